@@ -1,0 +1,60 @@
+# One call declares a module: every source in its folder becomes the static
+# library quarn_<name>, linked to the modules (and libraries) it depends on.
+
+set(QUARN_PCH_HEADERS
+  <memory> <vector> <map> <string> <functional> <stdexcept>
+  <QObject> <QString> <QByteArray> <QVariant> <QJsonObject> <QJsonArray> <QJsonDocument>)
+
+function(quarn_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(QUARN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# quarn_add_module(<name> [DEPENDS <module>...] [LIBS <target>...])
+function(quarn_add_module name)
+  cmake_parse_arguments(M "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(quarn_${name} STATIC ${sources})
+  target_include_directories(quarn_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set(deps "")
+  foreach(dep IN LISTS M_DEPENDS)
+    list(APPEND deps quarn_${dep})
+  endforeach()
+  target_link_libraries(quarn_${name} PUBLIC ${deps} ${M_LIBS})
+  target_precompile_headers(quarn_${name} PRIVATE ${QUARN_PCH_HEADERS})
+  quarn_set_warnings(quarn_${name})
+endfunction()
+
+# quarn_add_test(<module> [DEPENDS <module>...] [LIBS <target>...] [LABELS <label>...])
+# Builds tests/<module>/*.cpp into quarn_<module>_tests. Tests labelled "ui"
+# run on the real X display (xvfb-run in scripts/test) with OpenGL; all others
+# run offscreen with the software scene graph.
+function(quarn_add_test name)
+  cmake_parse_arguments(T "" "" "DEPENDS;LIBS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(target quarn_${name}_tests)
+  add_executable(${target} ${sources})
+  set(deps "")
+  foreach(dep IN LISTS T_DEPENDS)
+    list(APPEND deps quarn_${dep})
+  endforeach()
+  target_link_libraries(${target} PRIVATE quarn_testsupport ${deps} ${T_LIBS})
+  target_precompile_headers(${target} PRIVATE ${QUARN_PCH_HEADERS} <gtest/gtest.h>)
+  quarn_set_warnings(${target})
+  # Tests find their fixtures through these; the sanitizer options come from scripts/test.
+  target_compile_definitions(${target} PRIVATE
+    QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if("ui" IN_LIST T_LABELS)
+    set(platform xcb)
+  else()
+    set(platform offscreen)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${name};${T_LABELS}" TIMEOUT 300)
+endfunction()
