@@ -1,4 +1,6 @@
 #include "config/DefaultHotkeySets.h"
+#include "config/CharacterConfigurationKeys.h"
+#include "config/ClientOptionsKeys.h"
 #include "config/HotkeyOptionsJson.h"
 
 #include <QJsonArray>
@@ -102,7 +104,7 @@ const std::pair<const QString*, std::vector<TDefaultAssignment>> vocationAssignm
 
 QJsonObject actionBinding(const QString& keySequence, const QString& action)
 {
-    return QJsonObject { { "keysequence", keySequence }, { "actionsetting", QJsonObject { { "action", action } } } };
+    return QJsonObject { { keys::keySequence, keySequence }, { keys::actionSetting, QJsonObject { { keys::action, action } } } };
 }
 
 QByteArray buildDocument()
@@ -121,21 +123,21 @@ QByteArray buildDocument()
         chatOff.append(binding);
         chatOn.append(binding);
     }
-    QJsonObject sets { { globalShortcutsSetName, QJsonObject { { "chatOff", chatOff }, { "chatOn", chatOn } } } };
+    QJsonObject sets { { globalShortcutsSetName, QJsonObject { { keys::chatOff, chatOff }, { keys::chatOn, chatOn } } } };
     for (const auto& [name, assignments] : vocationAssignments) {
         QJsonArray mappings;
         for (size_t i = 0; i < assignments.size(); ++i) {
             const TDefaultAssignment& assignment = assignments[i];
             const QJsonObject setting = assignment.chatText
-                ? QJsonObject { { "chatText", assignment.chatText }, { "sendAutomatically", true } }
-                : QJsonObject { { "useObject", assignment.objectTypeId }, { "useType", "UseOnYourself" } };
+                ? QJsonObject { { keys::chatText, assignment.chatText }, { keys::sendAutomatically, true } }
+                : QJsonObject { { keys::useObject, assignment.objectTypeId }, { keys::useType, hotkeyUseObjectTypeNames.text(EHotkeyUseObjectType::UseOnYourself) } };
             mappings.append(QJsonObject {
-                { "actionBar", 1 }, { "actionButton", static_cast<int>(i) + 1 }, { "actionsetting", setting } });
+                { keys::actionBar, 1 }, { keys::actionButton, static_cast<int>(i) + 1 }, { keys::actionSetting, setting } });
         }
-        sets[*name] = QJsonObject { { "chatOff", QJsonArray() }, { "chatOn", QJsonArray() },
-            { "actionBarOptions", QJsonObject { { "firstVisibleButtons", QJsonObject() }, { "mappings", mappings } } } };
+        sets[*name] = QJsonObject { { keys::chatOff, QJsonArray() }, { keys::chatOn, QJsonArray() },
+            { keys::actionBarOptions, QJsonObject { { keys::firstVisibleButtons, QJsonObject() }, { keys::mappings, mappings } } } };
     }
-    return QJsonDocument(QJsonObject { { "hotkeySets", sets } }).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject { { keys::hotkeySets, sets } }).toJson(QJsonDocument::Compact);
 }
 
 // The vocation's own bindings first, then each global binding of a key it does not bind.

@@ -1,4 +1,5 @@
 #include "config/HotkeyOptionsJson.h"
+#include "config/ClientOptionsKeys.h"
 
 #include <QJsonArray>
 
@@ -9,27 +10,8 @@ namespace quarn::config {
 
 namespace {
 
-const QString chatTextKey = QStringLiteral("chatText");
-const QString sendAutomaticallyKey = QStringLiteral("sendAutomatically");
-const QString actionKey = QStringLiteral("action");
-const QString useObjectKey = QStringLiteral("useObject");
-const QString useTypeKey = QStringLiteral("useType");
-const QString liquidTypeKey = QStringLiteral("liquidType");
-const QString upgradeTierKey = QStringLiteral("upgradeTier");
-const QString useEquipSmartModeKey = QStringLiteral("useEquipSmartMode");
-const QString passiveAbilityKey = QStringLiteral("passiveAbility");
-const QString keySequenceKey = QStringLiteral("keysequence");
-const QString actionSettingKey = QStringLiteral("actionsetting");
-const QString actionBarKey = QStringLiteral("actionBar");
-const QString actionButtonKey = QStringLiteral("actionButton");
-const QString mappingsKey = QStringLiteral("mappings");
-const QString actionBarOptionsKey = QStringLiteral("actionBarOptions");
-const QString hotkeySetsKey = QStringLiteral("hotkeySets");
-const QString currentHotkeySetNameKey = QStringLiteral("currentHotkeySetName");
-const QString autoSwitchHotkeyPresetKey = QStringLiteral("autoSwitchHotkeyPreset");
-const QString showStaticHotkeysFirstKey = QStringLiteral("showStaticHotkeysFirst");
 const std::pair<EHotkeyChatMode, QString> bindingListKeys[]
-    = { { HOTKEY_CHAT_MODE_OFF, QStringLiteral("chatOff") }, { HOTKEY_CHAT_MODE_ON, QStringLiteral("chatOn") } };
+    = { { HOTKEY_CHAT_MODE_OFF, keys::chatOff }, { HOTKEY_CHAT_MODE_ON, keys::chatOn } };
 constexpr int maximumChatTextLength = 255;
 
 bool readBool(const QJsonObject& object, const QString& key, bool defaultValue)
@@ -50,8 +32,8 @@ QJsonArray writeBindings(const THotkeyBindingList& bindings)
     QJsonArray array;
     for (const auto& [keySequence, setting] : bindings)
         if (!setting.isEmpty())
-            array.append(QJsonObject { { keySequenceKey, keySequence.toString(QKeySequence::PortableText) },
-                { actionSettingKey, writeActionSetting(setting) } });
+            array.append(QJsonObject { { keys::keySequence, keySequence.toString(QKeySequence::PortableText) },
+                { keys::actionSetting, writeActionSetting(setting) } });
     return array;
 }
 
@@ -60,8 +42,8 @@ void readBindings(const QJsonValue& bindings, EHotkeyChatMode chatMode, THotkeyS
     set.bindingLists[chatMode];
     for (const QJsonValue& element : bindings.toArray()) {
         const QJsonObject binding = element.toObject();
-        const QJsonValue keySequenceText = binding.value(keySequenceKey);
-        const QJsonValue setting = binding.value(actionSettingKey);
+        const QJsonValue keySequenceText = binding.value(keys::keySequence);
+        const QJsonValue setting = binding.value(keys::actionSetting);
         if (!keySequenceText.isString() || !setting.isObject())
             continue;
         const QKeySequence keySequence = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::PortableText);
@@ -78,11 +60,11 @@ void readMappings(const QJsonValue& actionBarOptions, THotkeySet& set)
 {
     if (!actionBarOptions.isObject())
         return;
-    for (const QJsonValue& element : actionBarOptions.toObject().value(mappingsKey).toArray()) {
+    for (const QJsonValue& element : actionBarOptions.toObject().value(keys::mappings).toArray()) {
         const QJsonObject mapping = element.toObject();
-        const QJsonValue bar = mapping.value(actionBarKey);
-        const QJsonValue button = mapping.value(actionButtonKey);
-        const QJsonValue setting = mapping.value(actionSettingKey);
+        const QJsonValue bar = mapping.value(keys::actionBar);
+        const QJsonValue button = mapping.value(keys::actionButton);
+        const QJsonValue setting = mapping.value(keys::actionSetting);
         if (!bar.isDouble() || !button.isDouble() || !setting.isObject())
             continue;
         const auto barId = static_cast<uint8_t>(static_cast<int64_t>(bar.toDouble()));
@@ -101,28 +83,28 @@ void readMappings(const QJsonValue& actionBarOptions, THotkeySet& set)
 THotkeyActionSetting readActionSetting(const QJsonObject& object)
 {
     THotkeyActionSetting setting;
-    if (object.contains(chatTextKey)) {
-        setting.chatText = object.value(chatTextKey).toString();
+    if (object.contains(keys::chatText)) {
+        setting.chatText = object.value(keys::chatText).toString();
         if (setting.chatText.size() > maximumChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
-        setting.sendAutomatically = readBool(object, sendAutomaticallyKey, false);
-    } else if (object.contains(actionKey)) {
-        setting.action = object.value(actionKey).toString();
-    } else if (object.contains(useObjectKey)) {
-        setting.objectTypeId = static_cast<uint16_t>(qBound(0, readInt(object, useObjectKey, 0), INT_MAX));
-        if (const auto type = hotkeyUseObjectTypeNames.value(object.value(useTypeKey).toString()))
+        setting.sendAutomatically = readBool(object, keys::sendAutomatically, false);
+    } else if (object.contains(keys::action)) {
+        setting.action = object.value(keys::action).toString();
+    } else if (object.contains(keys::useObject)) {
+        setting.objectTypeId = static_cast<uint16_t>(qBound(0, readInt(object, keys::useObject, 0), INT_MAX));
+        if (const auto type = hotkeyUseObjectTypeNames.value(object.value(keys::useType).toString()))
             setting.useObjectType = *type;
-        if (object.value(liquidTypeKey).isDouble()) {
+        if (object.value(keys::liquidType).isDouble()) {
             setting.hasLiquidType = true;
-            setting.liquidType = static_cast<uint8_t>(readInt(object, liquidTypeKey, 0));
-        } else if (object.value(upgradeTierKey).isDouble()) {
+            setting.liquidType = static_cast<uint8_t>(readInt(object, keys::liquidType, 0));
+        } else if (object.value(keys::upgradeTier).isDouble()) {
             setting.hasUpgradeTier = true;
-            setting.upgradeTier = static_cast<uint8_t>(readInt(object, upgradeTierKey, 0));
+            setting.upgradeTier = static_cast<uint8_t>(readInt(object, keys::upgradeTier, 0));
         }
         if (setting.useObjectType == EHotkeyUseObjectType::Equip)
-            setting.smartMode = readBool(object, useEquipSmartModeKey, false);
-    } else if (object.contains(passiveAbilityKey)) {
-        setting.passiveAbility = static_cast<uint8_t>(readInt(object, passiveAbilityKey, 0));
+            setting.smartMode = readBool(object, keys::useEquipSmartMode, false);
+    } else if (object.contains(keys::passiveAbility)) {
+        setting.passiveAbility = static_cast<uint8_t>(readInt(object, keys::passiveAbility, 0));
     }
     return setting;
 }
@@ -131,21 +113,21 @@ QJsonObject writeActionSetting(const THotkeyActionSetting& setting)
 {
     QJsonObject object;
     if (!setting.chatText.isEmpty()) {
-        object[chatTextKey] = setting.chatText;
-        object[sendAutomaticallyKey] = setting.sendAutomatically;
+        object[keys::chatText] = setting.chatText;
+        object[keys::sendAutomatically] = setting.sendAutomatically;
     } else if (!setting.action.isEmpty()) {
-        object[actionKey] = setting.action;
+        object[keys::action] = setting.action;
     } else if (setting.objectTypeId != 0) {
-        object[useObjectKey] = setting.objectTypeId;
-        object[useTypeKey] = hotkeyUseObjectTypeNames.text(setting.useObjectType);
+        object[keys::useObject] = setting.objectTypeId;
+        object[keys::useType] = hotkeyUseObjectTypeNames.text(setting.useObjectType);
         if (setting.hasLiquidType)
-            object[liquidTypeKey] = setting.liquidType;
+            object[keys::liquidType] = setting.liquidType;
         else if (setting.hasUpgradeTier)
-            object[upgradeTierKey] = setting.upgradeTier;
+            object[keys::upgradeTier] = setting.upgradeTier;
         if (setting.useObjectType == EHotkeyUseObjectType::Equip)
-            object[useEquipSmartModeKey] = setting.smartMode;
+            object[keys::useEquipSmartMode] = setting.smartMode;
     } else if (setting.passiveAbility != 0) {
-        object[passiveAbilityKey] = setting.passiveAbility;
+        object[keys::passiveAbility] = setting.passiveAbility;
     }
     return object;
 }
@@ -153,18 +135,18 @@ QJsonObject writeActionSetting(const THotkeyActionSetting& setting)
 THotkeyOptions readHotkeyOptions(const QJsonObject& object)
 {
     THotkeyOptions options;
-    options.autoSwitchHotkeyPreset = readBool(object, autoSwitchHotkeyPresetKey, false);
-    options.showStaticHotkeysFirst = readBool(object, showStaticHotkeysFirstKey, true);
-    const QJsonObject sets = object.value(hotkeySetsKey).toObject();
+    options.autoSwitchHotkeyPreset = readBool(object, keys::autoSwitchHotkeyPreset, false);
+    options.showStaticHotkeysFirst = readBool(object, keys::showStaticHotkeysFirst, true);
+    const QJsonObject sets = object.value(keys::hotkeySets).toObject();
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QJsonObject setObject = member.value().toObject();
         THotkeySet set;
         for (const auto& [chatMode, key] : bindingListKeys)
             readBindings(setObject.value(key), chatMode, set);
-        readMappings(setObject.value(actionBarOptionsKey), set);
+        readMappings(setObject.value(keys::actionBarOptions), set);
         options.hotkeySets[member.key()] = set;
     }
-    const QString current = object.value(currentHotkeySetNameKey).toString();
+    const QString current = object.value(keys::currentHotkeySetName).toString();
     if (options.hotkeySets.count(current))
         options.currentHotkeySetName = current;
     else if (!options.hotkeySets.empty())
@@ -184,14 +166,14 @@ QJsonObject writeHotkeyOptions(const THotkeyOptions& options)
         QJsonArray mappings;
         for (const auto& [button, setting] : set.actionBarOptions.mappings)
             if (!setting.isEmpty())
-                mappings.append(QJsonObject { { actionBarKey, button.first }, { actionButtonKey, button.second },
-                    { actionSettingKey, writeActionSetting(setting) } });
-        setObject[actionBarOptionsKey] = QJsonObject { { mappingsKey, mappings } };
+                mappings.append(QJsonObject { { keys::actionBar, button.first }, { keys::actionButton, button.second },
+                    { keys::actionSetting, writeActionSetting(setting) } });
+        setObject[keys::actionBarOptions] = QJsonObject { { keys::mappings, mappings } };
         sets[name] = setObject;
     }
-    return QJsonObject { { autoSwitchHotkeyPresetKey, options.autoSwitchHotkeyPreset },
-        { showStaticHotkeysFirstKey, options.showStaticHotkeysFirst },
-        { currentHotkeySetNameKey, options.currentHotkeySetName }, { hotkeySetsKey, sets } };
+    return QJsonObject { { keys::autoSwitchHotkeyPreset, options.autoSwitchHotkeyPreset },
+        { keys::showStaticHotkeysFirst, options.showStaticHotkeysFirst },
+        { keys::currentHotkeySetName, options.currentHotkeySetName }, { keys::hotkeySets, sets } };
 }
 
 } // namespace quarn::config
