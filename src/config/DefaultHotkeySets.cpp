@@ -104,7 +104,8 @@ const std::pair<const QString*, std::vector<TDefaultAssignment>> vocationAssignm
 
 QJsonObject actionBinding(const QString& keySequence, const QString& action)
 {
-    return QJsonObject { { keys::keySequence, keySequence }, { keys::actionSetting, QJsonObject { { keys::action, action } } } };
+    return QJsonObject { { keys::keySequence, keySequence },
+        { keys::actionSetting, QJsonObject { { keys::action, action } } } };
 }
 
 QByteArray buildDocument()
@@ -118,24 +119,27 @@ QByteArray buildDocument()
             chatOn.append(actionBinding(binding.keySequence, binding.action));
     }
     for (int key = 1; key <= functionKeyCount; ++key) {
-        const QJsonObject binding
-            = actionBinding(QStringLiteral("F%1").arg(key), QStringLiteral("TriggerActionButton_%1.%2").arg(1).arg(key));
+        const QJsonObject binding = actionBinding(
+            QStringLiteral("F%1").arg(key), QStringLiteral("TriggerActionButton_%1.%2").arg(1).arg(key));
         chatOff.append(binding);
         chatOn.append(binding);
     }
-    QJsonObject sets { { globalShortcutsSetName, QJsonObject { { keys::chatOff, chatOff }, { keys::chatOn, chatOn } } } };
+    QJsonObject sets { { globalShortcutsSetName,
+        QJsonObject { { keys::chatOff, chatOff }, { keys::chatOn, chatOn } } } };
     for (const auto& [name, assignments] : vocationAssignments) {
         QJsonArray mappings;
         for (size_t i = 0; i < assignments.size(); ++i) {
             const TDefaultAssignment& assignment = assignments[i];
             const QJsonObject setting = assignment.chatText
                 ? QJsonObject { { keys::chatText, assignment.chatText }, { keys::sendAutomatically, true } }
-                : QJsonObject { { keys::useObject, assignment.objectTypeId }, { keys::useType, hotkeyUseObjectTypeNames.text(EHotkeyUseObjectType::UseOnYourself) } };
-            mappings.append(QJsonObject {
-                { keys::actionBar, 1 }, { keys::actionButton, static_cast<int>(i) + 1 }, { keys::actionSetting, setting } });
+                : QJsonObject { { keys::useObject, assignment.objectTypeId },
+                      { keys::useType, hotkeyUseObjectTypeNames.text(EHotkeyUseObjectType::UseOnYourself) } };
+            mappings.append(QJsonObject { { keys::actionBar, 1 }, { keys::actionButton, static_cast<int>(i) + 1 },
+                { keys::actionSetting, setting } });
         }
         sets[*name] = QJsonObject { { keys::chatOff, QJsonArray() }, { keys::chatOn, QJsonArray() },
-            { keys::actionBarOptions, QJsonObject { { keys::firstVisibleButtons, QJsonObject() }, { keys::mappings, mappings } } } };
+            { keys::actionBarOptions,
+                QJsonObject { { keys::firstVisibleButtons, QJsonObject() }, { keys::mappings, mappings } } } };
     }
     return QJsonDocument(QJsonObject { { keys::hotkeySets, sets } }).toJson(QJsonDocument::Compact);
 }

@@ -46,7 +46,8 @@ void readBindings(const QJsonValue& bindings, EHotkeyChatMode chatMode, THotkeyS
         const QJsonValue setting = binding.value(keys::actionSetting);
         if (!keySequenceText.isString() || !setting.isObject())
             continue;
-        const QKeySequence keySequence = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::PortableText);
+        const QKeySequence keySequence
+            = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::PortableText);
         try {
             set.addBinding(chatMode, keySequence, readActionSetting(setting.toObject()));
         } catch (const std::runtime_error& error) {

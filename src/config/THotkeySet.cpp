@@ -4,7 +4,8 @@
 
 namespace quarn::config {
 
-void THotkeySet::addBinding(EHotkeyChatMode chatMode, const QKeySequence& keySequence, const THotkeyActionSetting& setting)
+void THotkeySet::addBinding(
+    EHotkeyChatMode chatMode, const QKeySequence& keySequence, const THotkeyActionSetting& setting)
 {
     THotkeyBindingList& list = bindingLists[chatMode];
     list.erase(std::remove_if(list.begin(), list.end(),

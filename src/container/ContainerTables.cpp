@@ -2,8 +2,8 @@
 
 namespace quarn::container {
 
-const std::vector<int> objectContextMenuTemplate { 9, 11, 246, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 144, 275,
-    1, 253, 259, 260, 1, 271, 268, 269, 1, 153 };
+const std::vector<int> objectContextMenuTemplate { 9, 11, 246, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 144, 275, 1,
+    253, 259, 260, 1, 271, 268, 269, 1, 153 };
 
 const std::vector<int> stashContextMenuTemplate { 273, 1, 246, 1, 275, 1, 259, 260 };
 

@@ -11,7 +11,8 @@ const QString appearanceTypeHelperProperty = QStringLiteral("AppearanceTypeHelpe
 const QString minimapManagerProperty = QStringLiteral("MinimapManager");
 const QString resourceSpritesManagerProperty = QStringLiteral("ResourceSpritesManager");
 const QString spriteTextureProviderProperty = QStringLiteral("SpriteTextureProvider");
-const QString appearanceInstanceGenericStorageManagerProperty = QStringLiteral("AppearanceInstanceGenericStorageManager");
+const QString appearanceInstanceGenericStorageManagerProperty
+    = QStringLiteral("AppearanceInstanceGenericStorageManager");
 const QString dragAndDropControllerProperty = QStringLiteral("quarnDragAndDropController");
 const QString targetSelectionControllerProperty = QStringLiteral("quarnTargetSelectionController");
 const QString uiCachingEnabledProperty = QStringLiteral("UICachingEnabled");

@@ -16,9 +16,9 @@ const char* const spellIcons20x20 = "spell-icons-20x20";
 const char* const framedPictureProvider = "optimized1pixelborderimage";
 std::atomic<int> spellIcon20x20Total { 0 };
 
-const QString monsterClassifications[] = { "Amphibic", "Aquatic", "Bird", "Construct", "Demon", "Dragon",
-    "Elemental", "Fey", "Giant", "Human", "Humanoid", "Insect", "Lycanthrope", "Magical", "Mammal", "Plant",
-    "Reptile", "Slime", "Undead", "Vermin", "Extra Dimensional" };
+const QString monsterClassifications[] = { "Amphibic", "Aquatic", "Bird", "Construct", "Demon", "Dragon", "Elemental",
+    "Fey", "Giant", "Human", "Humanoid", "Insect", "Lycanthrope", "Magical", "Mammal", "Plant", "Reptile", "Slime",
+    "Undead", "Vermin", "Extra Dimensional" };
 
 // A URL that can also have the index −1 (value 0 of a one-based number); the
 // provider shows it as a missing icon.

@@ -11,7 +11,8 @@ namespace quarn::shared {
 
 class TQuarnClipboardHelper {
 public:
-    TQuarnClipboardHelper(std::shared_ptr<::shared::TClipboardHelper> clipboard, std::shared_ptr<TQuarnUrlTools> urlTools);
+    TQuarnClipboardHelper(
+        std::shared_ptr<::shared::TClipboardHelper> clipboard, std::shared_ptr<TQuarnUrlTools> urlTools);
     virtual ~TQuarnClipboardHelper() = default;
 
     virtual void copySanitizedText(const QString& text);

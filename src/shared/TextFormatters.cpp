@@ -87,7 +87,8 @@ QString formatServerDateTime(const QDateTime& dateTime)
 QString formatServerDateTimeWithSeconds(const QDateTime& dateTime, bool withSeconds)
 {
     const QDateTime serverTime = toServerTime(dateTime);
-    return withZoneLabel(serverTime, serverTime.toString(withSeconds ? dateTimeFormat + secondsSuffix : dateTimeFormat));
+    return withZoneLabel(
+        serverTime, serverTime.toString(withSeconds ? dateTimeFormat + secondsSuffix : dateTimeFormat));
 }
 
 QString formatServerDateTimeShort(const QDateTime& dateTime)
@@ -132,10 +133,7 @@ QString formatDurationMinutesShort(int minutes)
 {
     if (minutes <= 1440)
         return formatHoursAndMinutesShort(minutes);
-    return qtTrId("time_days_hours_and_minutes_short")
-        .arg(minutes / 1440)
-        .arg((minutes % 1440) / 60)
-        .arg(minutes % 60);
+    return qtTrId("time_days_hours_and_minutes_short").arg(minutes / 1440).arg((minutes % 1440) / 60).arg(minutes % 60);
 }
 
 QString formatHoursMinutes(int64_t seconds)

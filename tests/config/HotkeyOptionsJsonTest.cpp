@@ -43,8 +43,8 @@ TEST(HotkeyOptionsJson, ActionSettingTakesTheFirstKindPresent)
     EXPECT_TRUE(object.smartMode);
     EXPECT_EQ(object.passiveAbility, 0);
 
-    const THotkeyActionSetting tier
-        = readActionSetting(json(R"({"useObject": -5, "useType": "equip", "upgradeTier": 2, "useEquipSmartMode": true})"));
+    const THotkeyActionSetting tier = readActionSetting(
+        json(R"({"useObject": -5, "useType": "equip", "upgradeTier": 2, "useEquipSmartMode": true})"));
     EXPECT_EQ(tier.objectTypeId, 0);
     EXPECT_EQ(tier.useObjectType, EHotkeyUseObjectType::Use);
     EXPECT_TRUE(tier.hasUpgradeTier);
@@ -61,12 +61,14 @@ TEST(HotkeyOptionsJson, ChatTextsLongerThan255CharactersFailTheWholeDocument)
         QJsonObject set;
         if (inMapping)
             set["actionBarOptions"] = QJsonObject { { "mappings",
-                QJsonArray { QJsonObject { { "actionBar", 258 }, { "actionButton", 4 }, { "actionsetting", setting } } } } };
+                QJsonArray {
+                    QJsonObject { { "actionBar", 258 }, { "actionButton", 4 }, { "actionsetting", setting } } } } };
         else
             set["chatOff"] = QJsonArray { QJsonObject { { "keysequence", "Ctrl+B" }, { "actionsetting", setting } } };
         return QJsonObject { { "hotkeySets", QJsonObject { { "A", set } } } };
     };
-    EXPECT_EQ(readHotkeyOptions(options(255, false)).hotkeySets.at("A").bindingLists.at(HOTKEY_CHAT_MODE_OFF).size(), 1u);
+    EXPECT_EQ(
+        readHotkeyOptions(options(255, false)).hotkeySets.at("A").bindingLists.at(HOTKEY_CHAT_MODE_OFF).size(), 1u);
     EXPECT_EQ(thrownText([&] { readHotkeyOptions(options(256, false)); }), "Ctrl+B: Hotkey chat text is too long.");
     EXPECT_EQ(thrownText([&] { readHotkeyOptions(options(256, true)); }),
         "actionbar 2 button 4: Hotkey chat text is too long.");

@@ -90,8 +90,8 @@ TEST(OptionFileEnumerations, ButtonWords)
         "spellListWidget", "skillWheelDialog", "questDialog", "questTrackerWidget", "unjustifiedPoinsWidget",
         "preyDialog", "preyWidget", "rewardWallDialog", "analyticsSelectorWidget", "compendiumDialog",
         "cyclopediaDialog", "bosstiaryDialog", "bossslotsDialog", "bestiaryTrackerWidget", "imbuementTrackerWidget",
-        "exaltationForgeDialog", "friendsDialog", "tournamentLeaderboardWidget", "tournamentDialog",
-        "lenshelpFunction", "highscoresDialog" };
+        "exaltationForgeDialog", "friendsDialog", "tournamentLeaderboardWidget", "tournamentDialog", "lenshelpFunction",
+        "highscoresDialog" };
     ASSERT_EQ(std::size(buttonNames), words.size());
     for (size_t i = 0; i < words.size(); ++i) {
         const auto button = static_cast<EButtons>(i);

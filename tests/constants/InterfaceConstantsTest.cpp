@@ -105,4 +105,3 @@ TEST(InterfaceConstants, Colors)
     // Texts embed colour names in lower case.
     EXPECT_EQ(rewardWallRedColor.name(), QString("#d33c3c"));
 }
-

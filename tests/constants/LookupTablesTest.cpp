@@ -13,8 +13,8 @@
 TEST(ContainerTables, MenuTemplatesAndProviderOrder)
 {
     EXPECT_EQ(quarn::container::objectContextMenuTemplate,
-        (std::vector<int> { 9, 11, 246, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 144, 275, 1, 253, 259, 260, 1,
-            271, 268, 269, 1, 153 }));
+        (std::vector<int> { 9, 11, 246, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 144, 275, 1, 253, 259, 260, 1, 271,
+            268, 269, 1, 153 }));
     EXPECT_EQ(quarn::container::stashContextMenuTemplate, (std::vector<int> { 273, 1, 246, 1, 275, 1, 259, 260 }));
     EXPECT_EQ(quarn::container::containerActionProviderOrder,
         (std::vector<int> { 9, 11, 246, 3, 4, 26, 27, 20, 21, 22, 23, 12, 39, 144, 78, 198, 253, 259, 260, 268, 269,

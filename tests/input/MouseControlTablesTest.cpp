@@ -38,19 +38,19 @@ TEST(MouseControlTables, EverySchemeHoldsItsRows)
     expectTable(1,
         { "0 L none 41", "0 M none 9,10,158", "0 L S 9,10,158", "0 L C 2,158", "0 L A 33,158", "0 L CA 33,158",
             "0 R none 33,34,3,5,4,26,27,158", "0 R C 2,158", "0 R S 12", "1 L none 33,34", "1 R none 2",
-            "2 L none 9,10,158", "2 R none 2", "3 L none 12", "3 L A 3,5,4,26,27", "3 L CA 3,5,4,26,27",
-            "3 R S 158", "4 R any 2", "5 R any 2", "6 R any 2", "6 L SC 24", "6 L any 41", "7 R any 2",
-            "8 L none 273", "8 R none 2", "9 L none 279", "9 R any 2", "9 L SC 24", "9 L S 41", "10 R none 2" });
+            "2 L none 9,10,158", "2 R none 2", "3 L none 12", "3 L A 3,5,4,26,27", "3 L CA 3,5,4,26,27", "3 R S 158",
+            "4 R any 2", "5 R any 2", "6 R any 2", "6 L SC 24", "6 L any 41", "7 R any 2", "8 L none 273", "8 R none 2",
+            "9 L none 279", "9 R any 2", "9 L SC 24", "9 L S 41", "10 R none 2" });
     expectTable(2,
         { "0 L none 41", "0 M none 41", "0 L S 9,10,158", "0 L C 3,5,4,26,27,158", "0 L A 33,34,158",
-            "0 L CA 33,34,158", "0 R any 158", "0 R C 3,5,4,26,27,158", "0 R none 2,158", "0 R S 12",
-            "1 L none 33,34", "1 L C 2", "2 L none 9,10,158", "2 L C 2", "3 L A 2", "3 L CA 2", "3 R S 12",
-            "4 R any 2", "5 R any 2", "6 R any 2", "6 L SC 24", "6 L any 41", "7 R any 2", "8 L none 273",
-            "8 R none 2", "9 L none 279", "9 R any 2", "9 L SC 24", "9 L S 41", "10 R none 2" });
+            "0 L CA 33,34,158", "0 R any 158", "0 R C 3,5,4,26,27,158", "0 R none 2,158", "0 R S 12", "1 L none 33,34",
+            "1 L C 2", "2 L none 9,10,158", "2 L C 2", "3 L A 2", "3 L CA 2", "3 R S 12", "4 R any 2", "5 R any 2",
+            "6 R any 2", "6 L SC 24", "6 L any 41", "7 R any 2", "8 L none 273", "8 R none 2", "9 L none 279",
+            "9 R any 2", "9 L SC 24", "9 L S 41", "10 R none 2" });
     expectTable(3,
         { "0 L none 198", "0 L S 9,10,158", "0 L C 41,158", "0 L A 12,158", "0 M none 41,158", "0 R none 2,158",
-            "3 L C 27", "3 L A 12", "6 L SC 24", "4 R any 2", "5 R any 2", "7 R any 2", "8 L none 273",
-            "8 R none 2", "9 L none 279", "9 R any 2", "9 L SC 24", "9 L S 41", "10 R none 2" });
+            "3 L C 27", "3 L A 12", "6 L SC 24", "4 R any 2", "5 R any 2", "7 R any 2", "8 L none 273", "8 R none 2",
+            "9 L none 279", "9 R any 2", "9 L SC 24", "9 L S 41", "10 R none 2" });
 }
 
 TEST(MouseControlTables, LookupPrefersTheClickedKindThenTheLastRowOfAnyKind)
@@ -79,7 +79,7 @@ TEST(MovementKeyLists, ModifierAndArrowKeys)
         { 0x01000023, false }, { 0x01000022, false }, { 0x01001103, false } };
     EXPECT_EQ(movementBlockingModifierKeys, modifiers);
     const std::vector<std::pair<int, bool>> arrows { { 0x01000013, false }, { 0x01000015, false },
-        { 0x01000012, false }, { 0x01000014, false }, { 0x01000013, true }, { 0x01000015, true },
-        { 0x01000012, true }, { 0x01000014, true } };
+        { 0x01000012, false }, { 0x01000014, false }, { 0x01000013, true }, { 0x01000015, true }, { 0x01000012, true },
+        { 0x01000014, true } };
     EXPECT_EQ(movementArrowKeys, arrows);
 }

@@ -1,7 +1,7 @@
 #include "qmlcomponents/RendererClockService.h"
 #include "qmlcomponents/TLenshelpRegistry.h"
-#include "support/TFakeClockService.h"
 #include "qmlcomponents/TTooltipAreaGlobal.h"
+#include "support/TFakeClockService.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -52,8 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        QQmlPrivate::qmlunregister(
-            QQmlPrivate::QmlUnitCacheHookRegistration, quintptr(&recordUrlWithoutCompiledUnit));
+        QQmlPrivate::qmlunregister(QQmlPrivate::QmlUnitCacheHookRegistration, quintptr(&recordUrlWithoutCompiledUnit));
     }
 
     // Whether loading `url` in a fresh engine found a compiled unit for it.
