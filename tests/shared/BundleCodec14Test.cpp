@@ -127,7 +127,7 @@ TEST(BundleCodec14, ErrorCodes)
     EXPECT_EQ(decode(payload(std::string(), EndBlock)).result, bundleCodec14InputEnded) << "no range-coder chunk";
 
     std::string tooLong = payload(RangeStart, EndBlock);
-    tooLong[5] = 0; // coded block size 1: the chunks are longer
+    tooLong[5] = 0; // coded block size 0: every chunk is longer
     EXPECT_EQ(decode(tooLong).result, bundleCodec14BadData);
 
     std::string noWindow = payload(RangeStart, EndBlock);
@@ -136,6 +136,9 @@ TEST(BundleCodec14, ErrorCodes)
 
     // A range stream of 0xFF decodes only zero bits: literals until the block overflows its limit.
     EXPECT_EQ(decode(payload(std::string(64, '\xFF'), "00000 1", 16)).result, bundleCodec14BadData);
+    // A delta block of 1000 bytes whose first token is a run: there is no byte before it to repeat.
+    EXPECT_EQ(decode(payload(std::string(64, '\0'), "00100 0000 01001 111101000", 4096)).result,
+        bundleCodec14BadData);
     // One of zeros decodes only one bits: a match far outside the window.
     EXPECT_EQ(decode(payload(std::string(64, '\0'), "00000 1" + std::string(40, '1'), 4096)).result,
         bundleCodec14BadData);

@@ -1,6 +1,7 @@
 #include "shared/TIODeviceReader.h"
 
 #include <QBuffer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 using quarn::shared::TIODeviceReader;
@@ -132,4 +133,16 @@ TEST(TIODeviceReader, ClosesTheDeviceOnlyWhenItOpenedIt)
         EXPECT_TRUE(reader.isOpen());
     }
     EXPECT_FALSE(buffer->isOpen());
+}
+
+TEST(TIODeviceReader, UnconnectedSocketRefusesEveryRead)
+{
+    TIODeviceReader reader(QDataStream::LittleEndian, std::make_shared<QTcpSocket>());
+    try {
+        reader.readUInt8();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "attempting to read from unconnected socket");
+    }
+    EXPECT_THROW(reader.readBytes(0), std::runtime_error);
 }
