@@ -36,8 +36,7 @@ std::string rawLzma(const std::string& plain)
     stream.avail_in = plain.size();
     stream.next_out = reinterpret_cast<uint8_t*>(&out[0]);
     stream.avail_out = out.size();
-    while (lzma_code(&stream, LZMA_FINISH) == LZMA_OK) {
-    }
+    while (lzma_code(&stream, LZMA_FINISH) == LZMA_OK) { }
     out.resize(stream.total_out);
     lzma_end(&stream);
     return out;
@@ -78,8 +77,7 @@ const std::string& lzmaAlone()
         encoder.avail_in = input().size();
         encoder.next_out = reinterpret_cast<uint8_t*>(&out[0]);
         encoder.avail_out = out.size();
-        while (lzma_code(&encoder, LZMA_FINISH) == LZMA_OK) {
-        }
+        while (lzma_code(&encoder, LZMA_FINISH) == LZMA_OK) { }
         out.resize(encoder.total_out);
         lzma_end(&encoder);
         return out;
@@ -114,8 +112,7 @@ void liblzmaDirect(benchmark::State& state, const std::string& payload, bool lzi
         stream.next_out = reinterpret_cast<uint8_t*>(&out[0]);
         stream.avail_out = out.size();
         lzma_ret result;
-        while ((result = lzma_code(&stream, LZMA_FINISH)) == LZMA_OK) {
-        }
+        while ((result = lzma_code(&stream, LZMA_FINISH)) == LZMA_OK) { }
         if (result != LZMA_STREAM_END || stream.total_out != input().size())
             state.SkipWithError("liblzma failed");
         lzma_end(&stream);

@@ -252,8 +252,8 @@ bool bundleUnpackString(std::string& out, const std::string& in)
     return true;
 }
 
-bool bundleUnpack(int codec, const unsigned char* payload, size_t packedLength, unsigned char* out,
-    size_t& unpackedLength)
+bool bundleUnpack(
+    int codec, const unsigned char* payload, size_t packedLength, unsigned char* out, size_t& unpackedLength)
 {
     bool unpacked = false;
     if (payload && packedLength > 0 && out && unpackedLength > 0) {

@@ -17,7 +17,7 @@ bool bundleUnpackString(std::string& out, const std::string& in);
 
 // Decodes one payload with one codec into `out`, which holds `unpackedLength` bytes; on success
 // `unpackedLength` becomes the output length, on failure 0.
-bool bundleUnpack(int codec, const unsigned char* payload, size_t packedLength, unsigned char* out,
-    size_t& unpackedLength);
+bool bundleUnpack(
+    int codec, const unsigned char* payload, size_t packedLength, unsigned char* out, size_t& unpackedLength);
 
 } // namespace shared

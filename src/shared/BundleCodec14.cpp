@@ -162,8 +162,7 @@ struct TFreeDeleter {
 
 class TDecoder {
 public:
-    TDecoder(const bundleCodec14Reader& reader, uint32_t dictionarySize, uint32_t codedBlockSize,
-        uint32_t rawBlockSize)
+    TDecoder(const bundleCodec14Reader& reader, uint32_t dictionarySize, uint32_t codedBlockSize, uint32_t rawBlockSize)
         : m_streams(reader, codedBlockSize)
         , m_windowSize(dictionarySize)
         , m_rawBlockSize(rawBlockSize)

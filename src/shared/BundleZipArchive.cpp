@@ -61,8 +61,8 @@ bool addEntry(zip_t* zip, const bundleArchiveEntry& entry)
         return false;
     const auto comment = entry.find(CommentKey);
     return comment == entry.end()
-        || zip_file_set_comment(zip, at, comment->second.data(), static_cast<zip_uint16_t>(comment->second.size()),
-               ZIP_FL_ENC_UTF_8)
+        || zip_file_set_comment(
+               zip, at, comment->second.data(), static_cast<zip_uint16_t>(comment->second.size()), ZIP_FL_ENC_UTF_8)
         == 0;
 }
 } // namespace

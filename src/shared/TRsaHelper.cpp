@@ -43,8 +43,8 @@ QByteArray TRsaHelper::encrypt(const QByteArray& block)
     if (padded.size() < length) {
         const int fill = length - padded.size();
         padded.resize(length);
-        m_random.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(padded.data()) + (length - fill),
-            static_cast<size_t>(fill));
+        m_random.GenerateBlock(
+            reinterpret_cast<CryptoPP::byte*>(padded.data()) + (length - fill), static_cast<size_t>(fill));
     }
     const CryptoPP::Integer message(
         reinterpret_cast<const CryptoPP::byte*>(padded.constData()), static_cast<size_t>(padded.size()));

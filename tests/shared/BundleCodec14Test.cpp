@@ -1,5 +1,5 @@
-#include "shared/Bundle.h"
 #include "shared/BundleCodec14.h"
+#include "shared/Bundle.h"
 
 #include "Codec14TestEncoder.h"
 #include "PackedBufferTestData.h"
@@ -118,9 +118,10 @@ TEST(BundleCodec14, ErrorCodes)
     EXPECT_EQ(decode(payload(RangeStart, stored), 2).result, bundleCodec14WriterFull);
     EXPECT_EQ(decode(payload(RangeStart, "00010 01 00000 0")).result, bundleCodec14BadData) << "block type 5";
     EXPECT_EQ(decode(payload(RangeStart, "00011 000 00001 1" + byteBits("AB"))).result, bundleCodec14InputEnded);
-    EXPECT_EQ(decode(payload(RangeStart, "00011 000 00001 1" + byteBits("ABC") + "00000 0"
-                                      + "00011 000 01001 000000000" + EndBlock, 256))
-                  .result,
+    EXPECT_EQ(
+        decode(payload(RangeStart,
+                   "00011 000 00001 1" + byteBits("ABC") + "00000 0" + "00011 000 01001 000000000" + EndBlock, 256))
+            .result,
         bundleCodec14BadData)
         << "a stored count of 512 in a raw block of 256";
     EXPECT_EQ(decode(payload(RangeStart, EndBlock).substr(0, 9)).result, bundleCodec14InputEnded) << "properties";
@@ -137,11 +138,10 @@ TEST(BundleCodec14, ErrorCodes)
     // A range stream of 0xFF decodes only zero bits: literals until the block overflows its limit.
     EXPECT_EQ(decode(payload(std::string(64, '\xFF'), "00000 1", 16)).result, bundleCodec14BadData);
     // A delta block of 1000 bytes whose first token is a run: there is no byte before it to repeat.
-    EXPECT_EQ(decode(payload(std::string(64, '\0'), "00100 0000 01001 111101000", 4096)).result,
-        bundleCodec14BadData);
+    EXPECT_EQ(decode(payload(std::string(64, '\0'), "00100 0000 01001 111101000", 4096)).result, bundleCodec14BadData);
     // One of zeros decodes only one bits: a match far outside the window.
-    EXPECT_EQ(decode(payload(std::string(64, '\0'), "00000 1" + std::string(40, '1'), 4096)).result,
-        bundleCodec14BadData);
+    EXPECT_EQ(
+        decode(payload(std::string(64, '\0'), "00000 1" + std::string(40, '1'), 4096)).result, bundleCodec14BadData);
 }
 
 TEST(BundleCodec14, ErrorIsAFailureEvenWhenThePayloadWasConsumed)

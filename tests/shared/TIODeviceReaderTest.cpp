@@ -124,7 +124,9 @@ TEST(TIODeviceReader, ClosesTheDeviceOnlyWhenItOpenedIt)
 {
     auto buffer = std::make_shared<QBuffer>();
     buffer->open(QIODevice::ReadOnly);
-    { TIODeviceReader reader(QDataStream::LittleEndian, buffer); }
+    {
+        TIODeviceReader reader(QDataStream::LittleEndian, buffer);
+    }
     EXPECT_TRUE(buffer->isOpen());
     buffer->close();
     {

@@ -1,5 +1,5 @@
-#include "shared/TIODeviceReader.h"
 #include "shared/TIODeviceWriter.h"
+#include "shared/TIODeviceReader.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -30,7 +30,10 @@ TEST(TIODeviceWriter, WritesFieldsTheReaderReadsBack)
     writer.writeBytes(QByteArray("raw"));
     EXPECT_EQ(writer.pos(), 1 + 2 + 4 + 8 + 1 + 5 + 4 + 3);
     EXPECT_EQ(buffer->data().mid(1, 2), QByteArray("\x34\x12", 2));
-    EXPECT_EQ(buffer->data().mid(15, 6), QByteArray("\x01\x04" "caf\xE9", 6));
+    EXPECT_EQ(buffer->data().mid(15, 6),
+        QByteArray("\x01\x04"
+                   "caf\xE9",
+            6));
 
     buffer->seek(0);
     TIODeviceReader reader(QDataStream::LittleEndian, buffer);
@@ -71,7 +74,9 @@ TEST(TIODeviceWriter, FailedDeviceWriteThrows)
 TEST(TIODeviceWriter, ClosesTheDeviceOnlyWhenItOpenedIt)
 {
     auto buffer = openBuffer(QIODevice::WriteOnly);
-    { TIODeviceWriter writer(QDataStream::LittleEndian, buffer); }
+    {
+        TIODeviceWriter writer(QDataStream::LittleEndian, buffer);
+    }
     EXPECT_TRUE(buffer->isOpen());
     buffer->close();
     {

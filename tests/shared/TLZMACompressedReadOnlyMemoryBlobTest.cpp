@@ -71,8 +71,8 @@ TEST(TLZMACompressedReadOnlyMemoryBlob, FailedUnpackingIsVisibleAndLogged)
     const std::string plain = generatedAssetData(5000, 7);
     std::string member = toStd(runTool("lzip", { "-c" }, bytesOf(plain)));
     member[member.size() - 20] = static_cast<char>(member[member.size() - 20] ^ 1); // CRC-32
-    for (const QByteArray& packed : { bytesOf(packedBuffer(4, plain.size(), member)),
-             bytesOf(packedBuffer(6, 100, "zpaq stream")) }) {
+    for (const QByteArray& packed :
+        { bytesOf(packedBuffer(4, plain.size(), member)), bytesOf(packedBuffer(6, 100, "zpaq stream")) }) {
         TCriticalMessages messages;
         TLZMACompressedReadOnlyMemoryBlob blob(packed);
         EXPECT_EQ(blob.data(), packed);

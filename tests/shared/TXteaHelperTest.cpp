@@ -29,8 +29,8 @@ quint32 littleEndianWord(const QByteArray& bytes, int offset)
 
 QByteArray referenceEncryptLittleEndian(const QByteArray& key, const QByteArray& plain)
 {
-    const quint32 k[4] = { littleEndianWord(key, 0), littleEndianWord(key, 4), littleEndianWord(key, 8),
-        littleEndianWord(key, 12) };
+    const quint32 k[4]
+        = { littleEndianWord(key, 0), littleEndianWord(key, 4), littleEndianWord(key, 8), littleEndianWord(key, 12) };
     QByteArray out;
     for (int block = 0; block < plain.size(); block += 8) {
         quint32 v[2] = { littleEndianWord(plain, block), littleEndianWord(plain, block + 4) };
