@@ -1,6 +1,7 @@
 #include "config/SidebarWidgetInstances.h"
 #include "container/ContainerTables.h"
 #include "game/VocationSets.h"
+#include "gamewindow/MarketCategoryOrder.h"
 #include "shared/MovingAverageWeights.h"
 #include "skillwheel/AugmentedPerks.h"
 #include "sound/SoundStateOrder.h"
@@ -62,4 +63,19 @@ TEST(LookupTables, AmbientLightWaves)
         EXPECT_EQ(waves[i].b, values[i][1]);
         EXPECT_EQ(waves[i].amplitude, values[i][2]);
     }
+}
+
+TEST(LookupTables, MarketCategoriesAndBugReportTypes)
+{
+    using namespace quarn::gamewindow;
+    // Armors, amulets, boots, containers, creature products, decoration, food, helmets and hats, legs, others,
+    // potions, quiver, rings, runes, shields, the store's coins, tools, valuables, ammunition, axes, clubs,
+    // distance weapons, swords, wands and rods, all weapons.
+    EXPECT_EQ(marketCategoryFilterOrder,
+        (std::vector<int> { 1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29 }));
+    EXPECT_EQ(goldCategory, 30);
+    EXPECT_EQ(unsortedCategory, 28);
+    EXPECT_EQ(allCategories, 255);
+    EXPECT_EQ(storeCoinsCategory, 23);
+    EXPECT_EQ(bugReportTypes, (std::vector<unsigned> { 0, 1, 2, 3 }));
 }
