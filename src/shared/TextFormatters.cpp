@@ -261,4 +261,13 @@ QString newsCategoryName(uint category)
     return QString::fromLatin1(name);
 }
 
+QString capitalizeWords(const QString& text)
+{
+    QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString& word : words)
+        if (!word.isEmpty())
+            word[0] = word.at(0).toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
 } // namespace shared

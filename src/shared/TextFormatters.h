@@ -50,5 +50,7 @@ QString getSpellGroupDisplayName(uint8_t group);
 QString getWorldPvpTypeDisplayName(uint type);
 // Throws std::invalid_argument for a category without name.
 QString newsCategoryName(uint category);
+// Upper-cases the first letter of every word; the blanks between words stay as they are.
+QString capitalizeWords(const QString& text);
 
 } // namespace shared
