@@ -2,6 +2,7 @@
 #include "shared/InterfaceConstants.h"
 #include "shared/TImagestripImageProvider.h"
 #include "shared/TOptimized1PixelBorderImageProvider.h"
+#include "shared/TextFormatters.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -128,6 +129,12 @@ QString getCreatureGuildFlagUrl(uint8_t flag)
 QString getPlayerStateFlagUrl(int index)
 {
     return stripUrl("playerstate-flags", index);
+}
+
+QString getMonsterResistIconUrl(int damageType)
+{
+    const QString name = ::shared::getDamageTypeName(static_cast<uint>(damageType)).toLower().remove(QLatin1Char(' '));
+    return QStringLiteral("/images/monster-icon-%1-resist.png").arg(name);
 }
 
 QString getSpellIconUrl(uint index)

@@ -35,6 +35,8 @@ QString getCreatureSummonFlagUrl(uint8_t flag);
 QString getCreaturePartyFlagUrl(uint8_t flag);
 QString getCreatureGuildFlagUrl(uint8_t flag);
 QString getPlayerStateFlagUrl(int index);
+// "/images/monster-icon-<name>-resist.png" with the damage type's display name, lower case, without blanks.
+QString getMonsterResistIconUrl(int damageType);
 QString getSpellIconUrl(uint index);
 QString getSpellGroupIconUrl(uint8_t group);
 QString getPassiveAbilityIconUrl(uint index);

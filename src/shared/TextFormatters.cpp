@@ -59,6 +59,10 @@ const TNameRow spellGroupNames[] = { { 1, "spell_attack" }, { 2, "spell_healing"
     { 9, "spellcooldown_spell_great_beams" }, { 10, "spellcooldown_spell_bursts_of_nature" } };
 const TNameRow worldPvpTypeNames[] = { { 0, "world_pvp_open" }, { 1, "world_pvp_optional" },
     { 2, "world_pvp_hardcore" }, { 3, "world_pvp_retro_open" }, { 4, "world_pvp_retro_hardcore" } };
+const TNameRow damageTypeNames[] = { { 1, "damagetype_fire" }, { 2, "damagetype_earth" }, { 3, "damagetype_energy" },
+    { 4, "damagetype_ice" }, { 5, "damagetype_holy" }, { 6, "damagetype_death" }, { 7, "damagetype_healing" },
+    { 8, "damagetype_drowning" }, { 9, "damagetype_lifeleech" }, { 10, "damagetype_manadrain" },
+    { 11, "damagetype_agony" } };
 const TNameRow newsCategoryNames[] = { { 0, "CLIENT FEATURES" }, { 1, "USEFUL INFO" }, { 2, "GAME CONTENTS" },
     { 3, "MAJOR UPDATES" }, { 4, "SUPPORT" } };
 
@@ -251,6 +255,11 @@ QString getSpellGroupDisplayName(uint8_t group)
 QString getWorldPvpTypeDisplayName(uint type)
 {
     return qtTrId(findName(worldPvpTypeNames, type, "dummy_unknown"));
+}
+
+QString getDamageTypeName(uint type)
+{
+    return qtTrId(findName(damageTypeNames, type, "damagetype_physical"));
 }
 
 QString newsCategoryName(uint category)

@@ -48,6 +48,8 @@ QString formatKeySequenceCompact(const QKeySequence& sequence);
 QString getVocationDisplayName(bool promoted, uint8_t vocation);
 QString getSpellGroupDisplayName(uint8_t group);
 QString getWorldPvpTypeDisplayName(uint type);
+// Physical for every type without a name of its own.
+QString getDamageTypeName(uint type);
 // Throws std::invalid_argument for a category without name.
 QString newsCategoryName(uint category);
 // Upper-cases the first letter of every word; the blanks between words stay as they are.

@@ -72,7 +72,8 @@ TEST(LookupTables, MarketCategoriesAndBugReportTypes)
     // potions, quiver, rings, runes, shields, the store's coins, tools, valuables, ammunition, axes, clubs,
     // distance weapons, swords, wands and rods, all weapons.
     EXPECT_EQ(marketCategoryFilterOrder,
-        (std::vector<int> { 1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29 }));
+        (std::vector<int> {
+            1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29 }));
     EXPECT_EQ(goldCategory, 30);
     EXPECT_EQ(unsortedCategory, 28);
     EXPECT_EQ(allCategories, 255);

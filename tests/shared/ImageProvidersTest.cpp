@@ -3,8 +3,10 @@
 #include "shared/TImagestripImageProvider.h"
 #include "shared/TOptimized1PixelBorderImageProvider.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,21 @@ TEST(ImageProviders, UrlBuilders)
     };
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cases[i].first().toStdString(), cases[i].second.toStdString()) << "case " << i;
+}
+
+TEST(ImageProviders, MonsterResistIconsUseTheDisplayNameInLowerCaseWithoutBlanks)
+{
+    struct TTranslator : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* id, const char*, int) const override
+        {
+            return QByteArray(id) == "damagetype_lifeleech" ? QString("Life Leech") : QString();
+        }
+    } translator;
+    EXPECT_EQ(getMonsterResistIconUrl(1), QString("/images/monster-icon-damagetype_fire-resist.png"));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(getMonsterResistIconUrl(9), QString("/images/monster-icon-lifeleech-resist.png"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(InterfaceConstants, InventorySlotNames)

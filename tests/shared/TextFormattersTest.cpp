@@ -194,6 +194,11 @@ TEST_F(TextFormatters, TranslatedNames)
         { [] { return getSpellGroupDisplayName(11); }, "" },
         { [] { return getWorldPvpTypeDisplayName(4); }, id("world_pvp_retro_hardcore") },
         { [] { return getWorldPvpTypeDisplayName(5); }, id("dummy_unknown") },
+        { [] { return getDamageTypeName(1); }, id("damagetype_fire") },
+        { [] { return getDamageTypeName(6); }, id("damagetype_death") },
+        { [] { return getDamageTypeName(11); }, id("damagetype_agony") },
+        { [] { return getDamageTypeName(0); }, id("damagetype_physical") },
+        { [] { return getDamageTypeName(12); }, id("damagetype_physical") },
         { [] { return newsCategoryName(0); }, "CLIENT FEATURES" },
         { [] { return newsCategoryName(4); }, "SUPPORT" },
     });
