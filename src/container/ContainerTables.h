@@ -2,6 +2,8 @@
 // The order of the entries of the object and stash context menus, the order in
 // which the container offers its actions, and the inventory's slot sets.
 
+#include "shared/TTranslationTable.h"
+
 #include <set>
 #include <vector>
 
@@ -21,5 +23,8 @@ extern const std::vector<int> containerActionProviderOrder;
 extern const std::set<int> inventorySlots;
 // The slots that hold equipment: all but the store inbox.
 extern const std::set<int> equipmentSlots;
+
+// The item list models' role indexes 0 to 10 and their Qt role numbers (Qt::UserRole + 1 + index).
+extern const shared::TTranslationTable itemListModelRoles;
 
 } // namespace quarn::container

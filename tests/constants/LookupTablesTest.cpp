@@ -2,8 +2,9 @@
 #include "container/ContainerTables.h"
 #include "game/VocationSets.h"
 #include "gamewindow/MarketCategoryOrder.h"
+#include "screenshot/ScreenshotTypes.h"
 #include "shared/MovingAverageWeights.h"
-#include "skillwheel/AugmentedPerks.h"
+#include "skillwheel/SkillWheelTables.h"
 #include "sound/SoundStateOrder.h"
 #include "worldmap/AmbientLightWaves.h"
 
@@ -79,4 +80,33 @@ TEST(LookupTables, MarketCategoriesAndBugReportTypes)
     EXPECT_EQ(allCategories, 255);
     EXPECT_EQ(storeCoinsCategory, 23);
     EXPECT_EQ(bugReportTypes, (std::vector<unsigned> { 0, 1, 2, 3 }));
+}
+
+TEST(LookupTables, TranslationTables)
+{
+    const std::vector<std::tuple<const shared::TTranslationTable*, int, int, int>> tables {
+        { &quarn::container::itemListModelRoles, 0, 257, 11 },
+        { &skillwheel::skillWheelDialogValues, 0, 0, 36 },
+        { &quarn::screenshot::screenshotTypes, 1, 1, 13 },
+        { &skillwheel::skillWheelMessageValues, 0, 0, 3 },
+    };
+    for (const auto& [table, first, second, count] : tables) {
+        ASSERT_EQ(table->size(), static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(table->toSecond(first + i), second + i);
+            EXPECT_EQ(table->toFirst(second + i), first + i);
+        }
+        EXPECT_EQ(table->toSecond(first - 1), std::nullopt);
+        EXPECT_EQ(table->toSecond(first + count), std::nullopt);
+        EXPECT_EQ(table->toFirst(second + count), std::nullopt);
+    }
+    EXPECT_EQ(quarn::container::itemListModelRoles.toSecond(0), Qt::UserRole + 1);
+    // Screenshot event types 0 and 14 are not handled.
+    EXPECT_EQ(quarn::screenshot::screenshotTypes.toSecond(0), std::nullopt);
+    EXPECT_EQ(quarn::screenshot::screenshotTypes.toSecond(14), std::nullopt);
+
+    const shared::TTranslationTable pairs { { 3, 30 }, { 4, 10 } };
+    EXPECT_EQ(pairs.toSecond(4), 10);
+    EXPECT_EQ(pairs.toFirst(30), 3);
+    EXPECT_EQ(pairs.toFirst(4), std::nullopt);
 }

@@ -1,7 +1,0 @@
-#include "skillwheel/AugmentedPerks.h"
-
-namespace skillwheel {
-
-const std::set<int> augmentedPerks { 10, 11, 12, 13, 14, 18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 36 };
-
-} // namespace skillwheel
