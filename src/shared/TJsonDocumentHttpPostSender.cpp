@@ -36,7 +36,7 @@ void TJsonDocumentHttpPostSender::setTransferTimeout(int milliseconds)
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 {
     const QNetworkReply::NetworkError code = Reply->error();
-    const QByteArray bytes = Reply->readAll();
+    const QByteArray bytes = Reply->isOpen() ? Reply->readAll() : QByteArray();
     // Nothing else aborts a post, so a cancelled one ran out of time.
     const QString errorString = code == QNetworkReply::OperationCanceledError
         ? QString("No reply from %1 within %2 ms").arg(Reply->request().url().toString()).arg(m_transferTimeoutMs)
