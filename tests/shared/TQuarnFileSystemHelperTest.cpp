@@ -98,6 +98,7 @@ TEST(TQuarnFileSystemHelper, NamedFilesResolveInTheirDirectories)
     } cases[] = {
         { helper.getConfFilePath("config.ini"), base + "/conf/config.ini" },
         { helper.getConfFilePath("clientoptions.json"), base + "/conf/clientoptions.json" },
+        { helper.getConfFilePath("gpublacklist.json"), base + "/conf/gpublacklist.json" },
         { helper.getLogFilePath("client.log"), base + "/log/client.log" },
         { helper.getLogTextFilePath("chat"), base + "/log/chat.txt" },
         { helper.getCompendiumPath(), base + "/cache/compendium.json" },
@@ -119,6 +120,9 @@ TEST(TQuarnFileSystemHelper, NamedFilesResolveInTheirDirectories)
         EXPECT_EQ(testCase.actual, testCase.expected);
     EXPECT_TRUE(QDir(base + "/characterdata/4711").exists());
     EXPECT_EQ(helper.getTranslationFileName(), QString("client.en"));
+    installation.files.writeFile("assets/catalog-sound.json", "[{\"file\":\"a.ogg\",\"type\":\"sound\"}]");
+    EXPECT_EQ(helper.readSoundCatalog().array().size(), 1);
+    EXPECT_TRUE(helper.readTutorialCatalog().isNull()); // no tutorial resources are compiled into the tests
     EXPECT_EQ(helper.getTranslationDirectory(), QCoreApplication::applicationDirPath());
 }
 
