@@ -42,8 +42,7 @@ void TQuarnConfig::write(const QString& group, const QString& key, const QVarian
     m_settings->endGroup();
 }
 
-template <typename T>
-T TQuarnConfig::readNumber(const QString& group, const QString& key, T defaultValue) const
+template <typename T> T TQuarnConfig::readNumber(const QString& group, const QString& key, T defaultValue) const
 {
     QVariant value = read(group, key, QVariant::fromValue(defaultValue));
     if (value.userType() == qMetaTypeId<T>())
@@ -69,30 +68,90 @@ QUrl TQuarnConfig::getUrl(const QString& key, const QUrl& defaultValue) const
     return read(urlsGroup, key, QVariant(defaultValue)).toUrl();
 }
 
-QUrl TQuarnConfig::getLoginWebService() const { return getUrl(loginWebServiceKey, QUrl()); }
-QUrl TQuarnConfig::getClientWebService() const { return getUrl(clientWebServiceKey, QUrl()); }
-QUrl TQuarnConfig::getHintsUrl() const { return getUrl(hintsUrlKey, QUrl()); }
-QUrl TQuarnConfig::getCrashReportUrl() const { return getUrl(crashReportUrlKey, QUrl()); }
-QUrl TQuarnConfig::getFpsHistoryRecipient() const { return getUrl(fpsHistoryRecipientKey, QUrl()); }
-QUrl TQuarnConfig::getTutorialProgressWebService() const { return getUrl(tutorialProgressWebServiceKey, QUrl()); }
-QUrl TQuarnConfig::getBrakkonUrl() const { return getUrl(brakkonUrlKey, QUrl()); }
-QUrl TQuarnConfig::getQuarnPageUrl() const { return getUrl(quarnPageUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getQuarnStoreGetCoinsUrl() const { return getUrl(quarnStoreGetCoinsUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getGetPremiumUrl() const { return getUrl(getPremiumUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getCreateAccountUrl() const { return getUrl(createAccountUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getLostAccountUrl() const { return getUrl(lostAccountUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getAccessAccountUrl() const { return getUrl(accessAccountUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getManualUrl() const { return getUrl(manualUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getFaqUrl() const { return getUrl(faqUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getPremiumFeaturesUrl() const { return getUrl(premiumFeaturesUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getTwitchQuarnUrl() const { return getUrl(twitchQuarnUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getYouTubeQuarnUrl() const { return getUrl(youTubeQuarnUrlKey, defaultWebsiteUrl); }
+QUrl TQuarnConfig::getLoginWebService() const
+{
+    return getUrl(loginWebServiceKey, QUrl());
+}
+QUrl TQuarnConfig::getClientWebService() const
+{
+    return getUrl(clientWebServiceKey, QUrl());
+}
+QUrl TQuarnConfig::getHintsUrl() const
+{
+    return getUrl(hintsUrlKey, QUrl());
+}
+QUrl TQuarnConfig::getCrashReportUrl() const
+{
+    return getUrl(crashReportUrlKey, QUrl());
+}
+QUrl TQuarnConfig::getFpsHistoryRecipient() const
+{
+    return getUrl(fpsHistoryRecipientKey, QUrl());
+}
+QUrl TQuarnConfig::getTutorialProgressWebService() const
+{
+    return getUrl(tutorialProgressWebServiceKey, QUrl());
+}
+QUrl TQuarnConfig::getBrakkonUrl() const
+{
+    return getUrl(brakkonUrlKey, QUrl());
+}
+QUrl TQuarnConfig::getQuarnPageUrl() const
+{
+    return getUrl(quarnPageUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getQuarnStoreGetCoinsUrl() const
+{
+    return getUrl(quarnStoreGetCoinsUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getGetPremiumUrl() const
+{
+    return getUrl(getPremiumUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getCreateAccountUrl() const
+{
+    return getUrl(createAccountUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getLostAccountUrl() const
+{
+    return getUrl(lostAccountUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getAccessAccountUrl() const
+{
+    return getUrl(accessAccountUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getManualUrl() const
+{
+    return getUrl(manualUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getFaqUrl() const
+{
+    return getUrl(faqUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getPremiumFeaturesUrl() const
+{
+    return getUrl(premiumFeaturesUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getTwitchQuarnUrl() const
+{
+    return getUrl(twitchQuarnUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getYouTubeQuarnUrl() const
+{
+    return getUrl(youTubeQuarnUrlKey, defaultWebsiteUrl);
+}
 QUrl TQuarnConfig::getCreateTournamentCharacterUrl() const
 {
     return getUrl(createTournamentCharacterUrlKey, defaultWebsiteUrl);
 }
-QUrl TQuarnConfig::getTournamentDetailsUrl() const { return getUrl(tournamentDetailsUrlKey, defaultWebsiteUrl); }
-QUrl TQuarnConfig::getLimesurveyUrl() const { return getUrl(limesurveyUrlKey, defaultWebsiteUrl); }
+QUrl TQuarnConfig::getTournamentDetailsUrl() const
+{
+    return getUrl(tournamentDetailsUrlKey, defaultWebsiteUrl);
+}
+QUrl TQuarnConfig::getLimesurveyUrl() const
+{
+    return getUrl(limesurveyUrlKey, defaultWebsiteUrl);
+}
 
 quint32 TQuarnConfig::getSpritesheetCacheSize() const
 {
@@ -105,7 +164,10 @@ quint32 TQuarnConfig::getSpritesheetCacheSize(quint64 totalPhysicalMemory) const
         graphicsGroup, spritesheetCacheSizeKey, defaultSpritesheetCacheSize(totalPhysicalMemory), 2);
 }
 
-quint32 TQuarnConfig::getQsgAtlasWidth() const { return readAtLeast<quint32>(graphicsGroup, qsgAtlasWidthKey, 2048, 512); }
+quint32 TQuarnConfig::getQsgAtlasWidth() const
+{
+    return readAtLeast<quint32>(graphicsGroup, qsgAtlasWidthKey, 2048, 512);
+}
 quint32 TQuarnConfig::getQsgAtlasHeight() const
 {
     return readAtLeast<quint32>(graphicsGroup, qsgAtlasHeightKey, 2048, 512);
@@ -149,7 +211,10 @@ qint64 TQuarnConfig::getSampleRateMsec() const
 {
     return readAtLeast<qint64>(fpsHistoryGroup, sampleRateMsecKey, 1000, 100);
 }
-qint64 TQuarnConfig::getUploadRateSec() const { return readAtLeast<qint64>(fpsHistoryGroup, uploadRateSecKey, 60, 1); }
+qint64 TQuarnConfig::getUploadRateSec() const
+{
+    return readAtLeast<qint64>(fpsHistoryGroup, uploadRateSecKey, 60, 1);
+}
 
 quint32 TQuarnConfig::getMaxConcurrentDownloads() const
 {

@@ -73,11 +73,9 @@ public:
 
 private:
     QVariant read(const QString& group, const QString& key, const QVariant& defaultValue) const;
-    template <typename T>
-    T readNumber(const QString& group, const QString& key, T defaultValue) const;
+    template <typename T> T readNumber(const QString& group, const QString& key, T defaultValue) const;
     // A value beyond the limit is written back as the limit.
-    template <typename T>
-    T readAtLeast(const QString& group, const QString& key, T defaultValue, T minimum) const;
+    template <typename T> T readAtLeast(const QString& group, const QString& key, T defaultValue, T minimum) const;
     void write(const QString& group, const QString& key, const QVariant& value) const;
 
     std::shared_ptr<QSettings> m_settings;

@@ -8,13 +8,15 @@
 
 namespace quarn::logging {
 
-FPSDropsLogger::FPSDropsLogger(const QUrl& serviceUrl, TGraphicsSettingsProvider graphicsSettings, TClock clock)
+FPSDropsLogger::FPSDropsLogger(const QUrl& serviceUrl, TGraphicsSettingsProvider graphicsSettings, TClock clock,
+    std::shared_ptr<shared::TJsonDocumentUploaderBase> uploader)
     : m_durations(frameCount)
     , m_serviceUrl(serviceUrl)
     , m_graphicsSettings(std::move(graphicsSettings))
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
-    , m_uploader(std::make_shared<shared::TJsonDocumentUploaderBase>(
-          nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>()))
+    , m_uploader(uploader ? std::move(uploader)
+                          : std::make_shared<shared::TJsonDocumentUploaderBase>(
+                              nullptr, std::make_shared<shared::TJsonDocumentHttpPostSender>()))
     , m_startTime(m_clock())
 {
 }

@@ -38,7 +38,9 @@ public:
     static constexpr qint64 warmUpMs = 60000;
     static constexpr qint64 initialRecordSpikeMs = 300;
 
-    FPSDropsLogger(const QUrl& serviceUrl, TGraphicsSettingsProvider graphicsSettings, TClock clock = TClock());
+    // Without an uploader the logger posts through one of its own.
+    FPSDropsLogger(const QUrl& serviceUrl, TGraphicsSettingsProvider graphicsSettings, TClock clock = TClock(),
+        std::shared_ptr<shared::TJsonDocumentUploaderBase> uploader = nullptr);
     ~FPSDropsLogger() override;
 
     // Called every frame; may post a report.

@@ -38,11 +38,21 @@ void configureLogger(const QString& logFilePath)
 bool libraryLevel(QtMsgType type, el::Level& level)
 {
     switch (type) {
-    case QtDebugMsg: level = el::Level::Debug; return true;
-    case QtWarningMsg: level = el::Level::Warning; return true;
-    case QtCriticalMsg: level = el::Level::Error; return true;
-    case QtFatalMsg: level = el::Level::Fatal; return true;
-    case QtInfoMsg: level = el::Level::Info; return true;
+    case QtDebugMsg:
+        level = el::Level::Debug;
+        return true;
+    case QtWarningMsg:
+        level = el::Level::Warning;
+        return true;
+    case QtCriticalMsg:
+        level = el::Level::Error;
+        return true;
+    case QtFatalMsg:
+        level = el::Level::Fatal;
+        return true;
+    case QtInfoMsg:
+        level = el::Level::Info;
+        return true;
     }
     return false;
 }

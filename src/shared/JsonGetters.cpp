@@ -7,8 +7,7 @@ namespace shared {
 namespace {
 // Not greater than the minimum gives the minimum, then above the maximum gives the maximum,
 // so NaN becomes the minimum and a minimum above the maximum yields the maximum.
-template <typename T>
-T clamp(T value, T minimum, T maximum)
+template <typename T> T clamp(T value, T minimum, T maximum)
 {
     T result = value > minimum ? value : minimum;
     return result > maximum ? maximum : result;

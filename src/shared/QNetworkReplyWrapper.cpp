@@ -8,7 +8,8 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* reply)
     : QObject(reply)
     , m_reply(reply)
 {
-    connect(reply, &QNetworkReply::errorOccurred, this, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error));
+    connect(reply, &QNetworkReply::errorOccurred, this,
+        qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error));
     connect(reply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
     connect(reply, &QNetworkReply::downloadProgress, this,
         [this](qint64 bytesReceived, qint64) { emit progress(bytesReceived); });

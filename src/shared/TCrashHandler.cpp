@@ -173,7 +173,7 @@ void TCrashHandler::install(const QString& version, const QString& dumpDirectory
     void* frames[4];
     ::backtrace(frames, 4);
 
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_sigaction = &TCrashHandler::onSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

@@ -25,7 +25,8 @@ public:
     ~TCrashReportSender() override;
 
     // The form body; the caller owns it.
-    QHttpMultiPart* buildMultiPart(const QByteArray& dumpBytes, const QByteArray& sessionBytes, bool includeDumps) const;
+    QHttpMultiPart* buildMultiPart(
+        const QByteArray& dumpBytes, const QByteArray& sessionBytes, bool includeDumps) const;
     // Posts the report; `sendFullReport` includes the dump and the session recording.
     void send(const QUrl& url, bool sendFullReport);
     void setTransferTimeout(int milliseconds);

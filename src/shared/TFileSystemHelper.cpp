@@ -116,8 +116,9 @@ QDir TFileSystemHelper::makeDirectory(const QString& path) const
     QDir directory(path);
     if (!directory.exists()) {
         if (!directory.mkpath("."))
-            throw std::runtime_error(
-                QString("Failed to create folder: '%1'.").arg(QDir::toNativeSeparators(directory.path())).toStdString());
+            throw std::runtime_error(QString("Failed to create folder: '%1'.")
+                                         .arg(QDir::toNativeSeparators(directory.path()))
+                                         .toStdString());
         directory.refresh();
     }
     return directory;

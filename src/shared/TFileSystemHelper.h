@@ -38,7 +38,8 @@ public:
     virtual QDir makeDirectory(const QString& path) const;
     // The path of `name` inside `directory`; a name that would leave the directory keeps only its last component.
     virtual QString getContainedPath(const QDir& directory, const QString& name) const;
-    virtual void forEachLocalFile(const QString& directoryPath, const std::function<void(const TLocalFileInfo&)>& function) const;
+    virtual void forEachLocalFile(
+        const QString& directoryPath, const std::function<void(const TLocalFileInfo&)>& function) const;
     virtual std::vector<TLocalFileInfo> listLocalFiles(const QString& directoryPath) const;
     virtual bool fileExists(const QString& path) const;
     virtual bool directoryExists(const QString& path) const;

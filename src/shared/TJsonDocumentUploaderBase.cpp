@@ -44,8 +44,8 @@ void TJsonDocumentUploaderBase::onFinished(
         return;
     }
     const QJsonObject object = reply.object();
-    const int errorCode = getJsonIntClamped(
-        object, "errorCode", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
+    const int errorCode
+        = getJsonIntClamped(object, "errorCode", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
     if (errorCode != 0) {
         m_lastErrorMessage = getJsonString(object, "errorMessage");
         m_lastErrorCode = errorCode;

@@ -30,7 +30,8 @@ signals:
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 public slots:
-    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void onFinished(
+        QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
 
 protected:
     std::shared_ptr<TJsonDocumentHttpPostSender> m_sender;

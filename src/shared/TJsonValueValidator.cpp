@@ -14,8 +14,8 @@ TJsonValueValidator::TJsonValueValidator(const QJsonValue& value, bool valid)
 TJsonValueValidator TJsonValueValidator::value(const QString& key)
 {
     if (m_valid && m_value.isObject())
-        return TJsonValueValidator(m_value.toObject().value(key).isUndefined() ? QJsonValue(QJsonValue::Null)
-                                                                               : m_value.toObject().value(key),
+        return TJsonValueValidator(
+            m_value.toObject().value(key).isUndefined() ? QJsonValue(QJsonValue::Null) : m_value.toObject().value(key),
             true);
     m_valid = false;
     return TJsonValueValidator(QJsonValue(QJsonValue::Undefined), false);

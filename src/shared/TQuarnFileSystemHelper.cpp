@@ -53,21 +53,36 @@ TQuarnFileSystemHelper::~TQuarnFileSystemHelper() = default;
 QString TQuarnFileSystemHelper::getDirectoryName(EDirectoryKind kind) const
 {
     switch (kind) {
-    case EDirectoryKind::Assets: return assetsDirectoryName;
-    case EDirectoryKind::Minimap: return minimapDirectoryName;
-    case EDirectoryKind::TemporaryMinimap: return temporaryMinimapDirectoryName;
-    case EDirectoryKind::Cache: return cacheDirectoryName;
-    case EDirectoryKind::Conf: return confDirectoryName;
-    case EDirectoryKind::Log: return logDirectoryName;
-    case EDirectoryKind::CrashDumps: return crashDumpDirectoryName;
-    case EDirectoryKind::StoreImages: return storeImagesDirectoryName;
-    case EDirectoryKind::Licences: return licencesDirectoryName;
-    case EDirectoryKind::AngleV1: return angleV1DirectoryName;
-    case EDirectoryKind::AngleCurrent: return angleCurrentDirectoryName;
-    case EDirectoryKind::CharacterData: return characterDataDirectoryName;
-    case EDirectoryKind::Screenshots: return screenshotsDirectoryName;
-    case EDirectoryKind::Tutorial: return tutorialDirectoryName;
-    case EDirectoryKind::Sounds: return soundsDirectoryName;
+    case EDirectoryKind::Assets:
+        return assetsDirectoryName;
+    case EDirectoryKind::Minimap:
+        return minimapDirectoryName;
+    case EDirectoryKind::TemporaryMinimap:
+        return temporaryMinimapDirectoryName;
+    case EDirectoryKind::Cache:
+        return cacheDirectoryName;
+    case EDirectoryKind::Conf:
+        return confDirectoryName;
+    case EDirectoryKind::Log:
+        return logDirectoryName;
+    case EDirectoryKind::CrashDumps:
+        return crashDumpDirectoryName;
+    case EDirectoryKind::StoreImages:
+        return storeImagesDirectoryName;
+    case EDirectoryKind::Licences:
+        return licencesDirectoryName;
+    case EDirectoryKind::AngleV1:
+        return angleV1DirectoryName;
+    case EDirectoryKind::AngleCurrent:
+        return angleCurrentDirectoryName;
+    case EDirectoryKind::CharacterData:
+        return characterDataDirectoryName;
+    case EDirectoryKind::Screenshots:
+        return screenshotsDirectoryName;
+    case EDirectoryKind::Tutorial:
+        return tutorialDirectoryName;
+    case EDirectoryKind::Sounds:
+        return soundsDirectoryName;
     }
     return emptyName;
 }
@@ -121,15 +136,42 @@ QString TQuarnFileSystemHelper::getFilePathInCreatedDirectory(EDirectoryKind kin
     return m_fileSystemHelper->getContainedPath(getDirectory(kind), fileName);
 }
 
-QDir TQuarnFileSystemHelper::getAssetsDirectory() const { return getDirectory(EDirectoryKind::Assets); }
-QDir TQuarnFileSystemHelper::getSoundsDirectory() const { return getDirectory(EDirectoryKind::Sounds); }
-QDir TQuarnFileSystemHelper::getLogDirectory() const { return getDirectory(EDirectoryKind::Log); }
-QDir TQuarnFileSystemHelper::getMinimapDirectory() const { return getDirectory(EDirectoryKind::Minimap); }
-QDir TQuarnFileSystemHelper::getCacheDirectory() const { return getDirectory(EDirectoryKind::Cache); }
-QDir TQuarnFileSystemHelper::getScreenshotsDirectory() const { return getDirectory(EDirectoryKind::Screenshots); }
-QDir TQuarnFileSystemHelper::getCrashDumpDirectory() const { return getDirectory(EDirectoryKind::CrashDumps); }
-QDir TQuarnFileSystemHelper::getLicencesDirectory() const { return getDirectory(EDirectoryKind::Licences); }
-QDir TQuarnFileSystemHelper::getStoreImagesDirectory() const { return getDirectory(EDirectoryKind::StoreImages); }
+QDir TQuarnFileSystemHelper::getAssetsDirectory() const
+{
+    return getDirectory(EDirectoryKind::Assets);
+}
+QDir TQuarnFileSystemHelper::getSoundsDirectory() const
+{
+    return getDirectory(EDirectoryKind::Sounds);
+}
+QDir TQuarnFileSystemHelper::getLogDirectory() const
+{
+    return getDirectory(EDirectoryKind::Log);
+}
+QDir TQuarnFileSystemHelper::getMinimapDirectory() const
+{
+    return getDirectory(EDirectoryKind::Minimap);
+}
+QDir TQuarnFileSystemHelper::getCacheDirectory() const
+{
+    return getDirectory(EDirectoryKind::Cache);
+}
+QDir TQuarnFileSystemHelper::getScreenshotsDirectory() const
+{
+    return getDirectory(EDirectoryKind::Screenshots);
+}
+QDir TQuarnFileSystemHelper::getCrashDumpDirectory() const
+{
+    return getDirectory(EDirectoryKind::CrashDumps);
+}
+QDir TQuarnFileSystemHelper::getLicencesDirectory() const
+{
+    return getDirectory(EDirectoryKind::Licences);
+}
+QDir TQuarnFileSystemHelper::getStoreImagesDirectory() const
+{
+    return getDirectory(EDirectoryKind::StoreImages);
+}
 
 QDir TQuarnFileSystemHelper::getCharacterDirectory(const QString& name) const
 {
@@ -179,8 +221,7 @@ QByteArray TQuarnFileSystemHelper::readFile(const QString& path) const
 
 QByteArray TQuarnFileSystemHelper::readCrashDumpMetadata(const QString& dumpPath) const
 {
-    return readFile(
-        getFilePathInCreatedDirectory(EDirectoryKind::CrashDumps, getCrashDumpMetadataFileName(dumpPath)));
+    return readFile(getFilePathInCreatedDirectory(EDirectoryKind::CrashDumps, getCrashDumpMetadataFileName(dumpPath)));
 }
 
 QString TQuarnFileSystemHelper::getConfFilePath(const QString& fileName) const
@@ -275,22 +316,34 @@ void TQuarnFileSystemHelper::appendToLogTextFile(const QString& name, const QStr
     m_fileSystemHelper->appendTextFile(getLogTextFilePath(name), text);
 }
 
-QJsonDocument TQuarnFileSystemHelper::readCompendium() const { return readJsonFile(getCompendiumPath()); }
+QJsonDocument TQuarnFileSystemHelper::readCompendium() const
+{
+    return readJsonFile(getCompendiumPath());
+}
 void TQuarnFileSystemHelper::writeCompendium(const QJsonDocument& document) const
 {
     writeJsonFile(getCompendiumPath(), document);
 }
-QJsonDocument TQuarnFileSystemHelper::readEventSchedule() const { return readJsonFile(getEventSchedulePath()); }
+QJsonDocument TQuarnFileSystemHelper::readEventSchedule() const
+{
+    return readJsonFile(getEventSchedulePath());
+}
 void TQuarnFileSystemHelper::writeEventSchedule(const QJsonDocument& document) const
 {
     writeJsonFile(getEventSchedulePath(), document);
 }
-QJsonDocument TQuarnFileSystemHelper::readOnlineNumbers() const { return readJsonFile(getOnlineNumbersPath()); }
+QJsonDocument TQuarnFileSystemHelper::readOnlineNumbers() const
+{
+    return readJsonFile(getOnlineNumbersPath());
+}
 void TQuarnFileSystemHelper::writeOnlineNumbers(const QJsonDocument& document) const
 {
     writeJsonFile(getOnlineNumbersPath(), document);
 }
-QJsonDocument TQuarnFileSystemHelper::readBoostedCreature() const { return readJsonFile(getBoostedCreaturePath()); }
+QJsonDocument TQuarnFileSystemHelper::readBoostedCreature() const
+{
+    return readJsonFile(getBoostedCreaturePath());
+}
 void TQuarnFileSystemHelper::writeBoostedCreature(const QJsonDocument& document) const
 {
     writeJsonFile(getBoostedCreaturePath(), document);

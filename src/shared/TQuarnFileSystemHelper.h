@@ -146,8 +146,8 @@ private:
 QDir getBaseDirectory();
 QDir getAngleDirectory(bool useOlderAngle);
 // Searches "Quarn.exe" from `applicationDirectory` upwards and starts it detached; false when it could not start.
-bool startLauncher(ELauncherStartMode mode, const QString& extraArgument,
-    const QString& applicationDirectory = QString());
+bool startLauncher(
+    ELauncherStartMode mode, const QString& extraArgument, const QString& applicationDirectory = QString());
 // The path the launcher gets after "--patch": the updater beside the executable.
 QString getPatcherPath();
 // Makes the next start hand over to the launcher for patching.

@@ -44,10 +44,14 @@ QString valueOf(const TQuarnConfig& config, const QString& name)
         { "qsgAtlasHeight", [&] { return QString::number(config.getQsgAtlasHeight()); } },
         { "maximumNumberOfEffects", [&] { return QString::number(config.getMaximumNumberOfEffects()); } },
         { "missileFlyDelayMsec", [&] { return QString::number(config.getMissileFlyDelayMsec()); } },
-        { "numericalEffectDisplayDurationMsec", [&] { return QString::number(config.getNumericalEffectDisplayDurationMsec()); } },
-        { "numericalEffectMergeDurationMsec", [&] { return QString::number(config.getNumericalEffectMergeDurationMsec()); } },
-        { "temporaryMarkDisplayDurationMsec", [&] { return QString::number(config.getTemporaryMarkDisplayDurationMsec()); } },
-        { "millisecondsForAmbientLightChange", [&] { return QString::number(config.getMillisecondsForAmbientLightChange()); } },
+        { "numericalEffectDisplayDurationMsec",
+            [&] { return QString::number(config.getNumericalEffectDisplayDurationMsec()); } },
+        { "numericalEffectMergeDurationMsec",
+            [&] { return QString::number(config.getNumericalEffectMergeDurationMsec()); } },
+        { "temporaryMarkDisplayDurationMsec",
+            [&] { return QString::number(config.getTemporaryMarkDisplayDurationMsec()); } },
+        { "millisecondsForAmbientLightChange",
+            [&] { return QString::number(config.getMillisecondsForAmbientLightChange()); } },
         { "renderLoopType", [&] { return config.getRenderLoopType(); } },
         { "spritesheetCacheSize", [&] { return QString::number(config.getSpritesheetCacheSize(16 * GiB)); } },
         { "sampleRateMsec", [&] { return QString::number(config.getSampleRateMsec()); } },
@@ -59,7 +63,8 @@ QString valueOf(const TQuarnConfig& config, const QString& name)
             [&] { return QString::number(config.getMinPercentageOfCurrentMovementBeforeSendNext()); } },
         { "maxChatBacklogLength", [&] { return QString::number(config.getMaxChatBacklogLength()); } },
         { "maxChatInputHistoryLength", [&] { return QString::number(config.getMaxChatInputHistoryLength()); } },
-        { "showSpeechBubbleBoundingRect", [&] { return QString(config.getShowSpeechBubbleBoundingRect() ? "true" : "false"); } },
+        { "showSpeechBubbleBoundingRect",
+            [&] { return QString(config.getShowSpeechBubbleBoundingRect() ? "true" : "false"); } },
         { "simulatedGameserverLag", [&] { return QString::number(config.getSimulatedGameserverLag()); } },
         { "simulatedGameclientLag", [&] { return QString::number(config.getSimulatedGameclientLag()); } },
     };
@@ -107,16 +112,26 @@ TEST(TQuarnConfig, BuiltInCopyGivesItsValuesAndDefaultsForWhatItLeavesOut)
     TConfigFixture fixture;
     ASSERT_EQ(fixture.settings->fileName(), QString(":/conf/config.ini"));
     const std::map<QString, QString> expected {
-        { "qsgAtlasWidth", "4096" }, { "qsgAtlasHeight", "4096" }, { "maximumNumberOfEffects", "400" },
-        { "missileFlyDelayMsec", "150" }, { "numericalEffectDisplayDurationMsec", "1000" },
-        { "numericalEffectMergeDurationMsec", "100" }, { "temporaryMarkDisplayDurationMsec", "1000" },
-        { "millisecondsForAmbientLightChange", "10200" }, { "renderLoopType", "basic" },
+        { "qsgAtlasWidth", "4096" },
+        { "qsgAtlasHeight", "4096" },
+        { "maximumNumberOfEffects", "400" },
+        { "missileFlyDelayMsec", "150" },
+        { "numericalEffectDisplayDurationMsec", "1000" },
+        { "numericalEffectMergeDurationMsec", "100" },
+        { "temporaryMarkDisplayDurationMsec", "1000" },
+        { "millisecondsForAmbientLightChange", "10200" },
+        { "renderLoopType", "basic" },
         { "spritesheetCacheSize", "910" }, // commented out in the file: computed from 16 GiB
-        { "sampleRateMsec", "30000" }, { "uploadRateSec", "300" }, { "maxConcurrentDownloads", "5" },
+        { "sampleRateMsec", "30000" },
+        { "uploadRateSec", "300" },
+        { "maxConcurrentDownloads", "5" },
         { "maxMillisecondsToFinishCurrentMovementBeforeSendNext", "0" },
-        { "minPercentageOfCurrentMovementBeforeSendNext", "1" }, { "maxChatBacklogLength", "1000" },
-        { "maxChatInputHistoryLength", "1000" }, { "showSpeechBubbleBoundingRect", "false" },
-        { "simulatedGameserverLag", "0" }, { "simulatedGameclientLag", "0" },
+        { "minPercentageOfCurrentMovementBeforeSendNext", "1" },
+        { "maxChatBacklogLength", "1000" },
+        { "maxChatInputHistoryLength", "1000" },
+        { "showSpeechBubbleBoundingRect", "false" },
+        { "simulatedGameserverLag", "0" },
+        { "simulatedGameclientLag", "0" },
     };
     for (const char* name : allSettings)
         EXPECT_EQ(valueOf(fixture.config, name), expected.at(name)) << name;
@@ -140,7 +155,8 @@ TEST(TQuarnConfig, BuiltInCopyAddressesEveryService)
         { "quarnPageUrl", "https", "/" },
         { "quarnStoreGetCoinsUrl", "https",
             "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC3" },
-        { "getPremiumUrl", "https", "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC" },
+        { "getPremiumUrl", "https",
+            "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC" },
         { "createAccountUrl", "https", "/account/?subtopic=createaccount" },
         { "createTournamentCharacterUrl", "https",
             "/account/?subtopic=redirectlogin&clienttarget=createtournamentcharacter" },
@@ -253,8 +269,9 @@ TEST(TQuarnConfig, PhysicalMemoryIsTheSystemsFigure)
 {
     QFile memoryInfo("/proc/meminfo");
     ASSERT_TRUE(memoryInfo.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QRegularExpressionMatch match = QRegularExpression("^MemTotal:\\s+(\\d+) kB", QRegularExpression::MultilineOption)
-                                              .match(QString::fromLatin1(memoryInfo.readAll()));
+    const QRegularExpressionMatch match
+        = QRegularExpression("^MemTotal:\\s+(\\d+) kB", QRegularExpression::MultilineOption)
+              .match(QString::fromLatin1(memoryInfo.readAll()));
     ASSERT_TRUE(match.hasMatch());
     const double reported = double(match.captured(1).toULongLong()) * 1024;
     EXPECT_NEAR(double(shared::getTotalPhysicalMemory()), reported, reported * 0.01);

@@ -37,8 +37,8 @@ TEST(JsonGetters, IntegersTakeTheDefaultOnlyForMissingOrMistypedKeysAndAreClampe
         { true, 0, 10, 4, 4 },
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(getJsonIntClamped(objectWith(testCase.value), "k", testCase.minimum, testCase.maximum,
-                      testCase.defaultValue),
+        EXPECT_EQ(getJsonIntClamped(
+                      objectWith(testCase.value), "k", testCase.minimum, testCase.maximum, testCase.defaultValue),
             testCase.expected)
             << QJsonDocument(QJsonObject { { "k", testCase.value } }).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -65,8 +65,8 @@ TEST(JsonGetters, DoublesAreClampedLikeIntegers)
 
 TEST(JsonGetters, OtherTypesNeedTheirExactType)
 {
-    const QJsonObject object { { "bool", true }, { "number", 1 }, { "string", "s" }, { "object", QJsonObject { { "a", 1 } } },
-        { "array", QJsonArray { 1, 2 } } };
+    const QJsonObject object { { "bool", true }, { "number", 1 }, { "string", "s" },
+        { "object", QJsonObject { { "a", 1 } } }, { "array", QJsonArray { 1, 2 } } };
     EXPECT_TRUE(getJsonBool(object, "bool", false));
     EXPECT_TRUE(getJsonBool(object, "number", true)); // 1 is no Bool: the default
     EXPECT_FALSE(getJsonBool(object, "number", false));

@@ -64,7 +64,8 @@ TEST(TCrashHandler, RecentLogMessagesCoverTheLastMinute)
     handler.addLogMessage("second \"quoted\"", t + 30);
     handler.addLogMessage("third", t + 61);
     EXPECT_EQ(handler.getMetadata()["LogMessages"],
-        QString(R"([{"Message":"second \"quoted\"","Timestamp":1700000030},{"Message":"third","Timestamp":1700000061}])"));
+        QString(
+            R"([{"Message":"second \"quoted\"","Timestamp":1700000030},{"Message":"third","Timestamp":1700000061}])"));
 }
 
 TEST(TCrashHandler, RecentLogMessagesAreBounded)

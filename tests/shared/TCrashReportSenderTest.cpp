@@ -44,7 +44,8 @@ struct TSenderFixture {
         data->operator[]("Version") = "13.11.12985";
         data->operator[]("Login Host") = "www.quarn.com";
         server.setHandler("/crash", [this](const THttpRequest&) { return response; });
-        QObject::connect(&sender, &TCrashReportSender::sendingFinished, [this](bool success) { results.append(success); });
+        QObject::connect(
+            &sender, &TCrashReportSender::sendingFinished, [this](bool success) { results.append(success); });
     }
     TTemporaryInstallation installation;
     QString dumpPath = installation.writeFile("crashdump/id.dmp", "dump bytes");

@@ -1,6 +1,6 @@
 // The download pool against a real HTTP server on 127.0.0.1.
-#include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/TDownloadPool.h"
+#include "shared/QNetworkAccessManagerWrapper.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
 
@@ -21,8 +21,9 @@ struct TPoolFixture {
     explicit TPoolFixture(int limit)
         : pool(limit, std::make_shared<QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()))
     {
-        QObject::connect(&pool, &TDownloadPool::success,
-            [this](const QUrl& url, const QByteArray& data) { successes.append({ url, data }); });
+        QObject::connect(&pool, &TDownloadPool::success, [this](const QUrl& url, const QByteArray& data) {
+            successes.append({ url, data });
+        });
         QObject::connect(&pool, &TDownloadPool::failed,
             [this](const QUrl& url, QNetworkReply::NetworkError code, const QString& text) {
                 failures.append({ url, code, text });
@@ -49,7 +50,8 @@ TEST(TDownloadPool, DownloadsAndAnnouncesByUrl)
     TPoolFixture fixture(5);
     fixture.server.setReply("/a.png", THttpResponse { 200, "image/png", "picture", false });
     QList<qint64> progress;
-    QObject::connect(&fixture.pool, &TDownloadPool::progress, [&](const QUrl&, qint64 bytes) { progress.append(bytes); });
+    QObject::connect(
+        &fixture.pool, &TDownloadPool::progress, [&](const QUrl&, qint64 bytes) { progress.append(bytes); });
     fixture.pool.download(fixture.server.url("/a.png"));
     EXPECT_EQ(fixture.pool.getRunningDownloadCount(), 1);
     ASSERT_TRUE(waitUntil([&] { return fixture.settled(1); }));

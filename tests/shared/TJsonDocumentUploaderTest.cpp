@@ -17,9 +17,10 @@ struct TUploaderFixture {
         : sender(std::make_shared<TJsonDocumentHttpPostSender>())
         , uploader(nullptr, sender)
     {
-        QObject::connect(&uploader, &TJsonDocumentUploaderBase::finished, [this](bool success, const QJsonDocument& reply) {
-            results.append({ success, reply });
-        });
+        QObject::connect(
+            &uploader, &TJsonDocumentUploaderBase::finished, [this](bool success, const QJsonDocument& reply) {
+                results.append({ success, reply });
+            });
     }
     std::shared_ptr<TJsonDocumentHttpPostSender> sender;
     TJsonDocumentUploaderBase uploader;
@@ -62,7 +63,8 @@ TEST(TJsonDocumentUploader, RepliesAreJudgedByTheServicesErrorFields)
         QString errorMessage; // null: any non-empty text
     } cases[] = {
         { "empty object", { 200, "application/json", "{}", false }, true, false, 0, "" },
-        { "service error", { 200, "application/json", R"({"errorCode":3,"errorMessage":"x"})", false }, false, false, 3, "x" },
+        { "service error", { 200, "application/json", R"({"errorCode":3,"errorMessage":"x"})", false }, false, false, 3,
+            "x" },
         { "error code as text", { 200, "application/json", R"({"errorCode":"5","a":1})", false }, true, false, 0, "" },
         { "fractional error code", { 200, "application/json", R"({"errorCode":2.5})", false }, true, false, 0, "" },
         { "negative error code", { 200, "application/json", R"({"errorCode":-7})", false }, false, false, -7, "" },

@@ -1,6 +1,6 @@
+#include "shared/TQuarnFileSystemHelper.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TFileSystemHelper.h"
-#include "shared/TQuarnFileSystemHelper.h"
 #include "support/EventLoopWait.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -238,7 +238,8 @@ TEST(TQuarnFileSystemHelper, TextFilesLicencesAndScreenshots)
     installation.files.writeFile("3rdpartylicences/qt.txt", "Qt licence");
     installation.files.writeFile("3rdpartylicences/zlib.txt", "zlib licence \xc3\xa9");
     const QString texts = helper.getAllLicenseTexts();
-    EXPECT_TRUE(texts == QString("Qt licence\n\nzlib licence \u00e9") || texts == QString("zlib licence \u00e9\n\nQt licence"))
+    EXPECT_TRUE(
+        texts == QString("Qt licence\n\nzlib licence \u00e9") || texts == QString("zlib licence \u00e9\n\nQt licence"))
         << texts.toStdString();
 
     helper.appendToLogTextFile("chat", "one\n");
@@ -259,8 +260,8 @@ namespace {
 // A stand-in launcher that records its arguments, one a line, beside itself.
 void writeRecordingLauncher(const TTemporaryInstallation& installation)
 {
-    const QString path = installation.writeFile(
-        "Quarn.exe", "#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > arguments.tmp\n"
+    const QString path = installation.writeFile("Quarn.exe",
+        "#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > arguments.tmp\n"
         "mv arguments.tmp arguments.txt\n");
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
@@ -293,13 +294,14 @@ TEST(TQuarnFileSystemHelper, MissingLauncherIsReportedAndLogged)
 {
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtWarningMsg)
-                warnings.append(message);
-        });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+              if (type == QtWarningMsg)
+                  warnings.append(message);
+          });
     TTemporaryInstallation installation;
-    const bool started = quarn::shared::startLauncher(ELauncherStartMode::ShowUi, QString(), installation.applicationPath());
+    const bool started
+        = quarn::shared::startLauncher(ELauncherStartMode::ShowUi, QString(), installation.applicationPath());
     qInstallMessageHandler(previous);
     EXPECT_FALSE(started);
     EXPECT_EQ(warnings.filter(QRegularExpression("^Could not start the launcher .*Quarn\\.exe")).size(), 1)
@@ -344,7 +346,8 @@ TEST(QuarnInstallationNames, DailyResetIsTenOClockServerTime)
         { QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0), berlin), QDateTime(QDate(2026, 3, 2), QTime(10, 0), berlin) },
         // Summer time: 10:00 in Berlin is 08:00 UTC.
         { QDateTime(QDate(2026, 7, 1), QTime(8, 30), Qt::UTC), QDateTime(QDate(2026, 7, 1), QTime(8, 0), Qt::UTC) },
-        { QDateTime(QDate(2026, 12, 31), QTime(23, 30), Qt::UTC), QDateTime(QDate(2026, 12, 31), QTime(9, 0), Qt::UTC) },
+        { QDateTime(QDate(2026, 12, 31), QTime(23, 30), Qt::UTC),
+            QDateTime(QDate(2026, 12, 31), QTime(9, 0), Qt::UTC) },
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(quarn::shared::latestDailyReset(testCase.moment), testCase.reset)

@@ -19,15 +19,13 @@ TEST(WebServiceCache, DailyDocumentsHoldUntilTheNextTenOClockServerTime)
         QDateTime now;
         bool fresh;
     } cases[] = {
-        { berlin(3, 2, 9, 59), berlin(3, 2, 9, 59), true },
-        { berlin(3, 2, 9, 59), berlin(3, 2, 10, 0), false },
-        { berlin(3, 2, 10, 0), berlin(3, 3, 9, 59), true },
-        { berlin(3, 2, 10, 0), berlin(3, 3, 10, 0), false },
+        { berlin(3, 2, 9, 59), berlin(3, 2, 9, 59), true }, { berlin(3, 2, 9, 59), berlin(3, 2, 10, 0), false },
+        { berlin(3, 2, 10, 0), berlin(3, 3, 9, 59), true }, { berlin(3, 2, 10, 0), berlin(3, 3, 10, 0), false },
         { berlin(7, 1, 23, 0), berlin(7, 2, 8, 0), true }, // summer time
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(isCachedUntilDailyReset(stampCachedDocument(QJsonObject(), testCase.stored), testCase.now),
-            testCase.fresh)
+        EXPECT_EQ(
+            isCachedUntilDailyReset(stampCachedDocument(QJsonObject(), testCase.stored), testCase.now), testCase.fresh)
             << testCase.stored.toString(Qt::ISODate).toStdString() << " at "
             << testCase.now.toString(Qt::ISODate).toStdString();
 }
@@ -44,9 +42,10 @@ TEST(WebServiceCache, LiveInformationHoldsForTenMinutes)
 TEST(WebServiceCache, DocumentsWithoutAWholeStampAreStale)
 {
     const QDateTime now = berlin(5, 5, 12, 0);
-    for (const QJsonValue& stamp : { QJsonValue(QJsonValue::Undefined), QJsonValue("1700000000"),
-             QJsonValue(now.toSecsSinceEpoch() - 0.5) }) {
-        const QJsonObject document = stamp.isUndefined() ? QJsonObject() : QJsonObject { { "lastupdatetimestamp", stamp } };
+    for (const QJsonValue& stamp :
+        { QJsonValue(QJsonValue::Undefined), QJsonValue("1700000000"), QJsonValue(now.toSecsSinceEpoch() - 0.5) }) {
+        const QJsonObject document
+            = stamp.isUndefined() ? QJsonObject() : QJsonObject { { "lastupdatetimestamp", stamp } };
         EXPECT_FALSE(isCachedWithin(document, now, liveInformationCacheSeconds));
         EXPECT_FALSE(isCachedUntilDailyReset(document, now));
     }
