@@ -47,7 +47,8 @@ constexpr std::size_t handledSignalCount = sizeof(handledSignals) / sizeof(handl
 struct sigaction previousActions[handledSignalCount];
 
 std::atomic<TCrashHandler*> installedHandler { nullptr };
-std::atomic<bool> handlingCrash { false };
+// The thread writing the crash files; 0 while none is.
+std::atomic<long> crashingThread { 0 };
 
 // Async-signal-safe output helpers: no allocation, no locks.
 void writeAll(int fd, const char* data, std::size_t size)
@@ -309,10 +310,15 @@ void TCrashHandler::prepareDocumentLocked()
 void TCrashHandler::onSignal(int signalNumber, siginfo_t* signalInfo, void*)
 {
     TCrashHandler* handler = installedHandler.load();
+    const long thread = ::syscall(SYS_gettid);
+    long expected = 0;
     bool handled = false;
-    if (handler && !handlingCrash.exchange(true)) {
-        const void* faultAddress = signalInfo->si_addr;
-        handled = handler->writeCrashFiles(signalNumber, faultAddress) && !handler->m_passExceptionsOn.load();
+    if (handler && crashingThread.compare_exchange_strong(expected, thread)) {
+        handled = handler->writeCrashFiles(signalNumber, signalInfo->si_addr) && !handler->m_passExceptionsOn.load();
+    } else if (handler && expected != thread) {
+        // Another thread is writing the files of the first crash and ends the process when done.
+        for (;;)
+            ::pause();
     }
     if (handled)
         ::_exit(128 + signalNumber);
@@ -346,6 +352,8 @@ bool TCrashHandler::writeDump(int signalNumber, const void* faultAddress, quint6
     writeText(fd, signalName(signalNumber));
     writeText(fd, ")\nFault address: 0x");
     writeNumber(fd, reinterpret_cast<std::uintptr_t>(faultAddress), 16);
+    writeText(fd, "\nProcess: ");
+    writeNumber(fd, static_cast<unsigned long long>(::getpid()), 10);
     writeText(fd, "\nThread: ");
     writeNumber(fd, static_cast<unsigned long long>(::syscall(SYS_gettid)), 10);
     writeText(fd, "\nTime: ");

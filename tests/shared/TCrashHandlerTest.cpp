@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <thread>
 
 using quarn::testsupport::TTemporaryInstallation;
 using shared::TCrashHandler;
@@ -123,7 +124,7 @@ TEST_F(TCrashHandlerDeathTest, ACrashLeavesTheDumpAndBothCompanions)
 
     const TCrashFiles files = crashFilesIn(directory);
     ASSERT_EQ(files.dumpCount, 1);
-    EXPECT_TRUE(files.dump.startsWith("Quarn crash dump\nSignal: 11 (SIGSEGV)\nFault address: 0x10\nThread: "))
+    EXPECT_TRUE(files.dump.startsWith("Quarn crash dump\nSignal: 11 (SIGSEGV)\nFault address: 0x10\nProcess: "))
         << files.dump.toStdString();
     const int trace = files.dump.indexOf("Stack trace:\n");
     ASSERT_GE(trace, 0);
@@ -182,4 +183,23 @@ TEST_F(TCrashHandlerDeathTest, WithoutLogMessagesTheKeyIsLeftOut)
     EXPECT_FALSE(files.metadata.isEmpty());
     EXPECT_FALSE(files.metadata.contains("LogMessages"));
     EXPECT_TRUE(files.metadata.contains("Timestamp"));
+}
+
+TEST_F(TCrashHandlerDeathTest, ACrashOnAWorkerThreadIsWrittenToo)
+{
+    EXPECT_EXIT(
+        {
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            std::thread worker([] { crashWithBadWrite(); });
+            worker.join();
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+    const TCrashFiles files = crashFilesIn(directory);
+    ASSERT_EQ(files.dumpCount, 1);
+    const QRegularExpressionMatch ids
+        = QRegularExpression("\nProcess: (\\d+)\nThread: (\\d+)\n").match(QString::fromLatin1(files.dump));
+    ASSERT_TRUE(ids.hasMatch()) << files.dump.toStdString();
+    EXPECT_NE(ids.captured(1), ids.captured(2)) << "the worker, not the main thread";
+    EXPECT_EQ(files.metadata.value("Character").toString(), QString("Knight Kay"));
 }
