@@ -55,7 +55,7 @@ std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readFileAsBlob(const QSt
         blobPath = path + packedSuffix;
         packed = true;
     }
-    // Packed files are unpacked by their own blob class, which is not part of this module yet.
+    // A packed file must never reach a reader as if its packed bytes were the content.
     if (packed)
         throwIoError(blobPath, "Packed files cannot be read.");
     return std::make_shared<TReadOnlyMemoryBlob>(blobPath);
