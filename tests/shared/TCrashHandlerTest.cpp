@@ -1,4 +1,9 @@
 #include "shared/TCrashHandler.h"
+#include "shared/TCrashReportSender.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "support/EventLoopWait.h"
+#include "support/TLocalHttpServer.h"
 #include "support/TTemporaryInstallation.h"
 
 #include <QDir>
@@ -202,4 +207,40 @@ TEST_F(TCrashHandlerDeathTest, ACrashOnAWorkerThreadIsWrittenToo)
     ASSERT_TRUE(ids.hasMatch()) << files.dump.toStdString();
     EXPECT_NE(ids.captured(1), ids.captured(2)) << "the worker, not the main thread";
     EXPECT_EQ(files.metadata.value("Character").toString(), QString("Knight Kay"));
+}
+
+TEST_F(TCrashHandlerDeathTest, TheNextStartFindsTheCrashAndSendsItsReport)
+{
+    handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
+    EXPECT_EXIT(
+        {
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            crashWithBadWrite();
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+
+    // What the game client does at the next start.
+    const quarn::shared::TQuarnFileSystemHelper files(
+        QDir(installation.basePath()), std::make_shared<shared::TFileSystemHelper>());
+    const QString dump = files.getOldestCrashDumpPath();
+    ASSERT_FALSE(dump.isEmpty());
+    auto data = std::make_shared<shared::TCrashReportData>(files.readCrashDumpMetadata(dump));
+    EXPECT_EQ((*data)["ProductName"], QString("Quarn Client"));
+    const QString session
+        = files.getFilePath(quarn::shared::EDirectoryKind::CrashDumps, files.getCrashDumpSessionFileName(dump));
+    EXPECT_EQ(files.readFile(session), QByteArray("recorded session"));
+
+    quarn::testsupport::TLocalHttpServer server;
+    server.setReply("/crash", quarn::testsupport::THttpResponse { 200, "text/plain", "", false });
+    shared::TCrashReportSender sender(dump, session, data);
+    bool sent = false;
+    QObject::connect(&sender, &shared::TCrashReportSender::sendingFinished, [&](bool success) { sent = success; });
+    sender.send(server.url("/crash"), true);
+    ASSERT_TRUE(quarn::testsupport::waitUntil([&] { return sent; }));
+    const QByteArray body = server.requests().first().body;
+    EXPECT_TRUE(body.contains("name=\"minidump\"; filename=\"" + QFileInfo(dump).fileName().toLatin1() + "\""));
+    EXPECT_TRUE(body.contains("Quarn crash dump\nSignal: 11 (SIGSEGV)"));
+    EXPECT_TRUE(body.contains("recorded session"));
+    EXPECT_TRUE(QDir(directory).entryList(QDir::Files).isEmpty());
 }
