@@ -2,7 +2,7 @@
 
 namespace quarn::config {
 
-const shared::TEnumTextMap<int> statusBarPositionNames {
+const ::shared::TEnumTextMap<int> statusBarPositionNames {
     { 0, "off" },
     { 1, "top" },
     { 2, "bottom" },
@@ -10,14 +10,14 @@ const shared::TEnumTextMap<int> statusBarPositionNames {
     { 4, "right" },
 };
 
-const shared::TEnumTextMap<int> statusBarStyleNames {
+const ::shared::TEnumTextMap<int> statusBarStyleNames {
     { 0, "default" },
     { 1, "compact" },
     { 2, "large" },
     { 3, "parallel" },
 };
 
-const shared::TEnumTextMap<int> lootListTypeNames {
+const ::shared::TEnumTextMap<int> lootListTypeNames {
     { 0, "blacklist" },
     { 1, "whitelist" },
 };

@@ -210,10 +210,10 @@ const QString showDamageSources = QStringLiteral("showDamageSources");
 namespace quarn::config {
 
 // The words of the status bar's position and style; another word reads as the first.
-extern const shared::TEnumTextMap<int> statusBarPositionNames;
-extern const shared::TEnumTextMap<int> statusBarStyleNames;
+extern const ::shared::TEnumTextMap<int> statusBarPositionNames;
+extern const ::shared::TEnumTextMap<int> statusBarStyleNames;
 // The quick-loot list kind, 0 black or 1 white; another word reads as "blacklist".
-extern const shared::TEnumTextMap<int> lootListTypeNames;
+extern const ::shared::TEnumTextMap<int> lootListTypeNames;
 // The word of an item whose primary value is its market price (in any letter case);
 // items valued by their NPC price, "npc", are not written.
 extern const QString marketLootValueSource;

@@ -1,5 +1,6 @@
 #include "config/HotkeyOptionsJson.h"
 #include "config/ClientOptionsKeys.h"
+#include "shared/JsonGetters.h"
 
 #include <QJsonArray>
 
@@ -13,19 +14,6 @@ namespace {
 const std::pair<EHotkeyChatMode, QString> bindingListKeys[]
     = { { HOTKEY_CHAT_MODE_OFF, keys::chatOff }, { HOTKEY_CHAT_MODE_ON, keys::chatOn } };
 constexpr int maximumChatTextLength = 255;
-
-bool readBool(const QJsonObject& object, const QString& key, bool defaultValue)
-{
-    const QJsonValue value = object.value(key);
-    return value.isBool() ? value.toBool() : defaultValue;
-}
-
-// A whole 32-bit number, else 0; a missing or non-number member gives `defaultValue`.
-int readInt(const QJsonObject& object, const QString& key, int defaultValue)
-{
-    const QJsonValue value = object.value(key);
-    return value.isDouble() ? value.toInt(0) : defaultValue;
-}
 
 QJsonArray writeBindings(const THotkeyBindingList& bindings)
 {
@@ -85,27 +73,31 @@ THotkeyActionSetting readActionSetting(const QJsonObject& object)
 {
     THotkeyActionSetting setting;
     if (object.contains(keys::chatText)) {
-        setting.chatText = object.value(keys::chatText).toString();
+        setting.chatText = ::shared::getJsonString(object, keys::chatText);
         if (setting.chatText.size() > maximumChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
-        setting.sendAutomatically = readBool(object, keys::sendAutomatically, false);
+        setting.sendAutomatically = ::shared::getJsonBool(object, keys::sendAutomatically, false);
     } else if (object.contains(keys::action)) {
-        setting.action = object.value(keys::action).toString();
+        setting.action = ::shared::getJsonString(object, keys::action);
     } else if (object.contains(keys::useObject)) {
-        setting.objectTypeId = static_cast<uint16_t>(qBound(0, readInt(object, keys::useObject, 0), INT_MAX));
+        setting.objectTypeId
+            = static_cast<uint16_t>(::shared::getJsonIntClamped(object, keys::useObject, 0, INT_MAX, 0));
         if (const auto type = hotkeyUseObjectTypeNames.value(object.value(keys::useType).toString()))
             setting.useObjectType = *type;
         if (object.value(keys::liquidType).isDouble()) {
             setting.hasLiquidType = true;
-            setting.liquidType = static_cast<uint8_t>(readInt(object, keys::liquidType, 0));
+            setting.liquidType
+                = static_cast<uint8_t>(::shared::getJsonIntClamped(object, keys::liquidType, INT_MIN, INT_MAX, 0));
         } else if (object.value(keys::upgradeTier).isDouble()) {
             setting.hasUpgradeTier = true;
-            setting.upgradeTier = static_cast<uint8_t>(readInt(object, keys::upgradeTier, 0));
+            setting.upgradeTier
+                = static_cast<uint8_t>(::shared::getJsonIntClamped(object, keys::upgradeTier, INT_MIN, INT_MAX, 0));
         }
         if (setting.useObjectType == EHotkeyUseObjectType::Equip)
-            setting.smartMode = readBool(object, keys::useEquipSmartMode, false);
+            setting.smartMode = ::shared::getJsonBool(object, keys::useEquipSmartMode, false);
     } else if (object.contains(keys::passiveAbility)) {
-        setting.passiveAbility = static_cast<uint8_t>(readInt(object, keys::passiveAbility, 0));
+        setting.passiveAbility
+            = static_cast<uint8_t>(::shared::getJsonIntClamped(object, keys::passiveAbility, INT_MIN, INT_MAX, 0));
     }
     return setting;
 }
@@ -136,8 +128,8 @@ QJsonObject writeActionSetting(const THotkeyActionSetting& setting)
 THotkeyOptions readHotkeyOptions(const QJsonObject& object)
 {
     THotkeyOptions options;
-    options.autoSwitchHotkeyPreset = readBool(object, keys::autoSwitchHotkeyPreset, false);
-    options.showStaticHotkeysFirst = readBool(object, keys::showStaticHotkeysFirst, true);
+    options.autoSwitchHotkeyPreset = ::shared::getJsonBool(object, keys::autoSwitchHotkeyPreset, false);
+    options.showStaticHotkeysFirst = ::shared::getJsonBool(object, keys::showStaticHotkeysFirst, true);
     const QJsonObject sets = object.value(keys::hotkeySets).toObject();
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QJsonObject setObject = member.value().toObject();
@@ -147,7 +139,7 @@ THotkeyOptions readHotkeyOptions(const QJsonObject& object)
         readMappings(setObject.value(keys::actionBarOptions), set);
         options.hotkeySets[member.key()] = set;
     }
-    const QString current = object.value(keys::currentHotkeySetName).toString();
+    const QString current = ::shared::getJsonString(object, keys::currentHotkeySetName);
     if (options.hotkeySets.count(current))
         options.currentHotkeySetName = current;
     else if (!options.hotkeySets.empty())

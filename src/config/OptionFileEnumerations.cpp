@@ -2,7 +2,7 @@
 
 namespace quarn::config {
 
-const shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames {
+const ::shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames {
     { EHotkeyUseObjectType::Use, "Use" },
     { EHotkeyUseObjectType::UseOnYourself, "UseOnYourself" },
     { EHotkeyUseObjectType::UseOnTarget, "UseOnTarget" },
@@ -10,14 +10,14 @@ const shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames {
     { EHotkeyUseObjectType::Equip, "Equip" },
 };
 
-const shared::TEnumTextMap<ENpcTradeSortField> npcTradeSortFieldNames {
+const ::shared::TEnumTextMap<ENpcTradeSortField> npcTradeSortFieldNames {
     { ENpcTradeSortField::NAME, "name" },
     { ENpcTradeSortField::PRICE, "price" },
     { ENpcTradeSortField::WEIGHT, "weight" },
     { ENpcTradeSortField::AMOUNT, "amount" },
 };
 
-const shared::TEnumTextBimap<ESkillsWidgetProgressBar> skillsWidgetProgressBarNames {
+const ::shared::TEnumTextBimap<ESkillsWidgetProgressBar> skillsWidgetProgressBarNames {
     { ESkillsWidgetProgressBar::EXPERIENCE, "experience" },
     { ESkillsWidgetProgressBar::LEVEL, "level" },
     { ESkillsWidgetProgressBar::MAGIC_LEVEL, "magiclevel" },
@@ -32,13 +32,13 @@ const shared::TEnumTextBimap<ESkillsWidgetProgressBar> skillsWidgetProgressBarNa
     { ESkillsWidgetProgressBar::OFFLINE_TRAINING, "offlinetraining" },
 };
 
-const shared::TEnumTextBimap<EVipSortOrder> vipSortOrderNames {
+const ::shared::TEnumTextBimap<EVipSortOrder> vipSortOrderNames {
     { EVipSortOrder::BY_NAME, "byName" },
     { EVipSortOrder::BY_TYPE, "byType" },
     { EVipSortOrder::BY_STATE, "byState" },
 };
 
-const shared::TEnumTextBimap<EBattleListSortOrder> battleListSortOrderNames {
+const ::shared::TEnumTextBimap<EBattleListSortOrder> battleListSortOrderNames {
     { EBattleListSortOrder::BY_AGE_ASCENDING, "byAgeAscending" },
     { EBattleListSortOrder::BY_AGE_DESCENDING, "byAgeDescending" },
     { EBattleListSortOrder::BY_DISTANCE_ASCENDING, "byDistanceAscending" },
@@ -49,7 +49,7 @@ const shared::TEnumTextBimap<EBattleListSortOrder> battleListSortOrderNames {
     { EBattleListSortOrder::BY_NAME_DESCENDING, "byNameDescending" },
 };
 
-const shared::TEnumTextBimap<EBattleListWidgetFilterKey> battleListWidgetFilterKeyNames {
+const ::shared::TEnumTextBimap<EBattleListWidgetFilterKey> battleListWidgetFilterKeyNames {
     { EBattleListWidgetFilterKey::HIDE_PLAYERS, "hidePlayers" },
     { EBattleListWidgetFilterKey::HIDE_KNIGHTS, "hideKnights" },
     { EBattleListWidgetFilterKey::HIDE_PALADINS, "hidePaladins" },
@@ -63,28 +63,28 @@ const shared::TEnumTextBimap<EBattleListWidgetFilterKey> battleListWidgetFilterK
     { EBattleListWidgetFilterKey::HIDE_MEMBERS_OF_OWN_GUILD, "hideMembersOfOwnGuild" },
 };
 
-const shared::TEnumTextBimap<ELeaderboardDisplayRange> leaderboardDisplayRangeNames {
+const ::shared::TEnumTextBimap<ELeaderboardDisplayRange> leaderboardDisplayRangeNames {
     { ELeaderboardDisplayRange::OWN_RANK, "ownRank" },
     { ELeaderboardDisplayRange::TOP_RANK, "topRank" },
 };
 
-const shared::TEnumTextBimap<EBestiaryTrackerSortKey> bestiaryTrackerSortKeyNames {
+const ::shared::TEnumTextBimap<EBestiaryTrackerSortKey> bestiaryTrackerSortKeyNames {
     { EBestiaryTrackerSortKey::NAME, "name" },
     { EBestiaryTrackerSortKey::COMPLETION, "completion" },
     { EBestiaryTrackerSortKey::REMAINING, "remaining" },
 };
 
-const shared::TEnumTextBimap<EBossTrackerSortKey> bossTrackerSortKeyNames {
+const ::shared::TEnumTextBimap<EBossTrackerSortKey> bossTrackerSortKeyNames {
     { EBossTrackerSortKey::REMAINING_COOLDOWN, "remainingCooldown" },
     { EBossTrackerSortKey::NAME, "name" },
 };
 
-const shared::TEnumTextBimap<ESortDirection> sortDirectionNames {
+const ::shared::TEnumTextBimap<ESortDirection> sortDirectionNames {
     { ESortDirection::ASCENDING, "ascending" },
     { ESortDirection::DESCENDING, "descending" },
 };
 
-const shared::TEnumTextBimap<EWidgetType> widgetTypeNames {
+const ::shared::TEnumTextBimap<EWidgetType> widgetTypeNames {
     { EWidgetType::SKILLS, "skills" },
     { EWidgetType::BATTLE_LIST, "battleList" },
     { EWidgetType::VIP, "vip" },
@@ -108,7 +108,7 @@ const shared::TEnumTextBimap<EWidgetType> widgetTypeNames {
     { EWidgetType::IMBUEMENT_TRACKER, "imbuementTracker" },
 };
 
-const shared::TEnumTextBimap<ESidebarPanelType> sidebarPanelTypeNames {
+const ::shared::TEnumTextBimap<ESidebarPanelType> sidebarPanelTypeNames {
     { ESidebarPanelType::MINIMAP, "minimap" },
     { ESidebarPanelType::INVENTORY_STATUS, "inventoryStatus" },
     { ESidebarPanelType::HITPOINT_MANABAR, "hitpointManabar" },

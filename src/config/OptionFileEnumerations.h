@@ -122,18 +122,18 @@ enum class EButtons {
     HIGHSCORES_DIALOG = 24,
 };
 
-extern const shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames;
-extern const shared::TEnumTextMap<ENpcTradeSortField> npcTradeSortFieldNames;
-extern const shared::TEnumTextBimap<ESkillsWidgetProgressBar> skillsWidgetProgressBarNames;
-extern const shared::TEnumTextBimap<EVipSortOrder> vipSortOrderNames;
-extern const shared::TEnumTextBimap<EBattleListSortOrder> battleListSortOrderNames;
-extern const shared::TEnumTextBimap<EBattleListWidgetFilterKey> battleListWidgetFilterKeyNames;
-extern const shared::TEnumTextBimap<ELeaderboardDisplayRange> leaderboardDisplayRangeNames;
-extern const shared::TEnumTextBimap<EBestiaryTrackerSortKey> bestiaryTrackerSortKeyNames;
-extern const shared::TEnumTextBimap<EBossTrackerSortKey> bossTrackerSortKeyNames;
-extern const shared::TEnumTextBimap<ESortDirection> sortDirectionNames;
-extern const shared::TEnumTextBimap<EWidgetType> widgetTypeNames;
-extern const shared::TEnumTextBimap<ESidebarPanelType> sidebarPanelTypeNames;
+extern const ::shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames;
+extern const ::shared::TEnumTextMap<ENpcTradeSortField> npcTradeSortFieldNames;
+extern const ::shared::TEnumTextBimap<ESkillsWidgetProgressBar> skillsWidgetProgressBarNames;
+extern const ::shared::TEnumTextBimap<EVipSortOrder> vipSortOrderNames;
+extern const ::shared::TEnumTextBimap<EBattleListSortOrder> battleListSortOrderNames;
+extern const ::shared::TEnumTextBimap<EBattleListWidgetFilterKey> battleListWidgetFilterKeyNames;
+extern const ::shared::TEnumTextBimap<ELeaderboardDisplayRange> leaderboardDisplayRangeNames;
+extern const ::shared::TEnumTextBimap<EBestiaryTrackerSortKey> bestiaryTrackerSortKeyNames;
+extern const ::shared::TEnumTextBimap<EBossTrackerSortKey> bossTrackerSortKeyNames;
+extern const ::shared::TEnumTextBimap<ESortDirection> sortDirectionNames;
+extern const ::shared::TEnumTextBimap<EWidgetType> widgetTypeNames;
+extern const ::shared::TEnumTextBimap<ESidebarPanelType> sidebarPanelTypeNames;
 
 // The button words, fixed at compile time: (value, word) in button order.
 struct TButtonName {

@@ -13,6 +13,6 @@ const std::vector<int> containerActionProviderOrder { 9, 11, 246, 3, 4, 26, 27, 
 const std::set<int> inventorySlots { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
 const std::set<int> equipmentSlots { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
 
-const shared::TTranslationTable itemListModelRoles(0, 257, 11);
+const ::shared::TTranslationTable itemListModelRoles(0, 257, 11);
 
 } // namespace quarn::container

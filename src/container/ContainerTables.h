@@ -25,6 +25,6 @@ extern const std::set<int> inventorySlots;
 extern const std::set<int> equipmentSlots;
 
 // The item list models' role indexes 0 to 10 and their Qt role numbers (Qt::UserRole + 1 + index).
-extern const shared::TTranslationTable itemListModelRoles;
+extern const ::shared::TTranslationTable itemListModelRoles;
 
 } // namespace quarn::container

@@ -2,9 +2,9 @@
 
 namespace quarn::qmlcomponents {
 
-std::shared_ptr<shared::IClockService>& rendererClockService()
+std::shared_ptr<::shared::IClockService>& rendererClockService()
 {
-    static std::shared_ptr<shared::IClockService> holder;
+    static std::shared_ptr<::shared::IClockService> holder;
     return holder;
 }
 

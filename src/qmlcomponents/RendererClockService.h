@@ -8,6 +8,6 @@
 
 namespace quarn::qmlcomponents {
 
-std::shared_ptr<shared::IClockService>& rendererClockService();
+std::shared_ptr<::shared::IClockService>& rendererClockService();
 
 } // namespace quarn::qmlcomponents

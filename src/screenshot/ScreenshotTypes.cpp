@@ -2,6 +2,6 @@
 
 namespace quarn::screenshot {
 
-const shared::TTranslationTable screenshotTypes(1, 1, 13);
+const ::shared::TTranslationTable screenshotTypes(1, 1, 13);
 
 } // namespace quarn::screenshot

@@ -6,6 +6,6 @@
 
 namespace quarn::screenshot {
 
-extern const shared::TTranslationTable screenshotTypes;
+extern const ::shared::TTranslationTable screenshotTypes;
 
 } // namespace quarn::screenshot

@@ -11,8 +11,8 @@ namespace skillwheel {
 extern const std::set<int> augmentedPerks;
 
 // The dialog's values 0 to 35, each translated to itself.
-extern const shared::TTranslationTable skillWheelDialogValues;
+extern const ::shared::TTranslationTable skillWheelDialogValues;
 // The three values of a field of the skill-wheel message, each translated to itself.
-extern const shared::TTranslationTable skillWheelMessageValues;
+extern const ::shared::TTranslationTable skillWheelMessageValues;
 
 } // namespace skillwheel
