@@ -1,3 +1,4 @@
+#include "appearances/EAppearanceTypeKind.h"
 #include "config/SidebarWidgetInstances.h"
 #include "container/ContainerTables.h"
 #include "game/VocationSets.h"
@@ -109,4 +110,13 @@ TEST(LookupTables, TranslationTables)
     EXPECT_EQ(pairs.toSecond(4), 10);
     EXPECT_EQ(pairs.toFirst(30), 3);
     EXPECT_EQ(pairs.toFirst(4), std::nullopt);
+}
+
+TEST(LookupTables, AppearanceTypeKindNames)
+{
+    using quarn::appearances::EAppearanceTypeKind;
+    const std::vector<QString> names { "OBJECTS", "OUTFITS", "EFFECTS", "MISSILES" };
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(quarn::appearances::appearanceTypeKindName(static_cast<EAppearanceTypeKind>(i)), names[i]);
+    EXPECT_EQ(quarn::appearances::appearanceTypeKindName(static_cast<EAppearanceTypeKind>(4)), QString());
 }
