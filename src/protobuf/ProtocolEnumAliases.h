@@ -16,5 +16,6 @@ using EFriendsystemGroup = EFriendSystemGroup;
 using EMissileEffect = EMissileEffectKind;
 using EOutfitAvailability = EOutfitOwnership;
 using EDailyRewardSelection = EDailyRewardItemsType;
+using EProtocolChatmessageMode = EChatmessageMode;
 
 } // namespace quarn::protobuf::protocol
