@@ -17,5 +17,9 @@ using EMissileEffect = EMissileEffectKind;
 using EOutfitAvailability = EOutfitOwnership;
 using EDailyRewardSelection = EDailyRewardItemsType;
 using EProtocolChatmessageMode = EChatmessageMode;
+using EMarketOffer = EMarketOfferEnd;
+using ETeamFinderActivty = ETeamFinderActivity;
+using EProtocolTeamFinderStatus = ETeamFinderStatus;
+using ECategory = EObjectCategory;
 
 } // namespace quarn::protobuf::protocol
