@@ -28,9 +28,9 @@ TEST_F(AssetAppearancesTest, GeneratedFileParsesWithEveryIdTheReadersRelyOn)
         EXPECT_TRUE(objectIds.insert(object.id()).second) << "object id " << object.id() << " twice";
 
     const auto& special = parsed.special_meaning_appearance_ids();
-    for (uint32_t id : { special.gold_coin_id(), special.platinum_coin_id(), special.crystal_coin_id(),
-             special.quarn_coin_id(), special.stamped_letter_id(), special.supply_stash_id(),
-             special.standard_reward_chest_id() })
+    for (uint32_t id :
+        { special.gold_coin_id(), special.platinum_coin_id(), special.crystal_coin_id(), special.quarn_coin_id(),
+            special.stamped_letter_id(), special.supply_stash_id(), special.standard_reward_chest_id() })
         EXPECT_EQ(objectIds.count(id), 1u) << "special id " << id << " names no object";
 
     bool expiring = false;
@@ -50,7 +50,8 @@ TEST_F(AssetAppearancesTest, GeneratedFileParsesWithEveryIdTheReadersRelyOn)
             ASSERT_GT(appearance.frame_group_size(), 0) << appearance.id();
             for (const auto& group : appearance.frame_group()) {
                 const auto& info = group.sprite_info();
-                const uint32_t cells = info.pattern_width() * info.pattern_height() * info.pattern_depth() * info.layers();
+                const uint32_t cells
+                    = info.pattern_width() * info.pattern_height() * info.pattern_depth() * info.layers();
                 ASSERT_GT(cells, 0u) << appearance.id();
                 EXPECT_GT(info.sprite_id_size(), 0) << appearance.id();
                 EXPECT_EQ(info.sprite_id_size() % cells, 0u) << appearance.id();

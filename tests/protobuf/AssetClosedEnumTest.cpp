@@ -80,7 +80,8 @@ TEST_F(AssetClosedEnumTest, SoundEffectTypesAcceptOnlyTheirDeclaredNumbers)
 {
     for (int value : { 0, 20, 100, 107, 1001, 1033, 1036, 1245, 2002, 2013, 2015, 2069, 2500, 2544, 2600, 2644, 10001 })
         EXPECT_TRUE(sound::ESoundEffectType_IsValid(value)) << value;
-    for (int value : { -1, 21, 99, 108, 1000, 1034, 1035, 1246, 2001, 2014, 2070, 2499, 2545, 2599, 2645, 10000, 10002 })
+    for (int value :
+        { -1, 21, 99, 108, 1000, 1034, 1035, 1246, 2001, 2014, 2070, 2499, 2545, 2599, 2645, 10000, 10002 })
         EXPECT_FALSE(sound::ESoundEffectType_IsValid(value)) << value;
 
     const auto* descriptor = sound::ESoundEffectType_descriptor();

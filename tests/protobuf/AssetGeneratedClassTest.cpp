@@ -68,7 +68,7 @@ TEST_F(AssetGeneratedClassTest, BrokenInputFailsButKeepsWhatCameBefore)
     };
     const TCase cases[] = {
         { "varint cut short", varintField(1, 5) + std::string("\x10\x80", 2) },
-        { "length beyond the input", varintField(1, 5) + std::string("\x12\x05" "ab", 4) },
+        { "length beyond the input", varintField(1, 5) + lengthDelimitedField(2, "abcde").substr(0, 4) },
         { "end-group tag", varintField(1, 5) + std::string("\x0C", 1) },
     };
     for (const auto& testCase : cases) {

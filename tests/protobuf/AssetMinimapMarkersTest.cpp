@@ -75,8 +75,8 @@ TEST_F(AssetMinimapMarkersTest, GeneratedAndProtocEncodedFilesParse)
     EXPECT_EQ(generated.SerializeAsString(), TSyntheticAssetSet::minimapMarkers().SerializeAsString());
     EXPECT_GT(generated.markers_size(), 1);
 
-    const std::string bytes = protocEncoded("protobuf/minimapmarkers.proto",
-        "quarn.protobuf.minimap.MinimapMarkerFileContent", "minimapmarkers.txtpb");
+    const std::string bytes = protocEncoded(
+        "protobuf/minimapmarkers.proto", "quarn.protobuf.minimap.MinimapMarkerFileContent", "minimapmarkers.txtpb");
     // protoc writes the first marker exactly as the program does.
     EXPECT_EQ(bytes.substr(0, OneMarkerFile.size()), OneMarkerFile);
     MinimapMarkerFileContent parsed;

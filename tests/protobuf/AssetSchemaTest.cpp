@@ -44,11 +44,11 @@ std::string AssetSchemaTest::protocEncoded(const char* protoFile, const char* ty
     QProcess process;
     process.setWorkingDirectory(QStringLiteral(QUARN_SOURCE_DIR "/src"));
     process.setStandardInputFile(QStringLiteral(QUARN_SOURCE_DIR "/tests/protobuf/fixtures/") + fixtureName);
-    process.start(protoc,
-        { QStringLiteral("--encode=") + typeName, QStringLiteral("-I."), QString::fromUtf8(protoFile) });
+    process.start(
+        protoc, { QStringLiteral("--encode=") + typeName, QStringLiteral("-I."), QString::fromUtf8(protoFile) });
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error("protoc failed on " + std::string(fixtureName) + ": "
-            + process.readAllStandardError().toStdString());
+        throw std::runtime_error(
+            "protoc failed on " + std::string(fixtureName) + ": " + process.readAllStandardError().toStdString());
     return process.readAllStandardOutput().toStdString();
 }
 

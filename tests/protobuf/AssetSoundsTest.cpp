@@ -37,8 +37,9 @@ TEST_F(AssetSoundsTest, GeneratedFileParsesAndNamesOnlyItsOwnSounds)
         for (uint32_t id : effect.random_sound_effect().random_sound_id())
             EXPECT_EQ(soundIds.count(id), 1u) << effect.id();
     }
-    EXPECT_EQ(kinds, (std::set<NumericSoundEffect::NumericsoundeffectOneofCase> {
-                         NumericSoundEffect::kSimpleSoundEffect, NumericSoundEffect::kRandomSoundEffect }));
+    EXPECT_EQ(kinds,
+        (std::set<NumericSoundEffect::NumericsoundeffectOneofCase> {
+            NumericSoundEffect::kSimpleSoundEffect, NumericSoundEffect::kRandomSoundEffect }));
     for (const auto& stream : parsed.ambience_stream()) {
         EXPECT_EQ(soundIds.count(stream.looping_sound_id()), 1u);
         for (const auto& delayed : stream.delayed_effects())

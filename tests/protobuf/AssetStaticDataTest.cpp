@@ -86,8 +86,8 @@ TEST_F(AssetStaticDataTest, ProtocEncodedFixturesParseAndAreWrittenBackUnchanged
     EXPECT_EQ(data.quests(0).name(), "Ferry Fare");
     EXPECT_EQ(data.SerializeAsString(), dataBytes);
 
-    const std::string mapBytes = protocEncoded(
-        "protobuf/staticdata.proto", "quarn.protobuf.staticdata.StaticMapData", "staticmapdata.txtpb");
+    const std::string mapBytes
+        = protocEncoded("protobuf/staticdata.proto", "quarn.protobuf.staticdata.StaticMapData", "staticmapdata.txtpb");
     StaticMapData mapData;
     ASSERT_TRUE(mapData.ParseFromString(mapBytes));
     ASSERT_EQ(mapData.house_map_areas_size(), 2);

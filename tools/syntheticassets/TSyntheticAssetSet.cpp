@@ -26,7 +26,9 @@ struct TAppearanceEntry {
     void (*setFlags)(AppearanceFlags& flags);
 };
 
-void noFlags(AppearanceFlags&) { }
+void noFlags(AppearanceFlags&)
+{
+}
 
 void setMarket(AppearanceFlags& flags, shared::ITEM_CATEGORY category, uint32_t objectId)
 {
@@ -168,7 +170,7 @@ const TAppearanceEntry Objects[] = {
         } },
 };
 
-// Outfits look in four directions (pattern columns), have three addon rows and a colour layer.
+// Outfits have one pattern column per direction; the human also has addon rows and a colour layer.
 const TAppearanceEntry Outfits[] = {
     { 21, "rat", 4, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
     { 35, "demon lord", 4, 1, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
@@ -218,8 +220,8 @@ void addFrameGroup(Appearance& appearance, appearances::FIXED_FRAME_GROUP group,
     }
 }
 
-void addAppearance(google::protobuf::RepeatedPtrField<Appearance>& list, const TAppearanceEntry& entry,
-    uint32_t& nextSpriteId)
+void addAppearance(
+    google::protobuf::RepeatedPtrField<Appearance>& list, const TAppearanceEntry& entry, uint32_t& nextSpriteId)
 {
     Appearance& appearance = *list.Add();
     appearance.set_id(entry.id);
@@ -228,8 +230,8 @@ void addAppearance(google::protobuf::RepeatedPtrField<Appearance>& list, const T
     addFrameGroup(appearance, appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, entry, entry.phases, nextSpriteId);
 }
 
-void addOutfit(google::protobuf::RepeatedPtrField<Appearance>& list, const TAppearanceEntry& entry,
-    uint32_t& nextSpriteId)
+void addOutfit(
+    google::protobuf::RepeatedPtrField<Appearance>& list, const TAppearanceEntry& entry, uint32_t& nextSpriteId)
 {
     Appearance& appearance = *list.Add();
     appearance.set_id(entry.id);
@@ -268,8 +270,8 @@ shared::Coordinate mapCoordinate(uint32_t x, uint32_t y, uint32_t z)
     return coordinate;
 }
 
-protocol::Outfit creatureOutfit(uint32_t outfitId, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail,
-    uint32_t addons)
+protocol::Outfit creatureOutfit(
+    uint32_t outfitId, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail, uint32_t addons)
 {
     protocol::Outfit outfit;
     outfit.set_outfit_id(outfitId);
