@@ -25,8 +25,7 @@ struct TGeneratedPayload {
     std::function<bool(const std::string& envelopeBytes)> envelopeHoldsPayload;
 };
 
-template <typename Envelope, typename Payload>
-TGeneratedPayload generatedPayload(const char* className)
+template <typename Envelope, typename Payload> TGeneratedPayload generatedPayload(const char* className)
 {
     return { Payload::default_instance().GetTypeName(), std::string("quarn::protobuf::protocol::") + className,
         [](const std::string& bytes) {
@@ -35,19 +34,16 @@ TGeneratedPayload generatedPayload(const char* className)
         } };
 }
 
-template <typename Envelope>
-std::map<int, TGeneratedPayload> generatedPayloads();
+template <typename Envelope> std::map<int, TGeneratedPayload> generatedPayloads();
 
-template <>
-std::map<int, TGeneratedPayload> generatedPayloads<GameclientMessage>()
+template <> std::map<int, TGeneratedPayload> generatedPayloads<GameclientMessage>()
 {
 #define QUARN_TEST_PAYLOAD(Class, number) { number, generatedPayload<GameclientMessage, Class>(#Class) },
     return { QUARN_GAMECLIENT_PAYLOADS(QUARN_TEST_PAYLOAD) };
 #undef QUARN_TEST_PAYLOAD
 }
 
-template <>
-std::map<int, TGeneratedPayload> generatedPayloads<GameserverMessage>()
+template <> std::map<int, TGeneratedPayload> generatedPayloads<GameserverMessage>()
 {
 #define QUARN_TEST_PAYLOAD(Class, number) { number, generatedPayload<GameserverMessage, Class>(#Class) },
     return { QUARN_GAMESERVER_PAYLOADS(QUARN_TEST_PAYLOAD) };
@@ -69,8 +65,7 @@ std::string envelopeBytes(int type, int extensionNumber)
     return bytes;
 }
 
-template <typename Envelope>
-void expectTableMatchesRegistrations(const std::vector<TProtocolTypeTableEntry>& table)
+template <typename Envelope> void expectTableMatchesRegistrations(const std::vector<TProtocolTypeTableEntry>& table)
 {
     registerProtocolMetaTypes();
     auto generated = generatedPayloads<Envelope>();

@@ -79,10 +79,10 @@ TEST(ProtocolEncodingTest, fieldsWithNonZeroStartingValuesReadThemWhileUnsetAndA
         const char* name;
         std::function<void()> run;
     };
-#define QUARN_DEFAULT_CASE(Message, field, expected, other)                                                        \
-    TDefaultCase                                                                                                   \
-    {                                                                                                              \
-        #Message "." #field, []() {                                                                                \
+#define QUARN_DEFAULT_CASE(Message, field, expected, other)                                                            \
+    TDefaultCase                                                                                                       \
+    {                                                                                                                  \
+#Message "." #field, []() {                                                                                \
             Message message;                                                                                       \
             EXPECT_EQ(message.field(), expected);                                                                  \
             EXPECT_FALSE(message.has_##field());                                                                   \
@@ -92,7 +92,7 @@ TEST(ProtocolEncodingTest, fieldsWithNonZeroStartingValuesReadThemWhileUnsetAndA
             EXPECT_EQ(message.field(), expected);                                                                  \
             EXPECT_FALSE(message.has_##field());                                                                   \
             EXPECT_EQ(message.SerializeAsString(), "");                                                            \
-        }                                                                                                          \
+        }           \
     }
     const std::vector<TDefaultCase> cases = {
         QUARN_DEFAULT_CASE(GameclientMessageDepotSearchRetrieve, source, DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT,
@@ -101,8 +101,7 @@ TEST(ProtocolEncodingTest, fieldsWithNonZeroStartingValuesReadThemWhileUnsetAndA
         QUARN_DEFAULT_CASE(GameclientMessageSetTactics, attack_mode, ATTACK_MODE_OFFENSIVE, ATTACK_MODE_DEFENSIVE),
         QUARN_DEFAULT_CASE(GameclientMessageInspectPlayer, command, INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT,
             INSPECT_PLAYER_COMMAND_INSPECT),
-        QUARN_DEFAULT_CASE(
-            GameclientMessageHighscores, vocation_filter, VOCATION_FILTER_ANY, VOCATION_FILTER_KNIGHT),
+        QUARN_DEFAULT_CASE(GameclientMessageHighscores, vocation_filter, VOCATION_FILTER_ANY, VOCATION_FILTER_KNIGHT),
         QUARN_DEFAULT_CASE(GameclientMessageTournamentInformation, data, TOURNAMENT_INFORMATION_DATA_EVERYTHING,
             TOURNAMENT_INFORMATION_DATA_EVERYTHING),
         QUARN_DEFAULT_CASE(GameclientMessageMarketBrowse, browse_type, EXPIRED_OFFER, SINGLE_OBJECT),
@@ -111,16 +110,13 @@ TEST(ProtocolEncodingTest, fieldsWithNonZeroStartingValuesReadThemWhileUnsetAndA
         QUARN_DEFAULT_CASE(GameserverMessageBlessings, completion, BLESSING_COMPLETION_NO_BLESSINGS,
             BLESSING_COMPLETION_FULL_BLESSINGS),
         QUARN_DEFAULT_CASE(GameserverMessageMarketBrowse, browse_type, EXPIRED_OFFER, ACTIVE_OFFER),
-        QUARN_DEFAULT_CASE(GameserverMessageScreenshotEvent, event, SCREENSHOT_EVENT_ACHIEVEMENT,
-            SCREENSHOT_EVENT_BESTIARY_FULL),
         QUARN_DEFAULT_CASE(
-            GameserverMessageHighscores, selected_vocation, VOCATION_FILTER_ANY, VOCATION_FILTER_DRUID),
+            GameserverMessageScreenshotEvent, event, SCREENSHOT_EVENT_ACHIEVEMENT, SCREENSHOT_EVENT_BESTIARY_FULL),
+        QUARN_DEFAULT_CASE(GameserverMessageHighscores, selected_vocation, VOCATION_FILTER_ANY, VOCATION_FILTER_DRUID),
         QUARN_DEFAULT_CASE(LootContainerInfo, category, CATEGORY_ARMORS, CATEGORY_FOOD),
         QUARN_DEFAULT_CASE(BothGenderOutfits, gender_to_show, CREATURE_SEX_MALE, CREATURE_SEX_FEMALE),
-        QUARN_DEFAULT_CASE(
-            CharacterInfoSkill, skill_type, CHARACTERINFO_SKILLTYPE_NONE, CHARACTERINFO_SKILLTYPE_MAGIC),
-        QUARN_DEFAULT_CASE(
-            HighscoreVocationFilterInfo, vocation, VOCATION_FILTER_ANY, VOCATION_FILTER_SORCERER),
+        QUARN_DEFAULT_CASE(CharacterInfoSkill, skill_type, CHARACTERINFO_SKILLTYPE_NONE, CHARACTERINFO_SKILLTYPE_MAGIC),
+        QUARN_DEFAULT_CASE(HighscoreVocationFilterInfo, vocation, VOCATION_FILTER_ANY, VOCATION_FILTER_SORCERER),
     };
 #undef QUARN_DEFAULT_CASE
     for (const auto& testCase : cases) {
@@ -133,18 +129,20 @@ TEST(ProtocolEncodingTest, undeclaredEnumValuesStayUnsetAndAreWrittenBack)
 {
     runParseCases({
         // Values 0 to 54 without gaps.
-        parseCase<GameclientMessageTalk>("talk mode 55", "08 37", "08 37",
-            [](const auto& m) { EXPECT_FALSE(m.has_mode()); }),
+        parseCase<GameclientMessageTalk>(
+            "talk mode 55", "08 37", "08 37", [](const auto& m) { EXPECT_FALSE(m.has_mode()); }),
         // Values from 1: 0 is invalid and the field keeps reading its first value.
-        parseCase<GameclientMessageDepotSearchRetrieve>("retrieve source 0", "10 00", "10 00", [](const auto& m) {
-            EXPECT_FALSE(m.has_source());
-            EXPECT_EQ(m.source(), DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT);
-        }),
+        parseCase<GameclientMessageDepotSearchRetrieve>("retrieve source 0", "10 00", "10 00",
+            [](const auto& m) {
+                EXPECT_FALSE(m.has_source());
+                EXPECT_EQ(m.source(), DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT);
+            }),
         // 1 to 31 with a gap at 26.
-        parseCase<GameclientMessageLootContainer>("loot category 26", "10 1A", "10 1A", [](const auto& m) {
-            EXPECT_FALSE(m.has_category());
-            EXPECT_EQ(m.category(), CATEGORY_ARMORS);
-        }),
+        parseCase<GameclientMessageLootContainer>("loot category 26", "10 1A", "10 1A",
+            [](const auto& m) {
+                EXPECT_FALSE(m.has_category());
+                EXPECT_EQ(m.category(), CATEGORY_ARMORS);
+            }),
         // A single value, 99.
         parseCase<GameclientMessageTournamentInformation>("tournament data 98", "08 62", "08 62",
             [](const auto& m) {
@@ -152,10 +150,11 @@ TEST(ProtocolEncodingTest, undeclaredEnumValuesStayUnsetAndAreWrittenBack)
                 EXPECT_EQ(m.data(), TOURNAMENT_INFORMATION_DATA_EVERYTHING);
             }),
         // From -1 to 4.
-        parseCase<GameclientMessageHighscores>("vocation filter 5", "18 05", "18 05", [](const auto& m) {
-            EXPECT_FALSE(m.has_vocation_filter());
-            EXPECT_EQ(m.vocation_filter(), VOCATION_FILTER_ANY);
-        }),
+        parseCase<GameclientMessageHighscores>("vocation filter 5", "18 05", "18 05",
+            [](const auto& m) {
+                EXPECT_FALSE(m.has_vocation_filter());
+                EXPECT_EQ(m.vocation_filter(), VOCATION_FILTER_ANY);
+            }),
         // Single bits: 3 lies between declared values.
         parseCase<BlessingCount>("blessing 3", "08 03", "08 03", [](const auto& m) { EXPECT_FALSE(m.has_blessing()); }),
         // Known fields are written first, the rejected value after them.
@@ -164,10 +163,11 @@ TEST(ProtocolEncodingTest, undeclaredEnumValuesStayUnsetAndAreWrittenBack)
                 EXPECT_FALSE(m.has_location());
                 EXPECT_EQ(m.object().type_id(), 5u);
             }),
-        parseCase<GameclientMessage>("client type 234", "08 EA 01", "08 EA 01", [](const auto& m) {
-            EXPECT_FALSE(m.has_message_type());
-            EXPECT_FALSE(m.IsInitialized());
-        }),
+        parseCase<GameclientMessage>("client type 234", "08 EA 01", "08 EA 01",
+            [](const auto& m) {
+                EXPECT_FALSE(m.has_message_type());
+                EXPECT_FALSE(m.IsInitialized());
+            }),
         parseCase<GameclientMessage>("client type 10, then 999", "08 0A 08 E7 07", "08 0A 08 E7 07",
             [](const auto& m) { EXPECT_EQ(m.message_type(), GAMECLIENT_MESSAGE_TYPE_LOGIN); }),
         parseCase<GameserverMessage>("server type 5", "08 05 C2 3E 02 10 07", "C2 3E 02 10 07 08 05",
@@ -192,10 +192,11 @@ TEST(ProtocolEncodingTest, repeatedFieldsAcceptPackedInputAndAreWrittenUnpacked)
                 ASSERT_EQ(m.steps_size(), 1);
                 EXPECT_EQ(m.steps(0), STEP_DIRECTION_NORTH);
             }),
-        parseCase<GameclientMessageHighscores>("world types 0, 5", "2A 02 00 05", "28 00 28 05", [](const auto& m) {
-            ASSERT_EQ(m.world_types_size(), 1);
-            EXPECT_EQ(m.world_types(0), OPEN_PVP);
-        }),
+        parseCase<GameclientMessageHighscores>("world types 0, 5", "2A 02 00 05", "28 00 28 05",
+            [](const auto& m) {
+                ASSERT_EQ(m.world_types_size(), 1);
+                EXPECT_EQ(m.world_types(0), OPEN_PVP);
+            }),
         parseCase<GameserverMessagePlayerState>("player states 3, 99, 5", "0A 03 03 63 05", "08 03 08 05 08 63",
             [](const auto& m) { EXPECT_EQ(m.states_size(), 2); }),
         parseCase<GameserverMessageBlessings>("blessings 1, 3, 2", "0A 03 01 03 02", "08 01 08 02 08 03",
@@ -219,8 +220,8 @@ TEST(ProtocolEncodingTest, theLastOneofMemberReadWins)
             [](const auto& m) { EXPECT_EQ(m.filter_tag(), "a"); }),
         parseCase<GameclientMessageBugReport>("coordinate, then typo", "1A 00 22 00", "22 00",
             [](const auto& m) { EXPECT_EQ(m.details_case(), GameclientMessageBugReport::kTypoReport); }),
-        parseCase<GameserverMessageDeleteOnMap>("position, then creature", "0A 00 10 07", "10 07",
-            [](const auto& m) { EXPECT_EQ(m.creature_id(), 7u); }),
+        parseCase<GameserverMessageDeleteOnMap>(
+            "position, then creature", "0A 00 10 07", "10 07", [](const auto& m) { EXPECT_EQ(m.creature_id(), 7u); }),
         parseCase<GameserverMessageDeleteOnMap>("creature, then position", "10 07 0A 00", "0A 00",
             [](const auto& m) { EXPECT_TRUE(m.has_object_position()); }),
     });
@@ -249,10 +250,10 @@ TEST(ProtocolEncodingTest, appearanceInstanceAndMapFieldExtensionsAreRegistered)
         int number;
         std::function<bool(const AppearanceInstance&)> has;
     };
-#define QUARN_EXTENSION_CASE(number, identifier)                                                                   \
-    TExtensionCase                                                                                                 \
-    {                                                                                                              \
-        number, [](const AppearanceInstance& instance) { return instance.HasExtension(identifier); }               \
+#define QUARN_EXTENSION_CASE(number, identifier)                                                                       \
+    TExtensionCase                                                                                                     \
+    {                                                                                                                  \
+        number, [](const AppearanceInstance& instance) { return instance.HasExtension(identifier); }                   \
     }
     const std::vector<TExtensionCase> cases = {
         QUARN_EXTENSION_CASE(100, creature_data),
