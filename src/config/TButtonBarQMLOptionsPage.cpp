@@ -50,13 +50,25 @@ void removeAll(std::vector<int>& ButtonTypes, int Type)
 {
     ButtonTypes.erase(std::remove(ButtonTypes.begin(), ButtonTypes.end(), Type), ButtonTypes.end());
 }
+
+// Buttons without a name could not be shown and would make every read of the lists throw.
+std::vector<int> withoutUnknownTypes(std::vector<int> ButtonTypes)
+{
+    const auto unknown = [](int type) { return type < 0 || type >= static_cast<int>(buttonTranslationIds.size()); };
+    for (int type : ButtonTypes) {
+        if (unknown(type))
+            qWarning() << "Ignoring unknown button type in the button bar options:" << type;
+    }
+    ButtonTypes.erase(std::remove_if(ButtonTypes.begin(), ButtonTypes.end(), unknown), ButtonTypes.end());
+    return ButtonTypes;
+}
 } // namespace
 
 void TButtonBarQMLOptionsPage::loadFromClientOptions(const TClientOptions& Options)
 {
     const TButtonBarOptions buttonBar = Options.getButtonBarOptions();
-    m_enabledButtons = buttonBar.enabledButtons;
-    m_disabledButtons = buttonBar.disabledButtons;
+    m_enabledButtons = withoutUnknownTypes(buttonBar.enabledButtons);
+    m_disabledButtons = withoutUnknownTypes(buttonBar.disabledButtons);
     normalise();
     emit changed();
 }

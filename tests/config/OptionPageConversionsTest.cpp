@@ -412,7 +412,7 @@ TEST_F(ButtonBarPage, MovesPastTheEndsEmptyAndUnknownNamesChangeNothing)
     EXPECT_EQ(enabled(), (QStringList { name(3), name(1), name(0) }));
 }
 
-TEST_F(ButtonBarPage, LoadingDropsShownButtonsThatAreAlsoHidden)
+TEST_F(ButtonBarPage, LoadingDropsShownButtonsThatAreAlsoHiddenAndUnknownTypes)
 {
     TClientOptions options;
     options.setButtonBarOptions(TButtonBarOptions { { 4, 2, 6 }, { 6, 2, 2 } });
