@@ -1,5 +1,7 @@
 #include "systemsurvey/TSystemSurveyValueRetriever.h"
 
+#include "shared/TotalPhysicalMemory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -205,8 +207,7 @@ TOperatingSystemInformation TSystemSurveyValueRetriever::getOperatingSystemInfor
 
 uint64_t TSystemSurveyValueRetriever::getTotalPhysicalMemory() const
 {
-    const double kibibytes = largestValue(readFile(path("proc/meminfo")).replace(" kB", ""), "MemTotal");
-    return static_cast<uint64_t>(kibibytes) * 1024;
+    return ::shared::getTotalPhysicalMemory();
 }
 
 void TSystemSurveyValueRetriever::getLogicalProcessorCounts(

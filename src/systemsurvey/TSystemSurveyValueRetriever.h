@@ -3,7 +3,7 @@
 // system, memory and graphics adapters. The client sizes its spritesheet cache
 // from the physical memory; the rest serves the system survey.
 //
-// On Linux the figures come from Qt, CPUID, /proc and /sys below a root
+// On Linux the figures come from Qt, CPUID, the system's memory figure, and /proc and /sys below a root
 // directory (normally "/"; tests point it at a prepared tree). A figure the
 // system does not offer is reported as its neutral value (0 or empty).
 

@@ -56,7 +56,6 @@ protected:
         root.writeFile("sys/devices/system/node/node0/meminfo", "");
         root.writeFile("sys/devices/system/node/node1/meminfo", "");
         root.writeFile("sys/devices/system/node/possible", "0-1\n");
-        root.writeFile("proc/meminfo", "MemTotal:       16318412 kB\nMemFree:         1234 kB\n");
         root.writeFile("sys/class/drm/card0/device/vendor", "0x1002\n");
         root.writeFile("sys/class/drm/card0/device/device", "0x73bf\n");
         root.writeFile("sys/class/drm/card0/device/mem_info_vram_total", "17163091968\n");
@@ -79,7 +78,6 @@ TEST_F(PreparedSystemTree, CountsProcessorsFromTheTopology)
     EXPECT_EQ(cores, 4);
     EXPECT_EQ(logical, 8);
     EXPECT_DOUBLE_EQ(retriever.getMaximumProcessorClockMHz(), 3700.0);
-    EXPECT_EQ(retriever.getTotalPhysicalMemory(), 16318412ull * 1024);
 }
 
 TEST_F(PreparedSystemTree, GraphicsAdaptersFromTheCards)
@@ -101,7 +99,6 @@ TEST(TSystemSurveyValueRetriever, MissingSourcesGiveNeutralValues)
     int nodes = -1, packages = -1, cores = -1, logical = -1;
     retriever.getLogicalProcessorCounts(nodes, packages, cores, logical);
     EXPECT_EQ(nodes + packages + cores + logical, 0);
-    EXPECT_EQ(retriever.getTotalPhysicalMemory(), 0u);
     EXPECT_TRUE(retriever.getGraphicsAdapters().empty());
     EXPECT_DOUBLE_EQ(retriever.getMaximumProcessorClockMHz(), 2500.5); // no cpufreq: the reported clock
 }

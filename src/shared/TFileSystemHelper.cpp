@@ -1,0 +1,236 @@
+#include "shared/TFileSystemHelper.h"
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
+
+#include "shared/TReadOnlyMemoryBlob.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonParseError>
+#include <QTextStream>
+#include <stdexcept>
+
+namespace shared {
+
+namespace {
+const QString packedSuffix = QStringLiteral(".lzma");
+
+[[noreturn]] void throwIoError(const QString& path, const QString& reason)
+{
+    throw std::runtime_error(QString("I/O error on file '%1': %2").arg(path, reason).toStdString());
+}
+
+void throwOnFileError(const QFile& file)
+{
+    if (file.error() != QFileDevice::NoError)
+        throwIoError(file.fileName(), file.errorString());
+}
+
+void writeText(const QString& path, const QString& text, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(mode | QIODevice::Text))
+        throwIoError(path, file.errorString());
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok)
+        throwIoError(path, "Could not write all data to disk.");
+    throwOnFileError(file);
+    file.close();
+    throwOnFileError(file);
+}
+} // namespace
+
+TFileSystemHelper::~TFileSystemHelper() = default;
+
+std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readFileAsBlob(const QString& path) const
+{
+    QString blobPath = path;
+    bool packed = false;
+    if (QFileInfo::exists(path)) {
+        packed = path.endsWith(packedSuffix);
+    } else if (QFileInfo::exists(path + packedSuffix)) {
+        blobPath = path + packedSuffix;
+        packed = true;
+    }
+    if (packed)
+        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(blobPath);
+    return std::make_shared<TReadOnlyMemoryBlob>(blobPath);
+}
+
+QByteArray TFileSystemHelper::readFileStrict(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throwIoError(path, file.errorString());
+    QByteArray bytes = file.readAll();
+    throwOnFileError(file);
+    return bytes;
+}
+
+QByteArray TFileSystemHelper::readFile(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    throwOnFileError(file);
+    return bytes;
+}
+
+void TFileSystemHelper::writeFile(const QString& path, const QByteArray& bytes) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throwIoError(path, "Could not open file.");
+    throwOnFileError(file);
+    const qint64 written = file.write(bytes);
+    throwOnFileError(file);
+    file.close();
+    throwOnFileError(file);
+    if (written != bytes.size())
+        throwIoError(path, "Could not write all data to disk.");
+}
+
+void TFileSystemHelper::writeTextFile(const QString& path, const QString& text) const
+{
+    writeText(path, text, QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+void TFileSystemHelper::appendTextFile(const QString& path, const QString& text) const
+{
+    writeText(path, text, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void TFileSystemHelper::removeFile(const QString& path) const
+{
+    if (!QFile::remove(path))
+        throw std::runtime_error(("Failed to delete file " + path).toStdString());
+}
+
+QDir TFileSystemHelper::makeDirectory(const QString& path) const
+{
+    QDir directory(path);
+    if (!directory.exists()) {
+        if (!directory.mkpath("."))
+            throw std::runtime_error(QString("Failed to create folder: '%1'.")
+                                         .arg(QDir::toNativeSeparators(directory.path()))
+                                         .toStdString());
+        directory.refresh();
+    }
+    return directory;
+}
+
+QString TFileSystemHelper::getContainedPath(const QDir& directory, const QString& name) const
+{
+    const QString base = QDir::cleanPath(directory.absolutePath());
+    const QString candidate = QDir::cleanPath(joinPath({ base, name }));
+    // A sibling such as "/a/bc" shares the prefix of "/a/b" without lying inside it.
+    const QString inside = base.endsWith('/') ? base : base + '/';
+    if (candidate == base || candidate.startsWith(inside))
+        return candidate;
+
+    const QString cleanedName = QDir::cleanPath(QDir::fromNativeSeparators(name));
+    QString component = QFileInfo(cleanedName).fileName();
+    if (component.isEmpty())
+        component = QDir(cleanedName).dirName();
+    if (component.isEmpty() || component == "." || component == "..")
+        return base;
+    return QDir::cleanPath(joinPath({ base, component }));
+}
+
+void TFileSystemHelper::forEachLocalFile(
+    const QString& directoryPath, const std::function<void(const TLocalFileInfo&)>& function) const
+{
+    for (const TLocalFileInfo& info : listLocalFiles(directoryPath))
+        function(info);
+}
+
+std::vector<TLocalFileInfo> TFileSystemHelper::listLocalFiles(const QString& directoryPath) const
+{
+    std::vector<TLocalFileInfo> files;
+    QDirIterator iterator(directoryPath, QDir::Files | QDir::Hidden | QDir::System);
+    while (iterator.hasNext()) {
+        iterator.next();
+        const QFileInfo info = iterator.fileInfo();
+        TLocalFileInfo entry;
+        entry.absoluteFilePath = info.absoluteFilePath();
+        entry.size = static_cast<qint32>(static_cast<quint32>(info.size() & 0xFFFFFFFF));
+        files.push_back(entry);
+    }
+    return files;
+}
+
+bool TFileSystemHelper::fileExists(const QString& path) const
+{
+    return QFileInfo::exists(path);
+}
+
+bool TFileSystemHelper::directoryExists(const QString& path) const
+{
+    return QFileInfo(path).isDir();
+}
+
+QString TFileSystemHelper::joinPath(const std::vector<QString>& parts) const
+{
+    QString joined;
+    for (const QString& part : parts)
+        joined += '/' + part;
+    return QDir::toNativeSeparators(joined.mid(1));
+}
+
+QDir TFileSystemHelper::getSubdirectory(const QString& directoryPath, const QString& name) const
+{
+    QDir directory(directoryPath);
+    if (!directory.exists())
+        throw std::runtime_error("Directory doesn't exist");
+    if (!directory.cd(name) && !(directory.mkdir(name) && directory.cd(name)))
+        throw std::runtime_error("Failed to create subdirectory.");
+    return directory;
+}
+
+std::shared_ptr<QSettings> TFileSystemHelper::openSettings(const QString& path) const
+{
+    return std::make_shared<QSettings>(path, QSettings::IniFormat);
+}
+
+QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path, bool& error) const
+{
+    const QByteArray bytes = readFile(path);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (!bytes.isEmpty() && parseError.error != QJsonParseError::NoError) {
+        qWarning() << "Json parse error in file" << path << ":" << parseError.errorString() << "at offset"
+                   << parseError.offset;
+        error = true;
+        return QJsonDocument();
+    }
+    error = false;
+    return document;
+}
+
+std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& path, const char* format) const
+{
+    const QByteArray bytes = readFile(path);
+    if (bytes.isEmpty())
+        return nullptr;
+    auto image = std::make_shared<QImage>();
+    if (!image->loadFromData(bytes, format))
+        return nullptr;
+    return image;
+}
+
+void TFileSystemHelper::writeImage(const QImage& image, const QString& path, const char* format) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, -1))
+        throwIoError(path, "Could not encode image.");
+    writeFile(path, bytes);
+}
+
+} // namespace shared

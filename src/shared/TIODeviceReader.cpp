@@ -1,0 +1,186 @@
+#include "shared/TIODeviceReader.h"
+
+#include <QTcpSocket>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace quarn::shared {
+
+namespace {
+// Peeks land here and are never looked at; one buffer per thread keeps the
+// availability check free of allocations and of data races.
+constexpr quint32 ScratchSize = 1048576;
+
+char* scratchBuffer()
+{
+    thread_local std::vector<char> scratch(ScratchSize, ' ');
+    return scratch.data();
+}
+} // namespace
+
+TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device)
+    : m_device(std::move(device))
+    , m_stream(std::make_shared<QDataStream>(m_device.get()))
+{
+    m_stream->setByteOrder(byteOrder);
+}
+
+TIODeviceReader::~TIODeviceReader()
+{
+    if (m_device && m_openedHere && m_device->isOpen())
+        m_device->close();
+}
+
+bool TIODeviceReader::isOpen() const
+{
+    return m_device->isOpen();
+}
+
+bool TIODeviceReader::open(QIODevice::OpenMode mode)
+{
+    m_openedHere = true;
+    return m_device->open(mode);
+}
+
+void TIODeviceReader::close()
+{
+    m_device->close();
+}
+
+template <typename T> T TIODeviceReader::readValue()
+{
+    ensureAvailable(sizeof(T));
+    T value {};
+    *m_stream >> value;
+    return value;
+}
+
+quint8 TIODeviceReader::readUInt8()
+{
+    return readValue<quint8>();
+}
+
+quint8 TIODeviceReader::peekUInt8()
+{
+    return static_cast<quint8>(peekBytes(1).at(0));
+}
+
+quint16 TIODeviceReader::readUInt16()
+{
+    return readValue<quint16>();
+}
+
+quint32 TIODeviceReader::readUInt32()
+{
+    return readValue<quint32>();
+}
+
+quint64 TIODeviceReader::readUInt64()
+{
+    return readValue<quint64>();
+}
+
+qint8 TIODeviceReader::readInt8()
+{
+    return readValue<qint8>();
+}
+
+qint16 TIODeviceReader::readInt16()
+{
+    return readValue<qint16>();
+}
+
+qint32 TIODeviceReader::readInt32()
+{
+    return static_cast<qint32>(readUInt32());
+}
+
+qint64 TIODeviceReader::readInt64()
+{
+    return static_cast<qint64>(readUInt64());
+}
+
+QString TIODeviceReader::readString8()
+{
+    return QString::fromLatin1(readBytes(readUInt8()));
+}
+
+QString TIODeviceReader::readString16()
+{
+    return QString::fromLatin1(readBytes(readUInt16()));
+}
+
+QByteArray TIODeviceReader::readBytes(quint32 count)
+{
+    ensureAvailable(count);
+    QByteArray bytes(static_cast<int>(count), Qt::Uninitialized);
+    if (count > 0)
+        m_stream->readRawData(bytes.data(), static_cast<int>(count));
+    return bytes;
+}
+
+QByteArray TIODeviceReader::peekBytes(quint32 count)
+{
+    ensureAvailable(count);
+    return m_device->peek(static_cast<qint64>(count));
+}
+
+bool TIODeviceReader::readBool()
+{
+    return readUInt8() != 0;
+}
+
+double TIODeviceReader::readDouble()
+{
+    const quint8 precision = readUInt8();
+    const qint64 raw = static_cast<qint64>(readUInt32()) - 2147483647;
+    return static_cast<double>(raw) / std::pow(10.0, precision);
+}
+
+qint64 TIODeviceReader::bytesAvailable() const
+{
+    return m_device->bytesAvailable();
+}
+
+bool TIODeviceReader::hasBytesAvailable(quint32 count) const
+{
+    if (count > ScratchSize)
+        return static_cast<quint32>(bytesAvailable()) >= count;
+    return m_device->peek(scratchBuffer(), count) == static_cast<qint64>(count);
+}
+
+bool TIODeviceReader::seek(quint32 position)
+{
+    return m_device->seek(position);
+}
+
+void TIODeviceReader::skipTo(quint32 position)
+{
+    const quint32 current = static_cast<quint32>(pos());
+    if (current > position)
+        throw std::runtime_error("can't skip. pos is already bigger than skip position.");
+    readBytes(position - current);
+}
+
+qint64 TIODeviceReader::pos() const
+{
+    return m_device->pos();
+}
+
+qint64 TIODeviceReader::size() const
+{
+    return m_device->size();
+}
+
+void TIODeviceReader::ensureAvailable(quint32 count) const
+{
+    const auto* socket = qobject_cast<const QTcpSocket*>(m_device.get());
+    if (socket && socket->state() == QAbstractSocket::UnconnectedState)
+        throw std::runtime_error("attempting to read from unconnected socket");
+    if (!hasBytesAvailable(count))
+        throw std::runtime_error(
+            QString("not enough bytes (%1) available at position %2").arg(count).arg(pos()).toStdString());
+}
+
+} // namespace quarn::shared

@@ -1,0 +1,24 @@
+#include "shared/TQtConnectionManager.h"
+
+#include <QObject>
+
+namespace shared {
+
+TQtConnectionManager::~TQtConnectionManager()
+{
+    disconnectAll();
+}
+
+void TQtConnectionManager::addConnection(const QMetaObject::Connection& connection)
+{
+    m_connections.push_back(connection);
+}
+
+void TQtConnectionManager::disconnectAll()
+{
+    for (const auto& connection : m_connections)
+        QObject::disconnect(connection);
+    m_connections.clear();
+}
+
+} // namespace shared

@@ -1,0 +1,282 @@
+#include "shared/TextFormatters.h"
+
+#include <QLocale>
+#include <QTimeZone>
+
+#include <cmath>
+#include <iterator>
+#include <stdexcept>
+
+namespace shared {
+
+namespace {
+
+const QString dateTimeFormat = QStringLiteral("yyyy-MM-dd, HH:mm");
+const QString secondsSuffix = QStringLiteral(":ss");
+const QString weekdayFormat = QStringLiteral("ddd yyyy-MM-dd, HH:mm");
+
+QString twoDigits(int64_t value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QDateTime localTime(uint seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+QDateTime toServerTime(const QDateTime& dateTime)
+{
+    return dateTime.toTimeZone(QTimeZone(serverTimeZoneId));
+}
+
+QString withZoneLabel(const QDateTime& serverTime, const QString& formattedTime)
+{
+    const bool summer = QTimeZone(serverTimeZoneId).isDaylightTime(serverTime);
+    return qtTrId("%1 %2").arg(formattedTime, summer ? QStringLiteral("CEST") : QStringLiteral("CET"));
+}
+
+// Looks a display name up in a table of (value, id) rows; `fallback` for others.
+struct TNameRow {
+    uint value;
+    const char* id;
+};
+
+template <size_t N> const char* findName(const TNameRow (&rows)[N], uint value, const char* fallback)
+{
+    for (const auto& row : rows)
+        if (row.value == value)
+            return row.id;
+    return fallback;
+}
+
+const TNameRow vocationNames[] = { { 1, "knight" }, { 2, "paladin" }, { 3, "sorcerer" }, { 4, "druid" } };
+const TNameRow promotedVocationNames[]
+    = { { 1, "knight_promoted" }, { 2, "paladin_promoted" }, { 3, "sorcerer_promoted" }, { 4, "druid_promoted" } };
+const TNameRow spellGroupNames[] = { { 1, "spell_attack" }, { 2, "spell_healing" }, { 3, "spell_support" },
+    { 4, "spellcooldown_spell_special" }, { 5, "spellcooldown_spell_conjure" }, { 6, "spellcooldown_spell_crippling" },
+    { 7, "spellcooldown_spell_focus" }, { 8, "spellcooldown_spell_ultimate_strikes" },
+    { 9, "spellcooldown_spell_great_beams" }, { 10, "spellcooldown_spell_bursts_of_nature" } };
+const TNameRow worldPvpTypeNames[] = { { 0, "world_pvp_open" }, { 1, "world_pvp_optional" },
+    { 2, "world_pvp_hardcore" }, { 3, "world_pvp_retro_open" }, { 4, "world_pvp_retro_hardcore" } };
+const TNameRow damageTypeNames[] = { { 1, "damagetype_fire" }, { 2, "damagetype_earth" }, { 3, "damagetype_energy" },
+    { 4, "damagetype_ice" }, { 5, "damagetype_holy" }, { 6, "damagetype_death" }, { 7, "damagetype_healing" },
+    { 8, "damagetype_drowning" }, { 9, "damagetype_lifeleech" }, { 10, "damagetype_manadrain" },
+    { 11, "damagetype_agony" } };
+const TNameRow newsCategoryNames[] = { { 0, "CLIENT FEATURES" }, { 1, "USEFUL INFO" }, { 2, "GAME CONTENTS" },
+    { 3, "MAJOR UPDATES" }, { 4, "SUPPORT" } };
+
+} // namespace
+
+QString formatDateTime(uint seconds, bool withSeconds)
+{
+    return localTime(seconds).toString(withSeconds ? dateTimeFormat + secondsSuffix : dateTimeFormat);
+}
+
+QString formatLocalDateTimeWithWeekday(uint seconds)
+{
+    return QLocale().toString(localTime(seconds), weekdayFormat);
+}
+
+QString formatDate(uint seconds)
+{
+    return localTime(seconds).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString formatServerDateTime(const QDateTime& dateTime)
+{
+    return formatServerDateTimeWithSeconds(dateTime, false);
+}
+
+QString formatServerDateTimeWithSeconds(const QDateTime& dateTime, bool withSeconds)
+{
+    const QDateTime serverTime = toServerTime(dateTime);
+    return withZoneLabel(
+        serverTime, serverTime.toString(withSeconds ? dateTimeFormat + secondsSuffix : dateTimeFormat));
+}
+
+QString formatServerDateTimeShort(const QDateTime& dateTime)
+{
+    const QDateTime serverTime = toServerTime(dateTime);
+    return withZoneLabel(serverTime, QLocale().toString(serverTime, QStringLiteral("MMM dd, HH:mm")));
+}
+
+QString formatServerDateTimeWithWeekday(uint seconds)
+{
+    const QDateTime serverTime = toServerTime(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
+    return withZoneLabel(serverTime, QLocale().toString(serverTime, weekdayFormat));
+}
+
+QString formatMinutesSeconds(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(twoDigits(seconds / 60), twoDigits(seconds % 60));
+}
+
+QString formatHoursAndMinutes(int minutes)
+{
+    return qtTrId("time_hours_and_minutes").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString formatHoursAndMinutesShort(int minutes)
+{
+    if (minutes < 60)
+        return qtTrId("time_minutes_short").arg(minutes % 60);
+    return qtTrId("time_hours_and_minutes_short").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString formatHoursOrMinutesShort(int minutes)
+{
+    if (minutes < 60)
+        return qtTrId("time_minutes_short").arg(minutes);
+    if (minutes % 60 == 0)
+        return qtTrId("time_hour_short").arg(minutes / 60);
+    return qtTrId("time_hours_and_minutes_short").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString formatDurationMinutesShort(int minutes)
+{
+    if (minutes <= 1440)
+        return formatHoursAndMinutesShort(minutes);
+    return qtTrId("time_days_hours_and_minutes_short").arg(minutes / 1440).arg((minutes % 1440) / 60).arg(minutes % 60);
+}
+
+QString formatHoursMinutes(int64_t seconds)
+{
+    return QStringLiteral("%1:%2").arg(twoDigits(seconds / 3600), twoDigits((seconds / 60) % 60));
+}
+
+QString formatHoursMinutesSeconds(int64_t seconds)
+{
+    return QStringLiteral("%1:%2").arg(formatHoursMinutes(seconds), twoDigits(seconds % 60));
+}
+
+QString formatSecondsShort(int64_t seconds)
+{
+    if (seconds < 60)
+        return qtTrId("time_second_short").arg(seconds);
+    return qtTrId("time_minutes_and_seconds_short").arg(seconds / 60).arg(seconds % 60);
+}
+
+QString formatDurationShort(int64_t seconds)
+{
+    if (seconds <= 3600)
+        return formatSecondsShort(seconds);
+    return formatDurationMinutesShort(static_cast<int>(seconds / 60));
+}
+
+QString formatCompactDuration(int64_t seconds)
+{
+    if (seconds >= 864000)
+        return QStringLiteral("%1d").arg(seconds / 86400);
+    if (seconds >= 86400)
+        return QStringLiteral("%1d%2").arg(QString::number(seconds / 86400), twoDigits((seconds % 86400) / 3600));
+    if (seconds >= 36000)
+        return QStringLiteral("%1h").arg(seconds / 3600);
+    if (seconds >= 3600)
+        return QStringLiteral("%1h%2").arg(QString::number(seconds / 3600), twoDigits((seconds % 3600) / 60));
+    if (seconds >= 600)
+        return QStringLiteral("%1m").arg(seconds / 60);
+    if (seconds >= 60)
+        return QStringLiteral("%1m%2").arg(QString::number(seconds / 60), twoDigits(seconds % 60));
+    return QStringLiteral("%1s").arg(seconds);
+}
+
+QString formatMillisecondsShort(int64_t milliseconds)
+{
+    return formatSecondsShort(milliseconds / 1000);
+}
+
+QString formatSecondsText(int64_t milliseconds)
+{
+    const auto seconds = static_cast<uint>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
+    if (seconds <= 60)
+        return qtTrId(seconds == 1 ? "time_second" : "time_seconds_plural").arg(seconds);
+    return qtTrId("time_minutes").arg(static_cast<uint>(std::ceil(seconds / 60.0)));
+}
+
+QString formatPreyRerollTime(int64_t seconds)
+{
+    if (seconds == 0)
+        return joinTextVariants({ qtTrId("prey_list_reroll_is_free"), qtTrId("prey_list_reroll_is_free_short") });
+    if (seconds > 60)
+        return formatMinutesSeconds(static_cast<int>(seconds / 60));
+    return joinTextVariants({ qtTrId("time_less_than_one_minute"), qtTrId("time_less_than_one_minute_short") });
+}
+
+QString joinTextVariants(const QStringList& variants)
+{
+    return variants.join(textVariantSeparator);
+}
+
+QString formatCompactCount(uint count)
+{
+    if (count >= 65000)
+        return QStringLiteral("65k+");
+    if (count < 10000)
+        return QString::number(count);
+    return QStringLiteral("%1k").arg(count / 1000);
+}
+
+QString formatPercent(double fraction, int decimals)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(fraction * 100.0, 'f', decimals);
+}
+
+QString formatKeySequenceCompact(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return {};
+    const QString text = sequence.toString(QKeySequence::PortableText);
+    QStringList parts = text.split(QLatin1Char('+'), Qt::KeepEmptyParts);
+    if (text.endsWith(QLatin1Char('+'))) {
+        if (text.toUpper().endsWith(QLatin1String("N+")))
+            parts.last() = QStringLiteral("N+");
+        else
+            parts.append(QStringLiteral("+"));
+    }
+    QString result;
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        if (!parts[i].isEmpty())
+            result += parts[i].at(0).toUpper();
+    return result + parts.last();
+}
+
+QString getVocationDisplayName(bool promoted, uint8_t vocation)
+{
+    return qtTrId(findName(promoted ? promotedVocationNames : vocationNames, vocation, "none"));
+}
+
+QString getSpellGroupDisplayName(uint8_t group)
+{
+    const char* id = findName(spellGroupNames, group, nullptr);
+    return id ? qtTrId(id) : QString();
+}
+
+QString getWorldPvpTypeDisplayName(uint type)
+{
+    return qtTrId(findName(worldPvpTypeNames, type, "dummy_unknown"));
+}
+
+QString getDamageTypeName(uint type)
+{
+    return qtTrId(findName(damageTypeNames, type, "damagetype_physical"));
+}
+
+QString newsCategoryName(uint category)
+{
+    const char* name = findName(newsCategoryNames, category, nullptr);
+    if (!name)
+        throw std::invalid_argument("Implement me: missing case statement!");
+    return QString::fromLatin1(name);
+}
+
+QString capitalizeWords(const QString& text)
+{
+    QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString& word : words)
+        if (!word.isEmpty())
+            word[0] = word.at(0).toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace shared

@@ -1,0 +1,58 @@
+#pragma once
+// Turns numbers, times and game enumerations into the texts controllers hand to
+// QML: dates (local or server time), durations, compact counts, key labels and
+// translated names. Translation ids are resolved when the text is made.
+
+#include <QDateTime>
+#include <QKeySequence>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace shared {
+
+// Joins the display variants of one value, longest first; QML shows the first that fits.
+const QString textVariantSeparator = QString::fromUtf8(QByteArray::fromHex("c29c"));
+// The game server's zone, labelled "CET" or "CEST".
+const QByteArray serverTimeZoneId = QByteArrayLiteral("Europe/Berlin");
+
+QString formatDateTime(uint seconds, bool withSeconds);
+QString formatLocalDateTimeWithWeekday(uint seconds);
+QString formatDate(uint seconds);
+QString formatServerDateTime(const QDateTime& dateTime);
+QString formatServerDateTimeWithSeconds(const QDateTime& dateTime, bool withSeconds);
+QString formatServerDateTimeShort(const QDateTime& dateTime);
+QString formatServerDateTimeWithWeekday(uint seconds);
+
+QString formatMinutesSeconds(int seconds);
+QString formatHoursAndMinutes(int minutes);
+QString formatHoursAndMinutesShort(int minutes);
+QString formatHoursOrMinutesShort(int minutes);
+QString formatDurationMinutesShort(int minutes);
+QString formatHoursMinutes(int64_t seconds);
+QString formatHoursMinutesSeconds(int64_t seconds);
+QString formatSecondsShort(int64_t seconds);
+QString formatDurationShort(int64_t seconds);
+QString formatCompactDuration(int64_t seconds);
+QString formatMillisecondsShort(int64_t milliseconds);
+QString formatSecondsText(int64_t milliseconds);
+QString formatPreyRerollTime(int64_t seconds);
+
+QString joinTextVariants(const QStringList& variants);
+QString formatCompactCount(uint count);
+// Always with the English number format, whatever the locale.
+QString formatPercent(double fraction, int decimals);
+QString formatKeySequenceCompact(const QKeySequence& sequence);
+
+QString getVocationDisplayName(bool promoted, uint8_t vocation);
+QString getSpellGroupDisplayName(uint8_t group);
+QString getWorldPvpTypeDisplayName(uint type);
+// Physical for every type without a name of its own.
+QString getDamageTypeName(uint type);
+// Throws std::invalid_argument for a category without name.
+QString newsCategoryName(uint category);
+// Upper-cases the first letter of every word; the blanks between words stay as they are.
+QString capitalizeWords(const QString& text);
+
+} // namespace shared

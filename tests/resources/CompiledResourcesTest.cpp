@@ -1,0 +1,131 @@
+// The QML documents, the components' module directory and the built-in
+// configuration are compiled into the program; every document found in the
+// resources must load, and the engine must find each one's compiled unit.
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlprivate.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList qmlDocumentsInResources()
+{
+    QStringList documents;
+    for (const QString& root : { QStringLiteral(":/qml"), QStringLiteral(":/qmlcomponents") }) {
+        QDirIterator it(root, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            documents << it.next();
+    }
+    return documents;
+}
+
+bool isSingleton(const QString& document)
+{
+    QFile file(document);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("pragma Singleton");
+}
+
+// Registered after the program's own registry, so the engine asks it only for
+// documents that the registry does not have.
+std::vector<QUrl> urlsWithoutCompiledUnit;
+const QQmlPrivate::CachedQmlUnit* recordUrlWithoutCompiledUnit(const QUrl& url)
+{
+    urlsWithoutCompiledUnit.push_back(url);
+    return nullptr;
+}
+
+class CompiledUnitLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        urlsWithoutCompiledUnit.clear();
+        QQmlPrivate::RegisterQmlUnitCacheHook registration;
+        registration.version = 0;
+        registration.lookupCachedQmlUnit = &recordUrlWithoutCompiledUnit;
+        QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &registration);
+    }
+    void TearDown() override
+    {
+        QQmlPrivate::qmlunregister(QQmlPrivate::QmlUnitCacheHookRegistration, quintptr(&recordUrlWithoutCompiledUnit));
+    }
+
+    // Whether loading `url` in a fresh engine found a compiled unit for it.
+    static bool hasCompiledUnit(const QString& url)
+    {
+        urlsWithoutCompiledUnit.clear();
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(url));
+        for (const QUrl& missed : urlsWithoutCompiledUnit)
+            if (missed.path().endsWith(QLatin1String("clientwindow.qml")))
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(CompiledResources, EveryQmlDocumentLoadsWithoutErrors)
+{
+    const QStringList documents = qmlDocumentsInResources();
+    ASSERT_TRUE(documents.contains(":/qml/clientwindow.qml"));
+    ASSERT_TRUE(documents.contains(":/qmlcomponents/QuarnStyle.qml"));
+    for (const QString& document : documents) {
+        QQmlEngine engine;
+        if (!isSingleton(document)) {
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + document));
+            EXPECT_TRUE(component.isReady()) << document.toStdString() << ": " << component.errorString().toStdString();
+            continue;
+        }
+        // A singleton is reached through its directory's import.
+        const QFileInfo file(document);
+        QQmlComponent probe(&engine);
+        probe.setData(QStringLiteral("import QtQml 2.15\nimport \"qrc%1\"\nQtObject { property var probed: %2 }")
+                          .arg(file.path(), file.baseName())
+                          .toUtf8(),
+            QUrl("qrc:/singletonprobe.qml"));
+        std::unique_ptr<QObject> object(probe.create());
+        EXPECT_TRUE(object && object->property("probed").value<QObject*>())
+            << document.toStdString() << ": " << probe.errorString().toStdString();
+    }
+}
+
+TEST(CompiledResources, ComponentsDirectoryDeclaresTheStyleSingleton)
+{
+    QFile qmldir(":/qmlcomponents/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
+    EXPECT_EQ(qmldir.readAll(), QByteArray("singleton QuarnStyle QuarnStyle.qml"));
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                      "QtObject { property QtObject style: QuarnStyle; property QtObject again: QuarnStyle }",
+        QUrl("qrc:/qml/styleprobe.qml"));
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_TRUE(probe) << component.errorString().toStdString();
+    const auto style = probe->property("style").value<QObject*>();
+    EXPECT_NE(style, nullptr);
+    EXPECT_EQ(style, probe->property("again").value<QObject*>());
+}
+
+TEST(CompiledResources, BuiltInConfigurationIsCompiledIn)
+{
+    QFile config(":/conf/config.ini");
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(config.readAll().isEmpty());
+}
+
+TEST_F(CompiledUnitLookup, FindsDocumentsByTheirCleanedResourcePath)
+{
+    for (const QString url : { "qrc:/qml/clientwindow.qml", "qrc:///qml/clientwindow.qml",
+             "qrc:/qml/../qml/clientwindow.qml", "qrc:qml/clientwindow.qml", "qrc:/qml//clientwindow.qml" })
+        EXPECT_TRUE(hasCompiledUnit(url)) << url.toStdString();
+    // Other schemes and other letter cases find nothing.
+    for (const QString url : { "qrc:/QML/clientwindow.qml", "file:///qml/clientwindow.qml" })
+        EXPECT_FALSE(hasCompiledUnit(url)) << url.toStdString();
+}

@@ -1,0 +1,82 @@
+#include "shared/TClipboardHelper.h"
+#include "shared/TQuarnClipboardHelper.h"
+#include "shared/TQuarnUrlTools.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+using quarn::shared::TQuarnClipboardHelper;
+using quarn::shared::TQuarnUrlTools;
+using shared::TClipboardHelper;
+
+TEST(TClipboardHelper, EmptyObjectIsOneCborByte)
+{
+    TClipboardHelper helper;
+    EXPECT_EQ(helper.convertJsonObjectToBase64String(QJsonObject()), QString("oA"));
+    EXPECT_EQ(helper.convertBase64StringAsJsonObject("oA"), QJsonObject());
+}
+
+TEST(TClipboardHelper, JsonObjectSurvivesTheClipboard)
+{
+    TClipboardHelper helper;
+    const QJsonObject object { { "name", "preset" }, { "count", 3 }, { "ratio", 0.5 },
+        { "nested", QJsonObject { { "list", QJsonArray { 1, "two", true } } } } };
+    helper.setJsonObjectAsBase64String(object);
+    EXPECT_FALSE(helper.getTextFromClipboard().endsWith('='));
+    EXPECT_EQ(helper.getBase64StringAsJsonObject(), object);
+}
+
+TEST(TClipboardHelper, AnythingButACborMapGivesAnEmptyObject)
+{
+    TClipboardHelper helper;
+    const QJsonObject empty;
+    for (const QString& text : { QString(), QString("!!!"), QString("AQ"), QString("oWFh"), QString("/w") })
+        EXPECT_EQ(helper.convertBase64StringAsJsonObject(text), empty) << text.toStdString();
+    helper.setTextInClipboard(QString());
+    EXPECT_EQ(helper.getBase64StringAsJsonObject(), empty);
+}
+
+TEST(TQuarnUrlTools, DetectsTextsThatMayHoldALink)
+{
+    TQuarnUrlTools tools;
+    EXPECT_FALSE(tools.mayContainLink("costs 12.50 oz"));
+    EXPECT_TRUE(tools.mayContainLink("see notes.txt"));
+    EXPECT_FALSE(tools.mayContainLink("no link here."));
+}
+
+TEST(TQuarnUrlTools, ReplacesCharactersOutsideTheAddressSet)
+{
+    TQuarnUrlTools tools;
+    QString text = "a b";
+    tools.replaceNonUrlCharacters(text);
+    EXPECT_EQ(text, QString("a?b"));
+
+    // The hyphen is a character of its own, not a range from "+" to "_".
+    QString lookalikes = "x<y>z@a[b\\c]d^e";
+    tools.replaceNonUrlCharacters(lookalikes);
+    EXPECT_EQ(lookalikes, QString("x?y?z?a?b?c?d?e"));
+    for (const QString& allowed : QStringList { "aZ09", "$+-_.;:/?&=" })
+        EXPECT_FALSE(tools.containsNonUrlCharacter(allowed)) << allowed.toStdString();
+    for (const QString& refused : QStringList { "<", "@", "^", "!", "(", "~", QString::fromUtf8("é") })
+        EXPECT_TRUE(tools.containsNonUrlCharacter(refused)) << refused.toStdString();
+}
+
+TEST(TQuarnUrlTools, SanitizesOnlyDottedNames)
+{
+    TQuarnUrlTools tools;
+    EXPECT_EQ(tools.sanitizeLinks(QString::fromUtf8("read résumé.pdf now")), QString("read r?sum?.pdf now"));
+    EXPECT_EQ(tools.sanitizeLinks(QString::fromUtf8("ünïcode words stay")), QString::fromUtf8("ünïcode words stay"));
+    EXPECT_EQ(tools.sanitizeLinks(QString::fromUtf8("go to wwẉ.exämple.com!")), QString("go to ww?.ex?mple.com!"));
+    EXPECT_EQ(tools.sanitizeLinks(QString::fromUtf8("ä.b ends.")), QString("?.b ends."));
+}
+
+TEST(TQuarnClipboardHelper, CopiesWithAndWithoutSanitizing)
+{
+    auto clipboard = std::make_shared<TClipboardHelper>();
+    TQuarnClipboardHelper helper(clipboard, std::make_shared<TQuarnUrlTools>());
+    helper.copySanitizedText(QString::fromUtf8("visit ехample.com"));
+    EXPECT_EQ(clipboard->getTextFromClipboard(), QString("visit ??ample.com"));
+    helper.copyText(QString::fromUtf8("visit ехample.com"));
+    EXPECT_EQ(clipboard->getTextFromClipboard(), QString::fromUtf8("visit ехample.com"));
+}

@@ -1,0 +1,233 @@
+#include "shared/ImageProviders.h"
+#include "shared/InterfaceConstants.h"
+#include "shared/TImagestripImageProvider.h"
+#include "shared/TOptimized1PixelBorderImageProvider.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace quarn::shared;
+
+namespace {
+
+const QRgb red = qRgb(255, 0, 0);
+
+// A strip of `tiles` tiles of w × h, tile i filled with colour (i, 100, 200).
+QImage makeStrip(int tiles, int width, int height)
+{
+    QImage strip(tiles * width, height, QImage::Format_ARGB32);
+    for (int x = 0; x < strip.width(); ++x)
+        for (int y = 0; y < height; ++y)
+            strip.setPixel(x, y, qRgb(x / width, 100, 200));
+    return strip;
+}
+
+// Every pixel of `image` has colour `color`.
+bool isFilledWith(const QImage& image, QRgb color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != color)
+                return false;
+    return !image.isNull();
+}
+
+// The colour the build's strip generator gives tile i.
+QRgb generatedTileColor(int index)
+{
+    return qRgb(16 * index, 255, 0);
+}
+
+} // namespace
+
+TEST(TImagestripImageProvider, CutsSquareTilesAndShowsRedForUnknownIndexes)
+{
+    TImagestripImageProvider provider(makeStrip(4, 16, 16));
+    for (int i = 0; i < 4; ++i) {
+        QSize size;
+        const QImage tile = provider.requestImage(QString::number(i), &size, QSize(50, 50));
+        EXPECT_EQ(size, QSize(16, 16));
+        EXPECT_TRUE(isFilledWith(tile, qRgb(i, 100, 200))) << i;
+    }
+    for (const QString& id : QStringList { "4", "x", "-1", "" }) {
+        QSize size;
+        const QImage tile = provider.requestImage(id, &size, QSize());
+        EXPECT_EQ(size, QSize(16, 16));
+        EXPECT_TRUE(isFilledWith(tile, red)) << id.toStdString();
+    }
+}
+
+TEST(TImagestripImageProvider, GivenTileWidthAndMissingStrips)
+{
+    TImagestripImageProvider tiers(makeStrip(5, 9, 9), 9);
+    EXPECT_EQ(tiers.tileCount(), 5);
+    EXPECT_TRUE(isFilledWith(tiers.requestImage("4", nullptr, QSize()), qRgb(4, 100, 200)));
+
+    TImagestripImageProvider layers(makeStrip(3, 14, 10), 14);
+    QSize size;
+    EXPECT_TRUE(isFilledWith(layers.requestImage("2", &size, QSize()), qRgb(2, 100, 200)));
+    EXPECT_EQ(size, QSize(14, 10));
+    // Part of a tile at the strip's end does not count.
+    TImagestripImageProvider partial(makeStrip(3, 14, 10).copy(0, 0, 40, 10), 14);
+    EXPECT_EQ(partial.tileCount(), 2);
+    EXPECT_TRUE(isFilledWith(partial.requestImage("2", nullptr, QSize()), red));
+
+    TImagestripImageProvider missing { QImage() };
+    EXPECT_EQ(missing.tileCount(), 0);
+    EXPECT_TRUE(missing.requestImage("0", &size, QSize()).isNull());
+    EXPECT_EQ(size, QSize(0, 0));
+}
+
+TEST(TOptimized1PixelBorderImageProvider, RepeatsEdgesAndCentreAndKeepsCorners)
+{
+    // A 4 × 4 frame: distinct corners, two-pixel edges and a 2 × 2 centre; pixel (x, y) is (10x, 10y, 77).
+    const QImage frame(":/fixtures/frame4x4.png");
+    ASSERT_EQ(frame.size(), QSize(4, 4));
+    TOptimized1PixelBorderImageProvider provider;
+    QSize size;
+    const QImage result = provider.requestImage("/fixtures/frame4x4.png", &size, QSize(7, 5));
+    ASSERT_EQ(size, QSize(7, 5));
+    EXPECT_EQ(result.format(), frame.format());
+    const int expectedX[] = { 0, 1, 2, 1, 2, 1, 3 };
+    const int expectedY[] = { 0, 1, 2, 1, 3 };
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(result.pixel(x, y), qRgb(expectedX[x] * 10, expectedY[y] * 10, 77)) << x << "," << y;
+
+    EXPECT_EQ(provider.requestImage("/fixtures/frame4x4.png", &size, QSize(0, 0)), frame);
+    EXPECT_EQ(provider.requestImage("/fixtures/frame4x4.png", &size, QSize(4, 4)), frame);
+    EXPECT_EQ(provider.requestImage("/fixtures/frame4x4.png", &size, QSize(2, 100)).size(), QSize(3, 3));
+}
+
+TEST(TOptimized1PixelBorderImageProvider, ThreeByThreeSourceAndMissingPictures)
+{
+    // Pixel (x, y) is (x, y, 50).
+    TOptimized1PixelBorderImageProvider provider;
+    const QImage result = provider.requestImage("/fixtures/frame3x3.png", nullptr, QSize(10, 4));
+    ASSERT_EQ(result.size(), QSize(10, 4));
+    EXPECT_EQ(result.pixel(0, 0), qRgb(0, 0, 50));
+    EXPECT_EQ(result.pixel(9, 0), qRgb(2, 0, 50));
+    EXPECT_EQ(result.pixel(0, 3), qRgb(0, 2, 50));
+    EXPECT_EQ(result.pixel(9, 3), qRgb(2, 2, 50));
+    EXPECT_TRUE(isFilledWith(result.copy(1, 0, 8, 1), qRgb(1, 0, 50)));
+    EXPECT_TRUE(isFilledWith(result.copy(1, 1, 8, 2), qRgb(1, 1, 50)));
+    EXPECT_TRUE(isFilledWith(result.copy(0, 1, 1, 2), qRgb(0, 1, 50)));
+
+    QSize size;
+    EXPECT_TRUE(isFilledWith(provider.requestImage("/no/such/picture.png", &size, QSize(20, 8)), red));
+    EXPECT_EQ(size, QSize(20, 8));
+    EXPECT_TRUE(isFilledWith(provider.requestImage("/no/such/picture.png", &size, QSize(0, 0)), red));
+    EXPECT_EQ(size, QSize(3, 3));
+    // A picture too small to have a frame is scaled as a whole.
+    EXPECT_TRUE(isFilledWith(provider.requestImage("/fixtures/plain2x2.png", &size, QSize(6, 6)), qRgb(0, 100, 200)));
+    EXPECT_EQ(size, QSize(6, 6));
+}
+
+TEST(ImageProviders, EveryProviderServesItsCompiledInStrip)
+{
+    QQmlEngine engine;
+    registerImageProviders(&engine);
+    for (const auto& definition : imagestripDefinitions()) {
+        const QString name = definition.providerName;
+        auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(name));
+        ASSERT_NE(provider, nullptr) << name.toStdString();
+        if (*definition.resourcePath == '\0') {
+            EXPECT_NE(dynamic_cast<TOptimized1PixelBorderImageProvider*>(provider), nullptr);
+            continue;
+        }
+        const QImage strip(definition.resourcePath);
+        ASSERT_FALSE(strip.isNull()) << definition.resourcePath;
+        const int tileWidth = definition.tileWidth > 0 ? definition.tileWidth : strip.height();
+        for (int i = 0; i < 2; ++i) {
+            QSize size;
+            const QImage tile = provider->requestImage(QString::number(i), &size, QSize());
+            EXPECT_EQ(size, QSize(tileWidth, strip.height())) << name.toStdString();
+            EXPECT_TRUE(isFilledWith(tile, generatedTileColor(i))) << name.toStdString() << " " << i;
+        }
+    }
+    EXPECT_EQ(spellIcon20x20Count(), QImage(":/images/spells/spell-icons-20x20.png").width() / 20);
+    EXPECT_GT(spellIcon20x20Count(), 0);
+}
+
+TEST(ImageProviders, RegistrationTableInOrder)
+{
+    const auto& definitions = imagestripDefinitions();
+    ASSERT_EQ(definitions.size(), 42u);
+    EXPECT_STREQ(definitions.front().providerName, "creaturestateflags-speech");
+    EXPECT_STREQ(definitions[38].providerName, "optimized1pixelborderimage");
+    EXPECT_STREQ(definitions.back().providerName, "icons-skillwheel-largeperks");
+    const std::map<std::string, int> tileWidths { { "store-button-animation", 106 },
+        { "purchasecomplete-idle-animation", 108 }, { "purchasecomplete-pressed-animation", 108 },
+        { "dragonheader-animation", 192 }, { "map-layers", 14 }, { "upgrade-tiers", 9 }, { "upgrade-tiers-big", 18 } };
+    for (const auto& definition : definitions) {
+        const auto width = tileWidths.find(definition.providerName);
+        EXPECT_EQ(definition.tileWidth, width == tileWidths.end() ? 0 : width->second) << definition.providerName;
+    }
+}
+
+TEST(ImageProviders, UrlBuilders)
+{
+    const std::vector<std::pair<std::function<QString()>, QString>> cases {
+        { [] { return getCreatureSummonFlagUrl(0); }, "" },
+        { [] { return getCreatureSummonFlagUrl(1); }, "image://creaturestateflags-summon/0" },
+        { [] { return getCreaturePartyFlagUrl(3); }, "image://creaturestateflags-party/2" },
+        { [] { return getCreatureGuildFlagUrl(0); }, "" },
+        { [] { return getCreatureGuildFlagUrl(255); }, "image://creaturestateflags-guild/254" },
+        { [] { return getPlayerStateFlagUrl(7); }, "image://playerstate-flags/7" },
+        { [] { return getSpellIconUrl(12); }, "image://spell-icons-32x32/12" },
+        { [] { return getSpellGroupIconUrl(0); }, "" },
+        { [] { return getSpellGroupIconUrl(2); }, "image://spellgroup-icons-20x20/1" },
+        { [] { return getPassiveAbilityIconUrl(3); }, "image://passiveability-icons-32x32/3" },
+        { [] { return getImbuementIconUrl(5); }, "image://imbuement-icons/5" },
+        { [] { return getInventorySlotImageUrl(5); }, "/images/inventory-right-hand.png" },
+        { [] { return getInventorySlotImageUrl(11); }, "/images/inventory-store-inbox.png" },
+        { [] { return getInventorySlotImageUrl(0); }, "" },
+        { [] { return getInventorySlotImageUrl(12); }, "" },
+        { [] { return getFriendBadgeIconUrl(1); }, "image://friendbadge-icons/0" },
+        { [] { return getMonsterBonusEffectIconUrl(4); }, "image://monster-bonus-effects/4" },
+        { [] { return getMonsterClassificationIconUrl("Amphibic"); }, "image://monster-classifications/1" },
+        { [] { return getMonsterClassificationIconUrl("Extra Dimensional"); }, "image://monster-classifications/21" },
+        { [] { return getMonsterClassificationIconUrl("dragon"); }, "image://monster-classifications/0" },
+        { [] { return getMonsterClassificationIconUrl("Dragon"); }, "image://monster-classifications/6" },
+        { [] { return getSkillIconUrl(2); }, "image://skills-icons/2" },
+        { [] { return getContainerSlotGlowingBorderUrl(1); }, "image://containerslot-glowingborders/0" },
+        { [] { return getContainerSlotColorEdgeUrl(2); }, "image://containerslot-coloredges/1" },
+        { [] { return getCharacterTradeCategoryIconUrl(3); }, "image://charactertrade-categories/3" },
+        { [] { return getImagestripUrlIfSet(0, "blessings-icons"); }, "" },
+        { [] { return getImagestripUrlIfSet(2, "blessings-icons"); }, "image://blessings-icons/1" },
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cases[i].first().toStdString(), cases[i].second.toStdString()) << "case " << i;
+}
+
+TEST(ImageProviders, MonsterResistIconsUseTheDisplayNameInLowerCaseWithoutBlanks)
+{
+    struct TTranslator : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* id, const char*, int) const override
+        {
+            return QByteArray(id) == "damagetype_lifeleech" ? QString("Life Leech") : QString();
+        }
+    } translator;
+    EXPECT_EQ(getMonsterResistIconUrl(1), QString("/images/monster-icon-damagetype_fire-resist.png"));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(getMonsterResistIconUrl(9), QString("/images/monster-icon-lifeleech-resist.png"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+TEST(InterfaceConstants, InventorySlotNames)
+{
+    const std::vector<QString> names { "head", "neck", "back", "torso", "right-hand", "left-hand", "legs", "feet",
+        "finger", "hip", "store-inbox" };
+    ASSERT_EQ(inventorySlotNames.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(inventorySlotNames.at(static_cast<int>(i) + 1), names[i]);
+    EXPECT_EQ(imageProviderUrlFormat, QString("image://%1/%2"));
+    EXPECT_EQ(missingIconColor.name(), QString("#ff0000"));
+}

@@ -1,0 +1,73 @@
+#include "shared/TQtConnectionManager.h"
+#include "shared/TQtConnectionWrapper.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using shared::TQtConnectionManager;
+using shared::TQtConnectionWrapper;
+
+TEST(TQtConnectionManager, DestructionCutsEveryStoredConnection)
+{
+    QObject sender;
+    int calls = 0;
+    {
+        TQtConnectionManager manager;
+        for (int i = 0; i < 3; ++i)
+            manager.addConnection(QObject::connect(&sender, &QObject::objectNameChanged, [&calls] { ++calls; }));
+        sender.setObjectName("a");
+        EXPECT_EQ(calls, 3);
+    }
+    sender.setObjectName("b");
+    EXPECT_EQ(calls, 3);
+}
+
+TEST(TQtConnectionManager, DisconnectAllEmptiesAndMayRunAgain)
+{
+    QObject sender;
+    int calls = 0;
+    TQtConnectionManager manager;
+    manager.disconnectAll();
+    manager.addConnection(QObject::connect(&sender, &QObject::objectNameChanged, [&calls] { ++calls; }));
+    manager.disconnectAll();
+    manager.disconnectAll();
+    sender.setObjectName("a");
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(TQtConnectionWrapper, ForwardsOnlyTheFirstEmissionOnTheNextTurn)
+{
+    QObject session;
+    TQtConnectionWrapper wrapper;
+    wrapper.connectSignal(&session, SIGNAL(objectNameChanged(QString)));
+    QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
+
+    session.setObjectName("a");
+    session.setObjectName("b");
+    session.setObjectName("c");
+    EXPECT_EQ(spy.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+
+    session.setObjectName("d");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(TQtConnectionWrapper, EitherOfTwoSourcesTriggersOnce)
+{
+    QObject session;
+    QTimer other;
+    TQtConnectionWrapper wrapper;
+    wrapper.connectSignal(&session, SIGNAL(objectNameChanged(QString)));
+    wrapper.connectSignal(&other, SIGNAL(objectNameChanged(QString)));
+    QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
+
+    other.setObjectName("error");
+    session.setObjectName("disconnected");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+}

@@ -1,0 +1,246 @@
+#include "shared/TCrashHandler.h"
+#include "shared/TCrashReportSender.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "support/EventLoopWait.h"
+#include "support/TLocalHttpServer.h"
+#include "support/TTemporaryInstallation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <thread>
+
+using quarn::testsupport::TTemporaryInstallation;
+using shared::TCrashHandler;
+
+namespace {
+QJsonArray logMessagesOf(const TCrashHandler& handler)
+{
+    return QJsonDocument::fromJson(handler.getMetadata()["LogMessages"].toUtf8()).array();
+}
+
+[[noreturn]] void crashWithBadWrite()
+{
+    volatile std::uintptr_t address = 16;
+    *reinterpret_cast<volatile int*>(address) = 1;
+    std::abort();
+}
+
+struct TCrashFiles {
+    QByteArray dump;
+    QJsonObject metadata;
+    bool hasSession = false;
+    QByteArray session;
+    int dumpCount = 0;
+};
+
+TCrashFiles crashFilesIn(const QString& directory)
+{
+    TCrashFiles files;
+    const QStringList dumps = QDir(directory).entryList({ "*.dmp" }, QDir::Files);
+    files.dumpCount = dumps.size();
+    if (dumps.isEmpty())
+        return files;
+    const QString dump = QDir(directory).filePath(dumps.first());
+    QFile dumpFile(dump), metadataFile(dump + ".json"), sessionFile(dump + ".session");
+    if (dumpFile.open(QIODevice::ReadOnly))
+        files.dump = dumpFile.readAll();
+    if (metadataFile.open(QIODevice::ReadOnly))
+        files.metadata = QJsonDocument::fromJson(metadataFile.readAll()).object();
+    files.hasSession = sessionFile.open(QIODevice::ReadOnly);
+    if (files.hasSession)
+        files.session = sessionFile.readAll();
+    return files;
+}
+} // namespace
+
+TEST(TCrashHandler, RecentLogMessagesCoverTheLastMinute)
+{
+    TCrashHandler handler;
+    EXPECT_EQ(handler.getMetadata().entries().count("LogMessages"), 0u);
+    const quint32 t = 1700000000;
+    handler.addLogMessage("first", t);
+    handler.addLogMessage("second \"quoted\"", t + 30);
+    handler.addLogMessage("third", t + 61);
+    EXPECT_EQ(handler.getMetadata()["LogMessages"],
+        QString(
+            R"([{"Message":"second \"quoted\"","Timestamp":1700000030},{"Message":"third","Timestamp":1700000061}])"));
+}
+
+TEST(TCrashHandler, RecentLogMessagesAreBounded)
+{
+    TCrashHandler handler;
+    for (int i = 0; i < 1000; ++i)
+        handler.addLogMessage(QString("line %1").arg(i), 1700000000);
+    const QJsonArray messages = logMessagesOf(handler);
+    ASSERT_EQ(messages.size(), int(TCrashHandler::maximumLogMessages));
+    EXPECT_EQ(messages.last().toObject().value("Message").toString(), QString("line 999"));
+}
+
+TEST(TCrashHandler, MetadataCanBeSetAndRemoved)
+{
+    TCrashHandler handler;
+    handler.setMetadata("Character", "Knight Kay");
+    handler.setMetadata("Server", "Antica");
+    handler.removeMetadata("Server");
+    EXPECT_EQ(handler.getMetadata().entries(), (shared::TCrashReportData::TEntries { { "Character", "Knight Kay" } }));
+}
+
+TEST(TCrashHandler, MachineIdIsAStableSha1Text)
+{
+    const QString id = shared::getMachineId();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{40}$").match(id).hasMatch()) << id.toStdString();
+    EXPECT_EQ(shared::getMachineId(), id);
+    EXPECT_EQ(shared::getOperatingSystemType(), 3);
+}
+
+// The crashes happen in a forked child; the parent checks what it left behind.
+class TCrashHandlerDeathTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        handler.setMetadata("Character", "Knight Kay");
+        handler.addLogMessage("just before the crash", static_cast<quint32>(std::time(nullptr)));
+    }
+
+    TTemporaryInstallation installation;
+    QString directory = installation.path("crashdump");
+    TCrashHandler handler;
+};
+
+TEST_F(TCrashHandlerDeathTest, ACrashLeavesTheDumpAndBothCompanions)
+{
+    handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
+    const qint64 before = std::time(nullptr);
+    EXPECT_EXIT(
+        {
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            crashWithBadWrite();
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+
+    const TCrashFiles files = crashFilesIn(directory);
+    ASSERT_EQ(files.dumpCount, 1);
+    EXPECT_TRUE(files.dump.startsWith("Quarn crash dump\nSignal: 11 (SIGSEGV)\nFault address: 0x10\nProcess: "))
+        << files.dump.toStdString();
+    const int trace = files.dump.indexOf("Stack trace:\n");
+    ASSERT_GE(trace, 0);
+    EXPECT_GE(files.dump.mid(trace).count('\n'), 3) << "the trace has frames";
+
+    EXPECT_EQ(files.metadata.value("ProductName").toString(), QString("Quarn Client"));
+    EXPECT_EQ(files.metadata.value("Version").toString(), QString("13.11.12985"));
+    EXPECT_EQ(files.metadata.value("Character").toString(), QString("Knight Kay"));
+    const qint64 crashTime = files.metadata.value("Timestamp").toString().toLongLong();
+    EXPECT_GE(crashTime, before);
+    EXPECT_LE(crashTime, before + 60);
+    const QJsonArray messages
+        = QJsonDocument::fromJson(files.metadata.value("LogMessages").toString().toUtf8()).array();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toObject().value("Message").toString(), QString("just before the crash"));
+
+    EXPECT_TRUE(files.hasSession);
+    EXPECT_EQ(files.session, QByteArray("recorded session"));
+}
+
+TEST_F(TCrashHandlerDeathTest, WithoutAProviderThereIsNoSessionFileAndTheCrashIsPassedOn)
+{
+    auto session = std::make_shared<QByteArray>("session of a game that has ended");
+    handler.setSessionDumpProvider([weak = std::weak_ptr<QByteArray>(session)] {
+        const auto alive = weak.lock();
+        return alive ? *alive : QByteArray();
+    });
+    session.reset();
+    EXPECT_EXIT(
+        {
+            handler.install("13.11", directory);
+            std::abort();
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+
+    const TCrashFiles files = crashFilesIn(directory);
+    ASSERT_EQ(files.dumpCount, 1);
+    EXPECT_TRUE(files.dump.contains("Signal: 6 (SIGABRT)"));
+    EXPECT_EQ(files.metadata.value("Character").toString(), QString("Knight Kay"));
+    EXPECT_FALSE(files.hasSession);
+    EXPECT_EQ(QDir(directory).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(TCrashHandlerDeathTest, WithoutLogMessagesTheKeyIsLeftOut)
+{
+    TCrashHandler quiet;
+    EXPECT_EXIT(
+        {
+            quiet.install("13.11", directory);
+            quiet.setPassExceptionsOn(false);
+            std::raise(SIGFPE);
+        },
+        ::testing::ExitedWithCode(128 + SIGFPE), "");
+    const TCrashFiles files = crashFilesIn(directory);
+    ASSERT_EQ(files.dumpCount, 1);
+    EXPECT_FALSE(files.metadata.isEmpty());
+    EXPECT_FALSE(files.metadata.contains("LogMessages"));
+    EXPECT_TRUE(files.metadata.contains("Timestamp"));
+}
+
+TEST_F(TCrashHandlerDeathTest, ACrashOnAWorkerThreadIsWrittenToo)
+{
+    EXPECT_EXIT(
+        {
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            std::thread worker([] { crashWithBadWrite(); });
+            worker.join();
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+    const TCrashFiles files = crashFilesIn(directory);
+    ASSERT_EQ(files.dumpCount, 1);
+    const QRegularExpressionMatch ids
+        = QRegularExpression("\nProcess: (\\d+)\nThread: (\\d+)\n").match(QString::fromLatin1(files.dump));
+    ASSERT_TRUE(ids.hasMatch()) << files.dump.toStdString();
+    EXPECT_NE(ids.captured(1), ids.captured(2)) << "the worker, not the main thread";
+    EXPECT_EQ(files.metadata.value("Character").toString(), QString("Knight Kay"));
+}
+
+TEST_F(TCrashHandlerDeathTest, TheNextStartFindsTheCrashAndSendsItsReport)
+{
+    handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
+    EXPECT_EXIT(
+        {
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            crashWithBadWrite();
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+
+    // What the game client does at the next start.
+    const quarn::shared::TQuarnFileSystemHelper files(
+        QDir(installation.basePath()), std::make_shared<shared::TFileSystemHelper>());
+    const QString dump = files.getOldestCrashDumpPath();
+    ASSERT_FALSE(dump.isEmpty());
+    auto data = std::make_shared<shared::TCrashReportData>(files.readCrashDumpMetadata(dump));
+    EXPECT_EQ((*data)["ProductName"], QString("Quarn Client"));
+    const QString session
+        = files.getFilePath(quarn::shared::EDirectoryKind::CrashDumps, files.getCrashDumpSessionFileName(dump));
+    EXPECT_EQ(files.readFile(session), QByteArray("recorded session"));
+
+    quarn::testsupport::TLocalHttpServer server;
+    server.setReply("/crash", quarn::testsupport::THttpResponse { 200, "text/plain", "", false });
+    shared::TCrashReportSender sender(dump, session, data);
+    bool sent = false;
+    QObject::connect(&sender, &shared::TCrashReportSender::sendingFinished, [&](bool success) { sent = success; });
+    sender.send(server.url("/crash"), true);
+    ASSERT_TRUE(quarn::testsupport::waitUntil([&] { return sent; }));
+    const QByteArray body = server.requests().first().body;
+    EXPECT_TRUE(body.contains("name=\"minidump\"; filename=\"" + QFileInfo(dump).fileName().toLatin1() + "\""));
+    EXPECT_TRUE(body.contains("Quarn crash dump\nSignal: 11 (SIGSEGV)"));
+    EXPECT_TRUE(body.contains("recorded session"));
+    EXPECT_TRUE(QDir(directory).entryList(QDir::Files).isEmpty());
+}

@@ -1,0 +1,150 @@
+#include "shared/TIODeviceReader.h"
+
+#include <QBuffer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using quarn::shared::TIODeviceReader;
+
+namespace {
+struct TReaderOnBytes {
+    explicit TReaderOnBytes(const QByteArray& bytes)
+        : buffer(std::make_shared<QBuffer>())
+        , reader(QDataStream::LittleEndian, buffer)
+    {
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+    }
+    std::shared_ptr<QBuffer> buffer;
+    TIODeviceReader reader;
+};
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values)
+        result.append(static_cast<char>(value));
+    return result;
+}
+} // namespace
+
+TEST(TIODeviceReader, ReadsLittleEndianFieldsOfEveryWidth)
+{
+    struct Case {
+        const char* name;
+        QByteArray input;
+        std::function<qint64(TIODeviceReader&)> read;
+        qint64 expected;
+    };
+    const std::vector<Case> cases = {
+        { "uint8", bytes({ 0xFE }), [](auto& r) { return r.readUInt8(); }, 254 },
+        { "int8", bytes({ 0xFE }), [](auto& r) { return r.readInt8(); }, -2 },
+        { "uint16", bytes({ 0xFF, 0xFF }), [](auto& r) { return r.readUInt16(); }, 65535 },
+        { "int16", bytes({ 0xFF, 0xFF }), [](auto& r) { return r.readInt16(); }, -1 },
+        { "uint32", bytes({ 0x01, 0x02, 0x03, 0x04 }), [](auto& r) { return r.readUInt32(); }, 0x04030201 },
+        { "int32", bytes({ 0xFE, 0xFF, 0xFF, 0xFF }), [](auto& r) { return r.readInt32(); }, -2 },
+        { "uint64", bytes({ 1, 2, 3, 4, 5, 6, 7, 0x08 }), [](auto& r) { return static_cast<qint64>(r.readUInt64()); },
+            0x0807060504030201 },
+        { "int64", bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }), [](auto& r) { return r.readInt64(); },
+            -1 },
+        { "bool two", bytes({ 0x02 }), [](auto& r) { return r.readBool(); }, 1 },
+        { "bool zero", bytes({ 0x00 }), [](auto& r) { return r.readBool(); }, 0 },
+    };
+    for (const Case& c : cases) {
+        TReaderOnBytes f(c.input);
+        EXPECT_EQ(c.read(f.reader), c.expected) << c.name;
+        EXPECT_EQ(f.reader.pos(), c.input.size()) << c.name;
+    }
+}
+
+TEST(TIODeviceReader, StringsAreLatin1BehindTheirLength)
+{
+    TReaderOnBytes f(bytes({ 0x00, 0x02, 'A', 0xE9, 0x03, 0x00, 'x', 'y', 'z' }));
+    EXPECT_EQ(f.reader.readString8(), QString());
+    EXPECT_EQ(f.reader.pos(), 1);
+    EXPECT_EQ(f.reader.readString8(), QString::fromUtf8("A\xC3\xA9"));
+    EXPECT_EQ(f.reader.readString16(), QString("xyz"));
+}
+
+TEST(TIODeviceReader, FixedPointNumbers)
+{
+    struct Case {
+        quint8 precision;
+        quint32 raw;
+        double expected;
+    };
+    for (const Case& c : { Case { 2, 2147483647u + 12345u, 123.45 }, Case { 7, 2147483647u, 0.0 },
+             Case { 0, 0u, -2147483647.0 }, Case { 0, 4294967295u, 2147483648.0 } }) {
+        QByteArray input(1, static_cast<char>(c.precision));
+        for (int i = 0; i < 4; ++i)
+            input.append(static_cast<char>((c.raw >> (8 * i)) & 0xFF));
+        TReaderOnBytes f(input);
+        EXPECT_DOUBLE_EQ(f.reader.readDouble(), c.expected) << c.raw;
+    }
+}
+
+TEST(TIODeviceReader, ShortReadThrowsAndConsumesNothing)
+{
+    TReaderOnBytes f(bytes({ 0x09, 1, 2, 3 }));
+    f.reader.readUInt8();
+    try {
+        f.reader.readUInt32();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "not enough bytes (4) available at position 1");
+    }
+    EXPECT_EQ(f.reader.pos(), 1);
+    EXPECT_EQ(f.reader.readBytes(3), bytes({ 1, 2, 3 }));
+    EXPECT_THROW(f.reader.readString8(), std::runtime_error);
+}
+
+TEST(TIODeviceReader, PeekZeroReadsAndSkips)
+{
+    TReaderOnBytes f(bytes({ 0x11, 0x22, 0x33, 0x44 }));
+    EXPECT_EQ(f.reader.peekUInt8(), 0x11);
+    EXPECT_EQ(f.reader.peekBytes(2), bytes({ 0x11, 0x22 }));
+    EXPECT_EQ(f.reader.pos(), 0);
+    EXPECT_EQ(f.reader.readBytes(0), QByteArray());
+    f.reader.skipTo(static_cast<quint32>(f.reader.pos()));
+    EXPECT_EQ(f.reader.pos(), 0);
+    f.reader.skipTo(2);
+    EXPECT_EQ(f.reader.readUInt8(), 0x33);
+    try {
+        f.reader.skipTo(1);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "can't skip. pos is already bigger than skip position.");
+    }
+    EXPECT_EQ(f.reader.pos(), 3);
+    EXPECT_THROW(f.reader.skipTo(9), std::runtime_error);
+    EXPECT_EQ(f.reader.pos(), 3);
+}
+
+TEST(TIODeviceReader, ClosesTheDeviceOnlyWhenItOpenedIt)
+{
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->open(QIODevice::ReadOnly);
+    {
+        TIODeviceReader reader(QDataStream::LittleEndian, buffer);
+    }
+    EXPECT_TRUE(buffer->isOpen());
+    buffer->close();
+    {
+        TIODeviceReader reader(QDataStream::LittleEndian, buffer);
+        EXPECT_TRUE(reader.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(reader.isOpen());
+    }
+    EXPECT_FALSE(buffer->isOpen());
+}
+
+TEST(TIODeviceReader, UnconnectedSocketRefusesEveryRead)
+{
+    TIODeviceReader reader(QDataStream::LittleEndian, std::make_shared<QTcpSocket>());
+    try {
+        reader.readUInt8();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "attempting to read from unconnected socket");
+    }
+    EXPECT_THROW(reader.readBytes(0), std::runtime_error);
+}

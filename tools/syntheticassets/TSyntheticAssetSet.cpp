@@ -1,0 +1,622 @@
+#include "syntheticassets/TSyntheticAssetSet.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace quarn::syntheticassets {
+
+namespace {
+
+using namespace quarn::protobuf;
+using appearances::Appearance;
+using appearances::AppearanceFlags;
+
+// One drawable thing of the set: its sprite grid and the flags that give it its role.
+// Outfits get an idle group of one phase and a moving group of `phases` phases; the other
+// kinds get one initial group of `phases` phases.
+struct TAppearanceEntry {
+    uint32_t id;
+    const char* name;
+    uint32_t patternWidth;
+    uint32_t patternHeight;
+    uint32_t layers;
+    uint32_t phases;
+    shared::ANIMATION_LOOP_TYPE loopType;
+    void (*setFlags)(AppearanceFlags& flags);
+};
+
+void noFlags(AppearanceFlags&)
+{
+}
+
+void setMarket(AppearanceFlags& flags, shared::ITEM_CATEGORY category, uint32_t objectId)
+{
+    auto* market = flags.mutable_market();
+    market->set_category(category);
+    market->set_trade_as_object_id(objectId);
+    market->set_show_as_object_id(objectId);
+}
+
+void setCoin(AppearanceFlags& flags, uint32_t coinId)
+{
+    flags.set_cumulative(true);
+    flags.set_take(true);
+    setMarket(flags, shared::ITEM_CATEGORY_VALUABLES, coinId);
+}
+
+const TAppearanceEntry Objects[] = {
+    { 100, "grass", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.mutable_bank()->set_waypoints(150);
+            flags.mutable_automap()->set_color(24);
+        } },
+    { 101, "stone wall", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_bottom(true);
+            flags.set_unpass(true);
+            flags.set_unmove(true);
+            flags.set_unsight(true);
+            flags.mutable_automap()->set_color(86);
+        } },
+    { 102, "wall hook", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_bottom(true);
+            flags.set_unmove(true);
+            flags.mutable_hook()->set_direction(shared::HOOK_TYPE_EAST);
+        } },
+    { 103, "blackboard", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_unmove(true);
+            flags.mutable_write()->set_max_text_length(500);
+            flags.mutable_lenshelp()->set_id(1101);
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_LOOK);
+        } },
+    { 104, "water pool", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_liquidpool(true);
+            flags.set_unmove(true);
+        } },
+    { 105, "show-off socket", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_show_off_socket(true);
+            flags.set_unmove(true);
+            flags.mutable_height()->set_elevation(8);
+        } },
+    { 2854, "backpack", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_container(true);
+            flags.set_take(true);
+            flags.mutable_clothes()->set_slot(3);
+            setMarket(flags, shared::ITEM_CATEGORY_CONTAINERS, 2854);
+            flags.mutable_cyclopediaitem()->set_cyclopedia_type(2854);
+            auto* trader = flags.add_npcsaledata();
+            trader->set_name("Synthetic Trader");
+            trader->set_location("Thais");
+            trader->set_sale_price(20);
+            trader->set_buy_price(5);
+            trader->set_currency_object_type_id(TSyntheticAssetSet::GoldCoinId);
+            auto* tokenDealer = flags.add_npcsaledata();
+            tokenDealer->set_name("Token Dealer");
+            tokenDealer->set_location("Northern Forest");
+            tokenDealer->set_sale_price(3);
+            tokenDealer->set_currency_quest_flag_display_name("silver tokens");
+        } },
+    { 2920, "lit torch", 1, 1, 1, 3, shared::ANIMATION_LOOP_TYPE_INFINITE,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.set_expire(true);
+            flags.set_animate_always(true);
+            auto* light = flags.mutable_light();
+            light->set_brightness(7);
+            light->set_color(206);
+            flags.mutable_changedtoexpire()->set_former_object_typeid(2921);
+        } },
+    { 2921, "torch", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.set_usable(true);
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
+        } },
+    { TSyntheticAssetSet::GoldCoinId, "gold coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::GoldCoinId); } },
+    { TSyntheticAssetSet::PlatinumCoinId, "platinum coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::PlatinumCoinId); } },
+    { TSyntheticAssetSet::CrystalCoinId, "crystal coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::CrystalCoinId); } },
+    { 3051, "energy ring", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.set_wearout(true);
+            flags.mutable_clothes()->set_slot(9);
+        } },
+    { 3052, "life ring", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.set_expirestop(true);
+            flags.mutable_clothes()->set_slot(9);
+        } },
+    { 3300, "sword", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.mutable_clothes()->set_slot(6);
+            setMarket(flags, shared::ITEM_CATEGORY_SWORDS, 3300);
+            flags.mutable_market()->add_restrict_to_vocation(shared::VOCATION_KNIGHT);
+            flags.mutable_market()->set_minimum_level(20);
+            flags.mutable_cyclopediaitem()->set_cyclopedia_type(3300);
+            flags.mutable_upgradeclassification()->set_upgrade_classification(1);
+        } },
+    { TSyntheticAssetSet::StampedLetterId, "stamped letter", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.mutable_write_once()->set_max_text_length_once(2000);
+        } },
+    { TSyntheticAssetSet::StandardRewardChestId, "reward chest", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_container(true);
+            flags.set_unmove(true);
+            flags.set_unpass(true);
+        } },
+    { TSyntheticAssetSet::QuarnCoinId, "quarn coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_cumulative(true);
+            flags.set_take(true);
+        } },
+    { TSyntheticAssetSet::SupplyStashId, "supply stash", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_usable(true);
+            flags.set_unmove(true);
+            flags.set_unpass(true);
+        } },
+};
+
+// Outfits have one pattern column per direction; the human also has addon rows and a colour layer.
+const TAppearanceEntry Outfits[] = {
+    { 21, "rat", 4, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+    { 35, "demon lord", 4, 1, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+    { 128, "human", 4, 3, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE,
+        [](AppearanceFlags& flags) { flags.set_reverse_addons_east(true); } },
+};
+
+const TAppearanceEntry Effects[] = {
+    { 1, "blood splash", 1, 1, 1, 3, shared::ANIMATION_LOOP_TYPE_COUNTED, noFlags },
+    { 2, "spark", 1, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_COUNTED, noFlags },
+    { 3, "teleport", 1, 1, 1, 4, shared::ANIMATION_LOOP_TYPE_COUNTED,
+        [](AppearanceFlags& flags) { flags.set_topeffect(true); } },
+};
+
+// Missiles have one pattern cell per flight direction.
+const TAppearanceEntry Missiles[] = {
+    { 1, "arrow", 3, 3, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG, noFlags },
+    { 2, "fireball", 3, 3, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+};
+
+// Adds a frame group whose sprites take the next free sprite ids, one block per phase.
+void addFrameGroup(Appearance& appearance, appearances::FIXED_FRAME_GROUP group, const TAppearanceEntry& entry,
+    uint32_t phases, uint32_t& nextSpriteId)
+{
+    auto* frameGroup = appearance.add_frame_group();
+    frameGroup->set_fixed_frame_group(group);
+    frameGroup->set_id(static_cast<uint32_t>(appearance.frame_group_size() - 1));
+    auto* info = frameGroup->mutable_sprite_info();
+    info->set_pattern_width(entry.patternWidth);
+    info->set_pattern_height(entry.patternHeight);
+    info->set_pattern_depth(1);
+    info->set_layers(entry.layers);
+    const uint32_t spriteCount = entry.patternWidth * entry.patternHeight * entry.layers * phases;
+    for (uint32_t i = 0; i < spriteCount; ++i)
+        info->add_sprite_id(nextSpriteId++);
+    if (phases > 1) {
+        auto* animation = info->mutable_animation();
+        animation->set_synchronized(entry.loopType == shared::ANIMATION_LOOP_TYPE_INFINITE);
+        animation->set_loop_type(entry.loopType);
+        if (entry.loopType == shared::ANIMATION_LOOP_TYPE_COUNTED)
+            animation->set_loop_count(1);
+        for (uint32_t phase = 0; phase < phases; ++phase) {
+            auto* spritePhase = animation->add_sprite_phase();
+            spritePhase->set_duration_min(100);
+            spritePhase->set_duration_max(phase == 0 ? 200 : 100);
+        }
+    }
+}
+
+void addAppearance(
+    google::protobuf::RepeatedPtrField<Appearance>& list, const TAppearanceEntry& entry, uint32_t& nextSpriteId)
+{
+    Appearance& appearance = *list.Add();
+    appearance.set_id(entry.id);
+    appearance.set_name(entry.name);
+    entry.setFlags(*appearance.mutable_flags());
+    addFrameGroup(appearance, appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, entry, entry.phases, nextSpriteId);
+}
+
+void addOutfit(
+    google::protobuf::RepeatedPtrField<Appearance>& list, const TAppearanceEntry& entry, uint32_t& nextSpriteId)
+{
+    Appearance& appearance = *list.Add();
+    appearance.set_id(entry.id);
+    appearance.set_name(entry.name);
+    entry.setFlags(*appearance.mutable_flags());
+    addFrameGroup(appearance, appearances::FIXED_FRAME_GROUP_OUTFIT_IDLE, entry, 1, nextSpriteId);
+    addFrameGroup(appearance, appearances::FIXED_FRAME_GROUP_OUTFIT_MOVING, entry, entry.phases, nextSpriteId);
+    for (auto& frameGroup : *appearance.mutable_frame_group()) {
+        auto* info = frameGroup.mutable_sprite_info();
+        info->set_bounding_square(48);
+        for (uint32_t direction = 0; direction < entry.patternWidth; ++direction) {
+            auto* box = info->add_bounding_box_per_direction();
+            box->set_x(direction == 1 ? 8 : 16);
+            box->set_y(16);
+            box->set_width(direction == 1 ? 40 : 32);
+            box->set_height(48);
+        }
+    }
+}
+
+protocol::Coordinate protocolCoordinate(uint32_t x, uint32_t y, uint32_t z)
+{
+    protocol::Coordinate coordinate;
+    coordinate.set_x(x);
+    coordinate.set_y(y);
+    coordinate.set_z(z);
+    return coordinate;
+}
+
+shared::Coordinate mapCoordinate(uint32_t x, uint32_t y, uint32_t z)
+{
+    shared::Coordinate coordinate;
+    coordinate.set_x(x);
+    coordinate.set_y(y);
+    coordinate.set_z(z);
+    return coordinate;
+}
+
+protocol::Outfit creatureOutfit(
+    uint32_t outfitId, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail, uint32_t addons)
+{
+    protocol::Outfit outfit;
+    outfit.set_outfit_id(outfitId);
+    auto* colors = outfit.mutable_colors();
+    colors->set_head(head);
+    colors->set_torso(torso);
+    colors->set_legs(legs);
+    colors->set_detail(detail);
+    outfit.set_addons(addons);
+    return outfit;
+}
+
+void writeFile(const std::filesystem::path& path, const google::protobuf::MessageLite& message)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file || !message.SerializeToOstream(&file) || !file.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace
+
+appearances::Appearances TSyntheticAssetSet::appearances()
+{
+    appearances::Appearances result;
+    uint32_t nextSpriteId = 1;
+    for (const auto& entry : Objects)
+        addAppearance(*result.mutable_object(), entry, nextSpriteId);
+    for (const auto& entry : Outfits)
+        addOutfit(*result.mutable_outfit(), entry, nextSpriteId);
+    for (const auto& entry : Effects)
+        addAppearance(*result.mutable_effect(), entry, nextSpriteId);
+    for (const auto& entry : Missiles)
+        addAppearance(*result.mutable_missile(), entry, nextSpriteId);
+    result.mutable_object(0)->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    result.mutable_object(0)->set_description("Soft green grass.");
+
+    auto* special = result.mutable_special_meaning_appearance_ids();
+    special->set_gold_coin_id(GoldCoinId);
+    special->set_platinum_coin_id(PlatinumCoinId);
+    special->set_crystal_coin_id(CrystalCoinId);
+    special->set_quarn_coin_id(QuarnCoinId);
+    special->set_stamped_letter_id(StampedLetterId);
+    special->set_supply_stash_id(SupplyStashId);
+    special->set_standard_reward_chest_id(StandardRewardChestId);
+    return result;
+}
+
+staticdata::StaticData TSyntheticAssetSet::staticData()
+{
+    staticdata::StaticData result;
+    struct TMonsterEntry {
+        uint32_t raceId;
+        const char* name;
+        protocol::Outfit outfit;
+    };
+    const TMonsterEntry monsters[] = {
+        { 1, "Rat", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 2, "Bandit", creatureOutfit(128, 78, 69, 58, 76, 1) },
+    };
+    for (const auto& entry : monsters) {
+        auto* monster = result.add_monsters();
+        monster->set_race_id(entry.raceId);
+        monster->set_name(entry.name);
+        *monster->mutable_outfit() = entry.outfit;
+    }
+    // A monster that looks like an object rather than an outfit.
+    auto* mimic = result.add_monsters();
+    mimic->set_race_id(3);
+    mimic->set_name("Mimic");
+    mimic->mutable_outfit()->set_object_type_id(2854);
+
+    auto* firstSteps = result.add_achievements();
+    firstSteps->set_achievement_id(1);
+    firstSteps->set_name("First Steps");
+    firstSteps->set_description("You took your first steps in the world.");
+    firstSteps->set_grade(1);
+    auto* wealthy = result.add_achievements();
+    wealthy->set_achievement_id(2);
+    wealthy->set_name("Wealthy");
+    wealthy->set_description("You own more crystal coins than you can carry.");
+    wealthy->set_grade(3);
+
+    auto* shop = result.add_houses();
+    shop->set_house_id(10001);
+    shop->set_name("Market Street 1");
+    shop->set_description("A small shop by the market.");
+    shop->set_rent(1000);
+    shop->set_max_beds(2);
+    *shop->mutable_entrance() = protocolCoordinate(32000, 31000, 7);
+    shop->set_size(30);
+    shop->set_is_guild_hall(false);
+    shop->set_town("Thais");
+    shop->set_is_shop(true);
+    auto* guildHall = result.add_houses();
+    guildHall->set_house_id(10002);
+    guildHall->set_name("Northern Guild Hall");
+    guildHall->set_description("A hall for a whole guild.");
+    guildHall->set_rent(25000);
+    guildHall->set_max_beds(10);
+    *guildHall->mutable_entrance() = protocolCoordinate(32100, 30900, 6);
+    guildHall->set_size(120);
+    guildHall->set_is_guild_hall(true);
+    guildHall->set_town("Thais");
+    guildHall->set_is_shop(false);
+
+    auto* boss = result.add_boss_monsters();
+    boss->set_race_id(1001);
+    boss->set_name("Demon Lord");
+    *boss->mutable_outfit() = creatureOutfit(35, 0, 94, 94, 0, 0);
+    boss->set_flag(true);
+
+    auto* quest = result.add_quests();
+    quest->set_quest_id(1);
+    quest->set_name("The Synthetic Quest");
+    quest = result.add_quests();
+    quest->set_quest_id(2);
+    quest->set_name("The Lost Torch");
+    return result;
+}
+
+staticdata::StaticMapData TSyntheticAssetSet::staticMapData()
+{
+    staticdata::StaticMapData result;
+    struct THouseArea {
+        uint32_t houseId;
+        protocol::Coordinate corner;
+        uint32_t width;
+        uint32_t height;
+    };
+    const THouseArea houseAreas[] = {
+        { 10001, protocolCoordinate(31998, 30998, 7), 4, 4 },
+        { 10002, protocolCoordinate(32096, 30896, 6), 10, 12 },
+    };
+    for (const auto& entry : houseAreas) {
+        auto* houseArea = result.add_house_map_areas();
+        houseArea->set_house_id(entry.houseId);
+        auto* area = houseArea->mutable_area();
+        *area->mutable_corner() = entry.corner;
+        area->mutable_extent()->set_x(entry.width);
+        area->mutable_extent()->set_y(entry.height);
+        area->mutable_extent()->set_z(1);
+        // The cyclopedia takes these bytes over without reading them: one byte per field.
+        area->mutable_field_data()->set_encoded_fields(std::string(entry.width * entry.height, '\x01'));
+    }
+    return result;
+}
+
+map::Map TSyntheticAssetSet::mapData()
+{
+    map::Map result;
+    struct TAreaEntry {
+        uint32_t id;
+        const char* name;
+        map::AREA_TYPE type;
+        std::vector<uint32_t> subareaIds;
+        shared::Coordinate label;
+        bool rejectDonations;
+        const char* alias;
+    };
+    const TAreaEntry areas[] = {
+        { 1, "Mainland", map::AREA_TYPE_AREA, { 10, 11 }, mapCoordinate(32000, 31000, 7), false, "The Continent" },
+        { 10, "Thais", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(32010, 31010, 7), false, "Capital" },
+        { 11, "Northern Forest", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(32100, 30900, 7), false, "" },
+        { 2, "Isle of Reject", map::AREA_TYPE_AREA, { 12 }, mapCoordinate(0, 0, 0), true, "" },
+        { 12, "Reject Beach", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(31800, 30800, 7), false, "" },
+    };
+    for (const auto& entry : areas) {
+        auto* area = result.add_areas();
+        area->set_area_id(entry.id);
+        area->set_name(entry.name);
+        area->set_area_type(entry.type);
+        for (uint32_t subareaId : entry.subareaIds)
+            area->add_subarea_ids(subareaId);
+        *area->mutable_label_coordinate() = entry.label;
+        if (entry.type == map::AREA_TYPE_AREA)
+            area->set_reject_donations(entry.rejectDonations);
+        if (*entry.alias)
+            area->set_alias(entry.alias);
+    }
+
+    auto* trader = result.add_npcs();
+    trader->set_name("Synthetic Trader");
+    *trader->mutable_tile_coordinate() = mapCoordinate(32005, 31005, 7);
+    trader->set_subarea_id(10);
+    auto* tokenDealer = result.add_npcs();
+    tokenDealer->set_name("Token Dealer");
+    *tokenDealer->mutable_tile_coordinate() = mapCoordinate(32105, 30905, 7);
+    tokenDealer->set_subarea_id(11);
+
+    struct TMapFileEntry {
+        map::MAP_FILE_TYPE type;
+        shared::Coordinate topLeft;
+        const char* fileName;
+        uint32_t width;
+        uint32_t height;
+        uint32_t areaId;
+        double scaleFactor;
+    };
+    const TMapFileEntry files[] = {
+        { map::MAP_FILE_TYPE_SATELLITE, mapCoordinate(31744, 30720, 7), "satellite-31744-30720-7.png", 512, 512, 0,
+            0.5 },
+        { map::MAP_FILE_TYPE_MINIMAP, mapCoordinate(31744, 30720, 7), "minimap-31744-30720-7.png", 512, 512, 0, 1.0 },
+        { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31990, 30990, 7), "subarea-10.png", 64, 64, 10, 0 },
+        { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(32080, 30880, 7), "subarea-11.png", 48, 32, 11, 0 },
+    };
+    for (const auto& entry : files) {
+        auto* file = result.add_resource_files();
+        file->set_file_type(entry.type);
+        *file->mutable_top_left_coordinate() = entry.topLeft;
+        file->set_file_name(entry.fileName);
+        file->set_fields_width(entry.width);
+        file->set_fields_height(entry.height);
+        if (entry.type == map::MAP_FILE_TYPE_SUBAREA)
+            file->set_area_id(entry.areaId);
+        else
+            file->set_scale_factor(entry.scaleFactor);
+    }
+    *result.mutable_top_left_tile_coordinate() = mapCoordinate(31744, 30720, 7);
+    *result.mutable_bottom_right_tile_coordinate() = mapCoordinate(32256, 31232, 7);
+    return result;
+}
+
+sound::Sounds TSyntheticAssetSet::sounds()
+{
+    sound::Sounds result;
+    struct TSoundEntry {
+        uint32_t id;
+        const char* fileName;
+        const char* originalFileName;
+        bool isStream;
+    };
+    const TSoundEntry soundFiles[] = {
+        { 1, "sound-1.ogg", "sword_hit.wav", false },
+        { 2, "sound-2.ogg", "rat_squeak_1.wav", false },
+        { 3, "sound-3.ogg", "rat_squeak_2.wav", false },
+        { 4, "sound-4.ogg", "bird_call.wav", false },
+        { 5, "sound-5.ogg", "button_click.wav", false },
+        { 6, "sound-6.ogg", "forest_ambience.flac", true },
+        { 7, "sound-7.ogg", "title_theme.flac", true },
+        { 8, "sound-8.ogg", "fire_crackle.wav", false },
+        { 9, "sound-9.ogg", "town_theme.flac", true },
+    };
+    for (const auto& entry : soundFiles) {
+        auto* soundFile = result.add_sound();
+        soundFile->set_id(entry.id);
+        soundFile->set_filename(entry.fileName);
+        soundFile->set_original_filename(entry.originalFileName);
+        soundFile->set_is_stream(entry.isStream);
+    }
+
+    auto* swordHit = result.add_numeric_sound_effect();
+    swordHit->set_id(1);
+    swordHit->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_WEAPON_ATTACK);
+    swordHit->mutable_random_pitch()->set_min(0.9f);
+    swordHit->mutable_random_pitch()->set_max(1.1f);
+    swordHit->mutable_random_volume()->set_min(0.8f);
+    swordHit->mutable_random_volume()->set_max(1.0f);
+    swordHit->mutable_simple_sound_effect()->set_sound_id(1);
+    auto* squeak = result.add_numeric_sound_effect();
+    squeak->set_id(2);
+    squeak->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_CREATURE_NOISE);
+    squeak->mutable_random_sound_effect()->add_random_sound_id(2);
+    squeak->mutable_random_sound_effect()->add_random_sound_id(3);
+    auto* birdCall = result.add_numeric_sound_effect();
+    birdCall->set_id(3);
+    birdCall->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_AMBIENCE_STREAM);
+    birdCall->mutable_simple_sound_effect()->set_sound_id(4);
+    auto* click = result.add_numeric_sound_effect();
+    click->set_id(4);
+    click->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_UI);
+    click->mutable_simple_sound_effect()->set_sound_id(5);
+
+    auto* forest = result.add_ambience_stream();
+    forest->set_id(1);
+    forest->set_looping_sound_id(6);
+    auto* delayed = forest->add_delayed_effects();
+    delayed->set_numeric_sound_effect_id(3);
+    delayed->set_delay_seconds(10);
+    delayed = forest->add_delayed_effects();
+    delayed->set_numeric_sound_effect_id(2);
+    delayed->set_delay_seconds(25);
+
+    auto* torches = result.add_ambience_object_stream();
+    torches->set_id(1);
+    torches->add_counted_appearance_types(2920);
+    auto* countEffect = torches->add_sound_effects();
+    countEffect->set_count(1);
+    countEffect->set_looping_sound_id(8);
+    torches->set_max_sound_distance(7);
+
+    auto* title = result.add_music_template();
+    title->set_id(1);
+    title->set_sound_id(7);
+    title->set_music_type(sound::MUSIC_TYPE_MUSIC_TITLE);
+    auto* town = result.add_music_template();
+    town->set_id(2);
+    town->set_sound_id(9);
+    town->set_music_type(sound::MUSIC_TYPE_MUSIC);
+    return result;
+}
+
+minimap::MinimapMarkerFileContent TSyntheticAssetSet::minimapMarkers()
+{
+    minimap::MinimapMarkerFileContent result;
+    struct TMarkerEntry {
+        protocol::Coordinate coordinate;
+        uint32_t icon;
+        const char* description;
+        uint64_t lastModified;
+    };
+    const TMarkerEntry markers[] = {
+        { protocolCoordinate(32000, 31000, 7), 3, "abc", 1600000000000 },
+        { protocolCoordinate(32100, 30900, 7), 9, "Forest camp", 1700000000000 },
+    };
+    for (const auto& entry : markers) {
+        auto* marker = result.add_markers();
+        *marker->mutable_coordinate() = entry.coordinate;
+        marker->set_icon(entry.icon);
+        marker->set_description(entry.description);
+        marker->set_last_modified_timestamp(entry.lastModified);
+    }
+    return result;
+}
+
+std::vector<std::string> TSyntheticAssetSet::writeTo(const std::string& directory)
+{
+    const std::filesystem::path base(directory);
+    std::error_code error;
+    std::filesystem::create_directories(base, error);
+    if (error)
+        throw std::runtime_error("cannot create " + directory + ": " + error.message());
+
+    std::vector<std::string> written;
+    auto write = [&](const char* name, const google::protobuf::MessageLite& message) {
+        const auto path = base / name;
+        writeFile(path, message);
+        written.push_back(path.string());
+    };
+    write(AppearancesFileName, appearances());
+    write(StaticDataFileName, staticData());
+    write(StaticMapDataFileName, staticMapData());
+    write(MapDataFileName, mapData());
+    write(SoundsFileName, sounds());
+    write(MinimapMarkersFileName, minimapMarkers());
+    return written;
+}
+
+} // namespace quarn::syntheticassets

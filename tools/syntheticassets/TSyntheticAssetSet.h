@@ -1,0 +1,48 @@
+#pragma once
+// A small, self-consistent set of asset files made through the generated schema classes,
+// so that the readers of the asset files can be tested on real files.
+
+#include "protobuf/appearances.pb.h"
+#include "protobuf/map.pb.h"
+#include "protobuf/minimapmarkers.pb.h"
+#include "protobuf/sounds.pb.h"
+#include "protobuf/staticdata.pb.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarn::syntheticassets {
+
+class TSyntheticAssetSet {
+public:
+    // The names under which writeTo() stores the files.
+    static constexpr const char* AppearancesFileName = "appearances.dat";
+    static constexpr const char* StaticDataFileName = "staticdata.dat";
+    static constexpr const char* StaticMapDataFileName = "staticmapdata.dat";
+    static constexpr const char* MapDataFileName = "mapdata.dat";
+    static constexpr const char* SoundsFileName = "sounds.dat";
+    static constexpr const char* MinimapMarkersFileName = "minimapmarkers.bin";
+
+    // Object ids with a fixed role; every one names an object of the set.
+    static constexpr uint32_t GoldCoinId = 3031;
+    static constexpr uint32_t PlatinumCoinId = 3035;
+    static constexpr uint32_t CrystalCoinId = 3043;
+    static constexpr uint32_t QuarnCoinId = 22118;
+    static constexpr uint32_t StampedLetterId = 3506;
+    static constexpr uint32_t SupplyStashId = 28750;
+    static constexpr uint32_t StandardRewardChestId = 19250;
+
+    static quarn::protobuf::appearances::Appearances appearances();
+    static quarn::protobuf::staticdata::StaticData staticData();
+    static quarn::protobuf::staticdata::StaticMapData staticMapData();
+    static quarn::protobuf::map::Map mapData();
+    static quarn::protobuf::sound::Sounds sounds();
+    static quarn::protobuf::minimap::MinimapMarkerFileContent minimapMarkers();
+
+    // Serialises every file of the set into `directory`, which is created when missing, and
+    // returns the paths written. Throws std::runtime_error naming a file that cannot be written.
+    static std::vector<std::string> writeTo(const std::string& directory);
+};
+
+} // namespace quarn::syntheticassets
