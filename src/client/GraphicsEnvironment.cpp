@@ -1,6 +1,7 @@
 #include "client/GraphicsEnvironment.h"
 
 #include "client/TQuarnConfig.h"
+#include "config/PlatformCapabilities.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -10,50 +11,50 @@
 namespace quarn::client {
 
 namespace {
-constexpr unsigned openGLSupportedFlag = 1u << 0;
 
+using config::EQtRenderer;
+
+bool isInTable(int rendererOption)
+{
+    return rendererOption >= static_cast<int>(EQtRenderer::Automatic)
+        && rendererOption <= static_cast<int>(EQtRenderer::AngleV2);
+}
+
+EQtRenderer chooseRenderer(int rendererOption)
+{
+    const auto choice = static_cast<EQtRenderer>(rendererOption);
+    if (choice == EQtRenderer::Software)
+        return choice;
+    // The OpenGL emulator and ANGLE never run here. A value outside the table is left to Qt, which takes OpenGL.
+    const bool needsOpenGL = choice == EQtRenderer::Automatic || choice == EQtRenderer::OpenGL || !isInTable(rendererOption);
+    if (needsOpenGL && config::isRendererSupported(EQtRenderer::OpenGL))
+        return choice == EQtRenderer::Automatic ? EQtRenderer::OpenGL : choice;
+    // Qt Quick would abort at the first window with a renderer that cannot run.
+    if (choice != EQtRenderer::Automatic)
+        qWarning("Renderer %d cannot run on this machine, using the software scene graph", rendererOption);
+    return EQtRenderer::Software;
+}
+
+// Only the scene-graph backends are ever chosen here.
 void applyRenderer(EQtRenderer renderer)
 {
-    switch (renderer) {
-    case EQtRenderer::OpenGL:
+    if (renderer == EQtRenderer::OpenGL)
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
-        break;
-    case EQtRenderer::Software:
+    else if (renderer == EQtRenderer::Software)
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        break;
-    default:
-        // Left to Qt.
-        break;
-    }
 }
-} // namespace
 
-EQtRenderer chooseRenderer(int rendererOption, unsigned supportedRenderers)
-{
-    const bool openGLRuns = (supportedRenderers & openGLSupportedFlag) != 0;
-    const auto choice = static_cast<EQtRenderer>(rendererOption);
-    switch (choice) {
-    case EQtRenderer::Automatic:
-    case EQtRenderer::OpenGL:
-        return openGLRuns ? EQtRenderer::OpenGL : EQtRenderer::Software;
-    case EQtRenderer::OpenGLEmulator:
-    case EQtRenderer::Software:
-    case EQtRenderer::AngleV1:
-    case EQtRenderer::AngleV2:
-        return EQtRenderer::Software;
-    }
-    return openGLRuns ? choice : EQtRenderer::Software;
-}
+} // namespace
 
 EQtRenderer prepareGraphicsEnvironment(const QString& gpuBlacklistPath, const config::TQuarnConfig& config,
     int rendererOption, bool vSyncEnabled, unsigned supportedRenderers)
 {
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
 
-    const EQtRenderer renderer = chooseRenderer(rendererOption, supportedRenderers);
-    if (rendererOption != static_cast<int>(EQtRenderer::Automatic) && static_cast<int>(renderer) != rendererOption)
-        qWarning("Renderer %d cannot run on this machine, using the software scene graph", rendererOption);
+    config::setSupportedRenderers(supportedRenderers);
+    const EQtRenderer renderer = chooseRenderer(rendererOption);
     applyRenderer(renderer);
+    config::setActiveRenderer(static_cast<int>(renderer));
 
     qputenv("QSG_RENDER_LOOP", config.getRenderLoopType().toLocal8Bit());
     const quint32 atlasHeight = config.getQsgAtlasHeight();
