@@ -1,6 +1,7 @@
 #include "config/DefaultHotkeySets.h"
 #include "config/CharacterConfigurationKeys.h"
 #include "config/ClientOptionsKeys.h"
+#include "config/HotkeyActionCatalogue.h"
 #include "config/HotkeyOptionsJson.h"
 
 #include <QJsonArray>
@@ -120,7 +121,7 @@ QByteArray buildDocument()
     }
     for (int key = 1; key <= functionKeyCount; ++key) {
         const QJsonObject binding = actionBinding(
-            QStringLiteral("F%1").arg(key), QStringLiteral("TriggerActionButton_%1.%2").arg(1).arg(key));
+            QStringLiteral("F%1").arg(key), makeTriggerActionButtonActionName(1, key));
         chatOff.append(binding);
         chatOn.append(binding);
     }
@@ -133,7 +134,7 @@ QByteArray buildDocument()
             const QJsonObject setting = assignment.chatText
                 ? QJsonObject { { keys::chatText, assignment.chatText }, { keys::sendAutomatically, true } }
                 : QJsonObject { { keys::useObject, assignment.objectTypeId },
-                      { keys::useType, hotkeyUseObjectTypeNames.text(EHotkeyUseObjectType::UseOnYourself) } };
+                      { keys::useType, hotkeyUseTypeNames.text(EHotkeyUseType::UseOnYourself) } };
             mappings.append(QJsonObject { { keys::actionBar, 1 }, { keys::actionButton, static_cast<int>(i) + 1 },
                 { keys::actionSetting, setting } });
         }
@@ -144,51 +145,49 @@ QByteArray buildDocument()
     return QJsonDocument(QJsonObject { { keys::hotkeySets, sets } }).toJson(QJsonDocument::Compact);
 }
 
-// The vocation's own bindings first, then each global binding of a key it does not bind.
-void mergeGlobalShortcuts(THotkeySet& vocationSet, const THotkeySet& global)
+// Every global shortcut, in key-sequence order, replaces a vocation binding of the same key.
+void mergeGlobalShortcuts(THotkeyOptions& defaults, const QString& vocation)
 {
-    for (const auto& [chatMode, globalList] : global.bindingLists) {
-        THotkeyBindingList& list = vocationSet.bindingLists[chatMode];
-        for (const THotkeyBinding& binding : globalList) {
-            const bool bound = std::any_of(
-                list.begin(), list.end(), [&](const THotkeyBinding& own) { return own.first == binding.first; });
-            if (!bound)
-                list.push_back(binding);
+    THotkeyBindingLists bindings = defaults.bindingsOf(vocation);
+    for (const auto& [chatMode, globalList] : defaults.bindingsOf(globalShortcutsSetName)) {
+        THotkeyBindingList& list = bindings[chatMode];
+        for (const THotkeyBinding& binding : globalList.get<THotkeyBindingsByKeySequence>()) {
+            list.get<THotkeyBindingsByKeySequence>().erase(binding.keySequence);
+            list.push_back(binding);
         }
     }
+    defaults.replaceBindings(vocation, bindings);
 }
 
 THotkeyOptions readDefaults()
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(defaultHotkeySetsDocument(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(defaultHotkeyDocument(), &error);
     if (error.error != QJsonParseError::NoError)
         throw std::runtime_error("Json parse error for global shortcuts");
     THotkeyOptions defaults = readHotkeyOptions(document.object());
-    const THotkeySet& global = defaults.hotkeySets[globalShortcutsSetName];
     for (const QString* name : { &knightSetName, &paladinSetName, &sorcererSetName, &druidSetName })
-        mergeGlobalShortcuts(defaults.hotkeySets[*name], global);
+        mergeGlobalShortcuts(defaults, *name);
     return defaults;
 }
 
 } // namespace
 
-const QByteArray& defaultHotkeySetsDocument()
+const QByteArray& defaultHotkeyDocument()
 {
     static const QByteArray document = buildDocument();
     return document;
 }
 
-THotkeySet getDefaultVocationHotkeySet(const QString& name)
+THotkeySet getDefaultHotkeySet(const QString& name)
 {
     static const THotkeyOptions defaults = readDefaults();
-    const auto set = defaults.hotkeySets.find(name);
-    return set == defaults.hotkeySets.end() ? THotkeySet() : set->second;
+    return defaults.hotkeySet(name);
 }
 
-THotkeyBindingLists getDefaultHotkeySet(const QString& name)
+THotkeyBindingLists getDefaultHotkeyBindings(const QString& name)
 {
-    return getDefaultVocationHotkeySet(name).bindingLists;
+    return getDefaultHotkeySet(name).bindingLists;
 }
 
 } // namespace quarn::config

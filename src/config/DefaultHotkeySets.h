@@ -3,7 +3,7 @@
 // minimap and movement, and per vocation the first action-bar buttons. They
 // are kept as one document in the form of the client options file.
 
-#include "config/THotkeySet.h"
+#include "config/THotkeyOptions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,13 +18,13 @@ extern const QString sorcererSetName;
 extern const QString druidSetName;
 
 // The document with the "hotkeySets" of the built-in presets.
-const QByteArray& defaultHotkeySetsDocument();
-// A copy of the built-in preset of that name (the vocation presets carry the
-// global shortcuts too); an empty set for any other name. The document is read
-// once, on the first call; a document that does not parse throws
-// std::runtime_error "Json parse error for global shortcuts".
-THotkeySet getDefaultVocationHotkeySet(const QString& name);
-// The same preset's binding lists only.
-THotkeyBindingLists getDefaultHotkeySet(const QString& name);
+const QByteArray& defaultHotkeyDocument();
+// A copy of the built-in set of that name (the vocation sets carry every global
+// shortcut too); an empty set for any other name. The document is read once, on
+// the first call; a document that does not parse throws std::runtime_error
+// "Json parse error for global shortcuts".
+THotkeySet getDefaultHotkeySet(const QString& name);
+// The same set's bindings per chat mode only.
+THotkeyBindingLists getDefaultHotkeyBindings(const QString& name);
 
 } // namespace quarn::config

@@ -1,8 +1,10 @@
 #include "config/HotkeyOptionsJson.h"
+
 #include "config/ClientOptionsKeys.h"
+#include "config/HotkeyActionCatalogue.h"
 #include "shared/JsonGetters.h"
 
-#include <QJsonArray>
+#include <QtDebug>
 
 #include <climits>
 #include <stdexcept>
@@ -15,158 +17,179 @@ const std::pair<EHotkeyChatMode, QString> bindingListKeys[]
     = { { HOTKEY_CHAT_MODE_OFF, keys::chatOff }, { HOTKEY_CHAT_MODE_ON, keys::chatOn } };
 constexpr int maximumChatTextLength = 255;
 
-QJsonArray writeBindings(const THotkeyBindingList& bindings)
+// The low bits of a number's integer reading, as the file's numbers are stored narrower than they are written.
+int64_t integerReading(const QJsonValue& value)
 {
-    QJsonArray array;
-    for (const auto& [keySequence, setting] : bindings)
-        if (!setting.isEmpty())
-            array.append(QJsonObject { { keys::keySequence, keySequence.toString(QKeySequence::PortableText) },
-                { keys::actionSetting, writeActionSetting(setting) } });
-    return array;
+    const double number = value.toDouble();
+    return number == static_cast<double>(static_cast<int64_t>(number)) ? static_cast<int64_t>(number) : 0;
 }
 
-void readBindings(const QJsonValue& bindings, EHotkeyChatMode chatMode, THotkeySet& set)
+bool namesUnknownAction(const TQuarnHotkeyActionSetting& setting, const QString& where)
 {
-    set.bindingLists[chatMode];
-    for (const QJsonValue& element : bindings.toArray()) {
+    if (setting.chatText.isEmpty() && !setting.action.isEmpty() && !isHotkeyActionName(setting.action)) {
+        qWarning().noquote() << QStringLiteral("Hotkey %1 names the unknown action '%2'; it is left out.")
+                                    .arg(where, setting.action);
+        return true;
+    }
+    return false;
+}
+
+void readBindings(const QJsonArray& bindings, EHotkeyChatMode chatMode, const QString& setName, THotkeyOptions& options)
+{
+    for (const QJsonValue& element : bindings) {
         const QJsonObject binding = element.toObject();
         const QJsonValue keySequenceText = binding.value(keys::keySequence);
         const QJsonValue setting = binding.value(keys::actionSetting);
-        if (!keySequenceText.isString() || !setting.isObject())
+        if (!element.isObject() || !keySequenceText.isString() || !setting.isObject())
             continue;
-        const QKeySequence keySequence
-            = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::PortableText);
+        const QKeySequence keySequence = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::NativeText);
+        const QString keyText = keySequence.toString(QKeySequence::PortableText);
+        TQuarnHotkeyActionSetting actionSetting;
         try {
-            set.addBinding(chatMode, keySequence, readActionSetting(setting.toObject()));
+            actionSetting = readHotkeyActionSetting(setting.toObject());
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(
-                keySequence.toString(QKeySequence::PortableText).toStdString() + ": " + error.what());
+            throw std::runtime_error(keyText.toStdString() + ": " + error.what());
         }
-    }
-}
-
-void readMappings(const QJsonValue& actionBarOptions, THotkeySet& set)
-{
-    if (!actionBarOptions.isObject())
-        return;
-    for (const QJsonValue& element : actionBarOptions.toObject().value(keys::mappings).toArray()) {
-        const QJsonObject mapping = element.toObject();
-        const QJsonValue bar = mapping.value(keys::actionBar);
-        const QJsonValue button = mapping.value(keys::actionButton);
-        const QJsonValue setting = mapping.value(keys::actionSetting);
-        if (!bar.isDouble() || !button.isDouble() || !setting.isObject())
-            continue;
-        const auto barId = static_cast<uint8_t>(static_cast<int64_t>(bar.toDouble()));
-        const auto buttonIndex = static_cast<uint8_t>(static_cast<int64_t>(button.toDouble()));
-        try {
-            set.actionBarOptions.mappings[{ barId, buttonIndex }] = readActionSetting(setting.toObject());
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(
-                QStringLiteral("actionbar %1 button %2: ").arg(barId).arg(buttonIndex).toStdString() + error.what());
-        }
+        if (!namesUnknownAction(actionSetting, keyText))
+            options.assignBinding(setName, chatMode, keySequence, actionSetting);
     }
 }
 
 } // namespace
 
-THotkeyActionSetting readActionSetting(const QJsonObject& object)
+std::optional<EHotkeyUseType> findHotkeyUseTypeByName(const QString& name)
 {
-    THotkeyActionSetting setting;
+    return hotkeyUseTypeNames.value(name);
+}
+
+TQuarnHotkeyActionSetting readHotkeyActionSetting(const QJsonObject& object)
+{
+    TQuarnHotkeyActionSetting setting;
     if (object.contains(keys::chatText)) {
         setting.chatText = ::shared::getJsonString(object, keys::chatText);
+        setting.sendAutomatically = ::shared::getJsonBool(object, keys::sendAutomatically, false);
         if (setting.chatText.size() > maximumChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
-        setting.sendAutomatically = ::shared::getJsonBool(object, keys::sendAutomatically, false);
     } else if (object.contains(keys::action)) {
         setting.action = ::shared::getJsonString(object, keys::action);
     } else if (object.contains(keys::useObject)) {
-        setting.objectTypeId
-            = static_cast<uint16_t>(::shared::getJsonIntClamped(object, keys::useObject, 0, INT_MAX, 0));
-        if (const auto type = hotkeyUseObjectTypeNames.value(object.value(keys::useType).toString()))
-            setting.useObjectType = *type;
-        if (object.value(keys::liquidType).isDouble()) {
-            setting.hasLiquidType = true;
-            setting.liquidType
-                = static_cast<uint8_t>(::shared::getJsonIntClamped(object, keys::liquidType, INT_MIN, INT_MAX, 0));
-        } else if (object.value(keys::upgradeTier).isDouble()) {
-            setting.hasUpgradeTier = true;
-            setting.upgradeTier
-                = static_cast<uint8_t>(::shared::getJsonIntClamped(object, keys::upgradeTier, INT_MIN, INT_MAX, 0));
-        }
-        if (setting.useObjectType == EHotkeyUseObjectType::Equip)
-            setting.smartMode = ::shared::getJsonBool(object, keys::useEquipSmartMode, false);
+        const auto type = static_cast<uint16_t>(::shared::getJsonIntClamped(object, keys::useObject, 0, INT_MAX, 0));
+        if (object.contains(keys::liquidType))
+            setting.setObjectWithLiquidType(type, static_cast<uint8_t>(integerReading(object.value(keys::liquidType))));
+        else if (object.contains(keys::upgradeTier))
+            setting.setObjectWithUpgradeTier(
+                type, static_cast<uint8_t>(integerReading(object.value(keys::upgradeTier))));
+        else
+            setting.setObject(type);
+        if (const auto useType = findHotkeyUseTypeByName(object.value(keys::useType).toString()))
+            setting.useType = *useType;
+        if (setting.useType == EHotkeyUseType::Equip && object.contains(keys::useEquipSmartMode))
+            setting.useEquipSmartMode = object.value(keys::useEquipSmartMode).toBool(false);
     } else if (object.contains(keys::passiveAbility)) {
-        setting.passiveAbility
-            = static_cast<uint8_t>(::shared::getJsonIntClamped(object, keys::passiveAbility, INT_MIN, INT_MAX, 0));
+        setting.passiveAbility = static_cast<uint8_t>(integerReading(object.value(keys::passiveAbility)));
     }
     return setting;
 }
 
-QJsonObject writeActionSetting(const THotkeyActionSetting& setting)
+THotkeyActionBarMappings readHotkeyActionBarMappings(const QJsonArray& mappings)
 {
-    QJsonObject object;
-    if (!setting.chatText.isEmpty()) {
-        object[keys::chatText] = setting.chatText;
-        object[keys::sendAutomatically] = setting.sendAutomatically;
-    } else if (!setting.action.isEmpty()) {
-        object[keys::action] = setting.action;
-    } else if (setting.objectTypeId != 0) {
-        object[keys::useObject] = setting.objectTypeId;
-        object[keys::useType] = hotkeyUseObjectTypeNames.text(setting.useObjectType);
-        if (setting.hasLiquidType)
-            object[keys::liquidType] = setting.liquidType;
-        else if (setting.hasUpgradeTier)
-            object[keys::upgradeTier] = setting.upgradeTier;
-        if (setting.useObjectType == EHotkeyUseObjectType::Equip)
-            object[keys::useEquipSmartMode] = setting.smartMode;
-    } else if (setting.passiveAbility != 0) {
-        object[keys::passiveAbility] = setting.passiveAbility;
+    THotkeyActionBarMappings result;
+    for (const QJsonValue& element : mappings) {
+        const QJsonObject mapping = element.toObject();
+        const QJsonValue bar = mapping.value(keys::actionBar);
+        const QJsonValue button = mapping.value(keys::actionButton);
+        const QJsonValue setting = mapping.value(keys::actionSetting);
+        if (!element.isObject() || !bar.isDouble() || !button.isDouble() || !setting.isObject())
+            continue;
+        const auto barId = static_cast<uint8_t>(integerReading(bar));
+        const auto buttonId = static_cast<uint8_t>(integerReading(button));
+        TQuarnHotkeyActionSetting actionSetting;
+        try {
+            actionSetting = readHotkeyActionSetting(setting.toObject());
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(
+                QStringLiteral("actionbar %1 button %2: ").arg(barId).arg(buttonId).toStdString() + error.what());
+        }
+        if (!namesUnknownAction(actionSetting, QStringLiteral("actionbar %1 button %2").arg(barId).arg(buttonId)))
+            result.buttonSetting(barId, buttonId) = actionSetting;
     }
-    return object;
+    return result;
 }
 
 THotkeyOptions readHotkeyOptions(const QJsonObject& object)
 {
     THotkeyOptions options;
     options.autoSwitchHotkeyPreset = ::shared::getJsonBool(object, keys::autoSwitchHotkeyPreset, false);
-    options.showStaticHotkeysFirst = ::shared::getJsonBool(object, keys::showStaticHotkeysFirst, true);
+    options.showStaticHotkeysFirst
+        = ::shared::getJsonBool(object, keys::showStaticHotkeysFirst, options.showStaticHotkeysFirst);
     const QJsonObject sets = object.value(keys::hotkeySets).toObject();
     for (auto member = sets.begin(); member != sets.end(); ++member) {
+        const QString name = member.key();
         const QJsonObject setObject = member.value().toObject();
-        THotkeySet set;
+        options.hotkeySets[name] = makeEmptyHotkeySet();
         for (const auto& [chatMode, key] : bindingListKeys)
-            readBindings(setObject.value(key), chatMode, set);
-        readMappings(setObject.value(keys::actionBarOptions), set);
-        options.hotkeySets[member.key()] = set;
+            readBindings(setObject.value(key).toArray(), chatMode, name, options);
+        const QJsonValue actionBarOptions = setObject.value(keys::actionBarOptions);
+        if (actionBarOptions.isObject())
+            options.hotkeySets[name].actionBarMappings
+                = readHotkeyActionBarMappings(actionBarOptions.toObject().value(keys::mappings).toArray());
     }
     const QString current = ::shared::getJsonString(object, keys::currentHotkeySetName);
-    if (options.hotkeySets.count(current))
-        options.currentHotkeySetName = current;
+    if (!current.isEmpty() && options.hotkeySets.count(current))
+        options.selectSet(current);
     else if (!options.hotkeySets.empty())
-        options.currentHotkeySetName = options.hotkeySets.begin()->first;
+        options.selectSet(options.hotkeySets.begin()->first);
     return options;
 }
 
 QJsonObject writeHotkeyOptions(const THotkeyOptions& options)
 {
     QJsonObject sets;
-    for (const auto& [name, set] : options.hotkeySets) {
-        QJsonObject setObject;
-        for (const auto& [chatMode, key] : bindingListKeys) {
-            const auto list = set.bindingLists.find(chatMode);
-            setObject[key] = list == set.bindingLists.end() ? QJsonArray() : writeBindings(list->second);
-        }
-        QJsonArray mappings;
-        for (const auto& [button, setting] : set.actionBarOptions.mappings)
-            if (!setting.isEmpty())
-                mappings.append(QJsonObject { { keys::actionBar, button.first }, { keys::actionButton, button.second },
-                    { keys::actionSetting, writeActionSetting(setting) } });
-        setObject[keys::actionBarOptions] = QJsonObject { { keys::mappings, mappings } };
-        sets[name] = setObject;
-    }
+    for (const auto& [name, set] : options.hotkeySets)
+        sets[name] = writeHotkeySet(set);
     return QJsonObject { { keys::autoSwitchHotkeyPreset, options.autoSwitchHotkeyPreset },
         { keys::showStaticHotkeysFirst, options.showStaticHotkeysFirst },
         { keys::currentHotkeySetName, options.currentHotkeySetName }, { keys::hotkeySets, sets } };
+}
+
+QJsonObject writeHotkeySet(const THotkeySet& set)
+{
+    QJsonObject object = writeHotkeySetBindings(set.bindingLists);
+    object[keys::actionBarOptions] = writeHotkeyActionBarOptions(set.actionBarMappings);
+    return object;
+}
+
+QJsonObject writeHotkeySetBindings(const THotkeyBindingLists& bindings)
+{
+    QJsonObject object;
+    for (const auto& [chatMode, key] : bindingListKeys) {
+        QJsonArray array;
+        const auto list = bindings.find(chatMode);
+        if (list != bindings.end())
+            for (const THotkeyBinding& binding : list->second)
+                if (!binding.setting.isEmpty())
+                    array.append(
+                        QJsonObject { { keys::keySequence, binding.keySequence.toString(QKeySequence::PortableText) },
+                            { keys::actionSetting, binding.setting.toJson() } });
+        object[key] = array;
+    }
+    return object;
+}
+
+QJsonObject writeHotkeyActionBarOptions(const THotkeyActionBarMappings& mappings)
+{
+    return QJsonObject { { keys::mappings, writeHotkeyActionBarMappings(mappings) } };
+}
+
+QJsonArray writeHotkeyActionBarMappings(const THotkeyActionBarMappings& mappings)
+{
+    QJsonArray array;
+    for (const auto& [barId, bar] : mappings.bars())
+        for (const auto& [button, setting] : bar.buttons)
+            if (!setting.isEmpty())
+                array.append(QJsonObject { { keys::actionBar, barId }, { keys::actionButton, button },
+                    { keys::actionSetting, setting.toJson() } });
+    return array;
 }
 
 } // namespace quarn::config

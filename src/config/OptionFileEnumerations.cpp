@@ -2,12 +2,12 @@
 
 namespace quarn::config {
 
-const ::shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames {
-    { EHotkeyUseObjectType::Use, "Use" },
-    { EHotkeyUseObjectType::UseOnYourself, "UseOnYourself" },
-    { EHotkeyUseObjectType::UseOnTarget, "UseOnTarget" },
-    { EHotkeyUseObjectType::SelectUseTarget, "SelectUseTarget" },
-    { EHotkeyUseObjectType::Equip, "Equip" },
+const ::shared::TEnumTextMap<EHotkeyUseType> hotkeyUseTypeNames {
+    { EHotkeyUseType::Use, "Use" },
+    { EHotkeyUseType::UseOnYourself, "UseOnYourself" },
+    { EHotkeyUseType::UseOnTarget, "UseOnTarget" },
+    { EHotkeyUseType::SelectUseTarget, "SelectUseTarget" },
+    { EHotkeyUseType::Equip, "Equip" },
 };
 
 const ::shared::TEnumTextMap<ENpcTradeSortField> npcTradeSortFieldNames {

@@ -12,7 +12,7 @@
 namespace quarn::config {
 
 // How a hotkey or action button uses its object.
-enum class EHotkeyUseObjectType { Use = 0, UseOnYourself = 1, UseOnTarget = 2, SelectUseTarget = 3, Equip = 4 };
+enum class EHotkeyUseType { Use = 0, UseOnYourself = 1, UseOnTarget = 2, SelectUseTarget = 3, Equip = 4 };
 
 // The column by which the NPC trade widget sorts its offers.
 enum class ENpcTradeSortField { NAME = 0, PRICE = 1, WEIGHT = 2, AMOUNT = 3 };
@@ -122,7 +122,7 @@ enum class EButtons {
     HIGHSCORES_DIALOG = 24,
 };
 
-extern const ::shared::TEnumTextMap<EHotkeyUseObjectType> hotkeyUseObjectTypeNames;
+extern const ::shared::TEnumTextMap<EHotkeyUseType> hotkeyUseTypeNames;
 extern const ::shared::TEnumTextMap<ENpcTradeSortField> npcTradeSortFieldNames;
 extern const ::shared::TEnumTextBimap<ESkillsWidgetProgressBar> skillsWidgetProgressBarNames;
 extern const ::shared::TEnumTextBimap<EVipSortOrder> vipSortOrderNames;

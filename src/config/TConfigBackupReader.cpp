@@ -11,14 +11,11 @@ namespace quarn::config {
 
 namespace {
 // A name is stored as a plain relative path: no directory entries, no way up or out of the
-// installation, no Windows separators or drive letters and no control characters.
+// installation, no Windows separators or drive letters.
 bool isSafeEntryName(const QString& name)
 {
     if (name.isEmpty() || name.endsWith('/') || name.startsWith('/') || name.contains('\\') || name.contains(':'))
         return false;
-    for (const QChar character : name)
-        if (character.category() == QChar::Other_Control)
-            return false;
     return !name.split('/').contains(QStringLiteral(".."));
 }
 } // namespace

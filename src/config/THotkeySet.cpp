@@ -1,22 +1,13 @@
 #include "config/THotkeySet.h"
 
-#include <algorithm>
-
 namespace quarn::config {
 
-void THotkeySet::addBinding(
-    EHotkeyChatMode chatMode, const QKeySequence& keySequence, const THotkeyActionSetting& setting)
+THotkeySet makeEmptyHotkeySet()
 {
-    THotkeyBindingList& list = bindingLists[chatMode];
-    list.erase(std::remove_if(list.begin(), list.end(),
-                   [&](const THotkeyBinding& binding) { return binding.first == keySequence; }),
-        list.end());
-    list.emplace_back(keySequence, setting);
-}
-
-bool THotkeySet::operator==(const THotkeySet& other) const
-{
-    return bindingLists == other.bindingLists && actionBarOptions == other.actionBarOptions;
+    THotkeySet set;
+    set.bindingLists[HOTKEY_CHAT_MODE_OFF];
+    set.bindingLists[HOTKEY_CHAT_MODE_ON];
+    return set;
 }
 
 } // namespace quarn::config

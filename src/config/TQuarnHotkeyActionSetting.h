@@ -1,34 +1,50 @@
 #pragma once
-// One hotkey or action-button assignment: a chat text, a static action, an
-// object to use, or a passive ability.
+// What one hotkey or action-bar button does: put or send a chat text, run a
+// static action of the hotkey action catalogue, use an object, or use a passive ability.
 
 #include "config/OptionFileEnumerations.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
 
 namespace quarn::config {
 
-struct THotkeyActionSetting {
+struct TQuarnHotkeyActionSetting {
     QString chatText;
     bool sendAutomatically = false;
-    // A static action of the hotkey action catalogue; empty for custom settings.
+    // A name of the hotkey action catalogue; empty for none.
     QString action;
-    EHotkeyUseObjectType useObjectType = EHotkeyUseObjectType::Use;
-    // 0 for none.
-    uint16_t objectTypeId = 0;
+    EHotkeyUseType useType = EHotkeyUseType::Use;
+    // Appearance type id of the object to use; 0 for none.
+    uint16_t objectType = 0;
     bool hasLiquidType = false;
     uint8_t liquidType = 0;
     bool hasUpgradeTier = false;
     uint8_t upgradeTier = 0;
-    bool smartMode = false;
+    bool useEquipSmartMode = false;
     // 0 for none.
     uint8_t passiveAbility = 0;
 
-    bool isEmpty() const { return chatText.isEmpty() && action.isEmpty() && objectTypeId == 0 && passiveAbility == 0; }
-    bool operator==(const THotkeyActionSetting& other) const;
-    bool operator!=(const THotkeyActionSetting& other) const { return !(*this == other); }
+    // Sets the object alone; an object replaces a chat text.
+    void setObject(uint16_t type);
+    void setObjectWithLiquidType(uint16_t type, uint8_t liquid);
+    void setObjectWithUpgradeTier(uint16_t type, uint8_t tier);
+    // The liquid type and upgrade tier count only while an object is set.
+    bool hasObjectWithLiquidType() const { return objectType != 0 && hasLiquidType; }
+    bool hasObjectWithUpgradeTier() const { return objectType != 0 && hasUpgradeTier; }
+
+    // Empty settings are left out when hotkeys are written.
+    bool isEmpty() const { return chatText.isEmpty() && action.isEmpty() && objectType == 0 && passiveAbility == 0; }
+    // The translated text that describes the setting. An action name the catalogue does not
+    // know (a hand-edited file) is shown as its label or as the name itself.
+    QString displayText() const;
+    // A chat text wins over an action name, an action name over an object.
+    QJsonObject toJson() const;
+
+    bool operator==(const TQuarnHotkeyActionSetting& other) const;
+    bool operator!=(const TQuarnHotkeyActionSetting& other) const { return !(*this == other); }
 };
 
 } // namespace quarn::config

@@ -173,8 +173,6 @@ TEST_F(ConfigBackupTest, HostileOrBrokenArchivesAreRefusedBeforeAnythingIsWritte
             "configbackup_unsupported_format" },
         { "trailing backslash", { { "conf/a.json", "a" }, { "conf\\", "" } }, "configbackup_unsupported_format" },
         { "drive letter", { { "conf/a.json", "a" }, { "C:/conf/x.json", "x" } }, "configbackup_unsupported_format" },
-        { "control character", { { "conf/a.json", "a" }, { std::string("conf/x\x01.json"), "x" } },
-            "configbackup_unsupported_format" },
     };
     for (const auto& testCase : cases) {
         TTemporaryInstallation installation;

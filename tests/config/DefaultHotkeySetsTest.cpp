@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quarn::config;
 
 namespace {
@@ -78,25 +80,25 @@ TExpectedList expectedList(bool chatOn)
 TExpectedList actualList(const THotkeyBindingList& bindings)
 {
     TExpectedList list;
-    for (const auto& [keySequence, setting] : bindings) {
-        EXPECT_TRUE(setting.chatText.isEmpty());
-        EXPECT_EQ(setting.objectTypeId, 0);
-        list.emplace_back(keySequence.toString(QKeySequence::PortableText), setting.action);
+    for (const THotkeyBinding& binding : bindings) {
+        EXPECT_TRUE(binding.setting.chatText.isEmpty());
+        EXPECT_EQ(binding.setting.objectType, 0);
+        list.emplace_back(binding.keySequence.toString(QKeySequence::PortableText), binding.setting.action);
     }
     return list;
 }
 
-THotkeyActionSetting objectOnYourself(uint16_t objectTypeId)
+TQuarnHotkeyActionSetting objectOnYourself(uint16_t objectTypeId)
 {
-    THotkeyActionSetting setting;
-    setting.objectTypeId = objectTypeId;
-    setting.useObjectType = EHotkeyUseObjectType::UseOnYourself;
+    TQuarnHotkeyActionSetting setting;
+    setting.setObject(objectTypeId);
+    setting.useType = EHotkeyUseType::UseOnYourself;
     return setting;
 }
 
-THotkeyActionSetting spell(const QString& words)
+TQuarnHotkeyActionSetting spell(const QString& words)
 {
-    THotkeyActionSetting setting;
+    TQuarnHotkeyActionSetting setting;
     setting.chatText = words;
     setting.sendAutomatically = true;
     return setting;
@@ -110,19 +112,30 @@ TEST(DefaultHotkeySets, EveryPresetBindsTheGlobalShortcuts)
     const TExpectedList chatOn = expectedList(true);
     ASSERT_EQ(chatOff.size(), 61u);
     ASSERT_EQ(chatOn.size(), 52u);
-    for (const QString& name :
-        { globalShortcutsSetName, knightSetName, paladinSetName, sorcererSetName, druidSetName }) {
-        const THotkeyBindingLists lists = getDefaultHotkeySet(name);
+    const THotkeyBindingLists global = getDefaultHotkeyBindings(globalShortcutsSetName);
+    ASSERT_EQ(global.size(), 2u);
+    EXPECT_EQ(actualList(global.at(HOTKEY_CHAT_MODE_OFF)), chatOff);
+    EXPECT_EQ(actualList(global.at(HOTKEY_CHAT_MODE_ON)), chatOn);
+    EXPECT_TRUE(getDefaultHotkeySet(globalShortcutsSetName).actionBarMappings.isEmpty());
+    // The vocation sets take the global shortcuts over in key-sequence order.
+    const auto sorted = [](TExpectedList list) {
+        std::sort(list.begin(), list.end(), [](const auto& left, const auto& right) {
+            return QKeySequence::fromString(left.first, QKeySequence::PortableText)
+                < QKeySequence::fromString(right.first, QKeySequence::PortableText);
+        });
+        return list;
+    };
+    for (const QString& name : { knightSetName, paladinSetName, sorcererSetName, druidSetName }) {
+        const THotkeyBindingLists lists = getDefaultHotkeyBindings(name);
         ASSERT_EQ(lists.size(), 2u) << name.toStdString();
-        EXPECT_EQ(actualList(lists.at(HOTKEY_CHAT_MODE_OFF)), chatOff) << name.toStdString();
-        EXPECT_EQ(actualList(lists.at(HOTKEY_CHAT_MODE_ON)), chatOn) << name.toStdString();
+        EXPECT_EQ(actualList(lists.at(HOTKEY_CHAT_MODE_OFF)), sorted(chatOff)) << name.toStdString();
+        EXPECT_EQ(actualList(lists.at(HOTKEY_CHAT_MODE_ON)), sorted(chatOn)) << name.toStdString();
     }
-    EXPECT_TRUE(getDefaultVocationHotkeySet(globalShortcutsSetName).actionBarOptions.mappings.empty());
 }
 
 TEST(DefaultHotkeySets, VocationPresetsAssignTheFirstActionBarButtons)
 {
-    const std::vector<std::pair<QString, std::vector<THotkeyActionSetting>>> presets {
+    const std::vector<std::pair<QString, std::vector<TQuarnHotkeyActionSetting>>> presets {
         { knightSetName, { objectOnYourself(7876), objectOnYourself(268), spell("exura infir ico") } },
         { paladinSetName,
             { objectOnYourself(7876), objectOnYourself(268), spell("exura infir"), spell("exevo infir con") } },
@@ -134,19 +147,18 @@ TEST(DefaultHotkeySets, VocationPresetsAssignTheFirstActionBarButtons)
                 spell("exevo infir flam hur") } },
     };
     for (const auto& [name, buttons] : presets) {
-        std::map<std::pair<uint8_t, uint8_t>, THotkeyActionSetting> expected;
+        THotkeyActionBarMappings expected;
         for (size_t i = 0; i < buttons.size(); ++i)
-            expected[{ 1, static_cast<uint8_t>(i + 1) }] = buttons[i];
-        EXPECT_EQ(getDefaultVocationHotkeySet(name).actionBarOptions.mappings, expected) << name.toStdString();
+            expected.buttonSetting(1, int(i) + 1) = buttons[i];
+        EXPECT_TRUE(getDefaultHotkeySet(name).actionBarMappings == expected) << name.toStdString();
     }
 }
 
 TEST(DefaultHotkeySets, UnknownNamesGiveAnEmptySetAndRequestsAreEqual)
 {
     for (const QString& name : { QString(), QString("knight"), QString("Mage") }) {
-        EXPECT_TRUE(getDefaultVocationHotkeySet(name) == THotkeySet()) << name.toStdString();
-        EXPECT_TRUE(getDefaultHotkeySet(name).empty());
+        EXPECT_TRUE(getDefaultHotkeySet(name) == makeEmptyHotkeySet()) << name.toStdString();
     }
-    EXPECT_TRUE(getDefaultVocationHotkeySet(druidSetName) == getDefaultVocationHotkeySet(druidSetName));
-    EXPECT_EQ(&defaultHotkeySetsDocument(), &defaultHotkeySetsDocument());
+    EXPECT_TRUE(getDefaultHotkeySet(druidSetName) == getDefaultHotkeySet(druidSetName));
+    EXPECT_EQ(&defaultHotkeyDocument(), &defaultHotkeyDocument());
 }

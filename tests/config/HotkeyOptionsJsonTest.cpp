@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quarn::config;
 
 namespace {
@@ -24,37 +26,51 @@ std::string thrownText(const std::function<void()>& call)
     return "no exception";
 }
 
+std::vector<std::pair<QString, QString>> keysAndActions(const THotkeyBindingList& list)
+{
+    std::vector<std::pair<QString, QString>> result;
+    for (const THotkeyBinding& binding : list)
+        result.emplace_back(binding.keySequence.toString(QKeySequence::PortableText), binding.setting.action);
+    return result;
+}
+
 } // namespace
 
 TEST(HotkeyOptionsJson, ActionSettingTakesTheFirstKindPresent)
 {
-    const THotkeyActionSetting chat = readActionSetting(json(R"({"action": "Logout", "chatText": "hi"})"));
+    const TQuarnHotkeyActionSetting chat = readHotkeyActionSetting(json(R"({"action": "Logout", "chatText": "hi"})"));
     EXPECT_EQ(chat.chatText, QString("hi"));
     EXPECT_TRUE(chat.action.isEmpty());
     EXPECT_FALSE(chat.sendAutomatically);
 
-    const THotkeyActionSetting object = readActionSetting(json(R"({"useObject": 70000, "useType": "Equip",
+    const TQuarnHotkeyActionSetting object = readHotkeyActionSetting(json(R"({"useObject": 70000, "useType": "Equip",
         "liquidType": 3, "upgradeTier": 2, "useEquipSmartMode": true, "passiveAbility": 4})"));
-    EXPECT_EQ(object.objectTypeId, 4464);
-    EXPECT_EQ(object.useObjectType, EHotkeyUseObjectType::Equip);
-    EXPECT_TRUE(object.hasLiquidType);
+    EXPECT_EQ(object.objectType, 4464);
+    EXPECT_EQ(object.useType, EHotkeyUseType::Equip);
+    EXPECT_TRUE(object.hasObjectWithLiquidType());
     EXPECT_EQ(object.liquidType, 3);
     EXPECT_FALSE(object.hasUpgradeTier);
-    EXPECT_TRUE(object.smartMode);
+    EXPECT_TRUE(object.useEquipSmartMode);
     EXPECT_EQ(object.passiveAbility, 0);
 
-    const THotkeyActionSetting tier = readActionSetting(
+    const TQuarnHotkeyActionSetting tier = readHotkeyActionSetting(
         json(R"({"useObject": -5, "useType": "equip", "upgradeTier": 2, "useEquipSmartMode": true})"));
-    EXPECT_EQ(tier.objectTypeId, 0);
-    EXPECT_EQ(tier.useObjectType, EHotkeyUseObjectType::Use);
+    EXPECT_EQ(tier.objectType, 0);
+    EXPECT_EQ(tier.useType, EHotkeyUseType::Use);
     EXPECT_TRUE(tier.hasUpgradeTier);
-    EXPECT_FALSE(tier.smartMode);
+    EXPECT_FALSE(tier.hasObjectWithUpgradeTier());
+    EXPECT_FALSE(tier.useEquipSmartMode);
 
-    EXPECT_EQ(readActionSetting(json(R"({"passiveAbility": 260})")).passiveAbility, 4);
-    EXPECT_TRUE(readActionSetting(json(R"({"other": 1})")).isEmpty());
+    const TQuarnHotkeyActionSetting onYourself = readHotkeyActionSetting(
+        json(R"({"useObject": 268, "useType": "UseOnYourself", "useEquipSmartMode": true})"));
+    EXPECT_EQ(onYourself.useType, EHotkeyUseType::UseOnYourself);
+    EXPECT_FALSE(onYourself.useEquipSmartMode);
+
+    EXPECT_EQ(readHotkeyActionSetting(json(R"({"passiveAbility": 260})")).passiveAbility, 4);
+    EXPECT_TRUE(readHotkeyActionSetting(json(R"({"other": 1})")).isEmpty());
 }
 
-TEST(HotkeyOptionsJson, ChatTextsLongerThan255CharactersFailTheWholeDocument)
+TEST(HotkeyOptionsJson, ChatTextsLongerThan255CodeUnitsFailTheWholeDocument)
 {
     const auto options = [](int length, bool inMapping) {
         QJsonObject setting { { "chatText", QString(length, 'x') } };
@@ -79,71 +95,86 @@ TEST(HotkeyOptionsJson, SetsSkipMalformedElementsAndAlwaysHaveBothLists)
     const THotkeyOptions options = readHotkeyOptions(json(R"({
         "currentHotkeySetName": "missing",
         "hotkeySets": {
-            "B": {"chatOff": [{"keysequence": 5, "actionsetting": {"action": "A"}},
-                              {"keysequence": "Ctrl+B", "actionsetting": {"action": "First"}},
+            "Knight": {"chatOff": [{"keysequence": 5, "actionsetting": {"action": "Copy"}},
+                              {"keysequence": "Ctrl+B", "actionsetting": {"action": "Logout"}},
                               {"keysequence": "F1", "actionsetting": "no object"},
                               "no object",
-                              {"keysequence": "Ctrl+B", "actionsetting": {"action": "Second"}}],
+                              {"keysequence": "F2", "actionsetting": {"action": "Copy"}},
+                              {"keysequence": "Ctrl+B", "actionsetting": {"action": "ToggleBattlelist"}}],
                   "actionBarOptions": {"mappings": [{"actionBar": "1", "actionButton": 1, "actionsetting": {}},
-                                                    {"actionBar": 1, "actionButton": 2, "actionsetting": {"action": "X"}}]}},
-            "A": {"chatOn": "not a list"}
+                                                    {"actionBar": 257, "actionButton": 2, "actionsetting": {"action": "Copy"}}]}},
+            "Druid": {"chatOn": "not a list", "actionBarOptions": []}
         }})"));
-    EXPECT_EQ(options.currentHotkeySetName, QString("A"));
+    EXPECT_EQ(options.currentHotkeySetName, QString("Druid"));
     EXPECT_FALSE(options.autoSwitchHotkeyPreset);
     EXPECT_TRUE(options.showStaticHotkeysFirst);
-    const THotkeySet& b = options.hotkeySets.at("B");
-    ASSERT_EQ(b.bindingLists.at(HOTKEY_CHAT_MODE_OFF).size(), 1u);
-    EXPECT_EQ(b.bindingLists.at(HOTKEY_CHAT_MODE_OFF)[0].second.action, QString("Second"));
-    EXPECT_TRUE(b.bindingLists.at(HOTKEY_CHAT_MODE_ON).empty());
-    ASSERT_EQ(b.actionBarOptions.mappings.size(), 1u);
-    EXPECT_EQ(b.actionBarOptions.mappings.begin()->first, std::make_pair(uint8_t(1), uint8_t(2)));
-    const THotkeySet& a = options.hotkeySets.at("A");
-    EXPECT_EQ(a.bindingLists.size(), 2u);
+    const THotkeySet& knight = options.hotkeySets.at("Knight");
+    // A repeated key sequence keeps the later setting, at the later position.
+    EXPECT_EQ(keysAndActions(knight.bindingLists.at(HOTKEY_CHAT_MODE_OFF)),
+        (std::vector<std::pair<QString, QString>> { { "F2", "Copy" }, { "Ctrl+B", "ToggleBattlelist" } }));
+    EXPECT_TRUE(knight.bindingLists.at(HOTKEY_CHAT_MODE_ON).empty());
+    ASSERT_EQ(knight.actionBarMappings.bars().size(), 1u);
+    EXPECT_EQ(knight.actionBarMappings.bars().at(1).buttons.at(2).action, QString("Copy"));
+    EXPECT_EQ(options.hotkeySets.at("Druid").bindingLists.size(), 2u);
 
-    EXPECT_TRUE(readHotkeyOptions(QJsonObject()).currentHotkeySetName.isEmpty());
+    const THotkeyOptions empty = readHotkeyOptions(json(R"({"hotkeySets": {}})"));
+    EXPECT_TRUE(empty.hotkeySets.empty());
+    EXPECT_TRUE(empty.currentHotkeySetName.isEmpty());
+    EXPECT_FALSE(empty.autoSwitchHotkeyPreset);
+    EXPECT_TRUE(empty.showStaticHotkeysFirst);
 }
 
-TEST(HotkeyOptionsJson, WritingAndReadingGiveTheSameOptions)
+TEST(HotkeyOptionsJson, UnknownActionNamesAreLeftOutInsteadOfFailing)
+{
+    const THotkeyOptions options = readHotkeyOptions(json(R"({"hotkeySets": {"Mine": {
+        "chatOff": [{"keysequence": "Ctrl+B", "actionsetting": {"action": "ToggleBattleList"}},
+                    {"keysequence": "Ctrl+C", "actionsetting": {"action": "Copy"}}],
+        "actionBarOptions": {"mappings": [{"actionBar": 1, "actionButton": 1, "actionsetting": {"action": "Nonsense"}},
+                                          {"actionBar": 1, "actionButton": 2, "actionsetting": {"chatText": "Nonsense"}}]}}}})"));
+    const THotkeySet& set = options.hotkeySets.at("Mine");
+    EXPECT_EQ(keysAndActions(set.bindingLists.at(HOTKEY_CHAT_MODE_OFF)),
+        (std::vector<std::pair<QString, QString>> { { "Ctrl+C", "Copy" } }));
+    EXPECT_EQ(set.actionBarMappings.bars().at(1).buttons.count(1), 0u);
+    EXPECT_EQ(set.actionBarMappings.bars().at(1).buttons.at(2).chatText, QString("Nonsense"));
+}
+
+TEST(HotkeyOptionsJson, RoundTripKeepsSetsBindingsMappingsAndFlags)
 {
     THotkeyOptions options;
-    options.currentHotkeySetName = "Mine";
     options.autoSwitchHotkeyPreset = true;
     options.showStaticHotkeysFirst = false;
-    THotkeySet& set = options.hotkeySets["Mine"];
-    THotkeyActionSetting chat;
+    TQuarnHotkeyActionSetting chat;
     chat.chatText = "exura";
     chat.sendAutomatically = true;
-    set.addBinding(HOTKEY_CHAT_MODE_OFF, QKeySequence("Num+Enter"), chat);
-    THotkeyActionSetting equip;
-    equip.objectTypeId = 3031;
-    equip.useObjectType = EHotkeyUseObjectType::Equip;
-    equip.hasUpgradeTier = true;
-    equip.upgradeTier = 2;
-    equip.smartMode = true;
-    set.addBinding(HOTKEY_CHAT_MODE_ON, QKeySequence("Alt+PgUp"), equip);
-    THotkeyActionSetting passive;
-    passive.passiveAbility = 3;
-    set.actionBarOptions.mappings[{ 2, 7 }] = passive;
-    THotkeyActionSetting liquid;
-    liquid.objectTypeId = 2874;
-    liquid.hasLiquidType = true;
-    liquid.liquidType = 1;
-    set.actionBarOptions.mappings[{ 1, 1 }] = liquid;
+    options.assignBinding("Mine", HOTKEY_CHAT_MODE_OFF, QKeySequence("Num+Enter"), chat);
+    TQuarnHotkeyActionSetting equip;
+    equip.setObjectWithUpgradeTier(3031, 2);
+    equip.useType = EHotkeyUseType::Equip;
+    equip.useEquipSmartMode = true;
+    options.assignBinding("Mine", HOTKEY_CHAT_MODE_ON, QKeySequence("Alt+PgUp"), equip);
+    TQuarnHotkeyActionSetting action;
+    action.action = "TriggerActionButton_8.4";
+    options.assignBinding("Other", HOTKEY_CHAT_MODE_ON, QKeySequence("Shift+Backtab"), action);
+    THotkeySet& set = options.hotkeySets.at("Mine");
+    set.actionBarMappings.assignPassiveAbility(2, 7, 3);
+    set.actionBarMappings.buttonSetting(1, 1).setObjectWithLiquidType(2874, 1);
+    options.selectSet("Other");
+    const THotkeyOptions expected = options;
     // Empty settings are not written.
-    set.addBinding(HOTKEY_CHAT_MODE_ON, QKeySequence("F5"), THotkeyActionSetting());
-    set.actionBarOptions.mappings[{ 1, 2 }] = THotkeyActionSetting();
+    options.assignBinding("Mine", HOTKEY_CHAT_MODE_ON, QKeySequence("F5"), TQuarnHotkeyActionSetting());
+    set.actionBarMappings.buttonSetting(1, 2);
 
     const QJsonObject written = writeHotkeyOptions(options);
     EXPECT_EQ(written["hotkeySets"]["Mine"]["chatOff"][0]["keysequence"].toString(), QString("Num+Enter"));
     EXPECT_EQ(written["hotkeySets"]["Mine"]["chatOn"].toArray().size(), 1);
-    EXPECT_EQ(writeActionSetting(THotkeyActionSetting()), QJsonObject());
+    EXPECT_EQ(written["hotkeySets"]["Mine"]["actionBarOptions"]["mappings"].toArray().size(), 2);
+    EXPECT_TRUE(readHotkeyOptions(written) == expected);
+}
 
-    const THotkeyOptions read = readHotkeyOptions(written);
-    EXPECT_EQ(read.currentHotkeySetName, QString("Mine"));
-    EXPECT_TRUE(read.autoSwitchHotkeyPreset);
-    EXPECT_FALSE(read.showStaticHotkeysFirst);
-    THotkeySet expected = set;
-    expected.bindingLists[HOTKEY_CHAT_MODE_ON].pop_back();
-    expected.actionBarOptions.mappings.erase({ 1, 2 });
-    EXPECT_TRUE(read.hotkeySets.at("Mine") == expected);
+TEST(HotkeyOptionsJson, WritesBothChatModesAndEmptyMappingsForAnEmptySet)
+{
+    THotkeySet set;
+    set.bindingLists[HOTKEY_CHAT_MODE_OFF].push_back({ QKeySequence("F1"), TQuarnHotkeyActionSetting() });
+    EXPECT_EQ(writeHotkeySet(set),
+        json(R"({"chatOff": [], "chatOn": [], "actionBarOptions": {"mappings": []}})"));
 }

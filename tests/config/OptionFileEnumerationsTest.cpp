@@ -33,15 +33,15 @@ template <typename E> void expectRows(const shared::TEnumTextBimap<E>& table, co
 
 TEST(OptionFileEnumerations, ValueToTextMaps)
 {
-    expectRows(hotkeyUseObjectTypeNames,
+    expectRows(hotkeyUseTypeNames,
         { { 0, "Use" }, { 1, "UseOnYourself" }, { 2, "UseOnTarget" }, { 3, "SelectUseTarget" }, { 4, "Equip" } });
     expectRows(npcTradeSortFieldNames, { { 0, "name" }, { 1, "price" }, { 2, "weight" }, { 3, "amount" } });
 
     // Words compare case-sensitively; an unknown word finds nothing, a value without word throws.
     EXPECT_EQ(npcTradeSortFieldNames.value("Amount"), std::nullopt);
-    EXPECT_EQ(hotkeyUseObjectTypeNames.value("use"), std::nullopt);
+    EXPECT_EQ(hotkeyUseTypeNames.value("use"), std::nullopt);
     try {
-        hotkeyUseObjectTypeNames.text(static_cast<EHotkeyUseObjectType>(5));
+        hotkeyUseTypeNames.text(static_cast<EHotkeyUseType>(5));
         FAIL() << "no exception";
     } catch (const std::out_of_range& error) {
         EXPECT_STREQ(error.what(), "invalid map<K, T> key");

@@ -1,0 +1,56 @@
+#include "config/PlatformCapabilities.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+namespace quarn::config {
+
+namespace {
+int gActiveRenderer = 0;
+unsigned gSupportedRenderers = 0;
+bool gAudioDeviceAvailable = false;
+} // namespace
+
+int activeRenderer()
+{
+    return gActiveRenderer;
+}
+void setActiveRenderer(int Renderer)
+{
+    gActiveRenderer = Renderer;
+}
+
+unsigned supportedRenderers()
+{
+    return gSupportedRenderers;
+}
+void setSupportedRenderers(unsigned Flags)
+{
+    gSupportedRenderers = Flags;
+}
+
+bool audioDeviceAvailable()
+{
+    return gAudioDeviceAvailable;
+}
+void setAudioDeviceAvailable(bool Available)
+{
+    gAudioDeviceAvailable = Available;
+}
+
+unsigned probeSupportedRenderers()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return 0;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    // A context that cannot be made current on a surface would fail at the first frame.
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return 0;
+    context.doneCurrent();
+    return SUPPORTED_RENDERER_OPENGL;
+}
+
+} // namespace quarn::config

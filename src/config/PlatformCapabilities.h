@@ -1,0 +1,34 @@
+#pragma once
+// What this machine can run, found out once by the application at start-up:
+// the renderer the client actually uses, the renderers the platform supports and
+// whether an audio device could be opened. Options pages and the renderer choice read them.
+
+namespace quarn::config {
+
+// Bits of the supported-renderer flags.
+enum ESupportedRendererFlag : unsigned {
+    SUPPORTED_RENDERER_OPENGL = 1u << 0,
+    SUPPORTED_RENDERER_ANGLE_V1 = 1u << 1,
+    SUPPORTED_RENDERER_ANGLE_V2 = 1u << 2,
+    SUPPORTED_RENDERER_OPENGL_EMULATOR = 1u << 5,
+};
+
+// The renderer value (0 automatic, 1 OpenGL, 2 OpenGL emulator, 3 software, 4 and 5 ANGLE)
+// the client runs with; automatic until the application sets it.
+int activeRenderer();
+void setActiveRenderer(int Renderer);
+
+// The supported-renderer flags; none until the application sets them.
+unsigned supportedRenderers();
+void setSupportedRenderers(unsigned Flags);
+
+// Whether the default audio output device could be opened; false until the sound set-up says so.
+bool audioDeviceAvailable();
+void setAudioDeviceAvailable(bool Available);
+
+// Asks the platform which renderers it can run. On Linux this means: OpenGL when an
+// OpenGL context can be created on an offscreen surface; ANGLE and the emulator never.
+// Needs a QGuiApplication.
+unsigned probeSupportedRenderers();
+
+} // namespace quarn::config

@@ -1,0 +1,51 @@
+#pragma once
+// Options page: light effects. Light levels are shown as percentages and the indoor cloud
+// attenuation as steps of 0.005; the switch is locked while the software renderer runs.
+
+#include "config/TOptionPageQMLWrapperBase.h"
+
+namespace quarn::config {
+
+class TEffectsQMLOptionsPage : public TOptionPageQMLWrapperBase {
+    Q_OBJECT
+    Q_PROPERTY(bool lightEffects READ lightEffects WRITE setLightEffects NOTIFY changed)
+    Q_PROPERTY(unsigned ambientLightLevel READ ambientLightLevel WRITE setAmbientLightLevel NOTIFY changed)
+    Q_PROPERTY(unsigned levelSeparatorLevel READ levelSeparatorLevel WRITE setLevelSeparatorLevel NOTIFY changed)
+    Q_PROPERTY(unsigned lightAttenuationCloudsIndoor READ lightAttenuationCloudsIndoor WRITE
+            setLightAttenuationCloudsIndoor NOTIFY changed)
+    Q_PROPERTY(bool rendererLimitationsActive READ rendererLimitationsActive NOTIFY changed)
+public:
+    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
+
+    void loadFromClientOptions(const TClientOptions& Options) override;
+    void saveToClientOptions(TClientOptions& Options) const override;
+
+    // The conversions between the stored levels and what the page shows, in single precision;
+    // shown values are rounded to the nearest whole number.
+    static unsigned percentOfLevel(float Level);
+    static float levelOfPercent(unsigned Percent);
+    static unsigned stepsOfAttenuation(float Attenuation);
+    static float attenuationOfSteps(unsigned Steps);
+
+    // False while the software renderer runs, which draws no light; writes are then ignored.
+    bool lightEffects() const;
+    void setLightEffects(bool Enabled);
+    unsigned ambientLightLevel() const { return percentOfLevel(m_ambientLightLevel); }
+    void setAmbientLightLevel(unsigned Percent);
+    unsigned levelSeparatorLevel() const { return percentOfLevel(m_levelSeparatorLevel); }
+    void setLevelSeparatorLevel(unsigned Percent);
+    unsigned lightAttenuationCloudsIndoor() const { return stepsOfAttenuation(m_lightAttenuationCloudsIndoor); }
+    void setLightAttenuationCloudsIndoor(unsigned Steps);
+    bool rendererLimitationsActive() const;
+
+signals:
+    void changed();
+
+private:
+    bool m_lightEffects = false;
+    float m_ambientLightLevel = 0.0f;
+    float m_levelSeparatorLevel = 0.0f;
+    float m_lightAttenuationCloudsIndoor = 0.0f;
+};
+
+} // namespace quarn::config
