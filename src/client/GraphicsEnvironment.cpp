@@ -26,7 +26,8 @@ EQtRenderer chooseRenderer(int rendererOption)
     if (choice == EQtRenderer::Software)
         return choice;
     // The OpenGL emulator and ANGLE never run here. A value outside the table is left to Qt, which takes OpenGL.
-    const bool needsOpenGL = choice == EQtRenderer::Automatic || choice == EQtRenderer::OpenGL || !isInTable(rendererOption);
+    const bool needsOpenGL
+        = choice == EQtRenderer::Automatic || choice == EQtRenderer::OpenGL || !isInTable(rendererOption);
     if (needsOpenGL && config::isRendererSupported(EQtRenderer::OpenGL))
         return choice == EQtRenderer::Automatic ? EQtRenderer::OpenGL : choice;
     // Qt Quick would abort at the first window with a renderer that cannot run.

@@ -48,7 +48,10 @@ TClientWindowGeometry::TClientWindowGeometry(QQuickWindow& window, std::shared_p
     connectApplying();
 }
 
-TClientWindowGeometry::~TClientWindowGeometry() { QObject::disconnect(m_applying); }
+TClientWindowGeometry::~TClientWindowGeometry()
+{
+    QObject::disconnect(m_applying);
+}
 
 void TClientWindowGeometry::connectApplying()
 {

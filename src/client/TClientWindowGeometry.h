@@ -10,7 +10,7 @@ class QQuickWindow;
 namespace quarn::config {
 class TClientOptions;
 struct TClientWindowOptions;
-}
+} // namespace quarn::config
 
 namespace quarn::client {
 

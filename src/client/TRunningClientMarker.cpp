@@ -21,13 +21,15 @@ TRunningClientMarker::TRunningClientMarker(const QString& name)
         m_sharedMemory.attach(QSharedMemory::ReadOnly);
         return;
     }
-    throw std::runtime_error(QStringLiteral("Error from CreateFileMapping: %1")
-                                 .arg(m_sharedMemory.errorString())
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Error from CreateFileMapping: %1").arg(m_sharedMemory.errorString()).toStdString());
 }
 
 TRunningClientMarker::~TRunningClientMarker() = default;
 
-bool TRunningClientMarker::createdByThisProcess() const { return m_createdByThisProcess; }
+bool TRunningClientMarker::createdByThisProcess() const
+{
+    return m_createdByThisProcess;
+}
 
 } // namespace quarn::client

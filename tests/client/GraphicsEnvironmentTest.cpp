@@ -146,8 +146,8 @@ TEST_F(GraphicsEnvironmentPreparationTest, SetsQtQuickEnvironmentAndSurfaceForma
     const TPreparationCase cases[] {
         { "settings absent, vertical sync on", "", true, "basic", "2048", "2048", 1 },
         { "settings given, vertical sync off",
-            "[GRAPHICS]\nrenderLoopType=threaded\nqsgAtlasWidth=4096\nqsgAtlasHeight=1024\n", false, "threaded",
-            "4096", "1024", 0 },
+            "[GRAPHICS]\nrenderLoopType=threaded\nqsgAtlasWidth=4096\nqsgAtlasHeight=1024\n", false, "threaded", "4096",
+            "1024", 0 },
         { "atlas below its limit", "[GRAPHICS]\nqsgAtlasWidth=100\nqsgAtlasHeight=512\n", true, "basic", "512", "512",
             1 },
     };

@@ -14,7 +14,10 @@ using quarn::config::TClientWindowOptions;
 
 namespace {
 
-QRect availableArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
+}
 
 TClientWindowOptions windowOptions(const QRect& geometry, bool maximized = false, bool fullScreen = false)
 {

@@ -52,9 +52,10 @@ private:
 TEST(TRunningClientMarkerTest, NameIsTheProductWordAndAFixedUuid)
 {
     EXPECT_EQ(TRunningClientMarker::markerName.size(), 42);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Quarn-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
-                    .match(TRunningClientMarker::markerName)
-                    .hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Quarn-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+            .match(TRunningClientMarker::markerName)
+            .hasMatch());
 }
 
 TEST(TRunningClientMarkerTest, SecondClientSeesTheMarkerAndItLastsUntilBothHaveEnded)
