@@ -1,41 +1,40 @@
 #include "reporting/TClientOptionsUploader.h"
 
+#include "config/ClientOptionCatalogue.h"
+#include "config/ClientOptionsKeys.h"
 #include "shared/TCrashHandler.h"
 
 #include <QDebug>
 #include <QJsonObject>
-#include <QtEndian>
 #include <optional>
 
 namespace quarn::config {
 
 namespace {
 constexpr int clientOptionsDataType = 4;
-const QString optionsSection = QStringLiteral("options");
-// The only credential the options document holds: the e-mail address saved for the login screen.
-const QString savedLoginEmailOption = QStringLiteral("loginEmailAddress");
-// Far above any real options document; a damaged length field must not make us allocate gigabytes.
-constexpr quint32 maximumOptionsDocumentSize = 16 * 1024 * 1024;
+// qUncompress wants the uncompressed size in front of the zlib stream; it only sizes the first
+// buffer, which grows as needed.
+const QByteArray uncompressedSizeHint = QByteArray::fromHex("00010000");
 
-// The export with every credential removed, encoded as the export was; nothing when it cannot be read.
+// The export with every credential removed, encoded as TClientOptions::toCompressedBase64 encodes
+// it (the zlib stream without qCompress's size, in Base64); nothing when it cannot be read.
 std::optional<QByteArray> exportWithoutCredentials(const QByteArray& optionsExport)
 {
     const QByteArray::FromBase64Result compressed = QByteArray::fromBase64Encoding(optionsExport);
-    // qCompress puts the uncompressed size in front, big-endian.
-    if (!compressed || compressed.decoded.size() < 4
-        || qFromBigEndian<quint32>(compressed.decoded.constData()) > maximumOptionsDocumentSize)
+    if (!compressed || compressed.decoded.isEmpty())
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(qUncompress(compressed.decoded));
+    const QJsonDocument document = QJsonDocument::fromJson(qUncompress(uncompressedSizeHint + compressed.decoded));
     if (!document.isObject())
         return std::nullopt;
 
+    // The only credential the options document holds: the e-mail address saved for the login screen.
     QJsonObject root = document.object();
-    if (root.value(optionsSection).isObject()) {
-        QJsonObject options = root.value(optionsSection).toObject();
-        options.remove(savedLoginEmailOption);
-        root.insert(optionsSection, options);
+    if (root.value(keys::options).isObject()) {
+        QJsonObject options = root.value(keys::options).toObject();
+        options.remove(clientOptionNames.at(EClientOption::LoginEmailAddress));
+        root.insert(keys::options, options);
     }
-    return qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact)).toBase64();
+    return qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 6).mid(4).toBase64();
 }
 } // namespace
 

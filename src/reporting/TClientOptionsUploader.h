@@ -16,8 +16,8 @@ class TClientOptionsUploader {
 public:
     explicit TClientOptionsUploader(const QUrl& recipient);
 
-    // `optionsExport` is the client options' export: the options document as compact JSON,
-    // zlib-compressed (`qCompress`) and Base64-encoded. Sends at most one document per uploader;
+    // `optionsExport` is TClientOptions::toCompressedBase64: the options document as compact JSON,
+    // zlib-compressed and Base64-encoded. Sends at most one document per uploader;
     // an export that cannot be read is logged and not sent, so a later one still can be.
     void uploadOptionsOnce(const QByteArray& optionsExport);
 

@@ -1,6 +1,7 @@
 // The client options upload, posted to a real HTTP server on 127.0.0.1: sent
 // once, and never with the player's credentials.
 #include "reporting/TClientOptionsUploader.h"
+#include "config/TClientOptions.h"
 #include "shared/TCrashHandler.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
@@ -10,37 +11,43 @@
 #include <gtest/gtest.h>
 
 using namespace quarn::testsupport;
+using quarn::config::EClientOption;
+using quarn::config::TClientOptions;
 using quarn::config::TClientOptionsUploader;
 
 namespace {
 const QString loginEmail = QStringLiteral("knight.kay@example.org");
 
-QJsonObject optionsDocument(int frameRateLimit)
+// The player's options with a saved login e-mail.
+std::unique_ptr<TClientOptions> optionsWithFrameRateLimit(int frameRateLimit)
 {
-    return QJsonObject {
-        { "clientOptionsVersion", 6 },
-        { "options",
-            QJsonObject {
-                { "loginEmailAddress", loginEmail },
-                { "rememberLoginEmail", true },
-                { "sessionRemainLoggedIn", true },
-                { "frameRateLimit", frameRateLimit },
-            } },
-        { "pinnedCharacters", QJsonArray { "0a1b" } },
-        { "survey", QJsonObject { { "id", 7 }, { "status", 1 } } },
-    };
+    auto options = std::make_unique<TClientOptions>();
+    options->setBoolOption(EClientOption::RememberLoginEmail, true);
+    options->setStringOption(EClientOption::LoginEmailAddress, loginEmail);
+    options->setIntOption(EClientOption::FrameRateLimit, frameRateLimit);
+    return options;
 }
 
-// What the client options export looks like.
-QByteArray exportOf(const QJsonObject& document)
+QByteArray exportWithFrameRateLimit(int frameRateLimit)
 {
-    return qCompress(QJsonDocument(document).toJson(QJsonDocument::Compact)).toBase64();
+    return optionsWithFrameRateLimit(frameRateLimit)->toCompressedBase64();
+}
+
+// The export's bytes are a zlib stream without qCompress's size in front.
+QByteArray compressedExport(const QByteArray& bytes)
+{
+    return qCompress(bytes).mid(4).toBase64();
+}
+
+QByteArray uncompressedConfig(const QJsonObject& uploaded)
+{
+    return qUncompress(
+        QByteArray::fromHex("00010000") + QByteArray::fromBase64(uploaded["config"].toString().toUtf8()));
 }
 
 const QJsonObject decodedConfig(const QJsonObject& uploaded)
 {
-    const QByteArray compressed = QByteArray::fromBase64(uploaded["config"].toString().toUtf8());
-    return QJsonDocument::fromJson(qUncompress(compressed)).object();
+    return QJsonDocument::fromJson(uncompressedConfig(uploaded)).object();
 }
 
 struct TServerFixture {
@@ -54,7 +61,7 @@ TEST(TClientOptionsUploader, SendsTheOptionsWithoutTheSavedLoginEmail)
 {
     TServerFixture fixture;
     TClientOptionsUploader uploader(fixture.server.url("/tracking"));
-    uploader.uploadOptionsOnce(exportOf(optionsDocument(60)));
+    uploader.uploadOptionsOnce(exportWithFrameRateLimit(60));
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requests().size() == 1; }));
 
     const QJsonObject uploaded = fixture.document(0);
@@ -62,12 +69,12 @@ TEST(TClientOptionsUploader, SendsTheOptionsWithoutTheSavedLoginEmail)
     EXPECT_EQ(uploaded["dataType"].toInt(), 4);
     EXPECT_EQ(uploaded["clientID"].toString(), shared::getMachineId());
 
-    QJsonObject expected = optionsDocument(60);
+    QJsonObject expected = optionsWithFrameRateLimit(60)->toJson().object();
     QJsonObject options = expected["options"].toObject();
-    options.remove("loginEmailAddress");
+    ASSERT_EQ(options.take("loginEmailAddress").toString(), loginEmail);
     expected["options"] = options;
     EXPECT_EQ(decodedConfig(uploaded), expected);
-    EXPECT_FALSE(qUncompress(QByteArray::fromBase64(uploaded["config"].toString().toUtf8())).contains("knight.kay"));
+    EXPECT_FALSE(uncompressedConfig(uploaded).contains("knight.kay"));
     EXPECT_FALSE(fixture.server.requests().first().body.contains("knight.kay"));
 }
 
@@ -75,11 +82,11 @@ TEST(TClientOptionsUploader, SendsOneDocumentPerUploader)
 {
     TServerFixture fixture;
     TClientOptionsUploader uploader(fixture.server.url("/tracking"));
-    uploader.uploadOptionsOnce(exportOf(optionsDocument(60)));
-    uploader.uploadOptionsOnce(exportOf(optionsDocument(61)));
+    uploader.uploadOptionsOnce(exportWithFrameRateLimit(60));
+    uploader.uploadOptionsOnce(exportWithFrameRateLimit(61));
     // Tracking switched off and on again makes a new uploader, which sends again.
     TClientOptionsUploader renewed(fixture.server.url("/tracking"));
-    renewed.uploadOptionsOnce(exportOf(optionsDocument(30)));
+    renewed.uploadOptionsOnce(exportWithFrameRateLimit(30));
 
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requests().size() >= 2; }));
     QList<int> limits;
@@ -97,16 +104,16 @@ TEST(TClientOptionsUploader, AnExportThatCannotBeReadIsNotSent)
     } cases[] = {
         { "empty", QByteArray() },
         { "not Base64", "%%% not base64 %%%" },
-        { "not compressed: its first bytes give a huge length", QByteArray("{\"options\":{}}").toBase64() },
-        { "not JSON", qCompress("loginEmailAddress=knight.kay@example.org").toBase64() },
-        { "JSON array", qCompress("[\"knight.kay@example.org\"]").toBase64() },
+        { "not compressed", QByteArray("{\"options\":{}}").toBase64() },
+        { "not JSON", compressedExport("loginEmailAddress=knight.kay@example.org") },
+        { "JSON array", compressedExport("[\"knight.kay@example.org\"]") },
     };
     for (const auto& testCase : cases) {
         TServerFixture fixture;
         TClientOptionsUploader uploader(fixture.server.url("/tracking"));
         uploader.uploadOptionsOnce(testCase.optionsExport);
         // The unreadable export used up nothing: a readable one is still sent, and it is the only request.
-        uploader.uploadOptionsOnce(exportOf(optionsDocument(45)));
+        uploader.uploadOptionsOnce(exportWithFrameRateLimit(45));
         ASSERT_TRUE(waitUntil([&] { return fixture.server.requests().size() == 1; })) << testCase.name;
         EXPECT_EQ(decodedConfig(fixture.document(0))["options"]["frameRateLimit"].toInt(), 45) << testCase.name;
     }
