@@ -1,12 +1,18 @@
 #include "client/TGameApplication.h"
 
+#include "client/GraphicsEnvironment.h"
+#include "client/TClientWindowGeometry.h"
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TQuarnConfig.h"
 #include "client/TRunningClientMarker.h"
+#include "config/EClientOption.h"
+#include "config/PlatformCapabilities.h"
+#include "config/TClientOptions.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "logging/Logging.h"
 #include "qmlcomponents/QmlContextProperties.h"
+#include "reporting/CrashHandlerInstallation.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TCrashHandler.h"
@@ -26,6 +32,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QScreen>
 #include <QTranslator>
 #include <QtDebug>
 #include <google/protobuf/stubs/common.h>
@@ -65,8 +72,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     m_config = std::make_shared<quarn::config::TQuarnConfig>(m_fileSystemHelper->openConfigSettings());
 
     auto network = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
-    m_downloadPool = std::make_shared<::shared::TDownloadPool>(
-        static_cast<int>(m_config->getMaxConcurrentDownloads()), network);
+    m_downloadPool
+        = std::make_shared<::shared::TDownloadPool>(static_cast<int>(m_config->getMaxConcurrentDownloads()), network);
 
     m_closeFilter = new TPreventCloseEventFilter(this);
     m_runningClientMarker = std::make_unique<TRunningClientMarker>();
@@ -77,8 +84,22 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
 
     quarn::logging::initializeLogging(m_fileSystemHelper->getLogFilePath(quarn::shared::logFileName));
 
+    m_clientOptions = std::make_shared<quarn::config::TClientOptions>(m_fileSystemHelper);
+
+    m_windowChangeTimer.setSingleShot(true);
+    m_windowChangeTimer.setInterval(50);
+    connect(&m_windowChangeTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
     connect(m_closeFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
+    connect(m_clientOptions.get(), &quarn::config::TClientOptions::failedToSaveClientOptions, this,
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
+    // Saved at once: a failure waits among the pending errors until the window is visible.
+    m_clientOptions->saveToJsonFile();
+
+    const auto chosenRenderer = prepareGraphicsEnvironment(
+        m_fileSystemHelper->getConfFilePath(quarn::shared::gpuBlacklistFileName), *m_config,
+        m_clientOptions->getRendererIndex(), m_clientOptions->getBoolOption(quarn::config::EClientOption::VSyncEnabled),
+        quarn::config::probeSupportedRenderers());
 
     m_engine = new QQmlEngine();
 
@@ -88,8 +109,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     parser.parse(arguments());
     m_packageIsUpToDate = parser.isSet(packageIsUpToDateOption);
 
-    ::shared::getCrashHandler().install(quarn::shared::crashReportVersionText(),
-        m_fileSystemHelper->getCrashDumpDirectory().absolutePath());
+    quarn::reporting::installCrashHandler(
+        m_fileSystemHelper->getCrashDumpDirectory().absolutePath(), static_cast<int>(chosenRenderer));
     // From here on a crash counts as handled once its files are written.
     ::shared::getCrashHandler().setPassExceptionsOn(false);
 
@@ -98,7 +119,13 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
 
 TGameApplication::~TGameApplication()
 {
+    try {
+        m_clientOptions->saveToJsonFile();
+    } catch (const std::exception&) {
+        qWarning() << "Failed to save client options to disk!";
+    }
     // Normally the engine went on quitting; after a failed start-up both are still here.
+    m_windowGeometry.reset();
     delete m_clientWindow.data();
     delete m_engine.data();
     google::protobuf::ShutdownProtobufLibrary();
@@ -145,6 +172,11 @@ QQuickWindow* TGameApplication::getClientWindow() const
     return m_clientWindow;
 }
 
+std::shared_ptr<quarn::config::TClientOptions> TGameApplication::getClientOptions() const
+{
+    return m_clientOptions;
+}
+
 QQmlEngine* TGameApplication::getQmlEngine() const
 {
     return m_engine;
@@ -175,8 +207,7 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
             dialog->deleteLater();
         },
         Qt::DirectConnection);
-    dialog->showMessage(
-        qtTrId("error"), ErrorMessage, quarn::gamewindow::TMessageDialogButton::createOkButtons());
+    dialog->showMessage(qtTrId("error"), ErrorMessage, quarn::gamewindow::TMessageDialogButton::createOkButtons());
 }
 
 void TGameApplication::onClientPluginReadyToClose()
@@ -185,6 +216,7 @@ void TGameApplication::onClientPluginReadyToClose()
     if (m_clientWindow) {
         quarn::logging::restoreDefaultMessageHandler();
         m_clientWindow->removeEventFilter(m_closeFilter);
+        onDelayedCliendWindowChanged();
         m_clientWindow->close();
     }
     QCoreApplication::quit();
@@ -202,18 +234,30 @@ void TGameApplication::onAboutToQuit()
         m_engine->deleteLater();
 }
 
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_windowChangeTimer.start();
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+    m_windowGeometry->save();
+}
+
 void TGameApplication::registerResourcePacks(const QStringList& names)
 {
     for (const QString& name : names) {
         const QString path = QDir(m_applicationDirectory).filePath(resourcePackFilePattern.arg(name));
         if (!QFileInfo::exists(path)) {
-            const QString message = QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, path);
+            const QString message
+                = QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, path);
             qCritical().noquote() << message;
             throw std::runtime_error(message.toStdString());
         }
         if (!QResource::registerResource(path)) {
             const QString message
-                = QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering").arg(name, path);
+                = QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering")
+                      .arg(name, path);
             qCritical().noquote() << message;
             throw std::runtime_error(message.toStdString());
         }
@@ -231,6 +275,17 @@ void TGameApplication::installTranslation()
 
 void TGameApplication::setUpClientWindow()
 {
+    m_windowGeometry = std::make_unique<TClientWindowGeometry>(*m_clientWindow, m_clientOptions);
+    for (const auto changed :
+        { &QQuickWindow::xChanged, &QQuickWindow::yChanged, &QQuickWindow::widthChanged, &QQuickWindow::heightChanged })
+        connect(m_clientWindow, changed, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(
+        m_clientWindow, &QQuickWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_clientWindow, &QQuickWindow::windowStateChanged, this,
+        &TGameApplication::startClientWindowChangedReactionTimer);
+    if (QScreen* screen = m_clientWindow->screen())
+        connect(
+            screen, &QScreen::virtualGeometryChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
     m_placeholderItem = m_clientWindow->findChild<QQuickItem*>(placeholderItemName);
     m_clientWindow->installEventFilter(m_closeFilter);
     m_clientWindow->show();

@@ -22,11 +22,13 @@ namespace quarn::shared {
 class TQuarnFileSystemHelper;
 }
 namespace quarn::config {
+class TClientOptions;
 class TQuarnConfig;
-}
+} // namespace quarn::config
 
 namespace quarn::client {
 
+class TClientWindowGeometry;
 class TPreventCloseEventFilter;
 class TRunningClientMarker;
 
@@ -48,6 +50,7 @@ public:
     int run();
 
     QQuickWindow* getClientWindow() const;
+    std::shared_ptr<quarn::config::TClientOptions> getClientOptions() const;
     QQmlEngine* getQmlEngine() const;
     TPreventCloseEventFilter* getCloseFilter() const;
     bool isPackageUpToDate() const;
@@ -64,6 +67,8 @@ private slots:
     void onClientPluginReadyToClose();
     void onRequestClose();
     void onAboutToQuit();
+    void startClientWindowChangedReactionTimer();
+    void onDelayedCliendWindowChanged();
 
 private:
     void registerResourcePacks(const QStringList& names);
@@ -77,11 +82,15 @@ private:
     const QString m_applicationDirectory;
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> m_fileSystemHelper;
     std::shared_ptr<quarn::config::TQuarnConfig> m_config;
+    std::shared_ptr<quarn::config::TClientOptions> m_clientOptions;
     std::unique_ptr<QTranslator> m_translator;
     std::shared_ptr<::shared::TDownloadPool> m_downloadPool;
     TPreventCloseEventFilter* m_closeFilter = nullptr;
     bool m_packageIsUpToDate = false;
     QStringList m_pendingErrorMessages;
+    // Saves the window geometry 50 ms after the window's last change.
+    QTimer m_windowChangeTimer;
+    std::unique_ptr<TClientWindowGeometry> m_windowGeometry;
     std::unique_ptr<TRunningClientMarker> m_runningClientMarker;
 };
 

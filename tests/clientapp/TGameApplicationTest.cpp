@@ -49,8 +49,7 @@ protected:
         for (QByteArray& argument : m_arguments)
             m_argv.push_back(argument.data());
         m_argc = static_cast<int>(m_argv.size());
-        m_application
-            = std::make_unique<TGameApplication>(m_argc, m_argv.data(), m_installation.applicationPath());
+        m_application = std::make_unique<TGameApplication>(m_argc, m_argv.data(), m_installation.applicationPath());
         return *m_application;
     }
 
@@ -82,13 +81,17 @@ TEST_F(GameApplicationTest, StartsUpInATemporaryInstallation)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->color(), QColor("#041020"));
-    EXPECT_EQ(application.getQmlEngine()->rootContext()->contextProperty(
-                  quarn::qmlcomponents::clientRootQmlObjectProperty).value<QObject*>(),
+    EXPECT_EQ(application.getQmlEngine()
+                  ->rootContext()
+                  ->contextProperty(quarn::qmlcomponents::clientRootQmlObjectProperty)
+                  .value<QObject*>(),
         window->contentItem());
     EXPECT_EQ(QLocale().name(), "en_GB");
     // The graphics pack's pictures are readable, and the log file lies in the installation's log directory.
     EXPECT_TRUE(QFile::exists(":/images/minimap/markers.png"));
     EXPECT_TRUE(QFile::exists(m_installation.path("log/client.log")));
+    // The options were loaded and saved at once.
+    EXPECT_TRUE(QFile::exists(m_installation.path("conf/clientoptions.json")));
 }
 
 TEST_F(GameApplicationTest, CommandLineFlagIsReadAndUnknownArgumentsAreIgnored)
@@ -164,6 +167,20 @@ TEST_F(GameApplicationTest, ErrorsBeforeTheWindowAreShownOnceItIsVisible)
     application.showErrorAsPopupAndCriticalLog("third problem");
     ASSERT_EQ(messageDialogs().size(), 1);
     EXPECT_EQ(messageDialogs()[0]->property("message").toString(), "third problem");
+}
+
+TEST_F(GameApplicationTest, FailedOptionsSaveDuringConstructionIsShownOnceTheWindowIsVisible)
+{
+    installGraphicsPack();
+    // A broken options file is kept untouched, so the save at construction fails.
+    m_installation.writeFile("conf/clientoptions.json", "{ broken");
+    TGameApplication& application = makeApplication();
+    application.startUp();
+    const QList<QQuickItem*> dialogs = messageDialogs();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0]->property("message").toString().startsWith("Quarn could not save your configuration:\n"))
+        << dialogs[0]->property("message").toString().toStdString();
+    EXPECT_EQ(m_installation.readFile("conf/clientoptions.json"), QByteArray("{ broken"));
 }
 
 TEST_F(GameApplicationTest, ClosingTheWindowWithoutGameClientQuitsAtOnce)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ const QColor clientWindowColor("#041020");
 void installProgram(const TTemporaryInstallation& installation)
 {
     for (const char* file : { "quarn", "graphics_resources.rcc" })
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/") + file,
-            installation.path(QStringLiteral("bin/") + file)));
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(QUARN_BINARY_DIR "/bin/") + file, installation.path(QStringLiteral("bin/") + file)));
 }
 
 double shareOfScreenInColor(const QColor& color)
@@ -42,7 +43,8 @@ double shareOfScreenInColor(const QColor& color)
 // (WM_DELETE_WINDOW); returns how many windows were asked.
 int requestCloseOfWindowsOf(qint64 pid)
 {
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
     if (xcb_connection_has_error(connection.get()))
         return 0;
     auto atom = [&](const char* name) {
@@ -76,7 +78,8 @@ int requestCloseOfWindowsOf(qint64 pid)
         event.type = protocolsAtom;
         event.data.data32[0] = deleteWindowAtom;
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection.get(), 0, children[i], XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_send_event(
+            connection.get(), 0, children[i], XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
         ++asked;
     }
     xcb_flush(connection.get());
@@ -90,7 +93,7 @@ TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
     installProgram(installation);
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedChannels);
-    client.start(installation.path("bin/quarn"), {});
+    client.start(installation.path("bin/quarn"), QStringList());
     ASSERT_TRUE(client.waitForStarted());
 
     // The window fills most of the 1280 by 1024 screen with its colour once it is drawn.
