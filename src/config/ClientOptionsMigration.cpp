@@ -88,16 +88,6 @@ int readVersion(const QJsonObject& document)
     return isInteger(version) ? static_cast<int>(version.toDouble()) : -1;
 }
 
-// The default global shortcuts as {"chatOff": [...], "chatOn": [...]}.
-QJsonObject defaultShortcutBindings()
-{
-    THotkeyOptions options;
-    options.hotkeySets[globalShortcutsSetName].bindingLists = getDefaultHotkeySet(globalShortcutsSetName);
-    const QJsonObject set
-        = writeHotkeyOptions(options).value(keys::hotkeySets).toObject().value(globalShortcutsSetName).toObject();
-    return QJsonObject { { keys::chatOff, set.value(keys::chatOff) }, { keys::chatOn, set.value(keys::chatOn) } };
-}
-
 QJsonArray concatenated(QJsonArray first, const QJsonArray& second)
 {
     for (const QJsonValue& value : second)
@@ -248,7 +238,7 @@ void movePercentage(QJsonObject& section, const QString& key, QJsonObject& targe
 QJsonObject migrateClientOptionsToVersion1(const QJsonObject& document)
 {
     QJsonObject result = document;
-    const QJsonObject defaults = defaultShortcutBindings();
+    const QJsonObject defaults = writeHotkeySetBindings(getDefaultHotkeyBindings(globalShortcutsSetName));
     QJsonObject hotkeyOptions = document.value(keys::hotkeyOptions).toObject();
     const QJsonObject oldSets = hotkeyOptions.value(keys::hotkeySets).toObject();
     QJsonObject sets;

@@ -120,8 +120,8 @@ QByteArray buildDocument()
             chatOn.append(actionBinding(binding.keySequence, binding.action));
     }
     for (int key = 1; key <= functionKeyCount; ++key) {
-        const QJsonObject binding = actionBinding(
-            QStringLiteral("F%1").arg(key), makeTriggerActionButtonActionName(1, key));
+        const QJsonObject binding
+            = actionBinding(QStringLiteral("F%1").arg(key), makeTriggerActionButtonActionName(1, key));
         chatOff.append(binding);
         chatOn.append(binding);
     }

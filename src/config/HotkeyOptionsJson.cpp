@@ -27,8 +27,8 @@ int64_t integerReading(const QJsonValue& value)
 bool namesUnknownAction(const TQuarnHotkeyActionSetting& setting, const QString& where)
 {
     if (setting.chatText.isEmpty() && !setting.action.isEmpty() && !isHotkeyActionName(setting.action)) {
-        qWarning().noquote() << QStringLiteral("Hotkey %1 names the unknown action '%2'; it is left out.")
-                                    .arg(where, setting.action);
+        qWarning().noquote()
+            << QStringLiteral("Hotkey %1 names the unknown action '%2'; it is left out.").arg(where, setting.action);
         return true;
     }
     return false;

@@ -36,9 +36,9 @@ public:
         TStoragePtr itemPriceStorage, TStoragePtr itemTrackingStorage, TStoragePtr questLogStorage,
         TStoragePtr gainWasteStorage, TStoragePtr impactStorage, TStoragePtr damageInputStorage,
         TStoragePtr progressStorage, TStoragePtr huntingSessionStorage, TStoragePtr quickLootBlackWhitelistStorage,
-        TStoragePtr sidebarOptions, TStoragePtr actionBarOptions,
-        TStoragePtr statusbarStorage, TStoragePtr cyclopediaMapCharacterConfigurationStorage,
-        TStoragePtr outfitDialogStorage, QObject* parent = nullptr);
+        TStoragePtr sidebarOptions, TStoragePtr actionBarOptions, TStoragePtr statusbarStorage,
+        TStoragePtr cyclopediaMapCharacterConfigurationStorage, TStoragePtr outfitDialogStorage,
+        QObject* parent = nullptr);
     // Saves the last character's sections.
     ~TCharacterConfigurationManager() override;
 

@@ -51,10 +51,6 @@ const TAreaSignal areaSignals[clientOptionAreaCount] = {
 constexpr int maximumInt = std::numeric_limits<int>::max();
 constexpr double maximumFloat = std::numeric_limits<float>::max();
 const QString saveFailedText = QStringLiteral("Quarn could not save your configuration:\n%1");
-const QString movementActions[]
-    = { QStringLiteral("GoNorth"), QStringLiteral("GoWest"), QStringLiteral("GoSouth"), QStringLiteral("GoEast") };
-const QString arrowKeys[]
-    = { QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Down") };
 
 template <typename T> const T& checkedValue(const std::unordered_map<EClientOption, T>& map, EClientOption id)
 {
@@ -319,10 +315,7 @@ void TClientOptions::setButtonBarOptions(const TButtonBarOptions& options)
 
 void TClientOptions::setHotkeyOptions(const THotkeyOptions& options)
 {
-    if (options.hotkeySets == m_hotkeyOptions.hotkeySets
-        && options.currentHotkeySetName == m_hotkeyOptions.currentHotkeySetName
-        && options.autoSwitchHotkeyPreset == m_hotkeyOptions.autoSwitchHotkeyPreset
-        && options.showStaticHotkeysFirst == m_hotkeyOptions.showStaticHotkeysFirst)
+    if (options == m_hotkeyOptions)
         return;
     m_hotkeyOptions = options;
     emit hotkeyOptionsChanged();
@@ -333,18 +326,19 @@ THotkeyOptions TClientOptions::getHotkeyOptions() const
     return m_hotkeyOptions;
 }
 
-void TClientOptions::setCurrentHotkeySetActionBarMappings(const THotkeyActionBarOptions& mappings)
+void TClientOptions::setCurrentHotkeySetActionBarMappings(const THotkeyActionBarMappings& mappings)
 {
     if (mappings == getCurrentHotkeySetActionBarMappings())
         return;
-    m_hotkeyOptions.hotkeySets[m_hotkeyOptions.currentHotkeySetName].actionBarOptions = mappings;
+    m_hotkeyOptions.hotkeySets.emplace(m_hotkeyOptions.currentHotkeySetName, makeEmptyHotkeySet())
+        .first->second.actionBarMappings
+        = mappings;
     emit hotkeyOptionsChanged();
 }
 
-THotkeyActionBarOptions TClientOptions::getCurrentHotkeySetActionBarMappings() const
+THotkeyActionBarMappings TClientOptions::getCurrentHotkeySetActionBarMappings() const
 {
-    const auto set = m_hotkeyOptions.hotkeySets.find(m_hotkeyOptions.currentHotkeySetName);
-    return set == m_hotkeyOptions.hotkeySets.end() ? THotkeyActionBarOptions() : set->second.actionBarOptions;
+    return m_hotkeyOptions.actionBarsOf(m_hotkeyOptions.currentHotkeySetName);
 }
 
 void TClientOptions::setChatOptions(const TChatOptions& options)
@@ -627,46 +621,28 @@ void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
 
 void TClientOptions::addMissingDefaultHotkeys()
 {
-    const THotkeyBindingLists defaults = getDefaultHotkeySet(globalShortcutsSetName);
-    struct TRotateModifier {
-        EClientOption option;
-        QString prefix;
-    };
-    const TRotateModifier modifiers[] = { { EClientOption::RotateWithCtrl, QStringLiteral("Ctrl+") },
-        { EClientOption::RotateWithShift, QStringLiteral("Shift+") },
-        { EClientOption::RotateWithAlt, QStringLiteral("Alt+") } };
-    for (auto& [name, set] : m_hotkeyOptions.hotkeySets) {
-        for (const EHotkeyChatMode chatMode : { HOTKEY_CHAT_MODE_OFF, HOTKEY_CHAT_MODE_ON }) {
-            std::set<QKeySequence> sequences;
-            std::set<QString> actions;
-            const THotkeyBindingList& bindings = set.bindingLists[chatMode];
-            for (const auto& [sequence, setting] : bindings) {
-                sequences.insert(sequence);
-                actions.insert(setting.action);
-            }
-            const auto addRotated = [&](const QString& keyText) {
-                for (const TRotateModifier& modifier : modifiers)
-                    if (getBoolOption(modifier.option))
-                        sequences.insert(
-                            QKeySequence::fromString(modifier.prefix + keyText, QKeySequence::PortableText));
-            };
-            for (const auto& [sequence, setting] : bindings)
-                if (std::find(std::begin(movementActions), std::end(movementActions), setting.action)
-                    != std::end(movementActions))
-                    addRotated(sequence.toString(QKeySequence::PortableText));
-            for (const QString& arrowKey : arrowKeys)
-                addRotated(arrowKey);
-            const auto defaultList = defaults.find(chatMode);
-            if (defaultList == defaults.end())
-                continue;
-            for (const auto& [sequence, setting] : defaultList->second)
-                if (!setting.action.isEmpty() && !actions.count(setting.action) && !sequences.count(sequence))
-                    set.addBinding(chatMode, sequence, setting);
+    const THotkeyBindingLists defaults = getDefaultHotkeyBindings(globalShortcutsSetName);
+    const bool ctrl = getBoolOption(EClientOption::RotateWithCtrl);
+    const bool shift = getBoolOption(EClientOption::RotateWithShift);
+    const bool alt = getBoolOption(EClientOption::RotateWithAlt);
+    for (const QString& name : m_hotkeyOptions.setNames()) {
+        for (const auto& [chatMode, defaultBindings] : defaults) {
+            const std::set<QKeySequence> occupied
+                = m_hotkeyOptions.occupiedKeySequences(name, chatMode, ctrl, shift, alt);
+            std::set<QString> boundActions;
+            const THotkeyBindingLists bindings = m_hotkeyOptions.bindingsOf(name);
+            if (const auto list = bindings.find(chatMode); list != bindings.end())
+                for (const THotkeyBinding& binding : list->second)
+                    boundActions.insert(binding.setting.action);
+            for (const THotkeyBinding& binding : defaultBindings)
+                if (!binding.setting.action.isEmpty() && !boundActions.count(binding.setting.action)
+                    && !occupied.count(binding.keySequence))
+                    m_hotkeyOptions.assignBinding(name, chatMode, binding.keySequence, binding.setting);
         }
     }
     if (m_hotkeyOptions.hotkeySets.empty()) {
         for (const QString& vocation : { knightSetName, paladinSetName, sorcererSetName, druidSetName })
-            m_hotkeyOptions.hotkeySets[vocation] = getDefaultVocationHotkeySet(vocation);
+            m_hotkeyOptions.hotkeySets[vocation] = getDefaultHotkeySet(vocation);
         m_hotkeyOptions.currentHotkeySetName = knightSetName;
     }
 }

@@ -80,8 +80,8 @@ public:
     virtual void setHotkeyOptions(const THotkeyOptions& options);
     virtual THotkeyOptions getHotkeyOptions() const;
     // The action-bar mappings of the current hotkey set (empty when it does not exist).
-    virtual void setCurrentHotkeySetActionBarMappings(const THotkeyActionBarOptions& mappings);
-    virtual THotkeyActionBarOptions getCurrentHotkeySetActionBarMappings() const;
+    virtual void setCurrentHotkeySetActionBarMappings(const THotkeyActionBarMappings& mappings);
+    virtual THotkeyActionBarMappings getCurrentHotkeySetActionBarMappings() const;
     virtual void setChatOptions(const TChatOptions& options);
     virtual TChatOptions getChatOptions() const;
     virtual void setWhiteBlacklistOptions(const TWhiteBlacklistOptions& options);

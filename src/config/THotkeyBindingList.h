@@ -14,7 +14,7 @@
 
 namespace quarn::config {
 
-struct THotkeyBindingsByKeySequence {};
+struct THotkeyBindingsByKeySequence { };
 
 // Iterating the list itself goes in insertion order; get<THotkeyBindingsByKeySequence>()
 // finds and erases by key sequence. Appending a key sequence that is already bound is refused.

@@ -12,8 +12,8 @@ THotkeySet& THotkeyOptions::setOrCreate(const QString& name)
     return hotkeySets.emplace(name, makeEmptyHotkeySet()).first->second;
 }
 
-void THotkeyOptions::assignBinding(const QString& set, EHotkeyChatMode mode, const QKeySequence& keySequence,
-    const TQuarnHotkeyActionSetting& setting)
+void THotkeyOptions::assignBinding(
+    const QString& set, EHotkeyChatMode mode, const QKeySequence& keySequence, const TQuarnHotkeyActionSetting& setting)
 {
     THotkeyBindingList& list = setOrCreate(set).bindingLists[mode];
     list.get<THotkeyBindingsByKeySequence>().erase(keySequence);
@@ -160,8 +160,8 @@ std::set<QKeySequence> THotkeyOptions::occupiedKeySequences(
 bool THotkeyOptions::operator==(const THotkeyOptions& other) const
 {
     return std::tie(currentHotkeySetName, autoSwitchHotkeyPreset, showStaticHotkeysFirst, hotkeySets)
-        == std::tie(other.currentHotkeySetName, other.autoSwitchHotkeyPreset, other.showStaticHotkeysFirst,
-            other.hotkeySets);
+        == std::tie(
+            other.currentHotkeySetName, other.autoSwitchHotkeyPreset, other.showStaticHotkeysFirst, other.hotkeySets);
 }
 
 } // namespace quarn::config

@@ -61,8 +61,8 @@ TEST(HotkeyOptionsJson, ActionSettingTakesTheFirstKindPresent)
     EXPECT_FALSE(tier.hasObjectWithUpgradeTier());
     EXPECT_FALSE(tier.useEquipSmartMode);
 
-    const TQuarnHotkeyActionSetting onYourself = readHotkeyActionSetting(
-        json(R"({"useObject": 268, "useType": "UseOnYourself", "useEquipSmartMode": true})"));
+    const TQuarnHotkeyActionSetting onYourself
+        = readHotkeyActionSetting(json(R"({"useObject": 268, "useType": "UseOnYourself", "useEquipSmartMode": true})"));
     EXPECT_EQ(onYourself.useType, EHotkeyUseType::UseOnYourself);
     EXPECT_FALSE(onYourself.useEquipSmartMode);
 
@@ -175,6 +175,5 @@ TEST(HotkeyOptionsJson, WritesBothChatModesAndEmptyMappingsForAnEmptySet)
 {
     THotkeySet set;
     set.bindingLists[HOTKEY_CHAT_MODE_OFF].push_back({ QKeySequence("F1"), TQuarnHotkeyActionSetting() });
-    EXPECT_EQ(writeHotkeySet(set),
-        json(R"({"chatOff": [], "chatOn": [], "actionBarOptions": {"mappings": []}})"));
+    EXPECT_EQ(writeHotkeySet(set), json(R"({"chatOff": [], "chatOn": [], "actionBarOptions": {"mappings": []}})"));
 }

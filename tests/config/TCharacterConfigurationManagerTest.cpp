@@ -78,8 +78,8 @@ protected:
     std::unique_ptr<TCharacterConfigurationManager> makeManager()
     {
         const auto& s = m_storages;
-        return std::make_unique<TCharacterConfigurationManager>(m_fileSystem, s[0], s[1], s[2], s[3], s[4], s[5],
-            s[6], s[7], s[8], s[9], s[10], s[11], s[12], s[13]);
+        return std::make_unique<TCharacterConfigurationManager>(
+            m_fileSystem, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12], s[13]);
     }
 
     QString sectionPath(uint32_t character, const QString& section) const

@@ -135,8 +135,8 @@ TEST(THotkeyOptions, OccupiedKeySequencesAddTheRotatedWalkingAndArrowKeys)
     EXPECT_EQ(keys(options.occupiedKeySequences("Set", HOTKEY_CHAT_MODE_OFF, false, true, false)),
         (QStringList { "Q", "Shift+Down", "Shift+Left", "Shift+Right", "Shift+Up", "Shift+W", "W" }));
     EXPECT_EQ(keys(options.occupiedKeySequences("Missing", HOTKEY_CHAT_MODE_OFF, true, false, true)),
-        (QStringList { "Alt+Down", "Alt+Left", "Alt+Right", "Alt+Up", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right",
-            "Ctrl+Up" }));
+        (QStringList {
+            "Alt+Down", "Alt+Left", "Alt+Right", "Alt+Up", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right", "Ctrl+Up" }));
 }
 
 TEST(THotkeyActionBarMappings, AssignmentsClearTheObjectAndEmptyBarsGo)
@@ -199,7 +199,8 @@ TEST(TQuarnHotkeyActionSetting, DescriptionAndJsonTakeDifferentPrecedence)
     equip.setObjectWithLiquidType(2874, 2);
     equip.useType = EHotkeyUseType::Equip;
     EXPECT_EQ(equip.toJson(),
-        QJsonDocument::fromJson(R"({"useObject": 2874, "useType": "Equip", "liquidType": 2, "useEquipSmartMode": false})")
+        QJsonDocument::fromJson(
+            R"({"useObject": 2874, "useType": "Equip", "liquidType": 2, "useEquipSmartMode": false})")
             .object());
 }
 
