@@ -1,0 +1,305 @@
+#include "client/TGameApplication.h"
+
+#include "client/GraphicsEnvironment.h"
+#include "client/TClientWindowGeometry.h"
+#include "client/TPreventCloseEventFilter.h"
+#include "client/TQuarnConfig.h"
+#include "client/TRunningClientMarker.h"
+#include "config/EClientOption.h"
+#include "config/PlatformCapabilities.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TMessageDialogButton.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "logging/Logging.h"
+#include "qmlcomponents/QmlContextProperties.h"
+#include "reporting/CrashHandlerInstallation.h"
+#include "shared/QNetworkAccessManagerWrapper.h"
+#include "shared/QuarnInstallationNames.h"
+#include "shared/TCrashHandler.h"
+#include "shared/TDownloadPool.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QScreen>
+#include <QTranslator>
+#include <QtDebug>
+#include <google/protobuf/stubs/common.h>
+#include <stdexcept>
+
+namespace quarn::client {
+
+namespace {
+const QString clientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
+const QString clientWindowColor = QStringLiteral("#041020");
+const QString placeholderItemName = QStringLiteral("placeholder");
+const QString packageIsUpToDateOption = QStringLiteral("package-is-up-to-date");
+const QString resourcePackFilePattern = QStringLiteral("%1_resources.rcc");
+
+QDir baseDirectoryOf(const QString& applicationDirectory)
+{
+    QDir base(applicationDirectory);
+    base.cdUp();
+    return base;
+}
+} // namespace
+
+const QStringList TGameApplication::resourcePackNames { QStringLiteral("graphics") };
+
+TGameApplication::TGameApplication(int& argc, char** argv)
+    : TGameApplication(argc, argv, QString())
+{
+}
+
+TGameApplication::TGameApplication(int& argc, char** argv, const QString& applicationDirectory)
+    : QApplication(argc, argv)
+    , m_applicationDirectory(applicationDirectory.isEmpty() ? applicationDirPath() : applicationDirectory)
+{
+    auto fileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
+    m_fileSystemHelper = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        baseDirectoryOf(m_applicationDirectory), fileSystemHelper);
+    m_config = std::make_shared<quarn::config::TQuarnConfig>(m_fileSystemHelper->openConfigSettings());
+
+    auto network = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+    m_downloadPool
+        = std::make_shared<::shared::TDownloadPool>(static_cast<int>(m_config->getMaxConcurrentDownloads()), network);
+
+    m_closeFilter = new TPreventCloseEventFilter(this);
+    m_runningClientMarker = std::make_unique<TRunningClientMarker>();
+
+    setApplicationName(QStringLiteral("Quarn"));
+    setOrganizationName(QStringLiteral("Brakkon GmbH"));
+    setOrganizationDomain(QStringLiteral("quarn.com"));
+
+    quarn::logging::initializeLogging(m_fileSystemHelper->getLogFilePath(quarn::shared::logFileName));
+
+    m_clientOptions = std::make_shared<quarn::config::TClientOptions>(m_fileSystemHelper);
+
+    m_windowChangeTimer.setSingleShot(true);
+    m_windowChangeTimer.setInterval(50);
+    connect(&m_windowChangeTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
+    connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
+    connect(m_closeFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
+    connect(m_clientOptions.get(), &quarn::config::TClientOptions::failedToSaveClientOptions, this,
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
+    // Saved at once: a failure waits among the pending errors until the window is visible.
+    m_clientOptions->saveToJsonFile();
+
+    const auto chosenRenderer = prepareGraphicsEnvironment(
+        m_fileSystemHelper->getConfFilePath(quarn::shared::gpuBlacklistFileName), *m_config,
+        m_clientOptions->getRendererIndex(), m_clientOptions->getBoolOption(quarn::config::EClientOption::VSyncEnabled),
+        quarn::config::probeSupportedRenderers());
+
+    m_engine = new QQmlEngine();
+
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(packageIsUpToDateOption));
+    // Unknown arguments are neither reported nor fatal.
+    parser.parse(arguments());
+    m_packageIsUpToDate = parser.isSet(packageIsUpToDateOption);
+
+    quarn::reporting::installCrashHandler(
+        m_fileSystemHelper->getCrashDumpDirectory().absolutePath(), static_cast<int>(chosenRenderer));
+    // From here on a crash counts as handled once its files are written.
+    ::shared::getCrashHandler().setPassExceptionsOn(false);
+
+    registerResourcePacks(resourcePackNames);
+}
+
+TGameApplication::~TGameApplication()
+{
+    try {
+        m_clientOptions->saveToJsonFile();
+    } catch (const std::exception&) {
+        qWarning() << "Failed to save client options to disk!";
+    }
+    // Normally the engine went on quitting; after a failed start-up both are still here.
+    m_windowGeometry.reset();
+    delete m_clientWindow.data();
+    delete m_engine.data();
+    google::protobuf::ShutdownProtobufLibrary();
+}
+
+void TGameApplication::startUp()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    installTranslation();
+
+    QQmlComponent component(m_engine, QUrl(clientWindowUrl), this);
+    if (component.isError()) {
+        qCritical().noquote() << "Component creation error for " + clientWindowUrl + "\n" + component.errorString();
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    if (!component.isReady()) {
+        qCritical().noquote() << "Qml Component is not ready"
+                              << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(component.status())
+                              << component.errorString();
+        return;
+    }
+    QObject* object = component.create();
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) {
+        qCritical().noquote() << "Component creation error: " + component.errorString();
+        delete object;
+        return;
+    }
+    m_clientWindow = window;
+    m_engine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::clientRootQmlObjectProperty, m_clientWindow->contentItem());
+    m_clientWindow->setColor(QColor(clientWindowColor));
+    setUpClientWindow();
+}
+
+int TGameApplication::run()
+{
+    startUp();
+    return exec();
+}
+
+QQuickWindow* TGameApplication::getClientWindow() const
+{
+    return m_clientWindow;
+}
+
+std::shared_ptr<quarn::config::TClientOptions> TGameApplication::getClientOptions() const
+{
+    return m_clientOptions;
+}
+
+QQmlEngine* TGameApplication::getQmlEngine() const
+{
+    return m_engine;
+}
+
+TPreventCloseEventFilter* TGameApplication::getCloseFilter() const
+{
+    return m_closeFilter;
+}
+
+bool TGameApplication::isPackageUpToDate() const
+{
+    return m_packageIsUpToDate;
+}
+
+void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    qCritical().noquote() << ErrorMessage;
+    if (!m_clientWindow || !m_clientWindow->isVisible()) {
+        m_pendingErrorMessages << ErrorMessage;
+        return;
+    }
+    auto* dialog = new quarn::gamewindow::TMessageDialogController(m_engine, m_clientWindow->contentItem(), this);
+    connect(
+        dialog, &quarn::gamewindow::TMessageDialogController::buttonClicked, dialog,
+        [dialog] {
+            dialog->close();
+            dialog->deleteLater();
+        },
+        Qt::DirectConnection);
+    dialog->showMessage(qtTrId("error"), ErrorMessage, quarn::gamewindow::TMessageDialogButton::createOkButtons());
+}
+
+void TGameApplication::onClientPluginReadyToClose()
+{
+    m_closeFilter->setPreventClose(false);
+    if (m_clientWindow) {
+        quarn::logging::restoreDefaultMessageHandler();
+        m_clientWindow->removeEventFilter(m_closeFilter);
+        onDelayedCliendWindowChanged();
+        m_clientWindow->close();
+    }
+    QCoreApplication::quit();
+}
+
+void TGameApplication::onRequestClose()
+{
+    // Without a game client there is nothing to ask or to save first.
+    onClientPluginReadyToClose();
+}
+
+void TGameApplication::onAboutToQuit()
+{
+    if (m_engine)
+        m_engine->deleteLater();
+}
+
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_windowChangeTimer.start();
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+    m_windowGeometry->save();
+}
+
+void TGameApplication::registerResourcePacks(const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString path = QDir(m_applicationDirectory).filePath(resourcePackFilePattern.arg(name));
+        if (!QFileInfo::exists(path)) {
+            const QString message
+                = QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, path);
+            qCritical().noquote() << message;
+            throw std::runtime_error(message.toStdString());
+        }
+        if (!QResource::registerResource(path)) {
+            const QString message
+                = QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering")
+                      .arg(name, path);
+            qCritical().noquote() << message;
+            throw std::runtime_error(message.toStdString());
+        }
+    }
+}
+
+void TGameApplication::installTranslation()
+{
+    m_translator.reset();
+    m_translator = std::make_unique<QTranslator>();
+    if (!m_translator->load(quarn::shared::translationFileName, m_applicationDirectory)
+        || !installTranslator(m_translator.get()))
+        qWarning() << "Loading of translations failed!";
+}
+
+void TGameApplication::setUpClientWindow()
+{
+    m_windowGeometry = std::make_unique<TClientWindowGeometry>(*m_clientWindow, m_clientOptions);
+    for (const auto changed :
+        { &QQuickWindow::xChanged, &QQuickWindow::yChanged, &QQuickWindow::widthChanged, &QQuickWindow::heightChanged })
+        connect(m_clientWindow, changed, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(
+        m_clientWindow, &QQuickWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_clientWindow, &QQuickWindow::windowStateChanged, this,
+        &TGameApplication::startClientWindowChangedReactionTimer);
+    if (QScreen* screen = m_clientWindow->screen())
+        connect(
+            screen, &QScreen::virtualGeometryChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    m_placeholderItem = m_clientWindow->findChild<QQuickItem*>(placeholderItemName);
+    m_clientWindow->installEventFilter(m_closeFilter);
+    m_clientWindow->show();
+    m_clientWindow->raise();
+    m_clientWindow->requestActivate();
+    showPendingErrors();
+}
+
+void TGameApplication::showPendingErrors()
+{
+    const QStringList pending = m_pendingErrorMessages;
+    m_pendingErrorMessages.clear();
+    for (const QString& message : pending)
+        showErrorAsPopupAndCriticalLog(message);
+}
+
+} // namespace quarn::client

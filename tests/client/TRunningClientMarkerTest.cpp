@@ -1,0 +1,114 @@
+#include "client/TRunningClientMarker.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSharedMemory>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using quarn::client::TRunningClientMarker;
+
+namespace {
+
+// Each test claims its own marker, so that a running client or another test cannot interfere.
+QString uniqueMarkerName()
+{
+    return QStringLiteral("Quarn-test-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+bool markerExists(const QString& name)
+{
+    QSharedMemory probe(name);
+    return probe.attach(QSharedMemory::ReadOnly);
+}
+
+// Another client process holding (or crashing with) the marker.
+class TMarkerHolder {
+public:
+    TMarkerHolder(const QString& name, const QString& mode)
+    {
+        m_process.start(QStringLiteral(QUARN_MARKER_HOLDER), { name, mode });
+        m_process.waitForStarted();
+        while (m_process.state() == QProcess::Running && !m_process.canReadLine())
+            m_process.waitForReadyRead();
+        claim = QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~TMarkerHolder() { end(); }
+    // Ends a holding process normally; waits for a crashing one to be gone.
+    void end()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished();
+    }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    int exitCode() const { return m_process.exitCode(); }
+
+    QString claim;
+
+private:
+    QProcess m_process;
+};
+
+TEST(TRunningClientMarkerTest, NameIsTheProductWordAndAFixedUuid)
+{
+    EXPECT_EQ(TRunningClientMarker::markerName.size(), 42);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Quarn-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+            .match(TRunningClientMarker::markerName)
+            .hasMatch());
+}
+
+TEST(TRunningClientMarkerTest, SecondClientSeesTheMarkerAndItLastsUntilBothHaveEnded)
+{
+    const QString name = uniqueMarkerName();
+    ASSERT_FALSE(markerExists(name));
+    {
+        auto first = std::make_unique<TRunningClientMarker>(name);
+        EXPECT_TRUE(first->createdByThisProcess());
+
+        TMarkerHolder second(name, QStringLiteral("hold"));
+        EXPECT_EQ(second.claim, "attached");
+
+        first.reset();
+        EXPECT_TRUE(markerExists(name)) << "the second client still runs";
+        second.end();
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+    }
+    EXPECT_FALSE(markerExists(name));
+}
+
+TEST(TRunningClientMarkerTest, ClientStartedSecondDoesNotOwnTheMarker)
+{
+    const QString name = uniqueMarkerName();
+    TMarkerHolder first(name, QStringLiteral("hold"));
+    ASSERT_EQ(first.claim, "created");
+    {
+        TRunningClientMarker second(name);
+        EXPECT_FALSE(second.createdByThisProcess());
+    }
+    EXPECT_TRUE(markerExists(name)) << "the first client still runs";
+    first.end();
+    EXPECT_FALSE(markerExists(name));
+}
+
+TEST(TRunningClientMarkerTest, MarkerOfACrashedClientDoesNotBlockTheNextStart)
+{
+    const QString name = uniqueMarkerName();
+    {
+        TMarkerHolder crashed(name, QStringLiteral("crash"));
+        ASSERT_EQ(crashed.claim, "created");
+        crashed.end();
+        ASSERT_EQ(crashed.exitStatus(), QProcess::CrashExit);
+    }
+    {
+        std::unique_ptr<TRunningClientMarker> next;
+        ASSERT_NO_THROW(next = std::make_unique<TRunningClientMarker>(name));
+    }
+    // The next client's end took the stale marker with it: a later start creates a fresh one.
+    EXPECT_FALSE(markerExists(name));
+    TRunningClientMarker later(name);
+    EXPECT_TRUE(later.createdByThisProcess());
+}
+
+} // namespace
