@@ -72,7 +72,8 @@ FocusScope {
             }
 
             Row {
-                anchors.right: parent.right
+                // The item loses its parent while it is torn down.
+                anchors.right: parent ? parent.right : undefined
                 spacing: 8
 
                 Repeater {

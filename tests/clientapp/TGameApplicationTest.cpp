@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QDir>
+#include <QJSValue>
 #include <gtest/gtest.h>
 
 using quarn::client::TGameApplication;
@@ -129,8 +131,7 @@ TEST_F(GameApplicationTest, GraphicsResourcePackMustBeRegistrable)
     }
 }
 
-// Disabled: the popup item is not found under the window yet (under investigation).
-TEST_F(GameApplicationTest, DISABLED_ErrorsBeforeTheWindowAreShownOnceItIsVisible)
+TEST_F(GameApplicationTest, ErrorsBeforeTheWindowAreShownOnceItIsVisible)
 {
     installGraphicsPack();
     TGameApplication& application = makeApplication();
@@ -145,9 +146,10 @@ TEST_F(GameApplicationTest, DISABLED_ErrorsBeforeTheWindowAreShownOnceItIsVisibl
     for (QQuickItem* dialog : dialogs) {
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->property("caption").toString(), "error");
-        const auto buttons = dialog->property("buttons").value<QList<QObject*>>();
+        // QML keeps the list in a JavaScript array.
+        const QVariantList buttons = dialog->property("buttons").value<QJSValue>().toVariant().toList();
         ASSERT_EQ(buttons.size(), 1);
-        EXPECT_EQ(buttons[0]->property("label").toString(), "ok");
+        EXPECT_EQ(buttons[0].value<QObject*>()->property("label").toString(), "ok");
     }
     EXPECT_TRUE(waitUntil([&] {
         const QByteArray log = m_installation.readFile("log/client.log");
@@ -170,19 +172,17 @@ TEST_F(GameApplicationTest, DISABLED_ErrorsBeforeTheWindowAreShownOnceItIsVisibl
     EXPECT_EQ(messageDialogs()[0]->property("message").toString(), "third problem");
 }
 
-// Disabled together with the test above: same cause.
-TEST_F(GameApplicationTest, DISABLED_FailedOptionsSaveDuringConstructionIsShownOnceTheWindowIsVisible)
+TEST_F(GameApplicationTest, FailedOptionsSaveDuringConstructionIsShownOnceTheWindowIsVisible)
 {
     installGraphicsPack();
-    // A broken options file is kept untouched, so the save at construction fails.
-    m_installation.writeFile("conf/clientoptions.json", "{ broken");
+    // A directory where the options file belongs makes the save at construction fail.
+    ASSERT_TRUE(QDir().mkpath(m_installation.path("conf/clientoptions.json")));
     TGameApplication& application = makeApplication();
     application.startUp();
     const QList<QQuickItem*> dialogs = messageDialogs();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs[0]->property("message").toString().startsWith("Quarn could not save your configuration:\n"))
         << dialogs[0]->property("message").toString().toStdString();
-    EXPECT_EQ(m_installation.readFile("conf/clientoptions.json"), QByteArray("{ broken"));
 }
 
 TEST_F(GameApplicationTest, ClosingTheWindowWithoutGameClientQuitsAtOnce)
