@@ -50,11 +50,15 @@ function(quarn_add_test name)
     QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if("ui" IN_LIST T_LABELS)
     set(platform xcb)
+    # They look at the shared screen and time real windows: nothing else runs beside them.
+    set(serial TRUE)
   else()
     set(platform offscreen)
+    set(serial FALSE)
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${name};${T_LABELS}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${name};${T_LABELS}" TIMEOUT 300
+               RUN_SERIAL ${serial})
 endfunction()
