@@ -529,8 +529,13 @@ QJsonDocument TClientOptions::toJson() const
 
 QByteArray TClientOptions::toCompressedBase64() const
 {
+    return compressedBase64(toJson());
+}
+
+QByteArray TClientOptions::compressedBase64(const QJsonDocument& document)
+{
     // qCompress puts the uncompressed length before the zlib stream; the stream alone is sent.
-    return qCompress(toJson().toJson(QJsonDocument::Compact), 6).mid(4).toBase64();
+    return qCompress(document.toJson(QJsonDocument::Compact), 6).mid(4).toBase64();
 }
 
 void TClientOptions::writeBoolOptions(QJsonObject& options) const

@@ -103,6 +103,8 @@ public:
     virtual QJsonDocument toJson() const;
     // Compact JSON, zlib-compressed, Base64.
     virtual QByteArray toCompressedBase64() const;
+    // The same encoding of any options document (for exports that leave members out).
+    static QByteArray compressedBase64(const QJsonDocument& document);
 
     virtual void writeBoolOptions(QJsonObject& options) const;
     virtual void readBoolOptions(const QJsonObject& options);

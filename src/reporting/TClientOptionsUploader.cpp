@@ -4,37 +4,22 @@
 #include "config/ClientOptionsKeys.h"
 #include "shared/TCrashHandler.h"
 
-#include <QDebug>
 #include <QJsonObject>
-#include <optional>
 
 namespace quarn::config {
 
 namespace {
 constexpr int clientOptionsDataType = 4;
-// qUncompress wants the uncompressed size in front of the zlib stream; it only sizes the first
-// buffer, which grows as needed.
-const QByteArray uncompressedSizeHint = QByteArray::fromHex("00010000");
 
-// The export with every credential removed, encoded as TClientOptions::toCompressedBase64 encodes
-// it (the zlib stream without qCompress's size, in Base64); nothing when it cannot be read.
-std::optional<QByteArray> exportWithoutCredentials(const QByteArray& optionsExport)
+// The export with every credential removed before it is encoded.
+QByteArray exportWithoutCredentials(const TClientOptions& clientOptions)
 {
-    const QByteArray::FromBase64Result compressed = QByteArray::fromBase64Encoding(optionsExport);
-    if (!compressed || compressed.decoded.isEmpty())
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(qUncompress(uncompressedSizeHint + compressed.decoded));
-    if (!document.isObject())
-        return std::nullopt;
-
     // The only credential the options document holds: the e-mail address saved for the login screen.
-    QJsonObject root = document.object();
-    if (root.value(keys::options).isObject()) {
-        QJsonObject options = root.value(keys::options).toObject();
-        options.remove(clientOptionNames.at(EClientOption::LoginEmailAddress));
-        root.insert(keys::options, options);
-    }
-    return qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 6).mid(4).toBase64();
+    QJsonObject root = clientOptions.toJson().object();
+    QJsonObject options = root.value(keys::options).toObject();
+    options.remove(clientOptionNames.at(EClientOption::LoginEmailAddress));
+    root.insert(keys::options, options);
+    return TClientOptions::compressedBase64(QJsonDocument(root));
 }
 } // namespace
 
@@ -45,20 +30,15 @@ TClientOptionsUploader::TClientOptionsUploader(const QUrl& recipient)
 {
 }
 
-void TClientOptionsUploader::uploadOptionsOnce(const QByteArray& optionsExport)
+void TClientOptionsUploader::uploadOptionsOnce(const TClientOptions& clientOptions)
 {
     if (m_sent)
         return;
-    const std::optional<QByteArray> filteredExport = exportWithoutCredentials(optionsExport);
-    if (!filteredExport) {
-        qWarning() << "Client options tracking: the options export could not be read and was not sent.";
-        return;
-    }
     m_uploader->post(m_recipient,
         QJsonDocument(QJsonObject {
             { "dataType", clientOptionsDataType },
             { "clientID", ::shared::getMachineId() },
-            { "config", QString::fromUtf8(*filteredExport) },
+            { "config", QString::fromUtf8(exportWithoutCredentials(clientOptions)) },
         }));
     m_sent = true;
 }

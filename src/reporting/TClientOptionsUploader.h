@@ -4,6 +4,7 @@
 // machine this way: the saved login e-mail is taken out of the options, and
 // the account is not named in the document.
 
+#include "config/TClientOptions.h"
 #include "shared/TJsonDocumentUploaderBase.h"
 
 #include <QByteArray>
@@ -16,10 +17,9 @@ class TClientOptionsUploader {
 public:
     explicit TClientOptionsUploader(const QUrl& recipient);
 
-    // `optionsExport` is TClientOptions::toCompressedBase64: the options document as compact JSON,
-    // zlib-compressed and Base64-encoded. Sends at most one document per uploader;
-    // an export that cannot be read is logged and not sent, so a later one still can be.
-    void uploadOptionsOnce(const QByteArray& optionsExport);
+    // Sends the options' export (TClientOptions' compressed Base64 form) without the saved
+    // login e-mail; at most one document per uploader.
+    void uploadOptionsOnce(const TClientOptions& clientOptions);
 
 private:
     QUrl m_recipient;

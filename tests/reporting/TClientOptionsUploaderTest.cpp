@@ -28,17 +28,7 @@ std::unique_ptr<TClientOptions> optionsWithFrameRateLimit(int frameRateLimit)
     return options;
 }
 
-QByteArray exportWithFrameRateLimit(int frameRateLimit)
-{
-    return optionsWithFrameRateLimit(frameRateLimit)->toCompressedBase64();
-}
-
 // The export's bytes are a zlib stream without qCompress's size in front.
-QByteArray compressedExport(const QByteArray& bytes)
-{
-    return qCompress(bytes).mid(4).toBase64();
-}
-
 QByteArray uncompressedConfig(const QJsonObject& uploaded)
 {
     return qUncompress(
@@ -61,7 +51,7 @@ TEST(TClientOptionsUploader, SendsTheOptionsWithoutTheSavedLoginEmail)
 {
     TServerFixture fixture;
     TClientOptionsUploader uploader(fixture.server.url("/tracking"));
-    uploader.uploadOptionsOnce(exportWithFrameRateLimit(60));
+    uploader.uploadOptionsOnce(*optionsWithFrameRateLimit(60));
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requests().size() == 1; }));
 
     const QJsonObject uploaded = fixture.document(0);
@@ -82,11 +72,11 @@ TEST(TClientOptionsUploader, SendsOneDocumentPerUploader)
 {
     TServerFixture fixture;
     TClientOptionsUploader uploader(fixture.server.url("/tracking"));
-    uploader.uploadOptionsOnce(exportWithFrameRateLimit(60));
-    uploader.uploadOptionsOnce(exportWithFrameRateLimit(61));
+    uploader.uploadOptionsOnce(*optionsWithFrameRateLimit(60));
+    uploader.uploadOptionsOnce(*optionsWithFrameRateLimit(61));
     // Tracking switched off and on again makes a new uploader, which sends again.
     TClientOptionsUploader renewed(fixture.server.url("/tracking"));
-    renewed.uploadOptionsOnce(exportWithFrameRateLimit(30));
+    renewed.uploadOptionsOnce(*optionsWithFrameRateLimit(30));
 
     ASSERT_TRUE(waitUntil([&] { return fixture.server.requests().size() >= 2; }));
     QList<int> limits;
@@ -94,27 +84,4 @@ TEST(TClientOptionsUploader, SendsOneDocumentPerUploader)
         limits.append(decodedConfig(fixture.document(i))["options"]["frameRateLimit"].toInt());
     std::sort(limits.begin(), limits.end());
     EXPECT_EQ(limits, (QList<int> { 30, 60 }));
-}
-
-TEST(TClientOptionsUploader, AnExportThatCannotBeReadIsNotSent)
-{
-    const struct {
-        const char* name;
-        QByteArray optionsExport;
-    } cases[] = {
-        { "empty", QByteArray() },
-        { "not Base64", "%%% not base64 %%%" },
-        { "not compressed", QByteArray("{\"options\":{}}").toBase64() },
-        { "not JSON", compressedExport("loginEmailAddress=knight.kay@example.org") },
-        { "JSON array", compressedExport("[\"knight.kay@example.org\"]") },
-    };
-    for (const auto& testCase : cases) {
-        TServerFixture fixture;
-        TClientOptionsUploader uploader(fixture.server.url("/tracking"));
-        uploader.uploadOptionsOnce(testCase.optionsExport);
-        // The unreadable export used up nothing: a readable one is still sent, and it is the only request.
-        uploader.uploadOptionsOnce(exportWithFrameRateLimit(45));
-        ASSERT_TRUE(waitUntil([&] { return fixture.server.requests().size() == 1; })) << testCase.name;
-        EXPECT_EQ(decodedConfig(fixture.document(0))["options"]["frameRateLimit"].toInt(), 45) << testCase.name;
-    }
 }
