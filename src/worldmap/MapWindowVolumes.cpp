@@ -34,8 +34,8 @@ namespace {
         // The corner is given on the top floor, which the projection draws (z - top) fields
         // further up and left than the centre's floor.
         const int64_t shift = z - topFloor;
-        return { TWorldMapCoordinate(static_cast<int32_t>(centre.x - centreColumn + shift),
-                     static_cast<int32_t>(centre.y - centreRow + shift), static_cast<int32_t>(topFloor)),
+        return { TWorldMapCoordinate(static_cast<int32_t>(int64_t { centre.x } - centreColumn + shift),
+                     static_cast<int32_t>(int64_t { centre.y } - centreRow + shift), static_cast<int32_t>(topFloor)),
             static_cast<int32_t>(floorCount) };
     }
 
@@ -84,7 +84,7 @@ TWorldMapCuboid getTopFloorVolume(const TWorldMapCoordinate& centre)
 {
     const TMapWindow window = describeMapWindow(centre);
     if (centre.z >= firstUndergroundFloor)
-        return { window.corner, TWorldMapExtent(windowWidth, windowHeight, 1) };
+        return { window.corner, TWorldMapExtent(windowWidth, windowHeight, std::min(1, window.floorCount)) };
     // Coming up from underground brings every surface floor above the two already known.
     if (centre.z == groundFloor)
         return { window.corner, TWorldMapExtent(windowWidth, windowHeight, groundFloor - 1) };

@@ -54,6 +54,8 @@ const TWindowCase windowCases[] = {
     // A centre below the deepest floor keeps only the floors down to 15 that exist.
     { VOLUME_FUNCTION(getFullMapVolume), { 100, 100, 16 }, { 94, 96, 14 }, { 18, 14, 2 } },
     { VOLUME_FUNCTION(getFullMapVolume), { 100, 100, 20 }, { 94, 96, 18 }, { 18, 14, 0 } },
+    { VOLUME_FUNCTION(getTopFloorVolume), { 100, 100, 17 }, { 94, 96, 15 }, { 18, 14, 1 } },
+    { VOLUME_FUNCTION(getTopFloorVolume), { 100, 100, 20 }, { 94, 96, 18 }, { 18, 14, 0 } },
 };
 
 #undef VOLUME_FUNCTION
