@@ -48,7 +48,7 @@ QString formatKeySequenceCompact(const QKeySequence& sequence);
 QString getVocationDisplayName(bool promoted, uint8_t vocation);
 QString getSpellGroupDisplayName(uint8_t group);
 QString getWorldPvpTypeDisplayName(uint type);
-// Physical for every type without a name of its own.
+// Takes the game protocol's damage types (EDamageType); physical for every type without a name of its own.
 QString getDamageTypeName(uint type);
 // Throws std::invalid_argument for a category without name.
 QString newsCategoryName(uint category);

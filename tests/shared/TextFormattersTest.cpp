@@ -199,6 +199,9 @@ TEST_F(TextFormatters, TranslatedNames)
         { [] { return getDamageTypeName(11); }, id("damagetype_agony") },
         { [] { return getDamageTypeName(0); }, id("damagetype_physical") },
         { [] { return getDamageTypeName(12); }, id("damagetype_physical") },
+        { [] { return getDamageTypeName(9); }, id("damagetype_lifeleech") },
+        { [] { return getDamageTypeName(7); }, id("damagetype_healing") },
+        { [] { return getDamageTypeName(255); }, id("damagetype_physical") },
         { [] { return newsCategoryName(0); }, "CLIENT FEATURES" },
         { [] { return newsCategoryName(4); }, "SUPPORT" },
     });

@@ -1,0 +1,7 @@
+#include "shared/TExtent.h"
+
+namespace shared {
+
+TExtent::~TExtent() = default;
+
+} // namespace shared

@@ -1,0 +1,32 @@
+#pragma once
+// One field of the map: x grows to the east, y to the south, z is the floor
+// (0 the highest, 7 the ground floor, 8 to 15 underground). The position type
+// of fields, creatures, effects, the minimap and the game actions.
+
+#include "shared/TCoordinate.h"
+
+#include <QDebug>
+#include <QMetaType>
+
+namespace quarn::worldmap {
+
+class TWorldMapCoordinate : public ::shared::TCoordinate {
+public:
+    using ::shared::TCoordinate::TCoordinate;
+    TWorldMapCoordinate() = default;
+    // Takes the components of a sum such as corner + extent.
+    explicit TWorldMapCoordinate(const ::shared::TCoordinate& coordinate);
+    TWorldMapCoordinate(const TWorldMapCoordinate&) = default;
+    TWorldMapCoordinate& operator=(const TWorldMapCoordinate&) = default;
+    ~TWorldMapCoordinate() override;
+};
+
+bool operator==(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b);
+bool operator!=(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b);
+// By x, then y, then z: the key order of every map keyed by field.
+bool operator<(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b);
+QDebug operator<<(QDebug debug, const TWorldMapCoordinate& coordinate);
+
+} // namespace quarn::worldmap
+
+Q_DECLARE_METATYPE(quarn::worldmap::TWorldMapCoordinate)

@@ -1,0 +1,7 @@
+#include "worldmap/TWorldMapExtent.h"
+
+namespace quarn::worldmap {
+
+TWorldMapExtent::~TWorldMapExtent() = default;
+
+} // namespace quarn::worldmap

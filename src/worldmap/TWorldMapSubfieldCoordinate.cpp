@@ -1,0 +1,15 @@
+#include "worldmap/TWorldMapSubfieldCoordinate.h"
+
+#include "worldmap/TWorldMapCoordinate.h"
+
+namespace quarn::worldmap {
+
+TWorldMapSubfieldCoordinate::TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& field)
+    : ::shared::TCoordinate(
+        pixelsPerField * field.x + pixelsPerField / 2, pixelsPerField * field.y + pixelsPerField / 2, field.z)
+{
+}
+
+TWorldMapSubfieldCoordinate::~TWorldMapSubfieldCoordinate() = default;
+
+} // namespace quarn::worldmap

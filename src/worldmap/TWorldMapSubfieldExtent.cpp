@@ -1,0 +1,7 @@
+#include "worldmap/TWorldMapSubfieldExtent.h"
+
+namespace quarn::worldmap {
+
+TWorldMapSubfieldExtent::~TWorldMapSubfieldExtent() = default;
+
+} // namespace quarn::worldmap
