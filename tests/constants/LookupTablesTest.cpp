@@ -1,4 +1,4 @@
-#include "appearances/EAppearanceTypeKind.h"
+#include "appearances/EAppearanceKind.h"
 #include "config/SidebarWidgetInstances.h"
 #include "container/ContainerTables.h"
 #include "game/VocationSets.h"
@@ -112,11 +112,11 @@ TEST(LookupTables, TranslationTables)
     EXPECT_EQ(pairs.toFirst(4), std::nullopt);
 }
 
-TEST(LookupTables, AppearanceTypeKindNames)
+TEST(LookupTables, AppearanceKindNames)
 {
-    using quarn::appearances::EAppearanceTypeKind;
+    using quarn::appearances::EAppearanceKind;
     const std::vector<QString> names { "OBJECTS", "OUTFITS", "EFFECTS", "MISSILES" };
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(quarn::appearances::appearanceTypeKindName(static_cast<EAppearanceTypeKind>(i)), names[i]);
-    EXPECT_EQ(quarn::appearances::appearanceTypeKindName(static_cast<EAppearanceTypeKind>(4)), QString());
+        EXPECT_EQ(quarn::appearances::appearanceKindName(static_cast<EAppearanceKind>(i)), names[i]);
+    EXPECT_EQ(quarn::appearances::appearanceKindName(static_cast<EAppearanceKind>(4)), QString());
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Counts the live appearance instances of every appearance type and, per spritesheet,
+// the types that use it and are shown; asks for a type's spritesheets to be loaded when
+// its first instance appears. Instances may die on any thread: each map has its own lock.
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearanceTypeSpritesheetMapping.h"
+#include "sprites/TSpritesheetID.h"
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace quarn::appearances {
+
+class TAppearanceInstanceTracker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TAppearanceInstanceTracker(std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> mapping);
+
+    virtual void instanceCreated(const TAppearanceType& appearanceType);
+    // Asks for every spritesheet of the types once, in name order, without counting them.
+    virtual void requestSpritesheets(const std::set<const TAppearanceType*>& appearanceTypes);
+    // Below zero is refused with a warning.
+    virtual void instanceDestroyed(const TAppearanceType& appearanceType);
+    virtual int32_t getInstanceCount(const TAppearanceType& appearanceType);
+    // How many shown appearance types draw from the spritesheet.
+    int32_t getSpritesheetCount(const sprites::TSpritesheetID& spritesheet);
+
+    // Makes an instance that is counted for as long as it lives. The tracker must outlive
+    // every instance it made.
+    template <typename TInstance, typename... TArguments> std::shared_ptr<TInstance> make_shared(TArguments&&... arguments)
+    {
+        auto* instance = new TInstance(std::forward<TArguments>(arguments)...);
+        instanceCreated(instance->getAppearanceType());
+        const auto release = [this](TInstance* released) {
+            instanceDestroyed(released->getAppearanceType());
+            delete released;
+        };
+        // When the pointer's control block cannot be made, the deleter runs at once, so the
+        // count is undone before the failure propagates.
+        return std::shared_ptr<TInstance>(instance, release);
+    }
+
+signals:
+    void loadSpritesheetWithID(quarn::sprites::TSpritesheetID spritesheet);
+
+private:
+    std::map<EAppearanceKind, std::map<uint16_t, int32_t>> m_instanceCounts;
+    std::mutex m_instanceCountsMutex;
+    std::map<sprites::TSpritesheetID, int32_t> m_spritesheetCounts;
+    std::mutex m_spritesheetCountsMutex;
+    std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_mapping;
+};
+
+} // namespace quarn::appearances

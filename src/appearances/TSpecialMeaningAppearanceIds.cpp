@@ -1,0 +1,7 @@
+#include "appearances/TSpecialMeaningAppearanceIds.h"
+
+namespace quarn::appearances {
+
+TSpecialMeaningAppearanceIds specialMeaningAppearanceIds;
+
+} // namespace quarn::appearances
