@@ -12,6 +12,13 @@ function(quarn_set_warnings target)
   endif()
 endfunction()
 
+# Some objects of quarn_protobuf only register protocol payload extensions at start-up;
+# a plain static link would drop them. Every program therefore links the library whole,
+# on whatever path it arrives (modules just depend on it).
+function(quarn_link_protobuf_whole target)
+  set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_quarn_protobuf WHOLE_ARCHIVE)
+endfunction()
+
 # quarn_add_module(<name> [DEPENDS <module>...] [LIBS <target>...])
 function(quarn_add_module name)
   cmake_parse_arguments(M "" "" "DEPENDS;LIBS" ${ARGN})
@@ -42,7 +49,10 @@ function(quarn_add_test name)
   foreach(dep IN LISTS T_DEPENDS)
     list(APPEND deps quarn_${dep})
   endforeach()
-  target_link_libraries(${target} PRIVATE quarn_testsupport ${deps} ${T_LIBS})
+  # Extra libraries first: a helper library that uses modules (the synthetic asset set)
+  # then needs no second copy of them after it on the link line.
+  target_link_libraries(${target} PRIVATE quarn_testsupport ${T_LIBS} ${deps})
+  quarn_link_protobuf_whole(${target})
   target_precompile_headers(${target} PRIVATE ${QUARN_PCH_HEADERS} <gtest/gtest.h>)
   quarn_set_warnings(${target})
   # Tests find their fixtures through these; the sanitizer options come from scripts/test.

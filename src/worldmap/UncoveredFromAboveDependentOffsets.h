@@ -4,7 +4,7 @@
 // floor and on those seven, which looks past a view-blocking field of its own at
 // this field's column. The render provider gives them to its cached open-sky test.
 
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/TWorldMapExtent.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapExtent.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/TWorldMapCoordinate.h"
+#include "shared/TWorldMapExtent.h"
+#include "shared/TWorldMapSubfieldCoordinate.h"
+#include "shared/TWorldMapSubfieldExtent.h"
 
 #include <gtest/gtest.h>
 

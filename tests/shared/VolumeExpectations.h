@@ -2,7 +2,7 @@
 // Compares a volume with the corner and extent a test expects, and checks that its
 // second corner is kept at corner plus extent.
 
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/TWorldMapCuboid.h"
 
 #include <gtest/gtest.h>
 

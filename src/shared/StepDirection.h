@@ -2,7 +2,7 @@
 // Turns the difference between two neighbouring fields of one floor into the
 // direction of the step: 0 north, then clockwise to 7 north-west.
 
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/TWorldMapExtent.h"
 
 namespace quarn::worldmap {
 

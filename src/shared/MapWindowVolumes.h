@@ -4,8 +4,8 @@
 // Surface: floors 0 to 7. Underground: two floors above and below the centre,
 // cut at floor 15. On the centre's floor the centre sits in column 8 and row 6.
 
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/TWorldMapCoordinate.h"
+#include "shared/TWorldMapCuboid.h"
 
 namespace quarn::worldmap {
 

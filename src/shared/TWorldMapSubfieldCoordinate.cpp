@@ -1,6 +1,6 @@
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/TWorldMapSubfieldCoordinate.h"
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/TWorldMapCoordinate.h"
 
 namespace quarn::worldmap {
 

@@ -1,4 +1,4 @@
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/TWorldMapSubfieldExtent.h"
 
 namespace quarn::worldmap {
 

@@ -1,4 +1,4 @@
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/TWorldMapCoordinate.h"
 
 #include <tuple>
 

@@ -1,6 +1,6 @@
 #include "VolumeExpectations.h"
 
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/TWorldMapCuboid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worldmap/StepDirection.h"
+#include "shared/StepDirection.h"
 
 #include <iterator>
 #include <sstream>

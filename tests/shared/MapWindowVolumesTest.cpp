@@ -1,6 +1,6 @@
 #include "VolumeExpectations.h"
 
-#include "worldmap/MapWindowVolumes.h"
+#include "shared/MapWindowVolumes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/TWorldMapExtent.h"
 
 namespace quarn::worldmap {
 

@@ -1,4 +1,4 @@
-#include "worldmap/MapWindowVolumes.h"
+#include "shared/MapWindowVolumes.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // floors are sheared the way the map is drawn: each floor further down covers
 // the area of the floor above moved one field west and one field north.
 
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/TWorldMapCoordinate.h"
+#include "shared/TWorldMapExtent.h"
 
 #include <cstddef>
 #include <cstdint>
