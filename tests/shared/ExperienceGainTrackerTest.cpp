@@ -1,5 +1,6 @@
 #include "shared/TExperienceGainChangeTracker.h"
 #include "shared/TNullExperienceGainChangeTracker.h"
+#include "shared/TNullExperiencePerHourProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -19,4 +20,12 @@ TEST(TExperienceGainChangeTracker, ReportsChangesAgainstTheLastValue)
 
     quarn::shared::TNullExperienceGainChangeTracker nullTracker;
     EXPECT_FALSE(nullTracker.updateExperienceGain(1.5));
+}
+
+TEST(TNullExperiencePerHourProvider, ReportsNoGain)
+{
+    const quarn::shared::TNullExperiencePerHourProvider provider;
+    const quarn::shared::IExperiencePerHourProvider& source = provider;
+    EXPECT_EQ(source.getExperiencePerHour(), 0.0);
+    EXPECT_EQ(source.getExperiencePerMinute(), 0.0);
 }
