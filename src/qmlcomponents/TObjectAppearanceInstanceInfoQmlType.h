@@ -1,0 +1,66 @@
+#pragma once
+// An object (item) for an appearance renderer to draw: its type id with its count,
+// liquid and hook direction.
+
+#include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
+
+#include <cstdint>
+
+namespace quarn::qmlcomponents {
+
+class TObjectAppearanceInstanceInfoQmlType : public TAppearanceInstanceInfoQmlType {
+    Q_OBJECT
+    Q_PROPERTY(int cumulativeCount READ getCumulativeCount WRITE setCumulativeCount NOTIFY propertyChanged)
+    Q_PROPERTY(ELiquidType liquidType READ getLiquidType WRITE setLiquidType NOTIFY propertyChanged)
+    Q_PROPERTY(EHookDirection hookDirection READ getHookDirection WRITE setHookDirection NOTIFY propertyChanged)
+public:
+    enum class ELiquidType : uint8_t {
+        EMPTY,
+        WATER,
+        WINE,
+        BEER,
+        MUD,
+        BLOOD,
+        SLIME,
+        OIL,
+        URINE,
+        MILK,
+        MANAFLUID,
+        LIFEFLUID,
+        LEMONADE,
+        RUM,
+        FRUIT_JUICE,
+        COCONUT_MILK,
+        MEAD,
+        TEA,
+        INK,
+        _ELiquidType_AfterLast
+    };
+    Q_ENUM(ELiquidType)
+
+    enum class EHookDirection : int32_t { NONE, SOUTH, EAST, _EHookDirection_AfterLast };
+    Q_ENUM(EHookDirection)
+
+    explicit TObjectAppearanceInstanceInfoQmlType(QObject* parent = nullptr);
+
+    int getAppearanceInstanceInfoKind() const override;
+
+    int getCumulativeCount() const { return m_cumulativeCount; }
+    void setCumulativeCount(int count);
+    ELiquidType getLiquidType() const { return m_liquidType; }
+    void setLiquidType(ELiquidType liquidType);
+    EHookDirection getHookDirection() const { return m_hookDirection; }
+    void setHookDirection(EHookDirection hookDirection);
+
+signals:
+    void propertyChanged();
+
+private:
+    void announceChange();
+
+    int32_t m_cumulativeCount = 0;
+    ELiquidType m_liquidType = ELiquidType::EMPTY;
+    EHookDirection m_hookDirection = EHookDirection::NONE;
+};
+
+} // namespace quarn::qmlcomponents
