@@ -8,7 +8,10 @@ namespace quarn::input {
 
 class TGameActionSimple : public IGameAction {
 public:
-    explicit TGameActionSimple(int32_t type) : m_type(type) {}
+    explicit TGameActionSimple(int32_t type)
+        : m_type(type)
+    {
+    }
     int32_t getType() const override { return m_type; }
 
 private:

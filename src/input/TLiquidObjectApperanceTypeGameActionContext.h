@@ -8,7 +8,8 @@ namespace quarn::input {
 class TLiquidObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext {
 public:
     TLiquidObjectApperanceTypeGameActionContext(uint16_t typeId, uint8_t liquidType)
-        : TObjectApperanceTypeGameActionContext(typeId), m_liquidType(liquidType)
+        : TObjectApperanceTypeGameActionContext(typeId)
+        , m_liquidType(liquidType)
     {
     }
     int32_t getVariant() const override { return OBJECT_APPEARANCE_TYPE_CONTEXT_LIQUID; }

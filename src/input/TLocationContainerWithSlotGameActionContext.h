@@ -11,8 +11,12 @@ public:
     // The slot number that names the parent container (used by "move up").
     static constexpr int32_t parentContainerSlot = 254;
 
-    TLocationContainerWithSlotGameActionContext(uint8_t containerId, int32_t slot, uint8_t firstFlag, uint8_t secondFlag)
-        : m_containerId(containerId), m_slot(slot), m_firstFlag(firstFlag), m_secondFlag(secondFlag)
+    TLocationContainerWithSlotGameActionContext(
+        uint8_t containerId, int32_t slot, uint8_t firstFlag, uint8_t secondFlag)
+        : m_containerId(containerId)
+        , m_slot(slot)
+        , m_firstFlag(firstFlag)
+        , m_secondFlag(secondFlag)
     {
     }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_CONTAINER_WITH_SLOT; }

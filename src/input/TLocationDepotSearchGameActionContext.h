@@ -8,7 +8,10 @@ namespace quarn::input {
 
 class TLocationDepotSearchGameActionContext : public IGameActionContext {
 public:
-    explicit TLocationDepotSearchGameActionContext(int32_t entry) : m_entry(entry) {}
+    explicit TLocationDepotSearchGameActionContext(int32_t entry)
+        : m_entry(entry)
+    {
+    }
     int32_t getEntry() const { return m_entry; }
 
 private:

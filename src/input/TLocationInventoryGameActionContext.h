@@ -7,7 +7,10 @@ namespace quarn::input {
 
 class TLocationInventoryGameActionContext : public IGameActionContext {
 public:
-    explicit TLocationInventoryGameActionContext(int32_t slot) : m_slot(slot) {}
+    explicit TLocationInventoryGameActionContext(int32_t slot)
+        : m_slot(slot)
+    {
+    }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_INVENTORY; }
     int32_t getSlot() const { return m_slot; }
 

@@ -9,7 +9,10 @@ namespace quarn::input {
 
 class TLocationNPCChatKeywordGameActionContext : public IGameActionContext {
 public:
-    explicit TLocationNPCChatKeywordGameActionContext(const QString& keyword) : m_keyword(keyword) {}
+    explicit TLocationNPCChatKeywordGameActionContext(const QString& keyword)
+        : m_keyword(keyword)
+    {
+    }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_NPC_CHAT_KEYWORD; }
     const QString& getKeyword() const { return m_keyword; }
 

@@ -8,7 +8,11 @@ namespace quarn::input {
 class TLocationPlayerTradeGameActionContext : public IGameActionContext {
 public:
     // side: 0 the own offer, 1 the counter offer.
-    TLocationPlayerTradeGameActionContext(uint32_t index, int32_t side) : m_index(index), m_side(side) {}
+    TLocationPlayerTradeGameActionContext(uint32_t index, int32_t side)
+        : m_index(index)
+        , m_side(side)
+    {
+    }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_PLAYER_TRADE; }
     uint32_t getIndex() const { return m_index; }
     int32_t getSide() const { return m_side; }

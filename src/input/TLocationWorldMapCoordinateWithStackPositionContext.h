@@ -10,7 +10,8 @@ class TLocationWorldMapCoordinateWithStackPositionContext : public IGameActionCo
 public:
     TLocationWorldMapCoordinateWithStackPositionContext(
         const worldmap::TWorldMapCoordinate& coordinate, int32_t stackPosition)
-        : m_coordinate(coordinate), m_stackPosition(stackPosition)
+        : m_coordinate(coordinate)
+        , m_stackPosition(stackPosition)
     {
     }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_WORLD_MAP_COORDINATE_WITH_STACK_POSITION; }

@@ -14,7 +14,10 @@ enum EObjectApperanceTypeContextVariant : int32_t {
 
 class TObjectApperanceTypeGameActionContext : public IGameActionContext {
 public:
-    explicit TObjectApperanceTypeGameActionContext(uint16_t typeId) : m_typeId(typeId) {}
+    explicit TObjectApperanceTypeGameActionContext(uint16_t typeId)
+        : m_typeId(typeId)
+    {
+    }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_OBJECT_APPEARANCE_TYPE; }
     virtual uint16_t getTypeId() const { return m_typeId; }
     virtual int32_t getVariant() const { return OBJECT_APPEARANCE_TYPE_CONTEXT_PLAIN; }

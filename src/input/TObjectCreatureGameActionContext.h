@@ -7,7 +7,10 @@ namespace quarn::input {
 
 class TObjectCreatureGameActionContext : public IGameActionContext {
 public:
-    explicit TObjectCreatureGameActionContext(uint32_t creatureId) : m_creatureId(creatureId) {}
+    explicit TObjectCreatureGameActionContext(uint32_t creatureId)
+        : m_creatureId(creatureId)
+    {
+    }
     int32_t getKind() const override { return GAME_ACTION_CONTEXT_OBJECT_CREATURE; }
     uint32_t getCreatureId() const { return m_creatureId; }
 

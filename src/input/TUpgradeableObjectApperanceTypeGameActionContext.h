@@ -8,7 +8,8 @@ namespace quarn::input {
 class TUpgradeableObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext {
 public:
     TUpgradeableObjectApperanceTypeGameActionContext(uint16_t typeId, uint8_t tier)
-        : TObjectApperanceTypeGameActionContext(typeId), m_tier(tier)
+        : TObjectApperanceTypeGameActionContext(typeId)
+        , m_tier(tier)
     {
     }
     int32_t getVariant() const override { return OBJECT_APPEARANCE_TYPE_CONTEXT_UPGRADEABLE; }
