@@ -33,6 +33,7 @@
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionMoveUp.h"
 #include "input/TGameActionOpen.h"
+#include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionOpenGetPremiumUrl.h"
 #include "input/TGameActionOpenInNewWindow.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
@@ -62,6 +63,7 @@
 #include "input/TGameActionSetHirelingOutfit.h"
 #include "input/TGameActionSetPlayerOutfit.h"
 #include "input/TGameActionSetPvPMode.h"
+#include "input/TGameActionSetSharedExperience.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/TGameActionShowLenshelp.h"
@@ -90,6 +92,7 @@
 #include "input/TGameActionUseOnTarget.h"
 #include "input/TGameActionUseOnYourself.h"
 #include "input/TGameActionUseWith.h"
+#include "input/TGameActionVip.h"
 #include "input/TGameActionWrap.h"
 #include "input/TLocationUnknownContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
@@ -271,6 +274,10 @@ std::vector<TClassRow> classRows()
         { "TGameActionChangeCharacter", 145, [=] { return std::make_shared<TGameActionChangeCharacter>(); } },
         { "TGameActionAttackNextTarget", 159, [=] { return std::make_shared<TGameActionAttackNextTarget>(); } },
         { "TGameActionAttackPreviousTarget", 160, [=] { return std::make_shared<TGameActionAttackPreviousTarget>(); } },
+        { "TGameActionSetSharedExperience", 115,
+            [=] { return std::make_shared<TGameActionSetSharedExperience>(true); } },
+        { "TGameActionOpenCyclopedia", 246, [=] { return std::make_shared<TGameActionOpenCyclopedia>(4); } },
+        { "TGameActionVip", 264, [=] { return std::make_shared<TGameActionVip>("Hugo", 264); } },
     };
 }
 
@@ -307,6 +314,12 @@ TEST(GameActions, StoredCodeClassesAnswerTheCodeTheyWereMadeWith)
         EXPECT_EQ(TGameActionShowMessageDialog(code, "text").getType(), code);
     for (int32_t code : { 149, 150 })
         EXPECT_EQ(TGameActionReportCharacter(code, "Hugo").getType(), code);
+    // The VIP actions keep their code after the name.
+    for (int32_t code : { 123, 124, 125, 264, 265 }) {
+        const TGameActionVip vip("Hugo", code);
+        EXPECT_EQ(vip.getType(), code);
+        EXPECT_EQ(vip.getName(), "Hugo");
+    }
     for (int32_t code : { 18, 19, 30, 63, 192, 303 })
         EXPECT_EQ(TGameActionSimple(code).getType(), code);
 }
