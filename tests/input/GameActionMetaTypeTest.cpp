@@ -28,6 +28,8 @@ public:
 TEST(GameActionMetaType, CarriesAnActionThroughAQueuedSignal)
 {
     registerGameActionMetaType();
+    // A second call (another test, the program) changes nothing.
+    registerGameActionMetaType();
     EXPECT_EQ(QMetaType::type("std::shared_ptr<quarn::input::IGameAction>"),
         qMetaTypeId<std::shared_ptr<quarn::input::IGameAction>>());
 

@@ -417,6 +417,12 @@ TEST(GameActions, PayloadKeepsWhatItWasMadeWith)
     EXPECT_EQ(triggered.getActionBarId(), 3);
     EXPECT_EQ(triggered.getActionButtonId(), 42);
 
+    TGameActionShowLenshelp lenshelp(1002, quarn::worldmap::TWorldMapCoordinate(100, 200, 7));
+    EXPECT_TRUE(lenshelp.getRectangle().isNull());
+    lenshelp.setRectangle(QRectF(10, 20, 36, 36));
+    EXPECT_EQ(lenshelp.getRectangle(), QRectF(10, 20, 36, 36));
+    EXPECT_EQ(lenshelp.getCoordinate(), quarn::worldmap::TWorldMapCoordinate(100, 200, 7));
+
     const TGameActionAddHintAtTutorialMarker hint(7, "", "text");
     EXPECT_EQ(hint.getTextAnchor(), "topLeft");
     EXPECT_TRUE(hint.getShowBorder());
