@@ -14,10 +14,19 @@ TEST(HealthColors, StepsByHealthPercent)
         int percent;
         QColor color;
     } cases[] = {
-        { 0, nearlyDead }, { 3, nearlyDead }, { 4, critical }, { 9, critical }, { 10, low }, { 29, low }, { 30, half },
-        { 59, half }, { 60, high }, { 94, high },
+        { 0, nearlyDead },
+        { 3, nearlyDead },
+        { 4, critical },
+        { 9, critical },
+        { 10, low },
+        { 29, low },
+        { 30, half },
+        { 59, half },
+        { 60, high },
+        { 94, high },
         // 0.95 in double precision lies above the float 0.95f: the comparison must stay in single precision.
-        { 95, full }, { 100, full },
+        { 95, full },
+        { 100, full },
     };
     for (const auto& testCase : cases) {
         const QColor color = quarn::creatures::healthRatioColor(static_cast<float>(testCase.percent) / 100.0f);

@@ -126,7 +126,8 @@ TEST(MarketCategories, MarketListHoldsTheSharedObjectsInOrder)
 {
     const QList<QObject*> list = buildMarketCategoryList();
     EXPECT_EQ(identifiers(list),
-        (std::vector<int> { 1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29 }));
+        (std::vector<int> {
+            1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29 }));
     EXPECT_EQ(identifiers(list), marketCategoryFilterOrder);
     for (QObject* entry : list)
         EXPECT_NE(qobject_cast<TQmlObjectCategory*>(entry), nullptr);
@@ -153,8 +154,8 @@ TEST(MarketCategories, FilterListPlacesGoldAndUnsortedByNameWithoutCoins)
     // The shared objects, not copies: all but gold and unsorted are those of the market list.
     const QList<QObject*> market = buildMarketCategoryList();
     const QList<QObject*> filter = buildMarketCategoryFilterList();
-    EXPECT_EQ(std::count_if(filter.begin(), filter.end(), [&market](QObject* entry) { return market.contains(entry); }),
-        24);
+    EXPECT_EQ(
+        std::count_if(filter.begin(), filter.end(), [&market](QObject* entry) { return market.contains(entry); }), 24);
     EXPECT_EQ(buildMarketCategoryFilterList(), buildMarketCategoryFilterList());
 }
 

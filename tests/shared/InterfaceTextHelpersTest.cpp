@@ -41,8 +41,7 @@ TEST(InterfaceTextHelpers, ServerSaveStaysAtTenOnDaylightSavingChanges)
         { QDateTime(QDate(2026, 3, 29), QTime(12, 0), berlin), QDateTime(QDate(2026, 3, 29), QTime(8, 0), Qt::UTC) },
         { QDateTime(QDate(2026, 3, 29), QTime(9, 30), berlin), QDateTime(QDate(2026, 3, 28), QTime(9, 0), Qt::UTC) },
         // And ends on 25 October 2026 at 03:00.
-        { QDateTime(QDate(2026, 10, 25), QTime(10, 30), berlin),
-            QDateTime(QDate(2026, 10, 25), QTime(9, 0), Qt::UTC) },
+        { QDateTime(QDate(2026, 10, 25), QTime(10, 30), berlin), QDateTime(QDate(2026, 10, 25), QTime(9, 0), Qt::UTC) },
         { QDateTime(QDate(2026, 10, 25), QTime(9, 0), berlin), QDateTime(QDate(2026, 10, 24), QTime(8, 0), Qt::UTC) },
     };
     for (const auto& testCase : cases)
