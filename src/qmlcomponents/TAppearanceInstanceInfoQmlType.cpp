@@ -1,5 +1,7 @@
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
 
+#include "appearances/TAppearanceInstance.h"
+
 #include <algorithm>
 
 namespace quarn::qmlcomponents {
@@ -71,6 +73,12 @@ float TAppearanceInstanceInfoQmlType::getCalculatedScaleFactorForZoom() const
     if (width == 0 || height == 0)
         return 0.0f;
     return std::min(float(m_spriteSize.height()) / float(height), float(m_spriteSize.width()) / float(width));
+}
+
+uint16_t TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(
+    std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    return instance ? instance->getAppearanceType().id : 0;
 }
 
 } // namespace quarn::qmlcomponents

@@ -9,6 +9,11 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
+
+namespace quarn::appearances {
+class TAppearanceInstance;
+}
 
 namespace quarn::qmlcomponents {
 
@@ -46,6 +51,9 @@ public:
 
     // How much the drawn content can grow to fill its sprite; 0 without content.
     float getCalculatedScaleFactorForZoom() const;
+
+    // The id of the instance's appearance type; 0 without an instance.
+    static uint16_t getQmlAppearanceTypeId(std::shared_ptr<appearances::TAppearanceInstance> instance);
 
 signals:
     void typeIDChanged();

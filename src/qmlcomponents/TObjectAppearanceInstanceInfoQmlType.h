@@ -52,6 +52,14 @@ public:
     EHookDirection getHookDirection() const { return m_hookDirection; }
     void setHookDirection(EHookDirection hookDirection);
 
+    // What QML shows of an object instance; an instance of another kind, or none,
+    // gives the value of an object without that property.
+    static uint8_t getQmlCumulativeCount(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    // Throw std::invalid_argument for a value outside the enumeration.
+    static ELiquidType getQmlLiquidType(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static EHookDirection getQmlHookDirection(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static uint8_t getQmlUpgradeTier(std::shared_ptr<appearances::TAppearanceInstance> instance);
+
 signals:
     void propertyChanged();
 
