@@ -42,7 +42,7 @@ int64_t TAnimator::drawPhaseDuration(int phase) const
 int64_t TAnimator::cycleDuration() const
 {
     const int64_t oneWay = m_description.totalMaximumDuration;
-    if (m_description.loopType != appearances::TAppearanceTypeAnimation::LoopPingPong || phaseCount() < 2)
+    if (m_description.loopType != appearances::TAppearanceTypeAnimation::LoopPingPong || phaseCount() < 2 || m_forceWrap)
         return oneWay;
     // There and back passes the inner phases twice, the first and the last once.
     return 2 * oneWay - m_description.phases.front().second - m_description.phases.back().second;
@@ -52,7 +52,7 @@ void TAnimator::stepPhase()
 {
     using Animation = appearances::TAppearanceTypeAnimation;
     const bool atLast = m_phase + 1 >= phaseCount();
-    if (atLast && m_description.loopType == Animation::LoopEndless) {
+    if (atLast && (m_description.loopType == Animation::LoopEndless || m_forceWrap)) {
         m_phase = 0;
     } else if (m_description.loopType == Animation::LoopPingPong && (atLast || (m_phase == 0 && m_step == -1))) {
         const int oldStep = m_step;
@@ -78,7 +78,7 @@ void TAnimator::advance(int64_t now)
         m_nextChange += skippedCycles * cycle;
         // A counted animation passes its last phase once per skipped cycle: it must not run
         // longer for having been paused.
-        if (m_description.loopType == appearances::TAppearanceTypeAnimation::LoopCounted) {
+        if (m_description.loopType == appearances::TAppearanceTypeAnimation::LoopCounted && !m_forceWrap) {
             const auto loops = static_cast<uint64_t>(m_loopsDone) + static_cast<uint64_t>(skippedCycles);
             if (loops >= m_description.loopCount) {
                 m_loopsDone = m_description.loopCount;

@@ -19,6 +19,11 @@ public:
     // Moves to `now`; after a long pause whole cycles are skipped, not stepped through.
     virtual void advance(int64_t now);
 
+    // A counted animation that has run its loops.
+    bool isFinished() const { return m_finished; }
+    // Makes the last phase always wrap to the first, so that any animation repeats endlessly.
+    void setForceWrap(bool forceWrap) { m_forceWrap = forceWrap; }
+
 private:
     int64_t drawPhaseDuration(int phase) const;
     int phaseCount() const;
@@ -30,6 +35,7 @@ private:
     int64_t m_base;
     int m_phase;
     int64_t m_nextChange;
+    bool m_forceWrap = false;
     appearances::TAppearanceTypeAnimation m_description;
     uint32_t m_loopsDone = 0;
     int m_step = 1;

@@ -46,6 +46,8 @@ public:
 protected:
     // The OBJECT_INITIAL group the instance shows, for the pattern rules of the kinds.
     const TAppearanceTypeSpritesInfo& getSpritesInfo() const { return m_spriteSequence->getSpritesInfo(); }
+    // Null while the shown frame group has no animation.
+    std::shared_ptr<animation::TAnimator> getAnimator() const { return m_spriteSequence->getAnimator(); }
 
 private:
     const TAppearanceType& m_appearanceType;

@@ -10,6 +10,7 @@
 #include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/TWearoutObjectAppearanceInstance.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace quarn::appearances {
@@ -65,6 +66,13 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createCon
 {
     return m_tracker->make_shared<TContainerObjectAppearanceInstance>(getAppearanceType(EAppearanceKind::OBJECT, typeId),
         hasLootCategories, lootCategories, hasDisplayedAmount, displayedAmount, animationInfo);
+}
+
+std::shared_ptr<TFieldEffectInstance> TAppearanceInstanceFactory::createFieldEffectInstance(uint16_t effectTypeId,
+    const worldmap::TWorldMapCoordinate& coordinate, uint8_t elevation, const TAnimationInfo& animationInfo)
+{
+    return m_tracker->make_shared<TFieldEffectInstance>(
+        getAppearanceType(EAppearanceKind::EFFECT, effectTypeId), coordinate, elevation, animationInfo);
 }
 
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createUpgradeableObjectInstance(
@@ -163,6 +171,17 @@ bool TAppearanceInstanceFactory::hasAppearanceType(EAppearanceKind kind, uint16_
 std::shared_ptr<TAppearanceInstanceTracker> TAppearanceInstanceFactory::getAppearanceInstanceTracker() const
 {
     return m_tracker;
+}
+
+std::shared_ptr<TTutorialFieldEffectInstance> TAppearanceInstanceFactory::createTutorialFieldEffectInstance(
+    int32_t markerKind, const worldmap::TWorldMapCoordinate& coordinate)
+{
+    static constexpr std::array<uint16_t, 2> markerEffects { 56, 57 };
+    if (markerKind < 0 || static_cast<size_t>(markerKind) >= markerEffects.size())
+        return nullptr;
+    return m_tracker->make_shared<TTutorialFieldEffectInstance>(
+        getAppearanceType(EAppearanceKind::EFFECT, markerEffects[static_cast<size_t>(markerKind)]), coordinate, 0,
+        TAnimationInfo { 0 });
 }
 
 } // namespace quarn::appearances

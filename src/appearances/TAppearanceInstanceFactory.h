@@ -9,7 +9,9 @@
 #include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TFieldEffectInstance.h"
 #include "appearances/TObjectInstanceDescription.h"
+#include "appearances/TTutorialFieldEffectInstance.h"
 #include "protobuf/records_common.pb.h"
 #include "shared/TWorldMapCoordinate.h"
 
@@ -35,6 +37,9 @@ public:
     virtual std::shared_ptr<TObjectAppearanceInstance> createContainerObjectInstance(uint16_t typeId,
         bool hasLootCategories, const std::set<EObjectCategory>& lootCategories, bool hasDisplayedAmount,
         uint32_t displayedAmount, const TAnimationInfo& animationInfo);
+    // `elevation` is that of the field's stack where the effect shows.
+    virtual std::shared_ptr<TFieldEffectInstance> createFieldEffectInstance(uint16_t effectTypeId,
+        const worldmap::TWorldMapCoordinate& coordinate, uint8_t elevation, const TAnimationInfo& animationInfo);
     virtual std::shared_ptr<TObjectAppearanceInstance> createUpgradeableObjectInstance(
         uint16_t typeId, uint8_t tier, const TAnimationInfo& animationInfo);
     virtual std::shared_ptr<TObjectAppearanceInstance> createWearoutObjectInstance(
@@ -54,6 +59,9 @@ public:
     virtual const TAppearanceType& getAppearanceType(EAppearanceKind kind, uint16_t id) const;
     virtual bool hasAppearanceType(EAppearanceKind kind, uint16_t id) const;
     virtual std::shared_ptr<TAppearanceInstanceTracker> getAppearanceInstanceTracker() const;
+    // Marker kind 0 and 1 point with effects 56 and 57; any other kind gives null.
+    virtual std::shared_ptr<TTutorialFieldEffectInstance> createTutorialFieldEffectInstance(
+        int32_t markerKind, const worldmap::TWorldMapCoordinate& coordinate);
 
 private:
     std::shared_ptr<TAppearancesManager> m_appearancesManager;
