@@ -1,15 +1,21 @@
-#include "input/ErrorTextMessageAction.h"
+#include "input/GameActionFactories.h"
 #include "input/GameActionTypeCatalogue.h"
 #include "input/TGameActionActionButtonTriggered.h"
+#include "input/TGameActionAddGUITutorialMarker.h"
 #include "input/TGameActionAddHintAtTutorialMarker.h"
 #include "input/TGameActionAddMouseTrailHintAtTutorialMarker.h"
+#include "input/TGameActionAddNewVip.h"
+#include "input/TGameActionAddNewVipGroup.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionAttackNextTarget.h"
 #include "input/TGameActionAttackPreviousTarget.h"
 #include "input/TGameActionBrowseField.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
+#include "input/TGameActionChangeTrackedQuestflags.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
+#include "input/TGameActionChatChannelModeration.h"
+#include "input/TGameActionClearLootContainer.h"
 #include "input/TGameActionClearOldestMessageFromMapwindow.h"
 #include "input/TGameActionCloseCurrentChatChannel.h"
 #include "input/TGameActionConfigureShowOffSocket.h"
@@ -22,29 +28,58 @@
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionCreatureWithName.h"
 #include "input/TGameActionDeleteMinimapMarker.h"
+#include "input/TGameActionDepotSearchRetrieve.h"
 #include "input/TGameActionDisplayNextChatChannelTab.h"
 #include "input/TGameActionDisplayPreviousChatChannelTab.h"
+#include "input/TGameActionExcludePlayerFromChatChannel.h"
+#include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionForMinimapMarkerUsingCoordinate.h"
+#include "input/TGameActionFriendsDialogSearchAccount.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionGetChatChannelList.h"
+#include "input/TGameActionGetGuildMessage.h"
 #include "input/TGameActionHighlightTournamentButton.h"
+#include "input/TGameActionIgnoreName.h"
 #include "input/TGameActionInspectObject.h"
+#include "input/TGameActionInvitePlayerToChatChannel.h"
+#include "input/TGameActionInvitePlayerToPrivateChatChannel.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionLootContainer.h"
+#include "input/TGameActionMakeBattleListPrimary.h"
+#include "input/TGameActionMarketBrowse.h"
+#include "input/TGameActionMountPlayer.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionMoveUp.h"
 #include "input/TGameActionOpen.h"
+#include "input/TGameActionOpenAddVipDialog.h"
+#include "input/TGameActionOpenAddVipGroupDialog.h"
+#include "input/TGameActionOpenContainerInSpecificSidebar.h"
 #include "input/TGameActionOpenCyclopedia.h"
+#include "input/TGameActionOpenEditVipDialog.h"
+#include "input/TGameActionOpenEditVipGroupDialog.h"
 #include "input/TGameActionOpenGetPremiumUrl.h"
 #include "input/TGameActionOpenInNewWindow.h"
+#include "input/TGameActionOpenLootContainer.h"
+#include "input/TGameActionOpenNewsDialog.h"
+#include "input/TGameActionOpenNewsDialogWithCategory.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
+#include "input/TGameActionOpenOrUpdateSkillWheelDialog.h"
+#include "input/TGameActionOpenPreyDialog.h"
+#include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/TGameActionOpenSocialDialog.h"
 #include "input/TGameActionOpenSurveyUrl.h"
+#include "input/TGameActionOpenTournamentDialog.h"
+#include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionOpenUrl.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionQuickLoot.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TGameActionRecentlyTraded.h"
 #include "input/TGameActionRefreshCompendiumNews.h"
 #include "input/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "input/TGameActionRemoveVip.h"
+#include "input/TGameActionRemoveVipGroup.h"
 #include "input/TGameActionReportCharacter.h"
 #include "input/TGameActionReportHireling.h"
 #include "input/TGameActionReportMapBug.h"
@@ -53,51 +88,84 @@
 #include "input/TGameActionReportTypo.h"
 #include "input/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "input/TGameActionRequestCopySelectedTextToClipboard.h"
+#include "input/TGameActionRequestOutfitsFromServer.h"
 #include "input/TGameActionRequestResourceBalance.h"
+#include "input/TGameActionRequestSearchTypeInDepot.h"
+#include "input/TGameActionRequestTransactionDetailsFromServer.h"
+#include "input/TGameActionResolveSprite.h"
 #include "input/TGameActionRotate.h"
 #include "input/TGameActionSaveJsonDocumentToFile.h"
+#include "input/TGameActionSaveSkillWheel.h"
 #include "input/TGameActionSaveTextToFile.h"
 #include "input/TGameActionSelectAllText.h"
+#include "input/TGameActionSelectLootContainer.h"
+#include "input/TGameActionSessiondumpSkipTo.h"
+#include "input/TGameActionSetBossConfiguration.h"
 #include "input/TGameActionSetCombatMode.h"
 #include "input/TGameActionSetCurrentChatChannelInputText.h"
+#include "input/TGameActionSetHirelingName.h"
 #include "input/TGameActionSetHirelingOutfit.h"
+#include "input/TGameActionSetLootContainerFallback.h"
 #include "input/TGameActionSetPlayerOutfit.h"
 #include "input/TGameActionSetPvPMode.h"
 #include "input/TGameActionSetSharedExperience.h"
+#include "input/TGameActionSetShowOffSocketConfiguration.h"
 #include "input/TGameActionSetStatusLine.h"
+#include "input/TGameActionSetTactics.h"
+#include "input/TGameActionShowConfirmMoveObjectToStashDialog.h"
 #include "input/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/TGameActionShowLenshelp.h"
 #include "input/TGameActionShowMessageDialog.h"
 #include "input/TGameActionShowSplitStackDialog.h"
 #include "input/TGameActionShowTutorialHint.h"
 #include "input/TGameActionSmartClick.h"
+#include "input/TGameActionSortFilterVipList.h"
+#include "input/TGameActionSpriteResolved.h"
+#include "input/TGameActionStartTalkingToNPC.h"
 #include "input/TGameActionStashOpenRetrieveDialog.h"
 #include "input/TGameActionStashOpenStowStackDialog.h"
 #include "input/TGameActionStashRetrieve.h"
+#include "input/TGameActionStashStowContainerContent.h"
+#include "input/TGameActionStashStowStack.h"
+#include "input/TGameActionStashStowType.h"
 #include "input/TGameActionSwitchChatMode.h"
 #include "input/TGameActionSwitchClientOptions.h"
+#include "input/TGameActionTakeAutomaticScreenshot.h"
 #include "input/TGameActionTakeManualScreenshot.h"
 #include "input/TGameActionTargetSelected.h"
 #include "input/TGameActionTeleportToCoordinate.h"
 #include "input/TGameActionThankYou.h"
 #include "input/TGameActionToggleActionBar.h"
 #include "input/TGameActionToggleActionBars.h"
+#include "input/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/TGameActionToggleCreatureHudsVisible.h"
 #include "input/TGameActionToggleMounted.h"
 #include "input/TGameActionToggleServerLogSubscriptionInCurrentChatChannel.h"
+#include "input/TGameActionToggleWidget.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TGameActionTutorialProgress.h"
+#include "input/TGameActionUnignoreName.h"
+#include "input/TGameActionUnmountPlayer.h"
 #include "input/TGameActionUnwrap.h"
+#include "input/TGameActionUpdateExivaOptions.h"
 #include "input/TGameActionUse.h"
 #include "input/TGameActionUseOnCreature.h"
 #include "input/TGameActionUseOnTarget.h"
 #include "input/TGameActionUseOnYourself.h"
 #include "input/TGameActionUseWith.h"
 #include "input/TGameActionVip.h"
+#include "input/TGameActionVipGroup.h"
 #include "input/TGameActionWrap.h"
 #include "input/TLocationUnknownContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
+#include "sprites/TImageResourceSpriteIdentifier.h"
+#include "sprites/TSingleSprite.h"
 
 #include <QColor>
+#include <QImage>
+#include <QStringList>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +185,8 @@ std::vector<TClassRow> classRows()
 {
     const std::shared_ptr<IGameActionContext> location = std::make_shared<TLocationUnknownContext>();
     const quarn::worldmap::TWorldMapCoordinate coordinate(100, 200, 7);
+    const auto sprite
+        = [] { return std::make_unique<quarn::sprites::TImageResourceSpriteIdentifier>("icon", QRect(0, 0, 32, 32)); };
     return {
         { "TGameActionContextMenuSeparator", 1, [=] { return std::make_shared<TGameActionContextMenuSeparator>(); } },
         { "TGameActionContextMenu", 2, [=] { return std::make_shared<TGameActionContextMenu>(); } },
@@ -150,7 +220,7 @@ std::vector<TClassRow> classRows()
         { "TGameActionGetChatChannelList", 42, [=] { return std::make_shared<TGameActionGetChatChannelList>(); } },
         { "TGameActionToggleMounted", 66, [=] { return std::make_shared<TGameActionToggleMounted>(); } },
         { "TGameActionSetCurrentChatChannelInputText", 69,
-            [&] {
+            [=] {
                 return std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral("x"), true, true);
             } },
         { "TGameActionSetStatusLine", 99,
@@ -172,7 +242,7 @@ std::vector<TClassRow> classRows()
         { "TGameActionCopyTrustedTextToClipboard", 142,
             [=] { return std::make_shared<TGameActionCopyTrustedTextToClipboard>(QStringLiteral("x")); } },
         { "TGameActionRequestConformationForCopyingTextToClipboard", 143,
-            [&] {
+            [=] {
                 return std::make_shared<TGameActionRequestConformationForCopyingTextToClipboard>(QStringLiteral("x"));
             } },
         { "TGameActionReportCharacter", 150,
@@ -225,7 +295,7 @@ std::vector<TClassRow> classRows()
         { "TGameActionRemoveAllTutorialMarkers", 216,
             [=] { return std::make_shared<TGameActionRemoveAllTutorialMarkers>(); } },
         { "TGameActionAddHintAtTutorialMarker", 217,
-            [&] {
+            [=] {
                 return std::make_shared<TGameActionAddHintAtTutorialMarker>(
                     4, QStringLiteral("x"), QStringLiteral("x"));
             } },
@@ -244,18 +314,21 @@ std::vector<TClassRow> classRows()
         { "TGameActionToggleActionBars", 233, [=] { return std::make_shared<TGameActionToggleActionBars>(4); } },
         { "TGameActionOpenSocialDialog", 282, [=] { return std::make_shared<TGameActionOpenSocialDialog>(4); } },
         { "TGameActionShowSplitStackDialog", 80,
-            [&] {
+            [=] {
                 return std::make_shared<TGameActionShowSplitStackDialog>(std::make_shared<TGameActionSimple>(192));
             } },
         { "TGameActionStashOpenStowStackDialog", 271,
-            [&] {
+            [=] {
                 return std::make_shared<TGameActionStashOpenStowStackDialog>(std::make_shared<TGameActionSimple>(192));
             } },
         { "TGameActionStashOpenRetrieveDialog", 273,
-            [&] {
+            [=] {
                 return std::make_shared<TGameActionStashOpenRetrieveDialog>(std::make_shared<TGameActionSimple>(192));
             } },
         { "TGameActionStashRetrieve", 272, [=] { return std::make_shared<TGameActionStashRetrieve>(2, 3); } },
+        { "TGameActionSetSharedExperience", 115,
+            [=] { return std::make_shared<TGameActionSetSharedExperience>(true); } },
+        { "TGameActionOpenCyclopedia", 246, [=] { return std::make_shared<TGameActionOpenCyclopedia>(4); } },
         { "TGameActionCloseCurrentChatChannel", 46,
             [=] { return std::make_shared<TGameActionCloseCurrentChatChannel>(); } },
         { "TGameActionToggleServerLogSubscriptionInCurrentChatChannel", 55,
@@ -274,10 +347,126 @@ std::vector<TClassRow> classRows()
         { "TGameActionChangeCharacter", 145, [=] { return std::make_shared<TGameActionChangeCharacter>(); } },
         { "TGameActionAttackNextTarget", 159, [=] { return std::make_shared<TGameActionAttackNextTarget>(); } },
         { "TGameActionAttackPreviousTarget", 160, [=] { return std::make_shared<TGameActionAttackPreviousTarget>(); } },
-        { "TGameActionSetSharedExperience", 115,
-            [=] { return std::make_shared<TGameActionSetSharedExperience>(true); } },
-        { "TGameActionOpenCyclopedia", 246, [=] { return std::make_shared<TGameActionOpenCyclopedia>(4); } },
+        { "TGameActionMountPlayer", 64, [=] { return std::make_shared<TGameActionMountPlayer>(); } },
+        { "TGameActionUnmountPlayer", 65, [=] { return std::make_shared<TGameActionUnmountPlayer>(); } },
+        { "TGameActionRequestOutfitsFromServer", 102,
+            [=] { return std::make_shared<TGameActionRequestOutfitsFromServer>(4, 2, 3); } },
+        { "TGameActionSetHirelingName", 105,
+            [=] { return std::make_shared<TGameActionSetHirelingName>(QStringLiteral("x"), 3, 3); } },
+        { "TGameActionSetShowOffSocketConfiguration", 106,
+            [=] {
+                return std::make_shared<TGameActionSetShowOffSocketConfiguration>(
+                    coordinate, 1, 2, 2, 3, 1, 2, 3, 1, true);
+            } },
+        { "TGameActionSetTactics", 229, [=] { return std::make_shared<TGameActionSetTactics>(4, true, true, 4); } },
+        { "TGameActionSetBossConfiguration", 300,
+            [=] { return std::make_shared<TGameActionSetBossConfiguration>(3, coordinate, 1, 2, 1, true, true); } },
+        { "TGameActionTakeAutomaticScreenshot", 267,
+            [=] { return std::make_shared<TGameActionTakeAutomaticScreenshot>(4); } },
+        { "TGameActionToggleBlackWhitelistStatus", 259,
+            [=] { return std::make_shared<TGameActionToggleBlackWhitelistStatus>(259, 2); } },
+        { "TGameActionMarketBrowse", 275, [=] { return std::make_shared<TGameActionMarketBrowse>(2, 1); } },
+        { "TGameActionRequestSearchTypeInDepot", 32,
+            [=] { return std::make_shared<TGameActionRequestSearchTypeInDepot>(2, true, 1); } },
+        { "TGameActionDepotSearchRetrieve", 274,
+            [=] { return std::make_shared<TGameActionDepotSearchRetrieve>(2, true, 1, 4); } },
+        { "TGameActionStartTalkingToNPC", 70, [=] { return std::make_shared<TGameActionStartTalkingToNPC>(3); } },
+        { "TGameActionAddNewVip", 123, [=] { return std::make_shared<TGameActionAddNewVip>(QStringLiteral("x")); } },
+        { "TGameActionRemoveVip", 124, [=] { return std::make_shared<TGameActionRemoveVip>(QStringLiteral("x")); } },
+        { "TGameActionOpenEditVipDialog", 125,
+            [=] { return std::make_shared<TGameActionOpenEditVipDialog>(QStringLiteral("x")); } },
+        { "TGameActionOpenAddVipDialog", 122, [=] { return std::make_shared<TGameActionOpenAddVipDialog>(); } },
+        { "TGameActionOpenAddVipGroupDialog", 127,
+            [=] { return std::make_shared<TGameActionOpenAddVipGroupDialog>(); } },
+        { "TGameActionVipGroup", 129, [=] { return std::make_shared<TGameActionVipGroup>(129, QStringLiteral("x")); } },
+        { "TGameActionAddNewVipGroup", 128,
+            [=] { return std::make_shared<TGameActionAddNewVipGroup>(QStringLiteral("x")); } },
+        { "TGameActionRemoveVipGroup", 129,
+            [=] { return std::make_shared<TGameActionRemoveVipGroup>(QStringLiteral("x")); } },
+        { "TGameActionOpenEditVipGroupDialog", 130,
+            [=] { return std::make_shared<TGameActionOpenEditVipGroupDialog>(QStringLiteral("x")); } },
+        { "TGameActionSortFilterVipList", 133, [=] { return std::make_shared<TGameActionSortFilterVipList>(133); } },
+        { "TGameActionIgnoreName", 161, [=] { return std::make_shared<TGameActionIgnoreName>(QStringLiteral("x")); } },
+        { "TGameActionUnignoreName", 162,
+            [=] { return std::make_shared<TGameActionUnignoreName>(QStringLiteral("x")); } },
+        { "TGameActionRecentlyTraded", 163,
+            [=] { return std::make_shared<TGameActionRecentlyTraded>(QStringLiteral("x")); } },
+        { "TGameActionGetGuildMessage", 167, [=] { return std::make_shared<TGameActionGetGuildMessage>(); } },
+        { "TGameActionToggleWidget", 72, [=] { return std::make_shared<TGameActionToggleWidget>(4, 1); } },
+        { "TGameActionOpenContainerInSpecificSidebar", 73,
+            [=] { return std::make_shared<TGameActionOpenContainerInSpecificSidebar>(1, 1); } },
+        { "TGameActionOpenSecondaryBattleListInSpecificSidebar", 74,
+            [=] { return std::make_shared<TGameActionOpenSecondaryBattleListInSpecificSidebar>(1, 1); } },
+        { "TGameActionMakeBattleListPrimary", 75,
+            [=] { return std::make_shared<TGameActionMakeBattleListPrimary>(1); } },
+        { "TGameActionOpenPreyDialog", 82, [=] { return std::make_shared<TGameActionOpenPreyDialog>(4); } },
+        { "TGameActionOpenTournamentDialog", 248,
+            [=] { return std::make_shared<TGameActionOpenTournamentDialog>(4); } },
+        { "TGameActionOpenNewsDialog", 226, [=] { return std::make_shared<TGameActionOpenNewsDialog>(3); } },
+        { "TGameActionOpenNewsDialogWithCategory", 227,
+            [=] { return std::make_shared<TGameActionOpenNewsDialogWithCategory>(4); } },
+        { "TGameActionShowConfirmMoveObjectToStashDialog", 40,
+            [=] {
+                return std::make_shared<TGameActionShowConfirmMoveObjectToStashDialog>(
+                    std::make_shared<TGameActionSimple>(192));
+            } },
+        { "TGameActionStashStowType", 268,
+            [=] { return std::make_shared<TGameActionStashStowType>(location, location); } },
+        { "TGameActionStashStowContainerContent", 269,
+            [=] { return std::make_shared<TGameActionStashStowContainerContent>(location, location, true); } },
+        { "TGameActionStashStowStack", 270,
+            [=] { return std::make_shared<TGameActionStashStowStack>(location, location, 1); } },
+        { "TGameActionSessiondumpSkipTo", 214, [=] { return std::make_shared<TGameActionSessiondumpSkipTo>(5); } },
+        { "TGameActionTutorialProgress", 220,
+            [=] { return std::make_shared<TGameActionTutorialProgress>(QStringLiteral("x")); } },
+        { "TGameActionFinishedTutorialForCharacter", 219,
+            [=] { return std::make_shared<TGameActionFinishedTutorialForCharacter>(QStringLiteral("x")); } },
+        { "TGameActionChangeTrackedQuestflags", 251,
+            [=] {
+                return std::make_shared<TGameActionChangeTrackedQuestflags>(std::vector<uint16_t> { 1, 2 }, 4);
+            } },
+        { "TGameActionFriendsDialogSearchAccount", 283,
+            [=] { return std::make_shared<TGameActionFriendsDialogSearchAccount>(QStringLiteral("x")); } },
+        { "TGameActionOpenTradeCharacterDialog", 286,
+            [=] { return std::make_shared<TGameActionOpenTradeCharacterDialog>(); } },
+        { "TGameActionRequestTransactionDetailsFromServer", 280,
+            [=] { return std::make_shared<TGameActionRequestTransactionDetailsFromServer>(3); } },
+        { "TGameActionLootContainer", 256, [=] { return std::make_shared<TGameActionLootContainer>(256, 4); } },
+        { "TGameActionSelectLootContainer", 255,
+            [=] { return std::make_shared<TGameActionSelectLootContainer>(4, location, location); } },
+        { "TGameActionClearLootContainer", 256, [=] { return std::make_shared<TGameActionClearLootContainer>(4); } },
+        { "TGameActionOpenLootContainer", 257, [=] { return std::make_shared<TGameActionOpenLootContainer>(4); } },
+        { "TGameActionSetLootContainerFallback", 258,
+            [=] { return std::make_shared<TGameActionSetLootContainerFallback>(true); } },
+        { "TGameActionOpenOrUpdateSkillWheelDialog", 305,
+            [=] {
+                return std::make_shared<TGameActionOpenOrUpdateSkillWheelDialog>(
+                    4, 1, 3, 3, std::array<uint32_t, 36> {});
+            } },
+        { "TGameActionSaveSkillWheel", 310,
+            [=] { return std::make_shared<TGameActionSaveSkillWheel>(std::array<uint32_t, 36> {}); } },
+        { "TGameActionUpdateExivaOptions", 262,
+            [=] {
+                return std::make_shared<TGameActionUpdateExivaOptions>(
+                    true, true, true, true, true, true, std::set<QString> { "Hugo" }, std::set<QString> { "Hugo" });
+            } },
+        { "TGameActionInvitePlayerToChatChannel", 60,
+            [=] { return std::make_shared<TGameActionInvitePlayerToChatChannel>(2, QStringLiteral("x")); } },
+        { "TGameActionInvitePlayerToPrivateChatChannel", 61,
+            [=] { return std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(2, QStringLiteral("x")); } },
+        { "TGameActionExcludePlayerFromChatChannel", 62,
+            [=] { return std::make_shared<TGameActionExcludePlayerFromChatChannel>(2, QStringLiteral("x")); } },
         { "TGameActionVip", 264, [=] { return std::make_shared<TGameActionVip>("Hugo", 264); } },
+        { "TGameActionAddGUITutorialMarker", 215,
+            [=] { return std::make_shared<TGameActionAddGUITutorialMarker>(location, nullptr); } },
+        { "TGameActionRemoveSpriteIdentifierFromCache", 276,
+            [=] { return std::make_shared<TGameActionRemoveSpriteIdentifierFromCache>(sprite()); } },
+        { "TGameActionResolveSprite", 277, [=] { return std::make_shared<TGameActionResolveSprite>(sprite()); } },
+        { "TGameActionSpriteResolved", 278,
+            [=] {
+                return std::make_shared<TGameActionSpriteResolved>(
+                    sprite(), std::make_shared<quarn::sprites::TSingleSprite>(QImage(2, 2, QImage::Format_ARGB32)));
+            } },
     };
 }
 
@@ -285,11 +474,13 @@ TEST(GameActions, EveryClassAnswersItsCode)
 {
     for (const TClassRow& row : classRows()) {
         EXPECT_EQ(row.make()->getType(), row.code) << row.className;
-        // The catalogue names the class for its code; the minimap-mark base is only made
-        // through its subclasses.
+        // The catalogue names the class for its code.
         const TGameActionTypeInfo* info = findGameActionType(row.code);
         ASSERT_NE(info, nullptr) << row.className;
-        if (QString(row.className) != "TGameActionForMinimapMarkerUsingCoordinate") {
+        // Bases made here with a code that one of their subclasses carries.
+        static const QStringList bases { "TGameActionForMinimapMarkerUsingCoordinate", "TGameActionVipGroup",
+            "TGameActionLootContainer" };
+        if (!bases.contains(row.className)) {
             EXPECT_STREQ(info->className, row.className) << row.code;
         }
     }
@@ -358,6 +549,19 @@ TEST(GameActions, ClassTree)
     for (const TClassRow& row : classRows())
         made[row.className] = row.make();
 
+    EXPECT_TRUE((castsTo<TGameActionInvitePlayerToPrivateChatChannel, TGameActionInvitePlayerToChatChannel>(
+        made["TGameActionInvitePlayerToPrivateChatChannel"])));
+    for (const char* name : { "TGameActionInvitePlayerToChatChannel", "TGameActionInvitePlayerToPrivateChatChannel",
+             "TGameActionExcludePlayerFromChatChannel" })
+        EXPECT_TRUE(std::dynamic_pointer_cast<TGameActionChatChannelModeration>(made[name])) << name;
+    for (const char* name : { "TGameActionAddNewVip", "TGameActionRemoveVip", "TGameActionOpenEditVipDialog" })
+        EXPECT_TRUE(std::dynamic_pointer_cast<TGameActionVip>(made[name])) << name;
+    for (const char* name :
+        { "TGameActionAddNewVipGroup", "TGameActionRemoveVipGroup", "TGameActionOpenEditVipGroupDialog" })
+        EXPECT_TRUE(std::dynamic_pointer_cast<TGameActionVipGroup>(made[name])) << name;
+    for (const char* name :
+        { "TGameActionSelectLootContainer", "TGameActionClearLootContainer", "TGameActionOpenLootContainer" })
+        EXPECT_TRUE(std::dynamic_pointer_cast<TGameActionLootContainer>(made[name])) << name;
     EXPECT_TRUE((castsTo<TGameActionPlayerTradeItem, TGameActionUseOnCreature>(made["TGameActionPlayerTradeItem"])));
     EXPECT_TRUE((castsTo<TGameActionCreatureWithName, TGameActionCreature>(made["TGameActionCreatureWithName"])));
     for (const char* name : { "TGameActionCopyChatEntryToClipboard", "TGameActionCopyCreatureNameToClipboard",
@@ -426,6 +630,59 @@ TEST(GameActions, PayloadKeepsWhatItWasMadeWith)
     const TGameActionAddHintAtTutorialMarker hint(7, "", "text");
     EXPECT_EQ(hint.getTextAnchor(), "topLeft");
     EXPECT_TRUE(hint.getShowBorder());
+}
+
+TEST(GameActions, TutorialMarkersAreNumberedOneAfterAnother)
+{
+    const auto location = std::make_shared<TLocationUnknownContext>();
+    const TGameActionAddGUITutorialMarker first(location, nullptr);
+    const TGameActionAddGUITutorialMarker second(location, nullptr);
+    EXPECT_GE(first.getMarkerId(), 1);
+    EXPECT_EQ(second.getMarkerId(), first.getMarkerId() + 1);
+    EXPECT_FALSE(first.getObjectContext());
+}
+
+TEST(GameActions, SpriteActionsOwnTheirIdentifier)
+{
+    const quarn::sprites::TImageResourceSpriteIdentifier icon("icon", QRect(0, 0, 32, 32));
+    const TGameActionResolveSprite resolve(icon.clone());
+    EXPECT_TRUE(quarn::sprites::isSameSprite(resolve.getSpriteIdentifier(), icon));
+    EXPECT_NE(&resolve.getSpriteIdentifier(), &icon);
+}
+
+TEST(GameActions, Factories)
+{
+    const auto tactics
+        = std::dynamic_pointer_cast<TGameActionSetTactics>(makeSharedSetTacticsGameAction(2, true, false, 3));
+    ASSERT_TRUE(tactics);
+    EXPECT_EQ(tactics->getType(), 229);
+    EXPECT_EQ(tactics->getAttackMode(), 2);
+    EXPECT_TRUE(tactics->getChaseMode());
+    EXPECT_FALSE(tactics->getSecureMode());
+    EXPECT_EQ(tactics->getPvpMode(), 3);
+
+    const auto bosstiary = std::dynamic_pointer_cast<TGameActionOpenCyclopedia>(makeSharedOpenCyclopediaGameAction(6));
+    ASSERT_TRUE(bosstiary);
+    EXPECT_EQ(bosstiary->getType(), 246);
+    EXPECT_EQ(bosstiary->getOpenKind(), 6);
+    EXPECT_EQ(bosstiary->getRaceId(), 0);
+    EXPECT_EQ(bosstiary->getObjectTypeId(), 0);
+    EXPECT_EQ(bosstiary->getCoordinate(), quarn::worldmap::TWorldMapCoordinate(0, 0, 0));
+    EXPECT_TRUE(std::isnan(bosstiary->getMapScaleFactor()));
+    EXPECT_EQ(bosstiary->getHouseId(), 0u);
+
+    const auto statusLine
+        = std::dynamic_pointer_cast<TGameActionSetStatusLine>(makeSharedGameActionSetStatusLine("saved", Qt::green));
+    ASSERT_TRUE(statusLine);
+    EXPECT_EQ(statusLine->getType(), 99);
+    EXPECT_EQ(statusLine->getText(), "saved");
+    EXPECT_EQ(statusLine->getColour(), QColor(Qt::green));
+
+    const auto message
+        = std::dynamic_pointer_cast<TGameActionAddTextMessage>(makeAddTextMessageAction(158, "hello", Qt::white));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->getType(), 158);
+    EXPECT_EQ(message->getText(), "hello");
 }
 
 TEST(GameActions, ErrorTextMessageIsARedSystemMessage)
