@@ -38,6 +38,7 @@
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionGetChatChannelList.h"
 #include "input/TGameActionGetGuildMessage.h"
+#include "input/TGameActionGetTextForReport.h"
 #include "input/TGameActionHighlightTournamentButton.h"
 #include "input/TGameActionIgnoreName.h"
 #include "input/TGameActionInspectObject.h"
@@ -58,6 +59,7 @@
 #include "input/TGameActionOpenEditVipDialog.h"
 #include "input/TGameActionOpenEditVipGroupDialog.h"
 #include "input/TGameActionOpenGetPremiumUrl.h"
+#include "input/TGameActionOpenHighscoresDialog.h"
 #include "input/TGameActionOpenInNewWindow.h"
 #include "input/TGameActionOpenLootContainer.h"
 #include "input/TGameActionOpenNewsDialog.h"
@@ -122,6 +124,7 @@
 #include "input/TGameActionSortFilterVipList.h"
 #include "input/TGameActionSpriteResolved.h"
 #include "input/TGameActionStartTalkingToNPC.h"
+#include "input/TGameActionStartTargetSelection.h"
 #include "input/TGameActionStashOpenRetrieveDialog.h"
 #include "input/TGameActionStashOpenStowStackDialog.h"
 #include "input/TGameActionStashRetrieve.h"
@@ -456,6 +459,9 @@ std::vector<TClassRow> classRows()
             [=] { return std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(2, QStringLiteral("x")); } },
         { "TGameActionExcludePlayerFromChatChannel", 62,
             [=] { return std::make_shared<TGameActionExcludePlayerFromChatChannel>(2, QStringLiteral("x")); } },
+        { "TGameActionStartTargetSelection", 77, [=] { return std::make_shared<TGameActionStartTargetSelection>(); } },
+        { "TGameActionOpenHighscoresDialog", 285, [=] { return std::make_shared<TGameActionOpenHighscoresDialog>(); } },
+        { "TGameActionGetTextForReport", 153, [=] { return std::make_shared<TGameActionGetTextForReport>(); } },
         { "TGameActionVip", 264, [=] { return std::make_shared<TGameActionVip>("Hugo", 264); } },
         { "TGameActionAddGUITutorialMarker", 215,
             [=] { return std::make_shared<TGameActionAddGUITutorialMarker>(location, nullptr); } },
