@@ -1,8 +1,6 @@
 #pragma once
-// Decides which phase an animated appearance shows at a given time from its frame group's
-// animation description: phase durations drawn between each phase's bounds, endless,
-// back-and-forth or counted loops, default or random start phase, and one clock for all
-// instances of a synchronised animation.
+// Decides which phase an animated appearance shows at a given time, from its frame group's
+// animation description (phase durations, loop kind, start phase, synchronisation).
 
 #include "appearances/TAppearanceTypeAnimation.h"
 

@@ -1,8 +1,6 @@
 #pragma once
-// One shown thing of an appearance type (an object, an outfit, an effect): the type with
-// the state that differs between two things of that type, that is a serial number, the
-// animation's start, the shown pattern and its animation. Made only by the instance
-// factory, held by shared pointer, never copied.
+// One shown thing of an appearance type (an object, an outfit, an effect): the type with what
+// differs between two things of it (serial number, shown pattern, animation).
 
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "appearances/TAnimationInfo.h"
