@@ -60,6 +60,8 @@ std::vector<TComparison> comparisons()
         return std::make_shared<TLocationPlayerTradeGameActionContext>(index, side);
     };
 
+    const Context sameUnknown = unknown();
+
     return {
         { "same inventory slot", inventory(3), inventory(3), true, true },
         { "other inventory slot", inventory(3), inventory(4), false, false },
@@ -73,7 +75,7 @@ std::vector<TComparison> comparisons()
         { "battle list and world map", std::make_shared<TLocationBattleListGameActionContext>(),
             std::make_shared<TLocationWorldMapGameActionContext>(), false, false },
         { "unknown locations", unknown(), unknown(), false, false },
-        { "the same unknown location", nullptr, nullptr, false, false },
+        { "an unknown location with itself", sameUnknown, sameUnknown, false, false },
         { "identical player trade entries", trade(1, 0), trade(1, 0), false, false },
         { "same keyword", keyword("trade"), keyword("trade"), true, true },
         { "other keyword", keyword("trade"), keyword("Trade"), false, false },
@@ -106,11 +108,7 @@ std::vector<TComparison> comparisons()
 
 TEST(GameActionContexts, EqualityAndEquivalence)
 {
-    for (TComparison comparison : comparisons()) {
-        if (!comparison.a) {
-            comparison.a = std::make_shared<TLocationUnknownContext>();
-            comparison.b = comparison.a;
-        }
+    for (const TComparison& comparison : comparisons()) {
         EXPECT_EQ(comparison.a->equals(*comparison.b), comparison.equal) << comparison.description;
         EXPECT_EQ(comparison.a->isEquivalent(*comparison.b), comparison.equivalent) << comparison.description;
     }
