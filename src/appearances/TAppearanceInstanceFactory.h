@@ -3,11 +3,21 @@
 // the appearances manager, with a harmless fallback type per kind for unknown ids, and
 // counts every instance with its tracker.
 
+#include "appearances/ELiquidType.h"
+#include "appearances/EObjectCategory.h"
+#include "appearances/TAnimationInfo.h"
 #include "appearances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TFieldEffectInstance.h"
+#include "appearances/TObjectInstanceDescription.h"
+#include "appearances/TTutorialFieldEffectInstance.h"
+#include "protobuf/records_common.pb.h"
+#include "shared/TWorldMapCoordinate.h"
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace quarn::appearances {
 
@@ -16,11 +26,42 @@ public:
     explicit TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> appearancesManager);
     virtual ~TAppearanceInstanceFactory() = default;
 
+    // A hangable object when the type is hangable, else a plain object whose pattern
+    // follows `coordinate`.
+    virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstance(
+        uint16_t typeId, const worldmap::TWorldMapCoordinate& coordinate, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createCumulativeObjectInstance(
+        uint16_t typeId, uint8_t count, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createLiquidObjectInstance(
+        uint16_t typeId, ELiquidType liquid, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createContainerObjectInstance(uint16_t typeId,
+        bool hasLootCategories, const std::set<EObjectCategory>& lootCategories, bool hasDisplayedAmount,
+        uint32_t displayedAmount, const TAnimationInfo& animationInfo);
+    // `elevation` is that of the field's stack where the effect shows.
+    virtual std::shared_ptr<TFieldEffectInstance> createFieldEffectInstance(uint16_t effectTypeId,
+        const worldmap::TWorldMapCoordinate& coordinate, uint8_t elevation, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createUpgradeableObjectInstance(
+        uint16_t typeId, uint8_t tier, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createWearoutObjectInstance(
+        uint16_t typeId, uint32_t charges, bool chargesHidden, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createExpireObjectInstance(uint16_t typeId,
+        int64_t remainingMilliseconds, bool timeHidden, bool stopped, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstanceFromDescription(
+        const TObjectInstanceDescription& description, const TAnimationInfo& animationInfo);
+    // The first extension present decides the kind: liquid, cumulative, container,
+    // upgradeable, wear-out, expire; without one a plain or hangable object at `coordinate`.
+    virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstanceFromProtocol(
+        const protobuf::protocol::AppearanceInstance& record, const worldmap::TWorldMapCoordinate& coordinate,
+        const TAnimationInfo& animationInfo);
+
     // The fallback type of the kind when the manager does not know the id; an unknown
     // kind throws std::out_of_range.
     virtual const TAppearanceType& getAppearanceType(EAppearanceKind kind, uint16_t id) const;
     virtual bool hasAppearanceType(EAppearanceKind kind, uint16_t id) const;
     virtual std::shared_ptr<TAppearanceInstanceTracker> getAppearanceInstanceTracker() const;
+    // Marker kind 0 and 1 point with effects 56 and 57; any other kind gives null.
+    virtual std::shared_ptr<TTutorialFieldEffectInstance> createTutorialFieldEffectInstance(
+        int32_t markerKind, const worldmap::TWorldMapCoordinate& coordinate);
 
 private:
     std::shared_ptr<TAppearancesManager> m_appearancesManager;

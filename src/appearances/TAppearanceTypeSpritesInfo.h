@@ -3,6 +3,7 @@
 // the sprites in asset order, the bounding box per direction and the animation.
 
 #include "appearances/TAppearanceTypeAnimation.h"
+#include "appearances/TSpritePattern.h"
 #include "sprites/TSpriteFromSpritesheetInfo.h"
 
 #include <QRect>
@@ -23,8 +24,25 @@ struct TAppearanceTypeSpritesInfo {
     bool opaque = false;
     TAppearanceTypeAnimation animation;
 
+    using TSpritePointer = std::shared_ptr<const sprites::TSpriteFromSpritesheetInfo>;
+
     // Sprites compare by identity: copies of one description share them.
     bool operator==(const TAppearanceTypeSpritesInfo& other) const;
+
+    // How many animation phases the sprite grid holds.
+    size_t getPhaseCount() const;
+    // Layer 0 of the pattern cell, one sprite per phase; a cell outside the grid, or an
+    // empty entry, gives the fallback sprite.
+    std::vector<TSpritePointer> getPatternSprites(const TSpritePattern& pattern) const;
+    // The box of column x; past the boxes, the first sprite's size at the origin (32 by 32
+    // without sprites).
+    QRect getPatternBoundingBox(const TSpritePattern& pattern) const;
+    // Null outside the grid.
+    TSpritePointer getSpriteAt(const TSpritePattern& pattern, uint32_t layer, uint32_t phase) const;
+
+private:
+    // The index of the pattern cell's layer in the given phase; may lie past the sprites.
+    size_t spriteIndex(const TSpritePattern& pattern, uint32_t layer, size_t phase) const;
 };
 
 // Drawn for a frame group that is missing or whose sprites do not fit its pattern: one

@@ -1,0 +1,33 @@
+#pragma once
+// One drawable picture of one appearance instance on one map field, as the world-map
+// render provider collects them every frame.
+
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/TAppearanceType.h"
+#include "shared/TWorldMapCoordinate.h"
+#include "shared/TWorldMapSubfieldExtent.h"
+
+#include <memory>
+#include <utility>
+
+namespace quarn::appearances {
+
+struct TAppearanceInstanceRenderInfo {
+    static constexpr uint8_t LayerInstance = 0;
+    static constexpr uint8_t LayerMount = 1;
+    static constexpr uint8_t LayerRider = 2;
+
+    const TAppearanceType* appearanceType = nullptr;
+    std::shared_ptr<const IAppearanceInstanceSpriteInfo> spriteInfo;
+    worldmap::TWorldMapCoordinate field;
+    worldmap::TWorldMapSubfieldExtent displacement;
+    worldmap::TWorldMapSubfieldExtent movementOffset;
+    uint8_t layer = LayerInstance;
+    uint8_t creature = 0;
+
+    // The field and the pixel offset at which the picture is drawn there: the elevation
+    // (displacement z) lifts a picture diagonally up and to the left.
+    std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapSubfieldExtent> getCoordinateAndExtent() const;
+};
+
+} // namespace quarn::appearances

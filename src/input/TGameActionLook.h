@@ -1,0 +1,26 @@
+#pragma once
+// Looks at an object.
+
+#include "input/IGameAction.h"
+#include "input/IGameActionContext.h"
+
+namespace quarn::input {
+
+class TGameActionLook : public IGameAction {
+public:
+    TGameActionLook(const std::shared_ptr<IGameActionContext>& locationContext,
+        const std::shared_ptr<IGameActionContext>& objectContext)
+        : m_locationContext(locationContext)
+        , m_objectContext(objectContext)
+    {
+    }
+    int32_t getType() const override { return 9; }
+    const std::shared_ptr<IGameActionContext>& getLocationContext() const { return m_locationContext; }
+    const std::shared_ptr<IGameActionContext>& getObjectContext() const { return m_objectContext; }
+
+private:
+    std::shared_ptr<IGameActionContext> m_locationContext;
+    std::shared_ptr<IGameActionContext> m_objectContext;
+};
+
+} // namespace quarn::input

@@ -1,0 +1,26 @@
+#pragma once
+// Quick-loots a corpse or a container.
+
+#include "input/IGameAction.h"
+#include "input/IGameActionContext.h"
+
+namespace quarn::input {
+
+class TGameActionQuickLoot : public IGameAction {
+public:
+    TGameActionQuickLoot(const std::shared_ptr<IGameActionContext>& locationContext,
+        const std::shared_ptr<IGameActionContext>& objectContext)
+        : m_locationContext(locationContext)
+        , m_objectContext(objectContext)
+    {
+    }
+    int32_t getType() const override { return 12; }
+    const std::shared_ptr<IGameActionContext>& getLocationContext() const { return m_locationContext; }
+    const std::shared_ptr<IGameActionContext>& getObjectContext() const { return m_objectContext; }
+
+private:
+    std::shared_ptr<IGameActionContext> m_locationContext;
+    std::shared_ptr<IGameActionContext> m_objectContext;
+};
+
+} // namespace quarn::input

@@ -1,0 +1,21 @@
+#pragma once
+// Puts an object type on the quick-loot list (259) or takes it off (260).
+
+#include "input/TGameActionSimple.h"
+
+namespace quarn::input {
+
+class TGameActionToggleBlackWhitelistStatus : public TGameActionSimple {
+public:
+    TGameActionToggleBlackWhitelistStatus(int32_t type, uint16_t typeId)
+        : TGameActionSimple(type)
+        , m_typeId(typeId)
+    {
+    }
+    uint16_t getTypeId() const { return m_typeId; }
+
+private:
+    uint16_t m_typeId;
+};
+
+} // namespace quarn::input

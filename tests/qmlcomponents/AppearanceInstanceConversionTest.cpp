@@ -1,0 +1,112 @@
+#include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/THangableObjectAppearanceInstance.h"
+#include "appearances/TLiquidObjectAppearanceInstance.h"
+#include "appearances/TUpgradeableObjectAppearanceInstance.h"
+#include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace quarn::appearances;
+using quarn::qmlcomponents::TAppearanceInstanceInfoQmlType;
+using TObjectRecord = quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
+using EQmlLiquidType = TObjectRecord::ELiquidType;
+using EQmlHookDirection = TObjectRecord::EHookDirection;
+
+namespace {
+
+class AppearanceInstanceConversion : public ::testing::Test {
+protected:
+    AppearanceInstanceConversion()
+    {
+        m_type.id = 3031;
+        m_type.insertFrameGroup(EFrameGroup::OBJECT_INITIAL, TAppearanceTypeSpritesInfo());
+    }
+
+    std::shared_ptr<TAppearanceInstance> plain()
+    {
+        return std::make_shared<TObjectAppearanceInstance>(m_type, m_start);
+    }
+    std::shared_ptr<TAppearanceInstance> cumulative(uint8_t count)
+    {
+        return std::make_shared<TCumulativeObjectAppearanceInstance>(m_type, count, m_start);
+    }
+    std::shared_ptr<TAppearanceInstance> liquid(uint8_t liquidType)
+    {
+        return std::make_shared<TLiquidObjectAppearanceInstance>(m_type, ELiquidType(liquidType), m_start);
+    }
+    std::shared_ptr<TAppearanceInstance> hangable(int32_t hookDirection)
+    {
+        auto instance = std::make_shared<THangableObjectAppearanceInstance>(m_type, m_start);
+        instance->setHookDirection(hookDirection);
+        return instance;
+    }
+    std::shared_ptr<TAppearanceInstance> upgradeable(uint8_t tier)
+    {
+        return std::make_shared<TUpgradeableObjectAppearanceInstance>(m_type, tier, m_start);
+    }
+
+    TAppearanceType m_type;
+    TAnimationInfo m_start;
+};
+
+TEST_F(AppearanceInstanceConversion, EachKindGivesItsOwnValueAndOthersTheDefault)
+{
+    EXPECT_EQ(TObjectRecord::getQmlCumulativeCount(cumulative(100)), 100);
+    EXPECT_EQ(TObjectRecord::getQmlCumulativeCount(cumulative(0)), 0);
+    EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(11)), EQmlLiquidType::LIFEFLUID);
+    EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(2)), EQmlHookDirection::EAST);
+    EXPECT_EQ(TObjectRecord::getQmlUpgradeTier(upgradeable(3)), 3);
+
+    for (const auto& other : { plain(), liquid(1), upgradeable(2), std::shared_ptr<TAppearanceInstance>() })
+        EXPECT_EQ(TObjectRecord::getQmlCumulativeCount(other), 1);
+    for (const auto& other : { plain(), cumulative(5), hangable(1), std::shared_ptr<TAppearanceInstance>() }) {
+        EXPECT_EQ(TObjectRecord::getQmlLiquidType(other), EQmlLiquidType::EMPTY);
+        EXPECT_EQ(TObjectRecord::getQmlUpgradeTier(other), 0);
+    }
+    for (const auto& other : { plain(), cumulative(5), liquid(2), std::shared_ptr<TAppearanceInstance>() })
+        EXPECT_EQ(TObjectRecord::getQmlHookDirection(other), EQmlHookDirection::NONE);
+}
+
+TEST_F(AppearanceInstanceConversion, LiquidTypesUpToTheEndValuePassAndLargerOnesThrow)
+{
+    EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(0)), EQmlLiquidType::EMPTY);
+    EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(18)), EQmlLiquidType::INK);
+    EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(19)), EQmlLiquidType::_ELiquidType_AfterLast);
+    for (const uint8_t outside : { 20, 255 }) {
+        try {
+            TObjectRecord::getQmlLiquidType(liquid(outside));
+            ADD_FAILURE() << "no exception for " << int(outside);
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(
+                error.what(), "ObjectAppearanceInstanceInfoQmlType::getQmlLiquidType called with unhandeld enum value");
+        }
+    }
+}
+
+TEST_F(AppearanceInstanceConversion, HookDirectionsUpToTheEndValuePassAndOthersThrow)
+{
+    EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(0)), EQmlHookDirection::NONE);
+    EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(1)), EQmlHookDirection::SOUTH);
+    EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(3)), EQmlHookDirection::_EHookDirection_AfterLast);
+    for (const int32_t outside : { 4, -1 }) {
+        try {
+            TObjectRecord::getQmlHookDirection(hangable(outside));
+            ADD_FAILURE() << "no exception for " << outside;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(),
+                "ObjectAppearanceInstanceInfoQmlType::getQmlHookDirection called with unhandeld enum value");
+        }
+    }
+}
+
+TEST_F(AppearanceInstanceConversion, TypeIdOfAnyInstanceAndZeroWithoutOne)
+{
+    EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(plain()), 3031);
+    EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(liquid(4)), 3031);
+    EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(nullptr), 0);
+}
+
+} // namespace
