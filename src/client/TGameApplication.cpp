@@ -10,6 +10,7 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "input/IGameAction.h"
 #include "logging/Logging.h"
 #include "qmlcomponents/QmlContextProperties.h"
 #include "reporting/CrashHandlerInstallation.h"
@@ -81,6 +82,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     setApplicationName(QStringLiteral("Quarn"));
     setOrganizationName(QStringLiteral("Brakkon GmbH"));
     setOrganizationDomain(QStringLiteral("quarn.com"));
+    // Game actions travel through queued connections between the controllers and handlers.
+    quarn::input::registerGameActionMetaType();
 
     quarn::logging::initializeLogging(m_fileSystemHelper->getLogFilePath(quarn::shared::logFileName));
 
