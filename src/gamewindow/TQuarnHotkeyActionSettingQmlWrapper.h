@@ -1,12 +1,20 @@
 #pragma once
 // One row of the hotkeys page as QML sees it: an action setting with the up to
-// two key sequences bound to it. QML reads the row and edits a few fields directly.
+// two key sequences bound to it and a picture of its object. QML reads the row
+// and edits a few fields directly.
 
 #include "config/TQuarnHotkeyActionSetting.h"
+#include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 
 #include <QColor>
 #include <QKeySequence>
 #include <QObject>
+
+#include <memory>
+
+namespace quarn::appearances {
+class TAppearanceInstance;
+}
 
 namespace quarn::config {
 
@@ -26,6 +34,12 @@ class TQuarnHotkeyActionSettingQmlWrapper : public QObject {
     Q_PROPERTY(QString descriptionText READ descriptionText NOTIFY changed)
     Q_PROPERTY(QColor descriptionColor READ descriptionColor NOTIFY changed)
     Q_PROPERTY(bool sendAutomatically READ sendAutomatically WRITE setSendAutomatically NOTIFY changed)
+    Q_PROPERTY(unsigned int objectID READ objectID NOTIFY changed)
+    Q_PROPERTY(unsigned int objectCount READ objectCount NOTIFY changed)
+    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType
+            NOTIFY changed)
+    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
+            hookDirection NOTIFY changed)
 
 public:
     explicit TQuarnHotkeyActionSettingQmlWrapper(
@@ -51,6 +65,15 @@ public:
     QColor descriptionColor() const;
     bool sendAutomatically() const;
     void setSendAutomatically(bool send);
+    // Of the preview: 0 without one.
+    unsigned int objectID() const;
+    // Of the preview: its count when it is a stack, else 1.
+    unsigned int objectCount() const;
+    // A preview whose liquid or hook direction has no QML value (a hand-edited options
+    // file can hold any liquid number) reads as no liquid or no hook: a property read
+    // from QML must not throw.
+    qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType() const;
+    qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection() const;
 
     // For the hotkeys page only.
     const TQuarnHotkeyActionSetting& setting() const;
@@ -62,6 +85,9 @@ public:
     void setSecondKeySequence(const QKeySequence& keySequence);
     bool isVisible() const;
     void setVisible(bool visible);
+    const std::shared_ptr<appearances::TAppearanceInstance>& objectPreview() const;
+    // Announces a change whatever the new picture.
+    void setObjectPreview(std::shared_ptr<appearances::TAppearanceInstance> preview);
 
 signals:
     void changed();
@@ -70,6 +96,7 @@ private:
     TQuarnHotkeyActionSetting m_setting;
     QKeySequence m_firstKeySequence;
     QKeySequence m_secondKeySequence;
+    std::shared_ptr<appearances::TAppearanceInstance> m_objectPreview;
     bool m_visible = true;
 };
 

@@ -1,6 +1,11 @@
-#include "config/TQuarnHotkeyActionSettingQmlWrapper.h"
+#include "gamewindow/TQuarnHotkeyActionSettingQmlWrapper.h"
 
+#include "appearances/TAppearanceInstance.h"
 #include "config/HotkeyActionCatalogue.h"
+
+#include <QtDebug>
+
+#include <stdexcept>
 
 namespace quarn::config {
 
@@ -151,6 +156,37 @@ void TQuarnHotkeyActionSettingQmlWrapper::setSendAutomatically(bool send)
     setSetting(setting);
 }
 
+unsigned int TQuarnHotkeyActionSettingQmlWrapper::objectID() const
+{
+    return m_objectPreview ? m_objectPreview->getAppearanceType().id : 0;
+}
+
+unsigned int TQuarnHotkeyActionSettingQmlWrapper::objectCount() const
+{
+    return qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlCumulativeCount(m_objectPreview);
+}
+
+qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType TQuarnHotkeyActionSettingQmlWrapper::liquidType() const
+{
+    try {
+        return qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(m_objectPreview);
+    } catch (const std::invalid_argument& error) {
+        qWarning() << "Hotkey object preview:" << error.what();
+        return qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType::EMPTY;
+    }
+}
+
+qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection
+TQuarnHotkeyActionSettingQmlWrapper::hookDirection() const
+{
+    try {
+        return qmlcomponents::TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(m_objectPreview);
+    } catch (const std::invalid_argument& error) {
+        qWarning() << "Hotkey object preview:" << error.what();
+        return qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection::NONE;
+    }
+}
+
 const TQuarnHotkeyActionSetting& TQuarnHotkeyActionSettingQmlWrapper::setting() const
 {
     return m_setting;
@@ -192,6 +228,17 @@ bool TQuarnHotkeyActionSettingQmlWrapper::isVisible() const
 void TQuarnHotkeyActionSettingQmlWrapper::setVisible(bool visible)
 {
     m_visible = visible;
+}
+
+const std::shared_ptr<appearances::TAppearanceInstance>& TQuarnHotkeyActionSettingQmlWrapper::objectPreview() const
+{
+    return m_objectPreview;
+}
+
+void TQuarnHotkeyActionSettingQmlWrapper::setObjectPreview(std::shared_ptr<appearances::TAppearanceInstance> preview)
+{
+    m_objectPreview = std::move(preview);
+    emit changed();
 }
 
 } // namespace quarn::config

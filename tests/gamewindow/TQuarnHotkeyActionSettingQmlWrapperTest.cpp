@@ -1,4 +1,9 @@
-#include "config/TQuarnHotkeyActionSettingQmlWrapper.h"
+#include "gamewindow/TQuarnHotkeyActionSettingQmlWrapper.h"
+
+#include "appearances/THangableObjectAppearanceInstance.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "protobuf/appearances.pb.h"
+#include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -120,4 +125,55 @@ TEST(TQuarnHotkeyActionSettingQmlWrapper, QmlBindingsFollowTheRow)
     EXPECT_EQ(item->property("keys").toString(), "F5|Shift+Tab");
     EXPECT_TRUE(item->property("staticAction").toBool());
     EXPECT_TRUE(item->property("useWith").toBool());
+}
+
+TEST(TQuarnHotkeyActionSettingQmlWrapper, ObjectPreviewShowsItsTypeCountLiquidAndHook)
+{
+    using quarn::appearances::ELiquidType;
+    using TInfo = quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
+    constexpr uint16_t stackable = 3031, vial = 2874, lamp = 2900;
+    quarn::protobuf::appearances::Appearances asset;
+    const auto addObject = [&asset](uint16_t id) {
+        auto* object = asset.add_object();
+        object->set_id(id);
+        return object->mutable_flags();
+    };
+    addObject(stackable)->set_cumulative(true);
+    addObject(vial)->set_liquidcontainer(true);
+    addObject(lamp)->set_hang(true);
+    auto manager = std::make_shared<quarn::appearances::TAppearancesManager>();
+    manager->loadAppearances(QByteArray::fromStdString(asset.SerializeAsString()),
+        std::make_shared<quarn::sprites::TSpritesheetsMetadataManager>());
+    quarn::appearances::TAppearanceInstanceFactory factory(manager);
+
+    TQuarnHotkeyActionSettingQmlWrapper row;
+    EXPECT_EQ(row.property("objectID").toUInt(), 0u);
+    EXPECT_EQ(row.property("objectCount").toUInt(), 1u);
+    EXPECT_EQ(row.liquidType(), TInfo::ELiquidType::EMPTY);
+    EXPECT_EQ(row.hookDirection(), TInfo::EHookDirection::NONE);
+
+    QSignalSpy changed(&row, &TQuarnHotkeyActionSettingQmlWrapper::changed);
+    row.setObjectPreview(factory.createCumulativeObjectInstance(stackable, 25, {}));
+    EXPECT_EQ(row.property("objectID").toUInt(), stackable);
+    EXPECT_EQ(row.property("objectCount").toUInt(), 25u);
+
+    row.setObjectPreview(factory.createLiquidObjectInstance(vial, ELiquidType::MANAFLUID, {}));
+    EXPECT_EQ(row.property("objectCount").toUInt(), 1u);
+    EXPECT_EQ(row.property("liquidType").value<TInfo::ELiquidType>(), TInfo::ELiquidType::MANAFLUID);
+    // Any liquid number can come from a hand-edited options file; QML reads it as none.
+    row.setObjectPreview(factory.createLiquidObjectInstance(vial, ELiquidType(50), {}));
+    EXPECT_EQ(row.property("liquidType").value<TInfo::ELiquidType>(), TInfo::ELiquidType::EMPTY);
+
+    const auto hangable = factory.createObjectInstance(lamp, {}, {});
+    auto* hook = dynamic_cast<quarn::appearances::THangableObjectAppearanceInstance*>(hangable.get());
+    ASSERT_NE(hook, nullptr);
+    hook->setHookDirection(2);
+    row.setObjectPreview(hangable);
+    EXPECT_EQ(row.property("hookDirection").value<TInfo::EHookDirection>(), TInfo::EHookDirection::EAST);
+    hook->setHookDirection(7);
+    EXPECT_EQ(row.property("hookDirection").value<TInfo::EHookDirection>(), TInfo::EHookDirection::NONE);
+
+    row.setObjectPreview(nullptr);
+    EXPECT_EQ(row.property("objectID").toUInt(), 0u);
+    EXPECT_EQ(changed.count(), 5) << "every new preview is announced";
 }
