@@ -4,7 +4,8 @@
 
 namespace quarn::appearances {
 
-std::shared_ptr<TAppearanceInstance> createMonsterAppearanceInstance(uint16_t raceId, TAppearanceInstanceFactory& factory)
+std::shared_ptr<TAppearanceInstance> createMonsterAppearanceInstance(
+    uint16_t raceId, TAppearanceInstanceFactory& factory)
 {
     const auto* race = ::shared::findRaceEntry(raceId, ::shared::monsterRaceTable());
     if (!race)

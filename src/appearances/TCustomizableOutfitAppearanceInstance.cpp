@@ -14,8 +14,8 @@ std::shared_ptr<TCustomizableOutfitAppearanceInstanceSpriteSequence> customizabl
 TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(const TAppearanceType& outfitType,
     ECreatureLookDirection direction, const TOutfitConfiguration& configuration, const TAnimationInfo& animationInfo)
     : TOutfitAppearanceInstance(outfitType, animationInfo,
-          customizableSequence(outfitType, EFrameGroup::OUTFIT_IDLE, false),
-          customizableSequence(outfitType, EFrameGroup::OUTFIT_MOVING, walksOnOwnClock(outfitType)))
+        customizableSequence(outfitType, EFrameGroup::OUTFIT_IDLE, false),
+        customizableSequence(outfitType, EFrameGroup::OUTFIT_MOVING, walksOnOwnClock(outfitType)))
     , m_configuration(configuration)
     , m_customizableIdle(std::static_pointer_cast<TCustomizableOutfitAppearanceInstanceSpriteSequence>(m_idleSequence))
     , m_customizableMoving(

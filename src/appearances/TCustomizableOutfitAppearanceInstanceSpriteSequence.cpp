@@ -81,7 +81,8 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::rebuild(const TSpriteP
         if (parts.size() == 1)
             m_spriteInfos.push_back(std::move(parts.front()));
         else
-            m_spriteInfos.push_back(std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(parts), boundingBox));
+            m_spriteInfos.push_back(
+                std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(parts), boundingBox));
     }
     createAnimator(animationInfo.startTime);
 }

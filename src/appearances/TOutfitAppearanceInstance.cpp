@@ -17,9 +17,9 @@ std::shared_ptr<const TAppearanceTypeSpritesInfo> frameGroup(const TAppearanceTy
 TOutfitAppearanceInstance::TOutfitAppearanceInstance(
     const TAppearanceType& outfitType, ECreatureLookDirection direction, const TAnimationInfo& animationInfo)
     : TOutfitAppearanceInstance(outfitType, animationInfo,
-          std::make_shared<TAppearanceInstanceSpriteSequence>(frameGroup(outfitType, EFrameGroup::OUTFIT_IDLE)),
-          std::make_shared<TAppearanceInstanceSpriteSequence>(
-              frameGroup(outfitType, EFrameGroup::OUTFIT_MOVING), walksOnOwnClock(outfitType)))
+        std::make_shared<TAppearanceInstanceSpriteSequence>(frameGroup(outfitType, EFrameGroup::OUTFIT_IDLE)),
+        std::make_shared<TAppearanceInstanceSpriteSequence>(
+            frameGroup(outfitType, EFrameGroup::OUTFIT_MOVING), walksOnOwnClock(outfitType)))
 {
     const auto column = static_cast<uint8_t>(direction);
     rebuildSequences(column, column, 0);

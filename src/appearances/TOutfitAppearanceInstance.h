@@ -33,7 +33,8 @@ public:
 protected:
     // For the kinds that bring their own sequences; `idle` becomes the shown sequence.
     TOutfitAppearanceInstance(const TAppearanceType& type, const TAnimationInfo& animationInfo,
-        std::shared_ptr<TAppearanceInstanceSpriteSequence> idle, std::shared_ptr<TAppearanceInstanceSpriteSequence> moving);
+        std::shared_ptr<TAppearanceInstanceSpriteSequence> idle,
+        std::shared_ptr<TAppearanceInstanceSpriteSequence> moving);
 
     bool patternsUnchanged(uint8_t idleDirection, uint8_t movingDirection, uint8_t mounted) const;
     // Stores the values and rebuilds both sequences for them, restarting the idle animation

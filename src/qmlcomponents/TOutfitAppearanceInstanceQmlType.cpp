@@ -141,7 +141,8 @@ QColor TOutfitAppearanceInstanceQmlType::getOutfitLegsColor(std::shared_ptr<appe
     return outfitColor(instance, &appearances::TOutfitConfiguration::legsColor);
 }
 
-QColor TOutfitAppearanceInstanceQmlType::getOutfitDetailColor(std::shared_ptr<appearances::TAppearanceInstance> instance)
+QColor TOutfitAppearanceInstanceQmlType::getOutfitDetailColor(
+    std::shared_ptr<appearances::TAppearanceInstance> instance)
 {
     return outfitColor(instance, &appearances::TOutfitConfiguration::detailColor);
 }

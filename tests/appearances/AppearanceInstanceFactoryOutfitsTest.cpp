@@ -75,9 +75,9 @@ TEST_F(TAppearanceInstanceFactoryOutfitsTest, ChoosesACustomizableOutfitOnlyWhen
         TOutfitConfiguration configuration;
         bool customizable;
     };
-    for (const auto& [look, configuration, customizable] : { Case { plainLook, noAddOns, false },
-             Case { plainLook, secondAddOn, true }, Case { maskedLook, noAddOns, true },
-             Case { unknown, secondAddOn, false } }) {
+    for (const auto& [look, configuration, customizable] :
+        { Case { plainLook, noAddOns, false }, Case { plainLook, secondAddOn, true },
+            Case { maskedLook, noAddOns, true }, Case { unknown, secondAddOn, false } }) {
         const auto outfit = factory->createOutfitInstance(look, ECreatureLookDirection::EAST, configuration, {});
         ASSERT_NE(outfit, nullptr);
         EXPECT_EQ(isCustomizable(outfit), customizable) << "look " << look;

@@ -27,8 +27,8 @@ TEST(MovingOutfitAnimator, PhaseDurationFollowsTheStepWithinTheCycleBounds)
         int64_t stepDuration;
         int64_t phaseDuration;
     };
-    for (const auto& [stepDuration, phaseDuration] : { Case { 400, 50 }, Case { 100, 35 }, Case { 1000, 90 },
-             Case { 0, 35 } }) {
+    for (const auto& [stepDuration, phaseDuration] :
+        { Case { 400, 50 }, Case { 100, 35 }, Case { 1000, 90 }, Case { 0, 35 } }) {
         TMovingOutfitAnimator animator(8, false, minCycle, maxCycle);
         animator.setStepDuration(stepDuration, 0);
         EXPECT_EQ(animator.getPhaseDuration(), phaseDuration) << "step " << stepDuration;
@@ -97,6 +97,15 @@ TEST(MovingOutfitAnimator, TheFractionIsMeasuredFromTheStepStart)
     animator.advance(1030);
     EXPECT_DOUBLE_EQ(animator.getLastFraction(), 0.4);
     EXPECT_DOUBLE_EQ(animator.getPhaseFraction(1085), 0.5);
+}
+
+TEST(MovingOutfitAnimator, AWalkWithoutPhasesStaysOnTheFirst)
+{
+    TMovingOutfitAnimator animator(0, false, minCycle, maxCycle);
+    animator.setStepDuration(400, 0);
+    animator.advance(1000);
+    EXPECT_EQ(animator.getPhase(), 0);
+    EXPECT_DOUBLE_EQ(animator.getLastFraction(), 0);
 }
 
 TEST(MovingOutfitAnimator, ResetPhaseGoesBackToTheFirstPhase)

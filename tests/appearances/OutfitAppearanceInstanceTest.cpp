@@ -35,10 +35,13 @@ TAppearanceType outfitType(int32_t height, int32_t layers, const std::optional<T
     return type;
 }
 
-uint32_t spriteId(int32_t height, int32_t layers, uint32_t x, uint32_t y, uint32_t z, uint32_t phase, uint32_t layer = 0)
+uint32_t spriteId(
+    int32_t height, int32_t layers, uint32_t x, uint32_t y, uint32_t z, uint32_t phase, uint32_t layer = 0)
 {
-    return static_cast<uint32_t>(
-               layers * (((static_cast<int32_t>(phase) * depth + static_cast<int32_t>(z)) * height + static_cast<int32_t>(y)) * width + static_cast<int32_t>(x)))
+    return static_cast<uint32_t>(layers
+               * (((static_cast<int32_t>(phase) * depth + static_cast<int32_t>(z)) * height + static_cast<int32_t>(y))
+                       * width
+                   + static_cast<int32_t>(x)))
         + layer + 1;
 }
 
@@ -150,12 +153,14 @@ TEST(CustomizableOutfitAppearanceInstance, StacksTintedAddOnsInTheTypesOrder)
     auto type = outfitType(3, 2, std::nullopt, std::nullopt);
     const TOutfitConfiguration both { 10, 20, 30, 40, true, true };
     const auto rows = [&](uint32_t x) {
-        return std::vector<uint32_t> { spriteId(3, 2, x, 0, 0, 0), spriteId(3, 2, x, 1, 0, 0), spriteId(3, 2, x, 2, 0, 0) };
+        return std::vector<uint32_t> { spriteId(3, 2, x, 0, 0, 0), spriteId(3, 2, x, 1, 0, 0),
+            spriteId(3, 2, x, 2, 0, 0) };
     };
 
     const TCustomizableOutfitAppearanceInstance plainOrder(type, ECreatureLookDirection::EAST, both, {});
     EXPECT_EQ(partIds(plainOrder.getIdleSpriteInfo()), rows(1));
-    const auto* layered = dynamic_cast<const TLayeredAppearanceInstanceSpriteInfo*>(plainOrder.getIdleSpriteInfo().get());
+    const auto* layered
+        = dynamic_cast<const TLayeredAppearanceInstanceSpriteInfo*>(plainOrder.getIdleSpriteInfo().get());
     ASSERT_NE(layered, nullptr);
     const auto* body = dynamic_cast<const TMaskedAppearanceInstanceSpriteInfo*>(layered->getParts().front().get());
     ASSERT_NE(body, nullptr);
@@ -166,7 +171,8 @@ TEST(CustomizableOutfitAppearanceInstance, StacksTintedAddOnsInTheTypesOrder)
     type.reverseAddonsEast = true;
     const TCustomizableOutfitAppearanceInstance reversed(type, ECreatureLookDirection::EAST, both, {});
     const auto columnOne = rows(1);
-    EXPECT_EQ(partIds(reversed.getIdleSpriteInfo()), (std::vector<uint32_t> { columnOne[0], columnOne[2], columnOne[1] }));
+    EXPECT_EQ(
+        partIds(reversed.getIdleSpriteInfo()), (std::vector<uint32_t> { columnOne[0], columnOne[2], columnOne[1] }));
     // Other directions keep the plain order, and the preview faces south.
     EXPECT_EQ(partIds(reversed.getPreviewSpriteInfo()), rows(2));
     EXPECT_EQ(reversed.getOutfitConfiguration().legsColor, 30);
