@@ -46,6 +46,11 @@ protected:
     const TAppearanceTypeSpritesInfo& getSpritesInfo() const { return m_spriteSequence->getSpritesInfo(); }
     // Null while the shown frame group has no animation.
     std::shared_ptr<animation::TAnimator> getAnimator() const { return m_spriteSequence->getAnimator(); }
+    // Makes `sequence` the one the base operations show (an outfit's idle pictures).
+    void setSpriteSequence(std::shared_ptr<TAppearanceInstanceSpriteSequence> sequence)
+    {
+        m_spriteSequence = std::move(sequence);
+    }
 
 private:
     const TAppearanceType& m_appearanceType;

@@ -3,9 +3,11 @@
 #include "appearances/EmptyAppearanceTypes.h"
 #include "appearances/TContainerObjectAppearanceInstance.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "appearances/TExpireObjectAppearanceInstance.h"
 #include "appearances/THangableObjectAppearanceInstance.h"
 #include "appearances/TLiquidObjectAppearanceInstance.h"
+#include "appearances/TObjectOutfitAppearanceInstance.h"
 #include "appearances/TPatternObjectAppearanceInstance.h"
 #include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/TWearoutObjectAppearanceInstance.h"
@@ -152,6 +154,61 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
             expire.expiry_stopped(), animationInfo);
     }
     return createObjectInstance(typeId, coordinate, animationInfo);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOutfitInstance(uint16_t outfitTypeId,
+    ECreatureLookDirection direction, const TOutfitConfiguration& configuration, const TAnimationInfo& animationInfo)
+{
+    const auto& type = getAppearanceType(EAppearanceKind::OUTFIT, outfitTypeId);
+    const auto idle = type.getFrameGroupSpriteInfo(EFrameGroup::OBJECT_INITIAL);
+    const bool wantsAddOn = configuration.firstAddOn || configuration.secondAddOn;
+    if (idle.layers > 1 || (idle.patternHeight >= 2 && wantsAddOn))
+        return createCustomizableOutfitInstance(type, direction, configuration, animationInfo);
+    return createPlainOutfitInstance(type, direction, animationInfo);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createCustomizableOutfitInstance(
+    const TAppearanceType& outfitType, ECreatureLookDirection direction, const TOutfitConfiguration& configuration,
+    const TAnimationInfo& animationInfo)
+{
+    return m_tracker->make_shared<TCustomizableOutfitAppearanceInstance>(
+        outfitType, direction, configuration, animationInfo);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createPlainOutfitInstanceById(
+    uint16_t outfitTypeId, ECreatureLookDirection direction, const TAnimationInfo& animationInfo)
+{
+    return createPlainOutfitInstance(getAppearanceType(EAppearanceKind::OUTFIT, outfitTypeId), direction, animationInfo);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createPlainOutfitInstance(
+    const TAppearanceType& outfitType, ECreatureLookDirection direction, const TAnimationInfo& animationInfo)
+{
+    return m_tracker->make_shared<TOutfitAppearanceInstance>(outfitType, direction, animationInfo);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createObjectOutfitInstance(
+    uint16_t objectTypeId, const TAnimationInfo& animationInfo)
+{
+    return m_tracker->make_shared<TObjectOutfitAppearanceInstance>(
+        getAppearanceType(EAppearanceKind::OBJECT, objectTypeId), animationInfo);
+}
+
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOutfitInstanceFromProtocol(
+    const protobuf::protocol::Outfit& record, ECreatureLookDirection direction)
+{
+    if (record.has_outfit_id()) {
+        // Colour values are outfit colour indexes; the protocol carries them widened.
+        const auto& colours = record.colors();
+        const TOutfitConfiguration configuration { static_cast<uint8_t>(colours.head()),
+            static_cast<uint8_t>(colours.torso()), static_cast<uint8_t>(colours.legs()),
+            static_cast<uint8_t>(colours.detail()), (record.addons() & 1u) != 0, (record.addons() & 2u) != 0 };
+        return createOutfitInstance(
+            static_cast<uint16_t>(record.outfit_id()), direction, configuration, TAnimationInfo { 0 });
+    }
+    if (record.has_object_type_id())
+        return createObjectOutfitInstance(static_cast<uint16_t>(record.object_type_id()), TAnimationInfo { 0 });
+    return nullptr;
 }
 
 const TAppearanceType& TAppearanceInstanceFactory::getAppearanceType(EAppearanceKind kind, uint16_t id) const

@@ -11,6 +11,8 @@
 #include "appearances/TObjectAppearanceInstance.h"
 #include "appearances/TFieldEffectInstance.h"
 #include "appearances/TObjectInstanceDescription.h"
+#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/TOutfitConfiguration.h"
 #include "appearances/TTutorialFieldEffectInstance.h"
 #include "protobuf/records_common.pb.h"
 #include "shared/TWorldMapCoordinate.h"
@@ -48,6 +50,24 @@ public:
         int64_t remainingMilliseconds, bool timeHidden, bool stopped, const TAnimationInfo& animationInfo);
     virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstanceFromDescription(
         const TObjectInstanceDescription& description, const TAnimationInfo& animationInfo);
+    // Customizable when the type's idle pictures have a colour mask layer, or when they
+    // have add-on rows and the configuration asks for an add-on; else plain.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfitInstance(uint16_t outfitTypeId,
+        ECreatureLookDirection direction, const TOutfitConfiguration& configuration, const TAnimationInfo& animationInfo);
+    // `outfitType` must outlive the instance.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createCustomizableOutfitInstance(const TAppearanceType& outfitType,
+        ECreatureLookDirection direction, const TOutfitConfiguration& configuration, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createPlainOutfitInstanceById(
+        uint16_t outfitTypeId, ECreatureLookDirection direction, const TAnimationInfo& animationInfo);
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createPlainOutfitInstance(
+        const TAppearanceType& outfitType, ECreatureLookDirection direction, const TAnimationInfo& animationInfo);
+    // An object type shown in place of an outfit.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createObjectOutfitInstance(
+        uint16_t objectTypeId, const TAnimationInfo& animationInfo);
+    // An outfit for a record with an outfit id, an object outfit for one with only an object
+    // id, null for a record with neither.
+    virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfitInstanceFromProtocol(
+        const protobuf::protocol::Outfit& record, ECreatureLookDirection direction);
     // The first extension present decides the kind: liquid, cumulative, container,
     // upgradeable, wear-out, expire; without one a plain or hangable object at `coordinate`.
     virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstanceFromProtocol(

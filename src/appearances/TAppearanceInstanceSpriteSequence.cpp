@@ -1,16 +1,21 @@
 #include "appearances/TAppearanceInstanceSpriteSequence.h"
 
+#include "appearances/TMovingOutfitAnimator.h"
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 
 namespace quarn::appearances {
 
 namespace {
 const std::shared_ptr<const IAppearanceInstanceSpriteInfo> noSpriteInfo;
-}
+// Milliseconds one walking cycle takes at the least and at the most.
+constexpr int64_t minWalkingCycle = 280;
+constexpr int64_t maxWalkingCycle = 720;
+} // namespace
 
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
-    std::shared_ptr<const TAppearanceTypeSpritesInfo> spritesInfo)
+    std::shared_ptr<const TAppearanceTypeSpritesInfo> spritesInfo, bool moving)
     : m_spritesInfo(std::move(spritesInfo))
+    , m_moving(moving)
 {
 }
 
@@ -18,7 +23,18 @@ void TAppearanceInstanceSpriteSequence::createAnimator(int64_t startTime)
 {
     if (!m_spritesInfo->hasAnimation)
         return;
-    m_animator = std::make_shared<animation::TAnimator>(m_spritesInfo->animation, startTime);
+    if (!m_moving) {
+        m_animator = std::make_shared<animation::TAnimator>(m_spritesInfo->animation, startTime);
+        return;
+    }
+    // A walk turning to a new direction goes on in step.
+    const auto phaseCount = static_cast<uint32_t>(m_spritesInfo->animation.phases.size());
+    if (auto* walking = dynamic_cast<animation::TMovingOutfitAnimator*>(m_animator.get())) {
+        walking->setPhaseCount(phaseCount);
+        return;
+    }
+    m_animator = std::make_shared<animation::TMovingOutfitAnimator>(phaseCount,
+        m_spritesInfo->animation.loopType == TAppearanceTypeAnimation::LoopPingPong, minWalkingCycle, maxWalkingCycle);
 }
 
 void TAppearanceInstanceSpriteSequence::rebuild(
@@ -65,6 +81,12 @@ bool TAppearanceInstanceSpriteSequence::advance(int64_t now)
     const int before = m_animator->getPhase();
     m_animator->advance(now);
     return m_animator->getPhase() != before;
+}
+
+void TAppearanceInstanceSpriteSequence::setStepDuration(int64_t stepDuration, int64_t stepStart)
+{
+    if (auto* walking = dynamic_cast<animation::TMovingOutfitAnimator*>(m_animator.get()))
+        walking->setStepDuration(stepDuration, stepStart);
 }
 
 } // namespace quarn::appearances

@@ -22,13 +22,16 @@ public:
     using TReverseAddonFlags = std::array<bool, 4>;
     using TSpriteInfos = std::vector<std::shared_ptr<const IAppearanceInstanceSpriteInfo>>;
 
-    explicit TAppearanceInstanceSpriteSequence(std::shared_ptr<const TAppearanceTypeSpritesInfo> spritesInfo);
+    // A moving sequence is an outfit's walking picture, whose animation follows the
+    // creature's steps.
+    explicit TAppearanceInstanceSpriteSequence(
+        std::shared_ptr<const TAppearanceTypeSpritesInfo> spritesInfo, bool moving = false);
     // Shares the animator and the pictures with `other` until either rebuilds.
     TAppearanceInstanceSpriteSequence(const TAppearanceInstanceSpriteSequence& other) = default;
     TAppearanceInstanceSpriteSequence& operator=(const TAppearanceInstanceSpriteSequence&) = delete;
 
     // Replaces the animator by one started at `startTime`; nothing for a frame group
-    // without animation.
+    // without animation. A moving sequence keeps its walking animator and its timing.
     virtual void createAnimator(int64_t startTime);
     virtual ~TAppearanceInstanceSpriteSequence() = default;
     // Builds the pictures of `pattern` and restarts the animation from the info's start.
@@ -42,6 +45,8 @@ public:
     virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
     // Whether the current picture changed.
     virtual bool advance(int64_t now);
+    // Paces a walking animation by the creature's current step; nothing for others.
+    virtual void setStepDuration(int64_t stepDuration, int64_t stepStart);
 
     const TAppearanceTypeSpritesInfo& getSpritesInfo() const { return *m_spritesInfo; }
 
@@ -49,6 +54,7 @@ protected:
     std::shared_ptr<const TAppearanceTypeSpritesInfo> m_spritesInfo;
     std::shared_ptr<animation::TAnimator> m_animator;
     TSpriteInfos m_spriteInfos;
+    bool m_moving;
 };
 
 } // namespace quarn::appearances

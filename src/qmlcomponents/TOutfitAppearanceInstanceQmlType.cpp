@@ -1,6 +1,9 @@
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 
 #include "appearances/ColorTables.h"
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
+
+#include <optional>
 
 namespace quarn::qmlcomponents {
 
@@ -15,6 +18,23 @@ void assignAndAnnounce(
         return;
     member = value;
     emit(record->*changed)();
+}
+
+// The configuration of a customizable outfit; none for any other instance.
+std::optional<appearances::TOutfitConfiguration> outfitConfiguration(
+    const std::shared_ptr<appearances::TAppearanceInstance>& instance)
+{
+    const auto* outfit = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(instance.get());
+    if (!outfit)
+        return std::nullopt;
+    return outfit->getOutfitConfiguration();
+}
+
+QColor outfitColor(const std::shared_ptr<appearances::TAppearanceInstance>& instance,
+    uint8_t appearances::TOutfitConfiguration::*colorIndex)
+{
+    const auto configuration = outfitConfiguration(instance);
+    return configuration ? appearances::getOutfitColor((*configuration).*colorIndex) : QColor(Qt::black);
 }
 
 } // namespace
@@ -104,6 +124,39 @@ void TOutfitAppearanceInstanceQmlType::setColorIndex(uint8_t& index, const QColo
 {
     assignAndAnnounce(this, index, appearances::findOutfitColorIndex(color),
         &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged);
+}
+
+QColor TOutfitAppearanceInstanceQmlType::getOutfitHeadColor(std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    return outfitColor(instance, &appearances::TOutfitConfiguration::headColor);
+}
+
+QColor TOutfitAppearanceInstanceQmlType::getOutfitTorsoColor(std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    return outfitColor(instance, &appearances::TOutfitConfiguration::torsoColor);
+}
+
+QColor TOutfitAppearanceInstanceQmlType::getOutfitLegsColor(std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    return outfitColor(instance, &appearances::TOutfitConfiguration::legsColor);
+}
+
+QColor TOutfitAppearanceInstanceQmlType::getOutfitDetailColor(
+    std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    return outfitColor(instance, &appearances::TOutfitConfiguration::detailColor);
+}
+
+bool TOutfitAppearanceInstanceQmlType::hasOutfitFirstAddOn(std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    const auto configuration = outfitConfiguration(instance);
+    return configuration && configuration->firstAddOn;
+}
+
+bool TOutfitAppearanceInstanceQmlType::hasOutfitSecondAddOn(std::shared_ptr<appearances::TAppearanceInstance> instance)
+{
+    const auto configuration = outfitConfiguration(instance);
+    return configuration && configuration->secondAddOn;
 }
 
 } // namespace quarn::qmlcomponents

@@ -61,6 +61,15 @@ public:
     bool isMounted() const { return m_mounted; }
     void setMounted(bool mounted);
 
+    // What QML shows of an outfit instance: a customizable outfit's colours and add-ons;
+    // black and no add-ons for any other instance, or none.
+    static QColor getOutfitHeadColor(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static QColor getOutfitTorsoColor(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static QColor getOutfitLegsColor(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static QColor getOutfitDetailColor(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static bool hasOutfitFirstAddOn(std::shared_ptr<appearances::TAppearanceInstance> instance);
+    static bool hasOutfitSecondAddOn(std::shared_ptr<appearances::TAppearanceInstance> instance);
+
 signals:
     void outfitConfigurationChanged();
     void movingChanged();

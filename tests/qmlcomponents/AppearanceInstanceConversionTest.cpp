@@ -1,8 +1,11 @@
+#include "appearances/ColorTables.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "appearances/THangableObjectAppearanceInstance.h"
 #include "appearances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@ using quarn::qmlcomponents::TAppearanceInstanceInfoQmlType;
 using TObjectRecord = quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 using EQmlLiquidType = TObjectRecord::ELiquidType;
 using EQmlHookDirection = TObjectRecord::EHookDirection;
+using TOutfitRecord = quarn::qmlcomponents::TOutfitAppearanceInstanceQmlType;
 
 namespace {
 
@@ -23,6 +27,10 @@ protected:
     {
         m_type.id = 3031;
         m_type.insertFrameGroup(EFrameGroup::OBJECT_INITIAL, TAppearanceTypeSpritesInfo());
+        m_outfitType.id = 128;
+        m_outfitType.kind = EAppearanceKind::OUTFIT;
+        m_outfitType.insertFrameGroup(EFrameGroup::OUTFIT_IDLE, TAppearanceTypeSpritesInfo());
+        m_outfitType.insertFrameGroup(EFrameGroup::OUTFIT_MOVING, TAppearanceTypeSpritesInfo());
     }
 
     std::shared_ptr<TAppearanceInstance> plain()
@@ -48,7 +56,18 @@ protected:
         return std::make_shared<TUpgradeableObjectAppearanceInstance>(m_type, tier, m_start);
     }
 
+    std::shared_ptr<TAppearanceInstance> customizableOutfit(const TOutfitConfiguration& configuration)
+    {
+        return std::make_shared<TCustomizableOutfitAppearanceInstance>(
+            m_outfitType, ECreatureLookDirection::SOUTH, configuration, m_start);
+    }
+    std::shared_ptr<TAppearanceInstance> plainOutfit()
+    {
+        return std::make_shared<TOutfitAppearanceInstance>(m_outfitType, ECreatureLookDirection::SOUTH, m_start);
+    }
+
     TAppearanceType m_type;
+    TAppearanceType m_outfitType;
     TAnimationInfo m_start;
 };
 
@@ -68,6 +87,28 @@ TEST_F(AppearanceInstanceConversion, EachKindGivesItsOwnValueAndOthersTheDefault
     }
     for (const auto& other : { plain(), cumulative(5), liquid(2), std::shared_ptr<TAppearanceInstance>() })
         EXPECT_EQ(TObjectRecord::getQmlHookDirection(other), EQmlHookDirection::NONE);
+}
+
+TEST_F(AppearanceInstanceConversion, CustomizableOutfitsGiveTheirColoursAndAddOns)
+{
+    const auto dressed = customizableOutfit({ 95, 113, 3, 132, true, false });
+    EXPECT_EQ(TOutfitRecord::getOutfitHeadColor(dressed), getOutfitColor(95));
+    EXPECT_EQ(TOutfitRecord::getOutfitTorsoColor(dressed), getOutfitColor(113));
+    EXPECT_EQ(TOutfitRecord::getOutfitLegsColor(dressed), getOutfitColor(3));
+    EXPECT_EQ(TOutfitRecord::getOutfitDetailColor(dressed), getOutfitColor(132));
+    EXPECT_TRUE(TOutfitRecord::hasOutfitFirstAddOn(dressed));
+    EXPECT_FALSE(TOutfitRecord::hasOutfitSecondAddOn(dressed));
+    EXPECT_TRUE(TOutfitRecord::hasOutfitSecondAddOn(customizableOutfit({ 0, 0, 0, 0, false, true })));
+
+    // Colour index 0 is white, so black can only be the value of a missing configuration.
+    for (const auto& other : { plainOutfit(), plain(), std::shared_ptr<TAppearanceInstance>() }) {
+        EXPECT_EQ(TOutfitRecord::getOutfitHeadColor(other), QColor(Qt::black));
+        EXPECT_EQ(TOutfitRecord::getOutfitTorsoColor(other), QColor(Qt::black));
+        EXPECT_EQ(TOutfitRecord::getOutfitLegsColor(other), QColor(Qt::black));
+        EXPECT_EQ(TOutfitRecord::getOutfitDetailColor(other), QColor(Qt::black));
+        EXPECT_FALSE(TOutfitRecord::hasOutfitFirstAddOn(other));
+        EXPECT_FALSE(TOutfitRecord::hasOutfitSecondAddOn(other));
+    }
 }
 
 TEST_F(AppearanceInstanceConversion, LiquidTypesUpToTheEndValuePassAndLargerOnesThrow)
