@@ -75,12 +75,15 @@ protected:
     std::unique_ptr<TMouseCursorController> controller;
 };
 
-TEST_F(TMouseCursorControllerTest, IsPublishedToQmlAndHeldProcessWideOnlyWhenSet)
+TEST_F(TMouseCursorControllerTest, IsPublishedToQmlAndHeldProcessWideOnlyOnceSet)
 {
     EXPECT_FALSE(TMouseCursorController::instance());
-    TMouseCursorController& cursorController = makeController();
+    auto shared = std::make_shared<TMouseCursorController>(&engine, options, clock);
     EXPECT_EQ(engine.rootContext()->contextProperty(QStringLiteral("quarnMouseCursorController")).value<QObject*>(),
-        &cursorController);
+        shared.get());
+    TMouseCursorController::instance() = shared;
+    EXPECT_EQ(TMouseCursorController::instance().get(), shared.get());
+    TMouseCursorController::instance().reset();
 }
 
 TEST_F(TMouseCursorControllerTest, LeavingTheLastRegionShowsThePreviousRegionsCursor)
