@@ -6,7 +6,7 @@
 
 namespace quarn::testsupport {
 
-class TFakeClockService : public shared::IClockService {
+class TFakeClockService : public ::shared::IClockService {
 public:
     explicit TFakeClockService(int64_t nanoseconds = 0);
 

@@ -1,5 +1,5 @@
-// Draws the icon strips that the image providers serve as small synthetic
-// pictures, and the resource file that compiles them in.
+// Draws the icon strips that the image providers serve and the mouse cursors as
+// small synthetic pictures, and the resource file that compiles them in.
 // Tile i of every strip is filled with one colour of its own (see tileColor),
 // so a test can tell by its pixels which tile it got.
 #include "shared/ImageProviders.h"
@@ -33,6 +33,56 @@ QSize tileSize(const QString& path, int tileWidth)
     return { tileWidth, tileWidth > 20 ? 24 : tileWidth - 4 };
 }
 
+// The cursor pictures: still cursors are one small picture, animated ones a strip of
+// square 32 by 32 frames.
+struct TCursorPicture {
+    const char* name;
+    int frames;
+};
+
+constexpr TCursorPicture cursorPictures[] = {
+    { "attack", 10 },
+    { "crosshair", 0 },
+    { "crosshair-reject", 0 },
+    { "default", 0 },
+    { "default-reject", 0 },
+    { "look", 6 },
+    { "open", 8 },
+    { "reject", 0 },
+    { "resize-horizontal", 0 },
+    { "resize-vertical", 0 },
+    { "talk", 6 },
+    { "use", 8 },
+    { "walk", 10 },
+    { "lenshelp", 0 },
+    { "pointinghand", 0 },
+    { "quick-loot", 10 },
+};
+
+constexpr int stillCursorSize = 18;
+constexpr int cursorFrameSize = 32;
+
+bool savePicture(const QImage& picture, const QDir& output, const QString& path, QTextStream& list)
+{
+    const QString file = output.filePath(path);
+    if (!QDir().mkpath(QFileInfo(file).path()) || !picture.save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    list << "        <file>" << path << "</file>\n";
+    return true;
+}
+
+QImage strip(QSize tile, int tiles)
+{
+    QImage picture(tile.width() * tiles, tile.height(), QImage::Format_ARGB32);
+    for (int i = 0; i < tiles; ++i)
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                picture.setPixel(i * tile.width() + x, y, tileColor(i));
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,17 +106,15 @@ int main(int argc, char* argv[])
         path.remove(0, path.startsWith(QLatin1String(":/")) ? 2 : 1);
         const QSize tile = tileSize(path, definition.tileWidth);
         const int tiles = path.contains(QLatin1String("tiers")) ? 5 : 4;
-        QImage strip(tile.width() * tiles, tile.height(), QImage::Format_ARGB32);
-        for (int i = 0; i < tiles; ++i)
-            for (int y = 0; y < tile.height(); ++y)
-                for (int x = 0; x < tile.width(); ++x)
-                    strip.setPixel(i * tile.width() + x, y, tileColor(i));
-        const QString file = output.filePath(path);
-        if (!QDir().mkpath(QFileInfo(file).path()) || !strip.save(file, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        if (!savePicture(strip(tile, tiles), output, path, list))
             return 1;
-        }
-        list << "        <file>" << path << "</file>\n";
+    }
+    for (const auto& cursor : cursorPictures) {
+        const QString path = QStringLiteral("cursors/cursor-%1.png").arg(QLatin1String(cursor.name));
+        const QImage picture = cursor.frames == 0 ? strip({ stillCursorSize, stillCursorSize }, 1)
+                                                  : strip({ cursorFrameSize, cursorFrameSize }, cursor.frames);
+        if (!savePicture(picture, output, path, list))
+            return 1;
     }
     list << "    </qresource>\n</RCC>\n";
     return 0;
