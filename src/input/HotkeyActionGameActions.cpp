@@ -48,14 +48,12 @@ int parameter(const TParameters& parameters, size_t index)
     return index < parameters.size() ? parameters[index] : 0;
 }
 
-template <typename TAction>
-std::shared_ptr<IGameAction> makeWithoutParameters(int, const TParameters&)
+template <typename TAction> std::shared_ptr<IGameAction> makeWithoutParameters(int, const TParameters&)
 {
     return std::make_shared<TAction>();
 }
 
-template <typename TAction>
-std::shared_ptr<IGameAction> makeWithFirstParameter(int, const TParameters& parameters)
+template <typename TAction> std::shared_ptr<IGameAction> makeWithFirstParameter(int, const TParameters& parameters)
 {
     return std::make_shared<TAction>(parameter(parameters, 0));
 }
@@ -66,37 +64,46 @@ struct TClassMaker {
 };
 
 const TClassMaker classMakers[] = {
-    { "TGameActionSimple", [](int type, const TParameters&) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionSimple>(type);
-     } },
-    { "TGameActionToggleWidget", [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionToggleWidget>(parameter(parameters, 0), uint8_t(parameter(parameters, 1)));
-     } },
+    { "TGameActionSimple",
+        [](int type, const TParameters&) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionSimple>(type);
+        } },
+    { "TGameActionToggleWidget",
+        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionToggleWidget>(
+                parameter(parameters, 0), uint8_t(parameter(parameters, 1)));
+        } },
     { "TGameActionOpenSecondaryBattleListInSpecificSidebar",
         [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
             return std::make_shared<TGameActionOpenSecondaryBattleListInSpecificSidebar>(
                 uint8_t(parameter(parameters, 0)), uint8_t(parameter(parameters, 1)));
         } },
-    { "TGameActionRequestOutfitsFromServer", [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionRequestOutfitsFromServer>(
-             parameter(parameters, 0), uint16_t(parameter(parameters, 1)), uint32_t(parameter(parameters, 2)));
-     } },
-    { "TGameActionActionButtonTriggered", [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionActionButtonTriggered>(
-             uint8_t(parameter(parameters, 0)), parameter(parameters, 1));
-     } },
-    { "TGameActionOpenCyclopedia", [](int, const TParameters& parameters) {
-         return makeSharedOpenCyclopediaGameAction(parameter(parameters, 0));
-     } },
-    { "TGameActionQuitGame", [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionQuitGame>(parameter(parameters, 0) != 0);
-     } },
-    { "TGameActionOpenOptionsMenuDialog", [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionOpenOptionsMenuDialog>(parameter(parameters, 0) != 0);
-     } },
-    { "TGameActionOpenNewsDialog", [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-         return std::make_shared<TGameActionOpenNewsDialog>(uint32_t(parameter(parameters, 0)));
-     } },
+    { "TGameActionRequestOutfitsFromServer",
+        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionRequestOutfitsFromServer>(
+                parameter(parameters, 0), uint16_t(parameter(parameters, 1)), uint32_t(parameter(parameters, 2)));
+        } },
+    { "TGameActionActionButtonTriggered",
+        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionActionButtonTriggered>(
+                uint8_t(parameter(parameters, 0)), parameter(parameters, 1));
+        } },
+    { "TGameActionOpenCyclopedia",
+        [](int, const TParameters& parameters) {
+            return makeSharedOpenCyclopediaGameAction(parameter(parameters, 0));
+        } },
+    { "TGameActionQuitGame",
+        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionQuitGame>(parameter(parameters, 0) != 0);
+        } },
+    { "TGameActionOpenOptionsMenuDialog",
+        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionOpenOptionsMenuDialog>(parameter(parameters, 0) != 0);
+        } },
+    { "TGameActionOpenNewsDialog",
+        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionOpenNewsDialog>(uint32_t(parameter(parameters, 0)));
+        } },
     { "TGameActionOpenTournamentDialog", makeWithFirstParameter<TGameActionOpenTournamentDialog> },
     { "TGameActionOpenPreyDialog", makeWithFirstParameter<TGameActionOpenPreyDialog> },
     { "TGameActionOpenSocialDialog", makeWithFirstParameter<TGameActionOpenSocialDialog> },

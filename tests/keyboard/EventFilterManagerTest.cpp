@@ -78,10 +78,10 @@ protected:
         config::THotkeyOptions options;
         options.currentHotkeySetName = mainSet;
         // Allowed while a dialog is open, so that it shows whether the hotkey filter is installed.
-        options.assignBinding(mainSet, config::HOTKEY_CHAT_MODE_OFF, QKeySequence(Qt::Key_F3),
-            actionSetting("TakeScreenshot"));
-        options.assignBinding(mainSet, config::HOTKEY_CHAT_MODE_OFF, QKeySequence(Qt::Key_Escape),
-            actionSetting("StopPlayer"));
+        options.assignBinding(
+            mainSet, config::HOTKEY_CHAT_MODE_OFF, QKeySequence(Qt::Key_F3), actionSetting("TakeScreenshot"));
+        options.assignBinding(
+            mainSet, config::HOTKEY_CHAT_MODE_OFF, QKeySequence(Qt::Key_Escape), actionSetting("StopPlayer"));
         clientOptions->setHotkeyOptions(options);
         keyboardStatusStorage->setWatchedKeys(
             { { Qt::Key_W, false }, { Qt::Key_8, true }, { Qt::Key_Up, false }, { Qt::Key_Shift, false } });
@@ -121,9 +121,9 @@ protected:
 
     std::shared_ptr<config::TClientOptions> clientOptions = std::make_shared<config::TClientOptions>();
     game::TSpellInfoStorage spellInfoStorage;
-    std::shared_ptr<TKeyboardShortcutHandler> shortcutHandler = std::make_shared<TKeyboardShortcutHandler>(
-        clientOptions, std::make_shared<chat::TChatModeManager>(), std::make_shared<testsupport::TFakeClockService>(),
-        &spellInfoStorage);
+    std::shared_ptr<TKeyboardShortcutHandler> shortcutHandler
+        = std::make_shared<TKeyboardShortcutHandler>(clientOptions, std::make_shared<chat::TChatModeManager>(),
+            std::make_shared<testsupport::TFakeClockService>(), &spellInfoStorage);
     std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage = std::make_shared<TKeyboardStatusStorage>();
     std::shared_ptr<TKeyEventHandler> keyEventHandler = std::make_shared<TKeyEventHandler>(keyboardStatusStorage);
     std::shared_ptr<TRecordKeyboardShortcutHandler> recordHandler = std::make_shared<TRecordKeyboardShortcutHandler>();
@@ -202,9 +202,8 @@ TEST_F(EventFilterManagerTest, AnOpenContextMenuTakesEveryKeyPressAndEscapeClose
     manager->contextMenuOpen = true;
     manager->updateEventFilters();
     int closeRequests = 0;
-    manager->escapeConnection
-        = QObject::connect(manager->getDiscardAllKeyboardInputEventFilter(),
-            &TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, [&] { ++closeRequests; });
+    manager->escapeConnection = QObject::connect(manager->getDiscardAllKeyboardInputEventFilter(),
+        &TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, [&] { ++closeRequests; });
 
     EXPECT_FALSE(sendKeyPress(receiver, Qt::Key_F3));
     EXPECT_FALSE(sendKeyPress(receiver, Qt::Key_Escape, Qt::NoModifier, true));
@@ -255,15 +254,14 @@ TEST_F(EventFilterManagerTest, MouseButtonsOtherThanLeftAndRightAreStrippedByRep
     EXPECT_EQ(receiver.mouseEvents[0].localPos, position);
     EXPECT_EQ(receiver.mouseEvents[0].modifiers, Qt::ControlModifier);
 
-    QMouseEvent backMove(
-        QEvent::MouseMove, position, position, position, Qt::NoButton, Qt::BackButton, Qt::NoModifier);
+    QMouseEvent backMove(QEvent::MouseMove, position, position, position, Qt::NoButton, Qt::BackButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&receiver, &backMove);
     QCoreApplication::sendPostedEvents(&receiver);
     ASSERT_EQ(receiver.mouseEvents.size(), 2u);
     EXPECT_EQ(receiver.mouseEvents[1].buttons, Qt::NoButton);
 
-    QMouseEvent rightClick(QEvent::MouseButtonRelease, position, position, position, Qt::RightButton,
-        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent rightClick(
+        QEvent::MouseButtonRelease, position, position, position, Qt::RightButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&receiver, &rightClick);
     ASSERT_EQ(receiver.mouseEvents.size(), 3u);
     EXPECT_EQ(receiver.mouseEvents[2].button, Qt::RightButton);

@@ -26,8 +26,8 @@ public:
 };
 
 // Returns whether the press reached the receiver, that is, no filter consumed it.
-inline bool sendKeyPress(TRecordingReceiver& receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-    bool autoRepeat = false)
+inline bool sendKeyPress(
+    TRecordingReceiver& receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
 {
     const size_t before = receiver.pressedKeys.size();
     QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
@@ -36,8 +36,8 @@ inline bool sendKeyPress(TRecordingReceiver& receiver, int key, Qt::KeyboardModi
 }
 
 // Returns whether the release reached the receiver.
-inline bool sendKeyRelease(TRecordingReceiver& receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-    bool autoRepeat = false)
+inline bool sendKeyRelease(
+    TRecordingReceiver& receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
 {
     const size_t before = receiver.releasedKeys.size();
     QKeyEvent event(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);

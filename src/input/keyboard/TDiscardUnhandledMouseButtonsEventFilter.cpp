@@ -11,8 +11,8 @@ const Qt::MouseButtons handledButtons = Qt::LeftButton | Qt::RightButton;
 
 bool isMouseButtonOrMoveEvent(QEvent::Type type)
 {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-        || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick
+        || type == QEvent::MouseMove;
 }
 
 } // namespace
@@ -26,7 +26,8 @@ bool TDiscardUnhandledMouseButtonsEventFilter::eventFilter(QObject* watched, QEv
         return false;
     QCoreApplication::postEvent(watched,
         new QMouseEvent(mouseEvent->type(), mouseEvent->localPos(), mouseEvent->windowPos(), mouseEvent->screenPos(),
-            Qt::MouseButton(int(mouseEvent->button() & handledButtons)), mouseEvent->buttons() & handledButtons, mouseEvent->modifiers()));
+            Qt::MouseButton(int(mouseEvent->button() & handledButtons)), mouseEvent->buttons() & handledButtons,
+            mouseEvent->modifiers()));
     return true;
 }
 

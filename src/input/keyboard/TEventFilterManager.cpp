@@ -44,8 +44,8 @@ void TEventFilterManager::updateEventFilters()
     setInstalled(m_discardUnhandledMouseButtonsEventFilter, m_discardUnhandledMouseButtonsInstalled, gameWindowPresent);
 }
 
-TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter* TEventFilterManager::getDiscardAllKeyboardInputEventFilter()
-    const
+TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter*
+TEventFilterManager::getDiscardAllKeyboardInputEventFilter() const
 {
     return m_discardAllKeyboardInputEventFilter;
 }

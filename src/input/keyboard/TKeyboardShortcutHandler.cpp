@@ -188,7 +188,8 @@ std::shared_ptr<IGameAction> TKeyboardShortcutHandler::convertActionSettingToGam
     const config::TQuarnHotkeyActionSetting& setting) const
 {
     if (!setting.chatText.isEmpty()) {
-        const bool isSpell = m_spellInfoStorage && m_spellInfoStorage->getSpellForChatText(setting.chatText).spellId != 0;
+        const bool isSpell
+            = m_spellInfoStorage && m_spellInfoStorage->getSpellForChatText(setting.chatText).spellId != 0;
         return std::make_shared<TGameActionSetCurrentChatChannelInputText>(
             setting.chatText, setting.sendAutomatically, isSpell);
     }

@@ -45,7 +45,8 @@ public:
     bool publishIfAllowed(const std::shared_ptr<IGameAction>& pGameAction);
     // Null when the setting yields no action (nothing set, a movement name or a name the
     // hotkey action catalogue lacks, an unknown use type, a passive ability).
-    std::shared_ptr<IGameAction> convertActionSettingToGameAction(const config::TQuarnHotkeyActionSetting& setting) const;
+    std::shared_ptr<IGameAction> convertActionSettingToGameAction(
+        const config::TQuarnHotkeyActionSetting& setting) const;
 
     // Acts on the codes that change the hotkey set (189, 190, 191); ignores every other.
     virtual void handleGameAction(std::shared_ptr<IGameAction> pGameAction);

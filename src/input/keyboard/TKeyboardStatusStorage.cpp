@@ -68,8 +68,8 @@ void TKeyboardStatusStorage::keyReleased(int32_t key, bool keypad, Qt::KeyboardM
 
 std::optional<TKeyboardKey> TKeyboardStatusStorage::mostRecentPressedKey(const std::vector<TKeyboardKey>& keys) const
 {
-    const auto found = std::find_if(
-        m_pressedKeys.rbegin(), m_pressedKeys.rend(), [&](const TKeyboardKey& pressed) { return contains(keys, pressed); });
+    const auto found = std::find_if(m_pressedKeys.rbegin(), m_pressedKeys.rend(),
+        [&](const TKeyboardKey& pressed) { return contains(keys, pressed); });
     if (found == m_pressedKeys.rend())
         return std::nullopt;
     return *found;
