@@ -45,6 +45,8 @@ TAssignObjectActionDialogController::TAssignObjectActionDialogController(
 void TAssignObjectActionDialogController::setAppearanceInstanceFactory(
     std::shared_ptr<appearances::TAppearanceInstanceFactory> factory)
 {
+    // The shown instance must go before the factory whose tracker counts it.
+    m_appearanceInstance.reset();
     m_factory = std::move(factory);
 }
 
