@@ -285,4 +285,11 @@ TEST_F(TAssignObjectActionDialogControllerTest, DroppingTheFactoryOrAnUnknownLiq
     EXPECT_EQ(dialog.objectCount(), 1u);
     EXPECT_FALSE(dialog.canBeEquiped());
     EXPECT_FALSE(dialog.canBeMultiUsed());
+
+    dialog.openForButton(3);
+    dialog.handleGameAction(picked(std::make_shared<input::TObjectApperanceTypeGameActionContext>(armour)));
+    ASSERT_FALSE(published.empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(published.back()))
+        << "without a factory no object can be told apart, so the pick is refused";
+    EXPECT_EQ(dialog.objectTypeID(), plain(armour)) << "from the earlier showing";
 }
