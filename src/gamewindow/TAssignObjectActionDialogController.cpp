@@ -69,17 +69,19 @@ void TAssignObjectActionDialogController::setObjectFromContext(
 {
     const uint16_t typeId = Context.getTypeId();
     if (!m_factory || !m_factory->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId).takeable) {
-        emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("invalid_object"),
-            chat::getChatChannelColorForMessageMode(chat::CHATMESSAGE_MODE_STATUS)));
+        emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
+            qtTrId("invalid_object"), chat::getChatChannelColorForMessageMode(chat::CHATMESSAGE_MODE_STATUS)));
         return;
     }
-    const appearances::TAppearanceType& type = m_factory->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId);
+    const appearances::TAppearanceType& type
+        = m_factory->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId);
 
     appearances::TObjectAppearanceInstanceTypeID identity;
     identity.typeId = typeId;
     if (Context.getVariant() == input::OBJECT_APPEARANCE_TYPE_CONTEXT_LIQUID) {
         identity.kind = appearances::TObjectInstanceDescription::KindLiquid;
-        identity.liquid = static_cast<const input::TLiquidObjectApperanceTypeGameActionContext&>(Context).getLiquidType();
+        identity.liquid
+            = static_cast<const input::TLiquidObjectApperanceTypeGameActionContext&>(Context).getLiquidType();
     } else if (Context.getVariant() == input::OBJECT_APPEARANCE_TYPE_CONTEXT_UPGRADEABLE) {
         identity.kind = appearances::TObjectInstanceDescription::KindUpgradeable;
         identity.tier = static_cast<const input::TUpgradeableObjectApperanceTypeGameActionContext&>(Context).getTier();

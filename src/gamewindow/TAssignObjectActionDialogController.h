@@ -13,7 +13,7 @@
 namespace quarn::appearances {
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
-}
+} // namespace quarn::appearances
 
 namespace quarn::input {
 class TObjectApperanceTypeGameActionContext;
@@ -26,8 +26,8 @@ class TAssignObjectActionDialogController : public TAssignActionDialogController
     Q_PROPERTY(unsigned int objectID READ objectID NOTIFY objectAppearanceChanged)
     Q_PROPERTY(unsigned int objectCount READ objectCount NOTIFY objectAppearanceChanged)
     Q_PROPERTY(unsigned int upgradeTier READ upgradeTier NOTIFY objectAppearanceChanged)
-    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType
-            NOTIFY objectAppearanceChanged)
+    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType NOTIFY
+            objectAppearanceChanged)
     Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
             hookDirection NOTIFY objectAppearanceChanged)
     Q_PROPERTY(int useObjectType READ useObjectType NOTIFY changed)
@@ -83,7 +83,8 @@ public slots:
 signals:
     void changed();
     void objectAppearanceChanged();
-    void requestAssignObject(int ButtonId, quarn::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+    void requestAssignObject(int ButtonId,
+        quarn::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
         quarn::config::EHotkeyUseType UseObjectType, bool UseEquipSmartMode);
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
 

@@ -9,8 +9,8 @@
 
 namespace quarn::gamewindow {
 
-TAssignSpellActionDialogController::TAssignSpellActionDialogController(int actionBarId,
-    game::TSpellInfoStorage* spells, QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
+TAssignSpellActionDialogController::TAssignSpellActionDialogController(
+    int actionBarId, game::TSpellInfoStorage* spells, QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
     : TAssignActionDialogControllerBase(actionBarId, engine, parentItem, parent)
     , m_spells(spells)
     , m_spellListModel(spells)

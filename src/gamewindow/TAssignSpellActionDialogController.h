@@ -25,8 +25,7 @@ class TAssignSpellActionDialogController : public TAssignActionDialogControllerB
     Q_PROPERTY(QString spellParameterHints READ spellParameterHints NOTIFY selectedSpellChanged)
     Q_PROPERTY(QString spellParameters READ spellParameters NOTIFY selectedSpellChanged)
     Q_PROPERTY(bool spellNeedsParameters READ spellNeedsParameters NOTIFY selectedSpellChanged)
-    Q_PROPERTY(bool showOnlyKnownSpells READ showOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY
-            spellFilterChanged)
+    Q_PROPERTY(bool showOnlyKnownSpells READ showOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY spellFilterChanged)
     Q_PROPERTY(QObject* spellListModel READ spellListModel CONSTANT)
 
 public:

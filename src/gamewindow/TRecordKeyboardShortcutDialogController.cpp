@@ -11,10 +11,10 @@ namespace quarn::gamewindow {
 
 namespace {
 
-const std::array<const char*, 12> hardcodedKeySequenceTexts = {"Left", "Right", "Up", "Down", "Num+Left", "Num+Right",
-    "Num+Up", "Num+Down", "Num+PgUp", "Num+PgDown", "Num+Home", "Num+End"};
+const std::array<const char*, 12> hardcodedKeySequenceTexts = { "Left", "Right", "Up", "Down", "Num+Left", "Num+Right",
+    "Num+Up", "Num+Down", "Num+PgUp", "Num+PgDown", "Num+Home", "Num+End" };
 
-const std::array<int, 4> modifierFlags = {Qt::MetaModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier};
+const std::array<int, 4> modifierFlags = { Qt::MetaModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier };
 
 const int keyModifierMask = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 

@@ -8,9 +8,9 @@ namespace quarn::gamewindow {
 
 namespace {
 
-const std::set<uint8_t> listedVocations = {1, 2, 3, 4};
-const std::set<game::ESpellGroup> listedGroups = {
-    game::SPELL_GROUP_ATTACK, game::SPELL_GROUP_HEALING, game::SPELL_GROUP_SUPPORT};
+const std::set<uint8_t> listedVocations = { 1, 2, 3, 4 };
+const std::set<game::ESpellGroup> listedGroups
+    = { game::SPELL_GROUP_ATTACK, game::SPELL_GROUP_HEALING, game::SPELL_GROUP_SUPPORT };
 
 bool allowsListedVocation(const game::TSpellInfo& spell)
 {

@@ -91,7 +91,8 @@ TObjectAppearanceInstanceTypeID plain(uint16_t typeId)
 
 std::shared_ptr<input::IGameAction> picked(std::shared_ptr<input::IGameActionContext> object)
 {
-    return std::make_shared<input::TGameActionTargetSelected>(std::make_shared<input::TLocationUnknownContext>(), object);
+    return std::make_shared<input::TGameActionTargetSelected>(
+        std::make_shared<input::TLocationUnknownContext>(), object);
 }
 
 std::shared_ptr<input::IGameAction> targetSelectionFinished()
@@ -168,10 +169,10 @@ TEST_F(TAssignObjectActionDialogControllerTest, APickedObjectGetsItsIdentityAndU
             EHotkeyUseType::Use },
         { "rune", std::make_shared<input::TObjectApperanceTypeGameActionContext>(rune), Kind::KindPlain, 0, 0, 0,
             EHotkeyUseType::SelectUseTarget },
-        { "coins", std::make_shared<input::TObjectApperanceTypeGameActionContext>(coins), Kind::KindCumulative, 0, 1,
-            0, EHotkeyUseType::Use },
-        { "vial", std::make_shared<input::TLiquidObjectApperanceTypeGameActionContext>(vial, 7), Kind::KindLiquid, 7,
-            0, 0, EHotkeyUseType::SelectUseTarget },
+        { "coins", std::make_shared<input::TObjectApperanceTypeGameActionContext>(coins), Kind::KindCumulative, 0, 1, 0,
+            EHotkeyUseType::Use },
+        { "vial", std::make_shared<input::TLiquidObjectApperanceTypeGameActionContext>(vial, 7), Kind::KindLiquid, 7, 0,
+            0, EHotkeyUseType::SelectUseTarget },
         { "armour of tier 2", std::make_shared<input::TUpgradeableObjectApperanceTypeGameActionContext>(armour, 2),
             Kind::KindUpgradeable, 0, 0, 2, EHotkeyUseType::Equip },
     };

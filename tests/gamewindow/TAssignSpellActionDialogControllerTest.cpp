@@ -80,8 +80,8 @@ TEST_F(TAssignSpellActionDialogControllerTest, UnknownSpellsAreListedByNameOnlyW
     }
     const game::TSpellInfo first = spells.getSpellInfo(listedSpell(0));
     EXPECT_EQ(list().index(0, 0).data(TSpellListDataModel::FormulaRawRole).toString(), first.formulaRaw);
-    EXPECT_EQ(list().index(0, 0).data(TSpellListDataModel::IconUrlRole).toString(),
-        shared::getSpellIconUrl(first.iconIndex));
+    EXPECT_EQ(
+        list().index(0, 0).data(TSpellListDataModel::IconUrlRole).toString(), shared::getSpellIconUrl(first.iconIndex));
 
     dialog.setShowOnlyKnownSpells(true);
     EXPECT_EQ(list().rowCount(), 0);

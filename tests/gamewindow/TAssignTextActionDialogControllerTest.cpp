@@ -52,7 +52,8 @@ TEST_F(TAssignTextActionDialogControllerTest, TheCaptionNamesTheButtonOnlyWhenTh
 {
     QSignalSpy targetChanged(&dialog, &TAssignTextActionDialogController::showActionBarTargetChanged);
     dialog.openForButton(5);
-    EXPECT_EQ(dialog.getQmlItem()->property("caption").toString(), qtTrId("actionbar_assign_text_dialog_caption_short"));
+    EXPECT_EQ(
+        dialog.getQmlItem()->property("caption").toString(), qtTrId("actionbar_assign_text_dialog_caption_short"));
 
     dialog.setShowActionBarTarget(true);
     dialog.setShowActionBarTarget(true);
