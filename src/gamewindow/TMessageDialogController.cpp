@@ -62,12 +62,16 @@ const std::vector<TMessageDialogButton*>& TMessageDialogController::getButtons()
 void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool CheckBoxIsChecked)
 {
     const int identifier = Identifier.toInt();
+    // Owners often delete the dialog as soon as it is answered.
+    const QPointer<TMessageDialogController> self(this);
     emit buttonClicked(static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(identifier), CheckBoxIsChecked);
+    if (!self)
+        return;
     if (identifier == TMessageDialogButton::OK || identifier == TMessageDialogButton::YES)
         emit acceptClicked(CheckBoxIsChecked);
     else if (identifier == TMessageDialogButton::CANCEL || identifier == TMessageDialogButton::NO)
         emit discardClicked(CheckBoxIsChecked);
-    if (closeOnButtonClick)
+    if (self && closeOnButtonClick)
         close();
 }
 
@@ -107,7 +111,6 @@ void TMessageDialogController::pressButtonsBoundTo(const QKeySequence& pressed)
                 pressedButtons.push_back(button->getIdentifier());
     const QPointer<TMessageDialogController> self(this);
     for (auto identifier : pressedButtons) {
-        // An owner reacting to a press may have deleted the dialog.
         if (!self)
             return;
         QQuickItem* item = getQmlItem();
