@@ -634,8 +634,12 @@ THotkeysQMLOptionsPage::TRow* THotkeysQMLOptionsPage::makeCustomRow(
 void THotkeysQMLOptionsPage::setObjectPreviewOf(TRow& row) const
 {
     const TQuarnHotkeyActionSetting& setting = row.setting();
-    if (setting.objectType == 0 || !m_appearanceInstanceFactory)
+    if (setting.objectType == 0 || !m_appearanceInstanceFactory) {
+        // A row whose object was replaced by a text must not go on showing the object.
+        if (row.objectPreview())
+            row.setObjectPreview(nullptr);
         return;
+    }
     if (setting.hasLiquidType)
         row.setObjectPreview(m_appearanceInstanceFactory->createLiquidObjectInstance(
             setting.objectType, static_cast<appearances::ELiquidType>(setting.liquidType), {}));

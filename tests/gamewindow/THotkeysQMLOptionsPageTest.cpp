@@ -372,6 +372,9 @@ TEST_F(THotkeysQMLOptionsPageTest, AssignmentsReplaceTheRowSettingOrAddARow)
     const TRow* objectRow = rowWith(object);
     ASSERT_NE(objectRow, nullptr);
     EXPECT_NE(objectRow->objectPreview(), nullptr);
+    page.onTextAssignedToHotkeyAction(rowIndexOf(objectRow), "no object", false);
+    EXPECT_EQ(objectRow->objectPreview(), nullptr) << "a text shows no object";
+    page.onObjectAssignedToHotkeyAction(rowIndexOf(objectRow), potion, EHotkeyUseType::UseOnYourself, true);
 
     page.onTextAssignedToHotkeyAction(static_cast<int>(page.allRows().size()), "new", false);
     EXPECT_NE(rowWith(textSetting("new")), nullptr);
