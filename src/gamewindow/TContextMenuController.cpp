@@ -13,6 +13,7 @@
 #include "input/TGameActionVipGroup.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/QmlComponentCreation.h"
+#include "qmlcomponents/QmlContextProperties.h"
 
 #include <QCursor>
 #include <QQmlContext>
@@ -226,14 +227,17 @@ TContextMenuController::TContextMenuController(QQmlEngine* engine, QQuickItem* p
         = qmlcomponents::createQmlComponentItem(menuUrl, m_engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
     m_menuItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
     connect(m_shieldItem, SIGNAL(anyButtonClicked()), this, SLOT(onRequestClose()));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("quarnContextMenuController"), this);
+    m_engine->rootContext()->setContextProperty(qmlcomponents::contextMenuControllerProperty, this);
     connect(&m_asyncShowTimer, &QTimer::timeout, this, &TContextMenuController::onAsyncShow);
 }
 
 TContextMenuController::~TContextMenuController()
 {
-    if (m_menuItem)
+    if (m_menuItem) {
+        // The lines let go of their entries before the entries go.
+        m_menuItem->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
         m_menuItem->deleteLater();
+    }
     if (m_shieldItem)
         m_shieldItem->deleteLater();
     qDeleteAll(m_entries);
