@@ -60,7 +60,8 @@ void TDialogStackController::refresh()
             emit m_eventFilterManager->requestDialogFocus();
     }
     if (!m_dialogs.empty()) {
-        // Walked on a copy: the top dialog's hook may show or hide dialogs.
+        // Walked on a copy: the top dialog's hook may show another dialog, whose own refresh
+        // then has the final say.
         const std::vector<TDialogControllerBase*> dialogs = m_dialogs;
         TDialogControllerBase* top = dialogs.back();
         for (TDialogControllerBase* dialog : dialogs) {
@@ -69,8 +70,11 @@ void TDialogStackController::refresh()
                 continue;
             shield->setVisible(dialog == top);
             if (QQuickItem* item = dialog->getQmlItem()) {
-                if (dialog == top)
+                if (dialog == top) {
                     top->onBecameTopDialog();
+                    if (m_dialogs != dialogs)
+                        return;
+                }
                 item->setVisible(dialog == top);
             }
         }

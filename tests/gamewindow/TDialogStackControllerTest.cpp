@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 using quarn::gamewindow::TDialogControllerBase;
 using quarn::gamewindow::TDialogStackController;
@@ -29,9 +30,16 @@ public:
     {
     }
     void createQmlItem() override { createQmlItemFromUrl(m_url); }
-    void onBecameTopDialog() override { ++becameTop; }
+    void onBecameTopDialog() override
+    {
+        ++becameTop;
+        if (TDialogControllerBase* dialog = std::exchange(showWhenOnTop, nullptr))
+            dialog->show();
+    }
 
     int becameTop = 0;
+    // Shown by this dialog's hook the next time it becomes the top dialog.
+    TDialogControllerBase* showWhenOnTop = nullptr;
 
 private:
     QUrl m_url;
@@ -233,6 +241,20 @@ TEST_F(DialogStackTest, DestroyedDialogLeavesTheStackEvenWithoutItems)
     EXPECT_EQ(m_stack->getDialogs(), std::vector<TDialogControllerBase*> { below.get() });
     expectOnlyVisible(below.get(), { below.get() });
     EXPECT_EQ(below->becameTop, 2);
+}
+
+// The top dialog's hook runs in the middle of the stack's walk; a dialog it shows must end up
+// as the only visible one instead of being covered again by the rest of that walk.
+TEST_F(DialogStackTest, DialogShownByTheTopDialogsHookStaysOnTop)
+{
+    const auto first = makeDialog();
+    const auto second = makeDialog();
+    first->showWhenOnTop = second.get();
+
+    first->show();
+    EXPECT_EQ(m_stack->getDialogs(), (std::vector<TDialogControllerBase*> { first.get(), second.get() }));
+    expectOnlyVisible(second.get(), { first.get(), second.get() });
+    EXPECT_TRUE(m_visible.last().at(0).toBool());
 }
 
 TEST_F(DialogStackTest, ShieldDarkensOnlyWhenAskedAndKeepsTheChoiceForNewShields)
