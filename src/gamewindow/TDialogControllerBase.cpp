@@ -125,9 +125,4 @@ bool TDialogControllerBase::createQmlItemFromUrl(const QUrl& url)
     return true;
 }
 
-QQmlEngine* TDialogControllerBase::getEngine() const
-{
-    return m_engine;
-}
-
 } // namespace quarn::gamewindow

@@ -51,8 +51,6 @@ protected:
     // "controller" to this controller. Returns whether a new item was made.
     bool createQmlItemFromUrl(const QUrl& url);
 
-    QQmlEngine* getEngine() const;
-
 private:
     QQmlEngine* m_engine;
     QPointer<QQuickItem> m_item;
