@@ -41,6 +41,13 @@ QuarnDialog {
             objectName: "messageDialogCheckBox"
             visible: dialog.checkBoxText !== ""
             text: dialog.checkBoxText
+
+            contentItem: Text {
+                leftPadding: checkBox.indicator.width + checkBox.spacing
+                verticalAlignment: Text.AlignVCenter
+                text: checkBox.text
+                color: "#d8d8d8"
+            }
         }
 
         Row {

@@ -213,21 +213,20 @@ std::shared_ptr<TContextMenuController>& TContextMenuController::instance()
 
 TContextMenuController::TContextMenuController(QQmlEngine* engine, QQuickItem* parentItem,
     std::shared_ptr<input::TEventFilterManager> eventFilterManager)
-    : m_engine(engine)
-    , m_parentItem(parentItem)
+    : m_parentItem(parentItem)
     , m_eventFilterManager(std::move(eventFilterManager))
 {
     m_asyncShowTimer.setSingleShot(true);
     m_asyncShowTimer.setInterval(0);
 
-    m_shieldItem = qmlcomponents::createMouseShieldItem(m_engine, m_parentItem, this);
+    m_shieldItem = qmlcomponents::createMouseShieldItem(engine, m_parentItem, this);
     m_shieldItem->setVisible(false);
     m_shieldItem->setZ(m_shieldItem->z() + 1);
     m_menuItem
-        = qmlcomponents::createQmlComponentItem(menuUrl, m_engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
+        = qmlcomponents::createQmlComponentItem(menuUrl, engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
     m_menuItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
     connect(m_shieldItem, SIGNAL(anyButtonClicked()), this, SLOT(onRequestClose()));
-    m_engine->rootContext()->setContextProperty(qmlcomponents::contextMenuControllerProperty, this);
+    engine->rootContext()->setContextProperty(qmlcomponents::contextMenuControllerProperty, this);
     connect(&m_asyncShowTimer, &QTimer::timeout, this, &TContextMenuController::onAsyncShow);
 }
 

@@ -76,7 +76,6 @@ public slots:
     void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
 
 private:
-    QQmlEngine* m_engine;
     QPointer<QQuickItem> m_parentItem;
     std::shared_ptr<input::TEventFilterManager> m_eventFilterManager;
     QPointer<QQuickItem> m_shieldItem;
