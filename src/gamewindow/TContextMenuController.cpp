@@ -211,8 +211,8 @@ std::shared_ptr<TContextMenuController>& TContextMenuController::instance()
     return contextMenuController;
 }
 
-TContextMenuController::TContextMenuController(QQmlEngine* engine, QQuickItem* parentItem,
-    std::shared_ptr<input::TEventFilterManager> eventFilterManager)
+TContextMenuController::TContextMenuController(
+    QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<input::TEventFilterManager> eventFilterManager)
     : m_parentItem(parentItem)
     , m_eventFilterManager(std::move(eventFilterManager))
 {
@@ -222,8 +222,8 @@ TContextMenuController::TContextMenuController(QQmlEngine* engine, QQuickItem* p
     m_shieldItem = qmlcomponents::createMouseShieldItem(engine, m_parentItem, this);
     m_shieldItem->setVisible(false);
     m_shieldItem->setZ(m_shieldItem->z() + 1);
-    m_menuItem
-        = qmlcomponents::createQmlComponentItem(menuUrl, engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
+    m_menuItem = qmlcomponents::createQmlComponentItem(
+        menuUrl, engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
     m_menuItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
     connect(m_shieldItem, SIGNAL(anyButtonClicked()), this, SLOT(onRequestClose()));
     engine->rootContext()->setContextProperty(qmlcomponents::contextMenuControllerProperty, this);
@@ -294,8 +294,7 @@ void TContextMenuController::showAtCursor()
     QPoint position = QCursor::pos();
     if (QQuickWindow* window = m_menuItem->window())
         position = window->mapFromGlobal(position);
-    const QRect bounds
-        = m_parentItem ? m_parentItem->mapRectToScene(m_parentItem->boundingRect()).toRect() : QRect();
+    const QRect bounds = m_parentItem ? m_parentItem->mapRectToScene(m_parentItem->boundingRect()).toRect() : QRect();
     const QSize size = m_menuItem->boundingRect().size().toSize();
     int x = position.x();
     int y = position.y();
@@ -312,10 +311,9 @@ void TContextMenuController::showAtCursor()
         m_eventFilterManager->updateEventFilters();
         // A menu shown again while open replaces its connection instead of adding a second one.
         disconnect(m_eventFilterManager->escapeConnection);
-        m_eventFilterManager->escapeConnection
-            = connect(m_eventFilterManager->getDiscardAllKeyboardInputEventFilter(),
-                &input::TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, this,
-                &TContextMenuController::onRequestClose);
+        m_eventFilterManager->escapeConnection = connect(m_eventFilterManager->getDiscardAllKeyboardInputEventFilter(),
+            &input::TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, this,
+            &TContextMenuController::onRequestClose);
     }
     m_asyncShowTimer.start();
 }

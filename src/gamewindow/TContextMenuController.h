@@ -35,8 +35,8 @@ public:
     // Creates the shield and the menu under `parentItem` and sets the context property
     // "quarnContextMenuController". The manager may be null.
     // Throws std::runtime_error when the menu's QML cannot be created.
-    TContextMenuController(QQmlEngine* engine, QQuickItem* parentItem,
-        std::shared_ptr<input::TEventFilterManager> eventFilterManager);
+    TContextMenuController(
+        QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<input::TEventFilterManager> eventFilterManager);
     ~TContextMenuController() override;
 
     const QList<QObject*>& getEntries() const;

@@ -99,7 +99,9 @@ void TDialogControllerBase::destroyQmlItem()
     releaseLater(m_shieldItem);
 }
 
-void TDialogControllerBase::onBecameTopDialog() { }
+void TDialogControllerBase::onBecameTopDialog()
+{
+}
 
 QQuickItem* TDialogControllerBase::getQmlItem() const
 {
@@ -119,8 +121,8 @@ bool TDialogControllerBase::createQmlItemFromUrl(const QUrl& url)
         m_shieldItem = qmlcomponents::createMouseShieldItem(m_engine, m_parentItem, this);
         m_shieldItem->setProperty("mouseShieldVisible", m_mouseShieldVisible);
     }
-    m_item = qmlcomponents::createQmlComponentItem(
-        url, m_engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
+    m_item
+        = qmlcomponents::createQmlComponentItem(url, m_engine, qmlcomponents::findPlaceholderItem(m_shieldItem), this);
     m_item->setProperty("controller", QVariant::fromValue<QObject*>(this));
     return true;
 }

@@ -9,8 +9,8 @@ namespace {
 const QUrl dialogUrl(QStringLiteral("qrc:/qml/GenericEnterTextDialog.qml"));
 }
 
-TGenericEnterTextDialogController::TGenericEnterTextDialogController(const QString& caption,
-    const QString& description, int maxInputLength, QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
+TGenericEnterTextDialogController::TGenericEnterTextDialogController(const QString& caption, const QString& description,
+    int maxInputLength, QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
     : TDialogControllerBase(engine, parentItem, parent)
     , caption(caption)
     , description(description)

@@ -64,7 +64,8 @@ void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool C
     const int identifier = Identifier.toInt();
     // Owners often delete the dialog as soon as it is answered.
     const QPointer<TMessageDialogController> self(this);
-    emit buttonClicked(static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(identifier), CheckBoxIsChecked);
+    emit buttonClicked(
+        static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(identifier), CheckBoxIsChecked);
     if (!self)
         return;
     if (identifier == TMessageDialogButton::OK || identifier == TMessageDialogButton::YES)

@@ -61,7 +61,8 @@ protected:
         QStringList texts;
         for (QObject* object : menu.getEntries()) {
             const auto* entry = qobject_cast<TContextMenuEntryItem*>(object);
-            texts << (entry->isSeparator() ? QStringLiteral("-") : entry->getText() + " | " + entry->getShortcutString());
+            texts << (entry->isSeparator() ? QStringLiteral("-")
+                                           : entry->getText() + " | " + entry->getShortcutString());
         }
         return texts;
     }
@@ -297,7 +298,8 @@ TEST_F(ContextMenuTest, MouseControlTableGivesTheModifierTypesOfTheLeftButton)
         { input::MOUSE_CONTROL_WORLD_MAP, Qt::LeftButton, Qt::AltModifier, { 3 } },
         { input::MOUSE_CONTROL_CHAT_TAB, Qt::LeftButton, Qt::ShiftModifier, { 3 } },
     };
-    menu.showForGameActionsWithModifierHints({ simple(3), simple(4), simple(9) }, input::MOUSE_CONTROL_OBJECT_SLOT, table);
+    menu.showForGameActionsWithModifierHints(
+        { simple(3), simple(4), simple(9) }, input::MOUSE_CONTROL_OBJECT_SLOT, table);
     EXPECT_EQ(lines(),
         (QStringList { "context_use | context_keymodifier_alt", "context_use_with | context_keymodifier_ctrl",
             "context_look | context_keymodifier_shift" }));
@@ -343,7 +345,8 @@ TEST_F(TextFieldMenuTest, EntriesFollowTheFieldsState)
         QStringList expected;
     };
     const std::vector<TCase> cases {
-        { "editable", "", false, false, { "cut_text | ", "copy_text | ", "-", "delete_text | ", "-", "select_all_text | " } },
+        { "editable", "", false, false,
+            { "cut_text | ", "copy_text | ", "-", "delete_text | ", "-", "select_all_text | " } },
         { "editable, clipboard filled", "", true, false,
             { "cut_text | ", "copy_text | ", "paste_text | ", "-", "delete_text | ", "-", "select_all_text | " } },
         { "password", "echoMode: TextInput.Password;", false, false, { "delete_text | ", "-", "select_all_text | " } },

@@ -1,5 +1,5 @@
-#include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TDialogControllerBase.h"
 
 #include "DialogTestSupport.h"
 

@@ -67,8 +67,10 @@ class MessageDialogTest : public ::testing::Test {
 protected:
     MessageDialogTest()
     {
-        QObject::connect(&dialog, &TMessageDialogController::buttonClicked,
-            [this](EIdentifier identifier, bool checked) { record(QStringLiteral("button %1 %2").arg(identifier).arg(checked)); });
+        QObject::connect(
+            &dialog, &TMessageDialogController::buttonClicked, [this](EIdentifier identifier, bool checked) {
+                record(QStringLiteral("button %1 %2").arg(identifier).arg(checked));
+            });
         QObject::connect(&dialog, &TMessageDialogController::acceptClicked,
             [this](bool checked) { record(QStringLiteral("accept %1").arg(checked)); });
         QObject::connect(&dialog, &TMessageDialogController::discardClicked,
@@ -116,8 +118,9 @@ TEST_F(MessageDialogTest, BoundKeysPressTheirButtons)
             [](TMessageDialogController& d) { d.onDialogKeyPressed(Qt::Key_Return, Qt::ShiftModifier); }, {} },
         { "ok: a letter", TMessageDialogButton::createOkButtons(),
             [](TMessageDialogController& d) { d.onDialogKeyPressed(Qt::Key_A, Qt::NoModifier); }, {} },
-        { "two on Return", { { TMessageDialogButton::USER_DEFINED, "first", TMessageDialogButton::returnKeys },
-                               { TMessageDialogButton::YES, "second", TMessageDialogButton::returnKeys } },
+        { "two on Return",
+            { { TMessageDialogButton::USER_DEFINED, "first", TMessageDialogButton::returnKeys },
+                { TMessageDialogButton::YES, "second", TMessageDialogButton::returnKeys } },
             returnKey, { "button 4 0", "button 2 0", "accept 0" } },
     };
     for (const TCase& testCase : cases) {
