@@ -100,7 +100,6 @@ public:
     gamewindow::TGenericEnterTextDialogController& presetNameDialog() const { return *m_presetNameDialog; }
     gamewindow::TMessageDialogController& messageDialog() const { return *m_messageDialog; }
     gamewindow::TRecordKeyboardShortcutDialogController& recordKeyDialog() const { return *m_recordKeyDialog; }
-    gamewindow::TAssignSpellActionDialogController& spellDialog() const { return *m_spellDialog; }
     gamewindow::TAssignObjectActionDialogController& objectDialog() const { return *m_objectDialog; }
     gamewindow::TAssignTextActionDialogController& textDialog() const { return *m_textDialog; }
 

@@ -5,6 +5,7 @@
 #include "config/DefaultHotkeySets.h"
 #include "config/HotkeyActionCatalogue.h"
 #include "game/TSpellInfoStorage.h"
+#include "gamewindow/TAssignObjectActionDialogController.h"
 #include "gamewindow/TAssignTextActionDialogController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
@@ -570,8 +571,10 @@ TEST_F(THotkeysQMLOptionsPageTest, LoadAndSaveRoundTripTheWholeRecord)
     options.assignBinding("Beta", HOTKEY_CHAT_MODE_ON, QKeySequence("F2"), actionSetting("ToggleMounted"));
     options.selectSet("Beta");
     store.setHotkeyOptions(options);
+    store.setAntialiasingMode(1);
     QSignalSpy autoSwitchChanged(&page, &THotkeysQMLOptionsPage::autoswitchHotkeyPresetChanged);
     page.loadFromClientOptions(store);
+    EXPECT_TRUE(page.objectDialog().clientSettingSmoothFiltering()) << "antialiasing smooths the object pictures";
     EXPECT_FALSE(page.autoSwitchHotkeyPreset());
     EXPECT_EQ(page.hotkeySetNamesIndex(), 1);
 
