@@ -9,22 +9,16 @@
 
 namespace quarn::qmlcomponents {
 
-namespace {
-constexpr const char* moduleName = "com.brakkon.qmlcomponents";
-constexpr int majorVersion = 1;
-constexpr int minorVersion = 0;
-} // namespace
-
 void registerQmlComponentTypes()
 {
-    qmlRegisterUncreatableType<TAppearanceInstanceInfoQmlType>(moduleName, majorVersion, minorVersion,
-        "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));
+    qmlRegisterUncreatableType<TAppearanceInstanceInfoQmlType>(qmlModuleName, qmlModuleMajorVersion,
+        qmlModuleMinorVersion, "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));
     qmlRegisterType<TObjectAppearanceInstanceInfoQmlType>(
-        moduleName, majorVersion, minorVersion, "ObjectAppearanceInstance");
+        qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "ObjectAppearanceInstance");
     qmlRegisterType<TOutfitAppearanceInstanceQmlType>(
-        moduleName, majorVersion, minorVersion, "OutfitAppearanceInstance");
-    qmlRegisterUncreatableType<TQuarnEnumsQmlType>(
-        moduleName, majorVersion, minorVersion, "QuarnEnums", QStringLiteral("can not instantiate QuarnEnums in qml"));
+        qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "OutfitAppearanceInstance");
+    qmlRegisterUncreatableType<TQuarnEnumsQmlType>(qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion,
+        "QuarnEnums", QStringLiteral("can not instantiate QuarnEnums in qml"));
 }
 
 } // namespace quarn::qmlcomponents

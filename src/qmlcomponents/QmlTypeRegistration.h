@@ -4,6 +4,11 @@
 
 namespace quarn::qmlcomponents {
 
+// The module under which every registration of the program's QML types is made.
+inline constexpr const char* qmlModuleName = "com.brakkon.qmlcomponents";
+inline constexpr int qmlModuleMajorVersion = 1;
+inline constexpr int qmlModuleMinorVersion = 0;
+
 // Call once per process, before the first document that imports the module loads.
 void registerQmlComponentTypes();
 
