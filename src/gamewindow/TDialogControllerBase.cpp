@@ -3,6 +3,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "qmlcomponents/QmlComponentCreation.h"
+#include "sound/TSoundHelperService.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -54,6 +55,7 @@ void TDialogControllerBase::show()
             m_item->setVisible(true);
         }
     }
+    qmlcomponents::getSoundHelperServiceInstance()->playSound(qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
 }
 
 void TDialogControllerBase::hide()

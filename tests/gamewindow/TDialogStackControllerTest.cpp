@@ -2,6 +2,8 @@
 #include "gamewindow/TDialogControllerBase.h"
 
 #include "DialogTestSupport.h"
+#include "sound/TGameActionSoundTrigger.h"
+#include "sound/TSoundHelperService.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -282,3 +284,24 @@ TEST(DialogStackInstance, IsEmptyUntilTheGameClientSetsIt)
 }
 
 } // namespace
+
+TEST_F(DialogStackTest, EveryShowPlaysTheDialogSound)
+{
+    const auto service = quarn::qmlcomponents::getSoundHelperServiceInstance();
+    std::vector<uint16_t> sounds;
+    const QMetaObject::Connection connection = QObject::connect(service.get(),
+        &quarn::qmlcomponents::TSoundHelperService::publishGameAction,
+        [&sounds](std::shared_ptr<quarn::input::IGameAction> action) {
+            const auto trigger = std::dynamic_pointer_cast<quarn::sound::TGameActionSoundTrigger>(action);
+            ASSERT_NE(trigger, nullptr);
+            sounds.push_back(std::get<quarn::sound::TNumericSound>(trigger->getSoundTriggerData()).numericSoundEffectId);
+        });
+    const auto dialog = makeDialog();
+
+    dialog->show();
+    dialog->show(); // already on top: the sound plays again
+    dialog->hide();
+    QObject::disconnect(connection);
+
+    EXPECT_EQ(sounds, (std::vector<uint16_t> { 2785, 2785 }));
+}
