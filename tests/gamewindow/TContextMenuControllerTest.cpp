@@ -16,6 +16,7 @@
 #include "support/TIdTranslator.h"
 
 #include "DialogTestSupport.h"
+#include "TextInputTestSupport.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -307,32 +308,11 @@ TEST_F(ContextMenuTest, MouseControlTableGivesTheModifierTypesOfTheLeftButton)
 
 class TextFieldMenuTest : public ContextMenuTest {
 protected:
-    // A text field with "hello world" whose first word is selected, with the selection flag that
-    // the interface's text building blocks give their fields.
     std::unique_ptr<QObject> makeField(const QString& extraProperties)
     {
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick 2.15\nTextInput { text: \"hello world\"; "
-                                         "property bool hasSelection: selectionStart !== selectionEnd; %1 "
-                                         "Component.onCompleted: select(0, 5) }")
-                              .arg(extraProperties)
-                              .toUtf8(),
-            QUrl());
-        std::unique_ptr<QObject> field(component.create());
-        EXPECT_TRUE(field) << component.errorString().toStdString();
-        return field;
+        return textinputtest::makeTextInput(engine, extraProperties);
     }
-
-    QStringList publishedTexts() const
-    {
-        QStringList texts;
-        for (const QList<QVariant>& arguments : published) {
-            const auto action = arguments.at(0).value<std::shared_ptr<IGameAction>>();
-            EXPECT_EQ(action->getType(), 141);
-            texts << std::static_pointer_cast<input::TGameActionCopyTextToClipboard>(action)->getText();
-        }
-        return texts;
-    }
+    QStringList publishedTexts() const { return textinputtest::publishedTexts(published); }
 };
 
 TEST_F(TextFieldMenuTest, EntriesFollowTheFieldsState)
