@@ -118,6 +118,12 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
     return instance;
 }
 
+std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstance(
+    const TObjectAppearanceInstanceTypeID& objectTypeId)
+{
+    return createObjectInstanceFromDescription(objectTypeId, TAnimationInfo());
+}
+
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstanceFromProtocol(
     const protobuf::protocol::AppearanceInstance& record, const worldmap::TWorldMapCoordinate& coordinate,
     const TAnimationInfo& animationInfo)

@@ -10,6 +10,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
 #include "appearances/TFieldEffectInstance.h"
+#include "appearances/TObjectAppearanceInstanceTypeID.h"
 #include "appearances/TObjectInstanceDescription.h"
 #include "appearances/TOutfitAppearanceInstance.h"
 #include "appearances/TOutfitConfiguration.h"
@@ -50,6 +51,10 @@ public:
         int64_t remainingMilliseconds, bool timeHidden, bool stopped, const TAnimationInfo& animationInfo);
     virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstanceFromDescription(
         const TObjectInstanceDescription& description, const TAnimationInfo& animationInfo);
+    // The object an interface identity stands for, animated from time 0: a liquid,
+    // cumulative, upgradeable or hangable instance by its kind, else a plain object.
+    virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstance(
+        const TObjectAppearanceInstanceTypeID& objectTypeId);
     // Customizable when the type's idle pictures have a colour mask layer, or when they
     // have add-on rows and the configuration asks for an add-on; else plain.
     virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfitInstance(uint16_t outfitTypeId,

@@ -15,6 +15,12 @@ bool TObjectInstanceDescription::operator==(const TObjectInstanceDescription& ot
         == std::tie(other.typeId, other.kind, other.liquid, other.count, other.hookDirection, other.tier);
 }
 
+bool TObjectInstanceDescription::operator<(const TObjectInstanceDescription& other) const
+{
+    return std::tie(typeId, kind, liquid, count, hookDirection, tier)
+        < std::tie(other.typeId, other.kind, other.liquid, other.count, other.hookDirection, other.tier);
+}
+
 TObjectInstanceDescription makeObjectInstanceDescription(const std::shared_ptr<TAppearanceInstance>& instance)
 {
     TObjectInstanceDescription description;

@@ -26,6 +26,8 @@ struct TObjectInstanceDescription {
 
     bool operator==(const TObjectInstanceDescription& other) const;
     bool operator!=(const TObjectInstanceDescription& other) const { return !(*this == other); }
+    // Field by field in declaration order, so that descriptions can key a std::set.
+    bool operator<(const TObjectInstanceDescription& other) const;
 };
 
 // Any other instance (also a non-object) is described as plain, by its type id alone; a

@@ -5,6 +5,7 @@
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TQuarnConfig.h"
 #include "client/TRunningClientMarker.h"
+#include "appearances/TObjectAppearanceInstanceTypeID.h"
 #include "config/EClientOption.h"
 #include "config/PlatformCapabilities.h"
 #include "config/TClientOptions.h"
@@ -84,6 +85,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     setOrganizationDomain(QStringLiteral("quarn.com"));
     // Game actions travel through queued connections between the controllers and handlers.
     quarn::input::registerGameActionMetaType();
+    // So do the object identities that the assignment dialogs hand to hotkeys and action bars.
+    quarn::appearances::registerObjectAppearanceInstanceTypeIDMetaType();
 
     quarn::logging::initializeLogging(m_fileSystemHelper->getLogFilePath(quarn::shared::logFileName));
 

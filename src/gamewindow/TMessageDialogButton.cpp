@@ -31,6 +31,29 @@ std::vector<TMessageDialogButton> TMessageDialogButton::createOkButtons()
     return buttons;
 }
 
+std::vector<TMessageDialogButton> TMessageDialogButton::createCancelButtons()
+{
+    std::vector<TMessageDialogButton> buttons;
+    buttons.emplace_back(CANCEL, qtTrId("cancel"), returnKeys | escapeKey);
+    return buttons;
+}
+
+std::vector<TMessageDialogButton> TMessageDialogButton::createOkCancelButtons()
+{
+    std::vector<TMessageDialogButton> buttons;
+    buttons.emplace_back(OK, qtTrId("ok"), returnKeys);
+    buttons.emplace_back(CANCEL, qtTrId("cancel"), escapeKey);
+    return buttons;
+}
+
+std::vector<TMessageDialogButton> TMessageDialogButton::createYesNoButtons()
+{
+    std::vector<TMessageDialogButton> buttons;
+    buttons.emplace_back(YES, qtTrId("yes"), returnKeys);
+    buttons.emplace_back(NO, qtTrId("no"), escapeKey);
+    return buttons;
+}
+
 TMessageDialogButton::EMessageDialogButtonIdentifier TMessageDialogButton::getIdentifier() const
 {
     return m_identifier;

@@ -24,8 +24,15 @@ public:
     TMessageDialogButton(EMessageDialogButtonIdentifier identifier, const QString& label, quint8 keyFlags);
     TMessageDialogButton(const TMessageDialogButton& other);
 
-    // One "ok" button that Return, Enter and Esc press.
+    // The standard sets; labels are translated.
+    // "ok", pressed by Return, Enter and Esc.
     static std::vector<TMessageDialogButton> createOkButtons();
+    // "cancel", pressed by Return, Enter and Esc.
+    static std::vector<TMessageDialogButton> createCancelButtons();
+    // "ok" by Return and Enter, then "cancel" by Esc.
+    static std::vector<TMessageDialogButton> createOkCancelButtons();
+    // "yes" by Return and Enter, then "no" by Esc.
+    static std::vector<TMessageDialogButton> createYesNoButtons();
 
     EMessageDialogButtonIdentifier getIdentifier() const;
     QString getLabel() const;

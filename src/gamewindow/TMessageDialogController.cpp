@@ -1,10 +1,9 @@
 #include "gamewindow/TMessageDialogController.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
+#include <QKeySequence>
+#include <QPointer>
 #include <QQuickItem>
-#include <stdexcept>
+#include <QUrl>
 
 namespace quarn::gamewindow {
 
@@ -13,15 +12,12 @@ const QUrl dialogUrl(QStringLiteral("qrc:/qmlcomponents/QuarnMessageDialog.qml")
 }
 
 TMessageDialogController::TMessageDialogController(QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
-    : QObject(parent)
-    , m_engine(engine)
-    , m_parentItem(parentItem)
+    : TDialogControllerBase(engine, parentItem, parent)
 {
 }
 
 TMessageDialogController::~TMessageDialogController()
 {
-    close();
     deleteButtons();
 }
 
@@ -29,32 +25,55 @@ void TMessageDialogController::showMessage(
     const QString& caption, const QString& message, const std::vector<TMessageDialogButton>& buttons)
 {
     createQmlItem();
-    m_item->setProperty("caption", caption);
-    m_item->setProperty("message", message);
+    if (QQuickItem* item = getQmlItem()) {
+        item->setProperty("textCentered", textCentered);
+        item->setProperty("useStyledText", useStyledText);
+        item->setProperty("caption", caption);
+        item->setProperty("message", message);
+    }
     setButtons(buttons);
-    m_item->setVisible(true);
+    show();
 }
 
-void TMessageDialogController::close()
+void TMessageDialogController::setButtons(const std::vector<TMessageDialogButton>& buttons)
 {
-    if (!m_item)
+    deleteButtons();
+    QQuickItem* item = getQmlItem();
+    if (!item)
         return;
-    // A button's own key or click handler may be what closes the dialog, so the item goes later.
-    m_item->setVisible(false);
-    m_item->setParentItem(nullptr);
-    m_item->deleteLater();
-    m_item.clear();
+    QList<QObject*> buttonObjects;
+    for (const TMessageDialogButton& button : buttons) {
+        m_buttons.push_back(new TMessageDialogButton(button));
+        buttonObjects << m_buttons.back();
+    }
+    item->setProperty("buttons", QVariant::fromValue(buttonObjects));
 }
 
-QQuickItem* TMessageDialogController::getQmlItem() const
+void TMessageDialogController::createQmlItem()
 {
-    return m_item.data();
+    createQmlItemFromUrl(dialogUrl);
+}
+
+const std::vector<TMessageDialogButton*>& TMessageDialogController::getButtons() const
+{
+    return m_buttons;
 }
 
 void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool CheckBoxIsChecked)
 {
+    const int identifier = Identifier.toInt();
+    // Owners often delete the dialog as soon as it is answered.
+    const QPointer<TMessageDialogController> self(this);
     emit buttonClicked(
-        static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(Identifier.toInt()), CheckBoxIsChecked);
+        static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(identifier), CheckBoxIsChecked);
+    if (!self)
+        return;
+    if (identifier == TMessageDialogButton::OK || identifier == TMessageDialogButton::YES)
+        emit acceptClicked(CheckBoxIsChecked);
+    else if (identifier == TMessageDialogButton::CANCEL || identifier == TMessageDialogButton::NO)
+        emit discardClicked(CheckBoxIsChecked);
+    if (self && closeOnButtonClick)
+        close();
 }
 
 void TMessageDialogController::onDialogReturnKeyPressed()
@@ -67,40 +86,17 @@ void TMessageDialogController::onDialogEscapeKeyPressed()
     pressButtonsBoundTo(QKeySequence(QStringLiteral("Esc")));
 }
 
-void TMessageDialogController::createQmlItem()
+void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
 {
-    if (m_item)
-        return;
-    QQmlComponent component(m_engine, dialogUrl);
-    QObject* object = component.beginCreate(m_engine->rootContext());
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        delete object;
-        throw std::runtime_error("Could not create the message dialog: " + component.errorString().toStdString());
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParentItem(m_parentItem);
-    item->setParent(m_parentItem.data());
-    item->setProperty("controller", QVariant::fromValue<QObject*>(this));
-    component.completeCreate();
-    m_item = item;
-}
-
-void TMessageDialogController::setButtons(const std::vector<TMessageDialogButton>& buttons)
-{
-    deleteButtons();
-    QList<QObject*> buttonObjects;
-    for (const TMessageDialogButton& button : buttons) {
-        m_buttons.push_back(new TMessageDialogButton(button));
-        buttonObjects << m_buttons.back();
-    }
-    // Emptied first, so the row is rebuilt even when the number of buttons stays.
-    m_item->setProperty("buttons", QVariant::fromValue(QList<QObject*>()));
-    m_item->setProperty("buttons", QVariant::fromValue(buttonObjects));
+    pressButtonsBoundTo(QKeySequence(Key | Modifiers));
 }
 
 void TMessageDialogController::deleteButtons()
 {
+    // The row is emptied before its objects go, and so is rebuilt even when the number of
+    // buttons stays.
+    if (QQuickItem* item = getQmlItem())
+        item->setProperty("buttons", QVariant::fromValue(QList<QObject*>()));
     for (TMessageDialogButton* button : m_buttons)
         delete button;
     m_buttons.clear();
@@ -108,15 +104,19 @@ void TMessageDialogController::deleteButtons()
 
 void TMessageDialogController::pressButtonsBoundTo(const QKeySequence& pressed)
 {
-    const bool checked = m_item && m_item->property("checkBoxIsChecked").toBool();
-    // Copied, since a press may make the owner show other buttons.
+    // Collected first: a press may make the owner show other buttons.
     std::vector<TMessageDialogButton::EMessageDialogButtonIdentifier> pressedButtons;
     for (const TMessageDialogButton* button : m_buttons)
         for (const QKeySequence& bound : button->getKeySequences())
             if (bound == pressed)
                 pressedButtons.push_back(button->getIdentifier());
-    for (auto identifier : pressedButtons)
-        onDialogButtonClicked(static_cast<int>(identifier), checked);
+    const QPointer<TMessageDialogController> self(this);
+    for (auto identifier : pressedButtons) {
+        if (!self)
+            return;
+        QQuickItem* item = getQmlItem();
+        onDialogButtonClicked(static_cast<int>(identifier), item && item->property("checkBoxIsChecked").toBool());
+    }
 }
 
 } // namespace quarn::gamewindow

@@ -1,52 +1,57 @@
 #pragma once
-// The message box: a caption, a message and a row of buttons that answer to
-// clicks and to their bound keys. Usually one controller per question; its owner
+// The message box: a caption, a message, an optional check box and a row of buttons that
+// answer to clicks and to their bound keys. Usually one controller per question; its owner
 // closes and deletes it once a button was pressed.
 
+#include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TMessageDialogButton.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QVariant>
+
 #include <vector>
 
-class QQmlEngine;
-class QQuickItem;
+class QKeySequence;
 
 namespace quarn::gamewindow {
 
-class TMessageDialogController : public QObject {
+class TMessageDialogController : public TDialogControllerBase {
     Q_OBJECT
 public:
-    // The item is made under `parentItem` on `engine` when the message is first shown.
     TMessageDialogController(QQmlEngine* engine, QQuickItem* parentItem, QObject* parent);
     ~TMessageDialogController() override;
 
+    // Creates the item when there is none, fills it and shows the dialog.
     // Throws std::runtime_error when the dialog's QML cannot be created.
     void showMessage(const QString& caption, const QString& message, const std::vector<TMessageDialogButton>& buttons);
-    // Destroys the dialog's item; a later showMessage makes a new one.
-    void close();
-    // The dialog's item while it is shown, else null.
-    QQuickItem* getQmlItem() const;
+    // Replaces the shown buttons; without an item only the old ones are deleted.
+    void setButtons(const std::vector<TMessageDialogButton>& buttons);
+    void createQmlItem() override;
+    const std::vector<TMessageDialogButton*>& getButtons() const;
 
     Q_INVOKABLE void onDialogButtonClicked(QVariant Identifier, bool CheckBoxIsChecked);
     Q_INVOKABLE void onDialogReturnKeyPressed();
     Q_INVOKABLE void onDialogEscapeKeyPressed();
+    Q_INVOKABLE void onDialogKeyPressed(int Key, int Modifiers);
+
+    // Owners set these right after construction; they reach the item at the next showMessage.
+    bool closeOnButtonClick = false;
+    bool textCentered = false;
+    // The message is Qt styled text (simple HTML) instead of plain text.
+    bool useStyledText = false;
 
 signals:
     void buttonClicked(quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier,
         bool CheckBoxIsChecked);
+    // OK or YES was pressed.
+    void acceptClicked(bool CheckBoxIsChecked);
+    // CANCEL or NO was pressed.
+    void discardClicked(bool CheckBoxIsChecked);
 
 private:
-    void createQmlItem();
-    void setButtons(const std::vector<TMessageDialogButton>& buttons);
     void deleteButtons();
     // Presses, in order, every button bound to `pressed`.
     void pressButtonsBoundTo(const QKeySequence& pressed);
 
-    QQmlEngine* m_engine;
-    QPointer<QQuickItem> m_parentItem;
-    QPointer<QQuickItem> m_item;
     std::vector<TMessageDialogButton*> m_buttons;
 };
 

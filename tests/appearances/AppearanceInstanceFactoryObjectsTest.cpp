@@ -118,6 +118,18 @@ TEST_F(TAppearanceInstanceFactoryObjectsTest, DescriptionsMakeTheSameObjectAgain
     EXPECT_EQ(makeObjectInstanceDescription(plain).kind, TObjectInstanceDescription::KindPlain);
 }
 
+TEST_F(TAppearanceInstanceFactoryObjectsTest, AnInterfaceIdentityMakesItsObject)
+{
+    const TObjectAppearanceInstanceTypeID identities[] = {
+        { piles, TObjectAppearanceInstanceTypeID::KindCumulative, 0, 25, 0, 0 },
+        { piles, TObjectAppearanceInstanceTypeID::KindUpgradeable, 0, 0, 0, 2 },
+    };
+    for (const auto& identity : identities) {
+        const std::shared_ptr<TAppearanceInstance> instance = factory->createObjectInstance(identity);
+        EXPECT_EQ(makeObjectInstanceDescription(instance), identity) << identity.kind;
+    }
+}
+
 TEST_F(TAppearanceInstanceFactoryObjectsTest, ProtocolRecordsChooseTheirKindByTheFirstExtension)
 {
     protocol::AppearanceInstance liquidAndCount;

@@ -20,6 +20,8 @@
 #include <QJSValue>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using quarn::client::TGameApplication;
 using quarn::testsupport::TTemporaryInstallation;
 using quarn::testsupport::waitUntil;
@@ -55,9 +57,19 @@ protected:
         return *m_application;
     }
 
+    // The message boxes shown in the window, each inside its mouse shield, in item-tree order.
     QList<QQuickItem*> messageDialogs() const
     {
-        return m_application->getClientWindow()->contentItem()->findChildren<QQuickItem*>("messageDialog");
+        QList<QQuickItem*> dialogs;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->objectName() == QLatin1String("messageDialog"))
+                    dialogs << child;
+                collect(child);
+            }
+        };
+        collect(m_application->getClientWindow()->contentItem());
+        return dialogs;
     }
 
     TTemporaryInstallation m_installation;

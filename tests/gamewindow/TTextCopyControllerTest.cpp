@@ -1,8 +1,7 @@
 #include "gamewindow/TTextCopyController.h"
 
-#include "input/TGameActionCopyTextToClipboard.h"
+#include "TextInputTestSupport.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 
@@ -16,33 +15,11 @@ namespace {
 
 class TTextCopyControllerTest : public ::testing::Test {
 protected:
-    // A text input with "hello world" whose first word is selected, with the selection flag
-    // that the interface's text building blocks give their fields.
     std::unique_ptr<QObject> makeTextInput(const QString& extraProperties)
     {
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick 2.15\nTextInput { text: \"hello world\"; "
-                                         "property bool hasSelection: selectionStart !== selectionEnd; %1 "
-                                         "Component.onCompleted: select(0, 5) }")
-                              .arg(extraProperties)
-                              .toUtf8(),
-            QUrl());
-        std::unique_ptr<QObject> input(component.create());
-        EXPECT_TRUE(input) << component.errorString().toStdString();
-        return input;
+        return quarn::textinputtest::makeTextInput(engine, extraProperties);
     }
-
-    // The texts of the published actions, which must all be plain copy actions.
-    QStringList publishedTexts() const
-    {
-        QStringList texts;
-        for (const QList<QVariant>& arguments : published) {
-            const auto action = arguments.at(0).value<std::shared_ptr<quarn::input::IGameAction>>();
-            EXPECT_EQ(action->getType(), 141);
-            texts << std::dynamic_pointer_cast<quarn::input::TGameActionCopyTextToClipboard>(action)->getText();
-        }
-        return texts;
-    }
+    QStringList publishedTexts() const { return quarn::textinputtest::publishedTexts(published); }
 
     QQmlEngine engine;
     TTextCopyController controller;

@@ -145,6 +145,7 @@
 #include "input/TGameActionToggleMounted.h"
 #include "input/TGameActionToggleServerLogSubscriptionInCurrentChatChannel.h"
 #include "input/TGameActionToggleWidget.h"
+#include "input/TGameActionTryToEquip.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TGameActionTutorialProgress.h"
 #include "input/TGameActionUnignoreName.h"
@@ -207,6 +208,13 @@ std::vector<TClassRow> classRows()
         { "TGameActionUseOnTarget", 6, [=] { return std::make_shared<TGameActionUseOnTarget>(location, location); } },
         { "TGameActionUseOnYourself", 7,
             [=] { return std::make_shared<TGameActionUseOnYourself>(location, location); } },
+        { "TGameActionTryToEquip", 8,
+            [=] {
+                return std::make_shared<TGameActionTryToEquip>(8,
+                    quarn::appearances::TObjectAppearanceInstanceTypeID {
+                        3031, quarn::appearances::TObjectAppearanceInstanceTypeID::KindUpgradeable, 0, 0, 0, 2 },
+                    true);
+            } },
         { "TGameActionLook", 9, [=] { return std::make_shared<TGameActionLook>(location, location); } },
         { "TGameActionQuickLoot", 12, [=] { return std::make_shared<TGameActionQuickLoot>(location, location); } },
         { "TGameActionRotate", 22, [=] { return std::make_shared<TGameActionRotate>(location, location); } },

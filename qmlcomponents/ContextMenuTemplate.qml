@@ -1,0 +1,141 @@
+import QtQuick 2.15
+
+// The context menu: one line per entry of the controller's list, in order. A click on a line
+// or on its check box emits the entry's "toggled" and then its "triggered", which closes the
+// menu. The menu is as wide as its widest line.
+Rectangle {
+    id: menu
+    objectName: "contextMenu"
+
+    property QtObject controller: null
+    readonly property var entries: controller ? controller.entries : []
+    readonly property int padding: 2
+    readonly property int lineHeight: 16
+    readonly property int separatorHeight: 5
+    // Grows with every line made; starts again when the list is emptied, so that a shorter
+    // menu shown later does not keep an earlier width.
+    property real widestLine: 0
+
+    width: widestLine + 2 * padding
+    height: linesHeight() + 2 * padding
+    color: "#1c2838"
+    border.color: "#6a7f99"
+
+    // Summed here rather than read from the column, whose layout waits for the next frame.
+    function linesHeight() {
+        var total = 0;
+        for (var i = 0; i < entries.length; ++i)
+            total += entries[i].isSeparator ? separatorHeight : lineHeight;
+        return total;
+    }
+
+    onEntriesChanged: if (entries.length === 0) widestLine = 0
+
+    // Clicks between the lines stay on the menu instead of closing it through the shield.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Column {
+        x: menu.padding
+        y: menu.padding
+
+        Repeater {
+            model: menu.entries
+
+            delegate: Item {
+                id: line
+                objectName: "contextMenuLine"
+
+                readonly property bool isSeparator: modelData.isSeparator
+                // The box's own state: the entry's, until the box is clicked.
+                property bool boxChecked: modelData.checked
+                readonly property real neededWidth: isSeparator ? 0
+                    : box.width + 4 + caption.implicitWidth + (hint.text !== "" ? 24 + hint.implicitWidth : 0) + 8
+
+                width: menu.widestLine
+                height: isSeparator ? menu.separatorHeight : menu.lineHeight
+
+                Component.onCompleted: menu.widestLine = Math.max(menu.widestLine, neededWidth)
+
+                function click(checked) {
+                    modelData.toggled(checked);
+                    modelData.triggered();
+                }
+
+                Rectangle {
+                    visible: line.isSeparator
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: "#6a7f99"
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !line.isSeparator && lineArea.containsMouse
+                    color: "#32465e"
+                }
+
+                MouseArea {
+                    id: lineArea
+                    objectName: "contextMenuLineArea"
+                    anchors.fill: parent
+                    enabled: !line.isSeparator
+                    hoverEnabled: true
+                    onClicked: line.click(!line.boxChecked)
+                }
+
+                Rectangle {
+                    id: box
+                    objectName: "contextMenuCheckBox"
+                    x: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    visible: !line.isSeparator && modelData.checkable
+                    color: "transparent"
+                    border.color: "#d8d8d8"
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 6
+                        height: 6
+                        visible: line.boxChecked
+                        color: "#f0f0f0"
+                    }
+
+                    MouseArea {
+                        objectName: "contextMenuCheckBoxArea"
+                        anchors.fill: parent
+                        enabled: box.visible
+                        onClicked: {
+                            line.boxChecked = !line.boxChecked;
+                            line.click(line.boxChecked);
+                        }
+                    }
+                }
+
+                Text {
+                    id: caption
+                    x: box.x + box.width + 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !line.isSeparator
+                    text: modelData.text
+                    color: "#f0f0f0"
+                }
+
+                Text {
+                    id: hint
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !line.isSeparator && text !== ""
+                    text: modelData.shortcutString
+                    color: "#a0a8b4"
+                }
+            }
+        }
+    }
+}

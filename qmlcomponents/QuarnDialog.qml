@@ -1,0 +1,146 @@
+import QtQuick 2.15
+
+// The frame every dialog is built on: a caption line to drag it by, the dialog's content below
+// it, and three key hooks that a dialog sets to its controller's functions. A hook that is not
+// set ignores its key. The dialog stack makes the frame visible.
+FocusScope {
+    id: dialog
+
+    property alias caption: captionText.text
+    default property alias content: contentArea.data
+    property bool dragonHeader: false
+    // Called with no arguments for Return and Enter.
+    property var onReturnPressedFunction: null
+    // Called with no arguments for Escape and the Cancel key.
+    property var onCancelPressedFunction: null
+    // Called with the key code and the modifier flags of any other key.
+    property var onKeyPressedFunction: null
+    // Gets the active focus whenever the dialog becomes visible.
+    property Item initialFocusItem: null
+
+    readonly property int margin: 12
+    // The width the caption needs inside the frame's margins.
+    readonly property real captionWidth: captionText.implicitWidth
+
+    visible: false
+    width: Math.max(captionText.implicitWidth, contentArea.childrenRect.width) + 2 * margin
+    height: header.height + captionBar.height + contentArea.childrenRect.height + 2 * margin
+
+    function placeCentred() {
+        if (!parent)
+            return;
+        x = Math.max(0, Math.floor(parent.width / 2 - width / 2));
+        y = Math.max(0, Math.floor(parent.height / 2 - height / 2));
+    }
+
+    Component.onCompleted: placeCentred()
+    onWidthChanged: placeCentred()
+    onHeightChanged: {
+        if (parent && y + height > parent.height)
+            y = Math.max(0, parent.height - height);
+    }
+
+    Connections {
+        target: dialog.parent
+        function onWidthChanged() { dialog.placeCentred(); }
+        function onHeightChanged() { dialog.placeCentred(); }
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            dialog.focus = true;
+            dialog.forceActiveFocus();
+            if (initialFocusItem)
+                initialFocusItem.forceActiveFocus();
+        }
+        if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+            quarnMouseCursorController.setDefaultCursor();
+    }
+
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (onReturnPressedFunction) {
+                onReturnPressedFunction();
+                event.accepted = true;
+            }
+        } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Cancel) {
+            if (onCancelPressedFunction) {
+                onCancelPressedFunction();
+                event.accepted = true;
+            }
+        } else if (onKeyPressedFunction) {
+            onKeyPressedFunction(event.key, event.modifiers);
+            event.accepted = true;
+        }
+    }
+
+    // Clicks on the dialog stay on the dialog.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        color: "#1c2838"
+        border.color: "#6a7f99"
+        border.width: 1
+    }
+
+    // The animated picture above the frame of the grander dialogs.
+    Item {
+        id: header
+        width: parent.width
+        height: dialog.dragonHeader ? 24 : 0
+        visible: dialog.dragonHeader
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 48
+            height: parent.height
+            radius: 6
+            color: "#8a6a2a"
+            SequentialAnimation on opacity {
+                running: header.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 0.6; duration: 900 }
+                NumberAnimation { from: 0.6; to: 1; duration: 900 }
+            }
+        }
+    }
+
+    Rectangle {
+        id: captionBar
+        y: header.height
+        width: parent.width
+        height: 24
+        color: "#283a50"
+        border.color: "#6a7f99"
+
+        Text {
+            id: captionText
+            objectName: "dialogCaption"
+            anchors.centerIn: parent
+            color: "#f0f0f0"
+            font.bold: true
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            drag.target: dialog
+            drag.minimumX: 0
+            drag.minimumY: 0
+            drag.maximumX: dialog.parent ? Math.max(0, dialog.parent.width - dialog.width) : 0
+            drag.maximumY: dialog.parent ? Math.max(0, dialog.parent.height - dialog.height) : 0
+        }
+    }
+
+    Item {
+        id: contentArea
+        x: dialog.margin
+        y: captionBar.y + captionBar.height + dialog.margin
+    }
+}

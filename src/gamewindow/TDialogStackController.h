@@ -1,0 +1,45 @@
+#pragma once
+// The open dialogs in the order they were last shown: only the top one is visible, and while
+// any is open the input event filters are in dialog mode.
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace quarn::input {
+class TEventFilterManager;
+}
+
+namespace quarn::gamewindow {
+
+class TDialogControllerBase;
+
+class TDialogStackController : public QObject {
+    Q_OBJECT
+public:
+    // The one stack of the client: empty until the game client creates it, released after the
+    // program's main returns.
+    static std::shared_ptr<TDialogStackController>& instance();
+
+    explicit TDialogStackController(std::shared_ptr<input::TEventFilterManager> eventFilterManager);
+
+    bool isEmpty() const;
+    // The open dialogs, the top one last.
+    const std::vector<TDialogControllerBase*>& getDialogs() const;
+    // Moves the dialog to the top (adding it when it is not on the stack), then refreshes.
+    void putOnTop(TDialogControllerBase* dialog);
+    // Takes the dialog off the stack, then refreshes, also when it was not on it.
+    void remove(TDialogControllerBase* dialog);
+    // Applies the stack to the dialogs' visibility and to the event filters.
+    void refresh();
+
+signals:
+    void dialogVisible(bool Visible);
+
+private:
+    std::vector<TDialogControllerBase*> m_dialogs;
+    std::shared_ptr<input::TEventFilterManager> m_eventFilterManager;
+};
+
+} // namespace quarn::gamewindow

@@ -1,0 +1,36 @@
+#pragma once
+// Every spell of the spell information storage as one list row each, in ascending spell
+// id, with the server's current adjustments applied.
+
+#include <QAbstractListModel>
+
+namespace quarn::game {
+class TSpellInfoStorage;
+}
+
+namespace quarn::gamewindow {
+
+class TSpellListDataModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum ERole {
+        EnumIdRole = Qt::UserRole + 1,
+        NameRole,
+        FormulaRawRole,
+        ParameterHintsRole,
+        IconUrlRole = Qt::UserRole + 8,
+    };
+
+    // The storage is not owned and must outlive the model.
+    explicit TSpellListDataModel(game::TSpellInfoStorage* spells, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Any other role, and an index outside the rows, gives an empty value.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    game::TSpellInfoStorage* m_spells;
+};
+
+} // namespace quarn::gamewindow

@@ -1,0 +1,62 @@
+#include "input/HotkeyActionGameActions.h"
+
+#include "config/HotkeyActionCatalogue.h"
+#include "input/TGameActionActionButtonTriggered.h"
+#include "input/TGameActionRequestOutfitsFromServer.h"
+#include "input/TGameActionToggleWidget.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarn::input;
+using quarn::config::hotkeyActionCatalogue;
+
+namespace {
+
+// Chat channel actions name a channel identifier class that the game actions do not have yet.
+const QString chatChannelClass = QStringLiteral("TGameActionChatChannel");
+
+TEST(HotkeyActionGameActions, EveryNamedActionAnswersTheCataloguesCode)
+{
+    for (const auto& [name, entry] : hotkeyActionCatalogue()) {
+        const std::shared_ptr<IGameAction> action = findHotkeyActionGameAction(name);
+        if (entry.gameAction.isEmpty() || entry.gameAction == chatChannelClass) {
+            EXPECT_EQ(action, nullptr) << name.toStdString();
+            continue;
+        }
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        EXPECT_EQ(action->getType(), entry.type) << name.toStdString();
+    }
+}
+
+TEST(HotkeyActionGameActions, ANameAlwaysGivesTheSameObject)
+{
+    const auto first = findHotkeyActionGameAction(QStringLiteral("ToggleSound"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(findHotkeyActionGameAction(QStringLiteral("ToggleSound")), first);
+    EXPECT_EQ(findHotkeyActionGameAction(QStringLiteral("toggleSound")), nullptr);
+    EXPECT_EQ(findHotkeyActionGameAction(QString()), nullptr);
+}
+
+TEST(HotkeyActionGameActions, ParametersReachTheActionInOrder)
+{
+    for (const auto& [name, entry] : hotkeyActionCatalogue()) {
+        const std::shared_ptr<IGameAction> action = findHotkeyActionGameAction(name);
+        if (const auto widget = std::dynamic_pointer_cast<TGameActionToggleWidget>(action)) {
+            EXPECT_EQ(widget->getWidgetKind(), entry.parameters.at(0)) << name.toStdString();
+            EXPECT_EQ(widget->getTargetSidebarId(), entry.parameters.at(1)) << name.toStdString();
+        } else if (const auto button = std::dynamic_pointer_cast<TGameActionActionButtonTriggered>(action)) {
+            EXPECT_EQ(button->getActionBarId(), entry.parameters.at(0)) << name.toStdString();
+            EXPECT_EQ(button->getActionButtonId(), entry.parameters.at(1)) << name.toStdString();
+        } else if (const auto outfits = std::dynamic_pointer_cast<TGameActionRequestOutfitsFromServer>(action)) {
+            EXPECT_EQ(outfits->getRequestKind(), entry.parameters.at(0));
+            EXPECT_EQ(outfits->getLookType(), entry.parameters.at(1));
+            EXPECT_EQ(outfits->getHirelingCreatureId(), uint32_t(entry.parameters.at(2)));
+        }
+    }
+    const auto lastButton = std::dynamic_pointer_cast<TGameActionActionButtonTriggered>(
+        findHotkeyActionGameAction(quarn::config::makeTriggerActionButtonActionName(9, 50)));
+    ASSERT_NE(lastButton, nullptr);
+    EXPECT_EQ(lastButton->getActionButtonId(), 50);
+}
+
+} // namespace
