@@ -1,5 +1,6 @@
 #include "gamewindow/TContextMenuController.h"
 
+#include "chat/TGameActionChatChannel.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "input/IGameActionContext.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
@@ -163,6 +164,9 @@ QString carriedName(const input::IGameAction& action)
         return ignore->getName();
     if (const auto* unignore = dynamic_cast<const input::TGameActionUnignoreName*>(&action))
         return unignore->getName();
+    // The channel's shown name, which for a private conversation is the player's name.
+    if (const auto* channel = dynamic_cast<const input::TGameActionChatChannel*>(&action))
+        return channel->getChatChannelIdentifier() ? channel->getChatChannelIdentifier()->getChannelName() : QString();
     return {};
 }
 

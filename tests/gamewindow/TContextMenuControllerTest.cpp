@@ -1,5 +1,7 @@
 #include "gamewindow/TContextMenuController.h"
 
+#include "chat/TChannelIDChatChannelIdentifier.h"
+#include "chat/TGameActionOpenMessageToChatChannel.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TDialogControllerBase.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
@@ -273,6 +275,10 @@ TEST_F(ContextMenuTest, CaptionsNameWhatTheActionCarries)
         std::make_shared<input::TGameActionCreatureWithName>(13, 7, "Alice"),
         std::make_shared<input::TGameActionVip>("Bob", 124),
         std::make_shared<input::TGameActionVipGroup>(129, "Friends"),
+        std::make_shared<input::TGameActionOpenMessageToChatChannel>("Carol"),
+        std::make_shared<input::TGameActionChatChannel>(
+            53, chat::makeSharedChannelIDChatChannelIdentifier(5, QStringLiteral("Trade"))),
+        std::make_shared<input::TGameActionChatChannel>(53, nullptr),
         std::make_shared<input::TGameActionQuickLoot>(unknown, onMap),
         std::make_shared<input::TGameActionQuickLoot>(onMap, unknown),
         std::make_shared<input::TGameActionSetSharedExperience>(true),
@@ -283,8 +289,10 @@ TEST_F(ContextMenuTest, CaptionsNameWhatTheActionCarries)
     menu.showForGameActions(actions, {}, {}, {});
     EXPECT_EQ(lines(),
         (QStringList { "context_invite_to_inspect_player Alice %2 %3 | ", "context_remove_vip Bob %2 %3 | ",
-            "context_remove_vip_group Friends %2 %3 | ", "context_loot_all %1 %2 %3 | ", "context_loot %1 %2 %3 | ",
-            "context_shared_exp_on %1 %2 %3 | ", "context_shared_exp_off %1 %2 %3 | ",
+            "context_remove_vip_group Friends %2 %3 | ", "context_message_to Carol %2 %3 | ",
+            "context_select_as_secondary_chat Trade %2 %3 | ", "context_select_as_secondary_chat  %2 %3 | ",
+            "context_loot_all %1 %2 %3 | ", "context_loot %1 %2 %3 | ", "context_shared_exp_on %1 %2 %3 | ",
+            "context_shared_exp_off %1 %2 %3 | ",
             "context_buy_hireling_name_or_sex_change %1 %2 %3 | context_store_dialog %1 %2 %3",
             "Unknown Game Action (9999) | " }));
 }

@@ -159,6 +159,7 @@
 #include "input/TGameActionUseWith.h"
 #include "input/TGameActionVip.h"
 #include "input/TGameActionVipGroup.h"
+#include "input/TGameActionVisibleChatChannel.h"
 #include "input/TGameActionWrap.h"
 #include "input/TLocationUnknownContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
@@ -206,6 +207,8 @@ std::vector<TClassRow> classRows()
         { "TGameActionPlayerTradeItem", 144,
             [=] { return std::make_shared<TGameActionPlayerTradeItem>(location, location, 3); } },
         { "TGameActionUseOnTarget", 6, [=] { return std::make_shared<TGameActionUseOnTarget>(location, location); } },
+        { "TGameActionVisibleChatChannel", 56,
+            [=] { return std::make_shared<TGameActionVisibleChatChannel>(56, true); } },
         { "TGameActionUseOnYourself", 7,
             [=] { return std::make_shared<TGameActionUseOnYourself>(location, location); } },
         { "TGameActionTryToEquip", 8,
@@ -527,6 +530,17 @@ TEST(GameActions, StoredCodeClassesAnswerTheCodeTheyWereMadeWith)
     }
     for (int32_t code : { 18, 19, 30, 63, 192, 303 })
         EXPECT_EQ(TGameActionSimple(code).getType(), code);
+    // Save, select all, invite and exclude, each for the main or the secondary chat view.
+    for (int32_t code : { 56, 57, 83, 84 }) {
+        const TGameActionTypeInfo* info = findGameActionType(code);
+        ASSERT_NE(info, nullptr) << code;
+        EXPECT_STREQ(info->className, "TGameActionVisibleChatChannel") << code;
+        for (bool secondaryView : { false, true }) {
+            const TGameActionVisibleChatChannel visible(code, secondaryView);
+            EXPECT_EQ(visible.getType(), code);
+            EXPECT_EQ(visible.isSecondaryView(), secondaryView) << code;
+        }
+    }
 }
 
 TEST(GameActions, OpenActionsAreUseActionsWithTheirOwnCodes)

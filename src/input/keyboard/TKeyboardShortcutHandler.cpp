@@ -2,7 +2,7 @@
 
 #include "chat/MessageColors.h"
 #include "game/TSpellInfoStorage.h"
-#include "input/HotkeyActionGameActions.h"
+#include "input/keyboard/HotkeyActionGameActions.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/TGameActionSetStatusLine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The game actions of the hotkey action catalogue: one shared action object per action name,
-// made once from the catalogue entry's class, type code and parameters.
+// made once from the catalogue entry's class, type code and parameters or channel.
 
 #include "input/IGameAction.h"
 
@@ -11,7 +11,8 @@
 namespace quarn::input {
 
 // The shared action of a catalogue name; null for a name the catalogue lacks, for the
-// movement names (the movement keys handle those) and for a class this module cannot make.
+// movement names (the movement keys handle those) and for a class or channel this module
+// cannot make.
 std::shared_ptr<IGameAction> findHotkeyActionGameAction(const QString& name);
 
 } // namespace quarn::input

@@ -1,5 +1,8 @@
-#include "input/HotkeyActionGameActions.h"
+#include "input/keyboard/HotkeyActionGameActions.h"
 
+#include "chat/TFixedChatChannelIdentifier.h"
+#include "chat/TGameActionChatChannel.h"
+#include "chat/THelpChannelIdentifier.h"
 #include "config/HotkeyActionCatalogue.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionActionButtonTriggered.h"
@@ -39,23 +42,47 @@ namespace quarn::input {
 
 namespace {
 
-using TParameters = std::vector<int>;
-using TMaker = std::shared_ptr<IGameAction> (*)(int type, const TParameters& parameters);
+using TEntry = config::THotkeyActionCatalogueEntry;
+using TMaker = std::shared_ptr<IGameAction> (*)(const TEntry& entry);
 
 // Parameters missing from an entry read as 0.
-int parameter(const TParameters& parameters, size_t index)
+int parameter(const TEntry& entry, size_t index)
 {
-    return index < parameters.size() ? parameters[index] : 0;
+    return index < entry.parameters.size() ? entry.parameters[index] : 0;
 }
 
-template <typename TAction> std::shared_ptr<IGameAction> makeWithoutParameters(int, const TParameters&)
+template <typename TAction> std::shared_ptr<IGameAction> makeWithoutParameters(const TEntry&)
 {
     return std::make_shared<TAction>();
 }
 
-template <typename TAction> std::shared_ptr<IGameAction> makeWithFirstParameter(int, const TParameters& parameters)
+template <typename TAction> std::shared_ptr<IGameAction> makeWithFirstParameter(const TEntry& entry)
 {
-    return std::make_shared<TAction>(parameter(parameters, 0));
+    return std::make_shared<TAction>(parameter(entry, 0));
+}
+
+struct TChannelIdentifierMaker {
+    const char* className;
+    std::shared_ptr<chat::TChatChannelIdentifierBase> (*make)();
+};
+
+// The channels a hotkey can open.
+const TChannelIdentifierMaker channelIdentifierMakers[] = {
+    { "THelpChannelIdentifier", chat::makeSharedHelpChannelIdentifier },
+    { "TLocalChatChannelIdentifier", chat::makeSharedLocalChatChannelIdentifier },
+    { "TServerLogChannelIdentifier", chat::makeSharedServerLogChannelIdentifier },
+    { "TNpcChatChannelIdentifier", chat::makeSharedNpcChatChannelIdentifier },
+    { "TLootChannelIdentifier", chat::makeSharedLootChannelIdentifier },
+};
+
+// Null when the entry names no channel this table knows: an action without a channel would
+// ask its handlers to open nothing.
+std::shared_ptr<IGameAction> makeChatChannelGameAction(const TEntry& entry)
+{
+    for (const TChannelIdentifierMaker& identifierMaker : channelIdentifierMakers)
+        if (entry.channelIdentifier == QLatin1String(identifierMaker.className))
+            return std::make_shared<TGameActionChatChannel>(entry.type, identifierMaker.make());
+    return nullptr;
 }
 
 struct TClassMaker {
@@ -65,44 +92,41 @@ struct TClassMaker {
 
 const TClassMaker classMakers[] = {
     { "TGameActionSimple",
-        [](int type, const TParameters&) -> std::shared_ptr<IGameAction> {
-            return std::make_shared<TGameActionSimple>(type);
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionSimple>(entry.type);
         } },
     { "TGameActionToggleWidget",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-            return std::make_shared<TGameActionToggleWidget>(
-                parameter(parameters, 0), uint8_t(parameter(parameters, 1)));
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionToggleWidget>(parameter(entry, 0), uint8_t(parameter(entry, 1)));
         } },
     { "TGameActionOpenSecondaryBattleListInSpecificSidebar",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
             return std::make_shared<TGameActionOpenSecondaryBattleListInSpecificSidebar>(
-                uint8_t(parameter(parameters, 0)), uint8_t(parameter(parameters, 1)));
+                uint8_t(parameter(entry, 0)), uint8_t(parameter(entry, 1)));
         } },
     { "TGameActionRequestOutfitsFromServer",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
             return std::make_shared<TGameActionRequestOutfitsFromServer>(
-                parameter(parameters, 0), uint16_t(parameter(parameters, 1)), uint32_t(parameter(parameters, 2)));
+                parameter(entry, 0), uint16_t(parameter(entry, 1)), uint32_t(parameter(entry, 2)));
         } },
     { "TGameActionActionButtonTriggered",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
             return std::make_shared<TGameActionActionButtonTriggered>(
-                uint8_t(parameter(parameters, 0)), parameter(parameters, 1));
+                uint8_t(parameter(entry, 0)), parameter(entry, 1));
         } },
     { "TGameActionOpenCyclopedia",
-        [](int, const TParameters& parameters) {
-            return makeSharedOpenCyclopediaGameAction(parameter(parameters, 0));
-        } },
+        [](const TEntry& entry) { return makeSharedOpenCyclopediaGameAction(parameter(entry, 0)); } },
     { "TGameActionQuitGame",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-            return std::make_shared<TGameActionQuitGame>(parameter(parameters, 0) != 0);
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionQuitGame>(parameter(entry, 0) != 0);
         } },
     { "TGameActionOpenOptionsMenuDialog",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-            return std::make_shared<TGameActionOpenOptionsMenuDialog>(parameter(parameters, 0) != 0);
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionOpenOptionsMenuDialog>(parameter(entry, 0) != 0);
         } },
     { "TGameActionOpenNewsDialog",
-        [](int, const TParameters& parameters) -> std::shared_ptr<IGameAction> {
-            return std::make_shared<TGameActionOpenNewsDialog>(uint32_t(parameter(parameters, 0)));
+        [](const TEntry& entry) -> std::shared_ptr<IGameAction> {
+            return std::make_shared<TGameActionOpenNewsDialog>(uint32_t(parameter(entry, 0)));
         } },
     { "TGameActionOpenTournamentDialog", makeWithFirstParameter<TGameActionOpenTournamentDialog> },
     { "TGameActionOpenPreyDialog", makeWithFirstParameter<TGameActionOpenPreyDialog> },
@@ -115,6 +139,7 @@ const TClassMaker classMakers[] = {
     { "TGameActionToggleMounted", makeWithoutParameters<TGameActionToggleMounted> },
     { "TGameActionSelectAllText", makeWithoutParameters<TGameActionSelectAllText> },
     { "TGameActionClearOldestMessageFromMapwindow", makeWithoutParameters<TGameActionClearOldestMessageFromMapwindow> },
+    { "TGameActionChatChannel", makeChatChannelGameAction },
     { "TGameActionGetChatChannelList", makeWithoutParameters<TGameActionGetChatChannelList> },
     { "TGameActionCloseCurrentChatChannel", makeWithoutParameters<TGameActionCloseCurrentChatChannel> },
     { "TGameActionToggleServerLogSubscriptionInCurrentChatChannel",
@@ -130,11 +155,11 @@ const TClassMaker classMakers[] = {
     { "TGameActionTakeManualScreenshot", makeWithoutParameters<TGameActionTakeManualScreenshot> },
 };
 
-std::shared_ptr<IGameAction> makeGameAction(const config::THotkeyActionCatalogueEntry& entry)
+std::shared_ptr<IGameAction> makeGameAction(const TEntry& entry)
 {
     for (const TClassMaker& classMaker : classMakers)
         if (entry.gameAction == QLatin1String(classMaker.className))
-            return classMaker.make(entry.type, entry.parameters);
+            return classMaker.make(entry);
     return nullptr;
 }
 

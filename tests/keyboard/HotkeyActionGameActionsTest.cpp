@@ -1,5 +1,8 @@
-#include "input/HotkeyActionGameActions.h"
+#include "input/keyboard/HotkeyActionGameActions.h"
 
+#include "chat/TFixedChatChannelIdentifier.h"
+#include "chat/TGameActionChatChannel.h"
+#include "chat/THelpChannelIdentifier.h"
 #include "config/HotkeyActionCatalogue.h"
 #include "input/TGameActionActionButtonTriggered.h"
 #include "input/TGameActionRequestOutfitsFromServer.h"
@@ -12,20 +15,41 @@ using quarn::config::hotkeyActionCatalogue;
 
 namespace {
 
-// Chat channel actions name a channel identifier class that the game actions do not have yet.
-const QString chatChannelClass = QStringLiteral("TGameActionChatChannel");
-
 TEST(HotkeyActionGameActions, EveryNamedActionAnswersTheCataloguesCode)
 {
     for (const auto& [name, entry] : hotkeyActionCatalogue()) {
         const std::shared_ptr<IGameAction> action = findHotkeyActionGameAction(name);
-        if (entry.gameAction.isEmpty() || entry.gameAction == chatChannelClass) {
+        if (entry.gameAction.isEmpty()) {
             EXPECT_EQ(action, nullptr) << name.toStdString();
             continue;
         }
         ASSERT_NE(action, nullptr) << name.toStdString();
         EXPECT_EQ(action->getType(), entry.type) << name.toStdString();
     }
+}
+
+TEST(HotkeyActionGameActions, ChannelNamesOpenTheirChannel)
+{
+    const std::vector<std::pair<QString, std::shared_ptr<quarn::chat::TChatChannelIdentifierBase>>> channels {
+        { "OpenHelpChannel", quarn::chat::makeSharedHelpChannelIdentifier() },
+        { "ShowDefaultChannel", quarn::chat::makeSharedLocalChatChannelIdentifier() },
+        { "OpenServerChannel", quarn::chat::makeSharedServerLogChannelIdentifier() },
+        { "OpenNPCChannel", quarn::chat::makeSharedNpcChatChannelIdentifier() },
+        { "OpenLootChannel", quarn::chat::makeSharedLootChannelIdentifier() },
+    };
+    for (const auto& [name, expected] : channels) {
+        const auto action = std::dynamic_pointer_cast<TGameActionChatChannel>(findHotkeyActionGameAction(name));
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        EXPECT_EQ(action->getType(), 43) << name.toStdString();
+        ASSERT_NE(action->getChatChannelIdentifier(), nullptr) << name.toStdString();
+        EXPECT_TRUE(*action->getChatChannelIdentifier() == *expected) << name.toStdString();
+    }
+    // The help channel's own class, which shows it under its translated name.
+    const auto help = std::dynamic_pointer_cast<TGameActionChatChannel>(
+        findHotkeyActionGameAction(QStringLiteral("OpenHelpChannel")));
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<quarn::chat::THelpChannelIdentifier>(help->getChatChannelIdentifier()), nullptr);
 }
 
 TEST(HotkeyActionGameActions, ANameAlwaysGivesTheSameObject)
