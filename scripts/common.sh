@@ -4,7 +4,7 @@ export CCACHE_BASEDIR="$root"        # clones in other folders share cache entri
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
-jobs=$(nproc)
+jobs=${QUARN_JOBS:-$(nproc)}   # QUARN_JOBS caps parallel build and test jobs
 
 configure() { # configure BUILD_DIR CMAKE_ARGS...
   local dir=$1; shift
