@@ -1,5 +1,6 @@
 #include "shared/TZlibInflateWrapper.h"
 
+#include <algorithm>
 #include <new>
 
 namespace shared {
@@ -7,6 +8,9 @@ namespace shared {
 namespace {
 constexpr int RawDeflateWindowBits = -15;
 constexpr size_t PacketBufferSize = 65535;
+// One continuous-stream packet may inflate to more than one buffer, but a packet
+// that claims more than this is a deflate bomb, not game data.
+constexpr size_t MaximumContinuousPacketSize = 1048576;
 // A sync flush ends with an empty stored block; the sender strips these bytes.
 const unsigned char SyncFlushTail[] = { 0x00, 0x00, 0xFF, 0xFF };
 
@@ -86,7 +90,9 @@ int TZlibInflateWrapper::inflateContinuous(std::vector<unsigned char>& out)
         if (stream.avail_out > 0)
             return failAndReset("Error during inflating", result, out);
         const size_t used = stream.total_out;
-        out.resize(out.size() + PacketBufferSize);
+        if (out.size() >= MaximumContinuousPacketSize)
+            return failAndReset("Inflated packet exceeds 1048576 bytes", Z_BUF_ERROR, out);
+        out.resize(std::min(out.size() + PacketBufferSize, MaximumContinuousPacketSize));
         pointOutputAt(stream, out, used);
     }
     stream.next_in = const_cast<Bytef*>(SyncFlushTail);

@@ -17,6 +17,7 @@ public:
     int init(bool perPacket);
     bool isInitialized() const;
     // Inflates one packet into `out` and returns Z_OK (0), or a zlib error code with `out` empty
+    // (also when a packet would inflate beyond 64 KiB per packet or 1 MiB in the continuous stream)
     // and the stream reset so that the next packet does not continue from a broken state.
     int inflate(const char* data, unsigned size, std::vector<unsigned char>& out);
 

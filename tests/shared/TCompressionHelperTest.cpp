@@ -115,3 +115,18 @@ TEST(TCompressionHelper, ContinuousGarbageThrowsInsteadOfReturningZeros)
     const QByteArray plain = text(100, 8);
     EXPECT_EQ(helper.inflate(deflater.deflate(plain, Z_SYNC_FLUSH)), plain);
 }
+
+TEST(TCompressionHelper, ContinuousPacketBeyondOneMebibyteIsRefused)
+{
+    TCompressionHelper helper;
+    helper.init(false);
+    TRawDeflater deflater;
+    const QByteArray bomb = deflater.deflate(QByteArray(1048576 + 1, '\0'), Z_SYNC_FLUSH);
+    EXPECT_LT(bomb.size(), 4096);
+    try {
+        helper.inflate(bomb);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Inflated packet exceeds 1048576 bytes (-5)");
+    }
+}
