@@ -42,7 +42,8 @@ protected:
 
     void start()
     {
-        build();
+        if (!dual)
+            build();
         dual->connect(std::make_shared<TDualConnectionUrlInfo>(server.url(true), server.url(false)), "Ostvarra");
     }
 
@@ -100,6 +101,7 @@ protected:
         start();
         ASSERT_NO_FATAL_FAILURE(logIn(true, first, primaryAnswer));
         dual->enableSecondaryConnection();
+        tick();
         ASSERT_TRUE(waitUntil([&] { return secondaryUrls.size() == 1; }));
         ASSERT_NO_FATAL_FAILURE(logIn(false, second, secondaryAnswer));
     }

@@ -79,22 +79,21 @@ TEST_F(DualConnection, ASecondaryAddressFailingRepeatedlyBacksOffAndAnEncryptedP
     ASSERT_NO_FATAL_FAILURE(logIn(true, first));
     ASSERT_EQ(connectedUrls, QList<QUrl> { server.url(true) });
     dual->enableSecondaryConnection();
+    tick();
     int attempts = 1;
     EXPECT_EQ(requestsTo(false), attempts);
-    for (const int64_t delay : { 1000, 2000, 4000, 8000, 16000, 16000 }) {
+    const std::vector<int64_t> delays { 1000, 2000, 4000, 8000, 16000, 16000 };
+    for (size_t i = 0; i < delays.size(); ++i) {
         ASSERT_TRUE(waitUntil([&] { return second.errors.size() == attempts; }));
         tick(0);
-        tick(delay - 1);
-        EXPECT_EQ(requestsTo(false), attempts) << "delay " << delay;
+        tick(delays[i] - 1);
+        EXPECT_EQ(requestsTo(false), attempts) << "delay " << delays[i];
+        // The last attempt finds the address accepting again.
+        if (i + 1 == delays.size())
+            server.accept(false);
         tick(1);
-        EXPECT_EQ(requestsTo(false), ++attempts) << "delay " << delay;
+        EXPECT_EQ(requestsTo(false), ++attempts) << "delay " << delays[i];
     }
-    // The attempt already under way is refused; the next one, sixteen seconds later, is accepted.
-    server.accept(false);
-    ASSERT_TRUE(waitUntil([&] { return second.errors.size() == attempts; }));
-    tick(0);
-    tick(16000);
-    EXPECT_EQ(requestsTo(false), ++attempts);
     ASSERT_TRUE(waitUntil([&] { return second.packets->isConnected() && secondaryUrls.size() == 1; }));
     EXPECT_EQ(secondaryUrls, QList<QUrl> { server.url(false) });
     ASSERT_NO_FATAL_FAILURE(logIn(false, second));

@@ -54,12 +54,4 @@ QStringList TLogCapture::lines(QtMsgType type) const
     return result;
 }
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(static_cast<char>(value));
-    return result;
-}
-
 } // namespace quarn::network::test

@@ -40,6 +40,4 @@ private:
     QtMessageHandler m_previous;
 };
 
-QByteArray bytes(std::initializer_list<int> values);
-
 } // namespace quarn::network::test

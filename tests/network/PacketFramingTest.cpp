@@ -155,7 +155,7 @@ TEST_F(PacketFraming, APacketIsWrittenAsLengthSequenceNumberAndPayload)
     TGameserverNetworkPacket packet(TGameserverNetworkPacket::ToSend, "abc");
     packet.m_SequenceNumber = 7;
     client.packets->send(packet);
-    const QByteArray expected = QByteArray("Vellmoor\n") + bytes({ 0x07, 0x00, 0x07, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63 });
+    const QByteArray expected = QByteArray("Vellmoor\n") + QByteArray::fromHex("070007000000616263");
     ASSERT_TRUE(waitUntil([&] { return peer->receivedBytes().size() >= expected.size(); }));
     EXPECT_EQ(peer->receivedBytes(), expected);
 }

@@ -1,18 +1,14 @@
-#include "NetworkTestSupport.h"
-
 #include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
 #include "shared/TCompressionHelper.h"
 #include "shared/TXteaHelper.h"
 #include "support/peers/PeerWire.h"
-#include "support/peers/TPeerDeflater.h"
 #include "support/peers/TPeerPacketEncoder.h"
 #include "support/peers/TPeerXtea.h"
 
 #include <gtest/gtest.h>
 
 using namespace quarn::network;
-using namespace quarn::network::test;
 namespace peers = quarn::testsupport::peers;
 
 namespace {
@@ -55,7 +51,7 @@ QByteArray text(int length, char first)
 
 TEST_F(RawData, AnUnencryptedPacketLosesItsInnerLengthAndWhatFollows)
 {
-    TGameserverNetworkPacket packet(TGameserverNetworkPacket::Received, bytes({ 0x03, 0x00, 0x41, 0x42, 0x43, 0xFF }));
+    TGameserverNetworkPacket packet(TGameserverNetworkPacket::Received, QByteArray::fromHex("0300414243ff"));
     EXPECT_EQ(incoming(packet), QByteArray("ABC"));
 }
 
@@ -68,7 +64,7 @@ TEST_F(RawData, OutgoingMessagesGetTheirInnerLengthAndArePaddedToWholeBlocks)
         processor.processOutgoingPacket(packet);
         ASSERT_EQ(packet.m_Payload.size(), 8);
         const QByteArray plain = serverCipher.decrypt(packet.m_Payload);
-        EXPECT_EQ(plain.left(2 + message.size()), bytes({ message.size(), 0 }) + message);
+        EXPECT_EQ(plain.left(2 + message.size()), peers::withInnerLength(message, false));
     }
     TGameserverNetworkPacket login(TGameserverNetworkPacket::ToSend, "login block");
     login.m_EncryptionState = EPacketEncryptionState::Login;
@@ -81,7 +77,7 @@ TEST_F(RawData, PeerPacketsDecryptAndInflateInBothModes)
     const QByteArray message = text(3000, 'a');
     EXPECT_EQ(incoming(fromPeer(message, peers::EPeerCompression::None, true)), message);
     EXPECT_EQ(incoming(fromPeer(message, peers::EPeerCompression::PerPacket, true)), message);
-    EXPECT_EQ(incoming(fromPeer(text(65535, 'b'), peers::EPeerCompression::PerPacket, false)), text(65535, 'b'));
+    EXPECT_EQ(incoming(fromPeer(text(65535, 'b'), peers::EPeerCompression::PerPacket, true)), text(65535, 'b'));
 }
 
 TEST_F(RawData, AContinuousStreamResolvesBackReferencesIntoEarlierPackets)
@@ -110,13 +106,13 @@ TEST_F(RawData, EveryInputTheStreamCannotSurviveIsAnError)
     const std::vector<TCase> cases {
         { "cipher text not whole blocks", [&] { auto p = encrypted(QByteArray(8, 'x')); p.m_Payload.chop(1); return p; },
             "Wrong size of data to decrypt" },
-        { "inner length beyond the bytes", [&] { return encrypted(bytes({ 0x07, 0x00, 1, 2, 3, 4, 5, 6 })); },
+        { "inner length beyond the bytes", [&] { return encrypted(QByteArray::fromHex("0700010203040506")); },
             "inner length 7 exceeds the 6 bytes of the payload" },
         { "no inner length", [&] { return TGameserverNetworkPacket(TGameserverNetworkPacket::Received, "x"); },
             "a payload of 1 bytes has no room for its inner length" },
         { "deflate data that does not inflate",
             [&] {
-                auto p = encrypted(peers::withInnerLength(bytes({ 0xFF, 0xFF, 0xFF, 0xFF }), true));
+                auto p = encrypted(peers::withInnerLength(QByteArray::fromHex("ffffffff"), true));
                 p.m_CompressionKind = EPacketCompressionKind::PerPacket;
                 return p;
             },

@@ -120,12 +120,12 @@ std::vector<TFault> transportFaults()
         { "CipherTextOfSevenBytes", [](auto&) { return peers::frame(3, QByteArray(7, 'x')); },
             "Wrong size of data to decrypt" },
         { "InnerLengthBeyondTheBytes",
-            [](auto&) { return peers::frame(3, encrypted(bytes({ 0x09, 0x00, 1, 2, 3, 4, 5, 6 }))); },
+            [](auto&) { return peers::frame(3, encrypted(QByteArray::fromHex("0900010203040506"))); },
             "inner length 9 exceeds the 6 bytes of the payload" },
         { "DeflateDataThatDoesNotInflate",
             [](auto&) {
                 return peers::frame(peers::serverHeaderWord(3, peers::EPeerCompression::ContinuousStream),
-                    encrypted(peers::withInnerLength(bytes({ 0xFF, 0xFF, 0xFF }), true)));
+                    encrypted(peers::withInnerLength(QByteArray::fromHex("ffffff"), true)));
             },
             "Error during inflating (-3)" },
         { "ChangeOfCompressionMode",
@@ -146,6 +146,11 @@ std::vector<TFault> transportFaults()
             },
             "more than 1024 packets wait behind the missing packet 3" },
     };
+}
+
+void PrintTo(const TFault& fault, std::ostream* stream)
+{
+    *stream << fault.name;
 }
 
 class TransportFaults : public TransportPipeline, public ::testing::WithParamInterface<TFault> { };
