@@ -91,7 +91,8 @@ int TZlibInflateWrapper::inflateContinuous(std::vector<unsigned char>& out)
             return failAndReset("Error during inflating", result, out);
         const size_t used = stream.total_out;
         if (out.size() >= MaximumContinuousPacketSize)
-            return failAndReset("Inflated packet exceeds 1048576 bytes", Z_BUF_ERROR, out);
+            return failAndReset(
+                QString("Inflated packet exceeds %1 bytes").arg(MaximumContinuousPacketSize), Z_BUF_ERROR, out);
         out.resize(std::min(out.size() + PacketBufferSize, MaximumContinuousPacketSize));
         pointOutputAt(stream, out, used);
     }
