@@ -64,44 +64,42 @@ void connectEverySignal(TProtocolMessageQueue& queue, QObject& context)
 #undef QUARN_CONNECT_SIGNAL
 }
 
-void BM_TranslateAndDispatchTypicalStream(benchmark::State& state)
+// A translator over an in-memory stream that starts again from its first byte on each pass.
+struct TStreamTranslation {
+    TStreamTranslation()
+        : buffer(std::make_shared<QBuffer>())
+        , translator(std::make_shared<TProtocolReader>(
+                         std::make_shared<quarn::shared::TIODeviceReader>(QDataStream::LittleEndian, buffer)),
+              quarn::appearances::TSpecialAppearancesForProtocolParsing())
+    {
+    }
+
+    void startOver(const QByteArray& stream)
+    {
+        buffer->close();
+        buffer->setData(stream);
+        buffer->open(QIODevice::ReadOnly);
+    }
+
+    std::shared_ptr<QBuffer> buffer;
+    TProtobufServerMessageTranslator translator;
+};
+
+template <bool dispatch> void BM_TypicalStream(benchmark::State& state)
 {
     const QByteArray stream = typicalStream();
-    auto buffer = std::make_shared<QBuffer>();
-    auto deviceReader = std::make_shared<quarn::shared::TIODeviceReader>(QDataStream::LittleEndian, buffer);
-    TProtobufServerMessageTranslator translator(
-        std::make_shared<TProtocolReader>(deviceReader), quarn::appearances::TSpecialAppearancesForProtocolParsing());
+    TStreamTranslation translation;
     TProtocolMessageQueue queue(nullptr);
     QObject context;
     connectEverySignal(queue, context);
     int64_t messages = 0;
     for (auto _ : state) {
-        buffer->close();
-        buffer->setData(stream);
-        buffer->open(QIODevice::ReadOnly);
-        while (!buffer->atEnd()) {
-            queue.enqueueGameserverMessage(translator.readServerMessage());
-            ++messages;
-        }
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
-    state.SetItemsProcessed(messages);
-}
-
-void BM_TranslateTypicalStream(benchmark::State& state)
-{
-    const QByteArray stream = typicalStream();
-    auto buffer = std::make_shared<QBuffer>();
-    auto deviceReader = std::make_shared<quarn::shared::TIODeviceReader>(QDataStream::LittleEndian, buffer);
-    TProtobufServerMessageTranslator translator(
-        std::make_shared<TProtocolReader>(deviceReader), quarn::appearances::TSpecialAppearancesForProtocolParsing());
-    int64_t messages = 0;
-    for (auto _ : state) {
-        buffer->close();
-        buffer->setData(stream);
-        buffer->open(QIODevice::ReadOnly);
-        while (!buffer->atEnd()) {
-            benchmark::DoNotOptimize(translator.readServerMessage());
+        translation.startOver(stream);
+        while (!translation.buffer->atEnd()) {
+            auto message = translation.translator.readServerMessage();
+            if (dispatch)
+                queue.enqueueGameserverMessage(std::move(message));
+            benchmark::DoNotOptimize(message);
             ++messages;
         }
     }
@@ -123,8 +121,9 @@ template <typename Payload> void BM_DispatchOnePayload(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_TranslateAndDispatchTypicalStream);
-BENCHMARK(BM_TranslateTypicalStream);
+// Translation and dispatch, and translation alone.
+BENCHMARK_TEMPLATE(BM_TypicalStream, true);
+BENCHMARK_TEMPLATE(BM_TypicalStream, false);
 // The first and the last payload of the chain of presence tests.
 BENCHMARK_TEMPLATE(BM_DispatchOnePayload, GameserverMessagePing);
 BENCHMARK_TEMPLATE(BM_DispatchOnePayload, GameserverMessageImbuementDurations);

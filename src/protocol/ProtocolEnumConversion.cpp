@@ -29,6 +29,24 @@ namespace {
         return value >= first && value <= last;
     }
 
+    // The same number on both sides for first..last; `refuse` throws for every other value.
+    int32_t sameNumberIn(int32_t value, int32_t first, int32_t last, void (*refuse)(int32_t))
+    {
+        if (!inRange(value, first, last))
+            refuse(value);
+        return value;
+    }
+
+    void refuseAsUnhandled(int32_t)
+    {
+        throwUnhandledEnumValue();
+    }
+
+    void refuseAsInvalid(int32_t)
+    {
+        throwInvalidEnumValue();
+    }
+
     // A run of protocol values first..last mapped to client values from clientFirst on.
     struct TEnumMapRun {
         EProtocolEnumMap map;
@@ -142,16 +160,12 @@ namespace {
 
 int32_t convertProtocolInventoryPosition(int32_t value)
 {
-    if (!inRange(value, 1, 13))
-        throwUnhandledEnumValue();
-    return value;
+    return sameNumberIn(value, 1, 13, refuseAsUnhandled);
 }
 
 uint8_t convertProtocolVocation(int32_t value)
 {
-    if (!inRange(value, 0, 4))
-        throwUnhandledEnumValue();
-    return static_cast<uint8_t>(value);
+    return static_cast<uint8_t>(sameNumberIn(value, 0, 4, refuseAsUnhandled));
 }
 
 int32_t convertClientVocation(int32_t value)
@@ -162,9 +176,7 @@ int32_t convertClientVocation(int32_t value)
 
 int32_t convertProtocolChatMessageMode(int32_t value)
 {
-    if (!inRange(value, 0, 54))
-        throwNotConverted("EChatmessageMode", value);
-    return value;
+    return sameNumberIn(value, 0, 54, [](int32_t refused) { throwNotConverted("EChatmessageMode", refused); });
 }
 
 int32_t convertClientChatMessageMode(int32_t value)
@@ -175,30 +187,22 @@ int32_t convertClientChatMessageMode(int32_t value)
 
 int32_t convertProtocolBuddyStatus(int32_t value)
 {
-    if (!inRange(value, 0, 5))
-        throwNotConverted("EBuddyStatus", value);
-    return value;
+    return sameNumberIn(value, 0, 5, [](int32_t refused) { throwNotConverted("EBuddyStatus", refused); });
 }
 
 int32_t convertProtocolPreyBonusType(int32_t value)
 {
-    if (!inRange(value, 0, 3))
-        throwInvalidEnumValue();
-    return value;
+    return sameNumberIn(value, 0, 3, refuseAsInvalid);
 }
 
 int32_t convertProtocolStoreOfferState(int32_t value)
 {
-    if (!inRange(value, 0, 3))
-        throwInvalidEnumValue();
-    return value;
+    return sameNumberIn(value, 0, 3, refuseAsInvalid);
 }
 
 bool convertProtocolPreyUnlockOption(int32_t value)
 {
-    if (!inRange(value, 0, 1))
-        throwInvalidEnumValue();
-    return value == 1;
+    return sameNumberIn(value, 0, 1, refuseAsInvalid) == 1;
 }
 
 int32_t convertProtocolBlessing(int32_t value)
@@ -211,9 +215,8 @@ int32_t convertProtocolBlessing(int32_t value)
 
 int32_t convertProtocolWorldType(int32_t value)
 {
-    if (!inRange(value, 0, 4))
-        throw std::invalid_argument("invalid protocol world type enum value");
-    return value;
+    return sameNumberIn(
+        value, 0, 4, [](int32_t) { throw std::invalid_argument("invalid protocol world type enum value"); });
 }
 
 int32_t convertProtocolObjectCategory(int32_t value)
@@ -226,9 +229,8 @@ int32_t convertProtocolObjectCategory(int32_t value)
 
 int32_t convertProtocolStoreCurrency(int32_t value)
 {
-    if (!inRange(value, 0, 2))
-        throwNotConverted("Protobuf EStoreCurrency", value);
-    return value;
+    return sameNumberIn(
+        value, 0, 2, [](int32_t refused) { throwNotConverted("Protobuf EStoreCurrency", refused); });
 }
 
 int32_t convertProtocolValue(EProtocolEnumMap map, int32_t protocolValue)

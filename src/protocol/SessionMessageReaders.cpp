@@ -11,6 +11,16 @@ using namespace protobuf::protocol;
 
 namespace {
 
+    // The player and the movement constants that open a session, live or recorded.
+    template <typename Payload> void readSessionConstants(shared::TIODeviceReader& reader, Payload& payload)
+    {
+        payload.set_player_creature_id(reader.readUInt32());
+        payload.set_beat_duration(reader.readUInt16());
+        payload.set_speed_factor_a(reader.readDouble());
+        payload.set_speed_factor_b(reader.readDouble());
+        payload.set_speed_factor_c(reader.readDouble());
+    }
+
     void readLoginChallenge(TProtobufServerMessageTranslator& translator, GameserverMessageLoginChallenge& payload)
     {
         auto& reader = translator.deviceReader();
@@ -21,11 +31,7 @@ namespace {
     void readLoginSuccess(TProtobufServerMessageTranslator& translator, GameserverMessageLoginSuccess& payload)
     {
         auto& reader = translator.deviceReader();
-        payload.set_player_creature_id(reader.readUInt32());
-        payload.set_beat_duration(reader.readUInt16());
-        payload.set_speed_factor_a(reader.readDouble());
-        payload.set_speed_factor_b(reader.readDouble());
-        payload.set_speed_factor_c(reader.readDouble());
+        readSessionConstants(reader, payload);
         payload.set_can_report_bugs(reader.readBool());
         payload.set_hints_enabled(reader.readBool());
         payload.set_player_data_flag(reader.readBool());
@@ -73,12 +79,7 @@ namespace {
 
     void readSessionDumpStart(TProtobufServerMessageTranslator& translator, GameserverMessageSessionDumpStart& payload)
     {
-        auto& reader = translator.deviceReader();
-        payload.set_player_creature_id(reader.readUInt32());
-        payload.set_beat_duration(reader.readUInt16());
-        payload.set_speed_factor_a(reader.readDouble());
-        payload.set_speed_factor_b(reader.readDouble());
-        payload.set_speed_factor_c(reader.readDouble());
+        readSessionConstants(translator.deviceReader(), payload);
     }
 
     void readScreenshotEvent(TProtobufServerMessageTranslator& translator, GameserverMessageScreenshotEvent& payload)

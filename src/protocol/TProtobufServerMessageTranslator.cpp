@@ -47,6 +47,16 @@ namespace {
         coordinate.set_z(static_cast<uint32_t>(z));
     }
 
+    // Recorded sessions may be damaged: bytes that do not parse are an error, not a half message.
+    template <typename Message> std::shared_ptr<Message> parseSerializedMessage(const QByteArray& bytes, const char* kind)
+    {
+        auto message = std::make_shared<Message>();
+        if (!message->ParseFromArray(bytes.constData(), bytes.size()))
+            throw std::runtime_error(
+                QString("a serialised %1 message of %2 bytes does not parse").arg(kind).arg(bytes.size()).toStdString());
+        return message;
+    }
+
 } // namespace
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(std::shared_ptr<TProtocolReader> protocolReader,
@@ -94,22 +104,12 @@ std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::readServerM
 
 std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::readSerializedServerMessage(uint32_t byteCount)
 {
-    const QByteArray bytes = m_deviceReader->readBytes(byteCount);
-    auto message = std::make_shared<GameserverMessage>();
-    if (!message->ParseFromArray(bytes.constData(), bytes.size()))
-        throw std::runtime_error(
-            QString("a serialised server message of %1 bytes does not parse").arg(byteCount).toStdString());
-    return message;
+    return parseSerializedMessage<GameserverMessage>(m_deviceReader->readBytes(byteCount), "server");
 }
 
 std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readSerializedClientMessage(uint32_t byteCount)
 {
-    const QByteArray bytes = m_deviceReader->readBytes(byteCount);
-    auto message = std::make_shared<GameclientMessage>();
-    if (!message->ParseFromArray(bytes.constData(), bytes.size()))
-        throw std::runtime_error(
-            QString("a serialised client message of %1 bytes does not parse").arg(byteCount).toStdString());
-    return message;
+    return parseSerializedMessage<GameclientMessage>(m_deviceReader->readBytes(byteCount), "client");
 }
 
 void TProtobufServerMessageTranslator::readRecordedObjectType(AppearanceTypeUpgradeable& objectType)

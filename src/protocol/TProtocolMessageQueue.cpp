@@ -22,6 +22,8 @@ namespace {
 
     void setUpLagTimer(QTimer& timer, std::chrono::milliseconds lag)
     {
+        // A coarse timer may fire a few percent early; the lag is a lower bound.
+        timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
         timer.setInterval(timerInterval(lag));
     }

@@ -95,7 +95,7 @@ TEST(SessionMessages, DecodeTheirBytesExactly)
                 expectPayload<GameserverMessageSessionEndInformation>(m, GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION)
                     .set_reason(SESSION_END_INFORMATION_OTHER);
             } },
-        { "session dump start", "04 2A000000 6400 0203000080 01FFFFFF7F 00FEFFFF7F",
+        { "session dump start", "04 2A000000 6400 0202000080 01FFFFFF7F 00FEFFFF7F",
             [](GameserverMessage& m) {
                 auto& start
                     = expectPayload<GameserverMessageSessionDumpStart>(m, GAMESERVER_MESSAGE_TYPE_SESSIONDUMPSTART);

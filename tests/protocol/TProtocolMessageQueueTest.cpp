@@ -1,6 +1,6 @@
 #include "protocol/TProtocolMessageQueue.h"
 
-#include "EventLoopWait.h"
+#include "support/EventLoopWait.h"
 
 #include <QElapsedTimer>
 

@@ -27,6 +27,14 @@ void addField(MapArea& area, uint32_t x, uint32_t y, uint32_t z, uint32_t skip, 
         field.set_skip_count(skip);
 }
 
+// The single field (100, 100, 7), with nothing on it.
+void expectEmptyField(GameserverMessage& message)
+{
+    auto& field = expectPayload<GameserverMessageFieldData>(message, GAMESERVER_MESSAGE_TYPE_FIELDDATA);
+    setCoordinate(*field.mutable_position(), 100, 100, 7);
+    addField(*field.mutable_map_area(), 100, 100, 7, 0);
+}
+
 MapArea& emptyArea(MapArea& area)
 {
     area.mutable_field_data()->mutable_fields();
@@ -214,19 +222,9 @@ TEST(WorldMessages, MapDescriptionsCoverTheirBoxesInTheirOrder)
                                .mutable_map_area());
             },
             TWorldMapCoordinate(100, 100, 13), TWorldMapCoordinate(99, 99, 14) },
-        { "a single empty field", "69 6400 6400 07 00FF",
-            [](GameserverMessage& m) {
-                auto& field = expectPayload<GameserverMessageFieldData>(m, GAMESERVER_MESSAGE_TYPE_FIELDDATA);
-                setCoordinate(*field.mutable_position(), 100, 100, 7);
-                addField(*field.mutable_map_area(), 100, 100, 7, 0);
-            },
-            std::nullopt, TWorldMapCoordinate(10, 8, 7) },
-        { "one zero entry in a field is passed over", "69 6400 6400 07 0000 00FF",
-            [](GameserverMessage& m) {
-                auto& field = expectPayload<GameserverMessageFieldData>(m, GAMESERVER_MESSAGE_TYPE_FIELDDATA);
-                setCoordinate(*field.mutable_position(), 100, 100, 7);
-                addField(*field.mutable_map_area(), 100, 100, 7, 0);
-            } },
+        { "a single empty field", "69 6400 6400 07 00FF", expectEmptyField, std::nullopt,
+            TWorldMapCoordinate(10, 8, 7) },
+        { "one zero entry in a field is passed over", "69 6400 6400 07 0000 00FF", expectEmptyField },
         { "a field with an object and a creature seen before", "69 6400 6400 07 B80B 6300 21000000 00 01 00FF",
             [](GameserverMessage& m) {
                 auto& field = expectPayload<GameserverMessageFieldData>(m, GAMESERVER_MESSAGE_TYPE_FIELDDATA);
