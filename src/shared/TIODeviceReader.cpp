@@ -101,14 +101,22 @@ qint64 TIODeviceReader::readInt64()
     return static_cast<qint64>(readUInt64());
 }
 
+namespace {
+    // Every byte is a character, NUL too: QString::fromLatin1(QByteArray) would stop at the first NUL.
+    QString fromLatin1Bytes(const QByteArray& bytes)
+    {
+        return QString::fromLatin1(bytes.constData(), bytes.size());
+    }
+} // namespace
+
 QString TIODeviceReader::readString8()
 {
-    return QString::fromLatin1(readBytes(readUInt8()));
+    return fromLatin1Bytes(readBytes(readUInt8()));
 }
 
 QString TIODeviceReader::readString16()
 {
-    return QString::fromLatin1(readBytes(readUInt16()));
+    return fromLatin1Bytes(readBytes(readUInt16()));
 }
 
 QByteArray TIODeviceReader::readBytes(quint32 count)

@@ -66,6 +66,12 @@ TEST(TIODeviceReader, StringsAreLatin1BehindTheirLength)
     EXPECT_EQ(f.reader.readString16(), QString("xyz"));
 }
 
+TEST(TIODeviceReader, StringsKeepTheirNulCharacters)
+{
+    TReaderOnBytes f(bytes({ 0x03, 'A', 0x00, 'B' }));
+    EXPECT_EQ(f.reader.readString8(), QString("A") + QChar(0) + QString("B"));
+}
+
 TEST(TIODeviceReader, FixedPointNumbers)
 {
     struct Case {

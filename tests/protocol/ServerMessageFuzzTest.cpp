@@ -1,0 +1,59 @@
+#include "TranslatorTestSupport.h"
+
+#include "protocol/PlayerMessageReaders.h"
+#include "protocol/SessionMessageReaders.h"
+#include "protocol/WorldMessageReaders.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quarn::protocol::tests {
+namespace {
+
+// A broken or hostile server sends anything: every packet of random bytes must end in
+// messages or in a clean std::runtime_error, never in a crash, a hang or a huge allocation.
+TEST(ServerMessageFuzz, RandomPacketsEndInMessagesOrACleanFailure)
+{
+    std::vector<uint8_t> opcodes;
+    for (const auto& readers : { sessionMessageReaders(), worldMessageReaders(), playerMessageReaders() })
+        for (const auto& reader : readers)
+            opcodes.push_back(reader.opcode);
+
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> length(1, 48);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<size_t> opcode(0, opcodes.size() - 1);
+    TTranslatorOnBytes input({});
+    int messages = 0;
+    int failures = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int packet = 0; packet < 100000; ++packet) {
+        QByteArray bytes(length(random), '\0');
+        for (char& value : bytes)
+            value = static_cast<char>(byte(random));
+        // Most packets start with a message the translator reads, so that its readers get the noise.
+        if (packet % 8 != 0)
+            bytes[0] = static_cast<char>(opcodes[opcode(random)]);
+        input.buffer->close();
+        input.buffer->setData(bytes);
+        input.buffer->open(QIODevice::ReadOnly);
+        try {
+            while (!input.atEnd()) {
+                input.translator->readServerMessage();
+                ++messages;
+            }
+        } catch (const std::runtime_error&) {
+            ++failures;
+        }
+    }
+    EXPECT_GT(messages, 10000);
+    EXPECT_GT(failures, 10000);
+    EXPECT_LT(clock.elapsed(), 120000) << "the translator is far too slow on random input";
+}
+
+} // namespace
+} // namespace quarn::protocol::tests

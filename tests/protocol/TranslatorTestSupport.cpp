@@ -1,0 +1,133 @@
+#include "TranslatorTestSupport.h"
+
+#include "protobuf/server_session.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quarn::protocol::tests {
+
+using namespace protobuf::protocol;
+
+QByteArray bytesFromHex(const std::string& hex)
+{
+    std::string digits;
+    std::copy_if(hex.begin(), hex.end(), std::back_inserter(digits), [](char c) { return !std::isspace(c); });
+    return QByteArray::fromHex(QByteArray::fromStdString(digits));
+}
+
+std::string emptyFieldsHex(int count)
+{
+    std::string hex;
+    while (count > 0) {
+        const int skipped = std::min(count - 1, 255);
+        hex += QString(" %1FF").arg(skipped, 2, 16, QChar('0')).toStdString();
+        count -= skipped + 1;
+    }
+    return hex;
+}
+
+std::string emptyFullMapHex(const worldmap::TWorldMapCoordinate& centre)
+{
+    const int floors = centre.z <= 7 ? 8 : std::min(centre.z + 2, 15) - (centre.z - 2) + 1;
+    const auto u16 = [](int value) {
+        return QString(" %1 %2").arg(value & 0xFF, 2, 16, QChar('0')).arg(value >> 8, 2, 16, QChar('0')).toStdString();
+    };
+    return "64" + u16(centre.x) + u16(centre.y) + QString(" %1").arg(centre.z, 2, 16, QChar('0')).toStdString()
+        + emptyFieldsHex(18 * 14 * floors);
+}
+
+appearances::TSpecialAppearancesForProtocolParsing testSpecialAppearances()
+{
+    return { { CumulativeType }, { LiquidType }, { ContainerType }, { ShowOffSocketType }, { UpgradeableType },
+        { WearOutType }, { ExpireType }, { ExpireStopType } };
+}
+
+TTranslatorOnBytes::TTranslatorOnBytes(const QByteArray& bytes)
+    : buffer(std::make_shared<QBuffer>())
+{
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    deviceReader = std::make_shared<shared::TIODeviceReader>(QDataStream::LittleEndian, buffer);
+    protocolReader = std::make_shared<TProtocolReader>(deviceReader);
+    translator = std::make_unique<TProtobufServerMessageTranslator>(protocolReader, testSpecialAppearances());
+}
+
+namespace {
+
+    std::string hexOf(const std::string& bytes)
+    {
+        return QByteArray::fromStdString(bytes).toHex(' ').toStdString();
+    }
+
+    std::string setUpHex(const std::optional<worldmap::TWorldMapCoordinate>& mapPosition)
+    {
+        return mapPosition ? emptyFullMapHex(*mapPosition) : std::string();
+    }
+
+    // Reads the full map that sets the case's map position, when it has one.
+    void setUp(TTranslatorOnBytes& input, const std::optional<worldmap::TWorldMapCoordinate>& mapPosition)
+    {
+        if (mapPosition)
+            input.translator->readServerMessage();
+    }
+
+} // namespace
+
+void expectTranslations(const std::vector<TTranslationCase>& cases)
+{
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const QByteArray message = bytesFromHex(testCase.hex);
+        const QByteArray setUpBytes = bytesFromHex(setUpHex(testCase.mapPosition));
+        TTranslatorOnBytes input(setUpBytes + message + QByteArray(1, '\x1D'));
+        setUp(input, testCase.mapPosition);
+        std::shared_ptr<GameserverMessage> read;
+        try {
+            read = input.translator->readServerMessage();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "failed: " << error.what();
+            continue;
+        }
+        GameserverMessage expected;
+        testCase.expect(expected);
+        EXPECT_EQ(hexOf(read->SerializeAsString()), hexOf(expected.SerializeAsString()));
+        if (testCase.mapPositionAfter) {
+            EXPECT_EQ(input.translator->getMapPosition(), *testCase.mapPositionAfter);
+        }
+        const auto ping = input.translator->readServerMessage();
+        EXPECT_TRUE(ping->HasExtension(GameserverMessagePing::payload)) << "the message left bytes unread";
+        EXPECT_TRUE(input.atEnd());
+
+        for (int length = 1; length < message.size(); ++length) {
+            TTranslatorOnBytes prefix(setUpBytes + message.left(length));
+            setUp(prefix, testCase.mapPosition);
+            EXPECT_THROW(prefix.translator->readServerMessage(), std::runtime_error) << "prefix of " << length;
+        }
+    }
+}
+
+void expectMalformed(const std::vector<TMalformedCase>& cases)
+{
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TTranslatorOnBytes input(bytesFromHex(setUpHex(testCase.mapPosition) + testCase.hex));
+        setUp(input, testCase.mapPosition);
+        try {
+            input.translator->readServerMessage();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), testCase.error);
+        }
+    }
+}
+
+void setCoordinate(Coordinate& coordinate, uint32_t x, uint32_t y, uint32_t z)
+{
+    coordinate.set_x(x);
+    coordinate.set_y(y);
+    coordinate.set_z(z);
+}
+
+} // namespace quarn::protocol::tests

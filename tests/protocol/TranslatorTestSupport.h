@@ -1,0 +1,82 @@
+#pragma once
+// Runs the server message translator over bytes given in hex: tables of messages with the
+// payload each must give, exact consumption, clean failures for cut-short and malformed input.
+
+#include "protocol/TProtobufServerMessageTranslator.h"
+
+#include <QBuffer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarn::protocol::tests {
+
+QByteArray bytesFromHex(const std::string& hex);
+// The end marker of `count` empty map fields, in as few skip entries as the skip byte allows.
+std::string emptyFieldsHex(int count);
+// A full map at `centre` with nothing on it.
+std::string emptyFullMapHex(const worldmap::TWorldMapCoordinate& centre);
+
+// Object type ids of the test world that carry extra data on the wire.
+enum ETestObjectType : uint16_t {
+    CumulativeType = 3001,
+    LiquidType = 3002,
+    ContainerType = 3003,
+    ShowOffSocketType = 3004,
+    UpgradeableType = 3005,
+    WearOutType = 3006,
+    ExpireType = 3007,
+    ExpireStopType = 3008,
+};
+appearances::TSpecialAppearancesForProtocolParsing testSpecialAppearances();
+
+// A translator reading from an in-memory stream.
+struct TTranslatorOnBytes {
+    explicit TTranslatorOnBytes(const QByteArray& bytes);
+    bool atEnd() const { return buffer->atEnd(); }
+
+    std::shared_ptr<QBuffer> buffer;
+    std::shared_ptr<shared::TIODeviceReader> deviceReader;
+    std::shared_ptr<TProtocolReader> protocolReader;
+    std::unique_ptr<TProtobufServerMessageTranslator> translator;
+};
+
+struct TTranslationCase {
+    std::string name;
+    std::string hex;
+    std::function<void(protobuf::protocol::GameserverMessage& expected)> expect;
+    // Where a full map puts the map position before the message; the start position otherwise.
+    std::optional<worldmap::TWorldMapCoordinate> mapPosition = std::nullopt;
+    // The map position the message leaves, when it matters.
+    std::optional<worldmap::TWorldMapCoordinate> mapPositionAfter = std::nullopt;
+};
+
+// Each message must give exactly the expected envelope and consume exactly its bytes (a
+// ping read after it comes out whole), and every proper prefix of it must fail cleanly.
+void expectTranslations(const std::vector<TTranslationCase>& cases);
+
+struct TMalformedCase {
+    std::string name;
+    std::string hex;
+    // The whole text of the failure.
+    std::string error;
+    std::optional<worldmap::TWorldMapCoordinate> mapPosition = std::nullopt;
+};
+
+// Each message must fail with std::runtime_error and exactly the given text.
+void expectMalformed(const std::vector<TMalformedCase>& cases);
+
+// The envelope of a message of `type` with its payload created, for the expectations.
+template <typename Payload>
+Payload& expectPayload(protobuf::protocol::GameserverMessage& message, protobuf::protocol::EGameserverMessageType type)
+{
+    message.set_message_type(type);
+    return *message.MutableExtension(Payload::payload);
+}
+
+void setCoordinate(protobuf::protocol::Coordinate& coordinate, uint32_t x, uint32_t y, uint32_t z);
+
+} // namespace quarn::protocol::tests
