@@ -13,7 +13,7 @@
 namespace quarn::sprites {
 
 using TSpritesheetPointer = std::shared_ptr<QImage>;
-using TCompressedSpritesheetPointer = std::shared_ptr<shared::TReadOnlyMemoryBlob>;
+using TCompressedSpritesheetPointer = std::shared_ptr<::shared::TReadOnlyMemoryBlob>;
 
 // Registers "TSpritesheetID", "TSpritesheetPointer" and "TCompressedSpritesheetPointer"; safe to call often.
 void registerSpritesheetMetaTypes();
