@@ -4,6 +4,8 @@
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace quarn::assets {

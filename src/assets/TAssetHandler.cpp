@@ -26,21 +26,20 @@ uint8_t outfitColorIndex(uint32_t value)
     return appearances::findOutfitColorIndex(appearances::getOutfitColor(static_cast<int32_t>(std::min(value, 255u))));
 }
 
-TStaticContentInformation::TMonster convertMonster(
-    uint32_t raceId, const std::string& name, const protocol::Outfit& outfit, bool isBoss)
+::shared::TRaceEntry convertMonster(uint32_t raceId, const std::string& name, const protocol::Outfit& outfit, bool isBoss)
 {
-    TStaticContentInformation::TMonster monster;
+    ::shared::TRaceEntry monster;
     monster.raceId = static_cast<uint16_t>(raceId);
     monster.name = QString::fromStdString(name);
-    monster.outfitId = static_cast<uint16_t>(outfit.outfit_id());
-    monster.objectTypeId = static_cast<uint16_t>(outfit.object_type_id());
+    monster.outfitLookType = static_cast<uint16_t>(outfit.outfit_id());
+    monster.objectLookType = static_cast<uint16_t>(outfit.object_type_id());
     monster.headColor = outfitColorIndex(outfit.colors().head());
     monster.torsoColor = outfitColorIndex(outfit.colors().torso());
     monster.legsColor = outfitColorIndex(outfit.colors().legs());
     monster.detailColor = outfitColorIndex(outfit.colors().detail());
-    monster.addon1 = outfit.addons() & 1;
-    monster.addon2 = outfit.addons() & 2;
-    monster.isBoss = isBoss;
+    monster.firstAddOn = outfit.addons() & 1;
+    monster.secondAddOn = outfit.addons() & 2;
+    monster.flagged = isBoss;
     return monster;
 }
 

@@ -2,6 +2,7 @@
 // The static game data the cyclopedia shows (monsters, bosses, achievements, houses, quests),
 // converted from the static data asset into plain records, in the asset's order.
 
+#include "shared/RaceTables.h"
 #include "shared/TWorldMapCoordinate.h"
 
 #include <QString>
@@ -12,19 +13,6 @@
 namespace quarn::cyclopedia {
 
 struct TStaticContentInformation {
-    struct TMonster {
-        uint16_t raceId = 0;
-        QString name;
-        uint16_t outfitId = 0;
-        uint16_t objectTypeId = 0;
-        uint8_t headColor = 0;
-        uint8_t torsoColor = 0;
-        uint8_t legsColor = 0;
-        uint8_t detailColor = 0;
-        bool addon1 = false;
-        bool addon2 = false;
-        bool isBoss = false;
-    };
     struct TAchievement {
         uint16_t id = 0;
         uint8_t grade = 0;
@@ -48,8 +36,9 @@ struct TStaticContentInformation {
         QString name;
     };
 
-    std::vector<TMonster> monsters;
-    std::vector<TMonster> bosses;
+    // Bosses carry the asset's boss flag in `flagged`.
+    std::vector<::shared::TRaceEntry> monsters;
+    std::vector<::shared::TRaceEntry> bosses;
     std::vector<TAchievement> achievements;
     std::vector<THouse> houses;
     std::vector<TQuest> quests;

@@ -82,14 +82,14 @@ TEST_F(TAssetHandlerTest, ConvertsTheStaticDataInTheAssetsOrder)
     EXPECT_EQ(information.monsters[0].raceId, 7);
     EXPECT_EQ(information.monsters[2].raceId, 5);
     EXPECT_EQ(information.monsters[1].name, "Glimmerkin 3");
-    EXPECT_EQ(information.monsters[1].outfitId, 133);
+    EXPECT_EQ(information.monsters[1].outfitLookType, 133);
     // Colour values beyond the table are white.
     EXPECT_EQ(information.monsters[0].headColor, appearances::findOutfitColorIndex(Qt::white));
-    EXPECT_FALSE(information.monsters[0].addon1);
-    EXPECT_TRUE(information.monsters[0].addon2);
-    EXPECT_FALSE(information.monsters[0].isBoss);
+    EXPECT_FALSE(information.monsters[0].firstAddOn);
+    EXPECT_TRUE(information.monsters[0].secondAddOn);
+    EXPECT_FALSE(information.monsters[0].flagged);
     ASSERT_EQ(information.bosses.size(), 1u);
-    EXPECT_TRUE(information.bosses[0].isBoss);
+    EXPECT_TRUE(information.bosses[0].flagged);
     ASSERT_EQ(information.houses.size(), 1u);
     EXPECT_EQ(information.houses[0].houseId, 70000u);
     EXPECT_EQ(information.houses[0].town, "Velmarsh");
