@@ -229,10 +229,10 @@ bool bundleHasPackedHeader(const std::string& in)
         && static_cast<unsigned char>(in[offset + 1]) <= HighestCodecId;
 }
 
-bool bundleUnpackString(std::string& out, const std::string& in)
+bool bundleUnpackString(std::string& out, const std::string& in, uint64_t maximumUnpackedLength)
 {
     THeader header;
-    if (!bundleHasPackedHeader(in) || !readHeader(in, header)) {
+    if (!bundleHasPackedHeader(in) || !readHeader(in, header) || header.unpackedLength > maximumUnpackedLength) {
         out = in;
         return false;
     }

@@ -4,6 +4,7 @@
 // such buffers. Nothing here throws; every function is reentrant.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace shared {
@@ -12,8 +13,9 @@ namespace shared {
 bool bundleHasPackedHeader(const std::string& in);
 
 // Unpacks a packed buffer into `out`. A buffer that is not packed, names a codec that cannot be
-// decoded (ZPAQ among them) or fails to decode comes back unchanged and the result is false.
-bool bundleUnpackString(std::string& out, const std::string& in);
+// decoded (ZPAQ among them), claims more than `maximumUnpackedLength` bytes (refused before anything
+// is allocated) or fails to decode comes back unchanged and the result is false.
+bool bundleUnpackString(std::string& out, const std::string& in, uint64_t maximumUnpackedLength = UINT64_MAX);
 
 // Decodes one payload with one codec into `out`, which holds `unpackedLength` bytes; on success
 // `unpackedLength` becomes the output length, on failure 0.

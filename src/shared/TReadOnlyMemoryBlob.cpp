@@ -1,6 +1,7 @@
 #include "shared/TReadOnlyMemoryBlob.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace shared {
@@ -40,6 +41,14 @@ QByteArray TReadOnlyMemoryBlob::data() const
     if (file.error() != QFileDevice::NoError)
         throwFileError(m_path, file.errorString());
     return bytes;
+}
+
+QByteArray TReadOnlyMemoryBlob::boundedData(qint64 maximumLength) const
+{
+    const qint64 length = m_path.isEmpty() ? m_bytes.size() : QFileInfo(m_path).size();
+    if (length > maximumLength)
+        throwFileError(m_path, QString("File is larger than %1 bytes").arg(maximumLength));
+    return TReadOnlyMemoryBlob::data();
 }
 
 QString TReadOnlyMemoryBlob::fileName() const

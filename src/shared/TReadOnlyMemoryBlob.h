@@ -17,6 +17,10 @@ public:
 
     // Throws std::runtime_error when the file cannot be opened or read.
     virtual QByteArray data() const;
+    // The bytes for a parser: like `data`, but throws the I/O error when they would exceed
+    // `maximumLength` (checked before anything is read or allocated) or, for a packed file, when
+    // they cannot be unpacked, so that a parser never sees packed or unbounded bytes.
+    virtual QByteArray boundedData(qint64 maximumLength) const;
     virtual QString fileName() const;
 
 private:

@@ -152,7 +152,16 @@ TEST_F(TAppearancesManagerTest, PostprocessingAddsTheInvisibleOutfitAndTheGoldCa
 
 TEST_F(TAppearancesManagerTest, PostprocessingNeedsEffect13)
 {
-    load(TSyntheticAssetSet::appearances());
+    // The synthetic set has the swirl; without it the invisible outfit cannot be made.
+    const asset::Appearances synthetic = TSyntheticAssetSet::appearances();
+    asset::Appearances appearances = synthetic;
+    appearances.clear_effect();
+    for (const auto& effect : synthetic.effect()) {
+        if (effect.id() != 13)
+            *appearances.add_effect() = effect;
+    }
+    ASSERT_LT(appearances.effect_size(), synthetic.effect_size());
+    load(appearances);
     try {
         manager.postprocessAppearances(*spritesheets);
         ADD_FAILURE();

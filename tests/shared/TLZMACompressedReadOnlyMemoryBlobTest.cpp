@@ -83,3 +83,26 @@ TEST(TLZMACompressedReadOnlyMemoryBlob, FailedUnpackingIsVisibleAndLogged)
     TLZMACompressedReadOnlyMemoryBlob missing(QByteArray {});
     EXPECT_THROW(missing.data(), std::runtime_error);
 }
+
+TEST(TLZMACompressedReadOnlyMemoryBlob, BoundedDataRefusesLargeClaimsAndPackedBytes)
+{
+    TCriticalMessages messages;
+    TLZMACompressedReadOnlyMemoryBlob stored(bytesOf(packedBuffer(0, 5, "hello")));
+    EXPECT_EQ(stored.boundedData(5), QByteArray("hello"));
+    // The header's claim is refused before anything of its size is allocated.
+    EXPECT_THROW(stored.boundedData(4), std::runtime_error);
+    EXPECT_TRUE(stored.unpackFailed());
+
+    TLZMACompressedReadOnlyMemoryBlob huge(bytesOf(packedBuffer(5, 0xFFFFFFFFu, std::string(32, '\x5d'))));
+    try {
+        huge.boundedData(1 << 20);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(std::string(error.what()).find("Packed data cannot be unpacked.") != std::string::npos);
+    }
+
+    TLZMACompressedReadOnlyMemoryBlob plain(QByteArray("not packed"));
+    EXPECT_EQ(plain.boundedData(10), QByteArray("not packed"));
+    EXPECT_THROW(plain.boundedData(9), std::runtime_error);
+    EXPECT_THROW(shared::TReadOnlyMemoryBlob(QByteArray("abcdef")).boundedData(3), std::runtime_error);
+}

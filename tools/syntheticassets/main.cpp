@@ -1,18 +1,26 @@
-// Writes the synthetic asset set into the directory given on the command line.
-#include "syntheticassets/TSyntheticAssetSet.h"
+// Writes a synthetic installation (assets and sounds directories) into the directory given on the
+// command line; "--spritesheets N" adds N further full spritesheets.
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QString>
 
 #include <exception>
 #include <iostream>
+#include <string>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <output directory>\n";
+    int additionalSpritesheets = 0;
+    bool valid = argc == 2;
+    if (argc == 4 && std::string(argv[2]) == "--spritesheets")
+        additionalSpritesheets = QString(argv[3]).toInt(&valid);
+    if (!valid || additionalSpritesheets < 0) {
+        std::cerr << "usage: " << argv[0] << " <installation directory> [--spritesheets <count>]\n";
         return 2;
     }
     try {
-        for (const auto& path : quarn::syntheticassets::TSyntheticAssetSet::writeTo(argv[1]))
-            std::cout << path << '\n';
+        for (const auto& path : quarn::syntheticassets::TSyntheticInstallation::writeTo(QString::fromLocal8Bit(argv[1]), additionalSpritesheets))
+            std::cout << path.toStdString() << '\n';
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

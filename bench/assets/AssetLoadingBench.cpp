@@ -1,0 +1,156 @@
+// Asset loading of a large synthetic installation from the start until every sheet is decoded,
+// with one loader worker and one pool thread against the defaults; and the GUI thread's longest
+// time away from its event loop meanwhile.
+
+#include "TAssetLoadingStack.h"
+
+#include "assets/TAssetFileSystemHelper.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+using quarn::assets::TAsset;
+using quarn::assets::tests::TAssetLoadingStack;
+using quarn::syntheticassets::TSyntheticInstallation;
+
+constexpr int LargeSetAdditionalSpritesheets = 400;
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "quarn_assets_bench";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication* application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)application;
+}
+
+struct TLargeInstallation {
+    TLargeInstallation()
+    {
+        TSyntheticInstallation::writeTo(directory.path(), LargeSetAdditionalSpritesheets);
+        for (const auto& sheet : TSyntheticInstallation::spritesheets(LargeSetAdditionalSpritesheets))
+            spritesheetIds << sheet.fileName;
+        files = std::make_shared<quarn::assets::TAssetFileSystemHelper>(std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+            QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    }
+    QTemporaryDir directory;
+    QStringList spritesheetIds;
+    std::shared_ptr<quarn::assets::TAssetFileSystemHelper> files;
+};
+
+// Measures the gaps between the GUI thread's event deliveries and loop turns: the longest is its
+// longest absence from the event loop. The gap that parsed the appearances is kept apart.
+class TEventLoopAbsence : public QObject {
+public:
+    TEventLoopAbsence() { m_clock.start(); }
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        mark();
+        return false;
+    }
+    void mark()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 gap = now - m_last;
+        m_last = now;
+        if (m_appearancesHandled) {
+            appearancesNs = std::max(appearancesNs, gap);
+            m_appearancesHandled = false;
+        } else {
+            longestNs = std::max(longestNs, gap);
+        }
+    }
+    void appearancesHandled() { m_appearancesHandled = true; }
+
+    qint64 longestNs = 0;
+    qint64 appearancesNs = 0;
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    bool m_appearancesHandled = false;
+};
+
+struct TRunResult {
+    double seconds = 0;
+    double longestAbsenceMs = 0;
+    double appearancesMs = 0;
+};
+
+// One load from the start until every sheet is decoded; workers 0 and poolThreads 0 mean the defaults.
+TRunResult loadEverything(const TLargeInstallation& installation, unsigned workers, int poolThreads)
+{
+    const int defaultPoolThreads = QThread::idealThreadCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(poolThreads ? poolThreads : defaultPoolThreads);
+    TAssetLoadingStack stack(installation.files, workers, static_cast<uint32_t>(installation.spritesheetIds.size()));
+    TEventLoopAbsence absence;
+    QObject::connect(stack.manager.get(), &quarn::assets::TAssetManager::assetDataAccessible,
+        [&](const TAsset& asset) {
+            if (asset.type == quarn::assets::ASSET_TYPE_APPEARANCES)
+                absence.appearancesHandled();
+        });
+    qApp->installEventFilter(&absence);
+
+    QElapsedTimer clock;
+    clock.start();
+    stack.manager->startLoadingAssets();
+    size_t decoded = 0;
+    std::set<QString> done;
+    while (decoded < static_cast<size_t>(installation.spritesheetIds.size())) {
+        if (clock.elapsed() > 120000 || stack.failed())
+            throw std::runtime_error("the large set did not load");
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        absence.mark();
+        if (!stack.complete)
+            continue;
+        for (const QString& id : installation.spritesheetIds) {
+            if (!done.count(id) && stack.spritesheets->getSpritesheet(id)) {
+                done.insert(id);
+                ++decoded;
+            }
+        }
+        absence.mark();
+    }
+    TRunResult result { clock.nsecsElapsed() / 1e9, absence.longestNs / 1e6, absence.appearancesNs / 1e6 };
+    qApp->removeEventFilter(&absence);
+    QThreadPool::globalInstance()->setMaxThreadCount(defaultPoolThreads);
+    return result;
+}
+
+void BM_LargeSetUntilEverySheetIsDecoded(benchmark::State& state)
+{
+    ensureApplication();
+    static const TLargeInstallation installation;
+    TRunResult single;
+    TRunResult parallel;
+    for (auto _ : state) {
+        single = loadEverything(installation, 1, 1);
+        parallel = loadEverything(installation, 0, 0);
+    }
+    const double cores = QThread::idealThreadCount();
+    state.counters["sheets"] = installation.spritesheetIds.size();
+    state.counters["seconds_one_thread"] = single.seconds;
+    state.counters["seconds_defaults"] = parallel.seconds;
+    state.counters["speedup"] = single.seconds / parallel.seconds;
+    state.counters["cores"] = cores;
+    state.counters["speedup_goal"] = 0.7 * cores;
+    state.counters["longest_gui_absence_ms"] = std::max(single.longestAbsenceMs, parallel.longestAbsenceMs);
+    state.counters["appearances_parse_ms"] = std::max(single.appearancesMs, parallel.appearancesMs);
+}
+BENCHMARK(BM_LargeSetUntilEverySheetIsDecoded)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace

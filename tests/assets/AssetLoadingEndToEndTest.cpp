@@ -1,0 +1,219 @@
+#include "TAssetLoadingStack.h"
+#include "TAssetTestInstallation.h"
+#include "TGatedAssetFileSystemHelper.h"
+
+#include "support/EventLoopWait.h"
+#include "support/HostileAssetFiles.h"
+#include "syntheticassets/TSyntheticAssetSet.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quarn::assets::tests {
+namespace {
+
+using syntheticassets::TSyntheticAssetSet;
+using syntheticassets::TSyntheticInstallation;
+
+QStringList spritesheetIds(const std::vector<TSyntheticInstallation::TSpritesheet>& sheets)
+{
+    QStringList ids;
+    for (const auto& sheet : sheets)
+        ids << sheet.fileName;
+    return ids;
+}
+
+TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToItsColours)
+{
+    TAssetTestInstallation test;
+    test.writeSyntheticInstallation();
+    TAssetLoadingStack stack(test.assetFiles);
+    ASSERT_TRUE(stack.load());
+    ASSERT_TRUE(stack.errors.isEmpty()) << stack.errors.join('\n').toStdString();
+    ASSERT_TRUE(stack.complete);
+    EXPECT_EQ(stack.manager->getState(), TAssetManager::COMPLETE);
+
+    EXPECT_EQ(stack.appearances->getAppearanceType(appearances::EAppearanceKind::OBJECT, 2854).name, "backpack");
+    EXPECT_TRUE(stack.appearances->hasAppearanceType(appearances::EAppearanceKind::OUTFIT, 0));
+    EXPECT_EQ(stack.npcTradeTypes, 1u);
+    ASSERT_EQ(stack.staticContent.size(), 1u);
+    EXPECT_EQ(stack.staticContent[0].monsters.size(), static_cast<size_t>(TSyntheticAssetSet::staticData().monsters_size()));
+    ASSERT_EQ(stack.staticMapData.size(), 1u);
+    EXPECT_EQ(stack.staticMapData[0].houseMapAreas.size(),
+        static_cast<size_t>(TSyntheticAssetSet::staticMapData().house_map_areas_size()));
+    ASSERT_EQ(stack.mapData.size(), 1u);
+    EXPECT_EQ(stack.mapData[0].toStdString(), TSyntheticAssetSet::mapData().SerializeAsString());
+    ASSERT_EQ(stack.soundMetadata.size(), 1u);
+
+    // Outfits draw from sheets of 64x64 sprites, objects from sheets of 32x32 sprites.
+    const auto& mapping = *stack.appearances->getAppearanceTypeSpritesheetMapping();
+    const auto sheets = TSyntheticInstallation::spritesheets();
+    auto typeOfSheet = [&](const QString& id) {
+        for (const auto& sheet : sheets) {
+            if (sheet.fileName == id)
+                return sheet.spriteType;
+        }
+        return -1;
+    };
+    for (const auto& id : mapping.getSpritesheetIDs(stack.appearances->getAppearanceType(appearances::EAppearanceKind::OUTFIT, 128)))
+        EXPECT_EQ(typeOfSheet(id), 3) << id.toStdString();
+    for (const auto& id : mapping.getSpritesheetIDs(stack.appearances->getAppearanceType(appearances::EAppearanceKind::OBJECT, 100)))
+        EXPECT_EQ(typeOfSheet(id), 0) << id.toStdString();
+
+    ASSERT_TRUE(stack.decodeAll(spritesheetIds(sheets)));
+    EXPECT_TRUE(stack.uncompressFailed.isEmpty());
+    for (const auto& sheet : sheets)
+        EXPECT_EQ(TSyntheticInstallation::compareDecodedSpritesheet(*stack.decoded.at(sheet.fileName), sheet), QString());
+}
+
+TEST(AssetLoadingEndToEnd, AMissingSheetIsLoadedBeforeTheOtherPendingSheets)
+{
+    TAssetTestInstallation test;
+    test.writeSyntheticInstallation(4);
+    auto helper = std::make_shared<TGatedAssetFileSystemHelper>(test.installation);
+    helper->closeGateFor(TSyntheticAssetSet::AppearancesFileName);
+    TAssetLoadingStack stack(helper, 1);
+    stack.manager->startLoadingAssets();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return helper->waitUntilHeldAtGate(0); }));
+
+    const auto sheets = TSyntheticInstallation::spritesheets(4);
+    const QString wanted = sheets.back().fileName;
+    EXPECT_EQ(stack.spritesheets->getSpritesheet(wanted), nullptr);
+    helper->openGate();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stack.complete || stack.failed(); }));
+    ASSERT_TRUE(stack.complete) << stack.errors.join('\n').toStdString();
+
+    const QStringList requested = helper->requested();
+    for (const auto& sheet : sheets) {
+        if (sheet.fileName != wanted) {
+            EXPECT_LT(requested.indexOf(wanted), requested.indexOf(sheet.fileName)) << sheet.fileName.toStdString();
+        }
+    }
+}
+
+// Damages the installation in one way; the expected report names the damaged file.
+struct THostileCase {
+    const char* name;
+    std::function<QString(const TAssetTestInstallation&, const std::vector<TSyntheticInstallation::TSpritesheet>&)>
+        damage;
+    // True: reported through spritesheetUncompressFailed; false: through the manager's error.
+    bool decodeFailure;
+};
+
+const TSyntheticInstallation::TSpritesheet& firstSheet(
+    const std::vector<TSyntheticInstallation::TSpritesheet>& sheets, bool bmp, int packedCodec)
+{
+    const auto found = std::find_if(sheets.begin(), sheets.end(),
+        [&](const auto& sheet) { return sheet.bmp == bmp && sheet.packedCodec == packedCodec; });
+    if (found == sheets.end())
+        throw std::logic_error("the synthetic installation has no such sheet");
+    return *found;
+}
+
+QString storedName(const TSyntheticInstallation::TSpritesheet& sheet)
+{
+    return sheet.fileName + (sheet.packedCodec ? ".lzma" : "");
+}
+
+QString replace(const TAssetTestInstallation& test, const QString& fileName, const QByteArray& bytes)
+{
+    test.writeAsset(fileName, bytes);
+    return fileName;
+}
+
+const QString PackedAppearances = QString(TSyntheticAssetSet::AppearancesFileName) + ".lzma";
+
+const THostileCase HostileCases[] = {
+    { "truncated catalogue",
+        [](const auto& test, const auto&) {
+            const QByteArray catalog = test.files.readFile("assets/catalog-content.json");
+            return replace(test, "catalog-content.json", catalog.left(catalog.size() / 2));
+        },
+        false },
+    { "truncated appearances",
+        [](const auto& test, const auto&) {
+            const QByteArray packed = test.files.readFile("assets/" + PackedAppearances);
+            replace(test, PackedAppearances, packed.left(packed.size() / 2));
+            return QString(TSyntheticAssetSet::AppearancesFileName);
+        },
+        false },
+    { "appearances claiming 4 GiB",
+        [](const auto& test, const auto&) {
+            replace(test, PackedAppearances, testsupport::packedBufferClaiming(0xFFFFFFFFu));
+            return QString(TSyntheticAssetSet::AppearancesFileName);
+        },
+        false },
+    { "zero-byte appearances",
+        [](const auto& test, const auto&) {
+            replace(test, PackedAppearances, QByteArray());
+            return QString(TSyntheticAssetSet::AppearancesFileName);
+        },
+        false },
+    { "missing listed sheet",
+        [](const auto& test, const auto& sheets) {
+            const auto& sheet = firstSheet(sheets, true, 0);
+            QFile::remove(test.assetPath(storedName(sheet)));
+            return sheet.fileName;
+        },
+        false },
+    { "sheet with a bad CRC",
+        [](const auto& test, const auto& sheets) {
+            const auto& sheet = firstSheet(sheets, false, 4);
+            replace(test, storedName(sheet), testsupport::withBrokenLzipCrc(TSyntheticInstallation::spritesheetFile(sheet)));
+            return sheet.fileName;
+        },
+        true },
+    { "sheet claiming 4 GiB",
+        [](const auto& test, const auto& sheets) {
+            const auto& sheet = firstSheet(sheets, false, 4);
+            replace(test, storedName(sheet), testsupport::packedBufferClaiming(0xFFFFFFFFu));
+            return sheet.fileName;
+        },
+        true },
+    { "zero-byte sheet",
+        [](const auto& test, const auto& sheets) { return replace(test, storedName(firstSheet(sheets, true, 0)), QByteArray()); },
+        true },
+    { "truncated PNG sheet",
+        [](const auto& test, const auto& sheets) {
+            const auto& sheet = firstSheet(sheets, false, 0);
+            const QByteArray png = TSyntheticInstallation::spritesheetFile(sheet);
+            return replace(test, storedName(sheet), png.left(png.size() / 3));
+        },
+        true },
+    { "PNG sheet claiming 60000x60000",
+        [](const auto& test, const auto& sheets) {
+            const auto& sheet = firstSheet(sheets, false, 0);
+            return replace(test, storedName(sheet),
+                testsupport::pngClaimingSize(TSyntheticInstallation::spritesheetFile(sheet), 60000, 60000));
+        },
+        true },
+};
+
+TEST(AssetLoadingEndToEnd, EveryHostileFileEndsInAReport)
+{
+    const auto sheets = TSyntheticInstallation::spritesheets();
+    for (const auto& hostile : HostileCases) {
+        SCOPED_TRACE(hostile.name);
+        TAssetTestInstallation test;
+        test.writeSyntheticInstallation();
+        const QString damaged = hostile.damage(test, sheets);
+
+        TAssetLoadingStack stack(test.assetFiles);
+        ASSERT_TRUE(stack.load());
+        if (!hostile.decodeFailure) {
+            ASSERT_EQ(stack.errors.size(), 1) << "complete: " << stack.complete;
+            EXPECT_TRUE(stack.errors[0].contains(damaged)) << stack.errors[0].toStdString();
+            EXPECT_FALSE(stack.complete);
+            continue;
+        }
+        ASSERT_TRUE(stack.complete) << stack.errors.join('\n').toStdString();
+        ASSERT_TRUE(stack.decodeAll(spritesheetIds(sheets)));
+        EXPECT_EQ(stack.uncompressFailed, QStringList(damaged));
+        EXPECT_EQ(stack.decoded.at(damaged)->pixelColor(0, 0), QColor(Qt::magenta));
+    }
+}
+
+} // namespace
+} // namespace quarn::assets::tests

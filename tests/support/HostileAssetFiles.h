@@ -1,0 +1,17 @@
+#pragma once
+// Damaged and hostile variants of asset files, for the tests that check that a bad file ends in
+// a report and never in a crash, a hang or a huge allocation.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace quarn::testsupport {
+
+// The PNG with the width and height of its header replaced (the header's CRC made to match).
+QByteArray pngClaimingSize(const QByteArray& png, quint32 width, quint32 height);
+// A packed-buffer header (codec 5) claiming `unpackedLength` bytes around a small payload.
+QByteArray packedBufferClaiming(quint64 unpackedLength);
+// A packed lzip buffer whose member's CRC no longer matches its data.
+QByteArray withBrokenLzipCrc(const QByteArray& packedLzip);
+
+} // namespace quarn::testsupport

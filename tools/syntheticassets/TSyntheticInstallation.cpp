@@ -1,0 +1,300 @@
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include "syntheticassets/TSyntheticAssetSet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <lzma.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+namespace quarn::syntheticassets {
+
+namespace {
+constexpr int SheetSide = 384;
+constexpr uint32_t LzipDictionaryLog = 20;
+
+QSize spriteSize(int32_t spriteType)
+{
+    return QSize(spriteType == 2 || spriteType == 3 ? 64 : 32, spriteType == 1 || spriteType == 3 ? 64 : 32);
+}
+
+uint32_t spritesPerSheet(int32_t spriteType)
+{
+    const QSize size = spriteSize(spriteType);
+    return static_cast<uint32_t>((SheetSide / size.width()) * (SheetSide / size.height()));
+}
+
+void appendLength(QByteArray& out, uint64_t value)
+{
+    do {
+        auto byte = static_cast<unsigned char>(value & 0x7F);
+        value >>= 7;
+        if (value)
+            byte |= 0x80;
+        out.append(static_cast<char>(byte));
+    } while (value);
+}
+
+void appendLittleEndian(QByteArray& out, uint64_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+QByteArray runEncoder(lzma_stream& stream, const QByteArray& plain)
+{
+    QByteArray out;
+    std::vector<uint8_t> buffer(1 << 16);
+    stream.next_in = reinterpret_cast<const uint8_t*>(plain.constData());
+    stream.avail_in = static_cast<size_t>(plain.size());
+    for (;;) {
+        stream.next_out = buffer.data();
+        stream.avail_out = buffer.size();
+        const lzma_ret result = lzma_code(&stream, LZMA_FINISH);
+        out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<int>(buffer.size() - stream.avail_out));
+        if (result == LZMA_STREAM_END)
+            break;
+        if (result != LZMA_OK) {
+            lzma_end(&stream);
+            throw std::runtime_error("LZMA encoding failed");
+        }
+    }
+    lzma_end(&stream);
+    return out;
+}
+
+QByteArray lzmaAlonePayload(const QByteArray& plain)
+{
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_alone_encoder(&stream, &options) != LZMA_OK)
+        throw std::runtime_error("cannot start the LZMA-alone encoder");
+    return runEncoder(stream, plain);
+}
+
+// An lzip member: "LZIP", version 1, the dictionary size as a power of two, a raw LZMA stream
+// (lc 3, lp 0, pb 2) ending in its end marker, then CRC-32, data size and member size.
+QByteArray lzipPayload(const QByteArray& plain)
+{
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    options.dict_size = 1u << LzipDictionaryLog;
+    options.lc = 3;
+    options.lp = 0;
+    options.pb = 2;
+    const lzma_filter filters[] = { { LZMA_FILTER_LZMA1, &options }, { LZMA_VLI_UNKNOWN, nullptr } };
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_raw_encoder(&stream, filters) != LZMA_OK)
+        throw std::runtime_error("cannot start the raw LZMA encoder");
+    QByteArray member("LZIP");
+    member.append('\x01');
+    member.append(static_cast<char>(LzipDictionaryLog));
+    member.append(runEncoder(stream, plain));
+    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(plain.constData()), static_cast<uInt>(plain.size()));
+    appendLittleEndian(member, crc, 4);
+    appendLittleEndian(member, static_cast<uint64_t>(plain.size()), 8);
+    appendLittleEndian(member, static_cast<uint64_t>(member.size()) + 8, 8);
+    return member;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, std::vector<QString>& written)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(("cannot write " + path).toStdString());
+    written.push_back(path);
+}
+
+QByteArray serialized(const google::protobuf::MessageLite& message)
+{
+    const std::string bytes = message.SerializeAsString();
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+QJsonObject catalogEntry(const QString& type, const QString& file)
+{
+    return QJsonObject { { "type", type }, { "file", file } };
+}
+
+// The first and last sprite id of each kind of appearance, in the order the set numbers them.
+std::vector<std::pair<uint32_t, uint32_t>> spriteRangesByKind(const protobuf::appearances::Appearances& appearances)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    for (const auto* list : { &appearances.object(), &appearances.outfit(), &appearances.effect(), &appearances.missile() }) {
+        uint32_t first = UINT32_MAX;
+        uint32_t last = 0;
+        for (const auto& appearance : *list) {
+            for (const auto& group : appearance.frame_group()) {
+                for (const uint32_t spriteId : group.sprite_info().sprite_id()) {
+                    first = std::min(first, spriteId);
+                    last = std::max(last, spriteId);
+                }
+            }
+        }
+        ranges.emplace_back(first, last);
+    }
+    return ranges;
+}
+} // namespace
+
+std::vector<TSyntheticInstallation::TSpritesheet> TSyntheticInstallation::spritesheets(int additionalSpritesheets)
+{
+    // Objects, effects and missiles are 32x32 sprites, outfits 64x64.
+    const int32_t spriteTypeOfKind[] = { 0, 3, 0, 0 };
+    const auto ranges = spriteRangesByKind(TSyntheticAssetSet::appearances());
+    std::vector<std::tuple<uint32_t, uint32_t, int32_t>> blocks;
+    for (size_t kind = 0; kind < ranges.size(); ++kind)
+        blocks.emplace_back(ranges[kind].first, ranges[kind].second, spriteTypeOfKind[kind]);
+    const uint32_t afterLast = std::get<1>(blocks.back()) + 1;
+    for (int i = 0; i < additionalSpritesheets; ++i) {
+        const uint32_t first = afterLast + static_cast<uint32_t>(i) * spritesPerSheet(0);
+        blocks.emplace_back(first, first + spritesPerSheet(0) - 1, 0);
+    }
+
+    std::vector<TSpritesheet> sheets;
+    for (const auto& [blockFirst, blockLast, spriteType] : blocks) {
+        for (uint32_t first = blockFirst; first <= blockLast; first += spritesPerSheet(spriteType)) {
+            TSpritesheet sheet;
+            sheet.firstSpriteId = first;
+            sheet.lastSpriteId = std::min(blockLast, first + spritesPerSheet(spriteType) - 1);
+            sheet.spriteType = spriteType;
+            const size_t index = sheets.size();
+            sheet.bmp = index % 2 == 1;
+            sheet.packedCodec = index % 3 == 2 ? (index % 2 == 0 ? 4 : 5) : 0;
+            sheet.fileName = QString("sprites-%1-%2.%3")
+                                 .arg(sheet.firstSpriteId)
+                                 .arg(sheet.lastSpriteId)
+                                 .arg(sheet.bmp ? "bmp" : "png");
+            sheets.push_back(sheet);
+        }
+    }
+    return sheets;
+}
+
+QRgb TSyntheticInstallation::spriteColor(uint32_t spriteId, bool bmp)
+{
+    return qRgba(static_cast<int>((53 * spriteId) % 256), static_cast<int>((97 * spriteId + 64) % 256),
+        static_cast<int>((151 * spriteId + 128) % 256), bmp ? 255 : static_cast<int>(128 + spriteId % 128));
+}
+
+QImage TSyntheticInstallation::spritesheetImage(const TSpritesheet& spritesheet)
+{
+    QImage image(SheetSide, SheetSide, spritesheet.bmp ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(spritesheet.bmp ? qRgb(0, 0, 0) : qRgba(0, 0, 0, 0));
+    const QSize size = spriteSize(spritesheet.spriteType);
+    const int columns = SheetSide / size.width();
+    for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
+        const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
+        const QRgb color = spriteColor(spriteId, spritesheet.bmp);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine((cell / columns) * size.height() + y));
+            std::fill_n(line + (cell % columns) * size.width(), size.width(), color);
+        }
+    }
+    return image;
+}
+
+QByteArray TSyntheticInstallation::spritesheetFile(const TSpritesheet& spritesheet)
+{
+    QByteArray image;
+    QBuffer buffer(&image);
+    buffer.open(QIODevice::WriteOnly);
+    if (!spritesheetImage(spritesheet).save(&buffer, spritesheet.bmp ? "BMP" : "PNG"))
+        throw std::runtime_error(("cannot encode " + spritesheet.fileName).toStdString());
+    return spritesheet.packedCodec ? pack(image, spritesheet.packedCodec) : image;
+}
+
+QString TSyntheticInstallation::compareDecodedSpritesheet(const QImage& decoded, const TSpritesheet& spritesheet)
+{
+    if (decoded.size() != QSize(SheetSide, SheetSide))
+        return QString("%1: size %2x%3").arg(spritesheet.fileName).arg(decoded.width()).arg(decoded.height());
+    const QImage plain = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize size = spriteSize(spritesheet.spriteType);
+    const int columns = SheetSide / size.width();
+    for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
+        const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
+        const QPoint centre((cell % columns) * size.width() + size.width() / 2,
+            (cell / columns) * size.height() + size.height() / 2);
+        // Premultiplying the expected colour the same way makes the comparison exact.
+        QImage expected(1, 1, QImage::Format_ARGB32);
+        expected.setPixel(0, 0, spriteColor(spriteId, spritesheet.bmp));
+        const QRgb wanted = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
+        if (plain.pixel(centre) != wanted)
+            return QString("%1: sprite %2 is #%3, expected #%4")
+                .arg(spritesheet.fileName)
+                .arg(spriteId)
+                .arg(plain.pixel(centre), 8, 16, QChar('0'))
+                .arg(wanted, 8, 16, QChar('0'));
+    }
+    return QString();
+}
+
+QByteArray TSyntheticInstallation::pack(const QByteArray& plain, int codec)
+{
+    const QByteArray payload = codec == 4 ? lzipPayload(plain) : lzmaAlonePayload(plain);
+    QByteArray out;
+    out.append('\x70');
+    out.append(static_cast<char>(codec));
+    appendLength(out, static_cast<uint64_t>(plain.size()));
+    appendLength(out, static_cast<uint64_t>(payload.size()));
+    return out + payload;
+}
+
+std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirectory, int additionalSpritesheets)
+{
+    const QDir base(baseDirectory);
+    if (!base.mkpath("assets") || !base.mkpath("sounds"))
+        throw std::runtime_error(("cannot create the directories below " + baseDirectory).toStdString());
+    const QDir assets(base.filePath("assets"));
+    const QDir sounds(base.filePath("sounds"));
+    std::vector<QString> written;
+
+    QJsonArray content;
+    QJsonObject appearancesEntry = catalogEntry("appearances", TSyntheticAssetSet::AppearancesFileName);
+    appearancesEntry.insert("version", AppearancesVersion);
+    content.append(appearancesEntry);
+    writeFile(assets.filePath(QString(TSyntheticAssetSet::AppearancesFileName) + ".lzma"),
+        pack(serialized(TSyntheticAssetSet::appearances()), AppearancesPackedCodec), written);
+
+    for (const TSpritesheet& sheet : spritesheets(additionalSpritesheets)) {
+        QJsonObject entry = catalogEntry("sprite", sheet.fileName);
+        entry.insert("spritetype", sheet.spriteType);
+        entry.insert("firstspriteid", static_cast<qint64>(sheet.firstSpriteId));
+        entry.insert("lastspriteid", static_cast<qint64>(sheet.lastSpriteId));
+        content.append(entry);
+        writeFile(assets.filePath(sheet.fileName + (sheet.packedCodec ? ".lzma" : "")), spritesheetFile(sheet), written);
+    }
+
+    struct TDataAsset {
+        const char* type;
+        const char* fileName;
+        QByteArray bytes;
+    };
+    const TDataAsset dataAssets[] = {
+        { "staticdata", TSyntheticAssetSet::StaticDataFileName, serialized(TSyntheticAssetSet::staticData()) },
+        { "staticmapdata", TSyntheticAssetSet::StaticMapDataFileName, serialized(TSyntheticAssetSet::staticMapData()) },
+        { "map", TSyntheticAssetSet::MapDataFileName, serialized(TSyntheticAssetSet::mapData()) },
+    };
+    for (const TDataAsset& dataAsset : dataAssets) {
+        content.append(catalogEntry(dataAsset.type, dataAsset.fileName));
+        writeFile(assets.filePath(dataAsset.fileName), dataAsset.bytes, written);
+    }
+    writeFile(assets.filePath(ContentCatalogFileName), QJsonDocument(content).toJson(), written);
+
+    writeFile(sounds.filePath(TSyntheticAssetSet::SoundsFileName), serialized(TSyntheticAssetSet::sounds()), written);
+    const QJsonArray soundCatalog { catalogEntry("sounds", TSyntheticAssetSet::SoundsFileName) };
+    writeFile(sounds.filePath(SoundCatalogFileName), QJsonDocument(soundCatalog).toJson(), written);
+    return written;
+}
+
+} // namespace quarn::syntheticassets
