@@ -1,5 +1,6 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "syntheticworld/SyntheticAppearances.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,16 @@ TEST(TCreatureMovementTween, AStepThatContinuesTheLastOneCoversWhatIsLeftOfIt)
     const struct {
         int64_t arrival;
         double stretch;
-    } cases[] = { { 30, 1.5 }, { 80, 1.2 } };
+        // How far behind its new destination the creature is drawn when the step starts.
+        int32_t behind;
+    } cases[] = { { 30, 1.5, -48 }, { 80, 1.2, -38 } };
     for (const auto& c : cases) {
         TCreatureMovementTween tween;
         tween.startStep({ 0, 100, { 10, 10, 7 }, 2, 0, 0 }, 1);
         tween.startStep({ c.arrival, c.arrival + 100, { 11, 10, 7 }, 2, 0, 0 }, 1);
         EXPECT_NEAR(tween.getStretch(), c.stretch, 1e-9);
         tween.advance(c.arrival);
-        if (c.stretch == 1.5)
-            EXPECT_EQ(tween.getOffsetFromDestination().x, -48);
+        EXPECT_EQ(tween.getOffsetFromDestination().x, c.behind);
     }
     // A step from elsewhere is not stretched.
     TCreatureMovementTween tween;
@@ -139,6 +141,39 @@ TEST(TCreature, AServerStepConfirmsTheStepTheClientPlays)
     creature->advance(110);
     // 0.7 step lengths (22 pixels) behind the destination, still drawn from the field it left.
     EXPECT_EQ(creature->getSubfieldPosition().y, 10 * 32 + 10);
+}
+
+namespace {
+// Records whether each pattern update asks the animations to start over.
+class TRecordingOutfit : public appearances::TOutfitAppearanceInstance {
+public:
+    using TOutfitAppearanceInstance::TOutfitAppearanceInstance;
+    void updatePatterns(uint8_t idleDirection, uint8_t movingDirection, uint8_t mounted, bool restart) override
+    {
+        restarts.push_back(restart);
+        TOutfitAppearanceInstance::updatePatterns(idleDirection, movingDirection, mounted, restart);
+    }
+    std::vector<bool> restarts;
+};
+} // namespace
+
+TEST(TCreature, TheWalkingAnimationStartsOverOnlyAfterAPauseOfMoreThanASecond)
+{
+    const auto factory = syntheticworld::makeSyntheticInstanceFactory();
+    const auto outfit = std::make_shared<TRecordingOutfit>(factory->getAppearanceType(appearances::EAppearanceKind::OUTFIT,
+                                                               21),
+        appearances::ECreatureLookDirection::SOUTH, appearances::TAnimationInfo {});
+    const auto creature = TCreature::create();
+    creature->setOutfitInstance(outfit);
+    EXPECT_EQ(outfit->restarts, std::vector<bool> { true });
+    creature->setPosition({ 11, 10, 0 });
+    outfit->restarts.clear();
+    creature->startMovement({ 0, 100, { 10, 10, 0 }, 2, 0, 0 });
+    creature->setPosition({ 12, 10, 0 });
+    creature->startMovement({ 1100, 1200, { 11, 10, 0 }, 2, 0, 0 });
+    creature->setPosition({ 13, 10, 0 });
+    creature->startMovement({ 2201, 2300, { 12, 10, 0 }, 2, 0, 0 });
+    EXPECT_EQ(outfit->restarts, (std::vector<bool> { false, false, true }));
 }
 
 } // namespace quarn::creatures::tests

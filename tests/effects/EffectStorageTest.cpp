@@ -78,7 +78,8 @@ TEST_F(TEffectStorageTest, FinishedEffectsAndNumbersLeaveOnAdvance)
     storage.addNumericalEffect(number({ 100, 100, 7 }, 0));
     storage.addNumericalEffect(number({ 100, 100, 7 }, 600, Qt::blue));
     storage.addNumericalEffect(number({ 100, 100, 6 }, 600));
-    EXPECT_EQ(storage.getNumericalEffectCoordinates(7, 7), std::vector<TWorldMapCoordinate> { { 100, 100, 7 } });
+    const std::vector<TWorldMapCoordinate> groundFloor { { 100, 100, 7 } };
+    EXPECT_EQ(storage.getNumericalEffectCoordinates(7, 7), groundFloor);
     // The missile flies 300 ms (four fields), the splash plays its phases once.
     storage.advance(299);
     EXPECT_EQ(storage.getEffectCount(), 2u);

@@ -1,7 +1,7 @@
 #pragma once
 // The synthetic world model on a fake clock, and small map records for the tests.
 
-#include "TFakeClockService.h"
+#include "support/TFakeClockService.h"
 
 #include "syntheticworld/TWorldModelSession.h"
 

@@ -1,5 +1,5 @@
 #include "FieldTestTypes.h"
-#include "TFakeClockService.h"
+#include "support/TFakeClockService.h"
 
 #include "worldmap/TRenderVolumeProvider.h"
 

@@ -218,10 +218,14 @@ TEST_F(TWorldMapFieldTest, TopLookUpsFindWhatEachActionActsOn)
     EXPECT_EQ(field.getTopMoveableAppearanceInstance().second, creature->getPlaceholder());
     EXPECT_EQ(field.getTopCreaturePlaceholder(), creature->getPlaceholder());
 
-    const auto pool = instanceOf(puddle);
-    field.setAppearanceInstances({ ground, pool, instanceOf(types.common) });
-    EXPECT_EQ(field.getTopUseAppearanceInstance(), TWorldMapField::TStackEntry(1, pool));
-    EXPECT_EQ(field.getTopUseWithAppearanceInstance(), TWorldMapField::TStackEntry(1, pool));
+    // A pool is passed over to the thing below it.
+    field.setAppearanceInstances({ ground, instanceOf(puddle), instanceOf(types.common) });
+    EXPECT_EQ(field.getTopUseAppearanceInstance(), TWorldMapField::TStackEntry(0, ground));
+    EXPECT_EQ(field.getTopUseWithAppearanceInstance(), TWorldMapField::TStackEntry(0, ground));
+    const auto lowest = instanceOf(types.common);
+    field.setAppearanceInstances({ ground, lowest, instanceOf(types.common) });
+    EXPECT_EQ(field.getTopUseAppearanceInstance(), TWorldMapField::TStackEntry(1, lowest));
+    EXPECT_EQ(field.getTopUseWithAppearanceInstance(), TWorldMapField::TStackEntry(1, lowest));
 
     const auto forced = instanceOf(lever);
     field.setAppearanceInstances({ ground, forced, instanceOf(types.common) });

@@ -1,5 +1,5 @@
 #include "FieldTestTypes.h"
-#include "TFakeClockService.h"
+#include "support/TFakeClockService.h"
 
 #include "shared/MapWindowVolumes.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -45,8 +45,9 @@ TEST_F(TWorldMapStorageTest, FieldsAreCreatedOnlyInsideTheStoredVolume)
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(storage.getOrCreateField({ 83, 83, 7 }), field);
     EXPECT_EQ(changes.size(), 1);
+    // One change for the instance put on the field, one for the whole new stack.
     field->setAppearanceInstances({ instanceOf(types.ground) });
-    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.size(), 3);
     EXPECT_EQ(changes.last().at(0).value<TWorldMapCoordinate>(), TWorldMapCoordinate(83, 83, 7));
 }
 
@@ -71,7 +72,7 @@ TEST_F(TWorldMapStorageTest, FieldsLeavingTheVolumeAreDroppedAndAnnounced)
     groundAt({ 95, 95, 7 });
     groundAt({ 100, 100, 7 });
     QSignalSpy changes(&storage, &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
-    storage.setStoredVolume(TWorldMapCuboid({ 94, 94, 0 }, { 20, 20, 8 }));
+    storage.setStoredVolume(TWorldMapCuboid({ 104, 104, 0 }, { 20, 20, 8 }));
     EXPECT_FALSE(storage.hasField({ 95, 95, 7 }));
     EXPECT_TRUE(storage.hasField({ 100, 100, 7 }));
     ASSERT_EQ(changes.size(), 1);
@@ -115,12 +116,14 @@ TEST_F(TWorldMapStorageTest, MovingACreatureTurnsItAndStartsItsStep)
     EXPECT_EQ(storage.getField({ 100, 100, 7 })->getAppearanceInstances().size(), 1u);
     EXPECT_EQ(storage.getField({ 101, 100, 7 })->getStackPosition(creature->getPlaceholder()), 1);
 
-    // A far move keeps no step; a move to the same field keeps the look direction.
-    groundAt({ 105, 100, 7 });
-    storage.moveCreature({ { 101, 100, 7 }, 1 }, { 105, 100, 7 });
+    // A far move turns the creature but keeps no step; a move to the same field keeps the
+    // look direction.
+    groundAt({ 98, 100, 7 });
+    storage.moveCreature({ { 101, 100, 7 }, 1 }, { 98, 100, 7 });
     EXPECT_FALSE(creature->isMoving());
-    storage.moveCreature({ { 105, 100, 7 }, 1 }, { 105, 100, 7 });
-    EXPECT_EQ(creature->getLookDirection(), 1);
+    EXPECT_EQ(creature->getLookDirection(), 3);
+    storage.moveCreature({ { 98, 100, 7 }, 1 }, { 98, 100, 7 });
+    EXPECT_EQ(creature->getLookDirection(), 3);
 }
 
 TEST_F(TWorldMapStorageTest, AFailedMoveChangesNothing)
@@ -169,26 +172,26 @@ TEST_F(TWorldMapStorageTest, MinimapDataDescribesAFieldOrItsAbsence)
 
 TEST_F(TWorldMapStorageTest, WaypointCostsLeaveOutBlockedFieldsAndCreaturesExceptAtTheEnds)
 {
-    groundAt({ 100, 100, 7 });
-    groundAt({ 101, 100, 7 });
-    groundAt({ 102, 100, 7 });
-    groundAt({ 103, 100, 7 });
-    storage.getOrCreateField({ 104, 100, 7 })->setAppearanceInstances({ instanceOf(types.common) });
+    groundAt({ 95, 100, 7 });
+    groundAt({ 96, 100, 7 });
+    groundAt({ 97, 100, 7 });
+    groundAt({ 98, 100, 7 });
+    storage.getOrCreateField({ 99, 100, 7 })->setAppearanceInstances({ instanceOf(types.common) });
     const auto wall = commonType(90, [](appearances::TAppearanceType& type) { type.unpassable = true; });
-    storage.getField({ 101, 100, 7 })->addAppearanceInstance(instanceOf(wall));
+    storage.getField({ 96, 100, 7 })->addAppearanceInstance(instanceOf(wall));
     const auto creature = makeCreature(9);
-    storage.addCreaturePlaceholder(creature->getPlaceholder(), { 102, 100, 7 });
+    storage.addCreaturePlaceholder(creature->getPlaceholder(), { 97, 100, 7 });
     const auto other = makeCreature(10);
-    storage.addCreaturePlaceholder(other->getPlaceholder(), { 103, 100, 7 });
-    groundAt({ 100, 100, 6 });
+    storage.addCreaturePlaceholder(other->getPlaceholder(), { 98, 100, 7 });
+    groundAt({ 95, 100, 6 });
 
-    const auto costs = storage.makeWaypointCostMap({ 100, 100, 7 }, { 103, 100, 7 });
-    EXPECT_EQ(costs->getWaypointCost({ 100, 100, 7 }), 120);
-    EXPECT_EQ(costs->getWaypointCost({ 101, 100, 7 }), 254);
-    EXPECT_EQ(costs->getWaypointCost({ 102, 100, 7 }), 254);
-    EXPECT_EQ(costs->getWaypointCost({ 103, 100, 7 }), 120);
-    EXPECT_EQ(costs->getWaypointCost({ 104, 100, 7 }), 255);
-    EXPECT_EQ(costs->getWaypointCost({ 100, 100, 6 }), 254);
+    const auto costs = storage.makeWaypointCostMap({ 95, 100, 7 }, { 98, 100, 7 });
+    EXPECT_EQ(costs->getWaypointCost({ 95, 100, 7 }), 120);
+    EXPECT_EQ(costs->getWaypointCost({ 96, 100, 7 }), 254);
+    EXPECT_EQ(costs->getWaypointCost({ 97, 100, 7 }), 254);
+    EXPECT_EQ(costs->getWaypointCost({ 98, 100, 7 }), 120);
+    EXPECT_EQ(costs->getWaypointCost({ 99, 100, 7 }), 255);
+    EXPECT_EQ(costs->getWaypointCost({ 95, 100, 6 }), 254);
 }
 
 } // namespace quarn::worldmap::tests

@@ -99,8 +99,10 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, SkipCountsMustAddUpToTheVolume)
         TWorldModel model;
         auto area = groundArea(10);
         auto* records = area.mutable_field_data()->mutable_fields();
-        records->mutable_fields(0)->set_skip_count(static_cast<uint32_t>(fields - 10 - 100 + difference));
+        // One over skips past the last field, one under leaves the last field unlisted.
+        records->mutable_fields(0)->set_skip_count(static_cast<uint32_t>(fields - 10 - 100 + std::min<int64_t>(difference, 0)));
         records->mutable_fields(5)->set_skip_count(100);
+        records->mutable_fields(9)->set_skip_count(static_cast<uint32_t>(std::max<int64_t>(difference, 0)));
         const auto message = fullMap({ 100, 100, 7 }, area);
         if (difference == 0)
             EXPECT_NO_THROW(model.mapHandler->handleFullMapMessage(message));

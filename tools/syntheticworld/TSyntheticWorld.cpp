@@ -338,6 +338,7 @@ std::vector<TSyntheticWorld::TWalkMessage> TSyntheticWorld::walk(EWalk walk)
         break;
     }
     case EWalk::Down: {
+        // The floor below is not in view on the surface: it comes first.
         const TWorldMapCoordinate target(p.x, p.y, p.z + 1);
         ensureGround(target);
         protocol::GameserverMessageBottomFloor floors;
@@ -353,12 +354,12 @@ std::vector<TSyntheticWorld::TWalkMessage> TSyntheticWorld::walk(EWalk walk)
         break;
     }
     case EWalk::Up: {
+        // The floor above is still in view underground: the player moves first.
         const TWorldMapCoordinate target(p.x, p.y, p.z - 1);
-        ensureGround(target);
-        protocol::GameserverMessageTopFloor floors;
-        *floors.mutable_map_area() = area(&worldmap::getTopFloorVolume, TWorldMapCoordinate(p.x + 1, p.y + 1, p.z - 1));
-        messages.emplace_back(floors);
         messages.emplace_back(movePlayer(target));
+        protocol::GameserverMessageTopFloor floors;
+        *floors.mutable_map_area() = area(&worldmap::getTopFloorVolume, TWorldMapCoordinate(p.x + 1, p.y + 1, p.z));
+        messages.emplace_back(floors);
         protocol::GameserverMessageLeftColumn column;
         *column.mutable_map_area() = area(&worldmap::getLeftColumnVolume, TWorldMapCoordinate(p.x, p.y + 1, p.z));
         messages.emplace_back(column);

@@ -63,9 +63,10 @@ public:
 
     protobuf::protocol::GameserverMessageFullMap makeFullMap();
     // Moves the player: a step sends the player's move and then the row or column that came
-    // into view; a floor change sends the floors that came into view, the player's move, and
-    // the column and row that bring the window's centre back onto the player. A target field
-    // without ground gets one first, sent as a single field when the client holds its place.
+    // into view; a floor change sends the player's move and the floors that came into view
+    // (going down the floors first, as the target is not in view yet), then the column and row
+    // that bring the window's centre back onto the player. A target field without ground gets
+    // one first, sent as a single field when the client holds its place.
     std::vector<TWalkMessage> walk(EWalk walk);
     // A step of one creature to a free neighbouring field inside the map window, if it has one.
     std::optional<protobuf::protocol::GameserverMessageMoveCreature> moveCreature(uint32_t creatureId);
