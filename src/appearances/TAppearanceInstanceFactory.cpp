@@ -9,6 +9,7 @@
 #include "appearances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/TObjectOutfitAppearanceInstance.h"
 #include "appearances/TPatternObjectAppearanceInstance.h"
+#include "appearances/TShowOffSocketAppearanceInstance.h"
 #include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/TWearoutObjectAppearanceInstance.h"
 
@@ -75,6 +76,14 @@ std::shared_ptr<TFieldEffectInstance> TAppearanceInstanceFactory::createFieldEff
 {
     return m_tracker->make_shared<TFieldEffectInstance>(
         getAppearanceType(EAppearanceKind::EFFECT, effectTypeId), coordinate, elevation, animationInfo);
+}
+
+std::shared_ptr<TMissileEffectInstance> TAppearanceInstanceFactory::createMissileEffectInstance(uint16_t missileTypeId,
+    const worldmap::TWorldMapCoordinate& from, uint8_t fromElevation, const worldmap::TWorldMapCoordinate& to,
+    uint8_t toElevation, const TAnimationInfo& animationInfo)
+{
+    return m_tracker->make_shared<TMissileEffectInstance>(
+        getAppearanceType(EAppearanceKind::MISSILE, missileTypeId), from, fromElevation, to, toElevation, animationInfo);
 }
 
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createUpgradeableObjectInstance(
@@ -145,6 +154,18 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
         return createContainerObjectInstance(typeId, hasLootCategories,
             hasLootCategories ? lootCategoriesOfMask(container.quick_loot_category_mask()) : std::set<EObjectCategory>(),
             hasDisplayedAmount, hasDisplayedAmount ? container.displayed_count() : 0, animationInfo);
+    }
+    if (record.HasExtension(protocol::show_off_socket_object)) {
+        const auto& socket = record.GetExtension(protocol::show_off_socket_object);
+        const auto direction = static_cast<ECreatureLookDirection>(socket.direction());
+        auto rider = createOutfitInstanceFromProtocol(socket.outfit(), direction);
+        auto mount = createOutfitInstanceFromProtocol(socket.mount(), direction);
+        if (rider && mount) {
+            const auto column = static_cast<uint8_t>(direction);
+            rider->updatePatterns(column, column, 1, false);
+        }
+        return std::make_shared<TShowOffSocketAppearanceInstance>(getAppearanceType(EAppearanceKind::OBJECT, typeId),
+            socket.show_floor(), std::move(rider), std::move(mount), animationInfo);
     }
     if (record.HasExtension(protocol::upgradeable_object)) {
         const auto tier = static_cast<uint8_t>(record.GetExtension(protocol::upgradeable_object).tier());

@@ -10,6 +10,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
 #include "appearances/TFieldEffectInstance.h"
+#include "appearances/TMissileEffectInstance.h"
 #include "appearances/TObjectAppearanceInstanceTypeID.h"
 #include "appearances/TObjectInstanceDescription.h"
 #include "appearances/TOutfitAppearanceInstance.h"
@@ -43,6 +44,10 @@ public:
     // `elevation` is that of the field's stack where the effect shows.
     virtual std::shared_ptr<TFieldEffectInstance> createFieldEffectInstance(uint16_t effectTypeId,
         const worldmap::TWorldMapCoordinate& coordinate, uint8_t elevation, const TAnimationInfo& animationInfo);
+    // A missile from one field to another, each elevation that of its field's stack.
+    virtual std::shared_ptr<TMissileEffectInstance> createMissileEffectInstance(uint16_t missileTypeId,
+        const worldmap::TWorldMapCoordinate& from, uint8_t fromElevation, const worldmap::TWorldMapCoordinate& to,
+        uint8_t toElevation, const TAnimationInfo& animationInfo);
     virtual std::shared_ptr<TObjectAppearanceInstance> createUpgradeableObjectInstance(
         uint16_t typeId, uint8_t tier, const TAnimationInfo& animationInfo);
     virtual std::shared_ptr<TObjectAppearanceInstance> createWearoutObjectInstance(
@@ -73,8 +78,9 @@ public:
     // id, null for a record with neither.
     virtual std::shared_ptr<TOutfitAppearanceInstance> createOutfitInstanceFromProtocol(
         const protobuf::protocol::Outfit& record, ECreatureLookDirection direction);
-    // The first extension present decides the kind: liquid, cumulative, container,
-    // upgradeable, wear-out, expire; without one a plain or hangable object at `coordinate`.
+    // The first extension present decides the kind: liquid, cumulative, container, show-off
+    // socket, upgradeable, wear-out, expire; without one a plain or hangable object at
+    // `coordinate`. Show-off sockets are not counted by the tracker.
     virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstanceFromProtocol(
         const protobuf::protocol::AppearanceInstance& record, const worldmap::TWorldMapCoordinate& coordinate,
         const TAnimationInfo& animationInfo);

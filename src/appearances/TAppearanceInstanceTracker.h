@@ -31,14 +31,16 @@ public:
     // How many shown appearance types draw from the spritesheet.
     int32_t getSpritesheetCount(const sprites::TSpritesheetID& spritesheet);
 
-    // Makes an instance that is counted for as long as it lives. The tracker must outlive
-    // every instance it made.
+    // Makes an instance that is counted for as long as it lives. An instance that outlives
+    // the tracker (one kept by QML at shutdown) is deleted without being counted down.
     template <typename TInstance, typename... TArguments> std::shared_ptr<TInstance> make_shared(TArguments&&... arguments)
     {
         auto* instance = new TInstance(std::forward<TArguments>(arguments)...);
         instanceCreated(instance->getAppearanceType());
-        const auto release = [this](TInstance* released) {
-            instanceDestroyed(released->getAppearanceType());
+        const auto release = [weakTracker = std::weak_ptr<TAppearanceInstanceTracker* const>(m_self)](
+                                 TInstance* released) {
+            if (const auto tracker = weakTracker.lock())
+                (*tracker)->instanceDestroyed(released->getAppearanceType());
             delete released;
         };
         // When the pointer's control block cannot be made, the deleter runs at once, so the
@@ -55,6 +57,8 @@ private:
     std::map<sprites::TSpritesheetID, int32_t> m_spritesheetCounts;
     std::mutex m_spritesheetCountsMutex;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_mapping;
+    // Lives exactly as long as the tracker: the instances' deleters hold it weakly.
+    std::shared_ptr<TAppearanceInstanceTracker* const> m_self = std::make_shared<TAppearanceInstanceTracker* const>(this);
 };
 
 } // namespace quarn::appearances

@@ -77,8 +77,11 @@ bool TWorldMapCuboid::isWorldMapVolumeValid() const
         = static_cast<uint32_t>(extent.x) * static_cast<uint32_t>(extent.y) * static_cast<uint32_t>(extent.z);
     if (fieldCount == 0)
         return false;
-    const TWorldMapCoordinate origin(0, 0, 0);
-    return !(highestTopLeftCoordinate < origin) && !(lowestBottomRightCoordinate < origin);
+    // Each component on its own: under the key order a corner such as (5, -1, 7) would not
+    // count as lying before the origin.
+    const auto notNegative
+        = [](const TWorldMapCoordinate& corner) { return corner.x >= 0 && corner.y >= 0 && corner.z >= 0; };
+    return notNegative(highestTopLeftCoordinate) && notNegative(lowestBottomRightCoordinate);
 }
 
 TWorldMapCoordinate TWorldMapCuboid::calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(

@@ -64,7 +64,7 @@ TEST(TWorldMapCuboid, FloorRangeVolumeKeepsTheFloorsAndTheNonNegativeFields)
     EXPECT_TRUE(isVolume(volume.makeFloorRangeVolume(13, 2), { 0, 0, 0 }, { 0, 0, 0 }));
 }
 
-TEST(TWorldMapCuboid, ValidWhenItHoldsFieldsAndNoCornerOrdersBeforeTheOrigin)
+TEST(TWorldMapCuboid, ValidWhenItHoldsFieldsAndNoCornerComponentIsNegative)
 {
     const struct {
         TWorldMapCuboid volume;
@@ -78,8 +78,9 @@ TEST(TWorldMapCuboid, ValidWhenItHoldsFieldsAndNoCornerOrdersBeforeTheOrigin)
         { { { 5, 5, 5 }, { 18, 14, -1 } }, false },
         // 65536 x 65536 fields are 0 in 32 bits.
         { { { 0, 0, 0 }, { 65536, 65536, 1 } }, false },
-        // Only the order counts: x decides before y does.
-        { { { 5, -1, 0 }, { 1, 1, 1 } }, true },
+        // Every component counts, not the key order in which x decides first.
+        { { { 5, -1, 7 }, { 1, 1, 1 } }, false },
+        { { { 5, 5, -1 }, { 1, 1, 2 } }, false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.volume.isWorldMapVolumeValid(), c.valid)

@@ -1,0 +1,273 @@
+#include "worldmap/TCreatureProtocolMessageHandler.h"
+
+#include "appearances/ColorTables.h"
+#include "worldmap/ProtocolCoordinates.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace quarn::creatures {
+
+namespace protocol = quarn::protobuf::protocol;
+
+namespace {
+constexpr int highestVocation = 4;
+constexpr int highestCreatureIcon = 5;
+constexpr int highestPlayerIcon = 22;
+constexpr uint32_t noMarkColour = 255;
+constexpr uint32_t temporaryMark = 1;
+constexpr uint32_t permanentMark = 2;
+
+uint8_t checkedEnumValue(int value, int highest)
+{
+    if (value < 0 || value > highest)
+        throw std::runtime_error("unhandled enum value");
+    return static_cast<uint8_t>(value);
+}
+
+QColor colourOfIndex(uint32_t index)
+{
+    return appearances::colorFromEightBitIndex(static_cast<uint8_t>(index));
+}
+} // namespace
+
+uint8_t convertProtocolVocation(int vocation)
+{
+    return checkedEnumValue(vocation, highestVocation);
+}
+
+std::optional<TCreatureOtherIcon> convertProtocolOtherIcon(
+    bool hasCreatureIcon, int creatureIcon, bool hasPlayerIcon, int playerIcon, uint16_t number, bool creatureIsPlayer)
+{
+    if (hasCreatureIcon && !creatureIsPlayer)
+        return TCreatureOtherIcon { TCreatureIcon { checkedEnumValue(creatureIcon, highestCreatureIcon) }, number };
+    if (hasPlayerIcon)
+        return TCreatureOtherIcon { TPlayerIcon { checkedEnumValue(playerIcon, highestPlayerIcon) }, number };
+    return std::nullopt;
+}
+
+TCreatureProtocolMessageHandler::TCreatureProtocolMessageHandler(
+    std::shared_ptr<worldmap::TWorldMapStorage> worldMapStorage, std::shared_ptr<TCreatureStorage> creatureStorage,
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory,
+    std::shared_ptr<::shared::IClockService> clockService)
+    : m_worldMapStorage(std::move(worldMapStorage))
+    , m_creatureStorage(std::move(creatureStorage))
+    , m_appearanceInstanceFactory(std::move(appearanceInstanceFactory))
+    , m_clockService(std::move(clockService))
+{
+}
+
+void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const protocol::CreatureData& record)
+{
+    const uint32_t id = record.creature_id();
+    const uint32_t removeId = record.replaced_creature_id();
+    std::shared_ptr<TCreature> creature;
+    const bool isNew = id != removeId;
+    if (!isNew) {
+        creature = m_creatureStorage->getCreature(id);
+        if (!creature) {
+            qWarning().noquote() << QStringLiteral("updateOrCreateCreatureFromProtobuf: no creature with id %1 found")
+                                        .arg(id);
+            return;
+        }
+    } else {
+        m_creatureStorage->removeCreature(removeId);
+        creature = m_creatureStorage->createCreature(id);
+    }
+    applyCreatureData(*creature, record);
+    if (isNew) {
+        creature->renewSequenceNumber();
+        if (creature->isPlayer())
+            m_creatureStorage->announcePlayerCreature(creature);
+    }
+}
+
+void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, const protocol::CreatureData& record)
+{
+    if (record.has_name())
+        creature.setName(QString::fromStdString(record.name()));
+    if (record.has_health_percent())
+        creature.setHealthPercent(static_cast<uint8_t>(record.health_percent()));
+    if (record.has_mana_percent())
+        creature.setManaPercent(static_cast<uint8_t>(record.mana_percent()));
+    if (record.has_direction())
+        creature.setLookDirection(static_cast<uint8_t>(record.direction()));
+    if (record.has_light_intensity())
+        creature.setLight({ static_cast<uint8_t>(record.light_intensity()), colourOfIndex(record.light_color()) });
+    if (record.has_speed())
+        creature.setSpeed(static_cast<uint16_t>(record.speed()));
+    if (record.has_player_killer_flag())
+        creature.setPlayerKillerMark(static_cast<uint8_t>(record.player_killer_flag()));
+    if (record.has_party_flag())
+        creature.setPartyFlag(static_cast<uint8_t>(record.party_flag()));
+    if (record.has_inspection_state())
+        creature.setInspectionState(static_cast<uint8_t>(record.inspection_state()));
+    if (record.has_guild_flag())
+        creature.setGuildFlag(static_cast<uint8_t>(record.guild_flag()));
+    if (record.has_creature_type())
+        creature.setCreatureType(static_cast<uint8_t>(record.creature_type()));
+    if (record.has_summoner_id())
+        creature.setMasterId(record.summoner_id());
+    if (record.has_npc_speech_flag())
+        creature.setNpcSpeechCategory(static_cast<uint8_t>(record.npc_speech_flag()));
+    if (record.has_unpassable())
+        creature.setUnpassable(record.unpassable());
+    if (record.has_mark_color()) {
+        if (static_cast<uint8_t>(record.mark_color()) == noMarkColour)
+            creature.clearPermanentMark();
+        else
+            creature.setPermanentMarkColour(colourOfIndex(record.mark_color()));
+    }
+    if (record.has_in_shared_experience_range())
+        creature.setStatusFlag(record.in_shared_experience_range());
+    if (record.has_vocation())
+        creature.setVocation(convertProtocolVocation(record.vocation()));
+    if (record.has_other_icons_included()) {
+        creature.clearIcons();
+        for (const auto& icon : record.other_icons())
+            if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
+                    icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()),
+                    creature.isOfPlayerType()))
+                creature.addIcon(*converted);
+    }
+    applyOutfit(record, creature);
+    applyMount(record, creature);
+}
+
+void TCreatureProtocolMessageHandler::applyOutfit(const protocol::CreatureData& record, TCreature& creature)
+{
+    if (!record.has_outfit())
+        return;
+    // A look record with neither an outfit nor an object gives null: the creature shows no body.
+    creature.setOutfitInstance(m_appearanceInstanceFactory->createOutfitInstanceFromProtocol(
+        record.outfit(), static_cast<appearances::ECreatureLookDirection>(creature.getLookDirection())));
+}
+
+void TCreatureProtocolMessageHandler::applyMount(const protocol::CreatureData& record, TCreature& creature)
+{
+    if (!record.has_mount())
+        return;
+    if (record.mount().outfit_id() == 0) {
+        creature.setMounted(0);
+        return;
+    }
+    creature.setMountInstance(m_appearanceInstanceFactory->createOutfitInstanceFromProtocol(
+        record.mount(), static_cast<appearances::ECreatureLookDirection>(creature.getLookDirection())));
+    creature.setMounted(1);
+}
+
+void TCreatureProtocolMessageHandler::handleMoveCreature(const protocol::GameserverMessageMoveCreature& MoveCreatureMessage)
+{
+    const auto destination = worldmap::coordinateOf(MoveCreatureMessage.to_position());
+    if (!MoveCreatureMessage.has_creature_id()) {
+        m_worldMapStorage->moveCreature({ worldmap::coordinateOf(MoveCreatureMessage.from_position()),
+                                            static_cast<uint8_t>(MoveCreatureMessage.stack_position()) },
+            destination);
+        return;
+    }
+    const auto creature = m_creatureStorage->getCreature(MoveCreatureMessage.creature_id());
+    if (!creature)
+        throw std::runtime_error(
+            QStringLiteral("no creature with id %1 found").arg(MoveCreatureMessage.creature_id()).toStdString());
+    const auto placeholder = creature->getPlaceholder();
+    if (!placeholder)
+        throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
+    const auto origin = creature->getPosition();
+    m_worldMapStorage->addCreaturePlaceholder(placeholder, destination);
+    const uint8_t toElevation = m_worldMapStorage->getElevation(destination);
+    const uint8_t fromElevation = m_worldMapStorage->getElevation(origin);
+    m_worldMapStorage->startCreatureMovement(creature, origin, destination, fromElevation, toElevation);
+}
+
+void TCreatureProtocolMessageHandler::handleLoginSuccess(const protocol::GameserverMessageLoginSuccess& LoginSuccessMessage)
+{
+    m_creatureStorage->setPlayerId(LoginSuccessMessage.player_creature_id());
+}
+
+void TCreatureProtocolMessageHandler::handleSessionDumpStart(
+    const protocol::GameserverMessageSessionDumpStart& SessionDumpStartMessage)
+{
+    m_creatureStorage->setPlayerId(SessionDumpStartMessage.player_creature_id());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureUpdateMessage(const protocol::GameserverMessageCreatureUpdate& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureOutfitMessage(const protocol::GameserverMessageCreatureOutfit& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureHealthMessage(const protocol::GameserverMessageCreatureHealth& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureSpeedMessage(const protocol::GameserverMessageCreatureSpeed& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureSkullMessage(const protocol::GameserverMessageCreatureSkull& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreaturePartyMessage(const protocol::GameserverMessageCreatureParty& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleInspectionStateMessage(
+    const protocol::GameserverMessageInspectionState& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureUnpassMessage(const protocol::GameserverMessageCreatureUnpass& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureDataMessage(const protocol::GameserverMessageCreatureData& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureLightMessage(const protocol::GameserverMessageCreatureLight& Message)
+{
+    updateOrCreateCreatureFromProtobuf(Message.creature());
+}
+
+void TCreatureProtocolMessageHandler::handleCreatureMarksMessage(
+    const protocol::GameserverMessageCreatureMarks& CreatureMarksMessage)
+{
+    const auto creature = m_creatureStorage->getCreature(CreatureMarksMessage.creature_id());
+    if (!creature) {
+        qWarning().noquote() << QStringLiteral("handleCreatureMarksMessage: no creature with id %1 found")
+                                    .arg(CreatureMarksMessage.creature_id());
+        return;
+    }
+    const uint32_t index = CreatureMarksMessage.mark_color();
+    if (CreatureMarksMessage.mark_type() == permanentMark) {
+        if (static_cast<uint8_t>(index) == noMarkColour)
+            creature->clearPermanentMark();
+        else
+            creature->setPermanentMarkColour(colourOfIndex(index));
+    } else if (CreatureMarksMessage.mark_type() == temporaryMark)
+        creature->setTemporaryMark(colourOfIndex(index), m_clockService->milliseconds());
+}
+
+void TCreatureProtocolMessageHandler::handleClearTarget(const protocol::GameserverMessageClearTarget& ClearTargetMessage)
+{
+    const uint32_t id = ClearTargetMessage.creature_id();
+    if (id == m_creatureStorage->getAttackId())
+        m_creatureStorage->setAttackedCreature(0);
+    else if (id == m_creatureStorage->getFollowId())
+        m_creatureStorage->setFollowedCreature(0);
+}
+
+} // namespace quarn::creatures

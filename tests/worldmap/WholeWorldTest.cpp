@@ -1,0 +1,132 @@
+#include "TWorldModel.h"
+
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
+#include "shared/MapAreaFieldOrder.h"
+#include "syntheticworld/SyntheticWorldDelivery.h"
+#include "syntheticworld/TSyntheticWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::worldmap::tests {
+
+namespace {
+using syntheticworld::TSyntheticWorld;
+
+// Compares every field of the map window with what the server holds there.
+void expectSameWorld(TSyntheticWorld& server, const TWorldModel& client, const char* when)
+{
+    const auto window = server.getMapWindow();
+    const int64_t count = getMapAreaFieldCount(window);
+    int64_t compared = 0;
+    for (int64_t index = 0; index < count; ++index) {
+        const auto coordinate = getMapAreaFieldCoordinate(window, index, true);
+        const auto expected = server.getStack(coordinate);
+        const auto field = client.storage->getField(coordinate);
+        if (expected.empty()) {
+            EXPECT_EQ(field, nullptr) << when << " " << coordinate;
+            continue;
+        }
+        ASSERT_NE(field, nullptr) << when << " " << coordinate;
+        const auto& stack = field->getAppearanceInstances();
+        ASSERT_EQ(stack.size(), expected.size()) << when << " " << coordinate;
+        for (size_t position = 0; position < stack.size(); ++position) {
+            if (expected[position].creatureId == 0) {
+                EXPECT_EQ(stack[position]->getAppearanceType().id, expected[position].typeId)
+                    << when << " " << coordinate << " " << position;
+                continue;
+            }
+            const auto* placeholder
+                = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(stack[position].get());
+            ASSERT_NE(placeholder, nullptr) << when << " " << coordinate << " " << position;
+            const auto creature = placeholder->getCreature();
+            ASSERT_NE(creature, nullptr);
+            EXPECT_EQ(creature->getId(), expected[position].creatureId) << when << " " << coordinate;
+            EXPECT_EQ(creature->getPosition(), coordinate) << when;
+            EXPECT_TRUE(creature->isListed()) << when;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 0) << when;
+}
+
+struct TTypeOfKind {
+    appearances::EAppearanceKind kind;
+    uint16_t id;
+};
+
+const TTypeOfKind usedTypes[] = { { appearances::EAppearanceKind::OBJECT, 100 },
+    { appearances::EAppearanceKind::OBJECT, 101 }, { appearances::EAppearanceKind::OBJECT, 103 },
+    { appearances::EAppearanceKind::OBJECT, 2921 }, { appearances::EAppearanceKind::OBJECT, 3031 },
+    { appearances::EAppearanceKind::OBJECT, 3300 }, { appearances::EAppearanceKind::OBJECT, 2854 },
+    { appearances::EAppearanceKind::OBJECT, 3051 }, { appearances::EAppearanceKind::OBJECT, 3052 },
+    { appearances::EAppearanceKind::OUTFIT, 21 }, { appearances::EAppearanceKind::OUTFIT, 35 },
+    { appearances::EAppearanceKind::OUTFIT, 128 }, { appearances::EAppearanceKind::EFFECT, 1 },
+    { appearances::EAppearanceKind::EFFECT, 2 }, { appearances::EAppearanceKind::EFFECT, 3 },
+    { appearances::EAppearanceKind::MISSILE, 1 }, { appearances::EAppearanceKind::MISSILE, 2 } };
+
+int32_t liveInstances(appearances::TAppearanceInstanceFactory& factory)
+{
+    int32_t total = 0;
+    for (const auto& type : usedTypes)
+        total += factory.getAppearanceInstanceTracker()->getInstanceCount(factory.getAppearanceType(type.kind, type.id));
+    return total;
+}
+} // namespace
+
+TEST(WholeWorld, AWalkThroughTheSyntheticWorldKeepsEveryFieldAndCreatureAsTheServerHasIt)
+{
+    auto client = std::make_unique<TWorldModel>();
+    client->calculator->setParameters(0.0, 1.0, 200.0);
+    client->calculator->setTick(50);
+    TSyntheticWorld server({ 200, 200, 7 }, { 7, 6, 100 });
+    ASSERT_EQ(server.getCreatureIds().size(), 100u);
+    protobuf::protocol::GameserverMessageLoginSuccess login;
+    login.set_player_creature_id(TSyntheticWorld::PlayerId);
+    client->creatureHandler->handleLoginSuccess(login);
+
+    client->mapHandler->handleFullMapMessage(server.makeFullMap());
+    expectSameWorld(server, *client, "full map");
+    ASSERT_NE(client->creatures->getPlayerCreature(), nullptr);
+    EXPECT_TRUE(client->creatures->getPlayerCreature()->isPlayer());
+    for (const auto id : server.getCreatureIds()) {
+        const auto creature = client->creatures->getCreature(id);
+        ASSERT_NE(creature, nullptr);
+        EXPECT_EQ(creature->getPosition(), server.getCreaturePosition(id));
+    }
+
+    const TSyntheticWorld::EWalk walks[] = { TSyntheticWorld::EWalk::East, TSyntheticWorld::EWalk::East,
+        TSyntheticWorld::EWalk::South, TSyntheticWorld::EWalk::West, TSyntheticWorld::EWalk::North,
+        TSyntheticWorld::EWalk::Down, TSyntheticWorld::EWalk::East, TSyntheticWorld::EWalk::South,
+        TSyntheticWorld::EWalk::Up, TSyntheticWorld::EWalk::North };
+    int moves = 0;
+    for (const auto walk : walks) {
+        client->clock->advanceMilliseconds(100);
+        for (const auto& message : server.walk(walk))
+            syntheticworld::deliver(message, *client->mapHandler, *client->creatureHandler);
+        EXPECT_EQ(client->mapHandler->getCentre(), server.getPlayerPosition());
+        for (const auto id : server.getCreatureIds())
+            if (const auto move = server.moveCreature(id)) {
+                client->creatureHandler->handleMoveCreature(*move);
+                ++moves;
+            }
+        client->effectHandler->handleGraphicalEffectsMessage(server.makeEffects(10));
+        client->creatureHandler->handleCreatureMarksMessage(server.makeMark(server.getCreatureIds().front(), false));
+        client->storage->updateAnimations(client->clock->milliseconds());
+        client->effects->advance(client->clock->milliseconds());
+        expectSameWorld(server, *client, "walk");
+    }
+    EXPECT_GT(moves, 100);
+    EXPECT_EQ(client->creatures->getPlayerCreature()->getPosition(), server.getPlayerPosition());
+
+    client->mapHandler->handleAmbientLightMessage(server.makeAmbientLight(120, 180));
+    client->mapHandler->handleQuarnTimeMessage(server.makeTime(6, 30));
+    EXPECT_EQ(client->light->getAmbientLight().level, 120);
+
+    // Nothing keeps an instance alive once the session's objects are gone.
+    const auto factory = client->factory;
+    EXPECT_GT(liveInstances(*factory), 0);
+    client.reset();
+    EXPECT_EQ(liveInstances(*factory), 0);
+}
+
+} // namespace quarn::worldmap::tests

@@ -1,0 +1,14 @@
+#pragma once
+// Hands the synthetic world's walk messages to the handlers that the message queue would
+// call for them.
+
+#include "syntheticworld/TSyntheticWorld.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
+
+namespace quarn::syntheticworld {
+
+void deliver(const TSyntheticWorld::TWalkMessage& message, worldmap::TWorldmapProtocolMessageHandler& mapHandler,
+    creatures::TCreatureProtocolMessageHandler& creatureHandler);
+
+} // namespace quarn::syntheticworld
