@@ -622,7 +622,7 @@ void TClientOptions::readDateTimeOptions(const QJsonObject& options)
 void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
 {
     // A null date-time has no seconds of its own (converting it gives a time-zone dependent, even negative
-    // number): it is stored as 0, the earliest time the reader accepts, as is anything outside that range.
+    // number): it is stored as 0, the earliest time the reader accepts; other times are kept in the reader's range.
     for (const auto& [id, value] : m_dateTimeOptions)
         options.insert(optionKey(id),
             value.isValid() ? static_cast<int>(std::clamp<qint64>(value.toSecsSinceEpoch(), 0, maximumInt)) : 0);
