@@ -37,8 +37,8 @@ endfunction()
 
 # quarn_add_test(<module> [DEPENDS <module>...] [LIBS <target>...] [LABELS <label>...])
 # Builds tests/<module>/*.cpp into quarn_<module>_tests. Tests labelled "ui"
-# run on the real X display (xvfb-run in scripts/test) with OpenGL; all others
-# run offscreen with the software scene graph.
+# run on the xcb platform with OpenGL, each on an X server of its own that the
+# test main starts (Xvfb); all others run offscreen with the software scene graph.
 function(quarn_add_test name)
   cmake_parse_arguments(T "" "" "DEPENDS;LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -60,15 +60,11 @@ function(quarn_add_test name)
     QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if("ui" IN_LIST T_LABELS)
     set(platform xcb)
-    # They look at the shared screen and time real windows: nothing else runs beside them.
-    set(serial TRUE)
   else()
     set(platform offscreen)
-    set(serial FALSE)
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${name};${T_LABELS}" TIMEOUT 300
-               RUN_SERIAL ${serial})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${name};${T_LABELS}" TIMEOUT 300)
 endfunction()

@@ -49,6 +49,12 @@ const QString placeholderItemName = QStringLiteral("placeholder");
 const QString packageIsUpToDateOption = QStringLiteral("package-is-up-to-date");
 const QString resourcePackFilePattern = QStringLiteral("%1_resources.rcc");
 
+[[noreturn]] void failStartUp(const QString& error)
+{
+    qCritical().noquote() << error;
+    throw std::runtime_error(error.toStdString());
+}
+
 QDir baseDirectoryOf(const QString& applicationDirectory)
 {
     QDir base(applicationDirectory);
@@ -147,19 +153,17 @@ void TGameApplication::startUp()
         qCritical().noquote() << "Component creation error for " + clientWindowUrl + "\n" + component.errorString();
         throw std::runtime_error(component.errorString().toStdString());
     }
-    if (!component.isReady()) {
-        qCritical().noquote() << "Qml Component is not ready"
-                              << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(component.status())
-                              << component.errorString();
-        return;
-    }
-    QObject* object = component.create();
-    auto* window = qobject_cast<QQuickWindow*>(object);
-    if (!window) {
-        qCritical().noquote() << "Component creation error: " + component.errorString();
-        delete object;
-        return;
-    }
+    // Without a window the program would wait in its event loop, unseen, holding the running-client marker.
+    if (!component.isReady())
+        failStartUp(QStringLiteral("Qml Component is not ready %1 %2")
+                        .arg(QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(component.status()),
+                            component.errorString()));
+    std::unique_ptr<QObject> object(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    if (!window)
+        failStartUp("Component creation error: the root of " + clientWindowUrl + " is not a window. "
+            + component.errorString());
+    object.release();
     m_clientWindow = window;
     m_engine->rootContext()->setContextProperty(
         quarn::qmlcomponents::clientRootQmlObjectProperty, m_clientWindow->contentItem());

@@ -43,7 +43,8 @@ public:
     TGameApplication(int& argc, char** argv, const QString& applicationDirectory);
     ~TGameApplication() override;
 
-    // Loads the client window and shows it. Throws std::runtime_error when its QML has errors.
+    // Loads the client window and shows it. Throws std::runtime_error (after a critical log line) when its QML has
+    // errors, is not ready at once or does not make a window.
     void startUp();
     // Start-up, then the event loop until the client quits. Returns the loop's exit code:
     // 0 after a normal exit, the code of whatever ended the loop with an error otherwise.

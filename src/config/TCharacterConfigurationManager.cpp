@@ -1,5 +1,6 @@
 #include "config/TCharacterConfigurationManager.h"
 
+#include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 
 #include <QDateTime>
@@ -136,7 +137,7 @@ bool TCharacterConfigurationManager::moveBrokenFileAside(const QString& path, co
 {
     const QString timeStamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
     const QString asidePath = QFileInfo(path).dir().filePath(brokenSectionFileName(sectionName, timeStamp));
-    if (QFile::rename(path, asidePath)) {
+    if (m_fileSystemHelper->getFileSystemHelper()->renameFile(path, asidePath)) {
         qCritical().noquote() << QStringLiteral("The character configuration file '%1' is broken and was kept as '%2'.")
                                      .arg(path, asidePath);
         return true;

@@ -7,6 +7,7 @@
 #include "config/HotkeyOptionsJson.h"
 #include "shared/JsonGetters.h"
 #include "shared/QuarnInstallationNames.h"
+#include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 
 #include <QDebug>
@@ -443,7 +444,7 @@ void TClientOptions::keepUnreadableFileAside()
                                   .arg(info.completeBaseName())
                                   .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
                                   .arg(info.suffix()));
-    if (QFile::rename(path, keptPath)) {
+    if (m_fileSystemHelper->getFileSystemHelper()->renameFile(path, keptPath)) {
         qCritical().noquote() << "The unreadable client options file was kept as" << keptPath;
         return;
     }
@@ -620,8 +621,11 @@ void TClientOptions::readDateTimeOptions(const QJsonObject& options)
 
 void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
 {
+    // A null date-time has no seconds of its own (converting it gives a time-zone dependent, even negative
+    // number): it is stored as 0, the earliest time the reader accepts; other times are kept in the reader's range.
     for (const auto& [id, value] : m_dateTimeOptions)
-        options.insert(optionKey(id), static_cast<int32_t>(value.toSecsSinceEpoch()));
+        options.insert(optionKey(id),
+            value.isValid() ? static_cast<int>(std::clamp<qint64>(value.toSecsSinceEpoch(), 0, maximumInt)) : 0);
 }
 
 void TClientOptions::addMissingDefaultHotkeys()

@@ -1,6 +1,7 @@
 #include "shared/TCrashHandler.h"
 
 #include "shared/QuarnInstallationNames.h"
+#include "shared/TAlternateSignalStack.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,7 +25,6 @@ namespace shared {
 namespace {
 constexpr std::size_t logSlotCapacity = 8192;
 constexpr int sessionDumpWaitMs = 5000;
-constexpr std::size_t alternateStackSize = 256 * 1024;
 const QString logMessagesKey = QStringLiteral("LogMessages");
 const QString timestampKey = QStringLiteral("Timestamp");
 const QString logToken = QStringLiteral("@@QUARN_LOG_MESSAGES@@");
@@ -89,6 +89,28 @@ const char* signalName(int signalNumber)
         if (entry.number == signalNumber)
             return entry.name;
     return "unknown";
+}
+
+// Runs the handler that was installed before ours, as if ours were not there; false when that is the
+// system's default action (or ignoring, which cannot stop a fault either).
+bool callPreviousAction(int signalNumber, siginfo_t* signalInfo, void* context)
+{
+    for (std::size_t i = 0; i < handledSignalCount; ++i) {
+        if (handledSignals[i].number != signalNumber)
+            continue;
+        const struct sigaction& previous = previousActions[i];
+        if (previous.sa_flags & SA_SIGINFO) {
+            if (!previous.sa_sigaction)
+                return false;
+            previous.sa_sigaction(signalNumber, signalInfo, context);
+            return true;
+        }
+        if (previous.sa_handler == SIG_DFL || previous.sa_handler == SIG_IGN)
+            return false;
+        previous.sa_handler(signalNumber);
+        return true;
+    }
+    return false;
 }
 
 std::string toLocalPath(const QString& path)
@@ -163,12 +185,7 @@ void TCrashHandler::install(const QString& version, const QString& dumpDirectory
         m_sessionDumpWriter = std::thread([this] { runSessionDumpWriter(); });
 
     // A stack overflow leaves no room for the handler on the crashed stack.
-    if (!m_alternateStack)
-        m_alternateStack.reset(new char[alternateStackSize]);
-    stack_t stack {};
-    stack.ss_sp = m_alternateStack.get();
-    stack.ss_size = alternateStackSize;
-    ::sigaltstack(&stack, nullptr);
+    TAlternateSignalStack::ensureForCurrentThread();
 
     // The first backtrace loads the unwinder, which must not happen inside the handler.
     void* frames[4];
@@ -307,21 +324,23 @@ void TCrashHandler::prepareDocumentLocked()
     m_document = std::move(document);
 }
 
-void TCrashHandler::onSignal(int signalNumber, siginfo_t* signalInfo, void*)
+void TCrashHandler::onSignal(int signalNumber, siginfo_t* signalInfo, void* context)
 {
     TCrashHandler* handler = installedHandler.load();
     const long thread = ::syscall(SYS_gettid);
     long expected = 0;
-    bool handled = false;
     if (handler && crashingThread.compare_exchange_strong(expected, thread)) {
-        handled = handler->writeCrashFiles(signalNumber, signalInfo->si_addr) && !handler->m_passExceptionsOn.load();
+        if (handler->writeCrashFiles(signalNumber, signalInfo->si_addr) && !handler->m_passExceptionsOn.load())
+            ::_exit(128 + signalNumber);
+        // When the previous handler returns from a fault, the fault repeats and comes back here on this thread:
+        // then the system's handling below ends the process.
+        if (callPreviousAction(signalNumber, signalInfo, context))
+            return;
     } else if (handler && expected != thread) {
         // Another thread is writing the files of the first crash and ends the process when done.
         for (;;)
             ::pause();
     }
-    if (handled)
-        ::_exit(128 + signalNumber);
     // Hand the signal on to the system: with the default action restored it ends the process.
     ::signal(signalNumber, SIG_DFL);
     ::raise(signalNumber);
@@ -421,6 +440,7 @@ void TCrashHandler::requestSessionDump() const
 
 void TCrashHandler::runSessionDumpWriter()
 {
+    TAlternateSignalStack::ensureForCurrentThread();
     char request = 0;
     while (::read(m_requestPipe[0], &request, 1) == 1) {
         std::function<QByteArray()> provider;

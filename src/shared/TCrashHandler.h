@@ -30,7 +30,9 @@ public:
     TCrashHandler(const TCrashHandler&) = delete;
     TCrashHandler& operator=(const TCrashHandler&) = delete;
 
-    // Installs the signal handlers writing into `dumpDirectory`; a handler installed before is replaced.
+    // Installs the signal handlers writing into `dumpDirectory`, and gives the calling thread an alternate signal
+    // stack. A crash handler installed before is replaced; another program's handler installed before is called
+    // after the files are written when crashes are passed on.
     void install(const QString& version, const QString& dumpDirectory);
     bool isInstalled() const;
 
@@ -46,7 +48,8 @@ public:
     // Called after a crash for the ".dmp.session" bytes. The provider must not outlive what it
     // reads: bind it weakly, or set an empty provider when its source goes away.
     void setSessionDumpProvider(std::function<QByteArray()> provider);
-    // While set, a crash goes on to the system's handling after the files are written.
+    // While set, a crash goes on after the files are written: to the handler installed before this one, else to
+    // the system's handling.
     void setPassExceptionsOn(bool passOn);
 
     // The base name (without directory) that this process's dump files get.
@@ -92,7 +95,6 @@ private:
     int m_requestPipe[2] = { -1, -1 };
     int m_replyPipe[2] = { -1, -1 };
     std::thread m_sessionDumpWriter;
-    std::unique_ptr<char[]> m_alternateStack;
 };
 
 // The process-wide handler, made on first use.

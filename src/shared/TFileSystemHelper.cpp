@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonParseError>
+#include <QSaveFile>
 #include <QTextStream>
 #include <stdexcept>
 
@@ -22,25 +23,35 @@ const QString packedSuffix = QStringLiteral(".lzma");
     throw std::runtime_error(QString("I/O error on file '%1': %2").arg(path, reason).toStdString());
 }
 
-void throwOnFileError(const QFile& file)
+void throwOnFileError(const QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError)
         throwIoError(file.fileName(), file.errorString());
 }
 
-void writeText(const QString& path, const QString& text, QIODevice::OpenMode mode)
+void writeTextStream(QFileDevice& file, const QString& text)
 {
-    QFile file(path);
-    if (!file.open(mode | QIODevice::Text))
-        throwIoError(path, file.errorString());
     QTextStream stream(&file);
     stream << text;
     stream.flush();
     if (stream.status() != QTextStream::Ok)
-        throwIoError(path, "Could not write all data to disk.");
+        throwIoError(file.fileName(), "Could not write all data to disk.");
     throwOnFileError(file);
-    file.close();
-    throwOnFileError(file);
+}
+
+// Writes into a temporary file beside the target and renames it over the target only when every byte
+// was written: a crash, a kill or a full disk leaves either the old file or the new one, never a part.
+void replaceFile(const QString& path, const std::function<void(QSaveFile&)>& write, QIODevice::OpenMode mode)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | mode))
+        throwIoError(path, "Could not open file.");
+    write(file);
+    // Bytes still buffered are written here: commit() would rename the file even when this last write fails.
+    if (!file.flush())
+        throwIoError(path, file.errorString());
+    if (!file.commit())
+        throwIoError(path, file.errorString());
 }
 } // namespace
 
@@ -83,32 +94,41 @@ QByteArray TFileSystemHelper::readFile(const QString& path) const
 
 void TFileSystemHelper::writeFile(const QString& path, const QByteArray& bytes) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throwIoError(path, "Could not open file.");
-    throwOnFileError(file);
-    const qint64 written = file.write(bytes);
-    throwOnFileError(file);
-    file.close();
-    throwOnFileError(file);
-    if (written != bytes.size())
-        throwIoError(path, "Could not write all data to disk.");
+    replaceFile(
+        path,
+        [&bytes](QSaveFile& file) {
+            const qint64 written = file.write(bytes);
+            throwOnFileError(file);
+            if (written != bytes.size())
+                throwIoError(file.fileName(), "Could not write all data to disk.");
+        },
+        QIODevice::NotOpen);
 }
 
 void TFileSystemHelper::writeTextFile(const QString& path, const QString& text) const
 {
-    writeText(path, text, QIODevice::WriteOnly | QIODevice::Truncate);
+    replaceFile(path, [&text](QSaveFile& file) { writeTextStream(file, text); }, QIODevice::Text);
 }
 
 void TFileSystemHelper::appendTextFile(const QString& path, const QString& text) const
 {
-    writeText(path, text, QIODevice::WriteOnly | QIODevice::Append);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        throwIoError(path, file.errorString());
+    writeTextStream(file, text);
+    file.close();
+    throwOnFileError(file);
 }
 
 void TFileSystemHelper::removeFile(const QString& path) const
 {
     if (!QFile::remove(path))
         throw std::runtime_error(("Failed to delete file " + path).toStdString());
+}
+
+bool TFileSystemHelper::renameFile(const QString& path, const QString& newPath) const
+{
+    return QFile::rename(path, newPath);
 }
 
 QDir TFileSystemHelper::makeDirectory(const QString& path) const

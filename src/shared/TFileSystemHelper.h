@@ -30,11 +30,14 @@ public:
     virtual QByteArray readFileStrict(const QString& path) const;
     // An empty array when the file cannot be opened; other errors throw.
     virtual QByteArray readFile(const QString& path) const;
+    // Whole-file writes replace the file only once every byte is on disk: after a failure (a crash, a full disk)
+    // the previous content is still there. They throw the I/O error when the file cannot be opened or written.
     virtual void writeFile(const QString& path, const QByteArray& bytes) const;
-    // Text writes throw the I/O error when the file cannot be opened or written.
     virtual void writeTextFile(const QString& path, const QString& text) const;
     virtual void appendTextFile(const QString& path, const QString& text) const;
     virtual void removeFile(const QString& path) const;
+    // Moves the file to the new path; false when it cannot (an existing target included).
+    virtual bool renameFile(const QString& path, const QString& newPath) const;
     virtual QDir makeDirectory(const QString& path) const;
     // The path of `name` inside `directory`; a name that would leave the directory keeps only its last component.
     virtual QString getContainedPath(const QDir& directory, const QString& name) const;

@@ -268,7 +268,13 @@ QJsonDocument TQuarnFileSystemHelper::readJsonFileStrict(const QString& path) co
 
 QJsonDocument TQuarnFileSystemHelper::readTutorialClientOptions() const
 {
-    return readJsonFileStrict(getFilePath(EDirectoryKind::Tutorial, clientOptionsFileName));
+    // The tutorial's options are compiled in; without them the tutorial would run on the defaults unnoticed.
+    const QString path = getFilePath(EDirectoryKind::Tutorial, clientOptionsFileName);
+    const QJsonDocument document = readJsonFileStrict(path);
+    if (!document.isObject())
+        throw std::runtime_error(
+            QString("Unable to load '%1', the document is missing or holds no options").arg(path).toStdString());
+    return document;
 }
 
 void TQuarnFileSystemHelper::writeJsonFile(const QString& path, const QJsonDocument& document) const

@@ -89,6 +89,7 @@ public:
     virtual QJsonDocument readClientOptions() const;
     // Throws std::runtime_error when the file holds broken JSON.
     virtual QJsonDocument readJsonFileStrict(const QString& path) const;
+    // Also throws std::runtime_error when the document is missing or is no JSON object.
     virtual QJsonDocument readTutorialClientOptions() const;
     virtual void writeJsonFile(const QString& path, const QJsonDocument& document) const;
     virtual void writeClientOptions(const QJsonDocument& document) const;

@@ -1,8 +1,10 @@
 #include "client/TRunningClientMarker.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,25 @@ TEST(TRunningClientMarkerTest, NameIsTheProductWordAndAFixedUuid)
         QRegularExpression(QStringLiteral("^Quarn-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
             .match(TRunningClientMarker::markerName)
             .hasMatch());
+}
+
+TEST(TRunningClientMarkerTest, AMarkerIsSeenOnlyByProgramsSharingItsTemporaryDirectory)
+{
+    // Test processes run with a temporary directory of their own, so the clients they start never meet a
+    // client running elsewhere on the machine.
+    const QString name = uniqueMarkerName();
+    const TRunningClientMarker marker(name);
+    const QByteArray ownTemporaryDirectory = qgetenv("TMPDIR");
+    QTemporaryDir elsewhere;
+    qputenv("TMPDIR", QFile::encodeName(elsewhere.path()));
+    EXPECT_FALSE(markerExists(name));
+    {
+        TMarkerHolder other(name, QStringLiteral("hold"));
+        EXPECT_EQ(other.claim, "created");
+    }
+    qputenv("TMPDIR", ownTemporaryDirectory);
+    EXPECT_TRUE(markerExists(name));
+    EXPECT_TRUE(marker.createdByThisProcess());
 }
 
 TEST(TRunningClientMarkerTest, SecondClientSeesTheMarkerAndItLastsUntilBothHaveEnded)

@@ -6,9 +6,11 @@
 #include "qmlcomponents/QmlContextProperties.h"
 #include "shared/TCrashHandler.h"
 #include "support/EventLoopWait.h"
+#include "support/TLocalHttpServer.h"
 #include "support/TTemporaryInstallation.h"
 
 #include <QFile>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,6 +31,22 @@ using quarn::testsupport::waitUntil;
 namespace {
 
 const QString builtGraphicsPack = QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc");
+
+// Loads another document in place of the client window's, as a damaged installation would hold.
+class TClientWindowReplacement : public QQmlAbstractUrlInterceptor {
+public:
+    explicit TClientWindowReplacement(QUrl document)
+        : m_document(std::move(document))
+    {
+    }
+    QUrl intercept(const QUrl& url, DataType) override
+    {
+        return url == QUrl("qrc:/qml/clientwindow.qml") ? m_document : url;
+    }
+
+private:
+    QUrl m_document;
+};
 
 class GameApplicationTest : public ::testing::Test {
 protected:
@@ -215,6 +233,34 @@ TEST_F(GameApplicationTest, ClosingTheWindowWithoutGameClientQuitsAtOnce)
     EXPECT_EQ(preventedClose.count(), 1);
     EXPECT_FALSE(application.getClientWindow()->isVisible());
     EXPECT_TRUE(engine.isNull());
+}
+
+TEST_F(GameApplicationTest, AClientWindowDocumentThatGivesNoWindowIsAStartUpError)
+{
+    quarn::testsupport::TLocalHttpServer server;
+    const struct {
+        const char* name;
+        QUrl document;
+        const char* logged;
+    } cases[] = {
+        { "a root that is no window", QUrl("qrc:/brokenwindow/notawindow.qml"), "is not a window" },
+        { "a document that is not ready at once", server.url("/clientwindow.qml"),
+            "Qml Component is not ready Loading" },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        installGraphicsPack();
+        TClientWindowReplacement replacement(testCase.document);
+        TGameApplication& application = makeApplication();
+        application.getQmlEngine()->setUrlInterceptor(&replacement);
+        EXPECT_THROW(application.startUp(), std::runtime_error);
+        EXPECT_EQ(application.getClientWindow(), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return m_installation.readFile("log/client.log").contains(testCase.logged); }))
+            << m_installation.readFile("log/client.log").toStdString();
+        m_application.reset();
+        quarn::logging::restoreDefaultMessageHandler();
+        QFile::remove(m_installation.path("bin/graphics_resources.rcc"));
+    }
 }
 
 TEST_F(GameApplicationTest, RunReturnsTheExitCodeOfTheEventLoop)

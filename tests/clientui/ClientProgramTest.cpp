@@ -1,5 +1,5 @@
-// Starts the program itself from a temporary installation on the X display,
-// checks its window on a screenshot and closes it as a window manager would.
+// Starts the program itself from a temporary installation on the test's own X server,
+// checks what its window shows and closes it as a window manager would.
 #include "support/EventLoopWait.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <vector>
 
 using quarn::testsupport::TTemporaryInstallation;
 using quarn::testsupport::waitUntil;
@@ -20,6 +21,9 @@ using quarn::testsupport::waitUntil;
 namespace {
 
 const QColor clientWindowColor("#041020");
+
+template <typename T>
+using TXcbReply = std::unique_ptr<T, decltype(&free)>;
 
 // Lays out bin/ with the program and its graphics pack.
 void installProgram(const TTemporaryInstallation& installation)
@@ -29,62 +33,84 @@ void installProgram(const TTemporaryInstallation& installation)
             QStringLiteral(QUARN_BINARY_DIR "/bin/") + file, installation.path(QStringLiteral("bin/") + file)));
 }
 
-double shareOfScreenInColor(const QColor& color)
-{
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    qint64 matching = 0;
-    for (int y = 0; y < screen.height(); y += 4)
-        for (int x = 0; x < screen.width(); x += 4)
-            matching += screen.pixelColor(x, y) == color;
-    return screen.isNull() ? 0.0 : matching * 16.0 / (qint64(screen.width()) * screen.height());
-}
+// The shown top-level windows of one process on the X server, found by the process id they carry.
+class TProcessWindows {
+public:
+    explicit TProcessWindows(qint64 pid)
+        : m_pid(pid)
+        , m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    {
+    }
 
-// Asks every top-level window of process `pid` to close, the way a window manager does
-// (WM_DELETE_WINDOW); returns how many windows were asked.
-int requestCloseOfWindowsOf(qint64 pid)
-{
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        return 0;
-    auto atom = [&](const char* name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-            xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 0, strlen(name), name), nullptr),
-            &free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
-    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
-    const xcb_atom_t protocolsAtom = atom("WM_PROTOCOLS");
-    const xcb_atom_t deleteWindowAtom = atom("WM_DELETE_WINDOW");
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
-        xcb_query_tree_reply(connection.get(), xcb_query_tree(connection.get(), root), nullptr), &free);
-    if (!tree)
-        return 0;
-    int asked = 0;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> property(
-            xcb_get_property_reply(connection.get(),
-                xcb_get_property(connection.get(), 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
-            &free);
-        if (!property || xcb_get_property_value_length(property.get()) != 4
-            || *static_cast<const quint32*>(xcb_get_property_value(property.get())) != pid)
-            continue;
+    std::vector<xcb_window_t> windows() const
+    {
+        std::vector<xcb_window_t> found;
+        if (xcb_connection_has_error(m_connection.get()))
+            return found;
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data->root;
+        TXcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection.get(), xcb_query_tree(m_connection.get(), root), nullptr), &free);
+        if (!tree)
+            return found;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            TXcbReply<xcb_get_property_reply_t> property(
+                xcb_get_property_reply(m_connection.get(),
+                    xcb_get_property(m_connection.get(), 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+                &free);
+            TXcbReply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(
+                    m_connection.get(), xcb_get_window_attributes(m_connection.get(), children[i]), nullptr),
+                &free);
+            if (property && xcb_get_property_value_length(property.get()) == 4
+                && *static_cast<const quint32*>(xcb_get_property_value(property.get())) == m_pid && attributes
+                && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                found.push_back(children[i]);
+        }
+        return found;
+    }
+
+    // The share of the window's pixels in `color`.
+    double shareInColor(xcb_window_t window, const QColor& color) const
+    {
+        const QImage picture = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+        if (picture.isNull())
+            return 0.0;
+        qint64 matching = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                matching += picture.pixelColor(x, y) == color;
+        return matching * 16.0 / (qint64(picture.width()) * picture.height());
+    }
+
+    // Asks the window to close, the way a window manager does (WM_DELETE_WINDOW).
+    void requestClose(xcb_window_t window) const
+    {
         xcb_client_message_event_t event {};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
-        event.window = children[i];
-        event.type = protocolsAtom;
-        event.data.data32[0] = deleteWindowAtom;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(
-            connection.get(), 0, children[i], XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        ++asked;
+        xcb_send_event(m_connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(m_connection.get());
     }
-    xcb_flush(connection.get());
-    return asked;
-}
+
+private:
+    xcb_atom_t atom(const char* name) const
+    {
+        TXcbReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(
+                m_connection.get(), xcb_intern_atom(m_connection.get(), 0, strlen(name), name), nullptr),
+            &free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    qint64 m_pid;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
+};
 
 TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
 {
@@ -95,17 +121,20 @@ TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
     client.setProcessChannelMode(QProcess::ForwardedChannels);
     client.start(installation.path("bin/quarn"), QStringList());
     ASSERT_TRUE(client.waitForStarted());
+    const TProcessWindows clientWindows(client.processId());
 
-    // The window fills most of the 1280 by 1024 screen with its colour once it is drawn.
-    EXPECT_TRUE(waitUntil([&] { return shareOfScreenInColor(clientWindowColor) > 0.5; }, 60000))
-        << "share of the window colour: " << shareOfScreenInColor(clientWindowColor);
+    // One window, filled with its colour once it is drawn.
+    ASSERT_TRUE(waitUntil([&] { return clientWindows.windows().size() == 1; }, 60000));
+    const xcb_window_t window = clientWindows.windows().front();
+    EXPECT_TRUE(waitUntil([&] { return clientWindows.shareInColor(window, clientWindowColor) > 0.9; }, 60000))
+        << "share of the window colour: " << clientWindows.shareInColor(window, clientWindowColor);
     EXPECT_TRUE(QFile::exists(installation.path("log/client.log")));
 
-    ASSERT_TRUE(waitUntil([&] { return requestCloseOfWindowsOf(client.processId()) > 0; }, 10000));
+    clientWindows.requestClose(window);
     ASSERT_TRUE(client.waitForFinished(60000));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
-    EXPECT_LT(shareOfScreenInColor(clientWindowColor), 0.01);
+    EXPECT_TRUE(clientWindows.windows().empty());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace quarn::config;
 
 namespace {
 
-// The option table as the program's documentation of the options file gives it:
+// Every option as the options file stores it, written down apart from the catalogue so that a slip in either shows:
 // id, key, type, default, areas (by position, from 1).
 struct TOptionRow {
     int id;

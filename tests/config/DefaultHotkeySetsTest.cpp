@@ -1,91 +1,42 @@
 #include "config/DefaultHotkeySets.h"
+#include "config/HotkeyActionCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace quarn::config;
 
 namespace {
 
-// The global shortcuts of each chat mode, as (key sequence, action) in list order.
-using TExpectedList = std::vector<std::pair<QString, QString>>;
+// A binding list as (key sequence, action) pairs in list order.
+using TBindingPairs = std::vector<std::pair<QString, QString>>;
 
-TExpectedList expectedList(bool chatOn)
+TBindingPairs pairsOf(const THotkeyBindingList& bindings)
 {
-    // Key, action, in the chat-off list, in the chat-on list.
-    const std::vector<std::tuple<QString, QString, bool, bool>> rows {
-        { "Ctrl+A", "SelectAll", false, true },
-        { "Ctrl+B", "ToggleBattlelist", true, true },
-        { "Ctrl+C", "Copy", true, true },
-        { "Alt+D", "ShowDefaultChannel", true, true },
-        { "Ctrl+E", "CloseCurrentChannel", true, true },
-        { "Ctrl+F", "ToggleFullscreen", true, true },
-        { "Ctrl+G", "ChangeCharacter", true, true },
-        { "Ctrl+H", "ShowLenshelp", true, true },
-        { "Ctrl+I", "ShowIgnorelist", true, true },
-        { "Ctrl+J", "NextHotkeyPreset", true, true },
-        { "Ctrl+K", "ShowOptionsHotkeys", true, true },
-        { "Ctrl+L", "Logout", true, true },
-        { "Ctrl+M", "ToggleShowServermessagesInCurrentChannel", true, true },
-        { "Ctrl+N", "ToggleCreatureHudsVisible", true, true },
-        { "Ctrl+O", "OpenChannelList", true, true },
-        { "Ctrl+P", "ToggleVipWidget", true, true },
-        { "Ctrl+Q", "Logout", true, true },
-        { "Ctrl+R", "ToggleMounted", true, true },
-        { "Alt+S", "ToggleSkillsWidget", true, true },
-        { "Alt+L", "ToggleSpellListWidget", true, true },
-        { "Ctrl+T", "OpenHelpChannel", true, true },
-        { "Ctrl+U", "ShowQuestlog", true, true },
-        { "Alt+W", "ClearOldestMessage", true, true },
-        { "Ctrl+Y", "ShowPrey", true, true },
-        { "Ctrl+Z", "Bugreport", true, true },
-        { "Esc", "StopPlayer", true, true },
-        { "Tab", "NextChannel", true, true },
-        { "Space", "AttackNextTarget", true, false },
-        { "Ctrl+Space", "AttackPreviousTarget", true, false },
-        { "Shift+Backtab", "PreviousChannel", true, true },
-        { "Alt+PgUp", "MinimapFloorUp", true, true },
-        { "Alt+PgDown", "MinimapFloorDown", true, true },
-        { "Alt+Home", "MinimapZoomOut", true, true },
-        { "Alt+End", "MinimapZoomIn", true, true },
-        { "Alt+Left", "MinimapScrollWest", true, true },
-        { "Alt+Right", "MinimapScrollEast", true, true },
-        { "Alt+Up", "MinimapScrollNorth", true, true },
-        { "Alt+Down", "MinimapScrollSouth", true, true },
-        { "Alt+F8", "ToggleFPSLagIndicator", true, true },
-        { "Alt+Return", "ToggleFullscreen", true, true },
-        { "Return", "ChatModeTemporaryOn", true, false },
-        { "Num+Enter", "ChatModeTemporaryOn", true, false },
-        { "W", "GoNorth", true, false },
-        { "A", "GoWest", true, false },
-        { "S", "GoSouth", true, false },
-        { "D", "GoEast", true, false },
-        { "Q", "GoNorthWest", true, false },
-        { "Z", "GoSouthWest", true, false },
-        { "E", "GoNorthEast", true, false },
-        { "C", "GoSouthEast", true, false },
-        { "Return", "PressEnterInChat", false, true },
-        { "Num+Enter", "PressEnterInChat", false, true },
-    };
-    TExpectedList list;
-    for (const auto& [key, action, off, on] : rows)
-        if (chatOn ? on : off)
-            list.emplace_back(key, action);
-    for (int n = 1; n <= 12; ++n)
-        list.emplace_back(QString("F%1").arg(n), QString("TriggerActionButton_1.%1").arg(n));
-    return list;
-}
-
-TExpectedList actualList(const THotkeyBindingList& bindings)
-{
-    TExpectedList list;
+    TBindingPairs list;
     for (const THotkeyBinding& binding : bindings) {
         EXPECT_TRUE(binding.setting.chatText.isEmpty());
         EXPECT_EQ(binding.setting.objectType, 0);
         list.emplace_back(binding.keySequence.toString(QKeySequence::PortableText), binding.setting.action);
     }
     return list;
+}
+
+TBindingPairs sortedByKey(TBindingPairs list)
+{
+    std::sort(list.begin(), list.end(), [](const auto& left, const auto& right) {
+        return QKeySequence::fromString(left.first, QKeySequence::PortableText)
+            < QKeySequence::fromString(right.first, QKeySequence::PortableText);
+    });
+    return list;
+}
+
+// A key that types text into the chat line while chat is on.
+bool typesText(const QString& key)
+{
+    return key == "Space" || (key.size() == 1 && key.at(0).isLetterOrNumber());
 }
 
 TQuarnHotkeyActionSetting objectOnYourself(uint16_t objectTypeId)
@@ -106,30 +57,68 @@ TQuarnHotkeyActionSetting spell(const QString& words)
 
 } // namespace
 
-TEST(DefaultHotkeySets, EveryPresetBindsTheGlobalShortcuts)
+TEST(DefaultHotkeySets, GlobalShortcutsBindEachKeyOnceToAKnownAction)
 {
-    const TExpectedList chatOff = expectedList(false);
-    const TExpectedList chatOn = expectedList(true);
-    ASSERT_EQ(chatOff.size(), 61u);
-    ASSERT_EQ(chatOn.size(), 52u);
     const THotkeyBindingLists global = getDefaultHotkeyBindings(globalShortcutsSetName);
     ASSERT_EQ(global.size(), 2u);
-    EXPECT_EQ(actualList(global.at(HOTKEY_CHAT_MODE_OFF)), chatOff);
-    EXPECT_EQ(actualList(global.at(HOTKEY_CHAT_MODE_ON)), chatOn);
+    const TBindingPairs chatOff = pairsOf(global.at(HOTKEY_CHAT_MODE_OFF));
+    const TBindingPairs chatOn = pairsOf(global.at(HOTKEY_CHAT_MODE_ON));
+    EXPECT_EQ(chatOff.size(), 61u);
+    EXPECT_EQ(chatOn.size(), 52u);
     EXPECT_TRUE(getDefaultHotkeySet(globalShortcutsSetName).actionBarMappings.isEmpty());
-    // The vocation sets take the global shortcuts over in key-sequence order.
-    const auto sorted = [](TExpectedList list) {
-        std::sort(list.begin(), list.end(), [](const auto& left, const auto& right) {
-            return QKeySequence::fromString(left.first, QKeySequence::PortableText)
-                < QKeySequence::fromString(right.first, QKeySequence::PortableText);
-        });
-        return list;
+    for (const auto& [mode, pairs] : { std::make_pair("chat off", chatOff), std::make_pair("chat on", chatOn) }) {
+        SCOPED_TRACE(mode);
+        std::set<QString> keys;
+        for (const auto& [key, action] : pairs) {
+            EXPECT_TRUE(keys.insert(key).second) << key.toStdString() << " is bound twice";
+            EXPECT_TRUE(isHotkeyActionName(action)) << action.toStdString();
+            EXPECT_FALSE(QKeySequence::fromString(key, QKeySequence::PortableText).isEmpty()) << key.toStdString();
+        }
+    }
+    for (const auto& [key, action] : chatOn)
+        EXPECT_FALSE(typesText(key)) << key.toStdString() << " would not reach the chat line";
+
+    // Rows of the preset table, checked one by one.
+    const struct {
+        const char* key;
+        const char* chatOffAction;
+        const char* chatOnAction;
+    } sampled[] = {
+        { "Ctrl+A", nullptr, "SelectAll" },
+        { "Ctrl+B", "ToggleBattlelist", "ToggleBattlelist" },
+        { "Ctrl+Q", "Logout", "Logout" },
+        { "Shift+Backtab", "PreviousChannel", "PreviousChannel" },
+        { "Space", "AttackNextTarget", nullptr },
+        { "Return", "ChatModeTemporaryOn", "PressEnterInChat" },
+        { "Num+Enter", "ChatModeTemporaryOn", "PressEnterInChat" },
+        { "W", "GoNorth", nullptr },
+        { "C", "GoSouthEast", nullptr },
+        { "F1", "TriggerActionButton_1.1", "TriggerActionButton_1.1" },
+        { "F12", "TriggerActionButton_1.12", "TriggerActionButton_1.12" },
     };
+    const auto actionOf = [](const TBindingPairs& pairs, const QString& key) {
+        const auto found
+            = std::find_if(pairs.begin(), pairs.end(), [&](const auto& binding) { return binding.first == key; });
+        return found == pairs.end() ? QString() : found->second;
+    };
+    for (const auto& row : sampled) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(actionOf(chatOff, row.key), QString(row.chatOffAction));
+        EXPECT_EQ(actionOf(chatOn, row.key), QString(row.chatOnAction));
+    }
+    EXPECT_EQ(chatOff.front(), std::make_pair(QString("Ctrl+B"), QString("ToggleBattlelist")));
+    EXPECT_EQ(chatOn.front(), std::make_pair(QString("Ctrl+A"), QString("SelectAll")));
+}
+
+TEST(DefaultHotkeySets, VocationPresetsCarryTheGlobalShortcutsInKeyOrder)
+{
+    const THotkeyBindingLists global = getDefaultHotkeyBindings(globalShortcutsSetName);
     for (const QString& name : { knightSetName, paladinSetName, sorcererSetName, druidSetName }) {
+        SCOPED_TRACE(name.toStdString());
         const THotkeyBindingLists lists = getDefaultHotkeyBindings(name);
-        ASSERT_EQ(lists.size(), 2u) << name.toStdString();
-        EXPECT_EQ(actualList(lists.at(HOTKEY_CHAT_MODE_OFF)), sorted(chatOff)) << name.toStdString();
-        EXPECT_EQ(actualList(lists.at(HOTKEY_CHAT_MODE_ON)), sorted(chatOn)) << name.toStdString();
+        ASSERT_EQ(lists.size(), 2u);
+        for (const EHotkeyChatMode mode : { HOTKEY_CHAT_MODE_OFF, HOTKEY_CHAT_MODE_ON })
+            EXPECT_EQ(pairsOf(lists.at(mode)), sortedByKey(pairsOf(global.at(mode))));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/FileSizeLimit.h"
 #include "support/TTemporaryInstallation.h"
+#include "TUnmovableFileSystemHelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <unistd.h>
 
 using namespace quarn::config;
 
@@ -203,6 +206,45 @@ TEST_F(CharacterConfigurationManager, BrokenOrForeignSectionFilesAreKeptAsideAnd
         EXPECT_EQ(readSection(7, "itemtracking").value("value").toInt(), 4);
         QFile::remove(m_installation.path("characterdata/7/" + kept.first()));
     }
+}
+
+TEST_F(CharacterConfigurationManager, ABrokenFileThatCannotBeMovedAsideIsNeverSavedOver)
+{
+    m_fileSystem = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        QDir(m_installation.basePath()), std::make_shared<TUnmovableFileSystemHelper>());
+    m_manager = makeManager();
+    writeSection(7, "itemtracking", "{\"value\": 3,");
+    QSignalSpy errors(m_manager.get(), &TCharacterConfigurationManager::configurationErrorOccurred);
+    m_manager->loadCharacterConfiguration(7);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().first().toString().contains("could not be kept aside and will not be overwritten"));
+
+    storage(1).change(4);
+    storage(2).change(5);
+    m_manager->saveCharacterConfiguration();
+    EXPECT_EQ(m_installation.readFile(sectionPath(7, "itemtracking")), QByteArray("{\"value\": 3,"));
+    EXPECT_EQ(readSection(7, "questtracking").value("value").toInt(), 5);
+}
+
+TEST_F(CharacterConfigurationManager, ASaveThatFailsPartWayKeepsTheSavedSections)
+{
+    m_manager->onPlayerCreatureLoaded(7);
+    storage(0).change(1);
+    m_manager->saveCharacterConfiguration();
+    const QByteArray saved = m_installation.readFile(sectionPath(7, "itemprices"));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EXIT(
+        {
+            QSignalSpy errors(m_manager.get(), &TCharacterConfigurationManager::configurationErrorOccurred);
+            storage(0).change(1234567);
+            quarn::testsupport::limitFileSize(saved.size());
+            m_manager->saveCharacterConfiguration();
+            _exit(errors.count() == 1 ? 3 : 1);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(m_installation.readFile(sectionPath(7, "itemprices")), saved);
+    m_manager->loadCharacterConfiguration(7);
+    EXPECT_EQ(storage(0).value(), 1);
 }
 
 TEST_F(CharacterConfigurationManager, WriteFailuresAreReportedAndRetried)

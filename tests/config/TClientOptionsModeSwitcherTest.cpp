@@ -37,7 +37,7 @@ TEST_F(ClientOptionsModeSwitcher, TheTutorialLeavesThePlayersOptionsAndControlSc
     TClientOptionsModeSwitcher switcher(m_options, &m_placeholder);
     QSignalSpy sidebar(&switcher, &TClientOptionsModeSwitcher::configureSidebarFromClientOptions);
     m_options->setControlScheme(EControlScheme::Classic);
-    const int tutorialMapWindowHeight = TClientOptions().getIntOption(EClientOption::MapWindowHeight);
+    const int tutorialMapWindowHeight = 416; // set by the tutorial's options document
 
     switcher.switchClientOptionsMode(1);
     const QByteArray savedOnEntering = playerFile();
@@ -69,8 +69,7 @@ TEST_F(ClientOptionsModeSwitcher, ALowWindowKeepsTheTutorialsMapWindowHeight)
     m_placeholder.setHeight(500);
     TClientOptionsModeSwitcher switcher(m_options, &m_placeholder);
     switcher.switchClientOptionsMode(1);
-    EXPECT_EQ(m_options->getIntOption(EClientOption::MapWindowHeight),
-        TClientOptions().getIntOption(EClientOption::MapWindowHeight));
+    EXPECT_EQ(m_options->getIntOption(EClientOption::MapWindowHeight), 416);
 }
 
 } // namespace

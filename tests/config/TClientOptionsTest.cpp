@@ -3,13 +3,17 @@
 #include "config/DefaultHotkeySets.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/FileSizeLimit.h"
 #include "support/TTemporaryInstallation.h"
+#include "TUnmovableFileSystemHelper.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <time.h>
+#include <unistd.h>
 
 using namespace quarn::config;
 using quarn::testsupport::TTemporaryInstallation;
@@ -213,6 +217,65 @@ TEST_F(TClientOptionsTest, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreSaved)
     }
 }
 
+TEST_F(TClientOptionsTest, ANullDateTimeIsSavedAsZeroInEveryTimeZone)
+{
+    const QByteArray zone = qgetenv("TZ");
+    // East of Greenwich the null date-time converts to a negative number of seconds.
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    const TClientOptions options;
+    EXPECT_FALSE(options.getDateTimeOption(EClientOption::TournamentButtonLastHighlightDateTime).isValid());
+    const QJsonValue saved
+        = options.toJson().object().value("options").toObject().value("tournamentButtonLastHighlightDateTime");
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_EQ(saved, QJsonValue(0));
+}
+
+TEST_F(TClientOptionsTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverSavedOver)
+{
+    const QByteArray unreadable = R"({"options": {"vSyncEnabled": fal)";
+    m_installation.writeFile(optionsFile, unreadable);
+    TClientOptions options(std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        QDir(m_installation.basePath()), std::make_shared<TUnmovableFileSystemHelper>()));
+    EXPECT_TRUE(options.hasLoadingFailed());
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    options.setIntOption(EClientOption::FrameRateLimit, 30);
+    options.saveToJsonFile();
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains("is kept untouched")) << failed.at(0).at(0).toString().toStdString();
+    EXPECT_EQ(m_installation.readFile(optionsFile), unreadable);
+    EXPECT_EQ(QDir(m_installation.path("conf")).entryList(QDir::Files), QStringList { "clientoptions.json" });
+}
+
+TEST_F(TClientOptionsTest, ASaveThatFailsPartWayKeepsTheSavedOptions)
+{
+    {
+        TClientOptions options(fileSystem());
+        options.setIntOption(EClientOption::FrameRateLimit, 30);
+        options.saveToJsonFile();
+    }
+    const QByteArray saved = m_installation.readFile(optionsFile);
+    ASSERT_GT(saved.size(), 1024);
+    EXPECT_EXIT(
+        {
+            TClientOptions options(fileSystem());
+            QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+            options.setIntOption(EClientOption::FrameRateLimit, 40);
+            quarn::testsupport::limitFileSize(saved.size() / 2);
+            options.saveToJsonFile();
+            _exit(failed.count() == 1 ? 3 : 1);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(m_installation.readFile(optionsFile), saved);
+    const TClientOptions options(fileSystem());
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_EQ(options.getIntOption(EClientOption::FrameRateLimit), 30);
+}
+
 TEST_F(TClientOptionsTest, UnknownHotkeyActionsGiveWayToTheDefaultShortcuts)
 {
     const THotkeyBindingLists defaults = getDefaultHotkeyBindings(globalShortcutsSetName);
@@ -287,9 +350,34 @@ TEST_F(TClientOptionsTest, TheTutorialsOptionsKeepThePlayersSoundOptions)
     TClientOptions options(fileSystem());
     options.setIntOption(EClientOption::SoundMusicVolume, 10);
     options.setBoolOption(EClientOption::VSyncEnabled, false);
+    options.setBoolOption(EClientOption::ActionBarsShowLeft, true);
     options.loadTutorialOptions();
+    EXPECT_FALSE(options.hasLoadingFailed());
     EXPECT_EQ(options.getIntOption(EClientOption::SoundMusicVolume), 10);
+    // What the tutorial's document does not set takes the default, the rest its value.
     EXPECT_TRUE(options.getBoolOption(EClientOption::VSyncEnabled));
+    EXPECT_FALSE(options.getBoolOption(EClientOption::ActionBarsShowLeft));
+    EXPECT_FALSE(options.getBoolOption(EClientOption::ScreenshotsAutoScreenshotsEnabled));
+    EXPECT_EQ(options.getIntOption(EClientOption::MapWindowHeight), 416);
+    EXPECT_NE(options.getIntOption(EClientOption::MapWindowHeight),
+        getDefaultClientOptions().getIntOption(EClientOption::MapWindowHeight));
+}
+
+TEST_F(TClientOptionsTest, AMissingTutorialDocumentIsALoadFailure)
+{
+    // Reads nothing, as a build without the tutorial's resources would.
+    class TNoTutorialDocument : public ::shared::TFileSystemHelper {
+    public:
+        QByteArray readFile(const QString& path) const override
+        {
+            return path.startsWith(":/tutorial/") ? QByteArray() : ::shared::TFileSystemHelper::readFile(path);
+        }
+    };
+    TClientOptions options(std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        QDir(m_installation.basePath()), std::make_shared<TNoTutorialDocument>()));
+    ASSERT_FALSE(options.hasLoadingFailed());
+    options.loadTutorialOptions();
+    EXPECT_TRUE(options.hasLoadingFailed());
 }
 
 TEST_F(TClientOptionsTest, RecordSettersSignalOnlyChanges)

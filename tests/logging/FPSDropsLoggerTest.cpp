@@ -80,7 +80,7 @@ TEST(FPSDropsLogger, RecordSpikesReachTheServiceWithTheirSurroundings)
     qint64 now = 0;
     FPSDropsLogger logger(server.url("/fps"), graphicsSettings, [&] { return now; });
     logger.setCharacterName("Knight Kay");
-    logger.setWorldName("Antica");
+    logger.setWorldName("Velmorin");
     logger.setPlayerPosition(32000, 31744, 7);
     now = 60000;
     const auto feed = [&](qint64 spike) {
@@ -91,7 +91,7 @@ TEST(FPSDropsLogger, RecordSpikesReachTheServiceWithTheirSurroundings)
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
     EXPECT_EQ(QJsonDocument::fromJson(server.requests().first().body).object(),
         (QJsonObject { { "dataType", 3 }, { "clientID", shared::getMachineId() }, { "playerPosition", "32000,31744,7" },
-            { "characterName", "Knight Kay" }, { "worldName", "Antica" }, { "renderer", "OpenGL" },
+            { "characterName", "Knight Kay" }, { "worldName", "Velmorin" }, { "renderer", "OpenGL" },
             { "lightEffectsActive", true }, { "frameRateLimitActive", false }, { "frameRateLimit", 60 },
             { "vsyncActive", true }, { "durationOfSpike", 400 }, { "averageDurationBeforeSpike", 16 },
             { "averageDurationAfterSpike", 16 } }));

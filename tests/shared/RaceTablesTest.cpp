@@ -22,8 +22,8 @@ class RaceTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        monsterRaceTable() = { race(2, "rat"), race(5, "dragon lord"), race(9, "demon") };
-        bossRaceTable() = { race(5, "the dragon"), race(7, "ghazbaran", true), race(11, "  old  one ") };
+        monsterRaceTable() = { race(2, "rat"), race(5, "cinder lord"), race(9, "gloomfiend") };
+        bossRaceTable() = { race(5, "the ashen warden"), race(7, "vorthuzal", true), race(11, "  old  one ") };
     }
     void TearDown() override
     {
@@ -36,12 +36,12 @@ protected:
 
 TEST_F(RaceTables, FindsEntriesByIdInEitherTable)
 {
-    EXPECT_EQ(findRaceEntry(9, monsterRaceTable())->name, QString("demon"));
+    EXPECT_EQ(findRaceEntry(9, monsterRaceTable())->name, QString("gloomfiend"));
     EXPECT_EQ(findRaceEntry(3, monsterRaceTable()), nullptr);
     EXPECT_EQ(findRaceEntry(10, monsterRaceTable()), nullptr);
     EXPECT_EQ(getMonsterRaceInfo(2).name, QString("rat"));
     EXPECT_EQ(getMonsterRaceInfo(7).raceId, 0);
-    EXPECT_EQ(getMonsterRaceInfoB(7).name, QString("ghazbaran"));
+    EXPECT_EQ(getMonsterRaceInfoB(7).name, QString("vorthuzal"));
     const auto bosses = unflaggedBosses();
     ASSERT_EQ(bosses.size(), 2u);
     EXPECT_EQ(bosses[0].raceId, 5);
@@ -51,8 +51,8 @@ TEST_F(RaceTables, FindsEntriesByIdInEitherTable)
 TEST_F(RaceTables, DisplayNamesAreCapitalisedAndMonstersComeFirst)
 {
     quarn::testsupport::TIdTranslator translator;
-    EXPECT_EQ(getMonsterDisplayName(5), QString("Dragon Lord"));
-    EXPECT_EQ(getMonsterDisplayName(7), QString("Ghazbaran"));
+    EXPECT_EQ(getMonsterDisplayName(5), QString("Cinder Lord"));
+    EXPECT_EQ(getMonsterDisplayName(7), QString("Vorthuzal"));
     EXPECT_EQ(getMonsterDisplayName(11), QString("  Old  One "));
     EXPECT_EQ(getMonsterDisplayName(4), QString("monsters_unknown_name %1 %2 %3"));
     EXPECT_EQ(capitalizeWords(QString()), QString());

@@ -1,3 +1,4 @@
+#include "shared/TAlternateSignalStack.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportSender.h"
 #include "shared/TFileSystemHelper.h"
@@ -24,6 +25,18 @@ namespace {
 QJsonArray logMessagesOf(const TCrashHandler& handler)
 {
     return QJsonDocument::fromJson(handler.getMetadata()["LogMessages"].toUtf8()).array();
+}
+
+// Never reached: the recursion runs until the stack is used up.
+volatile int overflowStopsAtDepth = -1;
+
+[[gnu::noinline]] int overflowTheStack(int depth)
+{
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    if (depth == overflowStopsAtDepth)
+        return frame[0];
+    return overflowTheStack(depth + 1) + frame[0];
 }
 
 [[noreturn]] void crashWithBadWrite()
@@ -88,7 +101,7 @@ TEST(TCrashHandler, MetadataCanBeSetAndRemoved)
 {
     TCrashHandler handler;
     handler.setMetadata("Character", "Knight Kay");
-    handler.setMetadata("Server", "Antica");
+    handler.setMetadata("Server", "Velmorin");
     handler.removeMetadata("Server");
     EXPECT_EQ(handler.getMetadata().entries(), (shared::TCrashReportData::TEntries { { "Character", "Knight Kay" } }));
 }
@@ -243,4 +256,119 @@ TEST_F(TCrashHandlerDeathTest, TheNextStartFindsTheCrashAndSendsItsReport)
     EXPECT_TRUE(body.contains("Quarn crash dump\nSignal: 11 (SIGSEGV)"));
     EXPECT_TRUE(body.contains("recorded session"));
     EXPECT_TRUE(QDir(directory).entryList(QDir::Files).isEmpty());
+}
+
+namespace {
+// A handler of another library installed before ours: it leaves its mark in the exit code.
+void previousSigInfoHandler(int, siginfo_t*, void*)
+{
+    _exit(42);
+}
+void previousPlainHandler(int)
+{
+    _exit(43);
+}
+} // namespace
+
+TEST_F(TCrashHandlerDeathTest, APassedOnCrashReachesTheHandlerInstalledBefore)
+{
+    const struct {
+        const char* name;
+        int signalNumber;
+        bool withSigInfo;
+        int exitCode;
+    } cases[] = {
+        { "handler with signal information", SIGSEGV, true, 42 },
+        { "plain handler", SIGFPE, false, 43 },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QDir(directory).removeRecursively();
+        EXPECT_EXIT(
+            {
+                struct sigaction previous { };
+                sigemptyset(&previous.sa_mask);
+                if (testCase.withSigInfo) {
+                    previous.sa_flags = SA_SIGINFO;
+                    previous.sa_sigaction = &previousSigInfoHandler;
+                } else {
+                    previous.sa_handler = &previousPlainHandler;
+                }
+                ::sigaction(testCase.signalNumber, &previous, nullptr);
+                handler.install("13.11", directory);
+                std::raise(testCase.signalNumber);
+            },
+            ::testing::ExitedWithCode(testCase.exitCode), "");
+        EXPECT_EQ(crashFilesIn(directory).dumpCount, 1) << "the dump is written before the signal is passed on";
+    }
+}
+
+// A stack overflow leaves the crashed thread no stack to run the handler on. The child runs without the
+// sanitizer's own signal stacks, as the released program does.
+class TCrashHandlerStackOverflowTest : public TCrashHandlerDeathTest {
+protected:
+    void SetUp() override
+    {
+        TCrashHandlerDeathTest::SetUp();
+        m_sanitizerOptions = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", m_sanitizerOptions + (m_sanitizerOptions.isEmpty() ? "" : ":") + "use_sigaltstack=0");
+        m_deathTestStyle = GTEST_FLAG_GET(death_test_style);
+        // The child starts afresh, so that the sanitizer reads the options above; it writes its dump where
+        // the parent looks.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        const QString parentsDirectory = qEnvironmentVariable(dumpDirectoryVariable);
+        if (parentsDirectory.isEmpty())
+            qputenv(dumpDirectoryVariable, directory.toLocal8Bit());
+        else
+            directory = parentsDirectory;
+    }
+    void TearDown() override
+    {
+        qunsetenv(dumpDirectoryVariable);
+        GTEST_FLAG_SET(death_test_style, m_deathTestStyle);
+        qputenv("ASAN_OPTIONS", m_sanitizerOptions);
+    }
+
+    void expectStackOverflowDump()
+    {
+        const TCrashFiles files = crashFilesIn(directory);
+        ASSERT_EQ(files.dumpCount, 1);
+        EXPECT_TRUE(files.dump.contains("Signal: 11 (SIGSEGV)")) << files.dump.toStdString();
+        EXPECT_EQ(files.metadata.value("Character").toString(), QString("Knight Kay"));
+        EXPECT_TRUE(files.hasSession);
+    }
+
+    static constexpr const char* dumpDirectoryVariable = "QUARN_TEST_CRASH_DUMP_DIRECTORY";
+    QByteArray m_sanitizerOptions;
+    std::string m_deathTestStyle;
+};
+
+TEST_F(TCrashHandlerStackOverflowTest, OnTheMainThreadWritesTheDump)
+{
+    EXPECT_EXIT(
+        {
+            handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            overflowTheStack(0);
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+    expectStackOverflowDump();
+}
+
+TEST_F(TCrashHandlerStackOverflowTest, OnAWorkerThreadWritesTheDump)
+{
+    EXPECT_EXIT(
+        {
+            handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
+            handler.install("13.11", directory);
+            handler.setPassExceptionsOn(false);
+            std::thread worker([] {
+                shared::TAlternateSignalStack::ensureForCurrentThread();
+                overflowTheStack(0);
+            });
+            worker.join();
+        },
+        ::testing::ExitedWithCode(128 + SIGSEGV), "");
+    expectStackOverflowDump();
 }

@@ -24,12 +24,12 @@ TEST(TCrashReportData, BytesThatAreNoJsonObjectGiveAnEmptyMap)
 TEST(TCrashReportData, SubscriptEraseAndJsonInKeyOrder)
 {
     TCrashReportData data;
-    data["Server"] = "Antica";
+    data["Server"] = "Velmorin";
     data["Character"] = "Knight Kay";
     EXPECT_EQ(data["Position"], QString()); // inserted empty
     EXPECT_EQ(data.erase("Missing"), 0u);
     EXPECT_EQ(data.erase("Position"), 1u);
     EXPECT_EQ(data.toJsonDocument().toJson(QJsonDocument::Compact),
-        QByteArray(R"({"Character":"Knight Kay","Server":"Antica"})"));
+        QByteArray(R"({"Character":"Knight Kay","Server":"Velmorin"})"));
     EXPECT_EQ(TCrashReportData(data.toJsonDocument().toJson()).entries(), data.entries());
 }

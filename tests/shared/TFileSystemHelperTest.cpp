@@ -2,11 +2,14 @@
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "PackedBufferTestData.h"
+#include "support/FileSizeLimit.h"
 #include "support/TTemporaryInstallation.h"
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using quarn::testsupport::TTemporaryInstallation;
 using shared::TFileSystemHelper;
@@ -58,6 +61,53 @@ TEST(TFileSystemHelper, WritesReplaceFilesAndReportFailures)
     EXPECT_EQ(installation.readFile("log.txt"), QByteArray("first\nsecond\n"));
     helper.writeTextFile(text, "only\n");
     EXPECT_EQ(installation.readFile("log.txt"), QByteArray("only\n"));
+}
+
+TEST(TFileSystemHelper, AWriteThatFailsPartWayLeavesThePreviousContent)
+{
+    TTemporaryInstallation installation;
+    const TFileSystemHelper helper;
+    const QByteArray previous = "the player's options as they were";
+    const QByteArray larger(64 * 1024, 'n');
+    const QByteArray small(100, 's');
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> write;
+    } writes[] = {
+        { "bytes", [&](const QString& path) { helper.writeFile(path, larger); } },
+        { "text", [&](const QString& path) { helper.writeTextFile(path, QString::fromLatin1(larger)); } },
+        // Small enough to wait in the file's buffer until the file is closed.
+        { "few bytes", [&](const QString& path) { helper.writeFile(path, small); } },
+        { "short text", [&](const QString& path) { helper.writeTextFile(path, QString::fromLatin1(small)); } },
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        const QString path = installation.writeFile("conf/options.json", previous);
+        // The child's disk is full after 64 bytes: the write starts, then fails.
+        EXPECT_EXIT(
+            {
+                quarn::testsupport::limitFileSize(64);
+                const std::string error = errorOf([&] { write.write(path); });
+                _exit(error.rfind("I/O error on file '" + path.toStdString() + "'", 0) == 0 ? 3 : 1);
+            },
+            ::testing::ExitedWithCode(3), "");
+        EXPECT_EQ(installation.readFile("conf/options.json"), previous);
+        EXPECT_EQ(QDir(installation.path("conf")).entryList(QDir::Files), QStringList { "options.json" })
+            << "no temporary file is left behind";
+    }
+}
+
+TEST(TFileSystemHelper, RenamesFilesUnlessTheTargetExists)
+{
+    TTemporaryInstallation installation;
+    const TFileSystemHelper helper;
+    const QString path = installation.writeFile("a.json", "a");
+    const QString taken = installation.writeFile("taken.json", "t");
+    EXPECT_FALSE(helper.renameFile(path, taken));
+    EXPECT_FALSE(helper.renameFile(installation.path("missing.json"), installation.path("b.json")));
+    EXPECT_TRUE(helper.renameFile(path, installation.path("b.json")));
+    EXPECT_EQ(installation.readFile("b.json"), QByteArray("a"));
+    EXPECT_EQ(installation.readFile("taken.json"), QByteArray("t"));
 }
 
 TEST(TFileSystemHelper, RemovesFilesAndMakesDirectories)

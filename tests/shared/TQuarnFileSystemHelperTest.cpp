@@ -126,6 +126,34 @@ TEST(TQuarnFileSystemHelper, NamedFilesResolveInTheirDirectories)
     EXPECT_EQ(helper.getTranslationDirectory(), QCoreApplication::applicationDirPath());
 }
 
+TEST(TQuarnFileSystemHelper, TheTutorialsOptionsAreCompiledInAndWithoutThemLoadingFails)
+{
+    TInstallation installation;
+    const QJsonObject options
+        = installation.helper.readTutorialClientOptions().object().value("options").toObject();
+    EXPECT_EQ(options.value("mapWindowHeight"), QJsonValue(416));
+
+    // A build without the document, or one whose copy cannot be read.
+    class TUnreadableFiles : public shared::TFileSystemHelper {
+    public:
+        explicit TUnreadableFiles(QByteArray bytes)
+            : m_bytes(std::move(bytes))
+        {
+        }
+        QByteArray readFile(const QString&) const override { return m_bytes; }
+
+    private:
+        QByteArray m_bytes;
+    };
+    for (const QByteArray& bytes : { QByteArray(), QByteArray("[1]"), QByteArray("{\"options\": ") }) {
+        SCOPED_TRACE(bytes.toStdString());
+        const TQuarnFileSystemHelper helper(
+            QDir(installation.files.basePath()), std::make_shared<TUnreadableFiles>(bytes));
+        EXPECT_TRUE(errorOf([&] { helper.readTutorialClientOptions(); }).rfind("Unable to load ':/tutorial/clientoptions.json'", 0) == 0)
+            << errorOf([&] { helper.readTutorialClientOptions(); });
+    }
+}
+
 TEST(TQuarnFileSystemHelper, UserDataDirectoryMovesOnlyConfAndCharacterData)
 {
     TInstallation installation;

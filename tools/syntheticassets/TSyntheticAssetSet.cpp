@@ -92,7 +92,7 @@ const TAppearanceEntry Objects[] = {
             flags.mutable_cyclopediaitem()->set_cyclopedia_type(2854);
             auto* trader = flags.add_npcsaledata();
             trader->set_name("Synthetic Trader");
-            trader->set_location("Velmarsh");
+            trader->set_location("Harrowmere");
             trader->set_sale_price(20);
             trader->set_buy_price(5);
             trader->set_currency_object_type_id(TSyntheticAssetSet::GoldCoinId);
@@ -365,7 +365,7 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     *shop->mutable_entrance() = protocolCoordinate(32000, 31000, 7);
     shop->set_size(30);
     shop->set_is_guild_hall(false);
-    shop->set_town("Velmarsh");
+    shop->set_town("Harrowmere");
     shop->set_is_shop(true);
     auto* guildHall = result.add_houses();
     guildHall->set_house_id(10002);
@@ -376,7 +376,7 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     *guildHall->mutable_entrance() = protocolCoordinate(32100, 30900, 6);
     guildHall->set_size(120);
     guildHall->set_is_guild_hall(true);
-    guildHall->set_town("Velmarsh");
+    guildHall->set_town("Harrowmere");
     guildHall->set_is_shop(false);
 
     auto* boss = result.add_boss_monsters();
@@ -435,7 +435,7 @@ map::Map TSyntheticAssetSet::mapData()
     };
     const TAreaEntry areas[] = {
         { 1, "Mainland", map::AREA_TYPE_AREA, { 10, 11 }, mapCoordinate(32000, 31000, 7), false, "The Continent" },
-        { 10, "Velmarsh", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(32010, 31010, 7), false, "Capital" },
+        { 10, "Harrowmere", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(32010, 31010, 7), false, "Capital" },
         { 11, "Northern Forest", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(32100, 30900, 7), false, "" },
         { 2, "Isle of Reject", map::AREA_TYPE_AREA, { 12 }, mapCoordinate(0, 0, 0), true, "" },
         { 12, "Reject Beach", map::AREA_TYPE_SUBAREA, {}, mapCoordinate(31800, 30800, 7), false, "" },
