@@ -53,6 +53,10 @@ template <class Payload> TGoldenRow row(std::string name, const std::string& exp
         std::move(name), [](Payload&) {}, expectedHex);
 }
 
+// The texts "Ulva" and "ok" as protocol strings: u16 count, then the Latin-1 bytes.
+inline const std::string UlvaBytes = "04 00 55 6C 76 61";
+inline const std::string OkBytes = "02 00 6F 6B";
+
 // Record builders for the rows.
 protobuf::protocol::ObjectPosition mapPosition(uint32_t x, uint32_t y, uint32_t z, uint32_t stackPosition);
 protobuf::protocol::ObjectPosition inventoryPosition(protobuf::protocol::EInventoryPosition slot);

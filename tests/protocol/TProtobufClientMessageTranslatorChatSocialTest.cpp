@@ -7,10 +7,6 @@ namespace quarn::protocol::test {
 using namespace protobuf::protocol;
 
 namespace {
-// "Ulva" and "ok" as protocol strings.
-const std::string Ulva = "04 00 55 6C 76 61";
-const std::string Ok = "02 00 6F 6B";
-
 template <class Payload> TGoldenRow creatureIdRow(const std::string& name, const std::string& opcode)
 {
     return row<Payload>(
@@ -100,7 +96,7 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_receiver("Ulva");
                 m.set_text("hi");
             },
-            "96 05 " + Ulva + " 02 00 68 69"),
+            "96 05 " + UlvaBytes + " 02 00 68 69"),
         row<GameclientMessageBuddyGroup>("BuddyGroupWithoutChoiceIsOneByte", "DF"),
         row<GameclientMessageEditBuddy>(
             "EditBuddyKeepsTheWholeIcon",
@@ -115,7 +111,7 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 buddy->add_group_ids(1);
                 buddy->add_group_ids(4);
             },
-            "DE 04 03 02 01 " + Ok + " 2C 01 00 00 01 02 01 04"),
+            "DE 04 03 02 01 " + OkBytes + " 2C 01 00 00 01 02 01 04"),
         row<GameclientMessageTeamFinderJoinTeam>(
             "TeamFinderJoinKeepsTheWholeLeaderId",
             [](GameclientMessageTeamFinderJoinTeam& m) {
@@ -123,8 +119,8 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_team_id(70000);
             },
             "2D 01 70 11 01 00"),
-        reportRow(
-            "RuleViolationBotReportHasTwoStringsAndNoId", RULEVIOLATION_BOT_REPORT, "F2 02 05 " + Ulva + " " + Ok),
+        reportRow("RuleViolationBotReportHasTwoStringsAndNoId", RULEVIOLATION_BOT_REPORT,
+            "F2 02 05 " + UlvaBytes + " " + OkBytes),
         friendActionRow(
             "FriendSystemLoadBadges",
             [](GameclientMessageFriendSystemAction& m) { m.set_action(FRIENDSYSTEM_ACTION_LOADBADGES); }, "81 0C"),
@@ -159,7 +155,7 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_receiver("Ulva");
                 m.set_text("hi");
             },
-            "96 10 " + Ulva + " 02 00 68 69"),
+            "96 10 " + UlvaBytes + " 02 00 68 69"),
         row<GameclientMessageGetChannels>("GetChannels", "97"),
         row<GameclientMessageGuildMessage>("GuildMessage", "9B"),
         row<GameclientMessageCloseNPCChannel>("CloseNPCChannel", "9E"),
@@ -181,11 +177,11 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
         row<GameclientMessageLeaveChannel>(
             "LeaveChannel", [](GameclientMessageLeaveChannel& m) { m.set_channel_id(5); }, "99 05 00"),
         row<GameclientMessagePrivateChannel>(
-            "PrivateChannel", [](GameclientMessagePrivateChannel& m) { m.set_player_name("Ulva"); }, "9A " + Ulva),
+            "PrivateChannel", [](GameclientMessagePrivateChannel& m) { m.set_player_name("Ulva"); }, "9A " + UlvaBytes),
         row<GameclientMessageEditGuildMessage>(
-            "EditGuildMessage", [](GameclientMessageEditGuildMessage& m) { m.set_text("ok"); }, "9C " + Ok),
+            "EditGuildMessage", [](GameclientMessageEditGuildMessage& m) { m.set_text("ok"); }, "9C " + OkBytes),
         row<GameclientMessageAddBuddy>(
-            "AddBuddy", [](GameclientMessageAddBuddy& m) { m.set_name("Ulva"); }, "DC " + Ulva),
+            "AddBuddy", [](GameclientMessageAddBuddy& m) { m.set_name("Ulva"); }, "DC " + UlvaBytes),
         row<GameclientMessageShareExperience>(
             "ShareExperience", [](GameclientMessageShareExperience& m) { m.set_enabled(true); }, "A8 01"),
         row<GameclientMessageInviteToChannel>(
@@ -194,14 +190,14 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_player_name("Ulva");
                 m.set_channel_id(5);
             },
-            "AB " + Ulva + " 05 00"),
+            "AB " + UlvaBytes + " 05 00"),
         row<GameclientMessageExcludeFromChannel>(
             "ExcludeFromChannel",
             [](GameclientMessageExcludeFromChannel& m) {
                 m.set_player_name("Ulva");
                 m.set_channel_id(5);
             },
-            "AC " + Ulva + " 05 00"),
+            "AC " + UlvaBytes + " 05 00"),
         row<GameclientMessageTeamFinderAssembleTeam>("TeamFinderRequestTeamData", "2C 00"),
         row<GameclientMessageTeamFinderAssembleTeam>(
             "TeamFinderUnlistTeam",
@@ -249,7 +245,7 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_action(FRIENDSYSTEM_ACTION_SEARCHACCOUNT);
                 m.set_search_text("Ulva");
             },
-            "81 0B " + Ulva),
+            "81 0B " + UlvaBytes),
         friendActionRow(
             "FriendSystemChangeBadgeVisibility",
             [](GameclientMessageFriendSystemAction& m) {
@@ -281,7 +277,7 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_window_id(0x01020304);
                 m.set_text("ok");
             },
-            "89 04 03 02 01 " + Ok),
+            "89 04 03 02 01 " + OkBytes),
         row<GameclientMessageEditList>(
             "EditList",
             [](GameclientMessageEditList& m) {
@@ -289,7 +285,7 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_window_id(7);
                 m.set_text("ok");
             },
-            "8A 01 07 00 00 00 " + Ok),
+            "8A 01 07 00 00 00 " + OkBytes),
         row<GameclientMessageGetTextForReport>(
             "GetTextForReport",
             [](GameclientMessageGetTextForReport& m) {
@@ -299,14 +295,14 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
             "9D 64 00 C8 00 07 D7 0B 01"),
         row<GameclientMessageBuddyGroup>(
             "BuddyGroupAdd", [](GameclientMessageBuddyGroup& m) { m.mutable_add_group()->set_name("ok"); },
-            "DF 01 " + Ok),
+            "DF 01 " + OkBytes),
         row<GameclientMessageBuddyGroup>(
             "BuddyGroupEdit",
             [](GameclientMessageBuddyGroup& m) {
                 m.mutable_edit_group()->set_group_id(3);
                 m.mutable_edit_group()->set_name("ok");
             },
-            "DF 02 03 " + Ok),
+            "DF 02 03 " + OkBytes),
         row<GameclientMessageBuddyGroup>(
             "BuddyGroupRemove", [](GameclientMessageBuddyGroup& m) { m.mutable_remove_group()->set_group_id(3); },
             "DF 03 03"),
@@ -324,10 +320,10 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_comment("ok");
                 setCoordinate(*m.mutable_map_coordinate(), 100, 200, 7);
             },
-            "E6 00 " + Ok + " 64 00 C8 00 07"),
+            "E6 00 " + OkBytes + " 64 00 C8 00 07"),
         row<GameclientMessageBugReport>(
             "BugReportOnTheMapWithoutCoordinate", [](GameclientMessageBugReport& m) { m.set_comment("ok"); },
-            "E6 00 " + Ok + " 00 00 00 00 00"),
+            "E6 00 " + OkBytes + " 00 00 00 00 00"),
         row<GameclientMessageBugReport>(
             "BugReportOfATypo",
             [](GameclientMessageBugReport& m) {
@@ -336,14 +332,14 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.mutable_typo_report()->set_speaker_name("Ulva");
                 m.mutable_typo_report()->set_text("ok");
             },
-            "E6 01 " + Ok + " " + Ulva + " " + Ok),
+            "E6 01 " + OkBytes + " " + UlvaBytes + " " + OkBytes),
         row<GameclientMessageBugReport>(
             "BugReportTechnical",
             [](GameclientMessageBugReport& m) {
                 m.set_classification(BUG_REPORT_CLASSIFICATION_TECHNICAL);
                 m.set_comment("ok");
             },
-            "E6 02 " + Ok),
+            "E6 02 " + OkBytes),
         row<GameclientMessageSetHirelingName>(
             "SetHirelingName",
             [](GameclientMessageSetHirelingName& m) {
@@ -351,14 +347,15 @@ std::vector<TGoldenRow> chatSocialPartyTextReportRows()
                 m.set_object_instance_id(0x01020304);
                 m.set_creature_id(5);
             },
-            "EC " + Ok + " 04 03 02 01 05 00 00 00"),
-        reportRow("RuleViolationNameReport", RULEVIOLATION_NAME_REPORT, "F2 00 05 " + Ulva + " " + Ok + " 01 00 78"),
+            "EC " + OkBytes + " 04 03 02 01 05 00 00 00"),
+        reportRow("RuleViolationNameReport", RULEVIOLATION_NAME_REPORT,
+            "F2 00 05 " + UlvaBytes + " " + OkBytes + " 01 00 78"),
         reportRow("RuleViolationStatementReport", RULEVIOLATION_STATEMENT_REPORT,
-            "F2 01 05 " + Ulva + " " + Ok + " 01 00 78 04 03 02 01"),
+            "F2 01 05 " + UlvaBytes + " " + OkBytes + " 01 00 78 04 03 02 01"),
         reportRow("RuleViolationHirelingNameReport", RULEVIOLATION_HIRELING_NAME_REPORT,
-            "F2 03 05 " + Ulva + " " + Ok + " 01 00 78 08 07 06 05"),
+            "F2 03 05 " + UlvaBytes + " " + OkBytes + " 01 00 78 08 07 06 05"),
         reportRow("RuleViolationTextReport", RULEVIOLATION_TEXT_REPORT,
-            "F2 04 05 " + Ulva + " " + Ok + " 01 00 78 0C 0B 0A 09"),
+            "F2 04 05 " + UlvaBytes + " " + OkBytes + " 01 00 78 0C 0B 0A 09"),
         row<GameclientMessageAnswerModalDialog>(
             "AnswerModalDialog",
             [](GameclientMessageAnswerModalDialog& m) {

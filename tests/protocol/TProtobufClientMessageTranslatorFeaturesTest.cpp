@@ -7,9 +7,6 @@ namespace quarn::protocol::test {
 using namespace protobuf::protocol;
 
 namespace {
-const std::string Ulva = "04 00 55 6C 76 61";
-const std::string Ok = "02 00 6F 6B";
-
 // Tile i holds the points 0x0100 + i: a grid of n tiles and the bytes of its first 36.
 void fillSkillGrid(GameclientMessageApplySkillGrid& message, int tiles)
 {
@@ -111,10 +108,10 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
         row<GameclientMessageApplySkillGrid>(
             "ApplySkillGridWritesTheFirst36Values", [](GameclientMessageApplySkillGrid& m) { fillSkillGrid(m, 40); },
             skillGridBytes()),
-        houseActionRow("HouseRequestDataHasNoHouseId", HOUSE_ACTION_REQUESTHOUSEDATA, "00 " + Ok),
+        houseActionRow("HouseRequestDataHasNoHouseId", HOUSE_ACTION_REQUESTHOUSEDATA, "00 " + OkBytes),
         houseActionRow("HouseCancelMoveOutHasOnlyTheHouseId", HOUSE_ACTION_CANCELMOVEOUT, "04 D5 07 00 00"),
         highscoresRow("HighscoresOfTheOwnCharacterHaveNoPage", HIGHSCORES_REQUEST_OWNCHARACTER,
-            "B1 01 06 FF FF FF FF " + Ok + " 02 00 02 00 14"),
+            "B1 01 06 FF FF FF FF " + OkBytes + " 02 00 02 00 14"),
         row<GameclientMessageCyclopediaMapAction>(
             "CyclopediaMapActionWithBothSendsTheReset",
             [](GameclientMessageCyclopediaMapAction& m) {
@@ -189,8 +186,8 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
             "9F 04 03 02 01 E8 03 D0 07 07 D7 0B 02 03 01 00"),
         houseActionRow("HouseBid", HOUSE_ACTION_BID, "01 D5 07 00 00 40 42 0F 00 00 00 00 00"),
         houseActionRow("HouseMoveOut", HOUSE_ACTION_MOVEOUT, "02 D5 07 00 00 04 03 02 01"),
-        houseActionRow(
-            "HouseTransfer", HOUSE_ACTION_TRANSFER, "03 D5 07 00 00 04 03 02 01 " + Ulva + " 40 42 0F 00 00 00 00 00"),
+        houseActionRow("HouseTransfer", HOUSE_ACTION_TRANSFER,
+            "03 D5 07 00 00 04 03 02 01 " + UlvaBytes + " 40 42 0F 00 00 00 00 00"),
         houseActionRow("HouseRejectTransfer", HOUSE_ACTION_REJECTTRANSFER, "07 D5 07 00 00"),
         row<GameclientMessageEditBossSlot>(
             "EditBossSlot",
@@ -199,8 +196,8 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
                 m.set_race_id(70000);
             },
             "B0 02 70 11 01 00"),
-        highscoresRow(
-            "HighscoresRegular", HIGHSCORES_REQUEST_REGULAR, "B1 00 06 01 00 00 00 " + Ok + " 02 00 02 00 03 00 14"),
+        highscoresRow("HighscoresRegular", HIGHSCORES_REQUEST_REGULAR,
+            "B1 00 06 01 00 00 00 " + OkBytes + " 02 00 02 00 03 00 14"),
         row<GameclientMessagePreyHuntingTaskAction>(
             "PreyHuntingTaskStart",
             [](GameclientMessagePreyHuntingTaskAction& m) {
@@ -235,9 +232,9 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
             },
             "C6 01 02"),
         leaderboardRow(
-            "TournamentLeaderboardRegular", TOURNAMENT_LEADERBOARD_REQUEST_REGULAR, "C7 00 " + Ok + " 03 00 14"),
+            "TournamentLeaderboardRegular", TOURNAMENT_LEADERBOARD_REQUEST_REGULAR, "C7 00 " + OkBytes + " 03 00 14"),
         leaderboardRow("TournamentLeaderboardNameSearch", TOURNAMENT_LEADERBOARD_REQUEST_NAMESEARCH,
-            "C7 01 " + Ulva + " " + Ok + " 14"),
+            "C7 01 " + UlvaBytes + " " + OkBytes + " 14"),
         leaderboardRow("TournamentLeaderboardOwnCharacter", TOURNAMENT_LEADERBOARD_REQUEST_OWNCHARACTER, "C7 02 14"),
         row<GameclientMessageTournamentTicketAction>(
             "TournamentTicketConfigure",
@@ -247,7 +244,7 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
                 m.set_vocation(VOCATION_PALADIN);
                 m.set_starting_location_name("x");
             },
-            "C8 03 " + Ok + " 02 01 00 78"),
+            "C8 03 " + OkBytes + " 02 01 00 78"),
         row<GameclientMessageUpdateExivaOptions>(
             "UpdateExivaOptions",
             [](GameclientMessageUpdateExivaOptions& m) {
@@ -259,7 +256,7 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
                 options->add_added_guilds("ok");
                 options->add_added_guilds("x");
             },
-            "CA 01 00 01 00 01 00 01 00 " + Ulva + " 00 00 02 00 " + Ok + " 01 00 78 00 00"),
+            "CA 01 00 01 00 01 00 01 00 " + UlvaBytes + " 00 00 02 00 " + OkBytes + " 01 00 78 00 00"),
         row<GameclientMessageTrackQuestflags>(
             "TrackQuestflags",
             [](GameclientMessageTrackQuestflags& m) {
@@ -303,7 +300,7 @@ std::vector<TGoldenRow> cyclopediaProgressionQuestRewardRankingRows()
                 m.set_classification_name("ok");
                 m.add_race_ids(5);
             },
-            "E2 00 " + Ok),
+            "E2 00 " + OkBytes),
         row<GameclientMessageOpenMonsterCyclopediaMonsters>(
             "MonstersByRace",
             [](GameclientMessageOpenMonsterCyclopediaMonsters& m) {

@@ -126,13 +126,17 @@ TEST(TProtobufClientMessageTranslator, EveryClientPayloadOfTheSchemaHasAGoldenRo
         covered.insert(golden.payloadNumber);
         EXPECT_TRUE(names.insert(golden.name).second) << "two rows are named " << golden.name;
     }
-    int payloads = 0;
-#define QUARN_EXPECT_GOLDEN_ROW(Class, number)                                                                         \
-    ++payloads;                                                                                                        \
-    EXPECT_TRUE(covered.count(number)) << #Class " (" << number << ") has no golden row";
-    QUARN_GAMECLIENT_PAYLOADS(QUARN_EXPECT_GOLDEN_ROW)
-#undef QUARN_EXPECT_GOLDEN_ROW
-    EXPECT_EQ(payloads, 155);
+    struct TPayload {
+        const char* className;
+        int number;
+    };
+#define QUARN_PAYLOAD_OF_SCHEMA(Class, number) { #Class, number },
+    const std::vector<TPayload> payloads = { QUARN_GAMECLIENT_PAYLOADS(QUARN_PAYLOAD_OF_SCHEMA) };
+#undef QUARN_PAYLOAD_OF_SCHEMA
+    for (const TPayload& payload : payloads)
+        EXPECT_TRUE(covered.count(payload.number))
+            << payload.className << " (" << payload.number << ") has no golden row";
+    EXPECT_EQ(payloads.size(), 155u);
 }
 
 TEST(TProtobufClientMessageTranslator, OpcodeComesFromTheTypeAndTheBodyFromThePayloadFound)

@@ -7,9 +7,6 @@ namespace quarn::protocol::test {
 using namespace protobuf::protocol;
 
 namespace {
-const std::string Ulva = "04 00 55 6C 76 61";
-const std::string Ok = "02 00 6F 6B";
-
 TGoldenRow storeOffersRow(
     const std::string& name, const std::function<void(StoreOpenParameters&)>& fill, const std::string& expected)
 {
@@ -170,7 +167,7 @@ std::vector<TGoldenRow> tradeMarketStoreRows()
                 m.set_event_type(STORE_EVENT_TYPE_FILTER_USED);
                 m.set_filter_tag("ok");
             },
-            "E9 01 " + Ok),
+            "E9 01 " + OkBytes),
         storeEventRow(
             "StoreEventViewOffer",
             [](GameclientMessageStoreEvent& m) {
@@ -208,7 +205,7 @@ std::vector<TGoldenRow> tradeMarketStoreRows()
                 m.set_recipient_name("Ulva");
                 m.set_amount(250);
             },
-            "EF " + Ulva + " FA 00 00 00"),
+            "EF " + UlvaBytes + " FA 00 00 00"),
         row<GameclientMessageMarketBrowse>("MarketBrowseWritesTheDefaultKind", "F5 01"),
         row<GameclientMessageMarketBrowse>(
             "MarketBrowseOneObject",
@@ -268,7 +265,7 @@ std::vector<TGoldenRow> tradeMarketStoreRows()
                 p.mutable_category_and_filter()->set_category_name("ok");
                 p.mutable_category_and_filter()->set_filter_tag("x");
             },
-            "FB 02 " + Ok + " 01 00 78 00 00"),
+            "FB 02 " + OkBytes + " 01 00 78 00 00"),
         storeOffersRow(
             "RequestStoreOfferDeeplink",
             [](StoreOpenParameters& p) {
@@ -289,15 +286,15 @@ std::vector<TGoldenRow> tradeMarketStoreRows()
                 p.set_open_target(STORE_OFFER_NAME_SEARCH_DEEPLINK);
                 p.set_search_text("ok");
             },
-            "FB 05 " + Ok + " 00 00"),
+            "FB 05 " + OkBytes + " 00 00"),
         storeOffersRow(
             "RequestStoreSearchWithoutChoiceIsAnEmptyString",
             [](StoreOpenParameters& p) { p.set_open_target(STORE_OFFER_NAME_SEARCH_DEEPLINK); }, "FB 05 00 00 00 00"),
-        buyStoreOfferRow("BuyNameChange", CHARACTER_NAME_CHANGE, "01 " + Ulva),
-        buyStoreOfferRow("BuyWorldChange", CHARACTER_WORLD_CHANGE, "02 " + Ok),
-        buyStoreOfferRow("BuyHireling", HIRELING, "03 " + Ulva + " 02"),
-        buyStoreOfferRow("BuyMainCharacterChange", MAIN_CHARACTER_CHANGE, "04 " + Ulva),
-        buyStoreOfferRow("BuyTournamentTicket", TOURNAMENT_TICKET, "05 " + Ok + " 02 01 00 78"),
+        buyStoreOfferRow("BuyNameChange", CHARACTER_NAME_CHANGE, "01 " + UlvaBytes),
+        buyStoreOfferRow("BuyWorldChange", CHARACTER_WORLD_CHANGE, "02 " + OkBytes),
+        buyStoreOfferRow("BuyHireling", HIRELING, "03 " + UlvaBytes + " 02"),
+        buyStoreOfferRow("BuyMainCharacterChange", MAIN_CHARACTER_CHANGE, "04 " + UlvaBytes),
+        buyStoreOfferRow("BuyTournamentTicket", TOURNAMENT_TICKET, "05 " + OkBytes + " 02 01 00 78"),
         buyStoreOfferRow("BuyOfferNeedingConfirmation", CONFIRMATION_NEEDED, "06"),
         row<GameclientMessageGetTransactionHistory>(
             "GetTransactionHistory",
