@@ -23,6 +23,11 @@ template <class Class, class Result> struct TAccessorClass<Result (Class::*)() c
 };
 template <auto Field> using TPayloadOf = typename TAccessorClass<decltype(Field)>::type;
 
+template <class Payload> bool hasPayload(const GameclientMessage& message)
+{
+    return message.HasExtension(Payload::payload);
+}
+
 void writeText(shared::TIODeviceWriter& writer, const std::string& utf8)
 {
     writer.writeString16(QString::fromStdString(utf8));
@@ -46,15 +51,14 @@ struct TProtobufClientMessageTranslator::TDispatchEntry {
 
 template <class Payload> TTranslator::TDispatchEntry TTranslator::opcodeOnly()
 {
-    return { [](const GameclientMessage& message) { return message.HasExtension(Payload::payload); }, nullptr };
+    return { &hasPayload<Payload>, nullptr };
 }
 
 template <class Payload, void (TTranslator::*Body)(const Payload&)> TTranslator::TDispatchEntry TTranslator::writtenBy()
 {
-    return { [](const GameclientMessage& message) { return message.HasExtension(Payload::payload); },
-        [](TTranslator& translator, const GameclientMessage& message) {
-            (translator.*Body)(message.GetExtension(Payload::payload));
-        } };
+    return { &hasPayload<Payload>, [](TTranslator& translator, const GameclientMessage& message) {
+                (translator.*Body)(message.GetExtension(Payload::payload));
+            } };
 }
 
 template <auto Write, auto Field> TTranslator::TDispatchEntry TTranslator::singleField()
