@@ -1,5 +1,7 @@
 #include "ClientMessageGoldenRows.h"
 
+#include "protocol/ServerMessageSignalChain.h"
+#include "protocol/TProtocolMessageQueue.h"
 #include "support/RsaTestKey.h"
 
 #include <QMessageLogContext>
@@ -106,10 +108,33 @@ std::string goldenRowName(const ::testing::TestParamInfo<TGoldenRow>& info)
     return info.param.name;
 }
 
+std::shared_ptr<const GameclientMessage> sentThroughRequestSlot(const TGoldenRow& golden)
+{
+    TProtocolMessageQueue queue(nullptr);
+    std::vector<std::shared_ptr<const GameclientMessage>> handedOn;
+    QObject::connect(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&handedOn](const std::shared_ptr<GameclientMessage>& message) { handedOn.push_back(message); });
+    const GameclientMessage& message = *golden.message;
+    bool sent = false;
+#define QUARN_SEND_THROUGH_SLOT(Payload, slot, parameter, type)                                                        \
+    if (!sent && message.HasExtension(Payload::payload)) {                                                             \
+        queue.slot(message.GetExtension(Payload::payload));                                                            \
+        sent = true;                                                                                                   \
+    }
+    QUARN_CLIENT_REQUEST_SLOTS(QUARN_SEND_THROUGH_SLOT)
+#undef QUARN_SEND_THROUGH_SLOT
+    if (!sent)
+        return golden.message;
+    EXPECT_EQ(handedOn.size(), 1u);
+    return handedOn.empty() ? nullptr : handedOn.front();
+}
+
 void expectRowWritten(const TGoldenRow& golden)
 {
+    const std::shared_ptr<const GameclientMessage> message = sentThroughRequestSlot(golden);
+    ASSERT_TRUE(message);
     TTranslatorUnderTest translator;
-    const QByteArray written = translator.translate(golden.message);
+    const QByteArray written = translator.translate(message);
     if (!golden.hasEncryptedBlock) {
         EXPECT_EQ(written.toHex(' '), golden.expected.toHex(' '));
     } else {

@@ -86,7 +86,14 @@ private:
 class TClientMessageGolden : public ::testing::TestWithParam<TGoldenRow> { };
 std::string goldenRowName(const ::testing::TestParamInfo<TGoldenRow>& info);
 
-// Checks one row: the bytes, the encrypted block where there is one, and the warning.
+// Sends the row's payload through its request slot of the message queue and returns the one
+// message the queue hands on for translation; a row of a type that no slot sends (Unknown,
+// DisbandParty) is returned as it stands.
+std::shared_ptr<const protobuf::protocol::GameclientMessage> sentThroughRequestSlot(const TGoldenRow& golden);
+
+// Checks one row, sent through its request slot: the bytes, the encrypted block where there is
+// one, and the warning. So the slot's message type, the payload's extension and its writer are
+// checked together.
 void expectRowWritten(const TGoldenRow& golden);
 
 std::vector<TGoldenRow> sessionMovementCombatOutfitRows();
