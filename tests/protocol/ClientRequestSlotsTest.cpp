@@ -147,7 +147,8 @@ TEST(ClientRequestSlots, SlotsAreReachedThroughTheMetaObjectInTheirDeclaredOrder
     EXPECT_EQ(handedOn.ready.front()->GetExtension(GameclientMessageAttack::payload).creature_id(), 5u);
 
     const QMetaObject& meta = TProtocolMessageQueue::staticMetaObject;
-    const int handleGameAction = meta.indexOfSlot("handleGameAction(std::shared_ptr<quarn::input::IGameAction>)");
+    const int handleGameAction = meta.indexOfSlot(
+        QMetaObject::normalizedSignature("handleGameAction(std::shared_ptr<quarn::input::IGameAction>)"));
     ASSERT_GE(handleGameAction, 0);
     std::vector<std::string> names;
     for (int index = handleGameAction + 1; index < meta.methodCount(); ++index) {
