@@ -142,7 +142,8 @@ TEST(ClientRequestSlots, SlotsAreReachedThroughTheMetaObjectInTheirDeclaredOrder
     THandedOn handedOn(queue);
     GameclientMessageAttack attack;
     attack.set_creature_id(5);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&queue, "sendAttack", Q_ARG(GameclientMessageAttack, attack)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        &queue, "sendAttack", Q_ARG(quarn::protobuf::protocol::GameclientMessageAttack, attack)));
     ASSERT_EQ(handedOn.ready.size(), 1u);
     EXPECT_EQ(handedOn.ready.front()->GetExtension(GameclientMessageAttack::payload).creature_id(), 5u);
 
