@@ -28,6 +28,16 @@ namespace {
         timer.setInterval(timerInterval(lag));
     }
 
+    // A new envelope holding a copy of the request's payload under the payload's own extension.
+    template <class Payload> std::shared_ptr<GameclientMessage> envelopeOf(const Payload& payload)
+    {
+        auto message = std::make_shared<GameclientMessage>();
+        Payload* extension = message->MutableExtension(Payload::payload);
+        extension->Clear();
+        extension->MergeFrom(payload);
+        return message;
+    }
+
 } // namespace
 
 TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQueueConfiguration> configuration)
@@ -74,6 +84,21 @@ void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(
     message->set_message_type(type);
     enqueueGameclientMessage(std::move(message));
 }
+
+void TProtocolMessageQueue::handleGameAction(std::shared_ptr<input::IGameAction> action)
+{
+    // Like every handler on the bus the queue looks at the action's type; no type is its business.
+    if (action)
+        action->getType();
+}
+
+#define QUARN_DEFINE_REQUEST_SLOT(Payload, slot, parameter, type)                                                      \
+    void TProtocolMessageQueue::slot(const protobuf::protocol::Payload& parameter)                                     \
+    {                                                                                                                  \
+        prepareAndEnqueueGameclientMessage(envelopeOf(parameter), protobuf::protocol::type);                           \
+    }
+QUARN_CLIENT_REQUEST_SLOTS(QUARN_DEFINE_REQUEST_SLOT)
+#undef QUARN_DEFINE_REQUEST_SLOT
 
 void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
 {

@@ -1,38 +1,13 @@
 #include "shared/TRsaHelper.h"
 
-#include <QFile>
-#include <crypto++/filters.h>
+#include "support/RsaTestKey.h"
+
 #include <gtest/gtest.h>
 
+using quarn::testsupport::decryptWithTestKey;
 using shared::TRsaHelper;
 
 namespace {
-// The private half of the built-in test key lives only in the test data.
-CryptoPP::RSA::PrivateKey testPrivateKey()
-{
-    QFile file(QUARN_SOURCE_DIR "/tests/shared/fixtures/rsa-test-private-key.pem");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray base64;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.startsWith("-----"))
-            base64 += line;
-    const QByteArray der = QByteArray::fromBase64(base64);
-    CryptoPP::RSA::PrivateKey key;
-    CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(der.constData()), der.size(), true);
-    key.Load(source);
-    return key;
-}
-
-QByteArray decrypt(const QByteArray& cipher)
-{
-    CryptoPP::AutoSeededRandomPool random;
-    const CryptoPP::Integer c(reinterpret_cast<const CryptoPP::byte*>(cipher.constData()), cipher.size());
-    const CryptoPP::Integer m = testPrivateKey().CalculateInverse(random, c);
-    QByteArray plain(128, '\0');
-    m.Encode(reinterpret_cast<CryptoPP::byte*>(plain.data()), plain.size());
-    return plain;
-}
-
 QByteArray loginLikeBlock(int length)
 {
     QByteArray block(1, '\0');
@@ -64,9 +39,9 @@ TEST(TRsaHelper, ShortBlockIsFilledWithRandomBytesAtTheEnd)
     const QByteArray second = rsa.encrypt(block);
     ASSERT_EQ(first.size(), 128);
     EXPECT_NE(first, second);
-    EXPECT_EQ(decrypt(first).left(100), block);
-    EXPECT_EQ(decrypt(second).left(100), block);
-    EXPECT_NE(decrypt(first).mid(100), decrypt(second).mid(100));
+    EXPECT_EQ(decryptWithTestKey(first).left(100), block);
+    EXPECT_EQ(decryptWithTestKey(second).left(100), block);
+    EXPECT_NE(decryptWithTestKey(first).mid(100), decryptWithTestKey(second).mid(100));
     EXPECT_EQ(rsa.encrypt(loginLikeBlock(127)).size(), 128);
 }
 

@@ -5,12 +5,13 @@
 // a test order that is not 1..n stops the build.
 //
 // Each table kind is one entry of kTables: the envelope whose payloads it covers,
-// the payloads it leaves out, the placeholder of the queue's header template that
-// receives its declarations, and the function that renders one row. A table of the
-// client requests' send slots is one more entry of that list.
+// the payloads it leaves out, its columns, the placeholder of the queue's header
+// template that receives its declarations, and the functions that render one row.
+// The server messages' typed signals and the client requests' send slots are the
+// two kinds.
 //
 // Usage: quarn_protocol_signals <descriptor set> <header template> <queue header to write>
-//            <chain header to write> <server signal table>
+//            <chain header to write> <server signal table> <client request slot table>
 
 #include <google/protobuf/descriptor.pb.h>
 
@@ -30,14 +31,15 @@ namespace {
 const std::string kPackage = "quarn.protobuf.protocol";
 const std::string kNamespace = "quarn::protobuf::protocol";
 
-// One line of a table: the place in the test chain, the message type enumerator,
-// the payload class and the queue member named after it.
+// One line of a table: the place in the chain, the message type enumerator, the payload
+// class, the queue member named after it and, for a slot, the name of its parameter.
 struct TRow {
     int line = 0;
     int test = 0;
     std::string messageType;
     std::string payloadClass;
     std::string member;
+    std::string parameter;
 };
 
 struct TTableKind {
@@ -45,19 +47,46 @@ struct TTableKind {
     std::string messageTypeEnum;
     // Payloads of the envelope that no row stands for.
     std::set<std::string> payloadsWithoutRow;
+    // The columns of a line, for the error message, and the reader of one line. A table
+    // without a test column keeps its rows in table order.
+    std::string columns;
+    std::function<bool(std::istream&, TRow&)> readColumns;
     // The line of the header template that the declarations replace.
     std::string placeholder;
     std::function<std::string(const TRow&)> declaration;
-    // The X-macro of the chain header that lists the rows in test order: X(class, member).
+    // The X-macro of the chain header that lists the rows in test order, its arguments
+    // as the comment names them, and the arguments of one row.
     std::string chainMacro;
+    std::string chainArguments;
+    std::function<std::string(const TRow&)> chainEntry;
 };
 
 const std::vector<TTableKind> kTables = {
-    { "GameserverMessage", "EGameserverMessageType", { "GameserverMessageUnknown" }, "@SERVER_MESSAGE_SIGNALS@",
+    { "GameserverMessage", "EGameserverMessageType", { "GameserverMessageUnknown" },
+        "test, message type, payload, member",
+        [](std::istream& fields, TRow& row) {
+            return static_cast<bool>(fields >> row.test >> row.messageType >> row.payloadClass >> row.member);
+        },
+        "@SERVER_MESSAGE_SIGNALS@",
         [](const TRow& row) {
             return "    void " + row.member + "(const " + kNamespace + "::" + row.payloadClass + "& message);";
         },
-        "QUARN_SERVER_MESSAGE_SIGNALS" },
+        "QUARN_SERVER_MESSAGE_SIGNALS", "payload class, queue member",
+        [](const TRow& row) { return row.payloadClass + ", " + row.member; } },
+    { "GameclientMessage", "EGameclientMessageType", { "GameclientMessageUnknown", "GameclientMessageDisbandParty" },
+        "slot, payload, parameter, message type",
+        [](std::istream& fields, TRow& row) {
+            return static_cast<bool>(fields >> row.member >> row.payloadClass >> row.parameter >> row.messageType);
+        },
+        "@CLIENT_REQUEST_SLOTS@",
+        [](const TRow& row) {
+            return "    void " + row.member + "(const " + kNamespace + "::" + row.payloadClass + "& " + row.parameter
+                + ");";
+        },
+        "QUARN_CLIENT_REQUEST_SLOTS", "payload class, slot, parameter, message type",
+        [](const TRow& row) {
+            return row.payloadClass + ", " + row.member + ", " + row.parameter + ", " + row.messageType;
+        } },
 };
 
 [[noreturn]] void fail(const std::string& text)
@@ -91,7 +120,7 @@ void writeFile(const std::string& path, const std::string& content)
         fail("cannot write " + path);
 }
 
-std::vector<TRow> readTable(const std::string& path)
+std::vector<TRow> readTable(const TTableKind& kind, const std::string& path)
 {
     std::vector<TRow> rows;
     std::istringstream lines(readFile(path));
@@ -102,9 +131,10 @@ std::vector<TRow> readTable(const std::string& path)
         std::istringstream fields(text);
         TRow row;
         row.line = line;
+        row.test = static_cast<int>(rows.size()) + 1;
         std::string rest;
-        if (!(fields >> row.test >> row.messageType >> row.payloadClass >> row.member) || (fields >> rest))
-            fail(path + ":" + std::to_string(line) + ": expected four columns: test, message type, payload, member");
+        if (!kind.readColumns(fields, row) || (fields >> rest))
+            fail(path + ":" + std::to_string(line) + ": expected four columns: " + kind.columns);
         rows.push_back(row);
     }
     return rows;
@@ -151,8 +181,10 @@ void checkTable(const TTableKind& kind, const std::vector<TRow>& rows, const TSc
     for (const auto& row : rows) {
         const std::string where = path + ":" + std::to_string(row.line) + ": ";
         const auto payload = payloads.find(row.payloadClass);
-        if (payload == payloads.end() || kind.payloadsWithoutRow.count(row.payloadClass))
+        if (payload == payloads.end())
             errors.push_back(where + row.payloadClass + " is not a payload of " + kind.envelope);
+        else if (kind.payloadsWithoutRow.count(row.payloadClass))
+            errors.push_back(where + row.payloadClass + " is a payload of " + kind.envelope + " that takes no row");
         const auto type = types.find(row.messageType);
         if (type == types.end())
             errors.push_back(where + row.messageType + " is not a value of " + kind.messageTypeEnum);
@@ -196,12 +228,12 @@ int main(int argc, char** argv)
         std::string header = readFile(argv[2]);
         std::ostringstream chain;
         chain << "// Generated by quarn_protocol_signals from the queue's tables; do not edit.\n"
-                 "// The rows of each table in the order of the queue's presence tests.\n"
+                 "// The rows of each table, for the code that needs one line per row.\n"
                  "#pragma once\n";
         for (size_t index = 0; index < kTables.size(); ++index) {
             const TTableKind& kind = kTables[index];
             const std::string path = argv[5 + index];
-            std::vector<TRow> rows = readTable(path);
+            std::vector<TRow> rows = readTable(kind, path);
             checkTable(kind, rows, schema, path);
 
             std::string declarations;
@@ -216,10 +248,11 @@ int main(int argc, char** argv)
             header.replace(lineStart, lineEnd - lineStart, declarations);
 
             std::sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) { return a.test < b.test; });
-            chain << "\n// X(payload class, queue member) for every row of " << kind.envelope << ", by test order.\n"
+            chain << "\n// X(" << kind.chainArguments << ") for every row of " << kind.envelope
+                  << ", in the order of its test column or else of the table.\n"
                   << "#define " << kind.chainMacro << "(X)";
             for (const auto& row : rows)
-                chain << " \\\n    X(" << row.payloadClass << ", " << row.member << ")";
+                chain << " \\\n    X(" << kind.chainEntry(row) << ")";
             chain << "\n";
         }
         writeFile(argv[3], header);
