@@ -5,6 +5,20 @@ set(QUARN_PCH_HEADERS
   <memory> <vector> <map> <string> <functional> <stdexcept>
   <QObject> <QString> <QByteArray> <QVariant> <QJsonObject> <QJsonArray> <QJsonDocument>)
 
+# Unity builds compile the sources of a module (or a test executable) in batches: the cold build of the whole
+# tree costs a fraction of the CPU time. File-local names must therefore be unique within a module.
+option(QUARN_UNITY "Compile each module's sources in batches (unity build)" ON)
+set(QUARN_UNITY_BATCH 12 CACHE STRING "Sources per unity batch")
+
+function(quarn_set_unity target)
+  if(QUARN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUARN_UNITY_BATCH})
+    # A batch includes its sources like headers, so test fixtures in anonymous namespaces would
+    # trip this warning although every test class stays inside its batch.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 function(quarn_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(QUARN_WERROR)
@@ -33,6 +47,7 @@ function(quarn_add_module name)
   target_link_libraries(quarn_${name} PUBLIC ${deps} ${M_LIBS})
   target_precompile_headers(quarn_${name} PRIVATE ${QUARN_PCH_HEADERS})
   quarn_set_warnings(quarn_${name})
+  quarn_set_unity(quarn_${name})
 endfunction()
 
 # quarn_add_test(<module> [DEPENDS <module>...] [LIBS <target>...] [LABELS <label>...])
@@ -55,6 +70,7 @@ function(quarn_add_test name)
   quarn_link_protobuf_whole(${target})
   target_precompile_headers(${target} PRIVATE ${QUARN_PCH_HEADERS} <gtest/gtest.h>)
   quarn_set_warnings(${target})
+  quarn_set_unity(${target})
   # Tests find their fixtures through these; the sanitizer options come from scripts/test.
   target_compile_definitions(${target} PRIVATE
     QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARN_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -155,7 +155,7 @@ QUrl TQuarnConfig::getLimesurveyUrl() const
 
 quint32 TQuarnConfig::getSpritesheetCacheSize() const
 {
-    return getSpritesheetCacheSize(shared::getTotalPhysicalMemory());
+    return getSpritesheetCacheSize(::shared::getTotalPhysicalMemory());
 }
 
 quint32 TQuarnConfig::getSpritesheetCacheSize(quint64 totalPhysicalMemory) const

@@ -1,5 +1,7 @@
 #include "config/PlatformCapabilities.h"
 
+#include "config/RendererChoice.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
@@ -18,6 +20,10 @@ int activeRenderer()
 void setActiveRenderer(int Renderer)
 {
     gActiveRenderer = Renderer;
+}
+bool isSoftwareRendererActive()
+{
+    return gActiveRenderer == static_cast<int>(EQtRenderer::Software);
 }
 
 unsigned supportedRenderers()

@@ -17,6 +17,8 @@ enum ESupportedRendererFlag : unsigned {
 // the client runs with; automatic until the application sets it.
 int activeRenderer();
 void setActiveRenderer(int Renderer);
+// Whether the client draws with the software scene graph (renderer 3).
+bool isSoftwareRendererActive();
 
 // The supported-renderer flags; none until the application sets them.
 unsigned supportedRenderers();

@@ -22,10 +22,6 @@ unsigned roundToUnsigned(float Value)
     return static_cast<unsigned>(std::lround(static_cast<double>(Value)));
 }
 
-bool softwareRendererActive()
-{
-    return activeRenderer() == static_cast<int>(EQtRenderer::Software);
-}
 } // namespace
 
 void TEffectsQMLOptionsPage::loadFromClientOptions(const TClientOptions& Options)
@@ -67,12 +63,12 @@ float TEffectsQMLOptionsPage::attenuationOfSteps(unsigned Steps)
 
 bool TEffectsQMLOptionsPage::lightEffects() const
 {
-    return !softwareRendererActive() && m_lightEffects;
+    return !isSoftwareRendererActive() && m_lightEffects;
 }
 
 void TEffectsQMLOptionsPage::setLightEffects(bool Enabled)
 {
-    if (softwareRendererActive() || m_lightEffects == Enabled)
+    if (isSoftwareRendererActive() || m_lightEffects == Enabled)
         return;
     m_lightEffects = Enabled;
     emit changed();
@@ -106,7 +102,7 @@ void TEffectsQMLOptionsPage::setLightAttenuationCloudsIndoor(unsigned Steps)
 
 bool TEffectsQMLOptionsPage::rendererLimitationsActive() const
 {
-    return softwareRendererActive();
+    return isSoftwareRendererActive();
 }
 
 } // namespace quarn::config

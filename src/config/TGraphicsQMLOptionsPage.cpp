@@ -9,10 +9,6 @@ namespace {
 constexpr int rendererCount = 6;
 constexpr int antialiasingModeCount = 3;
 
-bool softwareRendererActive()
-{
-    return activeRenderer() == static_cast<int>(EQtRenderer::Software);
-}
 bool angleSupported()
 {
     return isRendererSupported(EQtRenderer::AngleV1) || isRendererSupported(EQtRenderer::AngleV2);
@@ -73,12 +69,12 @@ QStringList TGraphicsQMLOptionsPage::antialiasingModeListModel() const
 
 bool TGraphicsQMLOptionsPage::vSync() const
 {
-    return !softwareRendererActive() && m_vSync;
+    return !isSoftwareRendererActive() && m_vSync;
 }
 
 void TGraphicsQMLOptionsPage::setVSync(bool VSync)
 {
-    if (softwareRendererActive() || m_vSync == VSync)
+    if (isSoftwareRendererActive() || m_vSync == VSync)
         return;
     m_vSync = VSync;
     emit changed();
@@ -143,7 +139,7 @@ QString TGraphicsQMLOptionsPage::tooltipTextDisabledRenderers() const
 
 bool TGraphicsQMLOptionsPage::rendererLimitationsActive() const
 {
-    return softwareRendererActive();
+    return isSoftwareRendererActive();
 }
 
 } // namespace quarn::config

@@ -6,7 +6,7 @@
 namespace quarn::gamewindow {
 
 namespace {
-const QUrl dialogUrl(QStringLiteral("qrc:/qml/GenericEnterTextDialog.qml"));
+const QUrl enterTextDialogUrl(QStringLiteral("qrc:/qml/GenericEnterTextDialog.qml"));
 }
 
 TGenericEnterTextDialogController::TGenericEnterTextDialogController(const QString& caption, const QString& description,
@@ -37,7 +37,7 @@ void TGenericEnterTextDialogController::finish()
 
 void TGenericEnterTextDialogController::createQmlItem()
 {
-    if (!createQmlItemFromUrl(dialogUrl))
+    if (!createQmlItemFromUrl(enterTextDialogUrl))
         return;
     QQuickItem* item = getQmlItem();
     item->setProperty("caption", caption);

@@ -8,7 +8,7 @@
 namespace quarn::gamewindow {
 
 namespace {
-const QUrl dialogUrl(QStringLiteral("qrc:/qmlcomponents/QuarnMessageDialog.qml"));
+const QUrl messageDialogUrl(QStringLiteral("qrc:/qmlcomponents/QuarnMessageDialog.qml"));
 }
 
 TMessageDialogController::TMessageDialogController(QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
@@ -51,7 +51,7 @@ void TMessageDialogController::setButtons(const std::vector<TMessageDialogButton
 
 void TMessageDialogController::createQmlItem()
 {
-    createQmlItemFromUrl(dialogUrl);
+    createQmlItemFromUrl(messageDialogUrl);
 }
 
 const std::vector<TMessageDialogButton*>& TMessageDialogController::getButtons() const

@@ -23,7 +23,6 @@ namespace {
     constexpr uint16_t FieldEndMarker = 0xFF00;
     constexpr int32_t GroundFloor = 7;
     constexpr int32_t DeepestFloor = 15;
-    constexpr uint32_t SummonCreatureType = 3;
     constexpr uint32_t PlayerCreatureType = 0;
 
     void checkFloor(int64_t floor, const QString& what)

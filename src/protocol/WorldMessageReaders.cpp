@@ -16,7 +16,6 @@ namespace {
 
     // A u16 of 0xFFFF where a position's x would stand names a creature by its id instead.
     constexpr uint16_t CreatureIdFollows = 0xFFFF;
-    constexpr uint8_t SummonCreatureType = 3;
     // Graphical effects lie on a grid of this width, anchored at the message's coordinate.
     constexpr int32_t EffectGridWidth = 18;
 

@@ -10,9 +10,7 @@ namespace {
     constexpr int32_t windowHeight = 14;
     constexpr int32_t centreColumn = 8;
     constexpr int32_t centreRow = 6;
-    constexpr int32_t groundFloor = 7;
     constexpr int32_t firstUndergroundFloor = 8;
-    constexpr int32_t deepestFloor = 15;
     // Underground the player sees this many floors above and below his own.
     constexpr int32_t undergroundFloorReach = 2;
 

@@ -10,6 +10,10 @@
 
 namespace quarn::worldmap {
 
+// Floors 0 to 6 lie above the ground floor, 8 to 15 below it.
+constexpr int32_t groundFloor = 7;
+constexpr int32_t deepestFloor = 15;
+
 class TWorldMapCoordinate : public ::shared::TCoordinate {
 public:
     using ::shared::TCoordinate::TCoordinate;

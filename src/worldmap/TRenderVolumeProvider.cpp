@@ -5,8 +5,6 @@
 namespace quarn::worldmap {
 
 namespace {
-constexpr int32_t groundFloor = 7;
-constexpr int32_t deepestFloor = 15;
 
 bool holdsGroundWithoutDontHide(const std::shared_ptr<TWorldMapField>& field, bool orBottom)
 {

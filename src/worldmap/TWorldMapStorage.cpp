@@ -13,7 +13,6 @@ namespace quarn::worldmap {
 
 namespace {
 constexpr int32_t highestCoveringFloor = 6;
-constexpr int32_t groundFloor = 7;
 constexpr uint8_t highestMinimapWaypoints = 250;
 
 int32_t clampInto(int64_t value, int64_t lowest, int64_t highest)

@@ -6,7 +6,6 @@ namespace quarn::worldmap {
 
 namespace {
 constexpr int32_t pixels = TWorldMapSubfieldCoordinate::pixelsPerField;
-constexpr int32_t groundFloor = 7;
 constexpr int32_t standardColumns = 15;
 constexpr int32_t standardRows = 11;
 } // namespace

@@ -15,7 +15,6 @@ namespace quarn::worldmap {
 namespace protocol = quarn::protobuf::protocol;
 
 namespace {
-constexpr int32_t groundFloor = 7;
 constexpr uint8_t placeByClass = 255;
 
 const protocol::MapFields& fieldsOf(const protocol::MapArea& area)

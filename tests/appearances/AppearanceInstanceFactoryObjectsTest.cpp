@@ -23,7 +23,6 @@ namespace protocol = quarn::protobuf::protocol;
 namespace {
 constexpr uint16_t piles = 60001;
 constexpr uint16_t painting = 60002;
-constexpr uint16_t unknown = 65000;
 } // namespace
 
 class TAppearanceInstanceFactoryObjectsTest : public ::testing::Test {

@@ -18,7 +18,6 @@ constexpr uint16_t statue = 60001;
 constexpr uint16_t plainLook = 60010;
 // Two layers: the body and its colour mask.
 constexpr uint16_t maskedLook = 60011;
-constexpr uint16_t unknown = 65000;
 
 const TOutfitConfiguration noAddOns {};
 const TOutfitConfiguration secondAddOn { 0, 0, 0, 0, false, true };

@@ -16,6 +16,9 @@ namespace quarn::appearances::tests {
 
 namespace asset = quarn::protobuf::appearances;
 
+// An appearance id that no test catalogue holds.
+constexpr uint16_t unknown = 65000;
+
 // Sheets of 32x32 sprites: "sheet-a.bmp" holds sprites 1 to 144, "sheet-b.bmp" 145 to 288,
 // "sheet-wide.bmp" (64x32 sprites) 1001 to 1072.
 std::shared_ptr<sprites::TSpritesheetsMetadataManager> testSpritesheets();

@@ -3,18 +3,16 @@
 
 #include <QJsonDocument>
 
+#include "JsonText.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 using namespace quarn::config;
+using quarn::configtest::json;
 
 namespace {
-
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 std::vector<int> range(int first, int last)
 {

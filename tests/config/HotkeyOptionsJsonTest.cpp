@@ -3,18 +3,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "JsonText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace quarn::config;
+using quarn::configtest::json;
 
 namespace {
-
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 std::string thrownText(const std::function<void()>& call)
 {

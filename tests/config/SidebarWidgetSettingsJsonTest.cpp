@@ -3,16 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "JsonText.h"
+
 #include <gtest/gtest.h>
 
 using namespace quarn::config;
-
-namespace {
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-} // namespace
+using quarn::configtest::json;
 
 TEST(SidebarWidgetSettingsJson, BattleListSortOrderKeepsTheFirstKnownName)
 {

@@ -3,16 +3,12 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include "JsonText.h"
+
 #include <gtest/gtest.h>
 
 using namespace quarn::config;
-
-namespace {
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-} // namespace
+using quarn::configtest::json;
 
 TEST(TActionBarOptions, ReadsBarsByDecimalNameCutToEightBits)
 {

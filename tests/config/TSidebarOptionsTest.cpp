@@ -3,15 +3,14 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include "JsonText.h"
+
 #include <gtest/gtest.h>
 
 using namespace quarn::config;
+using quarn::configtest::json;
 
 namespace {
-QJsonObject json(const char* text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 QStringList battleListAndSaveSignals(TSidebarOptions& options, const std::function<void()>& change)
 {

@@ -81,7 +81,7 @@ TEST_F(TAssignSpellActionDialogControllerTest, UnknownSpellsAreListedByNameOnlyW
     const game::TSpellInfo first = spells.getSpellInfo(listedSpell(0));
     EXPECT_EQ(list().index(0, 0).data(TSpellListDataModel::FormulaRawRole).toString(), first.formulaRaw);
     EXPECT_EQ(
-        list().index(0, 0).data(TSpellListDataModel::IconUrlRole).toString(), shared::getSpellIconUrl(first.iconIndex));
+        list().index(0, 0).data(TSpellListDataModel::IconUrlRole).toString(), quarn::shared::getSpellIconUrl(first.iconIndex));
 
     dialog.setShowOnlyKnownSpells(true);
     EXPECT_EQ(list().rowCount(), 0);
@@ -114,7 +114,7 @@ TEST_F(TAssignSpellActionDialogControllerTest, TheSelectedSpellIsDescribedFromTh
     EXPECT_EQ(dialog.spellName(), withHints->name);
     EXPECT_EQ(dialog.spellFormula(), withHints->formulaRaw);
     EXPECT_EQ(dialog.spellParameterHints(), withHints->parameterHints);
-    EXPECT_EQ(dialog.spellIconUrl(), shared::getSpellIconUrl(withHints->iconIndex));
+    EXPECT_EQ(dialog.spellIconUrl(), quarn::shared::getSpellIconUrl(withHints->iconIndex));
     EXPECT_EQ(dialog.spellParameters(), QStringLiteral("Bob"));
     EXPECT_TRUE(dialog.spellNeedsParameters());
     EXPECT_EQ(listedSpell(dialog.spellListIndex()), withHints->enumId);

@@ -12,13 +12,14 @@
 
 using namespace quarn;
 using namespace quarn::input;
+using quarn::keyboardtest::actionSetting;
+using quarn::keyboardtest::mainSet;
 using quarn::keyboardtest::sendKeyPress;
 using quarn::keyboardtest::sendKeyRelease;
 using quarn::keyboardtest::TRecordingReceiver;
 
 namespace {
 
-const QString mainSet = QStringLiteral("Main");
 
 // Which keyboard filters act, as seen from outside.
 struct TKeyboardState {
@@ -63,13 +64,6 @@ public:
 
     std::vector<TMouseRecord> mouseEvents;
 };
-
-config::TQuarnHotkeyActionSetting actionSetting(const QString& name)
-{
-    config::TQuarnHotkeyActionSetting setting;
-    setting.action = name;
-    return setting;
-}
 
 class EventFilterManagerTest : public ::testing::Test {
 protected:

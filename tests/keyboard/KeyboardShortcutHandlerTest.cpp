@@ -21,19 +21,13 @@
 
 using namespace quarn;
 using namespace quarn::input;
+using quarn::keyboardtest::actionSetting;
+using quarn::keyboardtest::mainSet;
 using quarn::keyboardtest::sendKeyPress;
 using quarn::keyboardtest::TRecordingReceiver;
 
 namespace {
 
-const QString mainSet = QStringLiteral("Main");
-
-config::TQuarnHotkeyActionSetting actionSetting(const QString& name)
-{
-    config::TQuarnHotkeyActionSetting setting;
-    setting.action = name;
-    return setting;
-}
 
 config::TQuarnHotkeyActionSetting objectSetting(uint16_t objectType, config::EHotkeyUseType useType)
 {

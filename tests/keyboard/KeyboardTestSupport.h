@@ -2,6 +2,8 @@
 // What the keyboard tests share: a receiver that records the input events reaching it, and
 // key presses sent through the application so that its event filters see them.
 
+#include "config/TQuarnHotkeyActionSetting.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QObject>
@@ -9,6 +11,17 @@
 #include <vector>
 
 namespace quarn::keyboardtest {
+
+// The name of the hotkey set the tests bind their keys in.
+inline const QString mainSet = QStringLiteral("Main");
+
+// A binding that triggers the named hotkey action.
+inline config::TQuarnHotkeyActionSetting actionSetting(const QString& name)
+{
+    config::TQuarnHotkeyActionSetting setting;
+    setting.action = name;
+    return setting;
+}
 
 class TRecordingReceiver : public QObject {
 public:

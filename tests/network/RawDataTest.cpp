@@ -13,17 +13,17 @@ namespace peers = quarn::testsupport::peers;
 
 namespace {
 
-const QByteArray SessionKey = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+const QByteArray RawDataSessionKey = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 
 class RawData : public ::testing::Test {
 protected:
-    RawData() { xtea->setKey(SessionKey); }
+    RawData() { xtea->setKey(RawDataSessionKey); }
 
     // A packet as the peer frames it, as the packet connection hands it on.
     TGameserverNetworkPacket fromPeer(const QByteArray& data, peers::EPeerCompression compression, bool encrypted)
     {
         if (encrypted)
-            encoder.setKey(SessionKey);
+            encoder.setKey(RawDataSessionKey);
         TGameserverNetworkPacket packet(TGameserverNetworkPacket::Received, encoder.encodePayload(data, compression));
         packet.m_EncryptionState = encrypted ? EPacketEncryptionState::Xtea : EPacketEncryptionState::None;
         packet.m_CompressionKind = static_cast<EPacketCompressionKind>(compression);
@@ -57,7 +57,7 @@ TEST_F(RawData, AnUnencryptedPacketLosesItsInnerLengthAndWhatFollows)
 
 TEST_F(RawData, OutgoingMessagesGetTheirInnerLengthAndArePaddedToWholeBlocks)
 {
-    const peers::TPeerXtea serverCipher(SessionKey);
+    const peers::TPeerXtea serverCipher(RawDataSessionKey);
     for (const QByteArray& message : { QByteArray("\x64\x01\x02\x03\x04", 5), QByteArray("\x64\x01\x02\x03\x04\x05", 6) }) {
         TGameserverNetworkPacket packet(TGameserverNetworkPacket::ToSend, message);
         packet.m_EncryptionState = EPacketEncryptionState::Xtea;
@@ -92,7 +92,7 @@ TEST_F(RawData, AContinuousStreamResolvesBackReferencesIntoEarlierPackets)
 
 TEST_F(RawData, EveryInputTheStreamCannotSurviveIsAnError)
 {
-    const peers::TPeerXtea serverCipher(SessionKey);
+    const peers::TPeerXtea serverCipher(RawDataSessionKey);
     auto encrypted = [&](const QByteArray& plain) {
         TGameserverNetworkPacket packet(TGameserverNetworkPacket::Received, serverCipher.encrypt(plain));
         packet.m_EncryptionState = EPacketEncryptionState::Xtea;

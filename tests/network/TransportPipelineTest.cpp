@@ -14,7 +14,7 @@ using namespace quarn::network::test;
 
 namespace {
 
-const QByteArray SessionKey = QByteArray::fromHex("a1b2c3d4e5f60718293a4b5c6d7e8f90");
+const QByteArray PipelineSessionKey = QByteArray::fromHex("a1b2c3d4e5f60718293a4b5c6d7e8f90");
 
 // The receiving half of a live session's network stack, wired as the session wires it:
 // dual connection, sequence flow, raw data; each plain payload is recorded.
@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         build();
-        xtea->setKey(SessionKey);
-        encoder.setKey(SessionKey);
+        xtea->setKey(PipelineSessionKey);
+        encoder.setKey(PipelineSessionKey);
         QObject::connect(dual.get(), &TGameserverDualConnection::packetReceived, &flow,
             &TGameserverNetworkPacketSequenceFlowProcessor::handlePacket);
         QObject::connect(dual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
@@ -109,7 +109,7 @@ struct TFault {
 
 QByteArray encrypted(const QByteArray& plain)
 {
-    return peers::TPeerXtea(SessionKey).encrypt(plain);
+    return peers::TPeerXtea(PipelineSessionKey).encrypt(plain);
 }
 
 std::vector<TFault> transportFaults()

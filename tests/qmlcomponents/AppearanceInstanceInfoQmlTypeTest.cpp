@@ -17,9 +17,9 @@
 
 using namespace quarn::qmlcomponents;
 using quarn::appearances::getOutfitColor;
-using ELiquidType = TObjectAppearanceInstanceInfoQmlType::ELiquidType;
-using EHookDirection = TObjectAppearanceInstanceInfoQmlType::EHookDirection;
-using ECreatureLookDirection = TOutfitAppearanceInstanceQmlType::ECreatureLookDirection;
+using EQmlLiquidType = TObjectAppearanceInstanceInfoQmlType::ELiquidType;
+using EQmlHookDirection = TObjectAppearanceInstanceInfoQmlType::EHookDirection;
+using EQmlLookDirection = TOutfitAppearanceInstanceQmlType::ECreatureLookDirection;
 using TObjectRecord = TObjectAppearanceInstanceInfoQmlType;
 using TOutfitRecord = TOutfitAppearanceInstanceQmlType;
 using TInfoRecord = TAppearanceInstanceInfoQmlType;
@@ -87,8 +87,8 @@ TEST(TObjectAppearanceInstanceInfoQmlType, StartsEmpty)
     EXPECT_EQ(record.property("typeid").toInt(), 0);
     EXPECT_EQ(record.property("position").toPoint(), QPoint(0, 0));
     EXPECT_EQ(record.property("cumulativeCount").toInt(), 0);
-    EXPECT_EQ(record.getLiquidType(), ELiquidType::EMPTY);
-    EXPECT_EQ(record.getHookDirection(), EHookDirection::NONE);
+    EXPECT_EQ(record.getLiquidType(), EQmlLiquidType::EMPTY);
+    EXPECT_EQ(record.getHookDirection(), EQmlHookDirection::NONE);
     EXPECT_EQ(record.property("spriteSize").toSize(), QSize(-1, -1));
     EXPECT_FALSE(record.getSpriteSize().isValid());
     EXPECT_EQ(record.property("boundingRect").toRect(), QRect(QPoint(0, 0), QPoint(-1, -1)));
@@ -108,10 +108,10 @@ TEST(TObjectAppearanceInstanceInfoQmlType, WritesOfNewValuesAnnounceThemselves)
             { "position", [](TInfoRecord& r) { r.setProperty("position", QPoint(4, 5)); }, { "positionChanged" } },
             { "cumulativeCount", [](TInfoRecord& r) { r.setProperty("cumulativeCount", 37); }, objectChange },
             { "liquidType",
-                [](TInfoRecord& r) { static_cast<TObjectRecord&>(r).setLiquidType(ELiquidType::MANAFLUID); },
+                [](TInfoRecord& r) { static_cast<TObjectRecord&>(r).setLiquidType(EQmlLiquidType::MANAFLUID); },
                 objectChange },
             { "hookDirection",
-                [](TInfoRecord& r) { r.setProperty("hookDirection", QVariant::fromValue(EHookDirection::EAST)); },
+                [](TInfoRecord& r) { r.setProperty("hookDirection", QVariant::fromValue(EQmlHookDirection::EAST)); },
                 objectChange },
             { "shift",
                 [](TInfoRecord& r) {
@@ -133,8 +133,8 @@ TEST(TObjectAppearanceInstanceInfoQmlType, WritesOfNewValuesAnnounceThemselves)
     EXPECT_EQ(record.getTypeId(), 3031);
     EXPECT_EQ(record.getPosition(), QPoint(4, 5));
     EXPECT_EQ(record.getCumulativeCount(), 37);
-    EXPECT_EQ(record.property("liquidType").toInt(), int(ELiquidType::MANAFLUID));
-    EXPECT_EQ(record.getHookDirection(), EHookDirection::EAST);
+    EXPECT_EQ(record.property("liquidType").toInt(), int(EQmlLiquidType::MANAFLUID));
+    EXPECT_EQ(record.getHookDirection(), EQmlHookDirection::EAST);
     EXPECT_EQ(record.property("shift").toPoint(), QPoint(8, 8));
     EXPECT_EQ(record.property("elevation").toInt(), 16);
 }
@@ -177,7 +177,7 @@ TEST(TOutfitAppearanceInstanceQmlType, StartsLookingSouthStandingAndUnmounted)
 {
     TOutfitRecord record;
     EXPECT_EQ(record.getAppearanceInstanceInfoKind(), 1);
-    EXPECT_EQ(record.getLookDirection(), ECreatureLookDirection::SOUTH);
+    EXPECT_EQ(record.getLookDirection(), EQmlLookDirection::SOUTH);
     EXPECT_FALSE(record.property("moving").toBool());
     EXPECT_FALSE(record.property("mounted").toBool());
     EXPECT_FALSE(record.property("firstAddOn").toBool());
@@ -210,7 +210,7 @@ TEST(TOutfitAppearanceInstanceQmlType, WritesOfNewValuesAnnounceThemselvesButNot
             flag("secondAddOn", "outfitConfigurationChanged"),
             { "lookDirection",
                 [](TInfoRecord& r) {
-                    r.setProperty("lookDirection", QVariant::fromValue(ECreatureLookDirection::WEST));
+                    r.setProperty("lookDirection", QVariant::fromValue(EQmlLookDirection::WEST));
                 },
                 { "outfitConfigurationChanged" } },
             flag("moving", "movingChanged"),
@@ -224,7 +224,7 @@ TEST(TOutfitAppearanceInstanceQmlType, WritesOfNewValuesAnnounceThemselvesButNot
     EXPECT_EQ(record.getLegsColorIndex(), 1);
     EXPECT_EQ(record.getDetailColorIndex(), 132);
     EXPECT_EQ(record.property("detailColor").value<QColor>(), getOutfitColor(132));
-    EXPECT_EQ(record.getLookDirection(), ECreatureLookDirection::WEST);
+    EXPECT_EQ(record.getLookDirection(), EQmlLookDirection::WEST);
     EXPECT_EQ(record.getMovementSpeedInMillisecondsPerField(), 250);
     EXPECT_TRUE(record.hasFirstAddOn() && record.hasSecondAddOn() && record.isMoving() && record.isMounted());
 }
@@ -263,13 +263,13 @@ TEST(AppearanceInstanceRecordsInQml, QmlDeclaresRecordsWithTheirProperties)
     auto* potion = qobject_cast<TObjectRecord*>(probe->property("potion").value<QObject*>());
     ASSERT_NE(potion, nullptr);
     EXPECT_EQ(potion->getTypeId(), 266);
-    EXPECT_EQ(potion->getLiquidType(), ELiquidType::LIFEFLUID);
+    EXPECT_EQ(potion->getLiquidType(), EQmlLiquidType::LIFEFLUID);
     EXPECT_EQ(potion->getCumulativeCount(), 5);
     EXPECT_EQ(probe->property("any").value<QObject*>(), potion);
 
     auto* knight = qobject_cast<TOutfitRecord*>(probe->property("knight").value<QObject*>());
     ASSERT_NE(knight, nullptr);
     EXPECT_EQ(knight->getTypeId(), 131);
-    EXPECT_EQ(knight->getLookDirection(), ECreatureLookDirection::NORTH);
+    EXPECT_EQ(knight->getLookDirection(), EQmlLookDirection::NORTH);
     EXPECT_TRUE(knight->isMounted());
 }
