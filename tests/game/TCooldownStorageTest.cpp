@@ -15,6 +15,8 @@ namespace {
 
 // The own cooldown of "exura" (spell 1, healing group) is 1000 ms.
 constexpr uint16_t exura = 1;
+// "utani hur" (6): support group, 2000 ms.
+constexpr uint16_t utaniHur = 6;
 // "exori moe" (243): support group and the crippling group 6.
 constexpr uint16_t exoriMoe = 243;
 // "adura gran" (4) makes the rune 3152, whose cooldown is 1000 ms against the spell's 2000.
@@ -63,17 +65,22 @@ TEST(CooldownCombination, JoinsOverlappingAndTouchingIntervals)
 
 TEST_F(CooldownStorage, EffectiveSpellCooldownJoinsSpellAndGroups)
 {
+    // "utani hur" lasts 2000 ms: ending at 2000 it runs from 0.
+    storage.setSpellCooldown(utaniHur, 2000);
+    storage.setSpellGroupCooldown(SPELL_GROUP_SUPPORT, 0, 4000);
+    EXPECT_EQ(storage.getEffectiveSpellCooldown(utaniHur, 1000), (TCooldownInfo { 3000, 4000, 4000 }));
+    storage.setSpellGroupCooldown(SPELL_GROUP_SUPPORT, 500, 5000);
+    EXPECT_EQ(storage.getEffectiveSpellCooldown(utaniHur, 1000), (TCooldownInfo { 4000, 5000, 5000 }));
+    // The own cooldown reports the spell's length, not the time since it was set: "exura" lasts
+    // 1000 ms, so ending at 2000 it runs from 1000.
     storage.setSpellCooldown(exura, 2000);
-    storage.setSpellGroupCooldown(SPELL_GROUP_HEALING, 0, 4000);
-    EXPECT_EQ(storage.getEffectiveSpellCooldown(exura, 1000), (TCooldownInfo { 3000, 4000, 4000 }));
-    storage.setSpellGroupCooldown(SPELL_GROUP_HEALING, 500, 5000);
-    EXPECT_EQ(storage.getEffectiveSpellCooldown(exura, 1000), (TCooldownInfo { 4000, 5000, 5000 }));
-    // The own cooldown alone reports the spell's length, not the time since it was set.
     EXPECT_EQ(storage.getSpellCooldown(exura, 1000), (TCooldownInfo { 1000, 1000, 2000 }));
+    storage.setSpellGroupCooldown(SPELL_GROUP_HEALING, 500, 5000);
+    EXPECT_EQ(storage.getEffectiveSpellCooldown(exura, 1000), (TCooldownInfo { 4000, 4500, 5000 }));
 
-    // A secondary group counts too.
+    // A secondary group counts too, joined with the primary support group running from 500.
     storage.setSpellGroupCooldown(SPELL_GROUP_CRIPPLING, 1000, 13000);
-    EXPECT_EQ(storage.getEffectiveSpellCooldown(exoriMoe, 1000), (TCooldownInfo { 12000, 12000, 13000 }));
+    EXPECT_EQ(storage.getEffectiveSpellCooldown(exoriMoe, 1000), (TCooldownInfo { 12000, 12500, 13000 }));
     EXPECT_EQ(storage.getEffectiveSpellCooldown(missingSpell, 1000), TCooldownInfo());
 }
 
@@ -121,7 +128,9 @@ TEST_F(CooldownStorage, GroupReadsAtAndAfterTheEnd)
 TEST_F(CooldownStorage, MultiUseDefaultsAndRuneTotals)
 {
     EXPECT_EQ(storage.getMultiUseCooldown(500), (TCooldownInfo { 0, 1, 0 }));
-    EXPECT_EQ(storage.getRuneCooldown(aduraGranRune, 500), (TCooldownInfo { 0, 1, 0 }));
+    // Joined with the rune's spell and groups, which have no cooldown, a rune reads all zero.
+    EXPECT_EQ(storage.getRuneCooldown(aduraGranRune, 500), TCooldownInfo());
+    EXPECT_EQ(storage.getRuneCooldown(3151, 500), (TCooldownInfo { 0, 1, 0 }));
 
     storage.setSpellCooldown(aduraGran, 2000);
     EXPECT_EQ(storage.getSpellCooldowns(500), (std::vector<TSpellCooldownEntry> { { aduraGran, 1500, 1000 } }));

@@ -412,14 +412,14 @@ TEST_F(PlayerProtocolMessageHandler, BalancesLoginAndTournamentValues)
     EXPECT_TRUE(player->getPlaytimeCountsOnlyInFight());
     EXPECT_FALSE(player->isPlaytimeReductionActive()) << "not fighting";
 
-    QSignalSpy hireling(&handler, &TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration);
+    std::vector<std::pair<uint32_t, uint32_t>> hireling;
+    QObject::connect(&handler, &TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration,
+        [&](uint32_t creatureId, uint32_t objectId) { hireling.emplace_back(creatureId, objectId); });
     GameserverMessageHirelingNameChange nameChange;
     nameChange.set_creature_id(77);
     nameChange.set_object_instance_id(88);
     handler.handleHirelingNameChangeMessage(nameChange);
-    ASSERT_EQ(hireling.count(), 1);
-    EXPECT_EQ(hireling[0][0].toUInt(), 77u);
-    EXPECT_EQ(hireling[0][1].toUInt(), 88u);
+    EXPECT_EQ(hireling, (std::vector<std::pair<uint32_t, uint32_t>> { { 77, 88 } }));
 }
 
 TEST_F(PlayerProtocolMessageHandler, GoPathMapsEveryDirection)
