@@ -1,8 +1,6 @@
 #include "TranslatorTestSupport.h"
 
-#include "protocol/PlayerMessageReaders.h"
-#include "protocol/SessionMessageReaders.h"
-#include "protocol/WorldMessageReaders.h"
+#include "protocol/ServerMessageReaders.h"
 
 #include <QElapsedTimer>
 
@@ -18,9 +16,8 @@ namespace {
 TEST(ServerMessageFuzz, RandomPacketsEndInMessagesOrACleanFailure)
 {
     std::vector<uint8_t> opcodes;
-    for (const auto& readers : { sessionMessageReaders(), worldMessageReaders(), playerMessageReaders() })
-        for (const auto& reader : readers)
-            opcodes.push_back(reader.opcode);
+    for (const auto& reader : serverMessageReaders())
+        opcodes.push_back(reader.opcode);
 
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> length(1, 48);

@@ -1,0 +1,19 @@
+#include "protocol/ServerMessageReaders.h"
+
+#include "protocol/ContainerMessageReaders.h"
+#include "protocol/PlayerMessageReaders.h"
+#include "protocol/SessionMessageReaders.h"
+#include "protocol/WorldMessageReaders.h"
+
+namespace quarn::protocol {
+
+std::vector<TServerMessageReader> serverMessageReaders()
+{
+    std::vector<TServerMessageReader> all;
+    for (const auto& group : { sessionMessageReaders(), worldMessageReaders(), playerMessageReaders(),
+             containerMessageReaders() })
+        all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+} // namespace quarn::protocol
