@@ -1,8 +1,11 @@
 #include "protocol/ServerMessageReaders.h"
 
+#include "protocol/ChatMessageReaders.h"
 #include "protocol/ContainerMessageReaders.h"
 #include "protocol/PlayerMessageReaders.h"
 #include "protocol/SessionMessageReaders.h"
+#include "protocol/StoreMessageReaders.h"
+#include "protocol/TradeMessageReaders.h"
 #include "protocol/WorldMessageReaders.h"
 
 namespace quarn::protocol {
@@ -11,7 +14,7 @@ std::vector<TServerMessageReader> serverMessageReaders()
 {
     std::vector<TServerMessageReader> all;
     for (const auto& group : { sessionMessageReaders(), worldMessageReaders(), playerMessageReaders(),
-             containerMessageReaders() })
+             containerMessageReaders(), chatMessageReaders(), tradeMessageReaders(), storeMessageReaders() })
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }
