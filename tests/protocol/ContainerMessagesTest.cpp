@@ -30,7 +30,7 @@ void addKeyValue(google::protobuf::RepeatedPtrField<KeyValuePair>& pairs, const 
 
 const TTranslationTable containersAndInventoryDecodeTheirBytesExactlyRows({
     { "a container window with a plain and a cumulative object",
-        "6E 03 BB0B 0300 626167 14 01 00 01 01 0A00 0000 02 6400 B90B 07",
+        "6E 03 BB0B 00 00 0300 626167 14 01 00 01 01 0A00 0000 02 6400 B90B 07",
         [](GameserverMessage& m) {
             auto& container = expectPayload<GameserverMessageContainer>(m, GAMESERVER_MESSAGE_TYPE_CONTAINER);
             container.set_container_id(3);
