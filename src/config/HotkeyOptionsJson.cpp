@@ -20,8 +20,10 @@ constexpr int maximumChatTextLength = 255;
 // The low bits of a number's integer reading, as the file's numbers are stored narrower than they are written.
 int64_t integerReading(const QJsonValue& value)
 {
-    const double number = value.toDouble();
-    return number == static_cast<double>(static_cast<int64_t>(number)) ? static_cast<int64_t>(number) : 0;
+    const auto integer = ::shared::getJsonIntegerWithin(value, INT64_MIN, INT64_MAX);
+    if (!integer && value.isDouble())
+        qWarning().noquote() << QStringLiteral("A hotkey number of %1 cannot be read; 0 is taken.").arg(value.toDouble());
+    return integer.value_or(0);
 }
 
 bool namesUnknownAction(const TQuarnHotkeyActionSetting& setting, const QString& where)

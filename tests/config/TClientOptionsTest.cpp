@@ -119,6 +119,15 @@ TEST_F(TClientOptionsTest, ValuesReadFromAFileAreKeptWithinTheirLimits)
     }
 }
 
+TEST_F(TClientOptionsTest, WindowValuesBeyondAnyScreenTakeTheirDefault)
+{
+    const auto options = loadFile(R"({"clientOptionsVersion": 1e10, "clientWindowOptions": {
+        "clientWindowPositionX": 2147483647, "clientWindowPositionY": -30,
+        "clientWindowWidth": 800, "clientWindowHeight": 1e300}})");
+    EXPECT_FALSE(options->hasLoadingFailed());
+    EXPECT_EQ(options->getClientWindowOptions().geometry, QRect(0, -30, 800, 0));
+}
+
 TEST_F(TClientOptionsTest, SchemeRowsOutsideTheListsReadAsTheDefaultSchemes)
 {
     const auto options = loadFile(R"({"clientOptionsVersion": 6,
