@@ -41,19 +41,19 @@ TEST_F(TLookupCacheTest, FieldsBelowTheCornerAreInsideAlongTheProjection)
     const TWorldMapCuboid cached = cache->getCachedVolume();
     const TWorldMapCoordinate& corner = cached.highestTopLeftCoordinate;
     const TWorldMapCoordinate belowWest(corner.x - 1, corner.y, corner.z + 1);
+    asked.clear();
     setGround(belowWest);
+    // Inside the cache, so its changes were asked at once; the call is answered from the bit.
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked, std::vector<TWorldMapCoordinate>(asked.size(), belowWest));
     asked.clear();
     EXPECT_TRUE((*cache)(belowWest));
-    EXPECT_EQ(asked, std::vector<TWorldMapCoordinate> { belowWest });
-    // Answered from the bit now.
-    EXPECT_TRUE((*cache)(belowWest));
-    EXPECT_EQ(asked.size(), 1U);
     // West of the corner on its own floor: outside, false without asking.
     const TWorldMapCoordinate west(corner.x - 1, corner.y, corner.z);
     EXPECT_FALSE((*cache)(west));
     EXPECT_FALSE((*cache)({ corner.x, corner.y, corner.z + cached.extent.z }));
     EXPECT_FALSE((*cache)({ corner.x + cached.extent.x, corner.y, corner.z }));
-    EXPECT_EQ(asked.size(), 1U);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(TLookupCacheTest, ChangesRecomputeTheFieldAtOnceAndItsDependantsLater)
@@ -68,15 +68,16 @@ TEST_F(TLookupCacheTest, ChangesRecomputeTheFieldAtOnceAndItsDependantsLater)
     EXPECT_FALSE((*cache)(south));
     asked.clear();
 
+    // The changed field is asked at once (on each announcement of the new stack), nothing else yet.
     setGround(field);
-    // The changed field at once, nothing else yet.
-    EXPECT_EQ(asked, std::vector<TWorldMapCoordinate> { field });
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked, std::vector<TWorldMapCoordinate>(asked.size(), field));
+    asked.clear();
     EXPECT_TRUE((*cache)(field));
-    EXPECT_EQ(asked.size(), 1U);
     // The dependant east of it is asked again on its next call; the field south of it is not.
     EXPECT_FALSE((*cache)(east));
     EXPECT_FALSE((*cache)(south));
-    EXPECT_EQ(asked, (std::vector<TWorldMapCoordinate> { field, east }));
+    EXPECT_EQ(asked, std::vector<TWorldMapCoordinate> { east });
 }
 
 TEST_F(TLookupCacheTest, ANewStoredVolumeMakesEveryAnswerStale)
