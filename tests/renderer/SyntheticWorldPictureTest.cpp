@@ -1,6 +1,7 @@
 #include "support/TFakeClockService.h"
 
 #include "renderer/TWorldMapRenderProvider.h"
+#include "sprites/ISpriteIdentifier.h"
 #include "syntheticworld/SyntheticAppearances.h"
 #include "syntheticworld/SyntheticWorldDelivery.h"
 #include "syntheticworld/TSyntheticWorld.h"
@@ -67,7 +68,7 @@ TEST_F(TSyntheticWorldPictureTest, EveryFrameOfAWalkIsOrderedAndLit)
         // The player's body is drawn.
         const auto& body = session.creatures->getPlayerCreature()->getOutfitInstance()->getIdleSpriteInfo();
         EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&body](const auto& entry) {
-            return entry.spriteInfo && entry.spriteInfo->equals(*body);
+            return entry.spriteInfo && sprites::isSameSprite(*entry.spriteInfo, *body);
         })) << step;
         const auto lightMap = provider->getLightMap();
         ASSERT_NE(lightMap, nullptr);
