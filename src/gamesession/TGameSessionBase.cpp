@@ -17,6 +17,7 @@
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -46,6 +47,7 @@ TGameSessionBase::TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelpe
     , m_pClockService(std::move(pClockService))
     , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
     , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
+    , m_pWorldMapCamera(std::make_shared<worldmap::TWorldMapCamera>())
     , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
@@ -80,6 +82,11 @@ std::shared_ptr<worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewpo
 std::shared_ptr<worldmap::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
 {
     return m_pRenderVolumeProvider;
+}
+
+std::shared_ptr<worldmap::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_pWorldMapCamera;
 }
 
 std::shared_ptr<worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const

@@ -71,6 +71,7 @@ public:
     std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<worldmap::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<worldmap::TWorldMapCamera> getWorldMapCamera() const override;
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
@@ -135,6 +136,7 @@ protected:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     TSpellInfoStorage* m_pSpellInfoStorage;

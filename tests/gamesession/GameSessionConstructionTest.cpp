@@ -60,7 +60,7 @@ std::vector<TSessionHookTable> sessionHookTables()
             {
                 { 1, "TWorldMapViewport", heldByGetter(&S::getWorldMapViewport), true },
                 { 2, "TCreatureMovementSpeedCalculator", heldByGetter(&S::getCreatureMovementSpeedCalculator), true },
-                { 3, "TWorldMapCamera", heldByGetter(&S::getWorldMapCamera), false },
+                { 3, "TWorldMapCamera", heldByGetter(&S::getWorldMapCamera), true },
                 { 4, "TPlayerData", heldByGetter(&S::getPlayerData), false },
                 { 5, "TQuestLogStorage", heldByGetter(&S::getQuestLogStorage), false },
                 { 6, "TOutfitDialogStorage", heldByGetter(&S::getOutfitDialogStorage), false },
