@@ -1,16 +1,24 @@
 #include "gamesession/TGameSessionBase.h"
 
+#include "config/EClientOption.h"
 #include "config/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
 #include "config/TExivaOptionsStorage.h"
 #include "config/TSidebarOptions.h"
 #include "config/TSkillWheelStorage.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
+#include "game/TCooldownStorage.h"
 #include "game/TGameActionRouter.h"
+#include "game/TOutfitDialogStorage.h"
+#include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
+#include "game/TStatusbarStorage.h"
 #include "gamesession/TGameSessionMetaInfo.h"
+#include "gamesession/TPlayerGameActionHandler.h"
+#include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSetTactics.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -48,11 +56,13 @@ TGameSessionBase::TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelpe
     , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
     , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
     , m_pWorldMapCamera(std::make_shared<worldmap::TWorldMapCamera>())
+    , m_pPlayerData(std::make_shared<TPlayerData>())
     , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
     , m_pItemPriceStorage(std::move(pItemPriceStorage))
     , m_pSoundController(std::move(pSoundController))
+    , m_pOutfitDialogStorage(std::make_shared<TOutfitDialogStorage>())
     , m_pClipboardHelper(std::move(pClipboardHelper))
     , m_pGameActionRouter(std::make_shared<TGameActionRouter>())
 {
@@ -99,10 +109,20 @@ std::shared_ptr<worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLigh
     return m_pAmbientLightStorage;
 }
 
+std::shared_ptr<TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_pPlayerData;
+}
+
 std::shared_ptr<creatures::TCreatureMovementSpeedCalculator>
 TGameSessionBase::getCreatureMovementSpeedCalculator() const
 {
     return m_pCreatureMovementSpeedCalculator;
+}
+
+std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_pPlayerProtocolMessageHandler;
 }
 
 std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
@@ -113,6 +133,11 @@ std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorag
 ::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
 {
     return ::shared::TMilliseconds { getClockService()->milliseconds() };
+}
+
+std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_pCooldownStorage;
 }
 
 std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
@@ -138,6 +163,11 @@ std::shared_ptr<appearances::TAppearancesManager> TGameSessionBase::getAppearanc
 std::shared_ptr<cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
 {
     return m_pItemPriceStorage;
+}
+
+std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
+{
+    return m_pOutfitDialogStorage;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
@@ -208,6 +238,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(
         std::min(pMetaInfo->maximumNumberOfEffects, gameSessionMaximumNumberOfEffects));
+    m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
     auto pActionBarOptions = std::make_shared<config::TActionBarOptions>();
     // Loading a character's sidebar section applies its stored tactics through the bus.
     auto pSidebarOptions = std::make_shared<config::TSidebarOptions>([](const config::TSidebarPanelSettings& tactics) {
@@ -216,7 +248,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     });
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions,
-        pActionBarOptions, nullptr, nullptr, nullptr);
+        pActionBarOptions, pStatusbarStorage, nullptr, m_pOutfitDialogStorage);
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
 
@@ -237,12 +269,24 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
+    // Read once: changing the option later does not reach a running session.
+    m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
+        m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
+        m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
+        &IGameSession::worldEntered);
 }
 
 void TGameSessionBase::createRenderProviders()
 {
     m_pRenderVolumeProvider
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+}
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
 }
 
 void TGameSessionBase::connectProtocolMessageQueue()
@@ -323,15 +367,69 @@ void TGameSessionBase::connectProtocolMessageQueue()
         &TCreatureProtocolMessageHandler::handleCreatureLightMessage);
     connect(queue, &TProtocolMessageQueue::receivedClearTargetMessage, creatures,
         &TCreatureProtocolMessageHandler::handleClearTarget);
+
+    TPlayerProtocolMessageHandler* player = m_pPlayerProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerSkillsMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerSkillsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerStateMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerStateMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, player,
+        &TPlayerProtocolMessageHandler::handleCreatureSpeedMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSnapBackMessage, player,
+        &TPlayerProtocolMessageHandler::handleSnapBackMessage);
+    connect(
+        queue, &TProtocolMessageQueue::receivedStopMessage, player, &TPlayerProtocolMessageHandler::handleStopMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSetTacticsMessage, player,
+        &TPlayerProtocolMessageHandler::handleSetTacticsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedOutfitMessage, player,
+        &TPlayerProtocolMessageHandler::handleOutfitMessage);
+    connect(queue, &TProtocolMessageQueue::receivedConfigureBossPodiumMessage, player,
+        &TPlayerProtocolMessageHandler::handleConfigureBossPodiumMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSpellDelayMessage, player,
+        &TPlayerProtocolMessageHandler::handleSpellDelayMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSpellGroupDelayMessage, player,
+        &TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage);
+    connect(queue, &TProtocolMessageQueue::receivedMultiUseDelayMessage, player,
+        &TPlayerProtocolMessageHandler::handleMultiUseDelayMessage);
+    connect(queue, &TProtocolMessageQueue::receivedBlessingsMessage, player,
+        &TPlayerProtocolMessageHandler::handleBlessingsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSwitchPresetMessage, player,
+        &TPlayerProtocolMessageHandler::handleSwitchPresetMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, player,
+        &TPlayerProtocolMessageHandler::handleLoginSuccessMessage);
+    connect(queue, &TProtocolMessageQueue::receivedResourceBalanceMessage, player,
+        &TPlayerProtocolMessageHandler::handleResourceBalanceMessage);
+    connect(queue, &TProtocolMessageQueue::receivedHirelingNameChangeMessage, player,
+        &TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataTournamentMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage);
+    connect(queue, &TProtocolMessageQueue::receivedTournamentInformationMessage, player,
+        &TPlayerProtocolMessageHandler::handleTournamentInformationMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, player,
+        &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage);
 }
 
 void TGameSessionBase::connectGameActions()
 {
     TInternalGameActionRouter* bus = m_pGameActionRouter->getInternalRouter();
-    // Direct: the bus hands the journey's visited set on by reference.
+    // Direct: the bus hands the journey's visited set on by reference. Consumers see each action
+    // in the order they are connected here.
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
+        &TPlayerGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::handleGameAction, Qt::DirectConnection);
+
+    connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pCharacterConfigurationManager.get(), &config::TCharacterConfigurationManager::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

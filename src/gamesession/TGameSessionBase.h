@@ -37,7 +37,12 @@ class TWorldmapProtocolMessageHandler;
 
 namespace quarn::game {
 
+class TCooldownStorage;
+class TOutfitDialogStorage;
 class TPassiveAbilityInfoStorage;
+class TPlayerData;
+class TPlayerGameActionHandler;
+class TPlayerProtocolMessageHandler;
 
 class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession> {
     Q_OBJECT
@@ -75,14 +80,18 @@ public:
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
+    std::shared_ptr<TPlayerData> getPlayerData() const override;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTimestamp() const override;
+    std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
+    std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
@@ -107,6 +116,7 @@ protected:
     virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
     virtual void createProtocolMessageHandlers();
     virtual void createRenderProviders();
+    virtual void createGameActionHandlers();
     // The routing table of server messages to the handlers and of the handlers' requests to the queue.
     virtual void connectProtocolMessageQueue();
     // Joins the session's consumers and producers of game actions to the session's bus.
@@ -137,11 +147,14 @@ protected:
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
+    std::shared_ptr<TPlayerData> m_pPlayerData;
+    std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     TSpellInfoStorage* m_pSpellInfoStorage;
     bool m_canChangePvPFrameSetting = true;
     TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
@@ -149,9 +162,11 @@ protected:
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;

@@ -90,7 +90,7 @@ TEST_F(GameSessionStartParameters, ATutorialPassesAsAReplay)
 
     EXPECT_EQ(session->hooksRun,
         (std::vector<QString> { "createStorages", "createProtocolMessageHandlers", "connectProtocolMessageQueue",
-            "createRenderProviders", "connectGameActions" }));
+            "createRenderProviders", "createGameActionHandlers", "connectGameActions" }));
     EXPECT_TRUE(session->getWorldMapStorage());
 }
 

@@ -1,8 +1,15 @@
 #include "TGameSessionTestEnvironment.h"
 
+#include "config/EClientOption.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
+#include "game/TPlayerData.h"
+#include "gamesession/TPlayerGameActionHandler.h"
+#include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSimple.h"
+#include "protobuf/server_combat.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -69,7 +76,20 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedClearTargetMessage) } },
         { "TVipProtocolMessageHandler", {}, {} },
         { "TUnjustifiedPointsProtocolMessageHandler", {}, {} },
-        { "TPlayerProtocolMessageHandler", {}, {} },
+        { "TPlayerProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getPlayerProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPlayerDataCurrentMessage),
+                queueSignal(&Q::receivedPlayerSkillsMessage), queueSignal(&Q::receivedPlayerStateMessage),
+                queueSignal(&Q::receivedCreatureSpeedMessage), queueSignal(&Q::receivedSnapBackMessage),
+                queueSignal(&Q::receivedStopMessage), queueSignal(&Q::receivedSetTacticsMessage),
+                queueSignal(&Q::receivedOutfitMessage), queueSignal(&Q::receivedConfigureBossPodiumMessage),
+                queueSignal(&Q::receivedSpellDelayMessage), queueSignal(&Q::receivedSpellGroupDelayMessage),
+                queueSignal(&Q::receivedMultiUseDelayMessage), queueSignal(&Q::receivedBlessingsMessage),
+                queueSignal(&Q::receivedSwitchPresetMessage), queueSignal(&Q::receivedLoginSuccessMessage),
+                queueSignal(&Q::receivedResourceBalanceMessage), queueSignal(&Q::receivedHirelingNameChangeMessage),
+                queueSignal(&Q::receivedPlayerDataTournamentMessage),
+                queueSignal(&Q::receivedTournamentInformationMessage),
+                queueSignal(&Q::receivedPassiveAbilityDataMessage) } },
         { "TGameProtocolMessageHandler", {}, {} },
         { "TContainerProtocolMessageHandler", {}, {} },
         { "TMarketProtocolMessageHandler", {}, {} },
@@ -172,6 +192,70 @@ TEST_F(GameSessionRouting, ALoginSuccessReachesTheCreatureHandler)
     session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
 
     EXPECT_EQ(session->getCreatureStorage()->getPlayerId(), 4711u);
+}
+
+TEST_F(GameSessionRouting, TacticsFromTheServerReachThePlayerData)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_SETTACTICS);
+    auto* tactics = message->MutableExtension(protobuf::protocol::GameserverMessageSetTactics::payload);
+    tactics->set_attack_mode(protobuf::protocol::ATTACK_MODE_DEFENSIVE);
+    tactics->set_chase_mode(true);
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+
+    EXPECT_EQ(session->getPlayerData()->getAttackMode(), int32_t(protobuf::protocol::ATTACK_MODE_DEFENSIVE));
+    EXPECT_TRUE(session->getPlayerData()->isChaseModeEnabled());
+}
+
+// Entering the world publishes the inspection setting on the bus; the player's own action handler
+// turns it into the request, and the session announces the world.
+TEST_F(GameSessionRouting, EnteringTheWorldSendsTheInspectionSettingReadWhenTheSessionWasMade)
+{
+    for (const bool allowAll : { true, false }) {
+        SCOPED_TRACE(allowAll);
+        environment.clientOptions->setBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled, allowAll);
+        const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+        environment.clientOptions->setBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled, !allowAll);
+        std::vector<protobuf::protocol::EInspectPlayerCommand> sent;
+        QObject::connect(session->playerGameActionHandler().get(), &TPlayerGameActionHandler::sendInspectPlayer,
+            [&](const protobuf::protocol::GameclientMessageInspectPlayer& request) {
+                sent.push_back(request.command());
+            });
+        QSignalSpy worldEntered(session.get(), &IGameSession::worldEntered);
+
+        session->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage({});
+
+        const protobuf::protocol::EInspectPlayerCommand expected = allowAll
+            ? protobuf::protocol::INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL
+            : protobuf::protocol::INSPECT_PLAYER_COMMAND_UNSET_ALLOW_ALL;
+        EXPECT_EQ(sent, std::vector<protobuf::protocol::EInspectPlayerCommand> { expected });
+        EXPECT_EQ(worldEntered.count(), 1);
+    }
+}
+
+TEST_F(GameSessionRouting, ThePlayerObjectsAreJoinedToTheSessionsBus)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    TInternalGameActionRouter* bus = session->getGameActionRouter()->getInternalRouter();
+    const QMetaMethod busInput = QMetaMethod::fromSignal(&TInternalGameActionRouter::publishGameActionInternal);
+
+    EXPECT_TRUE(QObject::disconnect(bus, busInput, session->playerGameActionHandler().get(), QMetaMethod()))
+        << "consumer";
+    const std::vector<std::pair<QString, QObject*>> producers {
+        { "TPlayerGameActionHandler", session->playerGameActionHandler().get() },
+        { "TPlayerProtocolMessageHandler", session->getPlayerProtocolMessageHandler().get() },
+        { "TCharacterConfigurationManager", session->getCharacterConfigurationManager().get() },
+        { "TPlayerData", session->getPlayerData().get() },
+    };
+    for (const auto& [className, producer] : producers) {
+        SCOPED_TRACE(className.toStdString());
+        const QMetaMethod published = producer->metaObject()->method(
+            producer->metaObject()->indexOfSignal("publishGameAction(std::shared_ptr<quarn::input::IGameAction>)"));
+        ASSERT_TRUE(published.isValid());
+        EXPECT_TRUE(QObject::disconnect(producer, published, bus, QMetaMethod()));
+    }
 }
 
 TEST_F(GameSessionRouting, TheQueueTakesEveryActionOnTheSessionsBus)

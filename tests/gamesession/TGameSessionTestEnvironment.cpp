@@ -24,11 +24,11 @@ bool classHeaderExistsInSources(const QString& className)
 TGameSessionTestEnvironment::TGameSessionTestEnvironment()
     : clock(std::make_shared<testsupport::TFakeClockService>(5000 * 1000000LL))
     , metaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>())
+    , clientOptions(std::make_shared<config::TClientOptions>())
     , m_fileSystemHelper(std::make_shared<shared::TQuarnFileSystemHelper>(
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
     , m_appearancesManager(std::make_shared<appearances::TAppearancesManager>())
     , m_instanceFactory(std::make_shared<appearances::TAppearanceInstanceFactory>(m_appearancesManager))
-    , m_clientOptions(std::make_shared<config::TClientOptions>())
     , m_urlTools(std::make_shared<shared::TQuarnUrlTools>())
     , m_clipboardHelper(
           std::make_shared<shared::TQuarnClipboardHelper>(std::make_shared<::shared::TClipboardHelper>(), m_urlTools))
@@ -44,7 +44,7 @@ std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 {
     // No item prices, sound engine, hotkeys or passive abilities: the session holds them only.
     return std::make_shared<TTestGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        m_clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
 }
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeInitializedSession()

@@ -29,12 +29,12 @@ public:
     std::shared_ptr<testsupport::TFakeClockService> clock;
     TSpellInfoStorage spellInfoStorage;
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo;
+    std::shared_ptr<config::TClientOptions> clientOptions;
 
 private:
     std::shared_ptr<shared::TQuarnFileSystemHelper> m_fileSystemHelper;
     std::shared_ptr<appearances::TAppearancesManager> m_appearancesManager;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_instanceFactory;
-    std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<shared::TQuarnUrlTools> m_urlTools;
     std::shared_ptr<shared::TQuarnClipboardHelper> m_clipboardHelper;
 };

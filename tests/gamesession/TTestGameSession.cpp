@@ -12,6 +12,7 @@ void TTestGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInf
     createProtocolMessageHandlers();
     connectProtocolMessageQueue();
     createRenderProviders();
+    createGameActionHandlers();
     connectGameActions();
 }
 
@@ -31,6 +32,12 @@ void TTestGameSession::createRenderProviders()
 {
     hooksRun.push_back("createRenderProviders");
     TGameSessionBase::createRenderProviders();
+}
+
+void TTestGameSession::createGameActionHandlers()
+{
+    hooksRun.push_back("createGameActionHandlers");
+    TGameSessionBase::createGameActionHandlers();
 }
 
 void TTestGameSession::connectProtocolMessageQueue()

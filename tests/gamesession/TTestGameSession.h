@@ -35,6 +35,7 @@ public:
     {
         return m_pWorldmapProtocolMessageHandler;
     }
+    std::shared_ptr<TPlayerGameActionHandler> playerGameActionHandler() const { return m_pPlayerGameActionHandler; }
 
     std::vector<QString> hooksRun;
     int frameEvents = 0;
@@ -43,6 +44,7 @@ protected:
     void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
     void createProtocolMessageHandlers() override;
     void createRenderProviders() override;
+    void createGameActionHandlers() override;
     void connectProtocolMessageQueue() override;
     void connectGameActions() override;
 };
