@@ -135,6 +135,9 @@ namespace quarn::reporting {
 class TBugReportProtocolMessageHandler;
 class TRuleViolationProtocolMessageHandler;
 } // namespace quarn::reporting
+namespace quarn::renderer {
+class TWorldMapRenderProvider;
+}
 namespace quarn::screenshot {
 class TScreenshotProtocolMessageHandler;
 }
@@ -178,7 +181,6 @@ class TRenderVolumeProvider;
 class TWorldMapCamera;
 class TWorldMapGameActionProvider;
 class TWorldMapPicker;
-class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
 } // namespace quarn::worldmap
@@ -239,7 +241,7 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const { return {}; }
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const { return {}; }
     virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const { return {}; }
-    virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const { return {}; }
+    virtual std::shared_ptr<renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const { return {}; }
     virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const
     {
         return {};

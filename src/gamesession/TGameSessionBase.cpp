@@ -11,6 +11,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/TCooldownStorage.h"
+#include "game/TNextFrameUpdater.h"
 #include "game/TGameActionRouter.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
@@ -21,10 +22,14 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSetTactics.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "renderer/TWorldMapPicker.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "sound/TObjectSoundController.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -54,6 +59,7 @@ TGameSessionBase::TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelpe
     , m_pClockService(std::move(pClockService))
     , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
     , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
+    , m_pWorldMapCamera(std::make_shared<worldmap::TWorldMapCamera>())
     , m_pPlayerData(std::make_shared<TPlayerData>())
     , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
     , m_pSpellInfoStorage(pSpellInfoStorage)
@@ -90,6 +96,26 @@ std::shared_ptr<worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewpo
 std::shared_ptr<worldmap::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
 {
     return m_pRenderVolumeProvider;
+}
+
+std::shared_ptr<renderer::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
+{
+    return m_pWorldMapRenderProvider;
+}
+
+std::shared_ptr<worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_pWorldMapPicker;
+}
+
+std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
+{
+    return m_pObjectSoundController;
+}
+
+std::shared_ptr<worldmap::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_pWorldMapCamera;
 }
 
 std::shared_ptr<worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
@@ -275,6 +301,20 @@ void TGameSessionBase::createRenderProviders()
 {
     m_pRenderVolumeProvider
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+    m_pNextFrameUpdater
+        = std::make_shared<worldmap::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage, m_pAmbientLightStorage);
+    m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
+        m_pAppearanceInstanceFactory->getAppearanceInstanceTracker(), m_pClockService);
+    m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
+        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+}
+
+void TGameSessionBase::createSoundProviders()
+{
+    // The session is given no sound catalogue, so no ambience stream is counted yet.
+    m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
+        m_pWorldMapRenderProvider, google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream>());
 }
 
 void TGameSessionBase::createGameActionHandlers()

@@ -22,6 +22,7 @@ class TQuarnFileSystemHelper;
 class TQuarnUrlTools;
 } // namespace quarn::shared
 namespace quarn::sound {
+class TObjectSoundController;
 class TSoundController;
 }
 namespace quarn::creatures {
@@ -32,6 +33,7 @@ class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace quarn::effects
 namespace quarn::worldmap {
+class TNextFrameUpdater;
 class TWorldmapProtocolMessageHandler;
 }
 
@@ -76,6 +78,10 @@ public:
     std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<worldmap::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override;
+    std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
+    std::shared_ptr<worldmap::TWorldMapCamera> getWorldMapCamera() const override;
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
@@ -115,6 +121,7 @@ protected:
     virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
     virtual void createProtocolMessageHandlers();
     virtual void createRenderProviders();
+    virtual void createSoundProviders();
     virtual void createGameActionHandlers();
     // The routing table of server messages to the handlers and of the handlers' requests to the queue.
     virtual void connectProtocolMessageQueue();
@@ -145,6 +152,7 @@ protected:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
@@ -168,6 +176,10 @@ protected:
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<renderer::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
     uint32_t m_frameCount = 0;
     std::shared_ptr<shared::TQuarnClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;

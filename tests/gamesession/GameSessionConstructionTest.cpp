@@ -60,7 +60,7 @@ std::vector<TSessionHookTable> sessionHookTables()
             {
                 { 1, "TWorldMapViewport", heldByGetter(&S::getWorldMapViewport), true },
                 { 2, "TCreatureMovementSpeedCalculator", heldByGetter(&S::getCreatureMovementSpeedCalculator), true },
-                { 3, "TWorldMapCamera", heldByGetter(&S::getWorldMapCamera), false },
+                { 3, "TWorldMapCamera", heldByGetter(&S::getWorldMapCamera), true },
                 { 4, "TPlayerData", heldByGetter(&S::getPlayerData), true },
                 { 5, "TQuestLogStorage", heldByGetter(&S::getQuestLogStorage), false },
                 { 6, "TOutfitDialogStorage", heldByGetter(&S::getOutfitDialogStorage), true },
@@ -194,9 +194,9 @@ std::vector<TSessionHookTable> sessionHookTables()
         { "createRenderProviders",
             {
                 { 1, "TRenderVolumeProvider", heldByGetter(&S::getRenderVolumeProvider), true },
-                { 2, "TNextFrameUpdater", {}, false },
-                { 3, "TWorldMapRenderProvider", heldByGetter(&S::getWorldMapRenderProvider), false },
-                { 4, "TWorldMapPicker", heldByGetter(&S::getWorldMapPicker), false },
+                { 2, "TNextFrameUpdater", {}, true },
+                { 3, "TWorldMapRenderProvider", heldByGetter(&S::getWorldMapRenderProvider), true },
+                { 4, "TWorldMapPicker", heldByGetter(&S::getWorldMapPicker), true },
                 { 5, "TNumericalEffectRenderProvider", heldByGetter(&S::getNumericalEffectRenderProvider), false },
                 { 6, "TCreatureHUDRenderProvider", heldByGetter(&S::getCreatureHUDRenderProvider), false },
                 { 7, "TTextOverlayRenderProvider", heldByGetter(&S::getTextOverlayRenderProvider), false },
@@ -205,7 +205,7 @@ std::vector<TSessionHookTable> sessionHookTables()
             } },
         { "createSoundProviders",
             {
-                { 1, "TObjectSoundController", heldByGetter(&S::getObjectSoundController), false },
+                { 1, "TObjectSoundController", heldByGetter(&S::getObjectSoundController), true },
                 { 2, "TGameSessionSoundProvider", heldByGetter(&S::getGameSessionSoundProvider), false },
             } },
         // Step 10's context helper is made only for the handlers that share it.

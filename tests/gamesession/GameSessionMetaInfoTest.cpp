@@ -90,7 +90,7 @@ TEST_F(GameSessionStartParameters, ATutorialPassesAsAReplay)
 
     EXPECT_EQ(session->hooksRun,
         (std::vector<QString> { "createStorages", "createProtocolMessageHandlers", "connectProtocolMessageQueue",
-            "createRenderProviders", "createGameActionHandlers", "connectGameActions" }));
+            "createRenderProviders", "createSoundProviders", "createGameActionHandlers", "connectGameActions" }));
     EXPECT_TRUE(session->getWorldMapStorage());
 }
 

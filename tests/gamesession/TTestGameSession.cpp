@@ -12,6 +12,7 @@ void TTestGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInf
     createProtocolMessageHandlers();
     connectProtocolMessageQueue();
     createRenderProviders();
+    createSoundProviders();
     createGameActionHandlers();
     connectGameActions();
 }
@@ -32,6 +33,12 @@ void TTestGameSession::createRenderProviders()
 {
     hooksRun.push_back("createRenderProviders");
     TGameSessionBase::createRenderProviders();
+}
+
+void TTestGameSession::createSoundProviders()
+{
+    hooksRun.push_back("createSoundProviders");
+    TGameSessionBase::createSoundProviders();
 }
 
 void TTestGameSession::createGameActionHandlers()

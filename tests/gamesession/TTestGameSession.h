@@ -44,6 +44,7 @@ protected:
     void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
     void createProtocolMessageHandlers() override;
     void createRenderProviders() override;
+    void createSoundProviders() override;
     void createGameActionHandlers() override;
     void connectProtocolMessageQueue() override;
     void connectGameActions() override;
