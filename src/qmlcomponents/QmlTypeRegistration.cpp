@@ -4,6 +4,7 @@
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
+#include "renderer/TLightmapPaintedItem.h"
 
 #include <QtQml>
 
@@ -19,6 +20,7 @@ void registerQmlComponentTypes()
         qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "OutfitAppearanceInstance");
     qmlRegisterUncreatableType<TQuarnEnumsQmlType>(qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion,
         "QuarnEnums", QStringLiteral("can not instantiate QuarnEnums in qml"));
+    qmlRegisterType<renderer::TLightmapPaintedItem>(qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "LightMap");
 }
 
 } // namespace quarn::qmlcomponents

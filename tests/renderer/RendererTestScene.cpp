@@ -13,6 +13,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScreen>
 
 #include <functional>
 
@@ -193,7 +194,9 @@ TSynchronisation TRendererTestScene::show(std::unique_ptr<renderer::IScenegraphD
 
 QImage TRendererTestScene::grab()
 {
-    return view.grabWindow();
+    // The offscreen platform's backing store cannot hand out its picture through the window; its screen can.
+    view.grabWindow();
+    return view.screen()->grabWindow(view.winId()).toImage();
 }
 
 } // namespace quarn::rendertest
