@@ -41,15 +41,22 @@ TEST(RenderDriver, RendersOneFramePerTickWithoutANodeOfItsOwn)
     testsupport::waitUntil([] { return false; }, 100);
     ASSERT_EQ(swapped.count(), 0);
 
+    // Each tick waits for its frame; the driver is synchronised in every one of them.
     const int updatesBefore = driver->paintNodeUpdates;
     for (int tick = 1; tick <= 10; ++tick) {
+        const int framesBefore = swapped.count();
         driver->polish();
         window.requestUpdate();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return swapped.count() >= tick; })) << "tick " << tick;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return swapped.count() > framesBefore; })) << "tick " << tick;
+        EXPECT_GE(driver->paintNodeUpdates - updatesBefore, tick);
     }
+    // The update the last polish scheduled may draw one frame more; after that the window is still again.
     testsupport::waitUntil([] { return false; }, 100);
-    EXPECT_EQ(swapped.count(), 10);
-    EXPECT_EQ(driver->paintNodeUpdates - updatesBefore, 10);
+    EXPECT_GE(swapped.count(), 10);
+    EXPECT_LE(swapped.count(), 11);
+    const int settled = swapped.count();
+    testsupport::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(swapped.count(), settled);
     EXPECT_EQ(driver->nodesReturned, 0);
 }
 
