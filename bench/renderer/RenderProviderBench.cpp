@@ -60,7 +60,7 @@ struct TFullView {
         protobuf::protocol::GameserverMessageLoginSuccess login;
         login.set_player_creature_id(TSyntheticWorld::PlayerId);
         session.creatureHandler->handleLoginSuccess(login);
-        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100 });
+        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100, true });
         session.mapHandler->handleFullMapMessage(server.makeFullMap());
         session.effectHandler->handleGraphicalEffectsMessage(server.makeEffects(50));
         session.viewport->setSizeInPixels(480, 352);
