@@ -5,6 +5,7 @@
 
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
+#include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTextureProvider.h"
@@ -18,35 +19,10 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include "HeapAllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<uint64_t> allocationCount { 0 };
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -141,12 +117,12 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
-    const uint64_t before = allocationCount.load();
+    const uint64_t before = bench::heapAllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(root.synchronize(even ? first : second));
         even = !even;
     }
-    reportAllocations(state, allocationCount.load() - before);
+    reportAllocations(state, bench::heapAllocationCount() - before);
 }
 
 void BM_SynchronizeUnchanged(benchmark::State& state)
@@ -175,12 +151,12 @@ void BM_RebuildEveryNode(benchmark::State& state)
         qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
         warm.synchronize(tree);
     }
-    const uint64_t before = allocationCount.load();
+    const uint64_t before = bench::heapAllocationCount();
     for (auto _ : state) {
         qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
-    reportAllocations(state, allocationCount.load() - before);
+    reportAllocations(state, bench::heapAllocationCount() - before);
 }
 
 BENCHMARK(BM_SynchronizeUnchanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

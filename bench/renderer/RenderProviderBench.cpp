@@ -12,35 +12,10 @@
 #include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
 
+#include "HeapAllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<int64_t> heapAllocations { 0 };
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++heapAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -60,7 +35,7 @@ struct TFullView {
         protobuf::protocol::GameserverMessageLoginSuccess login;
         login.set_player_creature_id(TSyntheticWorld::PlayerId);
         session.creatureHandler->handleLoginSuccess(login);
-        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100 });
+        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100, true });
         session.mapHandler->handleFullMapMessage(server.makeFullMap());
         session.effectHandler->handleGraphicalEffectsMessage(server.makeEffects(50));
         session.viewport->setSizeInPixels(480, 352);
@@ -92,11 +67,11 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     view.setLightEffects(lightEffects);
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.provider->update();
-    const int64_t allocationsBefore = heapAllocations;
+    const uint64_t allocationsBefore = bench::heapAllocationCount();
     for (auto _ : state)
         view.provider->update();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"] = static_cast<double>(heapAllocations - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::heapAllocationCount() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
 }
