@@ -1,6 +1,9 @@
+#include "game/TPremiumMessage.h"
+#include "game/TPremiumMessageRenewPremium.h"
 #include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TPremiumTimeStorage.h"
 #include "support/TFakeClockService.h"
+#include "support/TIdTranslator.h"
 
 #include <QSignalSpy>
 
@@ -141,6 +144,48 @@ TEST_F(PremiumProtocolMessageHandler, WritesTheBasicDataOnlyWhileAStorageIsSet)
     message.set_premium_until(0);
     handler.handlePlayerDataBasicMessage(message);
     EXPECT_EQ(storage->getPremiumState(), 1);
+}
+
+class PremiumMessages : public ::testing::Test {
+protected:
+    testsupport::TIdTranslator translator;
+};
+
+TEST_F(PremiumMessages, OneMessagePerFeatureButTheRenewalWithItsTextAndIcon)
+{
+    const auto messages = buildPremiumMessages(false);
+
+    ASSERT_EQ(messages.size(), 40u);
+    EXPECT_EQ(messages.count(EPremiumFeature::RenewPremium), 0u);
+    EXPECT_EQ(messages.begin()->first, EPremiumFeature::AllAreas);
+    EXPECT_EQ(messages.rbegin()->first, EPremiumFeature::SkillWheel);
+    const TPremiumMessage& outfits = *messages.at(EPremiumFeature::AllOutfits);
+    EXPECT_EQ(outfits.getImageUrl(), "image://premium-icons-20x20/5");
+    EXPECT_EQ(outfits.property("message").toString(), "premium_feature_outfits %1 %2 %3");
+    EXPECT_EQ(messages.at(EPremiumFeature::SkillWheel)->getMessage(), "premium_use_skill_wheel %1 %2 %3");
+    EXPECT_EQ(buildPremiumMessages(true).at(EPremiumFeature::Stash)->property("imageUrl").toString(),
+        "image://premium-icons-32x32/34");
+}
+
+TEST_F(PremiumMessages, AValueOutsideTheTableHasAnIconButNoText)
+{
+    const TPremiumMessage message(static_cast<EPremiumFeature>(50), false);
+    EXPECT_TRUE(message.getMessage().isEmpty());
+    EXPECT_EQ(message.getImageUrl(), "image://premium-icons-20x20/50");
+}
+
+TEST_F(PremiumMessages, TheRenewalCountsTheDaysWithOneSingularDay)
+{
+    TPremiumMessageRenewPremium renewal(EPremiumFeature::RenewPremium, false);
+    struct TRenewalCase {
+        int32_t days;
+        QString text;
+    };
+    for (const TRenewalCase& renewalCase : std::vector<TRenewalCase> { { 0, "premium_time_expires_plural 0 %2 %3" },
+             { 1, "premium_time_expires 1 %2 %3" }, { 12, "premium_time_expires_plural 12 %2 %3" } }) {
+        renewal.remainingDays = renewalCase.days;
+        EXPECT_EQ(renewal.property("message").toString(), renewalCase.text);
+    }
 }
 
 } // namespace
