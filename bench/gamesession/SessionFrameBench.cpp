@@ -104,8 +104,8 @@ public:
 };
 
 template <class TPayload>
-void deliverToSession(protocol::TProtocolMessageQueue& queue, protobuf::protocol::EGameserverMessageType type,
-    const TPayload& payload)
+void deliverToSession(
+    protocol::TProtocolMessageQueue& queue, protobuf::protocol::EGameserverMessageType type, const TPayload& payload)
 {
     auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
     message->set_message_type(type);
@@ -131,8 +131,8 @@ struct TSessionOnFullView {
             std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
                 QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
             appearancesManager, std::make_shared<appearances::TAppearanceInstanceFactory>(appearancesManager),
-            std::make_shared<config::TClientOptions>(), nullptr, nullptr,
-            std::make_shared<::shared::TClockService>(0), nullptr, nullptr, nullptr, nullptr, nullptr);
+            std::make_shared<config::TClientOptions>(), nullptr, nullptr, std::make_shared<::shared::TClockService>(0),
+            nullptr, nullptr, nullptr, nullptr, nullptr);
         session->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         session->getCreatureMovementSpeedCalculator()->setParameters(0.0, 1.0, 220.0);
         session->getCreatureMovementSpeedCalculator()->setTick(50);
