@@ -20,6 +20,7 @@
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "sound/TObjectSoundController.h"
+#include "support/CountedHeapAllocations.h"
 #include "syntheticworld/SyntheticAppearances.h"
 #include "syntheticworld/TSyntheticWorld.h"
 #include "worldmap/TRenderVolumeProvider.h"
@@ -31,34 +32,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<int64_t> sessionFrameAllocations { 0 };
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++sessionFrameAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -154,8 +127,8 @@ struct TSessionOnFullView {
 
 void reportAllocations(benchmark::State& state, int64_t allocationsBefore)
 {
-    state.counters["allocations_per_frame"]
-        = static_cast<double>(sessionFrameAllocations - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore)
+        / static_cast<double>(state.iterations());
 }
 
 void sessionFrame(benchmark::State& state)
@@ -163,7 +136,7 @@ void sessionFrame(benchmark::State& state)
     TSessionOnFullView view;
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.session->onPrepareNextFrameToRender(::shared::TMilliseconds { view.now += sessionFrameMilliseconds });
-    const int64_t allocationsBefore = sessionFrameAllocations;
+    const int64_t allocationsBefore = bench::countedHeapAllocations();
     for (auto _ : state)
         view.session->onPrepareNextFrameToRender(::shared::TMilliseconds { view.now += sessionFrameMilliseconds });
     reportAllocations(state, allocationsBefore);
@@ -178,7 +151,7 @@ void frameStepsByHand(benchmark::State& state)
     TSessionOnFullView view;
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.session->frameByHand(view.now += sessionFrameMilliseconds);
-    const int64_t allocationsBefore = sessionFrameAllocations;
+    const int64_t allocationsBefore = bench::countedHeapAllocations();
     for (auto _ : state)
         view.session->frameByHand(view.now += sessionFrameMilliseconds);
     reportAllocations(state, allocationsBefore);
@@ -190,7 +163,7 @@ void nextFrameUpdaterAlone(benchmark::State& state)
     TSessionOnFullView view;
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.session->nextFrameUpdater().update(view.now += sessionFrameMilliseconds);
-    const int64_t allocationsBefore = sessionFrameAllocations;
+    const int64_t allocationsBefore = bench::countedHeapAllocations();
     for (auto _ : state)
         view.session->nextFrameUpdater().update(view.now += sessionFrameMilliseconds);
     reportAllocations(state, allocationsBefore);
