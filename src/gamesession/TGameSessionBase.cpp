@@ -254,7 +254,7 @@ void TGameSessionBase::onWorldTournamentTypeReceived(EWorldTournamentType Tourna
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
-    // Runs every frame: it copies pointers and calls, and allocates nothing itself.
+    // Runs every frame: it only copies pointers and calls, and allocates nothing itself.
     ++m_frameCount;
     const int64_t timestamp = NextFramePredictedTimestamp.count();
     m_pNextFrameUpdater->update(timestamp);

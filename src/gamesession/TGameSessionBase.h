@@ -119,6 +119,8 @@ public slots:
     // Announces on every call, also when the value did not change.
     virtual void onWorldTypeReceived(quarn::game::EWorldType WorldType);
     virtual void onWorldTournamentTypeReceived(quarn::game::EWorldTournamentType TournamentType);
+    // Advances the session to the frame's time stamp, centres viewport and camera on the player
+    // and rebuilds the frame's draw list; needs the construction hooks to have run.
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
 protected:
