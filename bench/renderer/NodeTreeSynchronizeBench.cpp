@@ -19,7 +19,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-#include "HeapAllocationCounter.h"
+#include "support/CountedHeapAllocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +104,7 @@ TTree makeTree(int sprites, int highlightEvery, int emptyGroupEvery)
     return root;
 }
 
-void reportAllocations(benchmark::State& state, uint64_t allocations)
+void reportAllocations(benchmark::State& state, int64_t allocations)
 {
     state.counters["allocations_per_frame"]
         = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -117,12 +117,12 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
-    const uint64_t before = bench::heapAllocationCount();
+    const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(root.synchronize(even ? first : second));
         even = !even;
     }
-    reportAllocations(state, bench::heapAllocationCount() - before);
+    reportAllocations(state, bench::countedHeapAllocations() - before);
 }
 
 void BM_SynchronizeUnchanged(benchmark::State& state)
@@ -151,12 +151,12 @@ void BM_RebuildEveryNode(benchmark::State& state)
         qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
         warm.synchronize(tree);
     }
-    const uint64_t before = bench::heapAllocationCount();
+    const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
         qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
-    reportAllocations(state, bench::heapAllocationCount() - before);
+    reportAllocations(state, bench::countedHeapAllocations() - before);
 }
 
 BENCHMARK(BM_SynchronizeUnchanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

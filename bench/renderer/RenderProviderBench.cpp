@@ -12,7 +12,7 @@
 #include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
 
-#include "HeapAllocationCounter.h"
+#include "support/CountedHeapAllocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,11 +67,12 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     view.setLightEffects(lightEffects);
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.provider->update();
-    const uint64_t allocationsBefore = bench::heapAllocationCount();
+    const int64_t allocationsBefore = bench::countedHeapAllocations();
     for (auto _ : state)
         view.provider->update();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"] = static_cast<double>(bench::heapAllocationCount() - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"]
+        = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
 }
