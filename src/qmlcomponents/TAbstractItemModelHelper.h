@@ -2,9 +2,8 @@
 // The QML singleton "AbstractItemModelHelper": wraps any item model into a THelperProxyModel,
 // through which QML reads whole rows by role name.
 
+#include <QAbstractItemModel>
 #include <QObject>
-
-class QAbstractItemModel;
 
 namespace quarn::qmlcomponents {
 

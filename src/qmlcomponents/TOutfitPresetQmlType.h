@@ -2,6 +2,8 @@
 // A named outfit preset as QML edits it: outfit with its colours and add-ons, mount with its
 // colours, summon, and whether the outfit is an object outfit; exchanged as a JSON object.
 
+#include "qmlcomponents/TOutfitColorQmlType.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -9,8 +11,6 @@
 #include <cstdint>
 
 namespace quarn::qmlcomponents {
-
-class TOutfitColorQmlType;
 
 class TOutfitPresetQmlType : public QObject {
     Q_OBJECT

@@ -3,14 +3,14 @@
 // cannot construct itself (coordinates, outfit colours and presets). Every object it returns is
 // new, without parent, and owned by the QML garbage collector.
 
+#include "qmlcomponents/TOutfitColorQmlType.h"
+#include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "qmlcomponents/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
+
 #include <QObject>
 
 namespace quarn::qmlcomponents {
-
-class TOutfitColorQmlType;
-class TOutfitPresetQmlType;
-class TWorldMapCoordinateQmlType;
-class TWorldMapSubfieldCoordinateQmlType;
 
 class TQuarnObjectCreatorQmlService : public QObject {
     Q_OBJECT

@@ -2,13 +2,12 @@
 // A box of map fields as QML sees it: its two corners, its extent, and its fields counted
 // column by column and from the highest floor down, sheared as the map is drawn.
 
+#include "qmlcomponents/TWorldMapCoordinateQmlType.h"
 #include "shared/TWorldMapCuboid.h"
 
 #include <QObject>
 
 namespace quarn::qmlcomponents {
-
-class TWorldMapCoordinateQmlType;
 
 class TWorldMapCuboidQmlType : public QObject {
     Q_OBJECT
