@@ -9,6 +9,9 @@ THelperProxyModel::THelperProxyModel(QObject* parent)
 
 QVariant THelperProxyModel::sourceItemData(const QModelIndex& pSourceModelIndex) const
 {
+    // The identity mapping would pass an index of another model through as if it were ours.
+    if (pSourceModelIndex.model() != sourceModel())
+        return {};
     const QModelIndex proxyIndex = mapFromSource(pSourceModelIndex);
     if (!proxyIndex.isValid())
         return {};
