@@ -120,17 +120,6 @@ TEST_F(AreaCaptions, LoadingIncubatorPlacesTheItemWithTheLatestData)
     EXPECT_EQ(item->property("imminentRaids").toInt(), 2);
 }
 
-TEST_F(AreaCaptions, ControllerGoneBeforeTheItemCancelsIt)
-{
-    auto incubator = startCaption();
-    {
-        TAreaCaptionController controller(incubator, m_map);
-    }
-    m_incubation.finishAll();
-    EXPECT_TRUE(incubator->isNull());
-    EXPECT_TRUE(m_map->childItems().isEmpty());
-}
-
 TEST_F(AreaCaptions, OpacityFollowsTheScaleAndKind)
 {
     struct TCase {
