@@ -95,11 +95,14 @@ void readFrameGroups(TAppearanceType& type, const Appearance& appearance,
 {
     type.allSpritesOpaque = true;
     for (const auto& group : appearance.frame_group()) {
-        TAppearanceTypeSpritesInfo info = convertSpriteInfo(group.sprite_info(), spritesheetsMetadata);
-        const uint64_t spritesPerPhase = static_cast<uint64_t>(group.sprite_info().pattern_width())
-            * group.sprite_info().pattern_height() * group.sprite_info().pattern_depth() * group.sprite_info().layers();
-        if (spritesPerPhase == 0 || info.sprites.size() % spritesPerPhase != 0)
-            info = fallbackSpritesInfo();
+        const auto& sprites = group.sprite_info();
+        const uint64_t spriteCount = static_cast<uint64_t>(sprites.sprite_id_size());
+        const uint64_t perPhase = spritesPerPatternPhase(
+            sprites.pattern_width(), sprites.pattern_height(), sprites.pattern_depth(), sprites.layers(), spriteCount);
+        // Pattern sizes that cannot describe the sprites listed are never converted.
+        const TAppearanceTypeSpritesInfo info = perPhase == 0 || spriteCount % perPhase != 0
+            ? fallbackSpritesInfo()
+            : convertSpriteInfo(sprites, spritesheetsMetadata);
         type.allSpritesOpaque = type.allSpritesOpaque && info.opaque;
         type.insertFrameGroup(frameGroupOf(group.fixed_frame_group()), info);
     }
@@ -185,7 +188,12 @@ TAppearanceType createAppearanceType(EAppearanceKind kind, const Appearance& app
 void finishFrameGroups(TAppearanceType& appearanceType)
 {
     auto& groups = appearanceType.frameGroups;
-    if (groups.empty())
+    // Objects, effects and missiles are drawn from their initial group (or the idle one): without
+    // either they draw the fallback sprites instead of failing on every instance.
+    const bool drawable = appearanceType.kind == EAppearanceKind::OUTFIT
+        ? !groups.empty()
+        : groups.count(EFrameGroup::OBJECT_INITIAL) || groups.count(EFrameGroup::OUTFIT_IDLE);
+    if (!drawable)
         groups[EFrameGroup::OBJECT_INITIAL] = fallbackSpritesInfo();
     if (appearanceType.kind != EAppearanceKind::OUTFIT)
         return;

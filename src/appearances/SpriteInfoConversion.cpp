@@ -74,7 +74,10 @@ TAppearanceTypeSpritesInfo convertSpriteInfo(const protobuf::appearances::Sprite
         info.boundingBoxesPerDirection.emplace_back(static_cast<int>(box.x()), static_cast<int>(box.y()),
             static_cast<int>(box.width()), static_cast<int>(box.height()));
     const QRect square = boundingSquareRectangle(spriteInfo, info.sprites);
-    while (info.boundingBoxesPerDirection.size() < spriteInfo.pattern_width())
+    // One box per direction; a pattern has no more directions than sprites (or one, without any).
+    const uint64_t directions
+        = std::min<uint64_t>(spriteInfo.pattern_width(), std::max<uint64_t>(info.sprites.size(), 1));
+    while (info.boundingBoxesPerDirection.size() < directions)
         info.boundingBoxesPerDirection.push_back(square);
     return info;
 }

@@ -1,6 +1,8 @@
 #include "appearances/TAppearanceInstanceTracker.h"
 
 #include <QDebug>
+
+#include <algorithm>
 #include <QMetaType>
 
 namespace quarn::appearances {
@@ -31,14 +33,17 @@ void TAppearanceInstanceTracker::instanceCreated(const TAppearanceType& appearan
         ++m_spritesheetCounts[spritesheet];
 }
 
-void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppearanceType*>& appearanceTypes)
+void TAppearanceInstanceTracker::requestSpritesheets(const std::vector<const TAppearanceType*>& appearanceTypes)
 {
-    std::set<sprites::TSpritesheetID> spritesheets;
+    m_requestedSpritesheets.clear();
     for (const TAppearanceType* appearanceType : appearanceTypes) {
         const auto& ofType = m_mapping->getSpritesheetIDs(*appearanceType);
-        spritesheets.insert(ofType.begin(), ofType.end());
+        m_requestedSpritesheets.insert(m_requestedSpritesheets.end(), ofType.begin(), ofType.end());
     }
-    for (const auto& spritesheet : spritesheets)
+    std::sort(m_requestedSpritesheets.begin(), m_requestedSpritesheets.end());
+    m_requestedSpritesheets.erase(
+        std::unique(m_requestedSpritesheets.begin(), m_requestedSpritesheets.end()), m_requestedSpritesheets.end());
+    for (const auto& spritesheet : m_requestedSpritesheets)
         emit loadSpritesheetWithID(spritesheet);
 }
 

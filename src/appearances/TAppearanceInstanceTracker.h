@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <vector>
 
 namespace quarn::appearances {
 
@@ -24,7 +24,8 @@ public:
 
     virtual void instanceCreated(const TAppearanceType& appearanceType);
     // Asks for every spritesheet of the types once, in name order, without counting them.
-    virtual void requestSpritesheets(const std::set<const TAppearanceType*>& appearanceTypes);
+    // Called every frame with the drawn types; allocates nothing once its list has grown.
+    virtual void requestSpritesheets(const std::vector<const TAppearanceType*>& appearanceTypes);
     // Below zero is refused with a warning.
     virtual void instanceDestroyed(const TAppearanceType& appearanceType);
     virtual int32_t getInstanceCount(const TAppearanceType& appearanceType);
@@ -57,6 +58,7 @@ private:
     std::map<sprites::TSpritesheetID, int32_t> m_spritesheetCounts;
     std::mutex m_spritesheetCountsMutex;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_mapping;
+    std::vector<sprites::TSpritesheetID> m_requestedSpritesheets;
     // Lives exactly as long as the tracker: the instances' deleters hold it weakly.
     std::shared_ptr<TAppearanceInstanceTracker* const> m_self = std::make_shared<TAppearanceInstanceTracker* const>(this);
 };

@@ -13,10 +13,25 @@ bool TAppearanceTypeSpritesInfo::operator==(const TAppearanceTypeSpritesInfo& ot
     return fields(*this) == fields(other);
 }
 
+uint64_t spritesPerPatternPhase(uint64_t width, uint64_t height, uint64_t depth, uint64_t layers, uint64_t spriteCount)
+{
+    uint64_t product = 1;
+    for (const uint64_t size : { width, height, depth, layers }) {
+        // product <= spriteCount, so the division keeps the comparison free of overflow.
+        if (size == 0 || size > spriteCount / product)
+            return 0;
+        product *= size;
+    }
+    return product;
+}
+
 size_t TAppearanceTypeSpritesInfo::getPhaseCount() const
 {
-    const int64_t cells = int64_t(patternWidth) * patternHeight * patternDepth * layers;
-    return cells > 0 ? sprites.size() / static_cast<size_t>(cells) : 0;
+    // A negative size becomes larger than any sprite count.
+    const auto size = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
+    const uint64_t cells
+        = spritesPerPatternPhase(size(patternWidth), size(patternHeight), size(patternDepth), size(layers), sprites.size());
+    return cells > 0 ? static_cast<size_t>(sprites.size() / cells) : 0;
 }
 
 size_t TAppearanceTypeSpritesInfo::spriteIndex(const TSpritePattern& pattern, uint32_t layer, size_t phase) const

@@ -49,4 +49,8 @@ private:
 // sprite of id 0 with an empty rectangle in no spritesheet. Made once, on first use.
 const TAppearanceTypeSpritesInfo& fallbackSpritesInfo();
 
+// The sprites one phase of a pattern takes (width x height x depth x layers), or 0 when a size is 0
+// or the pattern needs more than `spriteCount` sprites; hostile sizes never overflow the product.
+uint64_t spritesPerPatternPhase(uint64_t width, uint64_t height, uint64_t depth, uint64_t layers, uint64_t spriteCount);
+
 } // namespace quarn::appearances

@@ -19,7 +19,7 @@ public:
     int32_t getVariant() const override { return VariantCreatureMark; }
     QRect getRectangle() const override { return QRect(0, 0, 32, 32); }
     QSize getSize() const override { return QSize(32, 32); }
-    std::vector<QColor> getColours() const { return m_colours; }
+    const std::vector<QColor>& getColours() const { return m_colours; }
 
 private:
     std::vector<QColor> m_colours;

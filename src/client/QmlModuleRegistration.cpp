@@ -21,6 +21,7 @@
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "qmlcomponents/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
+#include "renderer/TLightmapPaintedItem.h"
 #include "sound/TSoundHelperService.h"
 
 #include <QClipboard>
@@ -111,6 +112,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TTooltipQuickItem>("Tooltip"),
         creatable<TTooltipAreaQuickItem>("TooltipArea"),
         creatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker"),
+        creatable<renderer::TLightmapPaintedItem>("LightMap"),
         uncreatable<TAppearanceInstanceInfoQmlType>(
             "AppearanceInstance", "can not instantiate AppearanceInstance in qml"),
         creatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance"),

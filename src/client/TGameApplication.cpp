@@ -14,7 +14,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "logging/Logging.h"
-#include "qmlcomponents/QmlContextProperties.h"
+#include "renderer/QmlContextProperties.h"
 #include "reporting/CrashHandlerInstallation.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/QuarnInstallationNames.h"

@@ -3,6 +3,7 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "config/ControlSchemes.h"
 #include "config/DefaultHotkeySets.h"
+#include "config/HotkeyOptionsJson.h"
 
 #include <QKeySequence>
 
@@ -340,7 +341,8 @@ bool TStandAloneClientConfigConverter::addHotkey(QStringList elements)
     TQuarnHotkeyActionSetting setting;
     setting.useType = useTypeForUseMode(numberOr(elements.at(5), 99), appearanceType.multiUse);
     if (!text.isEmpty()) {
-        setting.chatText = text;
+        // The options reader would refuse a longer text, and with it the player's whole options file.
+        setting.chatText = text.left(maximumHotkeyChatTextLength);
         setting.sendAutomatically = sendAutomatically;
     } else if (objectType != 0) {
         if (appearanceType.liquidContainer || appearanceType.liquidPool)

@@ -2,6 +2,7 @@
 #include "config/ClientOptionsKeys.h"
 #include "config/DefaultHotkeySets.h"
 #include "config/HotkeyOptionsJson.h"
+#include "shared/JsonGetters.h"
 
 #include <QJsonArray>
 
@@ -28,9 +29,10 @@ const QString actionBarsOptions = QStringLiteral("actionBarsOptions");
 const QString graphicsOptions = QStringLiteral("graphicsOptions");
 const QString gameWindowOptions = QStringLiteral("gameWindowOptions");
 
+// Whole numbers beyond 64 bits (1e300) are no integers: they would not survive the conversion.
 bool isInteger(const QJsonValue& value)
 {
-    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+    return ::shared::getJsonIntegerWithin(value, INT64_MIN, INT64_MAX).has_value();
 }
 
 bool hasKind(const QJsonValue& value, EValueKind kind)
@@ -85,7 +87,7 @@ void moveNumberOptions(QJsonObject& source, QJsonObject& target, const TRenameTa
 int readVersion(const QJsonObject& document)
 {
     const QJsonValue version = document.value(keys::clientOptionsVersion);
-    return isInteger(version) ? static_cast<int>(version.toDouble()) : -1;
+    return static_cast<int>(::shared::getJsonIntegerWithin(version, INT32_MIN, INT32_MAX).value_or(-1));
 }
 
 QJsonArray concatenated(QJsonArray first, const QJsonArray& second)

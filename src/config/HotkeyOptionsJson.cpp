@@ -15,13 +15,14 @@ namespace {
 
 const std::pair<EHotkeyChatMode, QString> bindingListKeys[]
     = { { HOTKEY_CHAT_MODE_OFF, keys::chatOff }, { HOTKEY_CHAT_MODE_ON, keys::chatOn } };
-constexpr int maximumChatTextLength = 255;
 
 // The low bits of a number's integer reading, as the file's numbers are stored narrower than they are written.
 int64_t integerReading(const QJsonValue& value)
 {
-    const double number = value.toDouble();
-    return number == static_cast<double>(static_cast<int64_t>(number)) ? static_cast<int64_t>(number) : 0;
+    const auto integer = ::shared::getJsonIntegerWithin(value, INT64_MIN, INT64_MAX);
+    if (!integer && value.isDouble())
+        qWarning().noquote() << QStringLiteral("A hotkey number of %1 cannot be read; 0 is taken.").arg(value.toDouble());
+    return integer.value_or(0);
 }
 
 bool namesUnknownAction(const TQuarnHotkeyActionSetting& setting, const QString& where)
@@ -32,6 +33,19 @@ bool namesUnknownAction(const TQuarnHotkeyActionSetting& setting, const QString&
         return true;
     }
     return false;
+}
+
+// One unreadable setting (a chat text over 255 characters, say) costs only its own binding, never the
+// player's whole options file.
+bool readOrLeaveOut(const QJsonObject& setting, const QString& where, TQuarnHotkeyActionSetting& actionSetting)
+{
+    try {
+        actionSetting = readHotkeyActionSetting(setting);
+        return true;
+    } catch (const std::runtime_error& error) {
+        qWarning().noquote() << QStringLiteral("Hotkey %1: %2 It is left out.").arg(where, QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 void readBindings(const QJsonArray& bindings, EHotkeyChatMode chatMode, const QString& setName, THotkeyOptions& options)
@@ -45,11 +59,8 @@ void readBindings(const QJsonArray& bindings, EHotkeyChatMode chatMode, const QS
         const QKeySequence keySequence = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::NativeText);
         const QString keyText = keySequence.toString(QKeySequence::PortableText);
         TQuarnHotkeyActionSetting actionSetting;
-        try {
-            actionSetting = readHotkeyActionSetting(setting.toObject());
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(keyText.toStdString() + ": " + error.what());
-        }
+        if (!readOrLeaveOut(setting.toObject(), keyText, actionSetting))
+            continue;
         if (!namesUnknownAction(actionSetting, keyText))
             options.assignBinding(setName, chatMode, keySequence, actionSetting);
     }
@@ -68,7 +79,7 @@ TQuarnHotkeyActionSetting readHotkeyActionSetting(const QJsonObject& object)
     if (object.contains(keys::chatText)) {
         setting.chatText = ::shared::getJsonString(object, keys::chatText);
         setting.sendAutomatically = ::shared::getJsonBool(object, keys::sendAutomatically, false);
-        if (setting.chatText.size() > maximumChatTextLength)
+        if (setting.chatText.size() > maximumHotkeyChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
     } else if (object.contains(keys::action)) {
         setting.action = ::shared::getJsonString(object, keys::action);
@@ -104,12 +115,9 @@ THotkeyActionBarMappings readHotkeyActionBarMappings(const QJsonArray& mappings)
         const auto barId = static_cast<uint8_t>(integerReading(bar));
         const auto buttonId = static_cast<uint8_t>(integerReading(button));
         TQuarnHotkeyActionSetting actionSetting;
-        try {
-            actionSetting = readHotkeyActionSetting(setting.toObject());
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(
-                QStringLiteral("actionbar %1 button %2: ").arg(barId).arg(buttonId).toStdString() + error.what());
-        }
+        if (!readOrLeaveOut(setting.toObject(), QStringLiteral("actionbar %1 button %2").arg(barId).arg(buttonId),
+                actionSetting))
+            continue;
         if (!namesUnknownAction(actionSetting, QStringLiteral("actionbar %1 button %2").arg(barId).arg(buttonId)))
             result.buttonSetting(barId, buttonId) = actionSetting;
     }

@@ -12,6 +12,9 @@
 
 namespace quarn::config {
 
+// The longest chat text a hotkey may send; the options reader refuses longer ones.
+constexpr int maximumHotkeyChatTextLength = 255;
+
 // Throws std::runtime_error "Hotkey chat text is too long." for a chat text over 255 code units.
 TQuarnHotkeyActionSetting readHotkeyActionSetting(const QJsonObject& object);
 // Later elements win. An unreadable setting throws std::runtime_error "actionbar %1 button %2: " plus the reason.

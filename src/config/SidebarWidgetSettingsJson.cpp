@@ -161,10 +161,10 @@ TSidebarOpenWidgets readOpenWidgets(const QJsonObject& object)
             int instance = 0;
             if (sidebarWidgetsWithInstances.count(*kind) != 0) {
                 const QJsonValue instanceValue = widget.value(k::widgetInstance);
-                const double number = instanceValue.toDouble();
-                if (!instanceValue.isDouble() || number != static_cast<double>(static_cast<int>(number)))
+                const auto number = ::shared::getJsonIntegerWithin(instanceValue, INT32_MIN, INT32_MAX);
+                if (!number)
                     continue;
-                instance = static_cast<int>(number);
+                instance = static_cast<int>(*number);
             }
             sidebar.emplace_back(*kind, instance);
         }

@@ -1,5 +1,7 @@
 #include "config/TActionBarOptions.h"
 
+#include "shared/JsonGetters.h"
+
 #include "config/CharacterConfigurationKeys.h"
 
 namespace quarn::config {
@@ -25,7 +27,8 @@ void TActionBarOptions::loadSection(const QJsonObject& section)
     m_firstVisibleButtons.clear();
     const QJsonObject object = buttons.toObject();
     for (auto member = object.begin(); member != object.end(); ++member)
-        m_firstVisibleButtons[static_cast<uint8_t>(member.key().toInt())] = member.value().toInt(0);
+        m_firstVisibleButtons[static_cast<uint8_t>(member.key().toInt())]
+            = static_cast<int>(::shared::getJsonIntegerWithin(member.value(), INT32_MIN, INT32_MAX).value_or(0));
 }
 
 int TActionBarOptions::firstVisibleButtonId(uint8_t actionBarId) const

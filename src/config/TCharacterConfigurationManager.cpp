@@ -10,7 +10,6 @@
 #include <QMetaMethod>
 #include <QtDebug>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace quarn::config {
@@ -46,15 +45,14 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
         std::move(cyclopediaMapCharacterConfigurationStorage), std::move(outfitDialogStorage) }
     , m_ioOrder(storageIoOrder)
 {
-    const bool complete = m_fileSystemHelper
-        && std::all_of(m_storages.begin(), m_storages.end(), [](const TStoragePtr& storage) { return bool(storage); });
     for (const TStoragePtr& storage : m_storages)
         m_defaultSections.push_back(storage ? storage->saveSection() : QJsonObject());
-    if (!complete)
-        return;
 
+    // Every section given is connected, so that one missing section does not stop the others' saving.
     const QMetaMethod forwardedSignal = QMetaMethod::fromSignal(&TCharacterConfigurationManager::publishGameAction);
     for (const TStoragePtr& storage : m_storages) {
+        if (!storage)
+            continue;
         connect(storage.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
             &TCharacterConfigurationManager::onConfigurationChanged, Qt::UniqueConnection);
         // Only some storages publish game actions; their types live above this module, so the
@@ -127,10 +125,11 @@ void TCharacterConfigurationManager::loadStorage(const QDir& directory, size_t i
     }
     if (broken && !moveBrokenFileAside(path, storage.getSectionName()))
         m_protectedSections.insert(storage.getSectionName());
+    // Sections keep members that their file lacks: starting from the defaults keeps the previous
+    // character's values out of this one's.
+    restoreDefaults(index);
     if (document.isObject())
         storage.loadSection(document.object());
-    else
-        restoreDefaults(index);
 }
 
 bool TCharacterConfigurationManager::moveBrokenFileAside(const QString& path, const QString& sectionName)

@@ -30,8 +30,7 @@ public:
 
     // Most storages live in subsystems above this one, so all are held through
     // their common interface; callers that need a storage's own type cast the
-    // getter's result (std::dynamic_pointer_cast). When any argument is null,
-    // nothing is connected.
+    // getter's result (std::dynamic_pointer_cast). A null storage is left out.
     TCharacterConfigurationManager(std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper,
         TStoragePtr itemPriceStorage, TStoragePtr itemTrackingStorage, TStoragePtr questLogStorage,
         TStoragePtr gainWasteStorage, TStoragePtr impactStorage, TStoragePtr damageInputStorage,

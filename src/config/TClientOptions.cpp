@@ -78,15 +78,26 @@ const QString& optionKey(EClientOption id)
     return checkedValue(clientOptionNames, id);
 }
 
+// No screen arrangement comes near this; beyond it a rectangle's right or bottom edge could overflow.
+constexpr int64_t largestWindowCoordinate = 1 << 24;
+
+int readWindowCoordinate(const QJsonObject& section, const QString& key, int64_t minimum)
+{
+    const QJsonValue value = section.value(key);
+    const auto coordinate = ::shared::getJsonIntegerWithin(value, minimum, largestWindowCoordinate);
+    if (!coordinate && value.isDouble())
+        qWarning().noquote() << QStringLiteral("The window value %1 of %2 is out of range; 0 is taken.")
+                                    .arg(value.toDouble())
+                                    .arg(key);
+    return static_cast<int>(coordinate.value_or(0));
+}
+
 QRect readWindowGeometry(const QJsonObject& section)
 {
-    const int left = ::shared::getJsonIntClamped(
-        section, keys::clientWindowPositionX, std::numeric_limits<int>::min(), maximumInt, 0);
-    const int top = ::shared::getJsonIntClamped(
-        section, keys::clientWindowPositionY, std::numeric_limits<int>::min(), maximumInt, 0);
-    const int width = ::shared::getJsonIntClamped(section, keys::clientWindowWidth, 0, maximumInt, 0);
-    const int height = ::shared::getJsonIntClamped(section, keys::clientWindowHeight, 0, maximumInt, 0);
-    return QRect(left, top, width, height);
+    return QRect(readWindowCoordinate(section, keys::clientWindowPositionX, -largestWindowCoordinate),
+        readWindowCoordinate(section, keys::clientWindowPositionY, -largestWindowCoordinate),
+        readWindowCoordinate(section, keys::clientWindowWidth, 0),
+        readWindowCoordinate(section, keys::clientWindowHeight, 0));
 }
 
 } // namespace

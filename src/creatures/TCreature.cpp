@@ -234,17 +234,26 @@ bool TCreature::hasVisibleFrame() const
 
 std::vector<QColor> TCreature::getFrameColours() const
 {
-    return frameColours(false);
+    std::vector<QColor> colours;
+    frameColours(false, colours);
+    return colours;
 }
 
 std::vector<QColor> TCreature::getWorldMapFrameColours() const
 {
-    return frameColours(mouseHighlightTargetOption);
+    std::vector<QColor> colours;
+    getWorldMapFrameColours(colours);
+    return colours;
 }
 
-std::vector<QColor> TCreature::frameColours(bool leaveOutHoverFrame) const
+void TCreature::getWorldMapFrameColours(std::vector<QColor>& colours) const
 {
-    std::vector<QColor> colours;
+    frameColours(mouseHighlightTargetOption, colours);
+}
+
+void TCreature::frameColours(bool leaveOutHoverFrame, std::vector<QColor>& colours) const
+{
+    colours.clear();
     if (showTargetFrameOption && m_targetFrameColour.alpha() > 0
         && !(leaveOutHoverFrame && m_targetFrameColour == thirdMarkColor))
         colours.push_back(m_targetFrameColour);
@@ -252,7 +261,6 @@ std::vector<QColor> TCreature::frameColours(bool leaveOutHoverFrame) const
         colours.push_back(m_permanentMarkColour);
     if (showFramesOption && m_temporaryMarkActive)
         colours.push_back(m_temporaryMarkColour);
-    return colours;
 }
 
 std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> TCreature::getOutfitPreviewSpriteInfo() const

@@ -128,6 +128,8 @@ public:
     bool hasVisibleFrame() const;
     std::vector<QColor> getFrameColours() const;
     std::vector<QColor> getWorldMapFrameColours() const;
+    // The same into `colours` (cleared first), for the per-frame drawing that allocates nothing.
+    void getWorldMapFrameColours(std::vector<QColor>& colours) const;
     std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> getOutfitPreviewSpriteInfo() const;
     bool isDead() const { return m_healthPercent == 0; }
     bool isListed() const { return m_listed; }
@@ -154,7 +156,7 @@ signals:
 private:
     TCreature();
     void updateOutfits(bool restart);
-    std::vector<QColor> frameColours(bool leaveOutHoverFrame) const;
+    void frameColours(bool leaveOutHoverFrame, std::vector<QColor>& colours) const;
 
     uint32_t m_id = 0;
     bool m_isPlayer = false;

@@ -111,9 +111,13 @@ void TCreaturePlaceholderAppearanceInstance::appendRenderInfos(
         renderInfo.creature = 1;
         renderInfos.push_back(std::move(renderInfo));
     };
-    if (creature->hasVisibleFrame())
-        append(std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(creature->getWorldMapFrameColours()),
-            TAppearanceInstanceRenderInfo::LayerInstance);
+    if (creature->hasVisibleFrame()) {
+        // Drawn every frame: the picture is made again only when the colours change.
+        creature->getWorldMapFrameColours(m_markColours);
+        if (!m_markSpriteInfo || m_markSpriteInfo->getColours() != m_markColours)
+            m_markSpriteInfo = std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(m_markColours);
+        append(m_markSpriteInfo, TAppearanceInstanceRenderInfo::LayerInstance);
+    }
     const bool walking = showsWalking(*creature);
     const auto pictureOf = [walking](const TOutfitAppearanceInstance& outfit) {
         return walking ? outfit.getMovingSpriteInfo() : outfit.getIdleSpriteInfo();

@@ -3,9 +3,13 @@
 // creature's frame, mount and body where the creature is along its step. It knows the
 // creature only weakly, so a field never keeps a creature alive.
 
+#include "appearances/TCreatureMarkAppearanceInstanceSpriteInfo.h"
 #include "appearances/TWorldMapAppearanceInstance.h"
 
+#include <QColor>
+
 #include <memory>
+#include <vector>
 
 namespace quarn::creatures {
 class TCreature;
@@ -43,6 +47,8 @@ private:
     bool m_walkingSuppressed = false;
     int64_t m_lastAdvance = 0;
     int64_t m_lastMovingAdvance = 0;
+    mutable std::vector<QColor> m_markColours;
+    mutable std::shared_ptr<const TCreatureMarkAppearanceInstanceSpriteInfo> m_markSpriteInfo;
 };
 
 } // namespace quarn::appearances

@@ -46,9 +46,16 @@ std::vector<std::shared_ptr<appearances::TEffectInstance>> TEffectStorage::getEf
     const worldmap::TWorldMapCuboid& volume) const
 {
     std::vector<std::shared_ptr<appearances::TEffectInstance>> inside;
+    getEffectsInVolume(volume, inside);
+    return inside;
+}
+
+void TEffectStorage::getEffectsInVolume(
+    const worldmap::TWorldMapCuboid& volume, std::vector<std::shared_ptr<appearances::TEffectInstance>>& inside) const
+{
+    inside.clear();
     std::copy_if(m_effects.begin(), m_effects.end(), std::back_inserter(inside),
         [&](const auto& effect) { return isInside(*effect, volume); });
-    return inside;
 }
 
 void TEffectStorage::addTutorialEffect(const std::shared_ptr<appearances::TTutorialFieldEffectInstance>& effect)

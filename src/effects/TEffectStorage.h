@@ -34,6 +34,9 @@ public:
     std::shared_ptr<appearances::TEffectInstance> getEffect(size_t index) const { return m_effects.at(index); }
     std::vector<std::shared_ptr<appearances::TEffectInstance>> getEffectsInVolume(
         const worldmap::TWorldMapCuboid& volume) const;
+    // The same into `inside`, which is cleared first and keeps its capacity (once per frame).
+    void getEffectsInVolume(const worldmap::TWorldMapCuboid& volume,
+        std::vector<std::shared_ptr<appearances::TEffectInstance>>& inside) const;
     std::vector<std::shared_ptr<appearances::TEffectInstance>> getEffects() const { return m_effects; }
     void addTutorialEffect(const std::shared_ptr<appearances::TTutorialFieldEffectInstance>& effect);
     // Stops every tutorial effect and drops them.

@@ -17,5 +17,8 @@ using TSpellDataModifications = std::unordered_map<uint16_t, std::vector<std::pa
 
 // A later pair of a type overrides an earlier one; unknown types and every other field stay.
 void applySpellDataModifications(const TSpellDataModifications& modifications, TSpellInfo& info);
+// One value of a spell after the adjustments: that of the spell's last pair of `type`, else `value`.
+int64_t adjustedSpellValue(
+    const TSpellDataModifications& modifications, uint16_t spellId, int32_t type, int64_t value);
 
 } // namespace quarn::game

@@ -1,5 +1,7 @@
 #include "game/TSpellInfoStorage.h"
 
+#include "protobuf/protocol_enums.pb.h"
+
 #include <stdexcept>
 
 namespace quarn::game {
@@ -50,6 +52,12 @@ void TSpellInfoStorage::setSpellDataModifications(TSpellDataModifications&& modi
 void TSpellInfoStorage::clearSpellDataModifications()
 {
     m_spellDataModifications.clear();
+}
+
+int64_t TSpellInfoStorage::getAdjustedCooldown(const TSpellInfo& tableRow) const
+{
+    return adjustedSpellValue(m_spellDataModifications, tableRow.enumId,
+        protobuf::protocol::SPELL_MODIFICATION_COOLDOWN_MILLISECONDS, tableRow.cooldown);
 }
 
 QString TSpellInfoStorage::getSpellFormula(uint16_t spellId, const QString& parameter) const

@@ -34,6 +34,9 @@ public:
     // Finds the longest spell words that the trimmed text begins with, whatever the letter
     // case, and that are followed by nothing or, for spells with a parameter, by anything.
     virtual TSpellFormulaMatch parseSpellFormula(const QString& text) const;
+    // The own cooldown of a row of the spell table with the server's adjustments, without copying
+    // the row: the cooldowns are read for every action button in every frame.
+    virtual int64_t getAdjustedCooldown(const TSpellInfo& tableRow) const;
 
     // For a hotkey's chat text: the spell recognised in it, as parseSpellFormula.
     TSpellFormulaMatch getSpellForChatText(const QString& text) const;

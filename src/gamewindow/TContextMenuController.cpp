@@ -14,7 +14,7 @@
 #include "input/TGameActionVipGroup.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/QmlComponentCreation.h"
-#include "qmlcomponents/QmlContextProperties.h"
+#include "renderer/QmlContextProperties.h"
 
 #include <QCursor>
 #include <QQmlContext>

@@ -17,49 +17,26 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    // The wire sends a vocation plus 10 for a promoted character.
-    constexpr uint8_t PromotionOffset = 10;
-    // 255 in a backpack loss stands for the whole backpack.
-    constexpr uint8_t WholeBackpackLost = 255;
-    constexpr uint32_t PlayerStateCount = 27;
-
     // Skill percentages travel as hundredths.
     float fromHundredths(uint16_t value)
     {
         return static_cast<float>(value) / 100.0f;
     }
 
-    void readFullSkill(shared::TIODeviceReader& reader, SkillInfo& skill)
-    {
-        skill.set_level(reader.readUInt16());
-        skill.set_base_level(reader.readUInt16());
-        skill.set_loyalty_level(reader.readUInt16());
-        skill.set_percent(fromHundredths(reader.readUInt16()));
-    }
-
-    void readPlainSkill(shared::TIODeviceReader& reader, SkillInfo& skill)
-    {
-        skill.set_level(reader.readUInt16());
-        const uint16_t base = reader.readUInt16();
-        skill.set_base_level(base);
-        skill.set_loyalty_level(base);
-        skill.set_percent(0.0f);
-    }
-
-    void readPercentagePair(shared::TIODeviceReader& reader, PercentSkillInfo& skill)
-    {
-        skill.set_value(fromHundredths(reader.readUInt16()));
-        skill.set_base_value(fromHundredths(reader.readUInt16()));
-    }
+    // The wire sends a vocation plus 10 for a promoted character.
+    constexpr uint8_t PromotionOffset = 10;
+    // 255 in a backpack loss stands for the whole backpack.
+    constexpr uint8_t WholeBackpackLost = 255;
+    constexpr uint32_t PlayerStateCount = 27;
 
     void readPlayerDataBasic(TProtobufServerMessageTranslator& translator, GameserverMessagePlayerDataBasic& payload)
     {
         auto& reader = translator.deviceReader();
         payload.set_is_premium(reader.readBool());
         payload.set_premium_until(reader.readUInt32());
-        const uint8_t vocation = reader.readUInt8();
-        payload.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, vocation % PromotionOffset));
-        payload.set_is_promoted(vocation >= PromotionOffset);
+        const TVocationByte vocation = readVocationByte(reader);
+        payload.set_vocation(vocation.vocation);
+        payload.set_is_promoted(vocation.promoted);
         payload.set_has_prey_and_daily_rewards(reader.readBool());
         const uint16_t spellCount = reader.readUInt16();
         translator.checkEntriesFit(spellCount, 2);
@@ -297,6 +274,35 @@ namespace {
     }
 
 } // namespace
+
+TVocationByte readVocationByte(shared::TIODeviceReader& reader)
+{
+    const uint8_t value = reader.readUInt8();
+    return { QUARN_PROTOCOL_ENUM(EVocation, value % PromotionOffset), value >= PromotionOffset };
+}
+
+void readFullSkill(shared::TIODeviceReader& reader, SkillInfo& skill)
+{
+    skill.set_level(reader.readUInt16());
+    skill.set_base_level(reader.readUInt16());
+    skill.set_loyalty_level(reader.readUInt16());
+    skill.set_percent(fromHundredths(reader.readUInt16()));
+}
+
+void readPlainSkill(shared::TIODeviceReader& reader, SkillInfo& skill)
+{
+    skill.set_level(reader.readUInt16());
+    const uint16_t base = reader.readUInt16();
+    skill.set_base_level(base);
+    skill.set_loyalty_level(base);
+    skill.set_percent(0.0f);
+}
+
+void readPercentagePair(shared::TIODeviceReader& reader, PercentSkillInfo& skill)
+{
+    skill.set_value(fromHundredths(reader.readUInt16()));
+    skill.set_base_value(fromHundredths(reader.readUInt16()));
+}
 
 std::vector<TServerMessageReader> playerMessageReaders()
 {

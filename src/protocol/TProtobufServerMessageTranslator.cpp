@@ -3,8 +3,7 @@
 #include "protobuf/client_chat.pb.h"
 #include "protobuf/client_market.pb.h"
 #include "protocol/CheckedProtocolEnum.h"
-#include "protocol/PlayerMessageReaders.h"
-#include "protocol/SessionMessageReaders.h"
+#include "protocol/ServerMessageReaders.h"
 #include "protocol/WorldMessageReaders.h"
 
 #include <QString>
@@ -30,13 +29,6 @@ namespace {
         if (floor < 0 || floor > DeepestFloor)
             throw std::runtime_error(QString("%1 lies on floor %2, off the floors 0 to 15").arg(what).arg(floor)
                                          .toStdString());
-    }
-
-    // A creature name ends at its first NUL; every other string keeps all its characters.
-    std::string nameUpToNul(const QString& text)
-    {
-        const int nul = text.indexOf(QChar(0));
-        return (nul < 0 ? text : text.left(nul)).toStdString();
     }
 
     void setCoordinate(Coordinate& coordinate, int32_t x, int32_t y, int32_t z)
@@ -65,9 +57,8 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(std::shared_p
     , m_mapPosition(10, 8, 7)
     , m_specialAppearances(specialAppearances)
 {
-    for (const auto& readers : { sessionMessageReaders(), worldMessageReaders(), playerMessageReaders() })
-        for (const TServerMessageReader& reader : readers)
-            m_readers.at(reader.opcode) = reader.read;
+    for (const TServerMessageReader& reader : serverMessageReaders())
+        m_readers.at(reader.opcode) = reader.read;
 }
 
 TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
@@ -111,14 +102,6 @@ std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readSeriali
     return parseSerializedMessage<GameclientMessage>(m_deviceReader->readBytes(byteCount), "client");
 }
 
-void TProtobufServerMessageTranslator::readRecordedObjectType(AppearanceTypeUpgradeable& objectType)
-{
-    const uint16_t typeId = m_deviceReader->readUInt16();
-    objectType.set_type_id(typeId);
-    if (m_specialAppearances.isUpgradeable(typeId))
-        objectType.set_tier(m_deviceReader->readUInt8());
-}
-
 std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readRecordedClientMessage()
 {
     const uint8_t type = m_deviceReader->readUInt8();
@@ -142,14 +125,14 @@ std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readRecorde
         const uint8_t browseType = m_deviceReader->readUInt8();
         browse.set_browse_type(QUARN_PROTOCOL_ENUM(EMarketBrowseType, browseType));
         if (browseType == SINGLE_OBJECT)
-            readRecordedObjectType(*browse.mutable_object_type());
+            readAppearanceTypeUpgradeable(*browse.mutable_object_type());
         break;
     }
     case GAMECLIENT_MESSAGE_TYPE_MARKETCREATE: {
         message->set_message_type(GAMECLIENT_MESSAGE_TYPE_MARKETCREATE);
         auto& create = *message->MutableExtension(GameclientMessageMarketCreate::payload);
         create.set_offer_type(QUARN_PROTOCOL_ENUM(EOfferType, m_deviceReader->readUInt8()));
-        readRecordedObjectType(*create.mutable_object_type());
+        readAppearanceTypeUpgradeable(*create.mutable_object_type());
         create.set_amount(m_deviceReader->readUInt16());
         create.set_piece_price(m_deviceReader->readUInt64());
         create.set_anonymous(m_deviceReader->readBool());
@@ -299,7 +282,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& data, uint
         data.set_creature_type(QUARN_PROTOCOL_ENUM(ECreatureType, type));
         if (type == SummonCreatureType)
             data.set_summoner_id(reader.readUInt32());
-        data.set_name(nameUpToNul(reader.readString16()));
+        data.set_name(readTextUpToNul());
         data.set_health_percent(reader.readUInt8());
     } else {
         data.set_replaced_creature_id(id);
@@ -386,6 +369,30 @@ void TProtobufServerMessageTranslator::readMarketOfferID(MarketOfferID& id)
 {
     id.set_termination_timestamp(m_deviceReader->readUInt32());
     id.set_unique_identifier(m_deviceReader->readUInt16());
+}
+
+std::string TProtobufServerMessageTranslator::readTextUpToNul()
+{
+    const QString text = m_deviceReader->readString16();
+    const int nul = text.indexOf(QChar(0));
+    return (nul < 0 ? text : text.left(nul)).toStdString();
+}
+
+void TProtobufServerMessageTranslator::readNameAndOutfit(NameAndOutfit& creature)
+{
+    creature.set_name(readTextUpToNul());
+    readOutfit(*creature.mutable_outfit(), true, true, true);
+}
+
+void TProtobufServerMessageTranslator::readObjectIdentifier(ObjectIdentifier& identifier)
+{
+    identifier.set_type_id(m_deviceReader->readUInt16());
+    identifier.set_subtype(m_deviceReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::readAppearanceTypeUpgradeable(AppearanceTypeUpgradeable& objectType)
+{
+    readTypeWithTier(objectType);
 }
 
 worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::readMapCoordinate(uint16_t x)

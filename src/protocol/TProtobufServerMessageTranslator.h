@@ -53,8 +53,28 @@ public:
     // Whether any of the four colours is not 0.
     virtual bool readOutfitColor(protobuf::protocol::OutfitColor& color);
     virtual void readMarketOfferID(protobuf::protocol::MarketOfferID& id);
+    // A name kept up to its first NUL and a full outfit: the creatures of prey and kill tracking.
+    virtual void readNameAndOutfit(protobuf::protocol::NameAndOutfit& creature);
+    // u16 type id, then u8 → second value; both always present.
+    virtual void readObjectIdentifier(protobuf::protocol::ObjectIdentifier& identifier);
+    // u16 type id, then a tier byte only when the type is upgradeable.
+    virtual void readAppearanceTypeUpgradeable(protobuf::protocol::AppearanceTypeUpgradeable& objectType);
+    // The same layout into any record with a type id and a tier.
+    template <typename Entry> void readTypeWithTier(Entry& entry)
+    {
+        const uint16_t typeId = m_deviceReader->readUInt16();
+        entry.set_type_id(typeId);
+        if (m_specialAppearances.isUpgradeable(typeId))
+            entry.set_tier(m_deviceReader->readUInt8());
+    }
 
     shared::TIODeviceReader& deviceReader() { return *m_deviceReader; }
+    const appearances::TSpecialAppearancesForProtocolParsing& specialAppearances() const
+    {
+        return m_specialAppearances;
+    }
+    // A string kept only up to its first NUL (creature names and spoken texts); all its bytes are consumed.
+    std::string readTextUpToNul();
     // A map coordinate, refused when its floor lies beyond 15.
     worldmap::TWorldMapCoordinate readMapCoordinate(uint16_t x = 0xFFFF);
     void readMapCoordinate(protobuf::protocol::Coordinate& coordinate, uint16_t x = 0xFFFF);
@@ -65,8 +85,6 @@ public:
     void checkEntriesFit(uint32_t count, uint32_t smallestEntryBytes) const;
 
 private:
-    void readRecordedObjectType(protobuf::protocol::AppearanceTypeUpgradeable& objectType);
-
     std::shared_ptr<TProtocolReader> m_protocolReader;
     std::shared_ptr<shared::TIODeviceReader> m_deviceReader;
     worldmap::TWorldMapCoordinate m_mapPosition;

@@ -17,6 +17,8 @@ namespace {
 constexpr unsigned char Magic = 0x70;
 constexpr int HighestCodecId = 23;
 constexpr size_t LongestLengthField = 5;
+// No asset comes near this; a header that claims more is damaged or hostile.
+constexpr uint64_t LargestUnpackedLength = uint64_t(256) << 20;
 
 enum TCodec {
     Stored = 0,
@@ -28,6 +30,20 @@ enum TCodec {
     RangeCodedLz = 14,
     BitPackedLz = 21,
 };
+
+// The most one payload byte of a codec can grow into: stored bytes do not grow, deflate reaches
+// 1032:1, and the LZ coders, whose repeated matches cost a fraction of a bit, get a generous bound.
+uint64_t largestExpansion(int codec)
+{
+    switch (codec) {
+    case Stored:
+        return 1;
+    case RawDeflate:
+        return 1032;
+    default:
+        return uint64_t(1) << 16;
+    }
+}
 
 struct THeader {
     int codec = 0;
@@ -217,7 +233,8 @@ bool unpackRangeCodedLz(const unsigned char* payload, size_t packedLength, unsig
             std::memcpy(out + written, data, taken);
             written += taken;
             return taken;
-        });
+        },
+        unpackedLength);
     return result == 0 && read == packedLength && written == unpackedLength;
 }
 } // namespace
@@ -236,19 +253,27 @@ bool bundleUnpackString(std::string& out, const std::string& in, uint64_t maximu
         out = in;
         return false;
     }
+    // Nothing is allocated beyond what the payload can grow into: a stored payload yields at most
+    // itself, and a longer claim for another codec is refused.
+    const uint64_t length = header.codec == Stored ? std::min(header.unpackedLength, header.packedLength)
+                                                   : header.unpackedLength;
+    if (length > std::min(LargestUnpackedLength, header.packedLength * largestExpansion(header.codec))) {
+        out = in;
+        return false;
+    }
     try {
-        out.assign(header.unpackedLength, '\0');
+        out.assign(length, '\0');
     } catch (const std::bad_alloc&) {
         out = in;
         return false;
     }
-    size_t length = out.size();
+    size_t produced = out.size();
     const auto* payload = reinterpret_cast<const unsigned char*>(in.data()) + header.payloadOffset;
-    if (!bundleUnpack(header.codec, payload, header.packedLength, reinterpret_cast<unsigned char*>(&out[0]), length)) {
+    if (!bundleUnpack(header.codec, payload, header.packedLength, reinterpret_cast<unsigned char*>(&out[0]), produced)) {
         out = in;
         return false;
     }
-    out.resize(length);
+    out.resize(produced);
     return true;
 }
 

@@ -618,7 +618,7 @@ private:
 
 } // namespace
 
-int bundleCodec14Decode(const bundleCodec14Reader& reader, const bundleCodec14Writer& writer)
+int bundleCodec14Decode(const bundleCodec14Reader& reader, const bundleCodec14Writer& writer, uint64_t outputLength)
 {
     uint8_t properties[PropertiesSize];
     size_t have = 0;
@@ -628,8 +628,11 @@ int bundleCodec14Decode(const bundleCodec14Reader& reader, const bundleCodec14Wr
             return bundleCodec14InputEnded;
         have += delivered;
     }
-    const uint32_t dictionarySize = (uint32_t(properties[0]) << 24) | (uint32_t(properties[1]) << 16)
+    const uint32_t claimedDictionarySize = (uint32_t(properties[0]) << 24) | (uint32_t(properties[1]) << 16)
         | (uint32_t(properties[2]) << 8) | properties[3];
+    // A window that wraps only after the last output byte decodes exactly like a larger one.
+    const auto dictionarySize = static_cast<uint32_t>(
+        std::min<uint64_t>(claimedDictionarySize, std::max<uint64_t>(outputLength, 1)));
     const uint32_t codedBlockSize = (uint32_t(properties[4]) << 16) | (uint32_t(properties[5]) << 8) | properties[6];
     const uint32_t rawBlockSize = (uint32_t(properties[7]) << 16) | (uint32_t(properties[8]) << 8) | properties[9];
     try {

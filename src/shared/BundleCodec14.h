@@ -4,6 +4,7 @@
 // per-block transforms (x86 addresses, a small word dictionary, byte deltas).
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace shared {
@@ -18,7 +19,10 @@ constexpr int bundleCodec14BadData = -96;
 constexpr int bundleCodec14WriterFull = -97;
 constexpr int bundleCodec14InputEnded = -98;
 
-// Decodes a whole payload block by block through the writer.
-int bundleCodec14Decode(const bundleCodec14Reader& reader, const bundleCodec14Writer& writer);
+// Decodes a whole payload block by block through the writer. Matches never reach back beyond the
+// `outputLength` bytes the writer can take, so the window is never made larger than that, whatever
+// dictionary size the payload claims.
+int bundleCodec14Decode(
+    const bundleCodec14Reader& reader, const bundleCodec14Writer& writer, uint64_t outputLength = UINT64_MAX);
 
 } // namespace shared

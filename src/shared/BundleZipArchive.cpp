@@ -13,18 +13,34 @@ const std::string SizeKey = "size";
 const std::string CompressedSizeKey = "zlen";
 const std::string TypeKey = "type";
 
-bool extractEntry(zip_t* zip, const zip_stat_t& stat, std::string& data)
+// The archives hold a player's configuration files; an entry claiming more is damaged or hostile.
+constexpr zip_uint64_t LargestEntrySize = zip_uint64_t(256) << 20;
+constexpr zip_uint64_t ReadPiece = 65536;
+
+// Reads the entry in pieces, so memory follows the bytes that really arrive, not the size the
+// directory claims; the entry is whole only when exactly the claimed size arrived.
+bool extractEntry(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::string& data)
 {
-    const zip_int64_t index = zip_name_locate(zip, stat.name, 0);
-    if (index < 0)
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > LargestEntrySize)
         return false;
-    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* file = zip_fopen_index(zip, index, 0);
     if (!file)
         return false;
-    data.assign(stat.size, '\0');
-    const zip_int64_t read = data.empty() ? 0 : zip_fread(file, &data[0], data.size());
+    data.clear();
+    bool failed = false;
+    for (;;) {
+        const size_t at = data.size();
+        // One byte more than is left shows an entry longer than claimed.
+        const auto wanted = static_cast<size_t>(std::min<zip_uint64_t>(ReadPiece, stat.size - at + 1));
+        data.resize(at + wanted);
+        const zip_int64_t read = zip_fread(file, &data[at], wanted);
+        failed = read < 0;
+        data.resize(at + static_cast<size_t>(std::max<zip_int64_t>(read, 0)));
+        if (read <= 0 || data.size() > stat.size)
+            break;
+    }
     zip_fclose(file);
-    return read == static_cast<zip_int64_t>(stat.size);
+    return !failed && data.size() == stat.size;
 }
 
 // The finished archive's bytes, read back from the memory source libzip wrote into.
@@ -98,7 +114,7 @@ bool bundleReadZipArchive(bundleArchive& archive, const std::string& zipBytes)
         entry[SizeKey] = std::to_string(stat.size);
         entry[CompressedSizeKey] = std::to_string(stat.comp_size);
         archive.push_back(entry);
-        complete = extractEntry(zip, stat, archive.back()[DataKey]);
+        complete = extractEntry(zip, static_cast<zip_uint64_t>(i), stat, archive.back()[DataKey]);
         if (complete)
             archive.back()[TypeKey] = "ZIP";
     }

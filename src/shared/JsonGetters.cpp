@@ -21,6 +21,19 @@ TJsonValueValidator typedValue(const QJsonObject& object, const QString& key, QJ
 }
 } // namespace
 
+std::optional<int64_t> getJsonIntegerWithin(const QJsonValue& value, int64_t minimum, int64_t maximum)
+{
+    const double number = value.toDouble();
+    // Only numbers inside the 64-bit range are converted; the comparisons also refuse NaN.
+    if (!value.isDouble() || !(number >= -9223372036854775808.0 && number < 9223372036854775808.0)
+        || number != static_cast<double>(static_cast<int64_t>(number)))
+        return std::nullopt;
+    const auto integer = static_cast<int64_t>(number);
+    if (integer < minimum || integer > maximum)
+        return std::nullopt;
+    return integer;
+}
+
 bool getJsonBool(const QJsonObject& object, const QString& key, bool defaultValue)
 {
     const TJsonValueValidator value = typedValue(object, key, QJsonValue::Bool);
@@ -32,10 +45,9 @@ int getJsonIntClamped(const QJsonObject& object, const QString& key, int minimum
     TJsonValueValidator value = typedValue(object, key, QJsonValue::Double);
     if (!value.isValid())
         return clamp(defaultValue, minimum, maximum);
-    const double number = value.getValue().toDouble();
     // Like QJsonValue::toInt with the fallback 0, without converting an out-of-range double.
-    const int converted = value.isInteger().isValid() ? static_cast<int>(number) : 0;
-    return clamp(converted, minimum, maximum);
+    const auto converted = getJsonIntegerWithin(value.getValue(), INT32_MIN, INT32_MAX);
+    return clamp(static_cast<int>(converted.value_or(0)), minimum, maximum);
 }
 
 double getJsonDoubleClamped(

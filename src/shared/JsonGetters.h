@@ -4,11 +4,18 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace shared {
 
 bool getJsonBool(const QJsonObject& object, const QString& key, bool defaultValue);
+// A whole JSON number within [minimum, maximum]; anything else (a fraction, 1e300, NaN, another type)
+// gives nothing, and nothing out of range is ever converted.
+std::optional<int64_t> getJsonIntegerWithin(const QJsonValue& value, int64_t minimum, int64_t maximum);
 // A number with a fraction or beyond 32 bits reads as 0 before clamping.
 int getJsonIntClamped(const QJsonObject& object, const QString& key, int minimum, int maximum, int defaultValue);
 double getJsonDoubleClamped(

@@ -1,23 +1,19 @@
 #include "shared/WebServiceCache.h"
 
 #include "shared/QuarnInstallationNames.h"
-#include "shared/TJsonObjectValidator.h"
+#include "shared/JsonGetters.h"
 
 #include <optional>
 
 namespace shared {
 
 namespace {
-// A document without a whole-number stamp counts as stale.
+// A document without a whole, non-negative stamp that a double holds exactly counts as stale;
+// so no stamp can overflow the age computed from it.
 std::optional<qint64> stampOf(const QJsonObject& document)
 {
-    TJsonValueValidator stamp = TJsonObjectValidator(document).value(lastUpdateTimestampKey);
-    if (!stamp.isType(QJsonValue::Double).isValid())
-        return std::nullopt;
-    const double seconds = stamp.getValue().toDouble();
-    if (seconds != qint64(seconds))
-        return std::nullopt;
-    return qint64(seconds);
+    constexpr int64_t largestExactStamp = int64_t(1) << 53;
+    return getJsonIntegerWithin(document.value(lastUpdateTimestampKey), 0, largestExactStamp);
 }
 } // namespace
 

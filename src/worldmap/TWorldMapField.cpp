@@ -101,6 +101,9 @@ void TWorldMapField::setAppearanceInstances(const TInstances& instances)
     m_appearanceInstancesInDrawOrder.clear();
     for (const auto& instance : instances)
         insertAppearanceInstance(instance, maximumNumberOfAppearanceInstances);
+    // Without instances nothing above updated the flags, which still told of the old stack.
+    if (instances.empty())
+        updateAll();
     emit appearanceInstancesChanged(this);
 }
 

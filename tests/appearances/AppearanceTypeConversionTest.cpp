@@ -213,6 +213,45 @@ TEST(AppearanceTypeConversion, SpriteCountsThatDoNotFitThePatternGetTheFallback)
     }
 }
 
+TEST(AppearanceTypeConversion, HostilePatternSizesGetTheFallbackWithoutAllocating)
+{
+    // A pattern 0xFFFFFFFF wide asks for one bounding box per direction; 0x7FFFFFFF in every
+    // size makes a product that wraps in 64 bits and could pass a divisibility check.
+    const struct {
+        uint32_t width, height, depth, layers;
+    } cases[] = { { 0xFFFFFFFFu, 1, 1, 1 }, { 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF },
+        { 0x10000, 0x10000, 0x10000, 0x10000 } };
+    for (const auto& c : cases) {
+        asset::Appearance record;
+        record.set_id(1);
+        asset::SpriteInfo* info = &addFrameGroup(record, asset::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, { 1 });
+        info->set_pattern_width(c.width);
+        info->set_pattern_height(c.height);
+        info->set_pattern_depth(c.depth);
+        info->set_layers(c.layers);
+        const TAppearanceType type = convert(record);
+        EXPECT_EQ(type.frameGroups.at(EFrameGroup::OBJECT_INITIAL), fallbackSpritesInfo()) << c.width;
+    }
+
+    TAppearanceTypeSpritesInfo wrapped;
+    wrapped.patternWidth = wrapped.patternHeight = wrapped.patternDepth = wrapped.layers = 0x7FFFFFFF;
+    wrapped.sprites.resize(4);
+    EXPECT_EQ(wrapped.getPhaseCount(), 0u);
+    wrapped.patternWidth = -2;
+    EXPECT_EQ(wrapped.getPhaseCount(), 0u);
+}
+
+TEST(AppearanceTypeConversion, AnObjectWithOnlyAMovingGroupDrawsTheFallback)
+{
+    asset::Appearance record;
+    record.set_id(2);
+    addFrameGroup(record, asset::FIXED_FRAME_GROUP_OUTFIT_MOVING, 1, 1, 1, { 5 });
+    for (const auto kind : { EAppearanceKind::OBJECT, EAppearanceKind::EFFECT, EAppearanceKind::MISSILE }) {
+        const TAppearanceType type = convert(record, kind);
+        EXPECT_EQ(type.getFrameGroupSpriteInfo(EFrameGroup::OBJECT_INITIAL), fallbackSpritesInfo());
+    }
+}
+
 TEST(AppearanceTypeConversion, AllSpritesOpaqueNeedsEveryGroupOpaque)
 {
     asset::Appearance record;

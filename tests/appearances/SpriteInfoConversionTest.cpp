@@ -108,6 +108,10 @@ TEST(SpriteInfoConversion, BoundingBoxesArePaddedWithTheBoundingSquare)
     empty.set_bounding_square(20);
     EXPECT_EQ(convertSpriteInfo(empty, testSpritesheets()).boundingBoxesPerDirection,
         (std::vector<QRect> { QRect(44, 44, 20, 20) }));
+
+    // A hostile width asks for four billion boxes: no more directions than sprites are made.
+    empty.set_pattern_width(0xFFFFFFFFu);
+    EXPECT_EQ(convertSpriteInfo(empty, testSpritesheets()).boundingBoxesPerDirection.size(), 1u);
 }
 
 } // namespace quarn::appearances::tests

@@ -181,6 +181,13 @@ TEST_F(TStandAloneClientConfigConverterTest, OpenChannelsAndIgnoreLists)
     EXPECT_TRUE(converter.getWhiteBlacklistOptions().blacklistedNames.empty());
 }
 
+TEST_F(TStandAloneClientConfigConverterTest, AnOverlongHotkeyTextIsCutToWhatTheOptionsCanHold)
+{
+    const QString text(300, 'w');
+    EXPECT_TRUE(convert(QStringLiteral("Hotkey = (3,\"%1\",0,0,1)").arg(text)));
+    EXPECT_EQ(binding("Default", HOTKEY_CHAT_MODE_OFF, "F4").chatText, text.left(255));
+}
+
 TEST_F(TStandAloneClientConfigConverterTest, TextHotkeyCreatesDefaultSetFromGlobalShortcuts)
 {
     EXPECT_TRUE(convert(R"(Hotkey = (3,"hello\n",0,0,1))"));

@@ -3,7 +3,7 @@
 #include "client/TGameApplication.h"
 #include "client/TPreventCloseEventFilter.h"
 #include "logging/Logging.h"
-#include "qmlcomponents/QmlContextProperties.h"
+#include "renderer/QmlContextProperties.h"
 #include "shared/TCrashHandler.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "JsonText.h"
+#include "support/TLogMessageCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@ using namespace quarn::config;
 using quarn::configtest::json;
 
 namespace {
-
-std::string thrownText(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 std::vector<std::pair<QString, QString>> keysAndActions(const THotkeyBindingList& list)
 {
@@ -68,7 +59,7 @@ TEST(HotkeyOptionsJson, ActionSettingTakesTheFirstKindPresent)
     EXPECT_TRUE(readHotkeyActionSetting(json(R"({"other": 1})")).isEmpty());
 }
 
-TEST(HotkeyOptionsJson, ChatTextsLongerThan255CodeUnitsFailTheWholeDocument)
+TEST(HotkeyOptionsJson, AChatTextLongerThan255CodeUnitsCostsOnlyItsOwnBinding)
 {
     const auto options = [](int length, bool inMapping) {
         QJsonObject setting { { "chatText", QString(length, 'x') } };
@@ -83,9 +74,12 @@ TEST(HotkeyOptionsJson, ChatTextsLongerThan255CodeUnitsFailTheWholeDocument)
     };
     EXPECT_EQ(
         readHotkeyOptions(options(255, false)).hotkeySets.at("A").bindingLists.at(HOTKEY_CHAT_MODE_OFF).size(), 1u);
-    EXPECT_EQ(thrownText([&] { readHotkeyOptions(options(256, false)); }), "Ctrl+B: Hotkey chat text is too long.");
-    EXPECT_EQ(thrownText([&] { readHotkeyOptions(options(256, true)); }),
-        "actionbar 2 button 4: Hotkey chat text is too long.");
+    quarn::testsupport::TLogMessageCollector warnings(QtWarningMsg);
+    EXPECT_TRUE(readHotkeyOptions(options(256, false)).hotkeySets.at("A").bindingLists.at(HOTKEY_CHAT_MODE_OFF).empty());
+    THotkeyOptions mapped = readHotkeyOptions(options(256, true));
+    EXPECT_TRUE(mapped.hotkeySets.at("A").actionBarMappings.buttonSetting(2, 4).isEmpty());
+    EXPECT_TRUE(warnings.text().contains("Hotkey Ctrl+B: Hotkey chat text is too long. It is left out."));
+    EXPECT_TRUE(warnings.text().contains("Hotkey actionbar 2 button 4: Hotkey chat text is too long."));
 }
 
 TEST(HotkeyOptionsJson, SetsSkipMalformedElementsAndAlwaysHaveBothLists)

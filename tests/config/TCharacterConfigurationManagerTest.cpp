@@ -288,14 +288,22 @@ TEST_F(CharacterConfigurationManager, ForwardsGameActionsAndOffersItsStorages)
     EXPECT_EQ(m_manager->getCyclopediaMapCharacterConfigurationStorage(), m_storages[12]);
 }
 
-TEST_F(CharacterConfigurationManager, AMissingStorageConnectsNothing)
+TEST_F(CharacterConfigurationManager, AMissingStorageDoesNotStopTheOthersFromBeingSaved)
 {
     const auto& s = m_storages;
+    m_manager.reset();
     TCharacterConfigurationManager incomplete(
         m_fileSystem, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12], nullptr);
     QSignalSpy changed(&incomplete, &TCharacterConfigurationManager::configurationChangedFromUserInput);
+    QSignalSpy published(&incomplete, &TCharacterConfigurationManager::publishGameAction);
+    incomplete.onPlayerCreatureLoaded(7);
     storage(0).change(1);
-    EXPECT_EQ(changed.count(), 0);
+    emit storage(9).publishGameAction(std::make_shared<quarn::input::IGameAction>());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(published.count(), 1);
+    incomplete.saveCharacterConfiguration();
+    EXPECT_EQ(readSection(7, "itemprices").value("value").toInt(), 1);
+    EXPECT_EQ(filesOf(7).size(), 13);
 }
 
 } // namespace

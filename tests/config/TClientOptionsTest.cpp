@@ -119,6 +119,15 @@ TEST_F(TClientOptionsTest, ValuesReadFromAFileAreKeptWithinTheirLimits)
     }
 }
 
+TEST_F(TClientOptionsTest, WindowValuesBeyondAnyScreenTakeTheirDefault)
+{
+    const auto options = loadFile(R"({"clientOptionsVersion": 1e10, "clientWindowOptions": {
+        "clientWindowPositionX": 2147483647, "clientWindowPositionY": -30,
+        "clientWindowWidth": 800, "clientWindowHeight": 1e300}})");
+    EXPECT_FALSE(options->hasLoadingFailed());
+    EXPECT_EQ(options->getClientWindowOptions().geometry, QRect(0, -30, 800, 0));
+}
+
 TEST_F(TClientOptionsTest, SchemeRowsOutsideTheListsReadAsTheDefaultSchemes)
 {
     const auto options = loadFile(R"({"clientOptionsVersion": 6,
@@ -187,11 +196,7 @@ TEST_F(TClientOptionsTest, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreSaved)
     };
     const TCase cases[] = {
         { "broken JSON", R"({"options": {"vSyncEnabled": fal)" },
-        { "chat text over the limit",
-            QStringLiteral(R"({"clientOptionsVersion": 6, "hotkeyOptions": {"hotkeySets": {"Knight": {"chatOff":
-                [{"keysequence": "F1", "actionsetting": {"chatText": "%1"}}]}}}})")
-                .arg(QString(256, 'a'))
-                .toUtf8() },
+        { "truncated document", R"({"clientOptionsVersion": 6, "options": {)" },
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -215,6 +220,26 @@ TEST_F(TClientOptionsTest, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreSaved)
         EXPECT_EQ(QJsonDocument::fromJson(installation.readFile(optionsFile)).object().value("clientOptionsVersion"),
             QJsonValue(6));
     }
+}
+
+TEST_F(TClientOptionsTest, AnOverlongHotkeyTextCostsOnlyItsBindingNotTheFile)
+{
+    const auto options = loadFile(QStringLiteral(R"({"clientOptionsVersion": 6, "options": {"vSyncEnabled": false},
+        "hotkeyOptions": {"hotkeySets": {"Knight": {"chatOff": [
+            {"keysequence": "F1", "actionsetting": {"chatText": "%1"}},
+            {"keysequence": "F2", "actionsetting": {"chatText": "kept"}}]}}}})")
+                                      .arg(QString(256, 'a'))
+                                      .toUtf8());
+    EXPECT_FALSE(options->hasLoadingFailed());
+    EXPECT_FALSE(options->getBoolOption(EClientOption::VSyncEnabled));
+    const THotkeyOptions hotkeys = options->getHotkeyOptions();
+    const THotkeyBindingList& bindings = hotkeys.hotkeySets.at("Knight").bindingLists.at(HOTKEY_CHAT_MODE_OFF);
+    const auto& byKey = bindings.get<THotkeyBindingsByKeySequence>();
+    const auto kept = byKey.find(QKeySequence(Qt::Key_F2));
+    ASSERT_NE(kept, byKey.end());
+    EXPECT_EQ(kept->setting.chatText, "kept");
+    for (const THotkeyBinding& binding : bindings)
+        EXPECT_LE(binding.setting.chatText.size(), 255) << binding.keySequence.toString().toStdString();
 }
 
 TEST_F(TClientOptionsTest, ANullDateTimeIsSavedAsZeroInEveryTimeZone)

@@ -2,7 +2,7 @@
 #include "creatures/CreatureMarkColors.h"
 #include "gamewindow/InterfaceColors.h"
 #include "gamewindow/InterfaceTexts.h"
-#include "qmlcomponents/QmlContextProperties.h"
+#include "renderer/QmlContextProperties.h"
 #include "sprites/MapIconPaths.h"
 
 #include <gtest/gtest.h>

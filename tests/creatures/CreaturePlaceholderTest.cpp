@@ -121,3 +121,22 @@ TEST_F(TCreaturePlaceholderTest, TheElevationFollowsTheStep)
 }
 
 } // namespace quarn::creatures::tests
+
+namespace quarn::creatures::tests {
+
+TEST_F(TCreaturePlaceholderTest, TheFramePictureIsMadeAgainOnlyWhenItsColoursChange)
+{
+    creature->setOutfitInstance(outfit(128));
+    creature->setTemporaryMark(Qt::red, 0);
+    const auto first = renderInfos({ 5, 6, 7 }).at(0).spriteInfo;
+    EXPECT_EQ(renderInfos({ 5, 6, 7 }).at(0).spriteInfo, first);
+    creature->setTemporaryMark(Qt::blue, 0);
+    const auto changed = std::dynamic_pointer_cast<const appearances::TCreatureMarkAppearanceInstanceSpriteInfo>(
+        renderInfos({ 5, 6, 7 }).at(0).spriteInfo);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->getColours(), creature->getWorldMapFrameColours());
+    EXPECT_EQ(changed->getColours().back(), QColor(Qt::blue));
+}
+
+} // namespace quarn::creatures::tests

@@ -17,8 +17,8 @@ TEST(TProtobufServerMessageTranslator, StartsAtItsDefaultMapPosition)
     EXPECT_EQ(input.translator->getMapPosition(), worldmap::TWorldMapCoordinate(10, 8, 7));
 }
 
-// Unknown opcodes, the key frames and the messages of groups the translator does not read
-// yet all come out as the Unknown payload after one byte: they are never read as empty.
+// Unknown opcodes and the key frames come out as the Unknown payload after one byte: they are
+// never read as empty.
 TEST(TProtobufServerMessageTranslator, OpcodesWithoutReaderGiveTheUnknownPayloadAfterOneByte)
 {
     struct TCase {
@@ -27,7 +27,7 @@ TEST(TProtobufServerMessageTranslator, OpcodesWithoutReaderGiveTheUnknownPayload
     };
     for (const TCase& testCase : { TCase { 0, GAMESERVER_MESSAGE_TYPE_UNKNOWN }, { 5, GAMESERVER_MESSAGE_TYPE_UNKNOWN },
              { 1, GAMESERVER_MESSAGE_TYPE_KEYFRAMEBEGIN }, { 2, GAMESERVER_MESSAGE_TYPE_KEYFRAMEEND },
-             { 110, GAMESERVER_MESSAGE_TYPE_UNKNOWN }, { 124, GAMESERVER_MESSAGE_TYPE_UNKNOWN },
+             { 46, GAMESERVER_MESSAGE_TYPE_UNKNOWN }, { 99, GAMESERVER_MESSAGE_TYPE_UNKNOWN },
              { 255, GAMESERVER_MESSAGE_TYPE_UNKNOWN } }) {
         SCOPED_TRACE(int(testCase.opcode));
         TTranslatorOnBytes input(QByteArray(1, char(testCase.opcode)) + QByteArray::fromHex("1D"));

@@ -56,6 +56,12 @@ TTranslatorOnBytes::TTranslatorOnBytes(const QByteArray& bytes)
 
 namespace {
 
+    std::vector<const TTranslationTable*>& registeredTables()
+    {
+        static std::vector<const TTranslationTable*> tables;
+        return tables;
+    }
+
     std::string hexOf(const std::string& bytes)
     {
         return QByteArray::fromStdString(bytes).toHex(' ').toStdString();
@@ -75,13 +81,29 @@ namespace {
 
 } // namespace
 
+TTranslationTable::TTranslationTable(std::vector<TTranslationCase> rows)
+    : cases(std::move(rows))
+{
+    registeredTables().push_back(this);
+}
+
+const std::vector<const TTranslationTable*>& translationTables()
+{
+    return registeredTables();
+}
+
+QByteArray setUpBytes(const TTranslationCase& row)
+{
+    return bytesFromHex(setUpHex(row.mapPosition));
+}
+
 void expectTranslations(const std::vector<TTranslationCase>& cases)
 {
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const QByteArray message = bytesFromHex(testCase.hex);
-        const QByteArray setUpBytes = bytesFromHex(setUpHex(testCase.mapPosition));
-        TTranslatorOnBytes input(setUpBytes + message + QByteArray(1, '\x1D'));
+        const QByteArray mapBytes = setUpBytes(testCase);
+        TTranslatorOnBytes input(mapBytes + message + QByteArray(1, '\x1D'));
         setUp(input, testCase.mapPosition);
         std::shared_ptr<GameserverMessage> read;
         try {
@@ -101,7 +123,7 @@ void expectTranslations(const std::vector<TTranslationCase>& cases)
         EXPECT_TRUE(input.atEnd());
 
         for (int length = 1; length < message.size(); ++length) {
-            TTranslatorOnBytes prefix(setUpBytes + message.left(length));
+            TTranslatorOnBytes prefix(mapBytes + message.left(length));
             setUp(prefix, testCase.mapPosition);
             EXPECT_THROW(prefix.translator->readServerMessage(), std::runtime_error) << "prefix of " << length;
         }
@@ -128,6 +150,14 @@ void setCoordinate(Coordinate& coordinate, uint32_t x, uint32_t y, uint32_t z)
     coordinate.set_x(x);
     coordinate.set_y(y);
     coordinate.set_z(z);
+}
+
+void setOutfitColors(OutfitColor& colors, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail)
+{
+    colors.set_head(head);
+    colors.set_torso(torso);
+    colors.set_legs(legs);
+    colors.set_detail(detail);
 }
 
 } // namespace quarn::protocol::tests

@@ -58,6 +58,17 @@ struct TTranslationCase {
 // ping read after it comes out whole), and every proper prefix of it must fail cleanly.
 void expectTranslations(const std::vector<TTranslationCase>& cases);
 
+// A table of rows defined at namespace scope registers itself, so that the tests over all
+// opcodes (coverage, mutated input) reach every row of this test program whichever test runs.
+struct TTranslationTable {
+    explicit TTranslationTable(std::vector<TTranslationCase> rows);
+    std::vector<TTranslationCase> cases;
+};
+const std::vector<const TTranslationTable*>& translationTables();
+// The bytes a row's translator reads before the row's message: the full map that sets its
+// map position, if any.
+QByteArray setUpBytes(const TTranslationCase& row);
+
 struct TMalformedCase {
     std::string name;
     std::string hex;
@@ -78,5 +89,6 @@ Payload& expectPayload(protobuf::protocol::GameserverMessage& message, protobuf:
 }
 
 void setCoordinate(protobuf::protocol::Coordinate& coordinate, uint32_t x, uint32_t y, uint32_t z);
+void setOutfitColors(protobuf::protocol::OutfitColor& colors, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail);
 
 } // namespace quarn::protocol::tests

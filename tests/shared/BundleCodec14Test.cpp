@@ -2,12 +2,14 @@
 #include "shared/Bundle.h"
 
 #include "Codec14TestEncoder.h"
+#include "HeapUsage.h"
 #include "PackedBufferTestData.h"
 
 #include <gtest/gtest.h>
 
 using namespace shared;
 using testcodecs::generatedAssetData;
+using testcodecs::heapBytesInUse;
 using testcodecs::packedBuffer;
 using testcodecs::TCodec14TestEncoder;
 
@@ -216,4 +218,36 @@ TEST(BundleCodec14, TextBlockMustExpandToItsLeadingLength)
     TCodec14TestEncoder encoder(4096, 64, 4096);
     encoder.lz("\xEB", 2, 4);
     EXPECT_EQ(decode(encoder.finish()).result, bundleCodec14BadData);
+}
+
+TEST(BundleCodec14, AClaimedDictionaryLargerThanTheOutputIsNeverAllocated)
+{
+    const std::string stored = "00011 000 00001 1" + byteBits("ABC") + "00000 0" + EndBlock;
+    std::string hostile = payload(RangeStart, stored);
+    hostile.replace(0, 4, "\xFF\xFF\xFF\xFF"); // a dictionary of 4 GiB for three bytes of output
+
+    const size_t before = heapBytesInUse();
+    size_t largestDuringDecoding = 0;
+    std::string out;
+    size_t read = 0;
+    const int result = bundleCodec14Decode(
+        [&](unsigned char* buffer, size_t count) {
+            const size_t delivered = std::min(count, hostile.size() - read);
+            std::copy_n(hostile.data() + read, delivered, buffer);
+            read += delivered;
+            return delivered;
+        },
+        [&](const unsigned char* data, size_t count) {
+            largestDuringDecoding = std::max(largestDuringDecoding, heapBytesInUse());
+            out.append(reinterpret_cast<const char*>(data), count);
+            return count;
+        },
+        3);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(out, "ABC");
+    EXPECT_LT(largestDuringDecoding - before, size_t(16) << 20);
+
+    std::string unpacked;
+    EXPECT_TRUE(unpack14(hostile, 3, unpacked));
+    EXPECT_EQ(unpacked, "ABC");
 }

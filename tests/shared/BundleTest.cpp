@@ -5,6 +5,7 @@
 #include "PackedBufferTestData.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 using shared::bundleUnpack;
@@ -109,6 +110,31 @@ TEST(Bundle, UnpackRefusesEmptyArguments)
     length = 4;
     EXPECT_TRUE(bundleUnpack(0, payload, 1, out, length));
     EXPECT_EQ(length, 1u);
+}
+
+TEST(Bundle, ClaimedLengthsThePayloadCannotHoldAreRefusedBeforeAllocating)
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+
+    const struct {
+        std::string in;
+        const char* what;
+    } cases[] = {
+        { packedBuffer(3, 10 * 1032 + 1, std::string(10, '\x01')), "deflate beyond 1032:1" },
+        { packedBuffer(5, uint64_t(20) << 16 | 1, std::string(20, '\x01')), "LZMA beyond its bound" },
+        { packedBuffer(5, uint64_t(300) << 20, std::string(8192, '\x01')), "more than any asset holds" },
+    };
+    for (const auto& c : cases)
+        expectUnchanged(c.in, c.what);
+    // A stored payload never grows: 4 GiB claimed for one byte yields that byte.
+    const TUnpacked stored = unpack(bytes({ 0x70, 0x00, 0xff, 0xff, 0xff, 0xff, 0x0f, 0x01, 0x41 }));
+    EXPECT_TRUE(stored.ok);
+    EXPECT_EQ(stored.out, "A");
+
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 64 * 1024) << "KiB touched while refusing";
 }
 
 TEST(Bundle, RawDeflate)

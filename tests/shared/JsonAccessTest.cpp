@@ -43,6 +43,33 @@ TEST(JsonGetters, IntegersTakeTheDefaultOnlyForMissingOrMistypedKeysAndAreClampe
             << QJsonDocument(QJsonObject { { "k", testCase.value } }).toJson(QJsonDocument::Compact).toStdString();
 }
 
+TEST(JsonGetters, OnlyWholeNumbersInsideTheRangeAreConverted)
+{
+    const struct {
+        QJsonValue value;
+        int64_t minimum, maximum;
+        std::optional<int64_t> expected;
+    } cases[] = {
+        { 3, 0, 10, 3 },
+        { -4, -4, 0, -4 },
+        { 11, 0, 10, std::nullopt },
+        { 2.5, 0, 10, std::nullopt },
+        { QStringLiteral("3"), 0, 10, std::nullopt },
+        { 1e10, INT32_MIN, INT32_MAX, std::nullopt },
+        { 1e10, INT64_MIN, INT64_MAX, int64_t(10000000000) },
+        { 1e300, INT64_MIN, INT64_MAX, std::nullopt },
+        { -1e300, INT64_MIN, INT64_MAX, std::nullopt },
+        { 9223372036854775808.0, INT64_MIN, INT64_MAX, std::nullopt },
+        { -9223372036854775808.0, INT64_MIN, INT64_MAX, INT64_MIN },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(getJsonIntegerWithin(c.value, c.minimum, c.maximum), c.expected) << c.value.toDouble();
+
+    // A number beyond 32 bits reads as 0 before clamping, as the clamped getter promises.
+    EXPECT_EQ(getJsonIntClamped(QJsonObject { { "n", 1e300 } }, "n", -5, 5, 1), 0);
+    EXPECT_EQ(getJsonIntClamped(QJsonObject { { "n", -1e10 } }, "n", -5, 5, 1), 0);
+}
+
 TEST(JsonGetters, DoublesAreClampedLikeIntegers)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -43,7 +43,9 @@ TEST(WebServiceCache, DocumentsWithoutAWholeStampAreStale)
 {
     const QDateTime now = berlin(5, 5, 12, 0);
     for (const QJsonValue& stamp :
-        { QJsonValue(QJsonValue::Undefined), QJsonValue("1700000000"), QJsonValue(now.toSecsSinceEpoch() - 0.5) }) {
+        { QJsonValue(QJsonValue::Undefined), QJsonValue("1700000000"), QJsonValue(now.toSecsSinceEpoch() - 0.5),
+            // Stamps whose age would overflow: beyond 64 bits, and the most negative 64-bit value.
+            QJsonValue(1e300), QJsonValue(-9223372036854775808.0), QJsonValue(-5) }) {
         const QJsonObject document
             = stamp.isUndefined() ? QJsonObject() : QJsonObject { { "lastupdatetimestamp", stamp } };
         EXPECT_FALSE(isCachedWithin(document, now, liveInformationCacheSeconds));

@@ -1,6 +1,7 @@
 #include "support/TLocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace quarn::testsupport {
@@ -92,8 +93,14 @@ void TLocalHttpServer::onReadyRead(QTcpSocket* socket)
     reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     reply += "Connection: close\r\n\r\n";
     reply += response.body;
-    socket->write(reply);
-    socket->disconnectFromHost();
+    const auto send = [socket, reply] {
+        socket->write(reply);
+        socket->disconnectFromHost();
+    };
+    if (response.delayMs > 0)
+        QTimer::singleShot(response.delayMs, socket, send);
+    else
+        send();
 }
 
 } // namespace quarn::testsupport

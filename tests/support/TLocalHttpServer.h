@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests of the web-service code.
 // Each path gets a handler that builds the reply; a reply can also be held
-// back forever to test time-outs. Every request is recorded.
+// back for a while or forever to test time-outs. Every request is recorded.
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +25,7 @@ struct THttpResponse {
     QByteArray contentType = "application/json";
     QByteArray body;
     bool neverAnswer = false; // keep the connection open and send nothing
+    int delayMs = 0; // send the reply only after this time
 };
 
 class TLocalHttpServer : public QObject {

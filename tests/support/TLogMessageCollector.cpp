@@ -8,22 +8,27 @@ namespace quarn::testsupport {
 namespace {
 QMutex collectedMutex;
 QStringList collected;
-QtMsgType collectedType = QtCriticalMsg;
+QList<QtMsgType> collectedTypes;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     QMutexLocker locker(&collectedMutex);
-    if (type == collectedType)
+    if (collectedTypes.contains(type))
         collected.append(message);
 }
 } // namespace
 
 TLogMessageCollector::TLogMessageCollector(QtMsgType type)
+    : TLogMessageCollector(QList<QtMsgType> { type })
+{
+}
+
+TLogMessageCollector::TLogMessageCollector(const QList<QtMsgType>& types)
 {
     {
         QMutexLocker locker(&collectedMutex);
         collected.clear();
-        collectedType = type;
+        collectedTypes = types;
     }
     m_previous = qInstallMessageHandler(&collect);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Collects the messages of one severity that anything logs while the collector lives, from any
+// Collects the messages of one or more severities that anything logs while the collector lives, from any
 // thread, so a test can check what was logged.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -11,6 +12,8 @@ namespace quarn::testsupport {
 class TLogMessageCollector {
 public:
     explicit TLogMessageCollector(QtMsgType type = QtCriticalMsg);
+    // Collects the messages of every severity in `types`.
+    explicit TLogMessageCollector(const QList<QtMsgType>& types);
     ~TLogMessageCollector();
     TLogMessageCollector(const TLogMessageCollector&) = delete;
     TLogMessageCollector& operator=(const TLogMessageCollector&) = delete;

@@ -148,6 +148,9 @@ TEST_F(TWorldMapFieldTest, FloorFlagsFollowGroundSightAndTranslucency)
         { { &sightBlocker }, true, true },
         { { &blockingWall }, false, true },
         { { &types.common }, false, false },
+        { { &sightBlocker }, true, true },
+        // Emptying the stack clears what the previous stack set.
+        { {}, false, false },
     };
     for (const auto& c : cases) {
         TWorldMapField::TInstances instances;

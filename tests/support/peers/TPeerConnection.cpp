@@ -40,6 +40,7 @@ void TPeerConnection::onReadyRead()
         m_firstLine = m_pending.left(end);
         m_hasFirstLine = true;
         m_pending.remove(0, end + 1);
+        emit firstLineReceived();
     }
     const QList<TPeerFrame> frames = takeFrames(m_pending);
     m_frames += frames;

@@ -33,6 +33,7 @@ public:
     void drop();
 
 signals:
+    void firstLineReceived();
     void frameReceived();
 
 private:

@@ -1,4 +1,4 @@
-#include "qmlcomponents/QmlContextProperties.h"
+#include "renderer/QmlContextProperties.h"
 
 namespace quarn::qmlcomponents {
 

@@ -1,0 +1,191 @@
+// Reconciling the scene-graph nodes with a frame's draw commands, as every renderer item does
+// each frame: an unchanged frame, one where a tenth of the sprites change their node class
+// (highlight on and off), and one where a fifth of the sprites come and go. The reference in
+// the same run builds every node afresh for the same tree. Allocations are counted per frame.
+
+#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "renderer/TQSGScenegraphDrawCommandsNode.h"
+#include "renderer/TSpriteResolver.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "renderer/TSpriteTextureProvider.h"
+#include "sprites/TSpriteFromSpritesheetInfo.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
+#include "sprites/TSpritesheetManager.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<uint64_t> allocationCount { 0 };
+
+} // namespace
+
+void* operator new(size_t size)
+{
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+using namespace quarn;
+using TTree = std::unique_ptr<renderer::IScenegraphDrawCommand>;
+
+constexpr int spritesPerGroup = 10;
+const QString benchSheet = QStringLiteral("bench-sheet.bmp");
+
+// One software window, its texture provider and a decoded synthetic sheet, for the whole run.
+struct TBenchScene {
+    TBenchScene()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QSG_RENDER_LOOP", "basic");
+        static int argc = 1;
+        static char name[] = "quarn_renderer_bench";
+        static char* argv[] = { name, nullptr };
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(64, 64);
+        window->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->isSceneGraphInitialized() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        syntheticassets::TSyntheticInstallation::TSpritesheet sheet;
+        sheet.firstSpriteId = 1;
+        sheet.lastSpriteId = 144;
+        sheet.bmp = true;
+        manager = std::make_shared<sprites::TSpritesheetManager>(
+            std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(), std::make_shared<sprites::TSpritesheetCache>(4));
+        manager->storeDecompressedSpritesheet(
+            benchSheet, std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
+        provider = std::make_unique<renderer::TSpriteTextureProvider>(
+            window.get(), std::make_shared<sprites::TSpriteResolver>(manager));
+    }
+
+    std::unique_ptr<QGuiApplication> application;
+    std::unique_ptr<QQuickWindow> window;
+    std::shared_ptr<sprites::TSpritesheetManager> manager;
+    std::unique_ptr<renderer::TSpriteTextureProvider> provider;
+};
+
+TBenchScene& scene()
+{
+    static TBenchScene instance;
+    return instance;
+}
+
+std::unique_ptr<renderer::TSpriteScenegraphDrawCommand> benchSprite(int index, int highlight)
+{
+    sprites::TSpritesheetMetadata metadata;
+    metadata.spritesheetId = benchSheet;
+    metadata.firstSpriteId = 1;
+    metadata.lastSpriteId = 144;
+    auto info = std::make_unique<appearances::TSpritesheetAppearanceInstanceSpriteInfo>(
+        sprites::makeSpriteFromSpritesheetMetadata(1 + index % 144, metadata, true), QRect(0, 0, 32, 32));
+    auto command = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
+        std::move(info), QRect((index % 40) * 32, (index / 40) * 32, 32, 32));
+    command->setHighlight(highlight);
+    return command;
+}
+
+// Groups of ten sprites under one root group. `highlightEvery`: every n-th sprite highlighted
+// (0: none); `emptyGroupEvery`: every n-th group left without its sprites (0: none).
+TTree makeTree(int sprites, int highlightEvery, int emptyGroupEvery)
+{
+    auto root = std::make_unique<renderer::TScenegraphDrawCommandWithChilds>();
+    for (int groupIndex = 0; groupIndex * spritesPerGroup < sprites; ++groupIndex) {
+        auto group = std::make_unique<renderer::TScenegraphDrawCommandWithChilds>();
+        if (emptyGroupEvery == 0 || groupIndex % emptyGroupEvery != 0) {
+            for (int i = groupIndex * spritesPerGroup; i < (groupIndex + 1) * spritesPerGroup && i < sprites; ++i)
+                group->addChild(benchSprite(i, highlightEvery != 0 && i % highlightEvery == 0 ? 1 : 0));
+        }
+        root->addChild(std::move(group));
+    }
+    return root;
+}
+
+void reportAllocations(benchmark::State& state, uint64_t allocations)
+{
+    state.counters["allocations_per_frame"]
+        = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+// Alternates between two trees on one root node (the same tree twice for an unchanged frame).
+void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
+{
+    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+    root.synchronize(first);
+    root.synchronize(second);
+    bool even = true;
+    const uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(root.synchronize(even ? first : second));
+        even = !even;
+    }
+    reportAllocations(state, allocationCount.load() - before);
+}
+
+void BM_SynchronizeUnchanged(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    synchronizeAlternating(state, makeTree(sprites, 0, 0), makeTree(sprites, 0, 0));
+}
+
+void BM_SynchronizeTenthChangesClass(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    synchronizeAlternating(state, makeTree(sprites, 0, 0), makeTree(sprites, 10, 0));
+}
+
+void BM_SynchronizeFifthShrinksAndGrows(benchmark::State& state)
+{
+    const int sprites = static_cast<int>(state.range(0));
+    synchronizeAlternating(state, makeTree(sprites, 0, 0), makeTree(sprites, 0, 5));
+}
+
+// The reference: every frame empties the root and builds all its nodes anew.
+void BM_RebuildEveryNode(benchmark::State& state)
+{
+    const TTree tree = makeTree(static_cast<int>(state.range(0)), 0, 0);
+    {
+        qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
+        warm.synchronize(tree);
+    }
+    const uint64_t before = allocationCount.load();
+    for (auto _ : state) {
+        qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+        benchmark::DoNotOptimize(root.synchronize(tree));
+    }
+    reportAllocations(state, allocationCount.load() - before);
+}
+
+BENCHMARK(BM_SynchronizeUnchanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SynchronizeTenthChangesClass)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SynchronizeFifthShrinksAndGrows)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildEveryNode)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,143 @@
+// One frame of the world-map picture on a full view: the surface window of a 480 x 352
+// viewport with its extra rows and columns, all eight floors, ten things per field, a hundred
+// creatures and fifty effects and missiles. Measured in the steady state after a warm-up, with
+// the heap allocations of a frame counted by the replaced global operator new; beside it the
+// advance of the same world to the next frame, the draw list with the light map, and a
+// reference loop that only reads each instance's current picture.
+
+#include "game/TNextFrameUpdater.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "shared/TClockService.h"
+#include "syntheticworld/SyntheticAppearances.h"
+#include "syntheticworld/TSyntheticWorld.h"
+#include "syntheticworld/TWorldModelSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<int64_t> heapAllocations { 0 };
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    ++heapAllocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+using namespace quarn;
+using syntheticworld::TSyntheticWorld;
+
+constexpr int frameMilliseconds = 16;
+
+// The world as a session holds it, with the render provider on top.
+struct TFullView {
+    TFullView()
+        : clock(std::make_shared<::shared::TClockService>(0))
+        , session(clock, syntheticworld::makeSyntheticInstanceFactory())
+    {
+        session.calculator->setParameters(0.0, 1.0, 220.0);
+        session.calculator->setTick(50);
+        protobuf::protocol::GameserverMessageLoginSuccess login;
+        login.set_player_creature_id(TSyntheticWorld::PlayerId);
+        session.creatureHandler->handleLoginSuccess(login);
+        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100 });
+        session.mapHandler->handleFullMapMessage(server.makeFullMap());
+        session.effectHandler->handleGraphicalEffectsMessage(server.makeEffects(50));
+        session.viewport->setSizeInPixels(480, 352);
+        session.viewport->setCenter(session.creatures->getPlayerCreature()->getSubfieldPosition());
+        options->setRendererIndex(1);
+        volume = std::make_shared<worldmap::TRenderVolumeProvider>(session.viewport, session.storage);
+        volume->update();
+        provider = std::make_shared<renderer::TWorldMapRenderProvider>(volume, session.storage, session.creatures,
+            session.light, session.effects, options,
+            std::make_shared<appearances::TAppearanceInstanceTracker>(
+                std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>()),
+            clock);
+        updater = std::make_shared<worldmap::TNextFrameUpdater>(session.storage, session.effects, session.light);
+    }
+
+    void setLightEffects(bool on) { options->setBoolOption(config::EClientOption::LightEffectsEnabled, on); }
+
+    std::shared_ptr<::shared::IClockService> clock;
+    syntheticworld::TWorldModelSession session;
+    std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<worldmap::TRenderVolumeProvider> volume;
+    std::shared_ptr<renderer::TWorldMapRenderProvider> provider;
+    std::shared_ptr<worldmap::TNextFrameUpdater> updater;
+};
+
+void measureUpdate(benchmark::State& state, bool lightEffects)
+{
+    TFullView view;
+    view.setLightEffects(lightEffects);
+    for (int warmUp = 0; warmUp < 20; ++warmUp)
+        view.provider->update();
+    const int64_t allocationsBefore = heapAllocations;
+    for (auto _ : state)
+        view.provider->update();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(heapAllocations - allocationsBefore) / frames;
+    state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
+    state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
+}
+
+void drawList(benchmark::State& state)
+{
+    measureUpdate(state, false);
+}
+BENCHMARK(drawList)->Unit(benchmark::kMicrosecond);
+
+void drawListWithLightMap(benchmark::State& state)
+{
+    measureUpdate(state, true);
+}
+BENCHMARK(drawListWithLightMap)->Unit(benchmark::kMicrosecond);
+
+void advanceWorld(benchmark::State& state)
+{
+    TFullView view;
+    int64_t now = 0;
+    for (auto _ : state)
+        view.updater->update(now += frameMilliseconds);
+}
+BENCHMARK(advanceWorld)->Unit(benchmark::kMicrosecond);
+
+// What touching every instance's current picture costs, as a floor for the draw list.
+void readCurrentPictures(benchmark::State& state)
+{
+    TFullView view;
+    const worldmap::TWorldMapCuboid volume = view.volume->getRenderVolume();
+    for (auto _ : state) {
+        std::size_t seen = 0;
+        for (const auto& [coordinate, field] : view.session.storage->getFields()) {
+            if (!volume.containsWorldMapCoordinate(coordinate))
+                continue;
+            for (const auto& instance : field->getAppearanceInstances())
+                seen += instance->getCurrentSpriteInfo() ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(seen);
+    }
+}
+BENCHMARK(readCurrentPictures)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,14 @@
+#include "gamesession/PlayerEnumRanges.h"
+
+#include <stdexcept>
+
+namespace quarn::game {
+
+int32_t checkedPlayerEnumValue(int32_t value, int32_t lowest, int32_t highest)
+{
+    if (value < lowest || value > highest)
+        throw std::runtime_error("unhandled enum value");
+    return value;
+}
+
+} // namespace quarn::game

@@ -1,0 +1,469 @@
+#include "gamesession/TGameSessionBase.h"
+
+#include "config/EClientOption.h"
+#include "config/TActionBarOptions.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "config/TExivaOptionsStorage.h"
+#include "config/TSidebarOptions.h"
+#include "config/TSkillWheelStorage.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
+#include "game/TCooldownStorage.h"
+#include "game/TNextFrameUpdater.h"
+#include "game/TGameActionRouter.h"
+#include "game/TOutfitDialogStorage.h"
+#include "game/TPlayerData.h"
+#include "game/TSpellInfoStorage.h"
+#include "game/TStatusbarStorage.h"
+#include "gamesession/TGameSessionMetaInfo.h"
+#include "gamesession/TPlayerGameActionHandler.h"
+#include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "input/TGameActionSetTactics.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "renderer/TWorldMapPicker.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "sound/TObjectSoundController.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TEffectProtocolMessageHandler.h"
+#include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/TWorldMapCamera.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapViewport.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
+
+#include <algorithm>
+
+namespace quarn::game {
+
+// The effect storage never holds more than this, whatever the configuration asks for.
+constexpr uint32_t gameSessionMaximumNumberOfEffects = 800;
+
+TGameSessionBase::TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<sound::TSoundController> pSoundController,
+    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
+    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pUrlTools(std::move(pUrlTools))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pClockService(std::move(pClockService))
+    , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
+    , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
+    , m_pWorldMapCamera(std::make_shared<worldmap::TWorldMapCamera>())
+    , m_pPlayerData(std::make_shared<TPlayerData>())
+    , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pSoundController(std::move(pSoundController))
+    , m_pOutfitDialogStorage(std::make_shared<TOutfitDialogStorage>())
+    , m_pClipboardHelper(std::move(pClipboardHelper))
+    , m_pGameActionRouter(std::make_shared<TGameActionRouter>())
+{
+    // A new viewport already has these margins; setting them makes it compute its area.
+    m_pWorldMapViewport->setAdditionalColumns(1, 2);
+    m_pWorldMapViewport->setAdditionalRows(1, 2);
+}
+
+TGameSessionBase::~TGameSessionBase() = default;
+
+void TGameSessionBase::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+{
+    m_pProtocolMessageQueue
+        = std::make_shared<protocol::TProtocolMessageQueue>(pMetaInfo->protocolMessageQueueConfiguration);
+}
+
+std::shared_ptr<config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager() const
+{
+    return m_pCharacterConfigurationManager;
+}
+
+std::shared_ptr<worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
+{
+    return m_pWorldMapViewport;
+}
+
+std::shared_ptr<worldmap::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
+{
+    return m_pRenderVolumeProvider;
+}
+
+std::shared_ptr<renderer::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
+{
+    return m_pWorldMapRenderProvider;
+}
+
+std::shared_ptr<worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_pWorldMapPicker;
+}
+
+std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
+{
+    return m_pObjectSoundController;
+}
+
+std::shared_ptr<worldmap::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_pWorldMapCamera;
+}
+
+std::shared_ptr<worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
+{
+    return m_pWorldMapStorage;
+}
+
+std::shared_ptr<worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
+{
+    return m_pAmbientLightStorage;
+}
+
+std::shared_ptr<TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_pPlayerData;
+}
+
+std::shared_ptr<creatures::TCreatureMovementSpeedCalculator>
+TGameSessionBase::getCreatureMovementSpeedCalculator() const
+{
+    return m_pCreatureMovementSpeedCalculator;
+}
+
+std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_pPlayerProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
+{
+    return m_pCreatureStorage;
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
+{
+    return ::shared::TMilliseconds { getClockService()->milliseconds() };
+}
+
+std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_pCooldownStorage;
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
+{
+    return m_pAppearanceInstanceFactory;
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
+{
+    return m_pClockService;
+}
+
+std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
+{
+    return m_pExivaOptionsStorage;
+}
+
+std::shared_ptr<appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
+{
+    return m_pAppearancesManager;
+}
+
+std::shared_ptr<cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
+{
+    return m_pItemPriceStorage;
+}
+
+std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
+{
+    return m_pOutfitDialogStorage;
+}
+
+std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
+{
+    return m_pSkillWheelStorage;
+}
+
+std::shared_ptr<input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
+{
+    return m_pKeyboardShortcutHandler;
+}
+
+std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
+{
+    return m_pGameActionRouter;
+}
+
+std::shared_ptr<protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
+{
+    return m_pProtocolMessageQueue;
+}
+
+void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    emit playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
+{
+    m_canChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
+{
+    QObject::disconnect(m_loginRampUpConnection);
+    m_loginRampUpFinished = true;
+    emit loginRampUpFinished();
+}
+
+void TGameSessionBase::onWorldTypeReceived(EWorldType WorldType)
+{
+    m_worldType = WorldType;
+    emit worldTypeSet();
+}
+
+void TGameSessionBase::onWorldTournamentTypeReceived(EWorldTournamentType TournamentType)
+{
+    m_worldTournamentType = TournamentType;
+    emit worldTournamentTypeSet(m_worldTournamentType);
+}
+
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&)
+{
+    ++m_frameCount;
+    onFrameEvent();
+}
+
+void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+{
+    m_pWorldMapStorage
+        = std::make_shared<worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
+    m_pWorldMapStorage->setAdditionalColumns(0, 0);
+    m_pWorldMapStorage->setAdditionalRows(0, 0);
+    // By value: the start parameters may be gone long before the storage.
+    m_pAmbientLightStorage
+        = std::make_shared<worldmap::TAmbientLightStorage>(pMetaInfo->millisecondsForAmbientLightChange);
+    m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
+    m_pEffectStorage = std::make_shared<effects::TEffectStorage>(
+        std::min(pMetaInfo->maximumNumberOfEffects, gameSessionMaximumNumberOfEffects));
+    m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
+    auto pActionBarOptions = std::make_shared<config::TActionBarOptions>();
+    // Loading a character's sidebar section applies its stored tactics through the bus.
+    auto pSidebarOptions = std::make_shared<config::TSidebarOptions>([](const config::TSidebarPanelSettings& tactics) {
+        return std::make_shared<input::TGameActionSetTactics>(
+            tactics.attackMode, tactics.chaseModeEnabled, tactics.secureModeEnabled, tactics.pvpMode);
+    });
+    m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions,
+        pActionBarOptions, pStatusbarStorage, nullptr, m_pOutfitDialogStorage);
+    m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
+    m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
+
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
+        &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+
+    // Every session starts from the static spell table, whatever the previous server changed.
+    if (m_pSpellInfoStorage)
+        m_pSpellInfoStorage->clearSpellDataModifications();
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(m_pWorldMapStorage,
+        m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory, getClockService(),
+        m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
+    m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
+        m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
+    // Read once: changing the option later does not reach a running session.
+    m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
+        m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
+        m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
+        &IGameSession::worldEntered);
+}
+
+void TGameSessionBase::createRenderProviders()
+{
+    m_pRenderVolumeProvider
+        = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+    m_pNextFrameUpdater
+        = std::make_shared<worldmap::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage, m_pAmbientLightStorage);
+    m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
+        m_pAppearanceInstanceFactory->getAppearanceInstanceTracker(), m_pClockService);
+    m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
+        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+}
+
+void TGameSessionBase::createSoundProviders()
+{
+    // The session is given no sound catalogue, so no ambience stream is counted yet.
+    m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
+        m_pWorldMapRenderProvider, google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream>());
+}
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+}
+
+void TGameSessionBase::connectProtocolMessageQueue()
+{
+    using protocol::TProtocolMessageQueue;
+    TProtocolMessageQueue* queue = m_pProtocolMessageQueue.get();
+
+    // First receiver of the message, so the end of the ramp-up is announced before the player
+    // handler applies it.
+    m_loginRampUpConnection = connect(queue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+        &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+
+    using effects::TEffectProtocolMessageHandler;
+    TEffectProtocolMessageHandler* effects = m_pEffectProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedGraphicalEffectsMessage, effects,
+        &TEffectProtocolMessageHandler::handleGraphicalEffectsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, effects,
+        &TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage);
+
+    using worldmap::TWorldmapProtocolMessageHandler;
+    TWorldmapProtocolMessageHandler* map = m_pWorldmapProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedCreateOnMapMessage, map,
+        &TWorldmapProtocolMessageHandler::handleCreateOnMapMessage);
+    connect(queue, &TProtocolMessageQueue::receivedChangeOnMapMessage, map,
+        &TWorldmapProtocolMessageHandler::handleChangeOnMapMessage);
+    connect(queue, &TProtocolMessageQueue::receivedDeleteOnMapMessage, map,
+        &TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage);
+    connect(queue, &TProtocolMessageQueue::receivedFullMapMessage, map,
+        &TWorldmapProtocolMessageHandler::handleFullMapMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLeftColumnMessage, map,
+        &TWorldmapProtocolMessageHandler::handleLeftColumnMessage);
+    connect(queue, &TProtocolMessageQueue::receivedRightColumnMessage, map,
+        &TWorldmapProtocolMessageHandler::handleRightColumnMessage);
+    connect(queue, &TProtocolMessageQueue::receivedTopRowMessage, map,
+        &TWorldmapProtocolMessageHandler::handleTopRowMessage);
+    connect(queue, &TProtocolMessageQueue::receivedBottomRowMessage, map,
+        &TWorldmapProtocolMessageHandler::handleBottomRowMessage);
+    connect(queue, &TProtocolMessageQueue::receivedTopFloorMessage, map,
+        &TWorldmapProtocolMessageHandler::handleTopFloorMessage);
+    connect(queue, &TProtocolMessageQueue::receivedBottomFloorMessage, map,
+        &TWorldmapProtocolMessageHandler::handleBottomFloorMessage);
+    connect(queue, &TProtocolMessageQueue::receivedFieldDataMessage, map,
+        &TWorldmapProtocolMessageHandler::handleFieldDataMessage);
+    connect(queue, &TProtocolMessageQueue::receivedAmbientLightMessage, map,
+        &TWorldmapProtocolMessageHandler::handleAmbientLightMessage);
+    connect(queue, &TProtocolMessageQueue::receivedQuarnTimeMessage, map,
+        &TWorldmapProtocolMessageHandler::handleQuarnTimeMessage);
+
+    using creatures::TCreatureProtocolMessageHandler;
+    TCreatureProtocolMessageHandler* creatures = m_pCreatureProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedMoveCreatureMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleMoveCreature);
+    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleLoginSuccess);
+    connect(queue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleSessionDumpStart);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureUpdateMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureUpdateMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureOutfitMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureOutfitMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureHealthMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureSpeedMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureSkullMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureSkullMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreaturePartyMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreaturePartyMessage);
+    connect(queue, &TProtocolMessageQueue::receivedInspectionStateMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleInspectionStateMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureUnpassMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureUnpassMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureMarksMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureMarksMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureDataMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureDataMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureLightMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleCreatureLightMessage);
+    connect(queue, &TProtocolMessageQueue::receivedClearTargetMessage, creatures,
+        &TCreatureProtocolMessageHandler::handleClearTarget);
+
+    TPlayerProtocolMessageHandler* player = m_pPlayerProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerSkillsMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerSkillsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerStateMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerStateMessage);
+    connect(queue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, player,
+        &TPlayerProtocolMessageHandler::handleCreatureSpeedMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSnapBackMessage, player,
+        &TPlayerProtocolMessageHandler::handleSnapBackMessage);
+    connect(
+        queue, &TProtocolMessageQueue::receivedStopMessage, player, &TPlayerProtocolMessageHandler::handleStopMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSetTacticsMessage, player,
+        &TPlayerProtocolMessageHandler::handleSetTacticsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedOutfitMessage, player,
+        &TPlayerProtocolMessageHandler::handleOutfitMessage);
+    connect(queue, &TProtocolMessageQueue::receivedConfigureBossPodiumMessage, player,
+        &TPlayerProtocolMessageHandler::handleConfigureBossPodiumMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSpellDelayMessage, player,
+        &TPlayerProtocolMessageHandler::handleSpellDelayMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSpellGroupDelayMessage, player,
+        &TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage);
+    connect(queue, &TProtocolMessageQueue::receivedMultiUseDelayMessage, player,
+        &TPlayerProtocolMessageHandler::handleMultiUseDelayMessage);
+    connect(queue, &TProtocolMessageQueue::receivedBlessingsMessage, player,
+        &TPlayerProtocolMessageHandler::handleBlessingsMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSwitchPresetMessage, player,
+        &TPlayerProtocolMessageHandler::handleSwitchPresetMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, player,
+        &TPlayerProtocolMessageHandler::handleLoginSuccessMessage);
+    connect(queue, &TProtocolMessageQueue::receivedResourceBalanceMessage, player,
+        &TPlayerProtocolMessageHandler::handleResourceBalanceMessage);
+    connect(queue, &TProtocolMessageQueue::receivedHirelingNameChangeMessage, player,
+        &TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataTournamentMessage, player,
+        &TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage);
+    connect(queue, &TProtocolMessageQueue::receivedTournamentInformationMessage, player,
+        &TPlayerProtocolMessageHandler::handleTournamentInformationMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, player,
+        &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage);
+}
+
+void TGameSessionBase::connectGameActions()
+{
+    TInternalGameActionRouter* bus = m_pGameActionRouter->getInternalRouter();
+    // Direct: the bus hands the journey's visited set on by reference. Consumers see each action
+    // in the order they are connected here.
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
+        &TPlayerGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::handleGameAction, Qt::DirectConnection);
+
+    connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pCharacterConfigurationManager.get(), &config::TCharacterConfigurationManager::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+}
+
+} // namespace quarn::game

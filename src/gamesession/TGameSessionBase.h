@@ -1,0 +1,192 @@
+#pragma once
+// Everything the live, replay and tutorial sessions share: the objects that one stay in the game
+// world (or one playback) owns, their construction in a fixed order, the routing of server
+// messages to them and of their requests and game actions back, and the per-frame update.
+
+#include "game/IGameSession.h"
+
+#include <QMetaObject>
+
+#include <memory>
+#include <stdexcept>
+
+namespace quarn::config {
+class TClientOptions;
+}
+namespace quarn::cyclopedia {
+class TItemPriceStorage;
+}
+namespace quarn::shared {
+class TQuarnClipboardHelper;
+class TQuarnFileSystemHelper;
+class TQuarnUrlTools;
+} // namespace quarn::shared
+namespace quarn::sound {
+class TObjectSoundController;
+class TSoundController;
+}
+namespace quarn::creatures {
+class TCreatureProtocolMessageHandler;
+}
+namespace quarn::effects {
+class TEffectProtocolMessageHandler;
+class TEffectStorage;
+} // namespace quarn::effects
+namespace quarn::worldmap {
+class TNextFrameUpdater;
+class TWorldmapProtocolMessageHandler;
+}
+
+namespace quarn::game {
+
+class TCooldownStorage;
+class TOutfitDialogStorage;
+class TPassiveAbilityInfoStorage;
+class TPlayerData;
+class TPlayerGameActionHandler;
+class TPlayerProtocolMessageHandler;
+
+class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession> {
+    Q_OBJECT
+
+public:
+    // Client-wide objects the client owns for its whole life; the two tables are not owned and
+    // must outlive the session. A session always lives in a std::shared_ptr<IGameSession>.
+    TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper,
+        std::shared_ptr<shared::TQuarnUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+        std::shared_ptr<sound::TSoundController> pSoundController,
+        std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
+        TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    ~TGameSessionBase() override;
+
+    EWorldType getWorldType() const override { return m_worldType; }
+    EWorldTournamentType getWorldTournamentType() const override { return m_worldTournamentType; }
+    // Makes the message queue (replacing any earlier one). Every session kind calls this first,
+    // checks the kind of its start parameters and then runs the construction hooks.
+    void initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    void start() override = 0;
+    void shutdown() override = 0;
+    void onTick() override = 0;
+    bool isLoginRampUpFinished() const override { return m_loginRampUpFinished; }
+    bool canChangePvPFrameSetting() const override { return m_canChangePvPFrameSetting; }
+
+    std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
+    std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override;
+    std::shared_ptr<worldmap::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override;
+    std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
+    std::shared_ptr<worldmap::TWorldMapCamera> getWorldMapCamera() const override;
+    std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
+    std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
+    std::shared_ptr<TPlayerData> getPlayerData() const override;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
+    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
+    ::shared::TMilliseconds getCurrentTimestamp() const override;
+    std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
+    std::shared_ptr<::shared::IClockService> getClockService() const override;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
+    std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
+    std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
+    TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
+    uint32_t getFrameCount() const override { return m_frameCount; }
+    std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+    std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
+
+public slots:
+    // Keeps the player's creature (replacing the previous one) and announces it.
+    virtual void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<quarn::creatures::TCreature> pPlayer);
+    virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
+    // The first PlayerDataCurrent after the wiring ends the login ramp-up, once per session.
+    virtual void onMessageAtEndOfLoginRampUpReceived();
+    // Announces on every call, also when the value did not change.
+    virtual void onWorldTypeReceived(quarn::game::EWorldType WorldType);
+    virtual void onWorldTournamentTypeReceived(quarn::game::EWorldTournamentType TournamentType);
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+protected:
+    // The construction hooks, run once each by the session kind's initialize. An exception leaves
+    // the objects made so far in their members.
+    virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
+    virtual void createProtocolMessageHandlers();
+    virtual void createRenderProviders();
+    virtual void createSoundProviders();
+    virtual void createGameActionHandlers();
+    // The routing table of server messages to the handlers and of the handlers' requests to the queue.
+    virtual void connectProtocolMessageQueue();
+    // Joins the session's consumers and producers of game actions to the session's bus.
+    virtual void connectGameActions();
+
+    // The start parameters as the kind a session accepts (or a subclass of it); throws
+    // std::invalid_argument otherwise.
+    template <class TMetaInfo>
+    static std::shared_ptr<TMetaInfo> requireMetaInfoKind(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+    {
+        std::shared_ptr<TMetaInfo> pKind = std::dynamic_pointer_cast<TMetaInfo>(pMetaInfo);
+        if (!pKind)
+            throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
+        return pKind;
+    }
+
+    // Members in the order they are released in reverse; the subclasses append theirs.
+    bool m_loginRampUpFinished = false;
+    EWorldType m_worldType = EWorldType::Unknown;
+    EWorldTournamentType m_worldTournamentType = EWorldTournamentType::NoTournamentWorld;
+    std::shared_ptr<shared::TQuarnFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<shared::TQuarnUrlTools> m_pUrlTools;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
+    std::shared_ptr<TPlayerData> m_pPlayerData;
+    std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    TSpellInfoStorage* m_pSpellInfoStorage;
+    bool m_canChangePvPFrameSetting = true;
+    TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<sound::TSoundController> m_pSoundController;
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
+    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<renderer::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
+    uint32_t m_frameCount = 0;
+    std::shared_ptr<shared::TQuarnClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+
+private:
+    // The one connection the session cuts itself: the end of the login ramp-up.
+    QMetaObject::Connection m_loginRampUpConnection;
+};
+
+} // namespace quarn::game

@@ -1,0 +1,43 @@
+#include "network/TProtocolServerPacketProcessor.h"
+
+#include "network/TProtocolServerMessageProcessor.h"
+#include "network/TUnencryptedRawMessageStream.h"
+
+#include <QDebug>
+#include <exception>
+
+namespace quarn::protocol {
+
+TProtocolServerPacketProcessor::TProtocolServerPacketProcessor(
+    std::shared_ptr<network::TUnencryptedRawMessageStream> rawMessageStream,
+    std::shared_ptr<TProtocolServerMessageProcessor> serverMessageProcessor)
+    : m_pRawMessageStream(std::move(rawMessageStream))
+    , m_pServerMessageProcessor(std::move(serverMessageProcessor))
+{
+}
+
+void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNetworkPacket& packet)
+{
+    if (m_Stopped)
+        return;
+    m_pRawMessageStream->appendData(packet.m_Payload);
+    try {
+        while (!m_pRawMessageStream->atEnd()) {
+            m_pServerMessageProcessor->processServerMessage(
+                packet.m_TimeStamp, packet.m_SequenceNumber, packet.m_ConnectionType);
+            if (m_Stopped)
+                break;
+        }
+    } catch (const std::exception& error) {
+        qCritical().noquote() << "Error while processing network packet" << QString::fromUtf8(error.what())
+                              << "payload" << QString::fromLatin1(packet.m_Payload.toBase64());
+        // The translators cannot find the next message boundary inside a packet: whatever
+        // is left of this one would be misread as the start of the next packet's messages.
+        m_pRawMessageStream->seek(m_pRawMessageStream->size());
+        m_pRawMessageStream->discardReadData();
+        throw;
+    }
+    m_pRawMessageStream->discardReadData();
+}
+
+} // namespace quarn::protocol

@@ -1,0 +1,43 @@
+#include "network/TServerPacketForwarder.h"
+
+#include "network/TGameserverDualConnection.h"
+#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "network/TProtocolServerPacketProcessor.h"
+
+#include <QString>
+#include <exception>
+
+namespace quarn::network {
+
+TServerPacketForwarder::TServerPacketForwarder(
+    std::shared_ptr<TGameserverNetworkPacketRawDataProcessor> rawDataProcessor,
+    std::shared_ptr<protocol::TProtocolServerPacketProcessor> serverPacketProcessor,
+    std::shared_ptr<TGameserverDualConnection> dualConnection)
+    : m_pRawDataProcessor(std::move(rawDataProcessor))
+    , m_pServerPacketProcessor(std::move(serverPacketProcessor))
+    , m_pDualConnection(std::move(dualConnection))
+{
+}
+
+void TServerPacketForwarder::operator()(const TGameserverNetworkPacket& packet)
+{
+    if (m_StreamBroken)
+        return;
+    TGameserverNetworkPacket plain = packet;
+    try {
+        m_pRawDataProcessor->processIncomingPacket(plain);
+    } catch (const std::exception& error) {
+        m_StreamBroken = true;
+        // Logs the reason once; error and disconnected follow from the connection's next tick.
+        m_pDualConnection->disconnectFromHost(QString::fromUtf8(error.what()));
+        return;
+    }
+    try {
+        m_pServerPacketProcessor->processPacket(plain);
+    } catch (const std::exception&) {
+        // Already logged with the packet, whose unread bytes are gone: the next packet
+        // starts on a message boundary.
+    }
+}
+
+} // namespace quarn::network

@@ -1,0 +1,16 @@
+#pragma once
+// Draws its children with an opacity command's opacity.
+
+#include "renderer/IQSGScenegraphDrawCommandNode.h"
+
+#include <QSGNode>
+
+namespace quarn::qmlcomponents {
+
+class TQSGOpacityNode : public QSGOpacityNode, public IQSGScenegraphDrawCommandNode {
+public:
+    int kind() const override { return KindOpacity; }
+    void prepareForReuse() override { }
+};
+
+} // namespace quarn::qmlcomponents

@@ -1,0 +1,63 @@
+#pragma once
+// The root of a renderer item's scene-graph nodes: during each synchronisation it walks the
+// frame's draw-command tree and its node tree side by side, position by position, reusing a
+// node where it has the command's class and taking others from per-class pools, and tells
+// whether the item must render once more (a texture not ready yet, a pulsing highlight).
+
+#include "renderer/TQSGColoredRectangleNode.h"
+#include "renderer/TQSGHighlightedSpriteNode.h"
+#include "renderer/TQSGNodePool.h"
+#include "renderer/TQSGNodeWithChildren.h"
+#include "renderer/TQSGOpacityNode.h"
+#include "renderer/TQSGSpriteNode.h"
+#include "renderer/TQSGTransformNode.h"
+
+#include <QSGTransformNode>
+
+#include <memory>
+#include <vector>
+
+namespace quarn::renderer {
+class IScenegraphDrawCommand;
+class TSpriteScenegraphDrawCommand;
+class TSpriteTexture;
+class TSpriteTextureProvider;
+}
+
+namespace quarn::qmlcomponents {
+
+class TQSGScenegraphDrawCommandsNode : public QSGTransformNode {
+public:
+    explicit TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider* textureProvider);
+    ~TQSGScenegraphDrawCommandsNode() override;
+
+    // True when the item must be updated again.
+    bool synchronize(const std::unique_ptr<renderer::IScenegraphDrawCommand>& commands);
+
+    // The kind of any node: 0 for one that stands for no draw command.
+    static int nodeKind(const QSGNode* node);
+
+private:
+    QSGNode* reconcileNode(QSGNode* parent, QSGNode* current, const renderer::IScenegraphDrawCommand& command);
+    QSGNode* reconcileSprite(QSGNode* parent, QSGNode* current, int currentKind,
+        const renderer::TSpriteScenegraphDrawCommand& command);
+    std::shared_ptr<renderer::TSpriteTexture> textureForSprite(const renderer::TSpriteScenegraphDrawCommand& command);
+    // Puts `node` in the place of `current` under `parent` (appends it when there is none).
+    template<typename T>
+    T* place(QSGNode* parent, QSGNode* current, std::unique_ptr<T> node);
+    void releaseChildren(QSGNode* parent, QSGNode* from);
+    void releaseNode(QSGNode* node);
+
+    bool m_needsUpdate = false;
+    renderer::TSpriteTextureProvider* m_textureProvider;
+    TQSGNodePool<TQSGNodeWithChildren> m_withChildrenPool;
+    TQSGNodePool<TQSGSpriteNode> m_spritePool;
+    TQSGNodePool<TQSGHighlightedSpriteNode> m_highlightedSpritePool;
+    TQSGNodePool<TQSGOpacityNode> m_opacityPool;
+    TQSGNodePool<TQSGTransformNode> m_transformPool;
+    TQSGNodePool<TQSGColoredRectangleNode> m_coloredRectanglePool;
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_currentTextures;
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_previousTextures;
+};
+
+} // namespace quarn::qmlcomponents

@@ -1,0 +1,58 @@
+#include "renderer/TQSGSpriteNode.h"
+
+#include "renderer/NodeRectangles.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "renderer/TSpriteTexture.h"
+#include "sprites/ISpriteIdentifier.h"
+
+namespace quarn::qmlcomponents {
+
+TQSGSpriteNode::TQSGSpriteNode() = default;
+
+TQSGSpriteNode::~TQSGSpriteNode() = default;
+
+void TQSGSpriteNode::prepareForReuse()
+{
+    m_texture.reset();
+    m_targetRect = QRect();
+}
+
+bool TQSGSpriteNode::drewSprite(const sprites::ISpriteIdentifier& identifier) const
+{
+    return m_drawnIdentifier && sprites::isSameSprite(*m_drawnIdentifier, identifier);
+}
+
+void TQSGSpriteNode::updateFromDrawCommand(
+    const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture)
+{
+    bool changed = false;
+    if (command.getTargetRect() != m_targetRect) {
+        m_targetRect = command.getTargetRect();
+        changed = true;
+    }
+    if (texture != m_texture) {
+        m_texture = texture;
+        if (m_texture && m_texture->getTexture()) {
+            // A new texture at the address of one deleted since is not taken as a change by
+            // Qt: drop the rectangle so that setting it again recomputes the coordinates.
+            if (this->texture() == m_texture->getTexture())
+                setRect(QRectF());
+            setTexture(m_texture->getTexture());
+        }
+        changed = true;
+    }
+    if (!m_drawnIdentifier || !sprites::isSameSprite(*m_drawnIdentifier, command.getSpriteIdentifier()))
+        m_drawnIdentifier = command.getSpriteIdentifier().clone();
+    const QSGTexture::Filtering filtering = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
+    if (filtering != this->filtering())
+        setFiltering(filtering);
+    if (changed && m_texture) {
+        const QRect& covered = m_texture->getScaledRect();
+        const QRectF drawn(QRect(QPoint(m_targetRect.left() + covered.left(), m_targetRect.top() + covered.top()),
+            QPoint(m_targetRect.left() + covered.right(), m_targetRect.top() + covered.bottom())));
+        if (!renderer::fuzzyEqualRects(drawn, rect()))
+            setRect(drawn);
+    }
+}
+
+} // namespace quarn::qmlcomponents

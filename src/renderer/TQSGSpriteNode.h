@@ -1,0 +1,46 @@
+#pragma once
+// Draws the texture of one sprite command at the sprite's own logical size, with its top-left
+// at the command's target; remembers what it drew so an unchanged sprite touches nothing.
+// It stands in the tree only with a texture: the scene graph cannot draw one without.
+
+#include "renderer/IQSGScenegraphDrawCommandNode.h"
+
+#include <QRect>
+#include <QSGSimpleTextureNode>
+
+#include <memory>
+
+namespace quarn::sprites {
+class ISpriteIdentifier;
+}
+
+namespace quarn::renderer {
+class TSpriteScenegraphDrawCommand;
+class TSpriteTexture;
+}
+
+namespace quarn::qmlcomponents {
+
+class TQSGSpriteNode : public QSGSimpleTextureNode, public IQSGScenegraphDrawCommandNode {
+public:
+    TQSGSpriteNode();
+    ~TQSGSpriteNode() override;
+
+    int kind() const override { return KindSprite; }
+    void prepareForReuse() override;
+
+    virtual void updateFromDrawCommand(
+        const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture);
+    // Whether the identifier is the one of the command this node last drew.
+    bool drewSprite(const sprites::ISpriteIdentifier& identifier) const;
+
+    const QRect& getTargetRect() const { return m_targetRect; }
+    const std::shared_ptr<renderer::TSpriteTexture>& getSpriteTexture() const { return m_texture; }
+
+private:
+    QRect m_targetRect;
+    std::shared_ptr<renderer::TSpriteTexture> m_texture;
+    std::unique_ptr<sprites::ISpriteIdentifier> m_drawnIdentifier;
+};
+
+} // namespace quarn::qmlcomponents

@@ -1,0 +1,16 @@
+#pragma once
+// Draws its children under a camera command's matrix.
+
+#include "renderer/IQSGScenegraphDrawCommandNode.h"
+
+#include <QSGNode>
+
+namespace quarn::qmlcomponents {
+
+class TQSGTransformNode : public QSGTransformNode, public IQSGScenegraphDrawCommandNode {
+public:
+    int kind() const override { return KindTransform; }
+    void prepareForReuse() override { }
+};
+
+} // namespace quarn::qmlcomponents

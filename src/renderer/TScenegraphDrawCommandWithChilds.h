@@ -1,0 +1,33 @@
+#pragma once
+// A draw command that groups other commands, drawn in order (later ones over earlier ones).
+
+#include "renderer/TScenegraphDrawCommandBase.h"
+
+#include <vector>
+
+namespace quarn::renderer {
+
+class TScenegraphDrawCommandWithChilds : public TScenegraphDrawCommandBase {
+public:
+    using TChildren = std::vector<std::unique_ptr<IScenegraphDrawCommand>>;
+
+    TScenegraphDrawCommandWithChilds() = default;
+
+    int32_t getKind() const override { return KindWithChilds; }
+    // Same kind and pairwise equal children; the ids of the groups themselves do not count.
+    bool isEqual(const IScenegraphDrawCommand& other) const override;
+    bool hasChildren() const override { return !m_children.empty(); }
+    std::unique_ptr<IScenegraphDrawCommand> clone() const override;
+
+    virtual const TChildren& getChildren() const { return m_children; }
+    virtual void addChild(std::unique_ptr<IScenegraphDrawCommand> child);
+
+protected:
+    // Copies the id and flag and clones every child.
+    TScenegraphDrawCommandWithChilds(const TScenegraphDrawCommandWithChilds& other);
+
+private:
+    TChildren m_children;
+};
+
+} // namespace quarn::renderer

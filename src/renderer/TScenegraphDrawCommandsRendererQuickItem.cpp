@@ -1,0 +1,52 @@
+#include "renderer/TScenegraphDrawCommandsRendererQuickItem.h"
+
+#include "renderer/QmlContextProperties.h"
+#include "renderer/IScenegraphDrawCommand.h"
+#include "renderer/TQSGScenegraphDrawCommandsNode.h"
+#include "renderer/TSpriteTextureProvider.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace quarn::qmlcomponents {
+
+TScenegraphDrawCommandsRendererQuickItem::TScenegraphDrawCommandsRendererQuickItem(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(QQuickItem::ItemHasContents);
+    setTransformOrigin(QQuickItem::TopLeft);
+}
+
+TScenegraphDrawCommandsRendererQuickItem::~TScenegraphDrawCommandsRendererQuickItem() = default;
+
+renderer::TSpriteTextureProvider* TScenegraphDrawCommandsRendererQuickItem::textureProvider()
+{
+    if (!m_textureProvider) {
+        if (const QQmlEngine* engine = qmlEngine(this)) {
+            m_textureProvider = qvariant_cast<renderer::TSpriteTextureProvider*>(
+                engine->rootContext()->contextProperty(spriteTextureProviderProperty));
+        }
+    }
+    return m_textureProvider.data();
+}
+
+QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    auto* root = dynamic_cast<TQSGScenegraphDrawCommandsNode*>(oldNode);
+    // The root node asks the provider it was made with: when that provider is gone the root
+    // node goes too. A node of another class is not ours to keep either.
+    if (!root || m_textureProvider.isNull()) {
+        delete oldNode;
+        root = nullptr;
+    }
+    renderer::TSpriteTextureProvider* provider = textureProvider();
+    if (!provider)
+        return nullptr;
+    if (!root)
+        root = new TQSGScenegraphDrawCommandsNode(provider);
+    if (root->synchronize(drawCommands()))
+        update();
+    return root;
+}
+
+} // namespace quarn::qmlcomponents

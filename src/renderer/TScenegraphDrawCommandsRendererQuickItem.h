@@ -1,0 +1,37 @@
+#pragma once
+// Base of every Qt Quick item that draws a tree of draw commands (world map, minimap, the
+// appearance renderers): the subclass builds the frame's tree, and this item's paint-node
+// update turns it into scene-graph nodes with textures from the sprite texture provider.
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace quarn::renderer {
+class IScenegraphDrawCommand;
+class TSpriteTextureProvider;
+}
+
+namespace quarn::qmlcomponents {
+
+class TScenegraphDrawCommandsRendererQuickItem : public QQuickItem {
+    Q_OBJECT
+public:
+    explicit TScenegraphDrawCommandsRendererQuickItem(QQuickItem* parent = nullptr);
+    ~TScenegraphDrawCommandsRendererQuickItem() override;
+
+    // The tree of the current frame; empty draws nothing.
+    virtual std::unique_ptr<renderer::IScenegraphDrawCommand>& drawCommands() = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    // The provider published on the item's QML engine as "SpriteTextureProvider"; null
+    // without one. Looked up on first use, and again when it was destroyed.
+    renderer::TSpriteTextureProvider* textureProvider();
+
+private:
+    QPointer<renderer::TSpriteTextureProvider> m_textureProvider;
+};
+
+} // namespace quarn::qmlcomponents

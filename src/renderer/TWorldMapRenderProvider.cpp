@@ -1,0 +1,484 @@
+#include "renderer/TWorldMapRenderProvider.h"
+
+#include "appearances/THangableObjectAppearanceInstance.h"
+#include "appearances/TWorldMapAppearanceInstance.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
+#include "worldmap/UncoveredFromAboveDependentOffsets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace quarn::renderer {
+
+namespace {
+
+constexpr int32_t providerFieldPixels = worldmap::TWorldMapSubfieldCoordinate::pixelsPerField;
+constexpr int32_t emptyOcclusionCell = 15;
+constexpr int32_t providerGroundFloor = 7;
+// How many floors count as one field of distance for the nearby object counts.
+constexpr int32_t nearbyFloorDistanceFactor = 1;
+constexpr std::size_t lightMapPoolSize = 3;
+// The base plate's animation: 16 frames per second, repeating after 8.
+constexpr int64_t baseplateFramesPerSecond = 16;
+constexpr int64_t baseplateFrameCount = 8;
+
+// The remainder that is never negative, so sprites left of or above the map's origin still
+// land in the grid.
+int32_t floorModulo(int32_t value, int32_t divisor)
+{
+    const int32_t remainder = value % divisor;
+    return remainder < 0 ? remainder + divisor : remainder;
+}
+
+bool sameCoordinate(const worldmap::TWorldMapCoordinate& a, const worldmap::TWorldMapCoordinate& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool givesLight(const appearances::TAppearanceType& type, const appearances::TAppearanceInstance& instance)
+{
+    if (type.lightBrightness == 0)
+        return false;
+    if (!type.hangable || type.unmovable)
+        return true;
+    const auto* hangable = dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(&instance);
+    return hangable && hangable->getHookDirection() != 0;
+}
+
+} // namespace
+
+TWorldMapRenderProvider::TWorldMapRenderProvider(std::shared_ptr<worldmap::TRenderVolumeProvider> renderVolumeProvider,
+    std::shared_ptr<worldmap::TWorldMapStorage> worldMapStorage,
+    std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
+    std::shared_ptr<worldmap::TAmbientLightStorage> ambientLightStorage,
+    std::shared_ptr<effects::TEffectStorage> effectStorage, std::shared_ptr<config::TClientOptions> clientOptions,
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> tracker, std::shared_ptr<::shared::IClockService> clock)
+    : m_renderVolumeProvider(std::move(renderVolumeProvider))
+    , m_worldMapStorage(std::move(worldMapStorage))
+    , m_creatureStorage(std::move(creatureStorage))
+    , m_ambientLightStorage(std::move(ambientLightStorage))
+    , m_effectStorage(std::move(effectStorage))
+    , m_spriteDrawCommandInfos(std::make_shared<TDrawList>())
+    , m_clientOptions(std::move(clientOptions))
+    , m_tracker(std::move(tracker))
+    , m_clock(std::move(clock))
+    , m_nearbyObjectTypeCounts(nearbyObjectTypeRows, TNearbyCounts {})
+{
+    for (std::size_t frame = 0; frame < m_baseplates.size(); ++frame)
+        m_baseplates[frame] = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(uint8_t(frame));
+}
+
+TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
+
+void TWorldMapRenderProvider::setHighlightedAppearanceInstance(const appearances::TAppearanceInstance* instance)
+{
+    if (m_contextMenuVisible && m_contextMenuVisible())
+        return;
+    m_highlightedInstance = instance;
+}
+
+uint8_t TWorldMapRenderProvider::getLightnessAtField(const worldmap::TWorldMapCoordinate& field) const
+{
+    return m_lightMap ? m_lightMap->getLightnessAt(field) : 255;
+}
+
+int32_t TWorldMapRenderProvider::getInterpolatedLightnessAt(const worldmap::TWorldMapSubfieldCoordinate& position) const
+{
+    return m_lightMap ? m_lightMap->getInterpolatedLightnessAt(position) : 255;
+}
+
+void TWorldMapRenderProvider::update()
+{
+    resetNearbyObjectTypeCounts();
+    if (const auto player = m_creatureStorage->getPlayerCreature())
+        m_playerPosition = player->getPosition();
+    const worldmap::TWorldMapCuboid volume = m_renderVolumeProvider->getRenderVolume();
+    if (!volume.isWorldMapVolumeValid())
+        return;
+
+    m_showTargetHighlight = m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight);
+    m_unsorted.clear();
+    m_lightSources.clear();
+    m_drawnTypes.clear();
+    m_occlusionWidth = volume.extent.x + 2;
+    m_occlusionHeight = volume.extent.y + 2;
+    m_occlusionGrid.assign(std::size_t(m_occlusionWidth) * std::size_t(m_occlusionHeight), emptyOcclusionCell);
+
+    addFieldsDrawCommandInfos(volume);
+    addEffectDrawCommandInfos(volume);
+    addHighlightedFieldBaseplate();
+    hideOccludedDrawCommandInfos();
+    reportDrawnTypes();
+    publishSortedDrawList();
+
+    const bool lightEffects = m_clientOptions->getBoolOption(config::EClientOption::LightEffectsEnabled)
+        && m_clientOptions->getRendererIndex() != softwareRendererIndex;
+    m_lightMap = lightEffects ? createLightMap(volume) : nullptr;
+}
+
+void TWorldMapRenderProvider::resetNearbyObjectTypeCounts()
+{
+    // The table is large; only the rows counted last frame can be non-zero.
+    for (const uint16_t row : m_touchedNearbyRows)
+        m_nearbyObjectTypeCounts[row].fill(0);
+    m_touchedNearbyRows.clear();
+}
+
+void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field)
+{
+    const worldmap::TWorldMapCoordinate& player = m_playerPosition;
+    if (player.z > providerGroundFloor && field.z != player.z)
+        return;
+    const int32_t distance = std::max(std::abs(field.x - player.x), std::abs(field.y - player.y))
+        + std::abs(field.z - player.z) * nearbyFloorDistanceFactor;
+    if (distance < 0 || distance >= nearbyDistanceRings)
+        return;
+    ++m_nearbyObjectTypeCounts[typeId][std::size_t(distance)];
+    m_touchedNearbyRows.push_back(typeId);
+}
+
+void TWorldMapRenderProvider::addFieldsDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
+{
+    makeLyingObjectNeighbourMap(volume);
+    // The storage's own order, without copying its field list.
+    for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
+        if (!volume.containsWorldMapCoordinate(coordinate))
+            continue;
+        const auto& instances = field->getAppearanceInstances();
+        for (std::size_t position = 0; position < instances.size(); ++position)
+            addAppearanceInstanceDrawCommandInfos(coordinate, int32_t(position), *instances[position]);
+    }
+}
+
+void TWorldMapRenderProvider::makeLyingObjectNeighbourMap(const worldmap::TWorldMapCuboid& volume)
+{
+    m_lyingObjectNeighbours.clear();
+    for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
+        if (!volume.containsWorldMapCoordinate(coordinate))
+            continue;
+        const auto& instances = field->getAppearanceInstances();
+        for (std::size_t position = 0; position < instances.size(); ++position) {
+            if (!instances[position]->getAppearanceType().lyingObject)
+                continue;
+            const auto& q = coordinate;
+            const uint8_t stack = uint8_t(position);
+            for (const auto& neighbour :
+                { worldmap::TWorldMapCoordinate(q.x, q.y - 1, q.z), worldmap::TWorldMapCoordinate(q.x - 1, q.y, q.z),
+                    worldmap::TWorldMapCoordinate(q.x - 1, q.y - 1, q.z) })
+                m_lyingObjectNeighbours.push_back({ neighbour, q, stack, uint32_t(m_lyingObjectNeighbours.size()) });
+        }
+    }
+    // A plain sort with the order of discovery as the last key: a stable sort would allocate.
+    std::sort(m_lyingObjectNeighbours.begin(), m_lyingObjectNeighbours.end(),
+        [](const TLyingObjectNeighbour& a, const TLyingObjectNeighbour& b) {
+            if (a.neighbour < b.neighbour || b.neighbour < a.neighbour)
+                return a.neighbour < b.neighbour;
+            return a.sequence < b.sequence;
+        });
+}
+
+const TWorldMapRenderProvider::TLyingObjectNeighbour* TWorldMapRenderProvider::findLyingObjectNeighbour(
+    const worldmap::TWorldMapCoordinate& field) const
+{
+    const auto end = std::upper_bound(m_lyingObjectNeighbours.begin(), m_lyingObjectNeighbours.end(), field,
+        [](const worldmap::TWorldMapCoordinate& key, const TLyingObjectNeighbour& entry) {
+            return key < entry.neighbour;
+        });
+    if (end == m_lyingObjectNeighbours.begin() || !sameCoordinate(std::prev(end)->neighbour, field))
+        return nullptr;
+    return &*std::prev(end);
+}
+
+void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
+    const worldmap::TWorldMapCoordinate& field, int32_t stackPosition, const appearances::TAppearanceInstance& instance)
+{
+    using Record = TAppearanceInstanceSpriteDrawCommandInfo;
+    const auto* onMap = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(&instance);
+    if (!onMap)
+        return;
+    const auto* placeholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&instance);
+    const std::shared_ptr<creatures::TCreature> creature = placeholder ? placeholder->getCreature() : nullptr;
+    m_renderInfos.clear();
+    onMap->appendRenderInfos(field, m_renderInfos);
+    bool creatureDone = false;
+    for (const auto& renderInfo : m_renderInfos) {
+        if (!renderInfo.spriteInfo || !renderInfo.appearanceType)
+            continue;
+        const appearances::TAppearanceType& type = *renderInfo.appearanceType;
+        countNearbyObjectType(type.id, renderInfo.field);
+        const int32_t variant = renderInfo.spriteInfo->getVariant();
+        const bool mouseOver = variant != appearances::IAppearanceInstanceSpriteInfo::VariantCreatureMark
+            && variant != appearances::IAppearanceInstanceSpriteInfo::VariantHighlightBaseplate;
+        const int32_t category = Record::getDrawCategory(type, renderInfo.creature != 0);
+        const auto [drawnField, offset] = renderInfo.getCoordinateAndExtent();
+        Record record(renderInfo.spriteInfo, drawnField, offset.x, offset.y, stackPosition,
+            Record::getDrawClass(category), renderInfo.layer);
+        if (category == Record::CategoryTopObject || category == Record::CategoryCreature) {
+            // Drawn after a large lying object whose picture reaches over this field.
+            if (const TLyingObjectNeighbour* lying = findLyingObjectNeighbour(renderInfo.field)) {
+                record.ownStackPosition = stackPosition;
+                record.stackPosition = lying->stackPosition;
+                record.sortCoordinate = lying->lyingObjectField;
+            }
+        }
+        TAppearanceInstanceSpriteDrawCommandInfoCompact compact = record.toCompact();
+        if (&instance == m_highlightedInstance && mouseOver) {
+            compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
+        } else if (m_showTargetHighlight && creature) {
+            if (creature->getId() == m_creatureStorage->getAttackId())
+                compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
+            else if (creature->getId() == m_creatureStorage->getFollowId())
+                compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
+        }
+        m_unsorted.push_back(std::move(compact));
+
+        // Lights sit at the drawn position of the thing, which moves along with a walking creature.
+        const worldmap::TWorldMapSubfieldCoordinate lightPosition(
+            drawnField.x * providerFieldPixels + offset.x - offset.z,
+            drawnField.y * providerFieldPixels + offset.y - offset.z, drawnField.z);
+        if (givesLight(type, instance))
+            m_lightSources.push_back({ lightPosition, { type.lightBrightness, type.lightColor } });
+        if (type.allSpritesOpaque && renderInfo.movementOffset.x == 0 && renderInfo.movementOffset.y == 0
+            && renderInfo.displacement.z == 0)
+            addOccluder(m_unsorted.back());
+        // A creature's pictures (frame, mount, body) share one place: its light is added once.
+        if (creature && !creatureDone) {
+            addCreatureLightsAndTypes(*creature, lightPosition, type);
+            creatureDone = true;
+        } else if (!creature) {
+            m_drawnTypes.push_back(&type);
+        }
+    }
+}
+
+void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreature& creature,
+    const worldmap::TWorldMapSubfieldCoordinate& position, const appearances::TAppearanceType& placeholderType)
+{
+    constexpr uint8_t leastCreatureBrightness = 2;
+    const creatures::TCreatureLight carried = creature.getLight();
+    TLightInfo light { carried.intensity, carried.colour };
+    const bool fiendish = std::any_of(creature.getIcons().begin(), creature.getIcons().end(),
+        [](const creatures::TCreatureOtherIcon& icon) { return creatures::isFiendishMonsterIcon(icon.icon); });
+    // The player always sees a little around them; so do fiendish monsters, to be noticed.
+    if ((creature.isPlayer() || fiendish) && light.brightness < leastCreatureBrightness)
+        light = { leastCreatureBrightness, QColor(Qt::white) };
+    if (light.brightness != 0)
+        m_lightSources.push_back({ position, light });
+    const auto outfit = creature.getOutfitInstance();
+    const auto mount = creature.isMounted() ? creature.getMountInstance() : nullptr;
+    for (const auto* worn : { outfit.get(), mount.get() }) {
+        if (!worn)
+            continue;
+        const appearances::TAppearanceType& type = worn->getAppearanceType();
+        m_drawnTypes.push_back(&type);
+        if (type.lightBrightness != 0)
+            m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
+    }
+    if (!outfit && !creature.getMountInstance())
+        m_drawnTypes.push_back(&placeholderType);
+}
+
+void TWorldMapRenderProvider::addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry)
+{
+    const QSize size = entry.spriteInfo->getSize();
+    const int32_t firstColumn = entry.x / providerFieldPixels;
+    const int32_t firstRow = entry.y / providerFieldPixels;
+    for (int32_t row = firstRow; row < firstRow + size.height() / providerFieldPixels; ++row)
+        for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column) {
+            int32_t& cell = occlusionCell(column, row);
+            cell = std::min(cell, entry.z);
+        }
+}
+
+int32_t& TWorldMapRenderProvider::occlusionCell(int32_t column, int32_t row)
+{
+    return m_occlusionGrid[std::size_t(floorModulo(column, m_occlusionWidth))
+        + std::size_t(m_occlusionWidth) * std::size_t(floorModulo(row, m_occlusionHeight))];
+}
+
+void TWorldMapRenderProvider::hideOccludedDrawCommandInfos()
+{
+    for (auto& entry : m_unsorted) {
+        if (entry.x % providerFieldPixels != 0 || entry.y % providerFieldPixels != 0) {
+            entry.hidden = 0;
+            continue;
+        }
+        const QSize size = entry.spriteInfo->getSize();
+        const int32_t firstColumn = entry.x / providerFieldPixels;
+        const int32_t firstRow = entry.y / providerFieldPixels;
+        bool covered = true;
+        for (int32_t row = firstRow; covered && row < firstRow + size.height() / providerFieldPixels; ++row)
+            for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column)
+                if (occlusionCell(column, row) >= entry.z) {
+                    covered = false;
+                    break;
+                }
+        entry.hidden = covered ? 1 : 0;
+    }
+}
+
+void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
+{
+    using Record = TAppearanceInstanceSpriteDrawCommandInfo;
+    m_effectStorage->getEffectsInVolume(volume, m_effectsInVolume);
+    for (std::size_t index = 0; index < m_effectsInVolume.size(); ++index) {
+        const appearances::TEffectInstance& effect = *m_effectsInVolume[index];
+        const auto& spriteInfo = effect.getCurrentSpriteInfo();
+        if (!spriteInfo)
+            continue;
+        const worldmap::TWorldMapSubfieldCoordinate position = effect.getPosition();
+        const worldmap::TWorldMapCoordinate field(
+            position.x / providerFieldPixels, position.y / providerFieldPixels, position.z);
+        const int32_t offsetX = uint8_t(position.x % providerFieldPixels);
+        const int32_t offsetY = uint8_t(position.y % providerFieldPixels);
+        const appearances::TAppearanceType& type = effect.getAppearanceType();
+        const Record record(spriteInfo, field, offsetX, offsetY, int32_t(index),
+            Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
+        m_unsorted.push_back(record.toCompact());
+        m_drawnTypes.push_back(&type);
+        if (type.lightBrightness != 0)
+            m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
+    }
+    // Keep no effect alive past the frame.
+    m_effectsInVolume.clear();
+}
+
+void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
+{
+    if (sameCoordinate(m_highlightedField, worldmap::TWorldMapCoordinate(0, 0, 0)))
+        return;
+    const int64_t milliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
+    const auto frame = std::size_t((milliseconds * baseplateFramesPerSecond / 1000) % baseplateFrameCount);
+    const TAppearanceInstanceSpriteDrawCommandInfo record(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
+        appearances::TAppearanceInstanceRenderInfo::LayerInstance);
+    m_unsorted.push_back(record.toCompact());
+}
+
+void TWorldMapRenderProvider::reportDrawnTypes()
+{
+    std::sort(m_drawnTypes.begin(), m_drawnTypes.end());
+    m_drawnTypes.erase(std::unique(m_drawnTypes.begin(), m_drawnTypes.end()), m_drawnTypes.end());
+    m_tracker->requestSpritesheets(m_drawnTypes);
+}
+
+void TWorldMapRenderProvider::publishSortedDrawList()
+{
+    m_sortEntries.clear();
+    for (std::size_t index = 0; index < m_unsorted.size(); ++index)
+        if (m_unsorted[index].hidden == 0)
+            m_sortEntries.push_back({ m_unsorted[index].sortKey, uint32_t(index) });
+    m_sorter.sort(m_sortEntries);
+    TDrawList& published = *m_spriteDrawCommandInfos;
+    published.clear();
+    published.reserve(m_sortEntries.size());
+    for (const auto& entry : m_sortEntries)
+        published.push_back(m_unsorted[entry.index]);
+}
+
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::takeLightMapFromPool(const TLightMap::TParameters& parameters)
+{
+    // A map is free again once neither the provider nor a paint in progress holds it.
+    for (const auto& pooled : m_lightMapPool)
+        if (pooled.use_count() == 1) {
+            pooled->reset(parameters);
+            return pooled;
+        }
+    auto made = std::make_shared<TLightMap>(parameters);
+    if (m_lightMapPool.size() < lightMapPoolSize)
+        m_lightMapPool.push_back(made);
+    return made;
+}
+
+void TWorldMapRenderProvider::updateLookupCaches(bool withOpenSky)
+{
+    using Cache = worldmap::TCacheForWorldmapStorageLookupMembers;
+    const auto storage = m_worldMapStorage;
+    if (!m_groundCache) {
+        m_groundCache = std::make_shared<Cache>(
+            storage, [storage](const worldmap::TWorldMapCoordinate& c) { return storage->hasGround(c); },
+            std::vector<worldmap::TWorldMapExtent> {});
+        m_translucentCache = std::make_shared<Cache>(
+            storage, [storage](const worldmap::TWorldMapCoordinate& c) { return storage->hasTranslucent(c); },
+            std::vector<worldmap::TWorldMapExtent> {});
+        m_groundTest = [cache = m_groundCache.get()](const worldmap::TWorldMapCoordinate& c) { return (*cache)(c); };
+    }
+    if (withOpenSky && !m_openSkyCache)
+        m_openSkyCache = std::make_shared<Cache>(
+            storage, [storage](const worldmap::TWorldMapCoordinate& c) { return storage->isUncoveredFromAbove(c); },
+            worldmap::uncoveredFromAboveDependentOffsets);
+    else if (!withOpenSky)
+        m_openSkyCache.reset();
+}
+
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const worldmap::TWorldMapCuboid& volume)
+{
+    const worldmap::TWorldMapCoordinate& corner = volume.highestTopLeftCoordinate;
+    const int32_t viewerFloor = m_renderVolumeProvider->getViewport()->getCenterFloor();
+    const float attenuation = m_clientOptions->getFloatOption(config::EClientOption::LightAttenuationCloudsIndoor);
+    const float separator = m_clientOptions->getFloatOption(config::EClientOption::LightLevelSeparatorLevel);
+    TLightMap::TParameters parameters;
+    parameters.origin = worldmap::TWorldMapCoordinate(
+        corner.x - (viewerFloor - corner.z), corner.y - (viewerFloor - corner.z), viewerFloor);
+    parameters.width = volume.extent.x;
+    parameters.height = volume.extent.y;
+    parameters.lightAmbientLevel = m_clientOptions->getFloatOption(config::EClientOption::LightAmbientLevel);
+    parameters.lightLevelSeparatorLevel = separator;
+    parameters.lightAttenuationCloudsIndoor = attenuation;
+    parameters.secondAttenuation = attenuation;
+    parameters.ambientColor = m_ambientLightStorage->getEffectiveAmbientColor();
+    parameters.surface = viewerFloor <= providerGroundFloor;
+    parameters.wallClockMilliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
+    std::shared_ptr<TLightMap> map = takeLightMapFromPool(parameters);
+
+    updateLookupCaches(map->getIndoorAttenuation() != 1.0F);
+    auto& ground = *m_groundCache;
+    auto& translucent = *m_translucentCache;
+    const auto outdoor
+        = [this](const worldmap::TWorldMapCoordinate& field) { return m_openSkyCache && (*m_openSkyCache)(field); };
+    const int32_t deepest = corner.z + volume.extent.z - 1;
+    for (int32_t floor = deepest; floor >= corner.z; --floor) {
+        if (floor == viewerFloor)
+            map->applyLevelSeparator();
+        const int32_t left = corner.x + corner.z - floor;
+        const int32_t top = corner.y + corner.z - floor;
+        for (int32_t y = top; y < top + volume.extent.y; ++y)
+            for (int32_t x = left; x < left + volume.extent.x; ++x) {
+                const worldmap::TWorldMapCoordinate field(x, y, floor);
+                if (!ground(field))
+                    continue;
+                const QColor before = map->getColorAt(field);
+                map->resetToBaseColor(field, outdoor(field));
+                if (translucent(field)) {
+                    // Light from below still shines through a translucent floor.
+                    const QColor reset = map->getColorAt(field);
+                    map->setColorAt(field,
+                        QColor::fromRgbF(std::max(before.redF() * separator, reset.redF()),
+                            std::max(before.greenF() * separator, reset.greenF()),
+                            std::max(before.blueF() * separator, reset.blueF()), 1.0));
+                }
+            }
+        if (floor == providerGroundFloor + 1)
+            for (int32_t y = top; y < top + volume.extent.y; ++y)
+                for (int32_t x = left; x < left + volume.extent.x; ++x) {
+                    const worldmap::TWorldMapCoordinate above(x, y, providerGroundFloor);
+                    // Daylight falls through a translucent ground floor.
+                    if (translucent(above))
+                        map->resetToBaseColor({ x, y, floor }, true, outdoor(above));
+                }
+        for (const TLightSource& source : m_lightSources)
+            if (source.position.z == floor)
+                map->addLightSource(source.position, source.light, m_groundTest);
+    }
+    // The drawn box's deepest floor starts where the known map does unless the box was moved
+    // beside it: its first column or row then lies outside what the server sent and repeats
+    // its neighbour.
+    const worldmap::TWorldMapCoordinate known = m_worldMapStorage->getStoredVolume().highestTopLeftCoordinate;
+    if (corner.x - (volume.extent.z - 1) != known.x)
+        map->copySecondColumnToFirst();
+    if (corner.y - (volume.extent.z - 1) != known.y)
+        map->copySecondRowToFirst();
+    return map;
+}
+
+} // namespace quarn::renderer

@@ -1,0 +1,134 @@
+#pragma once
+// Turns the visible part of the world model into the frame's draw list: one entry per sprite
+// in drawing order, with sprites under opaque roofs left out, highlights marked, the frame's
+// light sources collected into a light map and the object types near the player counted for
+// the object sounds. Rebuilt once per frame; a steady frame allocates nothing.
+
+#include "appearances/TAppearanceInstanceRenderInfo.h"
+#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
+#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "renderer/TLightMap.h"
+#include "renderer/TLightSource.h"
+#include "renderer/TSortKeyRadixSorter.h"
+#include "shared/IClockService.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
+#include "worldmap/TRenderVolumeProvider.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quarn::renderer {
+
+class TWorldMapRenderProvider {
+public:
+    using TDrawList = std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>;
+    static constexpr int nearbyDistanceRings = 10;
+    using TNearbyCounts = std::array<int32_t, nearbyDistanceRings>;
+    // One row for every 16-bit appearance type id.
+    static constexpr std::size_t nearbyObjectTypeRows = 65536;
+    // The renderer index of the software scene graph, which cannot blend the light map.
+    static constexpr int softwareRendererIndex = 3;
+
+    TWorldMapRenderProvider(std::shared_ptr<worldmap::TRenderVolumeProvider> renderVolumeProvider,
+        std::shared_ptr<worldmap::TWorldMapStorage> worldMapStorage,
+        std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
+        std::shared_ptr<worldmap::TAmbientLightStorage> ambientLightStorage,
+        std::shared_ptr<effects::TEffectStorage> effectStorage, std::shared_ptr<config::TClientOptions> clientOptions,
+        std::shared_ptr<appearances::TAppearanceInstanceTracker> tracker,
+        std::shared_ptr<::shared::IClockService> clock);
+    virtual ~TWorldMapRenderProvider();
+
+    // The pointer never changes; each update rewrites its list.
+    virtual const std::shared_ptr<TDrawList>& getSpriteDrawCommandInfos() const { return m_spriteDrawCommandInfos; }
+    // Empty while light effects are off.
+    virtual std::shared_ptr<TLightMap> getLightMap() const { return m_lightMap; }
+    virtual const std::vector<TNearbyCounts>& getNearbyObjectTypeCounts() const { return m_nearbyObjectTypeCounts; }
+    virtual void update();
+    virtual uint8_t getLightnessAtField(const worldmap::TWorldMapCoordinate& field) const;
+    virtual int32_t getInterpolatedLightnessAt(const worldmap::TWorldMapSubfieldCoordinate& position) const;
+    // Ignored while the context menu is shown: the highlight stays where the menu was opened.
+    virtual void setHighlightedAppearanceInstance(const appearances::TAppearanceInstance* instance);
+    virtual void setHighlightedField(const worldmap::TWorldMapCoordinate& field) { m_highlightedField = field; }
+    virtual void clearHighlightedField() { m_highlightedField = worldmap::TWorldMapCoordinate(0, 0, 0); }
+    // Installed by the map window, which knows the context menu.
+    void setContextMenuVisibilityQuery(std::function<bool()> query) { m_contextMenuVisible = std::move(query); }
+    worldmap::TWorldMapCoordinate getPlayerPosition() const { return m_playerPosition; }
+    // Entries of the last update before the occlusion pass, for statistics.
+    std::size_t getUnoccludedEntryCount() const { return m_unsorted.size(); }
+
+private:
+    struct TLyingObjectNeighbour {
+        worldmap::TWorldMapCoordinate neighbour;
+        worldmap::TWorldMapCoordinate lyingObjectField;
+        uint8_t stackPosition;
+        // Order of discovery: among entries for one neighbour the last one found wins.
+        uint32_t sequence;
+    };
+
+    void resetNearbyObjectTypeCounts();
+    void addFieldsDrawCommandInfos(const worldmap::TWorldMapCuboid& volume);
+    void addAppearanceInstanceDrawCommandInfos(const worldmap::TWorldMapCoordinate& field, int32_t stackPosition,
+        const appearances::TAppearanceInstance& instance);
+    void addCreatureLightsAndTypes(const creatures::TCreature& creature,
+        const worldmap::TWorldMapSubfieldCoordinate& position, const appearances::TAppearanceType& placeholderType);
+    void addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume);
+    void makeLyingObjectNeighbourMap(const worldmap::TWorldMapCuboid& volume);
+    const TLyingObjectNeighbour* findLyingObjectNeighbour(const worldmap::TWorldMapCoordinate& field) const;
+    void addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry);
+    void hideOccludedDrawCommandInfos();
+    void addHighlightedFieldBaseplate();
+    void countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field);
+    void publishSortedDrawList();
+    void reportDrawnTypes();
+    std::shared_ptr<TLightMap> createLightMap(const worldmap::TWorldMapCuboid& volume);
+    std::shared_ptr<TLightMap> takeLightMapFromPool(const TLightMap::TParameters& parameters);
+    void updateLookupCaches(bool withOpenSky);
+    int32_t& occlusionCell(int32_t column, int32_t row);
+
+    std::shared_ptr<worldmap::TRenderVolumeProvider> m_renderVolumeProvider;
+    std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_creatureStorage;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_ambientLightStorage;
+    std::shared_ptr<effects::TEffectStorage> m_effectStorage;
+    std::shared_ptr<TDrawList> m_spriteDrawCommandInfos;
+    std::shared_ptr<TLightMap> m_lightMap;
+    std::shared_ptr<config::TClientOptions> m_clientOptions;
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> m_tracker;
+    std::shared_ptr<::shared::IClockService> m_clock;
+    std::vector<appearances::TAppearanceInstanceRenderInfo> m_renderInfos;
+    // Only compared, never dereferenced: it may be gone.
+    const appearances::TAppearanceInstance* m_highlightedInstance = nullptr;
+    worldmap::TWorldMapCoordinate m_highlightedField { 0, 0, 0 };
+    std::vector<TNearbyCounts> m_nearbyObjectTypeCounts;
+    worldmap::TWorldMapCoordinate m_playerPosition { 0, 0, 0 };
+    std::function<bool()> m_contextMenuVisible;
+
+    // Scratch space of one update, kept so that a steady frame allocates nothing.
+    bool m_showTargetHighlight = false;
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> m_unsorted;
+    std::vector<TLightSource> m_lightSources;
+    std::vector<int32_t> m_occlusionGrid;
+    int32_t m_occlusionWidth = 0;
+    int32_t m_occlusionHeight = 0;
+    std::vector<const appearances::TAppearanceType*> m_drawnTypes;
+    std::vector<TLyingObjectNeighbour> m_lyingObjectNeighbours;
+    std::vector<std::shared_ptr<appearances::TEffectInstance>> m_effectsInVolume;
+    std::vector<uint16_t> m_touchedNearbyRows;
+    std::vector<TSortKeyRadixSorter::TEntry> m_sortEntries;
+    TSortKeyRadixSorter m_sorter;
+    std::array<std::shared_ptr<const appearances::TWorldmapHighlightBaseplateSpriteInfo>, 8> m_baseplates;
+    std::vector<std::shared_ptr<TLightMap>> m_lightMapPool;
+    std::shared_ptr<worldmap::TCacheForWorldmapStorageLookupMembers> m_groundCache;
+    std::shared_ptr<worldmap::TCacheForWorldmapStorageLookupMembers> m_translucentCache;
+    std::shared_ptr<worldmap::TCacheForWorldmapStorageLookupMembers> m_openSkyCache;
+    TLightMap::TGroundTest m_groundTest;
+};
+
+} // namespace quarn::renderer

@@ -1,0 +1,80 @@
+#include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
+
+#include <algorithm>
+
+namespace quarn::worldmap {
+
+TCacheForWorldmapStorageLookupMembers::TCacheForWorldmapStorageLookupMembers(std::shared_ptr<TWorldMapStorage> storage,
+    TCacheableWorldMapFunction lookup, std::vector<TWorldMapExtent> dependentOffsets)
+    : m_storage(std::move(storage))
+    , m_lookup(std::move(lookup))
+    , m_dependentOffsets(std::move(dependentOffsets))
+{
+    rebuild(m_storage->getStoredVolume());
+    connect(m_storage.get(), &TWorldMapStorage::storedVolumeHasChanged, this,
+        &TCacheForWorldmapStorageLookupMembers::rebuild);
+    connect(m_storage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
+        &TCacheForWorldmapStorageLookupMembers::onInformationChanged);
+}
+
+void TCacheForWorldmapStorageLookupMembers::rebuild(const TWorldMapCuboid& volume)
+{
+    m_cachedVolume = volume;
+    const TWorldMapExtent& extent = volume.extent;
+    const std::size_t count = extent.x > 0 && extent.y > 0 && extent.z > 0
+        ? std::size_t(extent.x) * std::size_t(extent.y) * std::size_t(extent.z)
+        : 0;
+    if (count != m_values.size()) {
+        m_values.assign(count, false);
+        m_valid.assign(count, false);
+    }
+    // The deltas depend on the extent, which can change while the field count stays.
+    m_dependentIndexDeltas.clear();
+    for (const TWorldMapExtent& offset : m_dependentOffsets)
+        m_dependentIndexDeltas.push_back(
+            (int64_t { offset.z } * extent.y + offset.y + offset.z) * extent.x + offset.x + offset.z);
+    std::fill(m_valid.begin(), m_valid.end(), false);
+}
+
+std::optional<std::size_t> TCacheForWorldmapStorageLookupMembers::indexOf(const TWorldMapCoordinate& coordinate) const
+{
+    if (m_values.empty())
+        return std::nullopt;
+    const TWorldMapCoordinate& corner = m_cachedVolume.highestTopLeftCoordinate;
+    const TWorldMapExtent& extent = m_cachedVolume.extent;
+    const int64_t floor = int64_t { coordinate.z } - corner.z;
+    const int64_t column = int64_t { coordinate.x } + floor - corner.x;
+    const int64_t row = int64_t { coordinate.y } + floor - corner.y;
+    if (floor < 0 || floor >= extent.z || column < 0 || column >= extent.x || row < 0 || row >= extent.y)
+        return std::nullopt;
+    return static_cast<std::size_t>((floor * extent.y + row) * extent.x + column);
+}
+
+void TCacheForWorldmapStorageLookupMembers::recompute(const TWorldMapCoordinate& coordinate, std::size_t index)
+{
+    for (const int64_t delta : m_dependentIndexDeltas) {
+        const int64_t dependant = int64_t(index) + delta;
+        if (dependant >= 0 && dependant < int64_t(m_valid.size()))
+            m_valid[std::size_t(dependant)] = false;
+    }
+    m_values[index] = m_lookup(coordinate);
+    m_valid[index] = true;
+}
+
+bool TCacheForWorldmapStorageLookupMembers::operator()(const TWorldMapCoordinate& coordinate)
+{
+    const auto index = indexOf(coordinate);
+    if (!index)
+        return false;
+    if (!m_valid[*index])
+        recompute(coordinate, *index);
+    return m_values[*index];
+}
+
+void TCacheForWorldmapStorageLookupMembers::onInformationChanged(const TWorldMapCoordinate& coordinate)
+{
+    if (const auto index = indexOf(coordinate))
+        recompute(coordinate, *index);
+}
+
+} // namespace quarn::worldmap

@@ -1,0 +1,385 @@
+#include "TGameSessionTestEnvironment.h"
+
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TSidebarOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
+#include "game/SpellTable.h"
+#include "game/TGameActionRouter.h"
+#include "protobuf/protocol_enums.pb.h"
+#include "worldmap/TRenderVolumeProvider.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quarn::game::tests {
+namespace {
+
+using THeldObject = std::function<std::shared_ptr<void>(const TTestGameSession&)>;
+
+// One object a construction hook makes, and where the session keeps it. A pending step's class
+// is not in the code yet; the step turns into a built one with the change that adds the class.
+struct TSessionHookStep {
+    int step;
+    QString className;
+    // Empty for pending steps whose object no getter shows.
+    THeldObject held;
+    bool built;
+};
+
+// Works for the getters of the interface, of the base and of the test session alike.
+template <class TObject, class TOwner> THeldObject heldByGetter(std::shared_ptr<TObject> (TOwner::*getter)() const)
+{
+    return [getter](const TTestGameSession& session) { return std::shared_ptr<void>((session.*getter)()); };
+}
+
+THeldObject heldBySection(
+    config::TCharacterConfigurationManager::TStoragePtr (config::TCharacterConfigurationManager::*getter)() const)
+{
+    return [getter](const TTestGameSession& session) {
+        return std::shared_ptr<void>((session.getCharacterConfigurationManager().get()->*getter)());
+    };
+}
+
+using S = TTestGameSession;
+using M = config::TCharacterConfigurationManager;
+
+struct TSessionHookTable {
+    QString hook;
+    std::vector<TSessionHookStep> steps;
+};
+
+std::vector<TSessionHookTable> sessionHookTables()
+{
+    return {
+        { "constructor",
+            {
+                { 1, "TWorldMapViewport", heldByGetter(&S::getWorldMapViewport), true },
+                { 2, "TCreatureMovementSpeedCalculator", heldByGetter(&S::getCreatureMovementSpeedCalculator), true },
+                { 3, "TWorldMapCamera", heldByGetter(&S::getWorldMapCamera), true },
+                { 4, "TPlayerData", heldByGetter(&S::getPlayerData), true },
+                { 5, "TQuestLogStorage", heldByGetter(&S::getQuestLogStorage), false },
+                { 6, "TOutfitDialogStorage", heldByGetter(&S::getOutfitDialogStorage), true },
+                { 7, "TGameActionRouter", heldByGetter(&S::getGameActionRouter), true },
+            } },
+        // Step 2 sets the map storage's margins; step 51's clock is made only for step 52.
+        { "createStorages",
+            {
+                { 1, "TWorldMapStorage", heldByGetter(&S::getWorldMapStorage), true },
+                { 3, "TAmbientLightStorage", heldByGetter(&S::getAmbientLightStorage), true },
+                { 4, "TCreatureStorage", heldByGetter(&S::getCreatureStorage), true },
+                { 5, "TEffectStorage", heldByGetter(&S::effectStorage), true },
+                { 6, "TTextStorage", heldByGetter(&S::getTextStorage), false },
+                { 7, "TClientChatEntryFactory", {}, false },
+                { 8, "TChatChannelStorage", heldByGetter(&S::getChatChannelStorage), false },
+                { 9, "TContainerStorage", heldByGetter(&S::getContainerStorage), false },
+                { 10, "TStashStorage", heldByGetter(&S::getStashStorage), false },
+                { 11, "TObjectCountStorage", heldByGetter(&S::getObjectCountStorage), false },
+                { 12, "TDepotSearchDetailListStorage", heldByGetter(&S::getDepotSearchDetailListStorage), false },
+                { 13, "TObjectAppearanceInstanceInfoStorage", heldByGetter(&S::getObjectAppearanceInstanceInfoStorage),
+                    false },
+                { 14, "TVipStorage", heldByGetter(&S::getVipStorage), false },
+                { 15, "TCooldownStorage", heldByGetter(&S::getCooldownStorage), true },
+                { 16, "TUnjustifiedPointsStorage", heldByGetter(&S::getUnjustifiedPointsStorage), false },
+                { 17, "TPreyStorage", heldByGetter(&S::getPreyStorage), false },
+                { 18, "TPreyHuntingTaskStorage", heldByGetter(&S::getPreyHuntingTaskStorage), false },
+                { 19, "TProgressStorage", heldBySection(&M::getProgressStorage), false },
+                { 20, "TCyclopediaMapCharacterConfigurationStorage",
+                    heldBySection(&M::getCyclopediaMapCharacterConfigurationStorage), false },
+                { 21, "TStatusbarStorage", heldBySection(&M::getStatusbarStorage), true },
+                { 22, "TActionBarOptions", heldBySection(&M::getActionBarOptions), true },
+                { 23, "TSidebarOptions", heldBySection(&M::getSidebarOptions), true },
+                { 24, "TQuickLootBlackWhitelistStorage", heldBySection(&M::getQuickLootBlackWhitelistStorage), false },
+                { 25, "THuntingSessionStorage", heldBySection(&M::getHuntingSessionStorage), false },
+                { 26, "TDamageInputStorage", heldBySection(&M::getDamageInputStorage), false },
+                { 27, "TImpactStorage", heldBySection(&M::getImpactStorage), false },
+                { 28, "TGainWasteStorage", heldBySection(&M::getGainWasteStorage), false },
+                { 29, "TItemTrackingStorage", heldBySection(&M::getItemTrackingStorage), false },
+                { 30, "TCharacterConfigurationManager", heldByGetter(&S::getCharacterConfigurationManager), true },
+                { 31, "TMarketStorage", heldByGetter(&S::getMarketStorage), false },
+                { 32, "TNPCTradeStorage", heldByGetter(&S::getNPCTradeStorage), false },
+                { 33, "TPlayerTradeStorage", heldByGetter(&S::getPlayerTradeStorage), false },
+                { 34, "TFriendsInviteStorage", {}, false },
+                { 35, "TFriendsAccountSearchStorage", {}, false },
+                { 36, "TFriendsFriendListStorage", {}, false },
+                { 37, "TFriendsStorage", heldByGetter(&S::getFriendsStorage), false },
+                { 38, "TStoreStorage", heldByGetter(&S::getStoreStorage), false },
+                { 39, "TImbuingStorage", heldByGetter(&S::getImbuingStorage), false },
+                { 40, "TImbuementDurationsStorage", heldByGetter(&S::getImbuementDurationsStorage), false },
+                { 41, "TDailyRewardStorage", heldByGetter(&S::getDailyRewardStorage), false },
+                { 42, "TQuickLootStorage", heldByGetter(&S::getQuickLootStorage), false },
+                { 43, "TPartyHuntStorage", heldByGetter(&S::getPartyHuntStorage), false },
+                { 44, "TMonsterRaceStorage", heldByGetter(&S::getMonsterRaceStorage), false },
+                { 45, "TCyclopediaMapStorage", heldByGetter(&S::getCyclopediaMapStorage), false },
+                { 46, "TMonsterBonusEffectStorage", heldByGetter(&S::getMonsterBonusEffectStorage), false },
+                { 47, "THousesStorage", heldByGetter(&S::getHousesStorage), false },
+                { 48, "TBestiaryTrackerStorage", heldByGetter(&S::getBestiaryTrackerStorage), false },
+                { 49, "TExivaOptionsStorage", heldByGetter(&S::getExivaOptionsStorage), true },
+                { 50, "TCharacterInfoStorage", heldByGetter(&S::getCharacterInfoStorage), false },
+                { 52, "TTournamentInformationStorage", heldByGetter(&S::getTournamentInformationStorage), false },
+                { 53, "TTournamentLeaderboardStorage", heldByGetter(&S::getTournamentLeaderboardStorage), false },
+                { 54, "TTournamentLeaderboardWidgetStorage", heldByGetter(&S::getTournamentLeaderboardWidgetStorage),
+                    false },
+                { 55, "TCharacterTradeStorage", heldByGetter(&S::getCharacterTradeStorage), false },
+                { 56, "THighscoresStorage", heldByGetter(&S::getHighscoresStorage), false },
+                { 57, "TTeamFinderStorage", heldByGetter(&S::getTeamFinderStorage), false },
+                { 58, "TBossTrackerStorage", heldByGetter(&S::getBossTrackerStorage), false },
+                { 59, "TBosstiaryStorage", heldByGetter(&S::getBosstiaryStorage), false },
+                { 60, "TExaltationStorage", heldByGetter(&S::getExaltationStorage), false },
+                { 61, "TSoundStorage", {}, false },
+                { 62, "TSkillWheelStorage", heldByGetter(&S::getSkillWheelStorage), true },
+            } },
+        // Step 16's context helper is made only for step 17.
+        { "createProtocolMessageHandlers",
+            {
+                { 1, "TCreatureProtocolMessageHandler", heldByGetter(&S::creatureHandler), true },
+                { 2, "TWorldmapProtocolMessageHandler", heldByGetter(&S::worldmapHandler), true },
+                { 3, "TEffectProtocolMessageHandler", heldByGetter(&S::effectHandler), true },
+                { 4, "TChatProtocolMessageHandler", heldByGetter(&S::getChatProtocolMessageHandler), false },
+                { 5, "TPlayerProtocolMessageHandler", heldByGetter(&S::getPlayerProtocolMessageHandler), true },
+                { 6, "TGameProtocolMessageHandler", heldByGetter(&S::getGameProtocolMessageHandler), false },
+                { 7, "TSoundProtocolMessageHandler", {}, false },
+                { 8, "TContainerProtocolMessageHandler", heldByGetter(&S::getContainerProtocolMessageHandler), false },
+                { 9, "TMarketProtocolMessageHandler", heldByGetter(&S::getMarketProtocolMessageHandler), false },
+                { 10, "TNPCTradeProtocolMessageHandler", heldByGetter(&S::getNPCTradeProtocolMessageHandler), false },
+                { 11, "TPlayerTradeProtocolMessageHandler", heldByGetter(&S::getPlayerTradeProtocolMessageHandler),
+                    false },
+                { 12, "TVipProtocolMessageHandler", {}, false },
+                { 13, "TQuestLogProtocolMessageHandler", heldByGetter(&S::getQuestLogProtocolMessageHandler), false },
+                { 14, "TFriendsProtocolMessageHandler", heldByGetter(&S::getFriendsProtocolMessageHandler), false },
+                { 15, "TServerModalDialogProtocolMessageHandler",
+                    heldByGetter(&S::getServerModalDialogProtocolMessageHandler), false },
+                { 17, "TRuleViolationProtocolMessageHandler", heldByGetter(&S::getRuleViolationProtocolMessageHandler),
+                    false },
+                { 18, "TBugReportProtocolMessageHandler", heldByGetter(&S::getBugReportProtocolMessageHandler), false },
+                { 19, "TEditTextProtocolMessageHandler", heldByGetter(&S::getEditTextProtocolMessageHandler), false },
+                { 20, "TUnjustifiedPointsProtocolMessageHandler", {}, false },
+                { 21, "TStoreProtocolMessageHandler", heldByGetter(&S::getStoreProtocolMessageHandler), false },
+                { 22, "TNewsProtocolMessageHandler", heldByGetter(&S::getNewsProtocolMessageHandler), false },
+                { 23, "TPremiumProtocolMessageHandler", heldByGetter(&S::getPremiumProtocolMessageHandler), false },
+                { 24, "TTutorialProtocolMessageHandler", heldByGetter(&S::getTutorialProtocolMessageHandler), false },
+                { 25, "TPreyProtocolMessageHandler", heldByGetter(&S::getPreyProtocolMessageHandler), false },
+                { 26, "TImbuingProtocolMessageHandler", heldByGetter(&S::getImbuingProtocolMessageHandler), false },
+                { 27, "TBlessingsProtocolMessageHandler", heldByGetter(&S::getBlessingsProtocolMessageHandler), false },
+                { 28, "TDailyRewardProtocolMessageHandler", heldByGetter(&S::getDailyRewardProtocolMessageHandler),
+                    false },
+                { 29, "TCyclopediaProtocolMessageHandler", heldByGetter(&S::getCyclopediaProtocolMessageHandler),
+                    false },
+                { 30, "TBestiaryTrackerProtocolMessageHandler",
+                    heldByGetter(&S::getBestiaryTrackerProtocolMessageHandler), false },
+                { 31, "TQuickLootProtocolMessageHandler", heldByGetter(&S::getQuickLootProtocolMessageHandler), false },
+                { 32, "TExivaOptionsProtocolMessageHandler", {}, false },
+                { 33, "TScreenshotProtocolMessageHandler", heldByGetter(&S::getScreenshotProtocolMessageHandler),
+                    false },
+                { 34, "TTournamentProtocolMessageHandler", heldByGetter(&S::getTournamentProtocolMessageHandler),
+                    false },
+                { 35, "THighscoresProtocolMessageHandler", heldByGetter(&S::getHighscoresProtocolMessageHandler),
+                    false },
+                { 36, "TTeamFinderProtocolMessageHandler", heldByGetter(&S::getTeamFinderProtocolMessageHandler),
+                    false },
+                { 37, "TCharacterTradeProtocolMessageHandler",
+                    heldByGetter(&S::getCharacterTradeProtocolMessageHandler), false },
+                { 38, "TBossBestiaryProtocolMessageHandler", heldByGetter(&S::getBossBestiaryProtocolMessageHandler),
+                    false },
+                { 39, "TExaltationProtocolMessageHandler", heldByGetter(&S::getExaltationProtocolMessageHandler),
+                    false },
+                { 40, "TGatherAllProtocolMessageHandler", {}, false },
+                { 41, "TSkillWheelProtocolMessageHandler", heldByGetter(&S::getSkillWheelProtocolMessageHandler),
+                    false },
+            } },
+        { "createRenderProviders",
+            {
+                { 1, "TRenderVolumeProvider", heldByGetter(&S::getRenderVolumeProvider), true },
+                { 2, "TNextFrameUpdater", {}, true },
+                { 3, "TWorldMapRenderProvider", heldByGetter(&S::getWorldMapRenderProvider), true },
+                { 4, "TWorldMapPicker", heldByGetter(&S::getWorldMapPicker), true },
+                { 5, "TNumericalEffectRenderProvider", heldByGetter(&S::getNumericalEffectRenderProvider), false },
+                { 6, "TCreatureHUDRenderProvider", heldByGetter(&S::getCreatureHUDRenderProvider), false },
+                { 7, "TTextOverlayRenderProvider", heldByGetter(&S::getTextOverlayRenderProvider), false },
+                { 8, "TContainerRenderProvider", heldByGetter(&S::getContainerRenderProvider), false },
+                { 9, "TBattleListRenderProvider", heldByGetter(&S::getBattleListRenderProvider), false },
+            } },
+        { "createSoundProviders",
+            {
+                { 1, "TObjectSoundController", heldByGetter(&S::getObjectSoundController), true },
+                { 2, "TGameSessionSoundProvider", heldByGetter(&S::getGameSessionSoundProvider), false },
+            } },
+        // Step 10's context helper is made only for the handlers that share it.
+        { "createGameActionHandlers",
+            {
+                { 1, "TGenericChatGameActionProvider", {}, false },
+                { 2, "TPartyGameActionProvider", {}, false },
+                { 3, "TInspectPlayerGameActionProvider", {}, false },
+                { 4, "TGenericObjectGameActionProvider", {}, false },
+                { 5, "TBattleListGameActionProvider", heldByGetter(&S::getBattleListGameActionProvider), false },
+                { 6, "TWorldMapGameActionProvider", heldByGetter(&S::getWorldMapGameActionProvider), false },
+                { 7, "TContainerGameActionProvider", heldByGetter(&S::getContainerGameActionProvider), false },
+                { 8, "TChatGameActionProvider", heldByGetter(&S::getChatGameActionProvider), false },
+                { 9, "TVipWidgetGameActionProvider", heldByGetter(&S::getVipWidgetGameActionProvider), false },
+                { 11, "TGenericGameActionHandler", heldByGetter(&S::getGenericGameActionHandler), false },
+                { 12, "TCreaturesGameActionHandler", {}, false },
+                { 13, "TPlayerGameActionHandler", heldByGetter(&S::playerGameActionHandler), true },
+                { 14, "TContainerGameActionHandler", {}, false },
+                { 15, "TWorldMapGameActionHandler", {}, false },
+                { 16, "TUseWithGameActionHandler", {}, false },
+                { 17, "TChatGameActionHandler", {}, false },
+                { 18, "TVipGameActionHandler", {}, false },
+                { 19, "TPlayerTradeGameActionHandler", {}, false },
+                { 20, "TStoreGameActionHandler", {}, false },
+                { 21, "TPreyGameActionHandler", {}, false },
+                { 22, "TBattleListGameActionHandler", {}, false },
+                { 23, "TDailyRewardGameActionHandler", {}, false },
+                { 24, "TQuestLogGameActionHandler", {}, false },
+                { 25, "TQuickLootGameActionHandler", {}, false },
+                { 26, "TExivaOptionsGameActionHandler", {}, false },
+                { 27, "TMarketGameActionHandler", {}, false },
+                { 28, "TExaltationGameActionHandler", {}, false },
+                { 29, "TGatherAllGameActionHandler", {}, false },
+                { 30, "TSkillWheelGameActionHandler", heldByGetter(&S::getSkillWheelGameActionHandler), false },
+            } },
+    };
+}
+
+class GameSessionHookTable : public ::testing::TestWithParam<TSessionHookTable> {
+protected:
+    TGameSessionTestEnvironment environment;
+};
+
+TEST_P(GameSessionHookTable, BuiltStepsAreHeldOncePendingStepsAreEmptyUntilTheirClassExists)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    for (const TSessionHookStep& step : GetParam().steps) {
+        SCOPED_TRACE(QStringLiteral("step %1 %2").arg(step.step).arg(step.className).toStdString());
+        EXPECT_EQ(classHeaderExistsInSources(step.className), step.built)
+            << "a class that exists is made by its step; one that does not is pending";
+        if (!step.held)
+            continue;
+        const std::shared_ptr<void> first = step.held(*session);
+        if (step.built) {
+            EXPECT_TRUE(first);
+            EXPECT_EQ(step.held(*session), first);
+        } else {
+            EXPECT_FALSE(first);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, GameSessionHookTable, ::testing::ValuesIn(sessionHookTables()),
+    [](const ::testing::TestParamInfo<TSessionHookTable>& info) { return info.param.hook.toStdString(); });
+
+class GameSessionConstruction : public ::testing::Test {
+protected:
+    TGameSessionTestEnvironment environment;
+};
+
+TEST_F(GameSessionConstruction, ANewSessionStartsWithTheDefaultsOfItsState)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeSession();
+    EXPECT_EQ(session->getWorldType(), EWorldType::Unknown);
+    EXPECT_EQ(static_cast<int32_t>(session->getWorldType()), -1);
+    EXPECT_EQ(session->getWorldTournamentType(), EWorldTournamentType::NoTournamentWorld);
+    EXPECT_FALSE(session->isLoginRampUpFinished());
+    EXPECT_TRUE(session->canChangePvPFrameSetting());
+    EXPECT_EQ(session->getFrameCount(), 0u);
+    EXPECT_FALSE(session->getNetworkLatency().valid);
+    EXPECT_EQ(session->getNetworkLatency().latency.count(), 0);
+    EXPECT_EQ(session->getConnectionState(), network::EConnectionsUsed::Secondary);
+    EXPECT_FALSE(session->getProtocolMessageQueue());
+    EXPECT_FALSE(session->getWorldMapStorage()) << "the hooks have not run";
+    EXPECT_EQ(session->getClockService(), environment.clock);
+    EXPECT_EQ(session->getSpellInfoStorage(), &environment.spellInfoStorage);
+    EXPECT_EQ(session->getCurrentTimestamp().count(), 5000);
+}
+
+TEST_F(GameSessionConstruction, TheEffectLimitIsCappedAt800)
+{
+    struct TEffectLimitCase {
+        uint32_t configured;
+        uint32_t expected;
+    };
+    for (const TEffectLimitCase& limit :
+        std::vector<TEffectLimitCase> { { 5000, 800 }, { 801, 800 }, { 800, 800 }, { 400, 400 } }) {
+        SCOPED_TRACE(limit.configured);
+        environment.metaInfo->maximumNumberOfEffects = limit.configured;
+        const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+        EXPECT_EQ(session->effectStorage()->getMaximumNumberOfEffects(), limit.expected);
+    }
+}
+
+TEST_F(GameSessionConstruction, TheRouterOfADestroyedSessionGivesItsIdToNoLaterRouter)
+{
+    size_t firstId = 0;
+    {
+        const std::shared_ptr<TTestGameSession> first = environment.makeSession();
+        firstId = first->getGameActionRouter()->getInternalRouter()->getId();
+    }
+    const std::shared_ptr<TTestGameSession> second = environment.makeSession();
+    EXPECT_EQ(second->getGameActionRouter()->getInternalRouter()->getId(), firstId + 1);
+}
+
+TEST_F(GameSessionConstruction, TheSessionLearnsThePlayerBeforeLaterReceiversOfTheCreatureStorage)
+{
+    qRegisterMetaType<std::weak_ptr<creatures::TCreature>>();
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QSignalSpy announced(session.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
+    creatures::TCreatureStorage& storage = *session->getCreatureStorage();
+    std::shared_ptr<creatures::TCreature> seenByLaterReceiver;
+    QObject::connect(&storage, &creatures::TCreatureStorage::playerAdded,
+        [&](std::weak_ptr<creatures::TCreature>) { seenByLaterReceiver = session->getPlayerCreature().lock(); });
+    const std::shared_ptr<creatures::TCreature> player = storage.createCreature(17);
+
+    storage.announcePlayerCreature(player);
+
+    EXPECT_EQ(seenByLaterReceiver, player);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).value<std::weak_ptr<creatures::TCreature>>().lock(), player);
+}
+
+TEST_F(GameSessionConstruction, StartsFromTheStaticSpellTable)
+{
+    const int64_t staticManaCost = buildSpellTable().at(24).manaCost;
+    environment.spellInfoStorage.setSpellDataModifications(
+        { { 24, { { protobuf::protocol::SPELL_MODIFICATION_MANA, staticManaCost + 500 } } } });
+    ASSERT_EQ(environment.spellInfoStorage.getSpellInfo(24).manaCost, staticManaCost + 500);
+
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+
+    EXPECT_EQ(environment.spellInfoStorage.getSpellInfo(24).manaCost, staticManaCost);
+}
+
+TEST_F(GameSessionConstruction, ServerSettingsAreStoredAndAnnouncedOnEveryCall)
+{
+    qRegisterMetaType<EWorldTournamentType>();
+    const std::shared_ptr<TTestGameSession> session = environment.makeSession();
+    QSignalSpy worldTypeSet(session.get(), &IGameSession::worldTypeSet);
+    QSignalSpy tournamentTypeSet(session.get(), &IGameSession::worldTournamentTypeSet);
+
+    session->onWorldTypeReceived(EWorldType::RetroOpenPvp);
+    session->onWorldTypeReceived(EWorldType::RetroOpenPvp);
+    session->onWorldTournamentTypeReceived(EWorldTournamentType::RestrictedStore);
+    session->onWorldTournamentTypeReceived(EWorldTournamentType::RestrictedStore);
+    session->onSettingHintsFromServerChanged(false);
+
+    EXPECT_EQ(session->getWorldType(), EWorldType::RetroOpenPvp);
+    EXPECT_EQ(worldTypeSet.count(), 2);
+    EXPECT_EQ(session->getWorldTournamentType(), EWorldTournamentType::RestrictedStore);
+    ASSERT_EQ(tournamentTypeSet.count(), 2);
+    EXPECT_EQ(tournamentTypeSet.at(1).at(0).value<EWorldTournamentType>(), EWorldTournamentType::RestrictedStore);
+    EXPECT_FALSE(session->canChangePvPFrameSetting());
+}
+
+TEST_F(GameSessionConstruction, EachFrameIsCountedAndEndsInTheFrameEvent)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    for (int64_t frame = 1; frame <= 3; ++frame)
+        session->onPrepareNextFrameToRender(::shared::TMilliseconds { 16 * frame });
+    EXPECT_EQ(session->getFrameCount(), 3u);
+    EXPECT_EQ(session->frameEvents, 3);
+}
+
+} // namespace
+} // namespace quarn::game::tests

@@ -1,0 +1,271 @@
+#include "TGameSessionTestEnvironment.h"
+
+#include "config/EClientOption.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/TGameActionRouter.h"
+#include "game/TPlayerData.h"
+#include "gamesession/TPlayerGameActionHandler.h"
+#include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "input/TGameActionSimple.h"
+#include "protobuf/server_combat.pb.h"
+#include "protobuf/server_player.pb.h"
+#include "protobuf/server_session.pb.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TEffectProtocolMessageHandler.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
+
+#include <QMetaMethod>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quarn::game::tests {
+namespace {
+
+using protocol::TProtocolMessageQueue;
+using TQueueSignal = QMetaMethod;
+
+template <class... TArguments> TQueueSignal queueSignal(void (TProtocolMessageQueue::*signal)(TArguments...))
+{
+    return QMetaMethod::fromSignal(signal);
+}
+
+// One receiver of the routing table, in the order receivers are first connected. A pending
+// receiver's class is not in the code yet; its rows come with the change that adds it.
+struct TRoutingReceiver {
+    QString className;
+    std::function<QObject*(TTestGameSession&)> object;
+    std::vector<TQueueSignal> signalsInOrder;
+};
+
+using Q = TProtocolMessageQueue;
+
+std::vector<TRoutingReceiver> routingReceivers()
+{
+    return {
+        { "TGameSessionBase", [](TTestGameSession& session) -> QObject* { return &session; },
+            { queueSignal(&Q::receivedPlayerDataCurrentMessage) } },
+        { "TEffectProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.effectHandler().get(); },
+            { queueSignal(&Q::receivedGraphicalEffectsMessage),
+                queueSignal(&Q::receivedRemoveGraphicalEffectMessage) } },
+        { "TChatProtocolMessageHandler", {}, {} },
+        { "TWorldmapProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.worldmapHandler().get(); },
+            { queueSignal(&Q::receivedCreateOnMapMessage), queueSignal(&Q::receivedChangeOnMapMessage),
+                queueSignal(&Q::receivedDeleteOnMapMessage), queueSignal(&Q::receivedFullMapMessage),
+                queueSignal(&Q::receivedLeftColumnMessage), queueSignal(&Q::receivedRightColumnMessage),
+                queueSignal(&Q::receivedTopRowMessage), queueSignal(&Q::receivedBottomRowMessage),
+                queueSignal(&Q::receivedTopFloorMessage), queueSignal(&Q::receivedBottomFloorMessage),
+                queueSignal(&Q::receivedFieldDataMessage), queueSignal(&Q::receivedAmbientLightMessage),
+                queueSignal(&Q::receivedQuarnTimeMessage) } },
+        { "TCreatureProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.creatureHandler().get(); },
+            { queueSignal(&Q::receivedMoveCreatureMessage), queueSignal(&Q::receivedLoginSuccessMessage),
+                queueSignal(&Q::receivedSessionDumpStartMessage), queueSignal(&Q::receivedCreatureUpdateMessage),
+                queueSignal(&Q::receivedCreatureOutfitMessage), queueSignal(&Q::receivedCreatureHealthMessage),
+                queueSignal(&Q::receivedCreatureSpeedMessage), queueSignal(&Q::receivedCreatureSkullMessage),
+                queueSignal(&Q::receivedCreaturePartyMessage), queueSignal(&Q::receivedInspectionStateMessage),
+                queueSignal(&Q::receivedCreatureUnpassMessage), queueSignal(&Q::receivedCreatureMarksMessage),
+                queueSignal(&Q::receivedCreatureDataMessage), queueSignal(&Q::receivedCreatureLightMessage),
+                queueSignal(&Q::receivedClearTargetMessage) } },
+        { "TVipProtocolMessageHandler", {}, {} },
+        { "TUnjustifiedPointsProtocolMessageHandler", {}, {} },
+        { "TPlayerProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getPlayerProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPlayerDataCurrentMessage),
+                queueSignal(&Q::receivedPlayerSkillsMessage), queueSignal(&Q::receivedPlayerStateMessage),
+                queueSignal(&Q::receivedCreatureSpeedMessage), queueSignal(&Q::receivedSnapBackMessage),
+                queueSignal(&Q::receivedStopMessage), queueSignal(&Q::receivedSetTacticsMessage),
+                queueSignal(&Q::receivedOutfitMessage), queueSignal(&Q::receivedConfigureBossPodiumMessage),
+                queueSignal(&Q::receivedSpellDelayMessage), queueSignal(&Q::receivedSpellGroupDelayMessage),
+                queueSignal(&Q::receivedMultiUseDelayMessage), queueSignal(&Q::receivedBlessingsMessage),
+                queueSignal(&Q::receivedSwitchPresetMessage), queueSignal(&Q::receivedLoginSuccessMessage),
+                queueSignal(&Q::receivedResourceBalanceMessage), queueSignal(&Q::receivedHirelingNameChangeMessage),
+                queueSignal(&Q::receivedPlayerDataTournamentMessage),
+                queueSignal(&Q::receivedTournamentInformationMessage),
+                queueSignal(&Q::receivedPassiveAbilityDataMessage) } },
+        { "TGameProtocolMessageHandler", {}, {} },
+        { "TContainerProtocolMessageHandler", {}, {} },
+        { "TMarketProtocolMessageHandler", {}, {} },
+        { "TNPCTradeProtocolMessageHandler", {}, {} },
+        { "TPlayerTradeProtocolMessageHandler", {}, {} },
+        { "TQuestLogProtocolMessageHandler", {}, {} },
+        { "TServerModalDialogProtocolMessageHandler", {}, {} },
+        { "TRuleViolationProtocolMessageHandler", {}, {} },
+        { "TEditTextProtocolMessageHandler", {}, {} },
+        { "TStoreProtocolMessageHandler", {}, {} },
+        { "TNewsProtocolMessageHandler", {}, {} },
+        { "TPremiumProtocolMessageHandler", {}, {} },
+        { "TTutorialProtocolMessageHandler", {}, {} },
+        { "TPreyProtocolMessageHandler", {}, {} },
+        { "TImbuingProtocolMessageHandler", {}, {} },
+        { "TBlessingsProtocolMessageHandler", {}, {} },
+        { "TDailyRewardProtocolMessageHandler", {}, {} },
+        { "TCyclopediaProtocolMessageHandler", {}, {} },
+        { "TBestiaryTrackerProtocolMessageHandler", {}, {} },
+        { "TQuickLootProtocolMessageHandler", {}, {} },
+        { "TExivaOptionsProtocolMessageHandler", {}, {} },
+        { "TFriendsProtocolMessageHandler", {}, {} },
+        { "TScreenshotProtocolMessageHandler", {}, {} },
+        { "TTournamentProtocolMessageHandler", {}, {} },
+        { "THighscoresProtocolMessageHandler", {}, {} },
+        { "TTeamFinderProtocolMessageHandler", {}, {} },
+        { "TCharacterTradeProtocolMessageHandler", {}, {} },
+        { "TBossBestiaryProtocolMessageHandler", {}, {} },
+        { "TExaltationProtocolMessageHandler", {}, {} },
+        { "TSoundProtocolMessageHandler", {}, {} },
+        { "TSkillWheelProtocolMessageHandler", {}, {} },
+    };
+}
+
+std::shared_ptr<protobuf::protocol::GameserverMessage> playerDataCurrentMessage()
+{
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
+    message->MutableExtension(protobuf::protocol::GameserverMessagePlayerDataCurrent::payload);
+    return message;
+}
+
+class GameSessionRouting : public ::testing::Test {
+protected:
+    TGameSessionTestEnvironment environment;
+};
+
+TEST_F(GameSessionRouting, EveryQueueSignalReachesExactlyTheReceiversOfTheTable)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    TProtocolMessageQueue* queue = session->getProtocolMessageQueue().get();
+    const std::vector<TRoutingReceiver> receivers = routingReceivers();
+    for (const TRoutingReceiver& receiver : receivers) {
+        SCOPED_TRACE(receiver.className.toStdString());
+        EXPECT_EQ(classHeaderExistsInSources(receiver.className), bool(receiver.object))
+            << "a receiver whose class exists is connected; one that does not is pending";
+        if (!receiver.object)
+            continue;
+        QObject* object = receiver.object(*session);
+        ASSERT_TRUE(object);
+        for (const TQueueSignal& signal : receiver.signalsInOrder) {
+            SCOPED_TRACE(signal.methodSignature().toStdString());
+            EXPECT_TRUE(QObject::disconnect(queue, signal, object, QMetaMethod()));
+        }
+    }
+    // With the table's connections gone, no signal of the table may have another receiver.
+    for (const TRoutingReceiver& receiver : receivers)
+        for (const TQueueSignal& signal : receiver.signalsInOrder)
+            EXPECT_FALSE(QObject::disconnect(queue, signal, nullptr, QMetaMethod()))
+                << signal.methodSignature().toStdString();
+}
+
+TEST_F(GameSessionRouting, TheFirstPlayerDataMessageEndsTheLoginRampUpOnce)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QSignalSpy finished(session.get(), &IGameSession::loginRampUpFinished);
+    TProtocolMessageQueue* queue = session->getProtocolMessageQueue().get();
+
+    queue->enqueueGameserverMessage(playerDataCurrentMessage());
+
+    EXPECT_TRUE(session->isLoginRampUpFinished());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(
+        QObject::disconnect(queue, queueSignal(&Q::receivedPlayerDataCurrentMessage), session.get(), QMetaMethod()))
+        << "the session cut its own connection";
+
+    queue->enqueueGameserverMessage(playerDataCurrentMessage());
+    queue->enqueueGameserverMessage(playerDataCurrentMessage());
+
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(GameSessionRouting, ALoginSuccessReachesTheCreatureHandler)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    message->MutableExtension(protobuf::protocol::GameserverMessageLoginSuccess::payload)->set_player_creature_id(4711);
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+
+    EXPECT_EQ(session->getCreatureStorage()->getPlayerId(), 4711u);
+}
+
+TEST_F(GameSessionRouting, TacticsFromTheServerReachThePlayerData)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_SETTACTICS);
+    auto* tactics = message->MutableExtension(protobuf::protocol::GameserverMessageSetTactics::payload);
+    tactics->set_attack_mode(protobuf::protocol::ATTACK_MODE_DEFENSIVE);
+    tactics->set_chase_mode(true);
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+
+    EXPECT_EQ(session->getPlayerData()->getAttackMode(), int32_t(protobuf::protocol::ATTACK_MODE_DEFENSIVE));
+    EXPECT_TRUE(session->getPlayerData()->isChaseModeEnabled());
+}
+
+// Entering the world publishes the inspection setting on the bus; the player's own action handler
+// turns it into the request, and the session announces the world.
+TEST_F(GameSessionRouting, EnteringTheWorldSendsTheInspectionSettingReadWhenTheSessionWasMade)
+{
+    for (const bool allowAll : { true, false }) {
+        SCOPED_TRACE(allowAll);
+        environment.clientOptions->setBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled, allowAll);
+        const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+        environment.clientOptions->setBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled, !allowAll);
+        std::vector<protobuf::protocol::EInspectPlayerCommand> sent;
+        QObject::connect(session->playerGameActionHandler().get(), &TPlayerGameActionHandler::sendInspectPlayer,
+            [&](const protobuf::protocol::GameclientMessageInspectPlayer& request) {
+                sent.push_back(request.command());
+            });
+        QSignalSpy worldEntered(session.get(), &IGameSession::worldEntered);
+
+        session->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage({});
+
+        const protobuf::protocol::EInspectPlayerCommand expected = allowAll
+            ? protobuf::protocol::INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL
+            : protobuf::protocol::INSPECT_PLAYER_COMMAND_UNSET_ALLOW_ALL;
+        EXPECT_EQ(sent, std::vector<protobuf::protocol::EInspectPlayerCommand> { expected });
+        EXPECT_EQ(worldEntered.count(), 1);
+    }
+}
+
+TEST_F(GameSessionRouting, ThePlayerObjectsAreJoinedToTheSessionsBus)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    TInternalGameActionRouter* bus = session->getGameActionRouter()->getInternalRouter();
+    const QMetaMethod busInput = QMetaMethod::fromSignal(&TInternalGameActionRouter::publishGameActionInternal);
+
+    EXPECT_TRUE(QObject::disconnect(bus, busInput, session->playerGameActionHandler().get(), QMetaMethod()))
+        << "consumer";
+    const std::vector<std::pair<QString, QObject*>> producers {
+        { "TPlayerGameActionHandler", session->playerGameActionHandler().get() },
+        { "TPlayerProtocolMessageHandler", session->getPlayerProtocolMessageHandler().get() },
+        { "TCharacterConfigurationManager", session->getCharacterConfigurationManager().get() },
+        { "TPlayerData", session->getPlayerData().get() },
+    };
+    for (const auto& [className, producer] : producers) {
+        SCOPED_TRACE(className.toStdString());
+        const QMetaMethod published = producer->metaObject()->method(
+            producer->metaObject()->indexOfSignal("publishGameAction(std::shared_ptr<quarn::input::IGameAction>)"));
+        ASSERT_TRUE(published.isValid());
+        EXPECT_TRUE(QObject::disconnect(producer, published, bus, QMetaMethod()));
+    }
+}
+
+TEST_F(GameSessionRouting, TheQueueTakesEveryActionOnTheSessionsBus)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+
+    EXPECT_TRUE(QObject::disconnect(session->getGameActionRouter()->getInternalRouter(),
+        QMetaMethod::fromSignal(&TInternalGameActionRouter::publishGameActionInternal),
+        session->getProtocolMessageQueue().get(), QMetaMethod()));
+}
+
+} // namespace
+} // namespace quarn::game::tests

@@ -1,0 +1,57 @@
+#include "TGameSessionTestEnvironment.h"
+
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
+#include "config/TClientOptions.h"
+#include "shared/TClipboardHelper.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnClipboardHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "shared/TQuarnUrlTools.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+namespace quarn::game::tests {
+
+bool classHeaderExistsInSources(const QString& className)
+{
+    QDirIterator sources(QStringLiteral(QUARN_SOURCE_DIR "/src"), { className + QStringLiteral(".h") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    return sources.hasNext();
+}
+
+TGameSessionTestEnvironment::TGameSessionTestEnvironment()
+    : clock(std::make_shared<testsupport::TFakeClockService>(5000 * 1000000LL))
+    , metaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>())
+    , clientOptions(std::make_shared<config::TClientOptions>())
+    , m_fileSystemHelper(std::make_shared<shared::TQuarnFileSystemHelper>(
+          QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
+    , m_appearancesManager(std::make_shared<appearances::TAppearancesManager>())
+    , m_instanceFactory(std::make_shared<appearances::TAppearanceInstanceFactory>(m_appearancesManager))
+    , m_urlTools(std::make_shared<shared::TQuarnUrlTools>())
+    , m_clipboardHelper(
+          std::make_shared<shared::TQuarnClipboardHelper>(std::make_shared<::shared::TClipboardHelper>(), m_urlTools))
+{
+    metaInfo->maximumNumberOfEffects = 400;
+    metaInfo->millisecondsForAmbientLightChange = 10200;
+    metaInfo->maxChatBacklogLength = 1000;
+}
+
+TGameSessionTestEnvironment::~TGameSessionTestEnvironment() = default;
+
+std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
+{
+    // No item prices, sound engine, hotkeys or passive abilities: the session holds them only.
+    return std::make_shared<TTestGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
+}
+
+std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeInitializedSession()
+{
+    std::shared_ptr<TTestGameSession> session = makeSession();
+    session->initialize(metaInfo);
+    return session;
+}
+
+} // namespace quarn::game::tests

@@ -1,0 +1,42 @@
+#pragma once
+// The client-wide objects a session is made with, in a throw-away installation, and a test
+// session made and initialised from them with replay start parameters.
+
+#include "TTestGameSession.h"
+
+#include "game/TSpellInfoStorage.h"
+#include "gamesession/TSessiondumpGameSessionMetaInfo.h"
+#include "support/TFakeClockService.h"
+#include "support/TTemporaryInstallation.h"
+
+#include <memory>
+
+namespace quarn::game::tests {
+
+// Whether any module under src has a header named after the class.
+bool classHeaderExistsInSources(const QString& className);
+
+class TGameSessionTestEnvironment {
+public:
+    TGameSessionTestEnvironment();
+    ~TGameSessionTestEnvironment();
+
+    std::shared_ptr<TTestGameSession> makeSession();
+    // Made and initialised with `metaInfo`.
+    std::shared_ptr<TTestGameSession> makeInitializedSession();
+
+    testsupport::TTemporaryInstallation installation;
+    std::shared_ptr<testsupport::TFakeClockService> clock;
+    TSpellInfoStorage spellInfoStorage;
+    std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo;
+    std::shared_ptr<config::TClientOptions> clientOptions;
+
+private:
+    std::shared_ptr<shared::TQuarnFileSystemHelper> m_fileSystemHelper;
+    std::shared_ptr<appearances::TAppearancesManager> m_appearancesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_instanceFactory;
+    std::shared_ptr<shared::TQuarnUrlTools> m_urlTools;
+    std::shared_ptr<shared::TQuarnClipboardHelper> m_clipboardHelper;
+};
+
+} // namespace quarn::game::tests

@@ -1,0 +1,53 @@
+#pragma once
+// A session kind for the tests: it accepts replay start parameters, runs the construction hooks
+// in the replay order, writes down which hooks ran, and shows the members without getters.
+
+#include "gamesession/TGameSessionBase.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace quarn::game::tests {
+
+class TTestGameSession : public TGameSessionBase {
+    Q_OBJECT
+
+public:
+    using TGameSessionBase::TGameSessionBase;
+
+    void initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    void start() override { }
+    void shutdown() override { }
+    void onTick() override { }
+    void onFrameEvent() override { ++frameEvents; }
+
+    std::shared_ptr<effects::TEffectStorage> effectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<effects::TEffectProtocolMessageHandler> effectHandler() const
+    {
+        return m_pEffectProtocolMessageHandler;
+    }
+    std::shared_ptr<creatures::TCreatureProtocolMessageHandler> creatureHandler() const
+    {
+        return m_pCreatureProtocolMessageHandler;
+    }
+    std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> worldmapHandler() const
+    {
+        return m_pWorldmapProtocolMessageHandler;
+    }
+    std::shared_ptr<TPlayerGameActionHandler> playerGameActionHandler() const { return m_pPlayerGameActionHandler; }
+
+    std::vector<QString> hooksRun;
+    int frameEvents = 0;
+
+protected:
+    void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    void createProtocolMessageHandlers() override;
+    void createRenderProviders() override;
+    void createSoundProviders() override;
+    void createGameActionHandlers() override;
+    void connectProtocolMessageQueue() override;
+    void connectGameActions() override;
+};
+
+} // namespace quarn::game::tests
