@@ -14,6 +14,7 @@
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "qmlcomponents/TQuarnObjectCreatorQmlService.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
+#include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTextHelperQmlService.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
@@ -120,6 +121,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate"),
         creatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate"),
         uncreatable<TQuarnEnumsQmlType>("QuarnEnums", "can not instantiate QuarnEnums in qml"),
+        creatable<TRenderDriver>("RenderDriver"),
         creatable<TOutfitColorQmlType>("OutfitColor"),
         creatable<TOutfitPresetQmlType>("OutfitPreset"),
         singleton<TTextHelperQmlService, &provideNewSingleton<TTextHelperQmlService>>("TextHelper"),

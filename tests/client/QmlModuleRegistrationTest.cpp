@@ -26,74 +26,107 @@ namespace {
 
 using Kind = EQmlRegistrationKind;
 
-// The whole module in its order; the program registers the rows whose classes exist, in this order.
-const std::vector<std::pair<std::string, Kind>> completeModule = {
-    { "TPlayerInventoryAndStatus", Kind::Creatable },
-    { "PreyRenderInfo", Kind::Creatable },
-    { "SkillsWidgetEntryData", Kind::Creatable },
-    { "ActionButton", Kind::EnumerationsOnly },
-    { "ButtonBar", Kind::EnumerationsOnly },
-    { "OutfitDialogController", Kind::EnumerationsOnly },
-    { "CyclopediaDialogController", Kind::EnumerationsOnly },
-    { "TournamentDialogController", Kind::EnumerationsOnly },
-    { "MonsterDialogController", Kind::EnumerationsOnly },
-    { "CharacterInfoDialogController", Kind::EnumerationsOnly },
-    { "AchievementController", Kind::EnumerationsOnly },
-    { "OptionsMenuDialogController", Kind::EnumerationsOnly },
-    { "BattleListController", Kind::EnumerationsOnly },
-    { "SocialDialogController", Kind::EnumerationsOnly },
-    { "FriendsInvitesController", Kind::EnumerationsOnly },
-    { "FriendsBadgesController", Kind::EnumerationsOnly },
-    { "FriendsFriendListController", Kind::EnumerationsOnly },
-    { "NewsDialogController", Kind::EnumerationsOnly },
-    { "HotkeyOptions", Kind::EnumerationsOnly },
-    { "StatusBarController", Kind::EnumerationsOnly },
-    { "MarketCoinTransactionDetailsDialogController", Kind::EnumerationsOnly },
-    { "QmlChildTransaction", Kind::EnumerationsOnly },
-    { "TournamentLeaderboardEntriesModel", Kind::EnumerationsOnly },
-    { "CharacterInformationModelData", Kind::EnumerationsOnly },
-    { "OutfitMountSummonSkinsListDataModelSortFilterProxy", Kind::EnumerationsOnly },
-    { "OutfitsMountsSummonSkinsModel", Kind::EnumerationsOnly },
-    { "TitlesModel", Kind::EnumerationsOnly },
-    { "PreyDialogController", Kind::EnumerationsOnly },
-    { "ExaltationForgeDialogController", Kind::EnumerationsOnly },
-    { "Minimap", Kind::Creatable },
-    { "DynamicallyLoadedImage", Kind::Creatable },
-    { "Lenshelp", Kind::Creatable },
-    { "QuarnTargetSelection", Kind::Creatable },
-    { "Tooltip", Kind::Creatable },
-    { "TooltipArea", Kind::Creatable },
-    { "QuarnTutorialMarker", Kind::Creatable },
-    { "TOffer", Kind::Creatable },
-    { "TOfferVisualisation", Kind::Creatable },
-    { "THistoryEntry", Kind::Creatable },
-    { "LightMap", Kind::Creatable },
-    { "NumericalEffectOverlay", Kind::Creatable },
-    { "SpeechBubbleOvelay", Kind::Creatable },
-    { "WorldMap", Kind::Creatable },
-    { "AppearanceInstanceRenderer", Kind::Creatable },
-    { "SingleObjecAppearanceInstanceRenderer", Kind::Creatable },
-    { "AppearanceInstance", Kind::Uncreatable },
-    { "ObjectAppearanceInstance", Kind::Creatable },
-    { "OutfitAppearanceInstance", Kind::Creatable },
-    { "WorldMapCoordinate", Kind::Creatable },
-    { "WorldMapSubfieldCoordinate", Kind::Creatable },
-    { "MinimapRenderer", Kind::Creatable },
-    { "WorldMapCamera", Kind::Uncreatable },
-    { "QuarnEnums", Kind::Uncreatable },
-    { "RenderDriver", Kind::Creatable },
-    { "WorldMapCameraViewport", Kind::Creatable },
-    { "HighscoresDialogController", Kind::EnumerationsOnly },
-    { "OutfitColor", Kind::Creatable },
-    { "OutfitPreset", Kind::Creatable },
-    { "Outfit", Kind::Creatable },
-    { "TextHelper", Kind::Singleton },
-    { "SoundHelper", Kind::Singleton },
-    { "QuarnObjects", Kind::Singleton },
-    { "AbstractItemModelHelper", Kind::Singleton },
-    { "GlobalConstants", Kind::Singleton },
-    { "ClipboardHelper", Kind::Singleton },
+struct TModuleRow {
+    std::string qmlName;
+    Kind kind;
+    // The class whose objects QML gets under the name.
+    std::string className;
 };
+
+// The whole module in its order; the program registers the rows whose classes exist, in this order.
+const std::vector<TModuleRow> completeModule = {
+    { "TPlayerInventoryAndStatus", Kind::Creatable, "quarn::gamewindow::TPlayerInventoryAndStatusController" },
+    { "PreyRenderInfo", Kind::Creatable, "quarn::gamewindow::TPreyRenderInfo" },
+    { "SkillsWidgetEntryData", Kind::Creatable, "quarn::game::TSkillsWidgetEntryData" },
+    { "ActionButton", Kind::EnumerationsOnly, "quarn::gamewindow::TActionButtonController" },
+    { "ButtonBar", Kind::EnumerationsOnly, "quarn::gamewindow::TButtonBarController" },
+    { "OutfitDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TSelectOutfitDialogController" },
+    { "CyclopediaDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TCyclopediaDialogController" },
+    { "TournamentDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TTournamentDialogController" },
+    { "MonsterDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TMonsterDialogController" },
+    { "CharacterInfoDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TCharacterInfoDialogController" },
+    { "AchievementController", Kind::EnumerationsOnly, "quarn::gamewindow::TAchievementInfoController" },
+    { "OptionsMenuDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TOptionsMenuDialogController" },
+    { "BattleListController", Kind::EnumerationsOnly, "quarn::gamewindow::TBattleListController" },
+    { "SocialDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TSocialDialogController" },
+    { "FriendsInvitesController", Kind::EnumerationsOnly, "quarn::gamewindow::TFriendsInvitesPageController" },
+    { "FriendsBadgesController", Kind::EnumerationsOnly, "quarn::gamewindow::TFriendsBadgesPageController" },
+    { "FriendsFriendListController", Kind::EnumerationsOnly, "quarn::gamewindow::TFriendsFriendListPageController" },
+    { "NewsDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TNewsDialogController" },
+    { "HotkeyOptions", Kind::EnumerationsOnly, "quarn::config::THotkeysQMLOptionsPage" },
+    { "StatusBarController", Kind::EnumerationsOnly, "quarn::gamewindow::TStatusBarController" },
+    { "MarketCoinTransactionDetailsDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TMarketCoinTransactionDetailsDialogController" },
+    { "QmlChildTransaction", Kind::EnumerationsOnly, "quarn::gamewindow::TQmlChildTransaction" },
+    { "TournamentLeaderboardEntriesModel", Kind::EnumerationsOnly, "quarn::tournament::TTournamentLeaderboardEntriesModel" },
+    { "CharacterInformationModelData", Kind::EnumerationsOnly, "quarn::gamewindow::TCharacterInformationModelData" },
+    { "OutfitMountSummonSkinsListDataModelSortFilterProxy", Kind::EnumerationsOnly, "quarn::gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy" },
+    { "OutfitsMountsSummonSkinsModel", Kind::EnumerationsOnly, "quarn::gamewindow::TOutfitsMountsSummonSkinsModel" },
+    { "TitlesModel", Kind::EnumerationsOnly, "quarn::gamewindow::TTitlesSortProxyModel" },
+    { "PreyDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TPreyDialogController" },
+    { "ExaltationForgeDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::TExaltationForgeDialogController" },
+    { "Minimap", Kind::Creatable, "quarn::minimap::TMinimapQuickItem" },
+    { "DynamicallyLoadedImage", Kind::Creatable, "quarn::qmlcomponents::TDynamicallyLoadedImageQuickItem" },
+    { "Lenshelp", Kind::Creatable, "quarn::qmlcomponents::TLenshelpQuickItem" },
+    { "QuarnTargetSelection", Kind::Creatable, "quarn::qmlcomponents::TTargetSelectionQuickItem" },
+    { "Tooltip", Kind::Creatable, "quarn::qmlcomponents::TTooltipQuickItem" },
+    { "TooltipArea", Kind::Creatable, "quarn::qmlcomponents::TTooltipAreaQuickItem" },
+    { "QuarnTutorialMarker", Kind::Creatable, "quarn::qmlcomponents::TTutorialMarkerQuickItem" },
+    { "TOffer", Kind::Creatable, "quarn::store::TQmlStoreOfferQuantityConfiguration" },
+    { "TOfferVisualisation", Kind::Creatable, "quarn::store::TQmlStoreVisualisation" },
+    { "THistoryEntry", Kind::Creatable, "quarn::store::TQmlTransactionHistoryEntry" },
+    { "LightMap", Kind::Creatable, "quarn::renderer::TLightmapPaintedItem" },
+    { "NumericalEffectOverlay", Kind::Creatable, "quarn::worldmap::TNumericalEffectOverlayQuickItem" },
+    { "SpeechBubbleOvelay", Kind::Creatable, "quarn::worldmap::TSpeechBubbleOvelayQuickItem" },
+    { "WorldMap", Kind::Creatable, "quarn::worldmap::TWorldMapQuickItem" },
+    { "AppearanceInstanceRenderer", Kind::Creatable, "quarn::qmlcomponents::TAppearanceInstanceRenderer" },
+    { "SingleObjecAppearanceInstanceRenderer", Kind::Creatable, "quarn::qmlcomponents::TSingleObjectAppearanceInstanceRenderer" },
+    { "AppearanceInstance", Kind::Uncreatable, "quarn::qmlcomponents::TAppearanceInstanceInfoQmlType" },
+    { "ObjectAppearanceInstance", Kind::Creatable, "quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType" },
+    { "OutfitAppearanceInstance", Kind::Creatable, "quarn::qmlcomponents::TOutfitAppearanceInstanceQmlType" },
+    { "WorldMapCoordinate", Kind::Creatable, "quarn::qmlcomponents::TWorldMapCoordinateQmlType" },
+    { "WorldMapSubfieldCoordinate", Kind::Creatable, "quarn::qmlcomponents::TWorldMapSubfieldCoordinateQmlType" },
+    { "MinimapRenderer", Kind::Creatable, "quarn::qmlcomponents::TMinimapRendererQuickItem" },
+    { "WorldMapCamera", Kind::Uncreatable, "quarn::qmlcomponents::TWorldMapCameraQmlType" },
+    { "QuarnEnums", Kind::Uncreatable, "quarn::qmlcomponents::TQuarnEnumsQmlType" },
+    { "RenderDriver", Kind::Creatable, "quarn::qmlcomponents::TRenderDriver" },
+    { "WorldMapCameraViewport", Kind::Creatable, "quarn::qmlcomponents::TWorldMapCameraViewportQmlType" },
+    { "HighscoresDialogController", Kind::EnumerationsOnly, "quarn::gamewindow::THighscoresDialogController" },
+    { "OutfitColor", Kind::Creatable, "quarn::qmlcomponents::TOutfitColorQmlType" },
+    { "OutfitPreset", Kind::Creatable, "quarn::qmlcomponents::TOutfitPresetQmlType" },
+    { "Outfit", Kind::Creatable, "quarn::gamewindow::TOutfitQmlModel" },
+    { "TextHelper", Kind::Singleton, "quarn::qmlcomponents::TTextHelperQmlService" },
+    { "SoundHelper", Kind::Singleton, "quarn::qmlcomponents::TSoundHelperService" },
+    { "QuarnObjects", Kind::Singleton, "quarn::qmlcomponents::TQuarnObjectCreatorQmlService" },
+    { "AbstractItemModelHelper", Kind::Singleton, "quarn::qmlcomponents::TAbstractItemModelHelper" },
+    { "GlobalConstants", Kind::Singleton, "QObject" },
+    { "ClipboardHelper", Kind::Singleton, "quarn::qmlcomponents::TClipboardHelperQmlService" },
+};
+
+const TModuleRow& moduleRowOf(const char* qmlName)
+{
+    static const TModuleRow unknown { "", Kind::Creatable, "" };
+    for (const TModuleRow& row : completeModule)
+        if (row.qmlName == qmlName)
+            return row;
+    return unknown;
+}
+
+std::string classNameWithoutNamespace(const std::string& className)
+{
+    const auto separator = className.rfind("::");
+    return separator == std::string::npos ? className : className.substr(separator + 2);
+}
+
+// Compared without namespace: which module holds a class is not the QML module's concern.
+bool isObjectOfClass(const QObject* object, const std::string& className)
+{
+    if (!object)
+        return false;
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
+        if (classNameWithoutNamespace(meta->className()) == classNameWithoutNamespace(className))
+            return true;
+    return false;
+}
 
 const QString moduleImports
     = QStringLiteral("import QtQml 2.15\nimport QtQuick 2.15\nimport com.brakkon.qmlcomponents 1.0\n");
@@ -134,10 +167,10 @@ TEST_F(QmlModuleRegistration, RowsFollowTheModuleOrderWithTheirKinds)
     ASSERT_FALSE(rows.empty());
     auto expected = completeModule.begin();
     for (const TQmlRegistration& row : rows) {
-        while (expected != completeModule.end() && expected->first != row.qmlName)
+        while (expected != completeModule.end() && expected->qmlName != row.qmlName)
             ++expected;
         ASSERT_NE(expected, completeModule.end()) << row.qmlName << " is unknown or out of order";
-        EXPECT_EQ(row.kind, expected->second) << row.qmlName;
+        EXPECT_EQ(row.kind, expected->kind) << row.qmlName;
         ++expected;
 
         std::string reason = row.reason ? row.reason : "";
@@ -156,17 +189,19 @@ TEST_F(QmlModuleRegistration, EveryRegisteredNameBehavesAsItsKindInQml)
         const QString name = QString::fromLatin1(row.qmlName);
         QString errors;
         switch (row.kind) {
-        case Kind::Creatable:
-            EXPECT_NE(create(m_engine, name + QStringLiteral(" {}"), &errors), nullptr)
-                << row.qmlName << ": " << errors.toStdString();
+        case Kind::Creatable: {
+            const auto object = create(m_engine, name + QStringLiteral(" {}"), &errors);
+            EXPECT_NE(object, nullptr) << row.qmlName << ": " << errors.toStdString();
+            EXPECT_TRUE(isObjectOfClass(object.get(), moduleRowOf(row.qmlName).className)) << row.qmlName;
             break;
+        }
         case Kind::EnumerationsOnly:
         case Kind::Uncreatable:
             EXPECT_EQ(create(m_engine, name + QStringLiteral(" {}"), &errors), nullptr) << row.qmlName;
             EXPECT_TRUE(errors.contains(QString::fromLatin1(row.reason))) << errors.toStdString();
             break;
         case Kind::Singleton:
-            EXPECT_TRUE(evaluate(QStringLiteral("typeof %1 === 'object' && %1 !== null").arg(name)).toBool())
+            EXPECT_TRUE(isObjectOfClass(evaluate(name).value<QObject*>(), moduleRowOf(row.qmlName).className))
                 << row.qmlName;
             break;
         }
