@@ -38,7 +38,7 @@ TEST(TLenshelpController, PopupGoesBesideTheTargetInsideTheArea)
     };
     const std::vector<TCase> cases = {
         { { 340, 80 }, { 100, 100, 32, 32 }, { 132, 100 } }, // room on the right: tops aligned
-        { { 340, 80 }, { 100, 550, 32, 32 }, { 132, 520 } }, // at the bottom: bottoms aligned
+        { { 340, 80 }, { 100, 550, 32, 32 }, { 132, 502 } }, // at the bottom: bottoms aligned with the target
         { { 340, 80 }, { 700, 100, 32, 32 }, { 360, 100 } }, // no room on the right: left of it
         { { 340, 80 }, { -20, 50, 40, 40 }, { 20, 50 } }, // partly outside: clipped first
         { { 340, 80 }, { 300, 0, 200, 600 }, { 0, 0 } }, // beside nowhere, above and below nowhere
@@ -69,7 +69,9 @@ protected:
         ASSERT_NE(m_window, nullptr) << component.errorString().toStdString();
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        m_frame = m_window->contentItem()->findChild<QQuickItem*>(QStringLiteral("mainFrame"));
+        // Items declared in a Window are the window's QObject children, shown by its content item.
+        m_frame = m_window->findChild<QQuickItem*>(QStringLiteral("mainFrame"));
+        ASSERT_NE(m_frame, nullptr);
         m_spot = new TLenshelpQuickItem(m_frame);
         m_spot->setPosition(QPointF(50, 60));
         m_spot->setSize(QSizeF(100, 40));

@@ -52,7 +52,10 @@ protected:
             QUrl(QStringLiteral("qrc:/captionwindow.qml")));
         m_window.reset(qobject_cast<QQuickWindow*>(window.create()));
         ASSERT_NE(m_window, nullptr) << window.errorString().toStdString();
-        m_map = m_window->contentItem()->findChild<QQuickItem*>(QStringLiteral("map"));
+        // Items declared in a Window are the window's QObject children, shown by its content item.
+        m_map = m_window->findChild<QQuickItem*>(QStringLiteral("map"));
+        ASSERT_NE(m_map, nullptr);
+        ASSERT_EQ(m_map->parentItem(), m_window->contentItem());
         m_template = std::make_unique<QQmlComponent>(
             &m_engine, QUrl(QStringLiteral("qrc:/qmlcomponents/AreaCaptionTemplate.qml")));
         ASSERT_TRUE(m_template->isReady()) << m_template->errorString().toStdString();
@@ -118,6 +121,17 @@ TEST_F(AreaCaptions, LoadingIncubatorPlacesTheItemWithTheLatestData)
     EXPECT_EQ(item->size(), QSizeF(80, 24));
     EXPECT_FLOAT_EQ(item->opacity(), 0.25);
     EXPECT_EQ(item->property("imminentRaids").toInt(), 2);
+}
+
+TEST_F(AreaCaptions, ControllerGoneBeforeTheItemCancelsIt)
+{
+    auto incubator = startCaption();
+    {
+        TAreaCaptionController controller(incubator, m_map);
+    }
+    m_incubation.finishAll();
+    EXPECT_TRUE(incubator->isNull());
+    EXPECT_TRUE(m_map->childItems().isEmpty());
 }
 
 TEST_F(AreaCaptions, OpacityFollowsTheScaleAndKind)
