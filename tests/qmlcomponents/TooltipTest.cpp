@@ -59,7 +59,10 @@ protected:
 
     template <class T = TTooltipAreaQuickItem> T* area(const char* name)
     {
-        return m_window->contentItem()->findChild<T*>(QString::fromLatin1(name));
+        // Items declared in a Window are the window's QObject children, shown by its content item.
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
     }
 
     void putCursorAt(QPoint windowPoint) { QCursor::setPos(m_window->mapToGlobal(windowPoint)); }
@@ -101,8 +104,10 @@ TEST_F(TooltipAreas, PlacementKeepsTheTooltipInsideTheWindow)
     const std::vector<TCase> cases = {
         { 400, { 350, 200 }, { 300, 160 }, false }, // right edge: pushed left
         { 80, { 50, 200 }, { 0, 160 }, false }, // narrower than the tooltip: from x 0
-        { 400, { 50, 10 }, { 50, 0 }, true }, // top edge: covers the cursor, which the area then grabs
-        { 400, { 50, 40 }, { 50, 0 }, false }, // the cursor on the tooltip's lower edge is outside it
+        { 400, { 50, 10 }, { 50, 0 }, false }, // top edge: pushed down, the cursor on its left edge is outside
+        { 400, { 350, 10 }, { 300, 0 }, true }, // top right corner: covers the cursor, which the area grabs
+        { 80, { 50, 10 }, { 0, 0 }, true }, // narrow window, top edge: covers the cursor as well
+        { 400, { 350, 40 }, { 300, 0 }, false }, // the cursor on the tooltip's lower edge is outside it
         { 400, { 0, 20 }, { 0, 0 }, false }, // on its left edge as well
     };
     for (const TCase& c : cases) {
@@ -117,6 +122,19 @@ TEST_F(TooltipAreas, PlacementKeepsTheTooltipInsideTheWindow)
         first->hideTooltip();
         EXPECT_NE(m_window->mouseGrabberItem(), first);
     }
+}
+
+TEST_F(TooltipAreas, KeyWhileWaitingCancelsTheWait)
+{
+    TTooltipAreaQuickItem* first = area("first");
+    QSignalSpy hoverEnter(first, &TTooltipAreaQuickItem::hoverEnter);
+    QTest::mouseMove(m_window.get(), QPoint(100, 100));
+    ASSERT_EQ(hoverEnter.count(), 1);
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(first, &key);
+    QTest::qWait(300);
+    EXPECT_FALSE(first->isTooltipVisible());
 }
 
 TEST_F(TooltipAreas, AtMostOneTooltipIsOpen)
@@ -146,7 +164,8 @@ TEST_F(TooltipAreas, TooltipAppearsAfterTheDelayWhenThePointerRests)
     QTest::mouseMove(m_window.get(), QPoint(100, 100));
 
     ASSERT_TRUE(waitUntil([&] { return first->isTooltipVisible(); }, 3000));
-    EXPECT_GE(elapsed.elapsed(), 500);
+    // The delay runs on a coarse timer, which the platform may fire up to 5 % early.
+    EXPECT_GE(elapsed.elapsed(), 475);
     EXPECT_EQ(hoverEnter.count(), 1);
     EXPECT_EQ(instanceOf(first)->position(), QPointF(100, 60));
 }
