@@ -1,5 +1,5 @@
-// Draws the icon strips that the image providers serve and the mouse cursors as
-// small synthetic pictures, and the resource file that compiles them in.
+// Draws the icon strips that the image providers serve, the mouse cursors and single
+// interface pictures as small synthetic pictures, and the resource file that compiles them in.
 // Tile i of every strip is filled with one colour of its own (see tileColor),
 // so a test can tell by its pixels which tile it got.
 #include "shared/ImageProviders.h"
@@ -59,6 +59,22 @@ constexpr TCursorPicture cursorPictures[] = {
     { "quick-loot", 10 },
 };
 
+// Single pictures of the interface: map-area caption icons and the placeholders of images
+// that are still downloading or failed, in their large and small size.
+struct TSinglePicture {
+    const char* path;
+    int size;
+};
+
+constexpr TSinglePicture singlePictures[] = {
+    { "images/icon-imminentraid.png", 16 },
+    { "images/icon-map-improvedrespawn.png", 16 },
+    { "images/dynamic/dynamic-image-loading.png", 32 },
+    { "images/dynamic/dynamic-image-loading_13x13.png", 13 },
+    { "images/dynamic/dynamic-image-error.png", 32 },
+    { "images/dynamic/dynamic-image-error_13x13.png", 13 },
+};
+
 constexpr int stillCursorSize = 18;
 constexpr int cursorFrameSize = 32;
 
@@ -116,6 +132,9 @@ int main(int argc, char* argv[])
         if (!savePicture(picture, output, path, list))
             return 1;
     }
+    for (const auto& single : singlePictures)
+        if (!savePicture(strip({ single.size, single.size }, 1), output, QString::fromLatin1(single.path), list))
+            return 1;
     list << "    </qresource>\n</RCC>\n";
     return 0;
 }
