@@ -5,6 +5,8 @@
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "input/TGameActionResolveSprite.h"
+#include "input/TGameActionSpriteResolved.h"
 #include "sprites/IResourceSpriteIdentifier.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
@@ -48,6 +50,10 @@ TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> spriteshee
     , m_spritesheetManager(std::move(spritesheetManager))
 {
     m_minimapPlaceholder.fill(Qt::black);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &TSpriteResolver::runPendingPass);
+    connect(m_spritesheetManager.get(), &TSpritesheetManager::spritesheetStored, this,
+        &TSpriteResolver::onSpritesheetStored);
 }
 
 TSpriteResolver::~TSpriteResolver() = default;
@@ -77,6 +83,48 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveSprite(const ISpriteIdentifier&
     if (sprite)
         sprite->cropToVisiblePixels = true;
     return sprite;
+}
+
+void TSpriteResolver::handleGameAction(const std::shared_ptr<input::IGameAction>& action)
+{
+    const auto* request = dynamic_cast<const input::TGameActionResolveSprite*>(action.get());
+    if (!request)
+        return;
+    m_pendingRequests.push_back(request->getSpriteIdentifier().clone());
+    runPendingPass();
+}
+
+void TSpriteResolver::runPendingPass()
+{
+    // An answer may reach code that asks again at once: such requests join after the waiting ones.
+    std::vector<std::unique_ptr<ISpriteIdentifier>> requests;
+    requests.swap(m_pendingRequests);
+    std::vector<std::unique_ptr<ISpriteIdentifier>> waiting;
+    for (auto& request : requests) {
+        if (std::shared_ptr<TSprite> sprite = resolveSprite(*request))
+            emit publishGameAction(std::make_shared<input::TGameActionSpriteResolved>(std::move(request), sprite));
+        else
+            waiting.push_back(std::move(request));
+    }
+    for (auto& request : m_pendingRequests)
+        waiting.push_back(std::move(request));
+    m_pendingRequests = std::move(waiting);
+    if (m_pendingRequests.empty()) {
+        m_retryTimer.stop();
+        m_retryMilliseconds = firstRetryMilliseconds;
+        return;
+    }
+    m_retryTimer.start(m_retryMilliseconds);
+    m_retryMilliseconds = std::min(2 * m_retryMilliseconds, longestRetryMilliseconds);
+}
+
+void TSpriteResolver::onSpritesheetStored()
+{
+    if (m_pendingRequests.empty())
+        return;
+    // Several sheets often arrive together: one pass on the next turn serves them all.
+    m_retryMilliseconds = firstRetryMilliseconds;
+    m_retryTimer.start(0);
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveAppearanceInstanceSpriteInfo(

@@ -1,4 +1,4 @@
-// Draws the icon strips that the image providers serve and the mouse cursors as
+// Draws the icon strips that the image providers serve, the mouse cursors and the map icons as
 // small synthetic pictures, and the resource file that compiles them in.
 // Tile i of every strip is filled with one colour of its own (see tileColor),
 // so a test can tell by its pixels which tile it got.
@@ -59,6 +59,25 @@ constexpr TCursorPicture cursorPictures[] = {
     { "quick-loot", 10 },
 };
 
+// Pictures of the map: the highlight base plates (32 by 32 frames) and the map icons, strips
+// of square icons whose side is the picture's height.
+struct TMapPicture {
+    const char* path;
+    int side;
+    int icons;
+};
+
+constexpr TMapPicture mapPictures[] = {
+    { "cursors/highlight-baseplate.png", 32, 4 },
+    { "images/icon-map-npc.png", 10, 2 },
+    { "images/icon-map-passage-idle.png", 12, 1 },
+    { "images/icon-map-passage-selected.png", 12, 1 },
+    { "images/icon-map-pointofinterest.png", 16, 2 },
+    { "images/icon-raid.png", 11, 1 },
+    { "images/icon-map-player.png", 9, 1 },
+    { "images/icon-map-house-status.png", 14, 3 },
+};
+
 constexpr int stillCursorSize = 18;
 constexpr int cursorFrameSize = 32;
 
@@ -114,6 +133,10 @@ int main(int argc, char* argv[])
         const QImage picture = cursor.frames == 0 ? strip({ stillCursorSize, stillCursorSize }, 1)
                                                   : strip({ cursorFrameSize, cursorFrameSize }, cursor.frames);
         if (!savePicture(picture, output, path, list))
+            return 1;
+    }
+    for (const auto& picture : mapPictures) {
+        if (!savePicture(strip({ picture.side, picture.side }, picture.icons), output, QLatin1String(picture.path), list))
             return 1;
     }
     list << "    </qresource>\n</RCC>\n";
