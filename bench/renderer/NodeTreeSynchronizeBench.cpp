@@ -3,6 +3,9 @@
 // (highlight on and off), and one where a fifth of the sprites come and go. The reference in
 // the same run builds every node afresh for the same tree. Allocations are counted per frame.
 
+#include "BenchAllocations.h"
+#include "BenchWindow.h"
+
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/TSpriteResolver.h"
@@ -14,39 +17,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQuickWindow>
-
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<uint64_t> allocationCount { 0 };
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -60,20 +31,6 @@ const QString benchSheet = QStringLiteral("bench-sheet.bmp");
 struct TBenchScene {
     TBenchScene()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QSG_RENDER_LOOP", "basic");
-        static int argc = 1;
-        static char name[] = "quarn_renderer_bench";
-        static char* argv[] = { name, nullptr };
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(64, 64);
-        window->show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->isSceneGraphInitialized() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         syntheticassets::TSyntheticInstallation::TSpritesheet sheet;
         sheet.firstSpriteId = 1;
         sheet.lastSpriteId = 144;
@@ -83,11 +40,9 @@ struct TBenchScene {
         manager->storeDecompressedSpritesheet(
             benchSheet, std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
         provider = std::make_unique<renderer::TSpriteTextureProvider>(
-            window.get(), std::make_shared<sprites::TSpriteResolver>(manager));
+            &renderbench::softwareBenchWindow(), std::make_shared<sprites::TSpriteResolver>(manager));
     }
 
-    std::unique_ptr<QGuiApplication> application;
-    std::unique_ptr<QQuickWindow> window;
     std::shared_ptr<sprites::TSpritesheetManager> manager;
     std::unique_ptr<renderer::TSpriteTextureProvider> provider;
 };
@@ -141,12 +96,12 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
-    const uint64_t before = allocationCount.load();
+    const uint64_t before = renderbench::heapAllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(root.synchronize(even ? first : second));
         even = !even;
     }
-    reportAllocations(state, allocationCount.load() - before);
+    reportAllocations(state, renderbench::heapAllocationCount() - before);
 }
 
 void BM_SynchronizeUnchanged(benchmark::State& state)
@@ -175,12 +130,12 @@ void BM_RebuildEveryNode(benchmark::State& state)
         qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
         warm.synchronize(tree);
     }
-    const uint64_t before = allocationCount.load();
+    const uint64_t before = renderbench::heapAllocationCount();
     for (auto _ : state) {
         qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
-    reportAllocations(state, allocationCount.load() - before);
+    reportAllocations(state, renderbench::heapAllocationCount() - before);
 }
 
 BENCHMARK(BM_SynchronizeUnchanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
