@@ -8,6 +8,7 @@
 
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
+#include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTextureProvider.h"

@@ -8,6 +8,7 @@
 #include "BenchWindow.h"
 
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
+#include "config/PlatformCapabilities.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TSpriteResolver.h"
@@ -24,6 +25,8 @@
 #include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
 #include "worldmap/TWorldMapCamera.h"
+
+#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -52,10 +55,13 @@ public:
 // The synthetic world's full view behind a world-map item, with every sheet decoded.
 struct TWorldMapBenchScene {
     TWorldMapBenchScene()
-        : clock(std::make_shared<::shared::TClockService>(0))
+        : window(renderbench::softwareBenchWindow())
+        , clock(std::make_shared<::shared::TClockService>(0))
         , session(clock, syntheticworld::makeSyntheticInstanceFactory())
         , manager(makeBenchSpritesheetManager(worldMapBenchSheets))
     {
+        // The window draws in software: the provider keeps every texture it makes.
+        config::setActiveRenderer(3);
         using syntheticassets::TSyntheticInstallation;
         for (uint32_t sheet = 0; sheet < worldMapBenchSheets; ++sheet) {
             TSyntheticInstallation::TSpritesheet description;
@@ -90,6 +96,8 @@ struct TWorldMapBenchScene {
         item.setupWithViewportAndCamera(provider, session.viewport, std::make_shared<worldmap::TWorldMapCamera>());
     }
 
+    // The application comes first: the item and the provider need it.
+    QQuickWindow& window;
     std::shared_ptr<::shared::TClockService> clock;
     syntheticworld::TWorldModelSession session;
     std::shared_ptr<sprites::TSpritesheetManager> manager;
@@ -131,6 +139,33 @@ void worldMapFrameOf3000Sprites(benchmark::State& state)
 }
 // Unscaled (a plain group) and at 150 % (under a camera command).
 BENCHMARK(worldMapFrameOf3000Sprites)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// The two halves of a frame on their own.
+void worldMapDrawCommandsOnly(benchmark::State& state)
+{
+    TWorldMapBenchScene scene;
+    const uint64_t before = renderbench::heapAllocationCount();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.item.drawCommands().get());
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(renderbench::heapAllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(worldMapDrawCommandsOnly)->Unit(benchmark::kMicrosecond);
+
+void textureHitsOnly(benchmark::State& state)
+{
+    TWorldMapBenchScene scene;
+    const auto& tree = scene.item.drawCommands();
+    lookUpTextures(*scene.textures, *tree);
+    const uint64_t before = renderbench::heapAllocationCount();
+    for (auto _ : state) {
+        scene.textures->onBeforeRenderNewFrame();
+        benchmark::DoNotOptimize(lookUpTextures(*scene.textures, *tree));
+    }
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(renderbench::heapAllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(textureHitsOnly)->Unit(benchmark::kMicrosecond);
 
 // A 64 x 64 outfit sprite of one colour with its mask of four colour bands.
 struct TMaskedBenchSprite {

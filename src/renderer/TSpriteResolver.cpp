@@ -21,7 +21,9 @@
 #include <QMutex>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quarn::sprites {
 
@@ -208,17 +210,19 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveMaskedSprite(const appearances:
     const QImage maskImage = maskSheet->copy(mask.rectangle).convertToFormat(QImage::Format_ARGB32);
     QImage result = baseSheet->copy(base.rectangle).convertToFormat(QImage::Format_ARGB32);
     const auto& colours = spriteInfo.getColours();
-    for (int y = 0; y < result.height(); ++y) {
+    QRgb multipliers[std::size(resolverMaskColours)];
+    for (size_t c = 0; c < std::size(multipliers); ++c)
+        multipliers[c] = colours[c].rgb();
+    const int maskWidth = std::min(result.width(), maskImage.width());
+    // A pixel without a mask colour keeps its colour (a white multiplier), so only mask pixels are touched.
+    for (int y = 0; y < std::min(result.height(), maskImage.height()); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        const auto* maskLine = y < maskImage.height() ? reinterpret_cast<const QRgb*>(maskImage.constScanLine(y)) : nullptr;
-        for (int x = 0; x < result.width(); ++x) {
-            QRgb multiplier = 0xffffffffu;
-            if (maskLine && x < maskImage.width()) {
-                for (size_t c = 0; c < colours.size(); ++c) {
-                    if (maskLine[x] == resolverMaskColours[c])
-                        multiplier = colours[c].rgb();
-                }
-            }
+        const auto* maskLine = reinterpret_cast<const QRgb*>(maskImage.constScanLine(y));
+        for (int x = 0; x < maskWidth; ++x) {
+            const QRgb* match = std::find(std::begin(resolverMaskColours), std::end(resolverMaskColours), maskLine[x]);
+            if (match == std::end(resolverMaskColours))
+                continue;
+            const QRgb multiplier = multipliers[match - std::begin(resolverMaskColours)];
             const QRgb pixel = line[x];
             line[x] = qRgba(qRed(pixel) * qRed(multiplier) / 255, qGreen(pixel) * qGreen(multiplier) / 255,
                 qBlue(pixel) * qBlue(multiplier) / 255, qAlpha(pixel));

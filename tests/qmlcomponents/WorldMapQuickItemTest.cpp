@@ -19,14 +19,14 @@ using renderer::IScenegraphDrawCommand;
 using renderer::TScenegraphDrawCommandWithChilds;
 using renderer::TSpriteScenegraphDrawCommand;
 
-const TScenegraphDrawCommandWithChilds& asGroup(const std::unique_ptr<IScenegraphDrawCommand>& tree)
+const TScenegraphDrawCommandWithChilds& worldMapGroup(const std::unique_ptr<IScenegraphDrawCommand>& tree)
 {
     return static_cast<const TScenegraphDrawCommandWithChilds&>(*tree);
 }
 
-const TSpriteScenegraphDrawCommand& spriteAt(const std::unique_ptr<IScenegraphDrawCommand>& tree, size_t index)
+const TSpriteScenegraphDrawCommand& worldMapSpriteAt(const std::unique_ptr<IScenegraphDrawCommand>& tree, size_t index)
 {
-    return static_cast<const TSpriteScenegraphDrawCommand&>(*asGroup(tree).getChildren().at(index));
+    return static_cast<const TSpriteScenegraphDrawCommand&>(*worldMapGroup(tree).getChildren().at(index));
 }
 
 TEST(WorldMapQuickItem, UntilItIsSetUpTheTreeIsAnEmptyGroup)
@@ -48,7 +48,7 @@ TEST(WorldMapQuickItem, UntilItIsSetUpTheTreeIsAnEmptyGroup)
     item.setupWithViewportAndCamera(world.provider, world.session.viewport, world.camera);
     ASSERT_TRUE(item.isReady());
     tree = &item.drawCommands();
-    EXPECT_EQ(asGroup(*tree).getChildren().size(), world.provider->getSpriteDrawCommandInfos()->size());
+    EXPECT_EQ(worldMapGroup(*tree).getChildren().size(), world.provider->getSpriteDrawCommandInfos()->size());
 }
 
 TEST(WorldMapQuickItem, ScaleOneIsAPlainGroupAndOtherScalesPutTheSpritesUnderACamera)
@@ -67,11 +67,11 @@ TEST(WorldMapQuickItem, ScaleOneIsAPlainGroupAndOtherScalesPutTheSpritesUnderACa
     EXPECT_EQ(origin, QPoint(-topLeft.x - 32 * topLeft.z, -topLeft.y - 32 * topLeft.z));
     EXPECT_EQ(world.camera->getViewportOrigin().x, topLeft.x) << "the session's camera follows the viewport too";
     const size_t last = list.size() - 1;
-    EXPECT_EQ(spriteAt(plain, last).getTargetRect().topLeft(), QPoint(list[last].x, list[last].y) + origin);
-    EXPECT_EQ(spriteAt(plain, last).getTargetRect().size(), list[last].spriteInfo->getRectangle().size());
-    EXPECT_EQ(spriteAt(plain, last).getHighlight(), static_cast<int32_t>(list[last].highlight));
-    EXPECT_FALSE(spriteAt(plain, 0).getSmoothTextureFiltering());
-    EXPECT_DOUBLE_EQ(spriteAt(plain, 0).getOpacity(), 1.0);
+    EXPECT_EQ(worldMapSpriteAt(plain, last).getTargetRect().topLeft(), QPoint(list[last].x, list[last].y) + origin);
+    EXPECT_EQ(worldMapSpriteAt(plain, last).getTargetRect().size(), list[last].spriteInfo->getRectangle().size());
+    EXPECT_EQ(worldMapSpriteAt(plain, last).getHighlight(), static_cast<int32_t>(list[last].highlight));
+    EXPECT_FALSE(worldMapSpriteAt(plain, 0).getSmoothTextureFiltering());
+    EXPECT_DOUBLE_EQ(worldMapSpriteAt(plain, 0).getOpacity(), 1.0);
 
     QSignalSpy scaled(&item, &worldmap::TWorldMapQuickItem::scaleFactorChanged);
     item.setRenderScaleFactor(1.5F);
@@ -82,11 +82,11 @@ TEST(WorldMapQuickItem, ScaleOneIsAPlainGroupAndOtherScalesPutTheSpritesUnderACa
     const QMatrix4x4& matrix = static_cast<const renderer::TCameraScenegraphDrawCommand&>(*camera).getMatrix();
     EXPECT_FLOAT_EQ(matrix(0, 0), 1.5F);
     EXPECT_FLOAT_EQ(matrix(1, 1), 1.5F);
-    ASSERT_EQ(asGroup(camera).getChildren().size(), list.size());
+    ASSERT_EQ(worldMapGroup(camera).getChildren().size(), list.size());
     // The scene graph scales whole-pixel sprites to where the scaled view puts their map pixels.
     const QMatrix4x4& view = item.getCamera()->getViewMatrix();
     for (const size_t index : { size_t(0), last }) {
-        const QPointF shown = matrix.map(QPointF(spriteAt(camera, index).getTargetRect().topLeft()));
+        const QPointF shown = matrix.map(QPointF(worldMapSpriteAt(camera, index).getTargetRect().topLeft()));
         const QPointF wanted = view.map(QPointF(list[index].x, list[index].y));
         EXPECT_NEAR(shown.x(), wanted.x(), 1.0) << index;
         EXPECT_NEAR(shown.y(), wanted.y(), 1.0) << index;
@@ -106,7 +106,7 @@ TEST(WorldMapQuickItem, ACameraViewportPlacesTheSpritesByItsMatrix)
     const auto& tree = item.drawCommands();
     ASSERT_EQ(tree->getKind(), IScenegraphDrawCommand::KindWithChilds);
     const auto& entry = world.provider->getSpriteDrawCommandInfos()->front();
-    EXPECT_EQ(spriteAt(tree, 0).getTargetRect().topLeft(),
+    EXPECT_EQ(worldMapSpriteAt(tree, 0).getTargetRect().topLeft(),
         cameraViewport->getTransformationMatrix().map(QPoint(entry.x, entry.y)));
 }
 
@@ -122,7 +122,7 @@ TEST(WorldMapQuickItem, SmoothFilteringReachesTheNextFramesSprites)
     EXPECT_EQ(changed.count(), 1);
     ASSERT_TRUE(testsupport::waitUntil([&] { return world.map->synchronisations > before; }))
         << "the change asks for a frame";
-    EXPECT_TRUE(spriteAt(world.map->drawCommands(), 0).getSmoothTextureFiltering());
+    EXPECT_TRUE(worldMapSpriteAt(world.map->drawCommands(), 0).getSmoothTextureFiltering());
 }
 
 TEST(WorldMapQuickItem, WithoutATextureProviderNothingIsDrawn)

@@ -42,13 +42,13 @@ std::shared_ptr<const TSpriteFromSpritesheetInfo> resolverTestSprite(
     return makeSpriteFromSpritesheetMetadata(spriteId, sheet, false);
 }
 
-std::shared_ptr<TSpritesheetAppearanceInstanceSpriteInfo> plainInfo(uint32_t spriteId, const TSpritesheetMetadata& sheet)
+std::shared_ptr<TSpritesheetAppearanceInstanceSpriteInfo> resolverPlainInfo(uint32_t spriteId, const TSpritesheetMetadata& sheet)
 {
     return std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(
         resolverTestSprite(spriteId, sheet), QRect(0, 0, 32, 32));
 }
 
-QImage filledSheet(QRgb colour, int side = 384)
+QImage resolverFilledSheet(QRgb colour, int side = 384)
 {
     QImage sheet(side, side, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor::fromRgba(colour));
@@ -56,7 +56,7 @@ QImage filledSheet(QRgb colour, int side = 384)
 }
 
 // The picture's pixel as premultiplied ARGB, whatever its format.
-QRgb premultipliedAt(const QImage& image, int x, int y)
+QRgb resolverPixel(const QImage& image, int x, int y)
 {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(x, y);
 }
@@ -79,12 +79,12 @@ protected:
 TEST_F(SpriteResolver, MasksColourExactlyTheFourMaskColoursAndKeepTheBasesAlpha)
 {
     // Base sprite 1: a grey ramp whose alpha falls along y; mask sprite 200: one mask value per column.
-    QImage base = filledSheet(0).convertToFormat(QImage::Format_ARGB32);
+    QImage base = resolverFilledSheet(0).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             base.setPixel(x, y, qRgba(100 + 4 * x, 200 - 3 * x, 8 * x, 255 - 6 * y));
     const QRgb maskValues[] = { 0xffffff00u, 0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xfffffe00u, 0x00000000u };
-    QImage mask = filledSheet(0);
+    QImage mask = resolverFilledSheet(0);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             mask.setPixel(x, y, maskValues[x % 6]);
@@ -107,7 +107,7 @@ TEST_F(SpriteResolver, MasksColourExactlyTheFourMaskColoursAndKeepTheBasesAlpha)
             const QColor multiplier = x % 6 < 4 ? colours[static_cast<size_t>(x % 6)] : QColor(Qt::white);
             const QRgb expected = qPremultiply(qRgba(qRed(straight) * multiplier.red() / 255,
                 qGreen(straight) * multiplier.green() / 255, qBlue(straight) * multiplier.blue() / 255, qAlpha(straight)));
-            ASSERT_EQ(premultipliedAt(image, x, y), expected) << x << "," << y;
+            ASSERT_EQ(resolverPixel(image, x, y), expected) << x << "," << y;
         }
     }
 }
@@ -122,25 +122,25 @@ TEST_F(SpriteResolver, AMaskedSpriteWaitsForBothSheetsAndAsksForBoth)
     EXPECT_EQ(missing.at(0).at(0).toString(), baseSheet.spritesheetId);
     EXPECT_EQ(missing.at(1).at(0).toString(), maskSheet.spritesheetId);
 
-    store(maskSheet.spritesheetId, filledSheet(0xff0000ffu));
+    store(maskSheet.spritesheetId, resolverFilledSheet(0xff0000ffu));
     EXPECT_EQ(resolver.resolveSprite(info), nullptr) << "the base is still missing";
-    store(baseSheet.spritesheetId, filledSheet(resolverTestBase));
+    store(baseSheet.spritesheetId, resolverFilledSheet(resolverTestBase));
     EXPECT_NE(resolver.resolveSprite(info), nullptr);
 }
 
 TEST_F(SpriteResolver, LayersAreDrawnBottomFirstAndAMissingLayerLeavesThemAll)
 {
-    store(baseSheet.spritesheetId, filledSheet(0xffff0000u));
-    QImage top = filledSheet(0);
+    store(baseSheet.spritesheetId, resolverFilledSheet(0xffff0000u));
+    QImage top = resolverFilledSheet(0);
     for (int y = 0; y < 32; ++y)
         for (int x = 16; x < 32; ++x)
             top.setPixel(x, y, qPremultiply(0x800000ffu));
     store(layerSheet.spritesheetId, top);
     const appearances::TLayeredAppearanceInstanceSpriteInfo layered(
-        { plainInfo(1, baseSheet), plainInfo(200, maskSheet), plainInfo(400, layerSheet) }, QRect(0, 0, 32, 32));
+        { resolverPlainInfo(1, baseSheet), resolverPlainInfo(200, maskSheet), resolverPlainInfo(400, layerSheet) }, QRect(0, 0, 32, 32));
     EXPECT_EQ(resolver.resolveSprite(layered), nullptr) << "the middle layer's sheet is not there";
 
-    QImage middle = filledSheet(0);
+    QImage middle = resolverFilledSheet(0);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 32; ++x)
             middle.setPixel(x, y, 0xff00ff00u);
@@ -148,14 +148,14 @@ TEST_F(SpriteResolver, LayersAreDrawnBottomFirstAndAMissingLayerLeavesThemAll)
     const auto sprite = resolver.resolveSprite(layered);
     ASSERT_NE(sprite, nullptr);
     const QImage image = sprite->getImage();
-    EXPECT_EQ(premultipliedAt(image, 4, 20), 0xffff0000u) << "the bottom layer alone";
-    EXPECT_EQ(premultipliedAt(image, 4, 4), 0xff00ff00u) << "the middle layer over it";
+    EXPECT_EQ(resolverPixel(image, 4, 20), 0xffff0000u) << "the bottom layer alone";
+    EXPECT_EQ(resolverPixel(image, 4, 4), 0xff00ff00u) << "the middle layer over it";
     // Half-transparent blue over opaque red: source over keeps it opaque and mixes the two.
-    const QRgb mixed = premultipliedAt(image, 20, 20);
+    const QRgb mixed = resolverPixel(image, 20, 20);
     EXPECT_EQ(qAlpha(mixed), 255);
     EXPECT_NEAR(qRed(mixed), 127, 1);
     EXPECT_NEAR(qBlue(mixed), 128, 1);
-    const QRgb overGreen = premultipliedAt(image, 20, 4);
+    const QRgb overGreen = resolverPixel(image, 20, 4);
     EXPECT_EQ(qRed(overGreen), 0);
     EXPECT_NEAR(qGreen(overGreen), 127, 1);
     EXPECT_NEAR(qBlue(overGreen), 128, 1);
@@ -174,15 +174,15 @@ TEST_F(SpriteResolver, CreatureMarksAreNestedTwoPixelFramesInTheirColours)
     for (int i = 0; i < 3; ++i) {
         for (const QPoint point : { QPoint(2 * i, 16), QPoint(2 * i + 1, 16), QPoint(30 - 2 * i, 16),
                  QPoint(31 - 2 * i, 16), QPoint(16, 2 * i), QPoint(16, 31 - 2 * i), QPoint(2 * i, 2 * i) }) {
-            EXPECT_EQ(premultipliedAt(image, point.x(), point.y()), colours[i].rgba())
+            EXPECT_EQ(resolverPixel(image, point.x(), point.y()), colours[i].rgba())
                 << i << " at " << point.x() << "," << point.y();
         }
     }
-    EXPECT_EQ(premultipliedAt(image, 6, 16), 0u) << "inside the innermost frame";
-    EXPECT_EQ(premultipliedAt(image, 16, 16), 0u);
+    EXPECT_EQ(resolverPixel(image, 6, 16), 0u) << "inside the innermost frame";
+    EXPECT_EQ(resolverPixel(image, 16, 16), 0u);
 
     const appearances::TCreatureMarkAppearanceInstanceSpriteInfo none({});
-    EXPECT_EQ(premultipliedAt(resolver.resolveSprite(none)->getImage(), 0, 0), 0u);
+    EXPECT_EQ(resolverPixel(resolver.resolveSprite(none)->getImage(), 0, 0), 0u);
 }
 
 TEST_F(SpriteResolver, BaseplatesWrapAroundTheStripAndAreMadeOnce)
@@ -223,7 +223,7 @@ TEST_F(SpriteResolver, AWholeSheetNeverGoesIntoTheAtlasAndMinimapTilesArePlaceho
 {
     const TAssetSpritesheetIdentifier whole(baseSheet.spritesheetId, 0.5F);
     EXPECT_EQ(resolver.resolveSprite(whole), nullptr);
-    store(baseSheet.spritesheetId, filledSheet(resolverTestBase));
+    store(baseSheet.spritesheetId, resolverFilledSheet(resolverTestBase));
     const auto sprite = resolver.resolveSprite(whole);
     ASSERT_NE(sprite, nullptr);
     EXPECT_FALSE(sprite->atlasAllowed);
@@ -239,14 +239,14 @@ TEST_F(SpriteResolver, AWholeSheetNeverGoesIntoTheAtlasAndMinimapTilesArePlaceho
 
 TEST_F(SpriteResolver, TintKeepsTranslucentColoursAndColouriseReplacesTheColour)
 {
-    QImage sheet = filledSheet(0);
+    QImage sheet = resolverFilledSheet(0);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             sheet.setPixel(x, y, x < 16 ? qRgba(100, 50, 200, 255) : qPremultiply(qRgba(100, 50, 200, 102)));
     store(baseSheet.spritesheetId, sheet);
     const QColor colour(40, 220, 10, 128);
     const auto wrap = [&](int32_t mode) {
-        return resolver.resolveSprite(TEffectWrapperSpritesheetIdentifier(plainInfo(1, baseSheet)->clone(), mode, colour));
+        return resolver.resolveSprite(TEffectWrapperSpritesheetIdentifier(resolverPlainInfo(1, baseSheet)->clone(), mode, colour));
     };
 
     const auto tinted = wrap(TEffectWrapperSpritesheetIdentifier::ModeTint);
@@ -255,13 +255,13 @@ TEST_F(SpriteResolver, TintKeepsTranslucentColoursAndColouriseReplacesTheColour)
     const QImage tint = tinted->getImage();
     const int opaqueAlpha = static_cast<int>(std::trunc(colour.alphaF() * 255));
     ASSERT_GT(opaqueAlpha, 0) << "a translucent tint stays visible";
-    EXPECT_EQ(premultipliedAt(tint, 4, 4),
+    EXPECT_EQ(resolverPixel(tint, 4, 4),
         qPremultiply(qRgba((40 + 100) * 127 / 255, (220 + 50) * 127 / 255, (10 + 200) * 127 / 255, opaqueAlpha)));
-    EXPECT_EQ(qAlpha(premultipliedAt(tint, 20, 4)), static_cast<int>(std::trunc(colour.alphaF() * 102)));
+    EXPECT_EQ(qAlpha(resolverPixel(tint, 20, 4)), static_cast<int>(std::trunc(colour.alphaF() * 102)));
 
     const auto colourised = wrap(TEffectWrapperSpritesheetIdentifier::ModeColourise);
     ASSERT_NE(colourised, nullptr);
-    const QRgb shown = premultipliedAt(colourised->getImage(), 4, 4);
+    const QRgb shown = resolverPixel(colourised->getImage(), 4, 4);
     EXPECT_EQ(shown, qPremultiply(qRgba(40, 220, 10, static_cast<int>(255 / 255.0 * colour.alphaF() * 255.0))));
 }
 
@@ -287,12 +287,12 @@ TEST_F(SpriteResolver, SpritesOutsideTheirSheetDrawNothingAndReportTheSheetOnce)
     QSignalSpy broken(manager.get(), &TSpritesheetManager::spritesheetUncompressFailed);
     // A sheet smaller than its sprites' places, a catalogue range longer than the sheet holds,
     // and a sprite type without a size.
-    store(QStringLiteral("small.bmp"), filledSheet(resolverTestBase, 64));
-    store(QStringLiteral("long.bmp"), filledSheet(resolverTestBase));
-    store(QStringLiteral("oddtype.bmp"), filledSheet(resolverTestBase));
-    const auto small = plainInfo(100, resolverTestSheet(QStringLiteral("small.bmp"), 1));
-    const auto longRange = plainInfo(1000, resolverTestSheet(QStringLiteral("long.bmp"), 1, 0, 5000));
-    const auto oddType = plainInfo(3, resolverTestSheet(QStringLiteral("oddtype.bmp"), 1, 9));
+    store(QStringLiteral("small.bmp"), resolverFilledSheet(resolverTestBase, 64));
+    store(QStringLiteral("long.bmp"), resolverFilledSheet(resolverTestBase));
+    store(QStringLiteral("oddtype.bmp"), resolverFilledSheet(resolverTestBase));
+    const auto small = resolverPlainInfo(100, resolverTestSheet(QStringLiteral("small.bmp"), 1));
+    const auto longRange = resolverPlainInfo(1000, resolverTestSheet(QStringLiteral("long.bmp"), 1, 0, 5000));
+    const auto oddType = resolverPlainInfo(3, resolverTestSheet(QStringLiteral("oddtype.bmp"), 1, 9));
     for (int round = 0; round < 2; ++round) {
         for (const auto& info : { small, longRange, oddType }) {
             const auto sprite = resolver.resolveSprite(*info);
@@ -317,13 +317,13 @@ TEST_F(SpriteResolver, ARequestIsAnsweredOnALaterTurnOnceItsSheetIsStored)
     std::vector<std::shared_ptr<input::IGameAction>> published;
     QObject::connect(&resolver, &TSpriteResolver::publishGameAction,
         [&published](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action); });
-    const auto info = plainInfo(3, baseSheet);
+    const auto info = resolverPlainInfo(3, baseSheet);
     resolver.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(info->clone()));
     resolver.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(info->clone()));
     EXPECT_TRUE(published.empty());
     EXPECT_EQ(resolver.getPendingRequestCount(), 2u) << "equal requests are kept apart";
 
-    store(baseSheet.spritesheetId, filledSheet(resolverTestBase));
+    store(baseSheet.spritesheetId, resolverFilledSheet(resolverTestBase));
     EXPECT_TRUE(published.empty()) << "not while the sheet is being stored";
     ASSERT_TRUE(testsupport::waitUntil([&] { return published.size() == 2; }, 1000));
     for (const auto& action : published) {
@@ -346,7 +346,7 @@ TEST_F(SpriteResolver, ARequestIsAnsweredOnALaterTurnOnceItsSheetIsStored)
 TEST_F(SpriteResolver, TheEventLoopIdlesWhileASheetNeverArrives)
 {
     QSignalSpy missing(manager.get(), &TSpritesheetManager::spritesheetMissing);
-    resolver.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(plainInfo(3, baseSheet)->clone()));
+    resolver.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(resolverPlainInfo(3, baseSheet)->clone()));
     QElapsedTimer elapsed;
     elapsed.start();
     testsupport::waitUntil([] { return false; }, 1600);
@@ -357,7 +357,7 @@ TEST_F(SpriteResolver, TheEventLoopIdlesWhileASheetNeverArrives)
 
     // Another sheet arriving tries again at once.
     const int before = missing.count();
-    store(maskSheet.spritesheetId, filledSheet(resolverTestBase));
+    store(maskSheet.spritesheetId, resolverFilledSheet(resolverTestBase));
     EXPECT_TRUE(testsupport::waitUntil([&] { return missing.count() > before; }, 200));
 }
 
