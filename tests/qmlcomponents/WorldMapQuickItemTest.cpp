@@ -185,5 +185,19 @@ TEST(WorldMapQuickItem, TheSyntheticWorldShowsEachVisibleSpritesColourWhileThePl
     }
 }
 
+TEST(WorldMapQuickItem, AtDoubleScaleTheSceneGraphScalesTheSpritesOntoTheirPixels)
+{
+    TWorldMapTestScene world;
+    world.map->setRenderScaleFactor(2.0F);
+    world.frame();
+    world.paint();
+    ASSERT_EQ(world.map->drawCommands()->getKind(), IScenegraphDrawCommand::KindCamera);
+    world.paint();
+    const TSpriteCheck check = world.checkSprites(world.scene.grab());
+    EXPECT_EQ(check.wrongPixels, 0) << qPrintable(check.firstWrong);
+    EXPECT_GT(check.checkedPixels, TWorldMapTestScene::width * TWorldMapTestScene::height / 4);
+    EXPECT_GT(check.spritesSeen, 10);
+}
+
 } // namespace
 } // namespace quarn::worldmaptest

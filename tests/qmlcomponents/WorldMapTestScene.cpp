@@ -82,12 +82,14 @@ TSpriteCheck TWorldMapTestScene::checkSprites(const QImage& picture) const
 {
     TSpriteCheck check;
     const auto& list = *provider->getSpriteDrawCommandInfos();
-    const QPoint offset = map->getCamera()->getViewMatrix().map(QPoint(0, 0));
+    // The item's own camera maps map pixels to window pixels, scale included.
+    const QMatrix4x4& view = map->getCamera()->getViewMatrix();
+    const float scale = map->getCamera()->getScaleFactor();
     // Which entry is drawn last, so on top, at every pixel of the window.
     std::vector<int> onTop(static_cast<size_t>(width * height), -1);
     for (size_t i = 0; i < list.size(); ++i) {
-        const QRect shape = list[i].spriteInfo->getRectangle();
-        const QRect placed = QRect(QPoint(list[i].x, list[i].y) + offset, shape.size()) & QRect(0, 0, width, height);
+        const QSize shape = list[i].spriteInfo->getRectangle().size() * scale;
+        const QRect placed = QRect(view.map(QPoint(list[i].x, list[i].y)), shape) & QRect(0, 0, width, height);
         for (int y = placed.top(); y <= placed.bottom(); ++y)
             for (int x = placed.left(); x <= placed.right(); ++x)
                 onTop[static_cast<size_t>(y * width + x)] = static_cast<int>(i);

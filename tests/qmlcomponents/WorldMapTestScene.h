@@ -45,7 +45,8 @@ public:
     void frame();
     // Asks the item for a frame and waits until it synchronised at least once more.
     void paint();
-    // Compares every pixel where a plain sheet sprite is on top with that sprite's colour.
+    // Compares every pixel where a plain sheet sprite is on top with that sprite's colour, at the
+    // item's scale.
     TSpriteCheck checkSprites(const QImage& picture) const;
 
     rendertest::TRendererTestScene scene;
