@@ -20,7 +20,6 @@
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetManager.h"
-#include "syntheticassets/TSyntheticInstallation.h"
 #include "syntheticworld/SyntheticAppearances.h"
 #include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
@@ -35,8 +34,6 @@ namespace {
 using namespace quarn;
 
 constexpr std::size_t worldMapBenchEntries = 3000;
-constexpr uint32_t worldMapBenchSheets = 100;
-constexpr uint32_t worldMapBenchSpritesPerSheet = 144;
 
 std::shared_ptr<sprites::TSpritesheetManager> makeBenchSpritesheetManager(uint32_t capacity)
 {
@@ -58,19 +55,11 @@ struct TWorldMapBenchScene {
         : window(renderbench::softwareBenchWindow())
         , clock(std::make_shared<::shared::TClockService>(0))
         , session(clock, syntheticworld::makeSyntheticInstanceFactory())
-        , manager(makeBenchSpritesheetManager(worldMapBenchSheets))
+        , manager(makeBenchSpritesheetManager(syntheticworld::syntheticSpritesheetCount))
     {
         // The window draws in software: the provider keeps every texture it makes.
         config::setActiveRenderer(3);
-        using syntheticassets::TSyntheticInstallation;
-        for (uint32_t sheet = 0; sheet < worldMapBenchSheets; ++sheet) {
-            TSyntheticInstallation::TSpritesheet description;
-            description.firstSpriteId = sheet * worldMapBenchSpritesPerSheet + 1;
-            description.lastSpriteId = (sheet + 1) * worldMapBenchSpritesPerSheet;
-            description.bmp = true;
-            manager->storeDecompressedSpritesheet(QStringLiteral("world-%1.bmp").arg(sheet),
-                std::make_shared<QImage>(TSyntheticInstallation::spritesheetImage(description)));
-        }
+        syntheticworld::storeSyntheticSpritesheets(*manager);
         textures = std::make_unique<renderer::TSpriteTextureProvider>(
             &renderbench::softwareBenchWindow(), std::make_shared<sprites::TSpriteResolver>(manager));
 

@@ -15,9 +15,6 @@ namespace quarn::worldmaptest {
 
 namespace {
 
-// The sheets the synthetic appearances name: "world-N.bmp" holds sprites 144 N + 1 to 144 N + 144.
-constexpr uint32_t worldSceneSheets = 100;
-constexpr uint32_t worldSceneSpritesPerSheet = 144;
 constexpr int worldSceneColourTolerance = 2;
 
 } // namespace
@@ -40,15 +37,7 @@ TWorldMapTestScene::TWorldMapTestScene()
               std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>()),
           clock))
 {
-    using syntheticassets::TSyntheticInstallation;
-    for (uint32_t sheet = 0; sheet < worldSceneSheets; ++sheet) {
-        TSyntheticInstallation::TSpritesheet description;
-        description.firstSpriteId = sheet * worldSceneSpritesPerSheet + 1;
-        description.lastSpriteId = (sheet + 1) * worldSceneSpritesPerSheet;
-        description.bmp = true;
-        scene.spritesheetManager->storeDecompressedSpritesheet(QStringLiteral("world-%1.bmp").arg(sheet),
-            std::make_shared<QImage>(TSyntheticInstallation::spritesheetImage(description)));
-    }
+    syntheticworld::storeSyntheticSpritesheets(*scene.spritesheetManager);
     protobuf::protocol::GameserverMessageLoginSuccess login;
     login.set_player_creature_id(syntheticworld::TSyntheticWorld::PlayerId);
     session.creatureHandler->handleLoginSuccess(login);
