@@ -1,5 +1,7 @@
 #include "BenchWindow.h"
 
+#include "config/PlatformCapabilities.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -16,6 +18,9 @@ QQuickWindow& softwareBenchWindow()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
         qputenv("QSG_RENDER_LOOP", "basic");
+        // What the client records when it runs the software scene graph: the texture provider
+        // then keeps its textures under the software budget.
+        config::setActiveRenderer(3);
         static int argc = 1;
         static char name[] = "quarn_renderer_bench";
         static char* argv[] = { name, nullptr };

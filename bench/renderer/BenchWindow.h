@@ -1,6 +1,7 @@
 #pragma once
 // The one application and software-rendered window of the renderer benchmarks, made on first
-// use: texture providers need a window whose scene graph has started.
+// use (with the software renderer recorded as active): texture providers need a window whose
+// scene graph has started.
 
 class QQuickWindow;
 

@@ -8,7 +8,6 @@
 #include "BenchWindow.h"
 
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
-#include "config/PlatformCapabilities.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TSpriteResolver.h"
@@ -57,8 +56,6 @@ struct TWorldMapBenchScene {
         , session(clock, syntheticworld::makeSyntheticInstanceFactory())
         , manager(makeBenchSpritesheetManager(syntheticworld::syntheticSpritesheetCount))
     {
-        // The window draws in software: the provider keeps every texture it makes.
-        config::setActiveRenderer(3);
         syntheticworld::storeSyntheticSpritesheets(*manager);
         textures = std::make_unique<renderer::TSpriteTextureProvider>(
             &renderbench::softwareBenchWindow(), std::make_shared<sprites::TSpriteResolver>(manager));
