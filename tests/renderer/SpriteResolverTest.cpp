@@ -6,6 +6,7 @@
 #include "input/TGameActionResolveSprite.h"
 #include "input/TGameActionSpriteResolved.h"
 #include "renderer/TSpriteResolver.h"
+#include "shared/TReadOnlyMemoryBlob.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/TImageResourceSpriteIdentifier.h"
@@ -15,8 +16,8 @@
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/EventLoopWait.h"
+#include "syntheticassets/TSyntheticInstallation.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -343,12 +344,14 @@ TEST_F(SpriteResolver, ARequestIsAnsweredOnALaterTurnOnceItsSheetIsStored)
     EXPECT_EQ(resolver.getPendingRequestCount(), 0u);
 }
 
-TEST_F(SpriteResolver, TheEventLoopIdlesWhileASheetNeverArrives)
+TEST_F(SpriteResolver, TheEventLoopIdlesWhileASheetIsMissingAndItsFileIsTakenWhenItArrives)
 {
+    const TSpritesheetMetadata late = resolverTestSheet(QStringLiteral("late.png"), 1);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&resolver, &TSpriteResolver::publishGameAction,
+        [&published](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action); });
     QSignalSpy missing(manager.get(), &TSpritesheetManager::spritesheetMissing);
-    resolver.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(resolverPlainInfo(3, baseSheet)->clone()));
-    QElapsedTimer elapsed;
-    elapsed.start();
+    resolver.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(resolverPlainInfo(3, late)->clone()));
     testsupport::waitUntil([] { return false; }, 1600);
     // Passes at 0, 50, 150, 350, 750 and 1550 ms: a restart on every turn would ask thousands of times.
     EXPECT_LE(missing.count(), 7);
@@ -359,6 +362,23 @@ TEST_F(SpriteResolver, TheEventLoopIdlesWhileASheetNeverArrives)
     const int before = missing.count();
     store(maskSheet.spritesheetId, resolverFilledSheet(resolverTestBase));
     EXPECT_TRUE(testsupport::waitUntil([&] { return missing.count() > before; }, 200));
+
+    // The sheet's file arrives: it is decoded and the request answered without waiting for the back-off.
+    syntheticassets::TSyntheticInstallation::TSpritesheet file;
+    file.firstSpriteId = 1;
+    file.lastSpriteId = 144;
+    manager->storeCompressedSpritesheet(late.spritesheetId,
+        std::make_shared<::shared::TReadOnlyMemoryBlob>(syntheticassets::TSyntheticInstallation::spritesheetFile(file)));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return published.size() == 1; }, 200));
+    const auto& resolved = static_cast<const input::TGameActionSpriteResolved&>(*published.front());
+    ASSERT_NE(resolved.getSprite(), nullptr);
+    const QColor shown = resolved.getSprite()->getImage().pixelColor(16, 16);
+    const QColor expected = QColor::fromRgba(syntheticassets::TSyntheticInstallation::spriteColor(3, false));
+    EXPECT_EQ(shown.alpha(), expected.alpha());
+    EXPECT_NEAR(shown.red(), expected.red(), 2);
+    EXPECT_NEAR(shown.green(), expected.green(), 2);
+    EXPECT_NEAR(shown.blue(), expected.blue(), 2);
+    EXPECT_EQ(resolver.getPendingRequestCount(), 0u);
 }
 
 } // namespace
