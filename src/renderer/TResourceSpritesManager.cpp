@@ -14,7 +14,7 @@ namespace quarn::sprites {
 namespace {
 
 // Integer halves, and the left and top truncated toward zero.
-QRect rectCenteredAt(int32_t width, int32_t height, const QPointF& center)
+QRect resourceRectCenteredAt(int32_t width, int32_t height, const QPointF& center)
 {
     const int left = static_cast<int>(center.x() - width / 2);
     const int top = static_cast<int>(center.y() - height / 2);
@@ -64,7 +64,7 @@ QRect TResourceSpritesManager::getResourceSpriteRectCenteredAt(int32_t id, const
     const auto entry = m_resourceSprites.find(id);
     if (entry == m_resourceSprites.end())
         throw std::out_of_range("invalid map<K, T> key");
-    return rectCenteredAt(entry->second.iconWidth, entry->second.iconHeight, center);
+    return resourceRectCenteredAt(entry->second.iconWidth, entry->second.iconHeight, center);
 }
 
 TResourceSpritesManager* TResourceSpritesManager::getResourceSpritesManagerFromContext(const QQmlContext* context)
@@ -86,7 +86,7 @@ std::unique_ptr<renderer::TSpriteScenegraphDrawCommand> TResourceSpritesManager:
 {
     return std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
         std::make_unique<TImageResourceSpriteIdentifier>(resourceName, source),
-        rectCenteredAt(source.width(), source.height(), center));
+        resourceRectCenteredAt(source.width(), source.height(), center));
 }
 
 } // namespace quarn::sprites
