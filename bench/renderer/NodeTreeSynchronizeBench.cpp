@@ -3,6 +3,9 @@
 // (highlight on and off), and one where a fifth of the sprites come and go. The reference in
 // the same run builds every node afresh for the same tree. Allocations are counted per frame.
 
+#include "BenchWindow.h"
+#include "support/CountedHeapAllocations.h"
+
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/TScenegraphDrawCommandWithChilds.h"
@@ -15,14 +18,7 @@
 #include "sprites/TSpritesheetManager.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQuickWindow>
-
-#include "support/CountedHeapAllocations.h"
-
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -36,20 +32,6 @@ const QString benchSheet = QStringLiteral("bench-sheet.bmp");
 struct TBenchScene {
     TBenchScene()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QSG_RENDER_LOOP", "basic");
-        static int argc = 1;
-        static char name[] = "quarn_renderer_bench";
-        static char* argv[] = { name, nullptr };
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(64, 64);
-        window->show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->isSceneGraphInitialized() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         syntheticassets::TSyntheticInstallation::TSpritesheet sheet;
         sheet.firstSpriteId = 1;
         sheet.lastSpriteId = 144;
@@ -59,11 +41,9 @@ struct TBenchScene {
         manager->storeDecompressedSpritesheet(
             benchSheet, std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
         provider = std::make_unique<renderer::TSpriteTextureProvider>(
-            window.get(), std::make_shared<sprites::TSpriteResolver>(manager));
+            &renderbench::softwareBenchWindow(), std::make_shared<sprites::TSpriteResolver>(manager));
     }
 
-    std::unique_ptr<QGuiApplication> application;
-    std::unique_ptr<QQuickWindow> window;
     std::shared_ptr<sprites::TSpritesheetManager> manager;
     std::unique_ptr<renderer::TSpriteTextureProvider> provider;
 };

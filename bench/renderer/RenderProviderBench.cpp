@@ -5,6 +5,8 @@
 // advance of the same world to the next frame, the draw list with the light map, and a
 // reference loop that only reads each instance's current picture.
 
+#include "support/CountedHeapAllocations.h"
+
 #include "game/TNextFrameUpdater.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "shared/TClockService.h"
@@ -12,10 +14,7 @@
 #include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
 
-#include "support/CountedHeapAllocations.h"
-
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -71,8 +70,7 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     for (auto _ : state)
         view.provider->update();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"]
-        = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
 }
