@@ -21,6 +21,7 @@
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "qmlcomponents/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
 #include "renderer/TLightmapPaintedItem.h"
 #include "sound/TSoundHelperService.h"
@@ -114,6 +115,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TTooltipAreaQuickItem>("TooltipArea"),
         creatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker"),
         creatable<renderer::TLightmapPaintedItem>("LightMap"),
+        creatable<worldmap::TWorldMapQuickItem>("WorldMap"),
         uncreatable<TAppearanceInstanceInfoQmlType>(
             "AppearanceInstance", "can not instantiate AppearanceInstance in qml"),
         creatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance"),
