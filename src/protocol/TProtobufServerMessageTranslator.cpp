@@ -8,7 +8,11 @@
 
 #include <QString>
 
+#include <mutex>
 #include <stdexcept>
+#include <vector>
+
+#include <sanitizer/asan_interface.h>
 
 namespace quarn::protocol {
 
@@ -48,6 +52,85 @@ namespace {
         return message;
     }
 
+    // The arena blocks of received messages are kept for the next messages: a map message fills
+    // dozens of them, and giving them back to the system after every message costs page faults.
+    constexpr size_t ServerMessageBlockBytes = 32 * 1024;
+    constexpr size_t ServerMessageBlocksKept = 64;
+
+    struct TKeptServerMessageBlocks {
+        std::mutex mutex;
+        std::vector<void*> blocks;
+    };
+
+    // Never destroyed: a message that outlives the program's other statics still gives its blocks back.
+    TKeptServerMessageBlocks& keptServerMessageBlocks()
+    {
+        static auto* kept = new TKeptServerMessageBlocks;
+        return *kept;
+    }
+
+    void* allocateServerMessageBlock(size_t size)
+    {
+        if (size == ServerMessageBlockBytes) {
+            auto& kept = keptServerMessageBlocks();
+            const std::lock_guard<std::mutex> lock(kept.mutex);
+            if (!kept.blocks.empty()) {
+                void* block = kept.blocks.back();
+                kept.blocks.pop_back();
+                ASAN_UNPOISON_MEMORY_REGION(block, size);
+                return block;
+            }
+        }
+        return ::operator new(size);
+    }
+
+    void releaseServerMessageBlock(void* block, size_t size)
+    {
+        if (size == ServerMessageBlockBytes) {
+            auto& kept = keptServerMessageBlocks();
+            const std::lock_guard<std::mutex> lock(kept.mutex);
+            if (kept.blocks.size() < ServerMessageBlocksKept) {
+                // A kept block is as unreadable as freed memory until it is handed out again.
+                ASAN_POISON_MEMORY_REGION(block, size);
+                kept.blocks.push_back(block);
+                return;
+            }
+        }
+        ::operator delete(block);
+    }
+
+    // A received message whose parts all lie on one arena that lives exactly as long as the
+    // message: a map message has thousands of small parts, which then cost no allocation and no
+    // free each. The arena starts in a block of its own, so a small message costs one allocation.
+    struct TServerMessageOnArena {
+        static google::protobuf::ArenaOptions options(char* firstBlock, size_t size)
+        {
+            google::protobuf::ArenaOptions result;
+            result.initial_block = firstBlock;
+            result.initial_block_size = size;
+            result.start_block_size = ServerMessageBlockBytes;
+            result.max_block_size = ServerMessageBlockBytes;
+            result.block_alloc = allocateServerMessageBlock;
+            result.block_dealloc = releaseServerMessageBlock;
+            return result;
+        }
+
+        TServerMessageOnArena()
+            : arena(options(firstBlock, sizeof(firstBlock)))
+        {
+        }
+
+        alignas(8) char firstBlock[1024];
+        google::protobuf::Arena arena;
+    };
+
+    std::shared_ptr<GameserverMessage> newServerMessageOnArena()
+    {
+        auto owner = std::make_shared<TServerMessageOnArena>();
+        auto* message = google::protobuf::Arena::CreateMessage<GameserverMessage>(&owner->arena);
+        return std::shared_ptr<GameserverMessage>(std::move(owner), message);
+    }
+
 } // namespace
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(std::shared_ptr<TProtocolReader> protocolReader,
@@ -66,7 +149,7 @@ TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
 std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::readServerMessage()
 {
     const uint8_t opcode = m_deviceReader->readUInt8();
-    auto message = std::make_shared<GameserverMessage>();
+    auto message = newServerMessageOnArena();
     const TServerMessageReader::TReadFunction read = m_readers[opcode];
     if (!read) {
         // The key-frame markers keep their type; they have no payload class of their own.

@@ -1,6 +1,9 @@
 #include "shared/TIODeviceReader.h"
 
+#include <QBuffer>
 #include <QTcpSocket>
+#include <QtEndian>
+#include <cstring>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -22,6 +25,8 @@ char* scratchBuffer()
 TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device)
     : m_device(std::move(device))
     , m_stream(std::make_shared<QDataStream>(m_device.get()))
+    , m_socket(qobject_cast<const QTcpSocket*>(m_device.get()))
+    , m_buffer(qobject_cast<QBuffer*>(m_device.get()))
 {
     m_stream->setByteOrder(byteOrder);
 }
@@ -52,8 +57,15 @@ template <typename T> T TIODeviceReader::readValue()
 {
     ensureAvailable(sizeof(T));
     T value {};
-    *m_stream >> value;
-    return value;
+    if (!m_buffer) {
+        *m_stream >> value;
+        return value;
+    }
+    // The bytes of an in-memory buffer are copied straight from its array.
+    const qint64 position = m_buffer->pos();
+    std::memcpy(&value, m_buffer->data().constData() + position, sizeof(T));
+    m_buffer->seek(position + static_cast<qint64>(sizeof(T)));
+    return m_stream->byteOrder() == QDataStream::LittleEndian ? qFromLittleEndian(value) : qFromBigEndian(value);
 }
 
 quint8 TIODeviceReader::readUInt8()
@@ -153,6 +165,12 @@ qint64 TIODeviceReader::bytesAvailable() const
 
 bool TIODeviceReader::hasBytesAvailable(quint32 count) const
 {
+    // A device with positions (the in-memory message stream, a file) knows exactly what is
+    // left, which spares every read a trial read of its bytes.
+    if (m_buffer)
+        return m_buffer->isReadable() && m_buffer->data().size() - m_buffer->pos() >= count;
+    if (!m_device->isSequential())
+        return m_device->isReadable() && m_device->bytesAvailable() >= count;
     if (count > ScratchSize)
         return static_cast<quint32>(bytesAvailable()) >= count;
     return m_device->peek(scratchBuffer(), count) == static_cast<qint64>(count);
@@ -183,8 +201,7 @@ qint64 TIODeviceReader::size() const
 
 void TIODeviceReader::ensureAvailable(quint32 count) const
 {
-    const auto* socket = qobject_cast<const QTcpSocket*>(m_device.get());
-    if (socket && socket->state() == QAbstractSocket::UnconnectedState)
+    if (m_socket && m_socket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
     if (!hasBytesAvailable(count))
         throw std::runtime_error(

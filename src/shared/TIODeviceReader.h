@@ -8,6 +8,9 @@
 #include <QString>
 #include <memory>
 
+class QBuffer;
+class QTcpSocket;
+
 namespace quarn::shared {
 
 class TIODeviceReader {
@@ -53,6 +56,10 @@ private:
 
     std::shared_ptr<QIODevice> m_device;
     std::shared_ptr<QDataStream> m_stream;
+    // The device when it is a game-server socket, looked up once: reads from it need it connected.
+    const QTcpSocket* m_socket;
+    // The device when it is an in-memory buffer (the message stream): its bytes are read in place.
+    QBuffer* m_buffer;
     bool m_openedHere = false;
 };
 

@@ -40,6 +40,34 @@ TEST(TProtobufServerMessageTranslator, OpcodesWithoutReaderGiveTheUnknownPayload
     }
 }
 
+// A message owns its parts: it outlives the translator and the other messages, and the memory
+// of a dropped map serves the next messages without touching a map that is still held.
+TEST(TProtobufServerMessageTranslator, MessagesOwnTheirPartsBeyondTheTranslatorAndEachOther)
+{
+    std::string fullMap = "64 6400 6400 07";
+    for (int field = 0; field < 18 * 14 * 8; ++field)
+        fullMap += " B80B 00FF";
+    auto input = std::make_unique<TTranslatorOnBytes>(bytesFromHex(fullMap + " 1D" + fullMap + " 1D"));
+    auto first = input->translator->readServerMessage();
+    const auto firstPing = input->translator->readServerMessage();
+    auto second = input->translator->readServerMessage();
+    const auto secondPing = input->translator->readServerMessage();
+    input.reset();
+    const std::string mapBytes = first->SerializeAsString();
+    ASSERT_GT(mapBytes.size(), 16384u);
+    first.reset();
+
+    TTranslatorOnBytes again(bytesFromHex(fullMap));
+    const auto third = again.translator->readServerMessage();
+    EXPECT_EQ(second->SerializeAsString(), mapBytes);
+    EXPECT_EQ(third->SerializeAsString(), mapBytes);
+    EXPECT_EQ(firstPing->message_type(), GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_EQ(secondPing->message_type(), GAMESERVER_MESSAGE_TYPE_PING);
+    const GameserverMessage copy(*second);
+    second.reset();
+    EXPECT_EQ(copy.SerializeAsString(), mapBytes);
+}
+
 TEST(TProtobufServerMessageTranslator, KeepsEveryCharacterOfStringsButCreatureNames)
 {
     TTranslatorOnBytes input(bytesFromHex("14 0300 410042"));

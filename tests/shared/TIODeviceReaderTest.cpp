@@ -2,7 +2,11 @@
 
 #include <QBuffer>
 #include <QTcpSocket>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using quarn::shared::TIODeviceReader;
 
@@ -153,4 +157,82 @@ TEST(TIODeviceReader, UnconnectedSocketRefusesEveryRead)
         EXPECT_STREQ(error.what(), "attempting to read from unconnected socket");
     }
     EXPECT_THROW(reader.readBytes(0), std::runtime_error);
+}
+
+namespace {
+// A device without positions that hands its bytes out once, the way a socket does.
+class TSequentialBytesDevice : public QIODevice {
+public:
+    explicit TSequentialBytesDevice(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const int count = static_cast<int>(std::min<qint64>(maxSize, m_bytes.size()));
+        std::copy_n(m_bytes.constData(), count, data);
+        m_bytes.remove(0, count);
+        return count;
+    }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+
+private:
+    QByteArray m_bytes;
+};
+} // namespace
+
+// The in-memory buffer, a device with positions and a sequential one each take their own way
+// to the bytes; every way gives the same values in both byte orders, refuses a short read
+// without consuming anything and refuses a device that is not open for reading.
+TEST(TIODeviceReader, EveryKindOfDeviceReadsAndRefusesAlike)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<QIODevice>(const QByteArray&)> device;
+    };
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const std::vector<Case> cases = {
+        { "buffer", [](const QByteArray& data) {
+             auto buffer = std::make_shared<QBuffer>();
+             buffer->setData(data);
+             return buffer;
+         } },
+        { "file", [&directory](const QByteArray& data) {
+             auto file = std::make_shared<QFile>(directory.filePath("fields.bin"));
+             file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file->write(data);
+             file->close();
+             return file;
+         } },
+        { "sequential", [](const QByteArray& data) { return std::make_shared<TSequentialBytesDevice>(data); } },
+    };
+    const QByteArray input = bytes({ 0x12, 0x34, 0x01, 0x02, 0x03, 0x04, 0xAB });
+    for (const Case& c : cases) {
+        for (const auto order : { QDataStream::LittleEndian, QDataStream::BigEndian }) {
+            const bool little = order == QDataStream::LittleEndian;
+            auto device = c.device(input);
+            TIODeviceReader reader(order, device);
+            EXPECT_THROW(reader.readUInt8(), std::runtime_error) << c.name << " closed";
+            ASSERT_TRUE(device->open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(reader.readUInt16(), little ? 0x3412 : 0x1234) << c.name;
+            EXPECT_EQ(reader.readUInt32(), little ? 0x04030201u : 0x01020304u) << c.name;
+            try {
+                reader.readUInt16();
+                ADD_FAILURE() << c.name << " read beyond the end";
+            } catch (const std::runtime_error& error) {
+                // A device without positions reports position 0.
+                const std::string expected = c.name == std::string("sequential") ? "0" : "6";
+                EXPECT_EQ(error.what(), "not enough bytes (2) available at position " + expected) << c.name;
+            }
+            EXPECT_EQ(reader.readUInt8(), 0xAB) << c.name;
+            EXPECT_THROW(reader.readUInt8(), std::runtime_error) << c.name;
+            device->close();
+            ASSERT_TRUE(device->open(QIODevice::WriteOnly | QIODevice::Append)) << c.name;
+            EXPECT_THROW(reader.readUInt8(), std::runtime_error) << c.name << " write-only";
+        }
+    }
 }
