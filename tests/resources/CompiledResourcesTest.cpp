@@ -1,6 +1,8 @@
 // The QML documents, the components' module directory and the built-in
 // configuration are compiled into the program; every document found in the
 // resources must load, and the engine must find each one's compiled unit.
+#include "client/QmlModuleRegistration.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,8 @@ TEST(CompiledResources, EveryQmlDocumentLoadsWithoutErrors)
     const QStringList documents = qmlDocumentsInResources();
     ASSERT_TRUE(documents.contains(":/qml/clientwindow.qml"));
     ASSERT_TRUE(documents.contains(":/qmlcomponents/QuarnStyle.qml"));
+    // Documents import the program's own module, as they do in the client.
+    quarn::client::registerQmlComponentTypes();
     for (const QString& document : documents) {
         QQmlEngine engine;
         if (!isSingleton(document)) {
