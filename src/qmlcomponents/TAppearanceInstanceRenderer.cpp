@@ -196,7 +196,7 @@ void TAppearanceInstanceRenderer::buildDrawCommands()
         if (!renderInfo.spriteInfo)
             continue;
         m_sprites.push_back(placeRenderInfo(renderInfo));
-        bounding = bounding.united(m_sprites.back().getTargetRect());
+        bounding = bounding.united(pictureRectangle(m_sprites.back()));
     }
 
     const float requested = getScaleFactor();

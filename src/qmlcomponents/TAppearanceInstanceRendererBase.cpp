@@ -1,5 +1,6 @@
 #include "qmlcomponents/TAppearanceInstanceRendererBase.h"
 
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearanceInstanceGenericStorage.h"
 #include "appearances/TAppearanceInstanceGenericStoragesManager.h"
@@ -245,6 +246,15 @@ renderer::TAppearanceInstanceSpriteScenegraphDrawCommand TAppearanceInstanceRend
     return renderer::TAppearanceInstanceSpriteScenegraphDrawCommand(*renderInfo.spriteInfo, placed.x, placed.y);
 }
 
+QRect TAppearanceInstanceRendererBase::pictureRectangle(
+    const renderer::TAppearanceInstanceSpriteScenegraphDrawCommand& sprite)
+{
+    // The command's target starts at the sprite's top-left, where the node draws the texture from.
+    const auto& spriteInfo = static_cast<const appearances::IAppearanceInstanceSpriteInfo&>(sprite.getSpriteIdentifier());
+    const QRect rectangle = spriteInfo.getRectangle();
+    return rectangle.translated(sprite.getTargetRect().topLeft());
+}
+
 QPoint TAppearanceInstanceRendererBase::centeredOrigin(const QRect& rectangle, float scale) const
 {
     const double viewWidth = width() / double(scale);
@@ -260,6 +270,11 @@ QPoint TAppearanceInstanceRendererBase::centeredOrigin(const QRect& rectangle, f
 void TAppearanceInstanceRendererBase::showThroughCamera(worldmap::TWorldMapCamera& camera, const QPoint& origin,
     float scale, const std::vector<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>& sprites)
 {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
+        m_drawCommands.reset();
+        update();
+        return;
+    }
     camera.setViewportOrigin(worldmap::TWorldMapSubfieldCoordinate(origin.x(), origin.y(), 0));
     if (scale != camera.getScaleFactor())
         camera.setScaleKeepingPoint(scale);

@@ -93,11 +93,15 @@ protected:
     // The sprite command of a render info, placed on the map as the world map places it.
     static renderer::TAppearanceInstanceSpriteScenegraphDrawCommand placeRenderInfo(
         const appearances::TAppearanceInstanceRenderInfo& renderInfo);
+    // The pixels a placed sprite covers: its sprite info's rectangle, which lies within the
+    // sprite, taken from the sprite's top-left.
+    static QRect pictureRectangle(const renderer::TAppearanceInstanceSpriteScenegraphDrawCommand& sprite);
     // The map pixel to show at the item's top-left so that `rectangle`, drawn at `scale`,
     // sits in the middle of the item.
     QPoint centeredOrigin(const QRect& rectangle, float scale) const;
     // Moves the camera to `origin` and `scale` and makes the tree one camera command over copies
-    // of `sprites`, filtered as `smoothTextureFiltering` says.
+    // of `sprites`, filtered as `smoothTextureFiltering` says. A scale that is not a positive
+    // number (NaN, or an item without size) shows nothing.
     void showThroughCamera(worldmap::TWorldMapCamera& camera, const QPoint& origin, float scale,
         const std::vector<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>& sprites);
     void setCompleteBoundingRect(const QRect& rectangle);

@@ -64,7 +64,7 @@ void TSingleObjectAppearanceInstanceRenderer::buildDrawCommands()
     appearances::TAppearanceInstanceRenderInfo first = renderInfos.front();
     first.displacement = worldmap::TWorldMapSubfieldExtent(0, 0, 0);
     m_sprites.push_back(placeRenderInfo(first));
-    QRect shown = m_sprites.back().getTargetRect();
+    QRect shown = pictureRectangle(m_sprites.back());
 
     const bool oneField = m_info->getSpriteSize() == singleObjectFieldSize;
     const bool itemHoldsSprite = width() >= shown.width() && height() >= shown.height();
