@@ -17,6 +17,8 @@
 #include <QQmlEngine>
 #include <QQmlError>
 
+#include <gtest/gtest.h>
+
 namespace quarn::qmlcomponents::tests {
 
 namespace {
@@ -131,6 +133,19 @@ QImage TAppearanceRendererScene::grab()
     testsupport::waitUntil([&frames] { return frames >= 2; }, 1000);
     QObject::disconnect(connection);
     return scene.grab();
+}
+
+void TAppearanceRendererScene::expectPixel(const QImage& picture, QPoint pixel, const QColor& expected)
+{
+    const QColor shown = picture.pixelColor(pixel);
+    const std::string text = QStringLiteral("at (%1, %2): %3, expected %4")
+                                 .arg(pixel.x())
+                                 .arg(pixel.y())
+                                 .arg(shown.name(), expected.name())
+                                 .toStdString();
+    EXPECT_NEAR(shown.red(), expected.red(), 2) << text;
+    EXPECT_NEAR(shown.green(), expected.green(), 2) << text;
+    EXPECT_NEAR(shown.blue(), expected.blue(), 2) << text;
 }
 
 uint32_t TAppearanceRendererScene::spriteIdOf(const sprites::ISpriteIdentifier& picture)

@@ -51,6 +51,8 @@ public:
     // The window's picture once every pending polish and frame has run.
     QImage grab();
 
+    // Expects the picture's pixel within 2 of `expected` on each channel.
+    static void expectPixel(const QImage& picture, QPoint pixel, const QColor& expected);
     // The sprite id a picture shows; 0 for a picture of no spritesheet.
     static uint32_t spriteIdOf(const sprites::ISpriteIdentifier& picture);
     // A sprite's colour in its synthetic sheet, as drawn over the window's white.

@@ -40,21 +40,6 @@ std::vector<const renderer::TSpriteScenegraphDrawCommand*> rendererSprites(TAppe
     return sprites;
 }
 
-void expectColorNear(const QImage& picture, QPoint pixel, const QColor& expected)
-{
-    const QColor shown = picture.pixelColor(pixel);
-    const auto text = [&] {
-        return QStringLiteral("at (%1, %2): %3, expected %4")
-            .arg(pixel.x())
-            .arg(pixel.y())
-            .arg(shown.name(), expected.name())
-            .toStdString();
-    };
-    EXPECT_NEAR(shown.red(), expected.red(), 2) << text();
-    EXPECT_NEAR(shown.green(), expected.green(), 2) << text();
-    EXPECT_NEAR(shown.blue(), expected.blue(), 2) << text();
-}
-
 // Loads a renderer and waits for its first build.
 template<typename T>
 T* loadBuilt(TScene& scene, const QString& qml)
@@ -107,9 +92,9 @@ TEST(AppearanceInstanceRenderer, CentreAndShrinkToFitScaleOnlyACentredPicture)
         // The synthetic sprite fills its whole cell, so the whole cell shows.
         const QRect cell = matrix.mapRect(QRectF(-32, -32, 64, 64)).toRect().translated(32, 32);
         const QImage picture = scene.grab();
-        expectColorNear(picture, cell.topLeft(), scene.spriteColorOverWhite(standing));
-        expectColorNear(picture, cell.bottomRight(), scene.spriteColorOverWhite(standing));
-        expectColorNear(picture, cell.bottomRight() + QPoint(1, 1), Qt::white);
+        TScene::expectPixel(picture, cell.topLeft(), scene.spriteColorOverWhite(standing));
+        TScene::expectPixel(picture, cell.bottomRight(), scene.spriteColorOverWhite(standing));
+        TScene::expectPixel(picture, cell.bottomRight() + QPoint(1, 1), Qt::white);
     }
 }
 
@@ -158,10 +143,10 @@ TEST(SingleObjectAppearanceInstanceRenderer, FillsItsFieldOrShrinksALargerObject
         ASSERT_EQ(rendererSprites(renderer).size(), 1U);
         EXPECT_EQ(TScene::spriteIdOf(rendererSprites(renderer)[0]->getSpriteIdentifier()), spriteId);
         const QImage picture = scene.grab();
-        expectColorNear(picture, QPoint(40, 40), scene.spriteColorOverWhite(spriteId));
-        expectColorNear(picture, QPoint(71, 71), scene.spriteColorOverWhite(spriteId));
-        expectColorNear(picture, QPoint(39, 39), Qt::white);
-        expectColorNear(picture, QPoint(72, 72), Qt::white);
+        TScene::expectPixel(picture, QPoint(40, 40), scene.spriteColorOverWhite(spriteId));
+        TScene::expectPixel(picture, QPoint(71, 71), scene.spriteColorOverWhite(spriteId));
+        TScene::expectPixel(picture, QPoint(39, 39), Qt::white);
+        TScene::expectPixel(picture, QPoint(72, 72), Qt::white);
     }
 }
 
@@ -203,14 +188,14 @@ TEST(AppearanceInstanceRenderer, AnAnimatedOutfitWalksOrStandsAndAStillOneShowsI
             [picture](const auto& sprite) { return sprite->spriteId == picture; }))
             << picture;
     }
-    expectColorNear(scene.grab(), QPoint(32, 32), scene.spriteColorOverWhite(shownId()));
+    TScene::expectPixel(scene.grab(), QPoint(32, 32), scene.spriteColorOverWhite(shownId()));
 
     // Standing: a change of `moving` alone is picked up by the next refresh.
     const uint32_t standing = scene.firstSpriteOf(EAppearanceKind::OUTFIT, TScene::ratOutfitId) + 2;
     info->setMoving(false);
     renderer->refreshAppearanceInstances();
     EXPECT_TRUE(scene.renderUntil([&] { return shownId() == standing; }));
-    expectColorNear(scene.grab(), QPoint(32, 32), scene.spriteColorOverWhite(standing));
+    TScene::expectPixel(scene.grab(), QPoint(32, 32), scene.spriteColorOverWhite(standing));
 
     // Still: the first picture, even while walking, and the storage is no longer advanced.
     info->setMoving(true);
@@ -256,7 +241,7 @@ TEST(AppearanceInstanceRenderer, WithoutAStoragesManagerNothingIsDrawnAndNothing
     }
     EXPECT_EQ(list->createAppearanceInstanceByRaceID(1), nullptr);
     for (const QPoint pixel : { QPoint(0, 0), QPoint(32, 32), QPoint(63, 63), QPoint(64, 0), QPoint(95, 31) })
-        expectColorNear(picture, pixel, Qt::white);
+        TScene::expectPixel(picture, pixel, Qt::white);
 }
 
 TEST(AppearanceInstanceRenderer, AnUnchangedScaleFactorRequestsNothingAndNaNAlwaysDoes)
@@ -282,7 +267,7 @@ TEST(AppearanceInstanceRenderer, AnUnchangedScaleFactorRequestsNothingAndNaNAlwa
         EXPECT_TRUE(scene.renderUntil([&] { return renderer->builds == builds + write; })) << write;
         EXPECT_EQ(renderer->drawCommands(), nullptr);
     }
-    expectColorNear(scene.grab(), QPoint(16, 16), Qt::white);
+    TScene::expectPixel(scene.grab(), QPoint(16, 16), Qt::white);
 }
 
 TEST(AppearanceInstanceRenderer, TheListRefusesNullEntriesAndClearingDropsThePicture)
