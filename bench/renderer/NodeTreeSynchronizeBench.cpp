@@ -3,8 +3,12 @@
 // (highlight on and off), and one where a fifth of the sprites come and go. The reference in
 // the same run builds every node afresh for the same tree. Allocations are counted per frame.
 
+#include "HeapAllocationCounter.h"
+
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "config/PlatformCapabilities.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
+#include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTextureProvider.h"
@@ -19,34 +23,6 @@
 #include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<uint64_t> allocationCount { 0 };
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -67,6 +43,8 @@ struct TBenchScene {
         static char name[] = "quarn_renderer_bench";
         static char* argv[] = { name, nullptr };
         application = std::make_unique<QGuiApplication>(argc, argv);
+        // The client tells its texture provider which renderer it chose: the software one here.
+        config::setActiveRenderer(3);
         window = std::make_unique<QQuickWindow>();
         window->resize(64, 64);
         window->show();
@@ -141,12 +119,12 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
-    const uint64_t before = allocationCount.load();
+    const uint64_t before = bench::heapAllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(root.synchronize(even ? first : second));
         even = !even;
     }
-    reportAllocations(state, allocationCount.load() - before);
+    reportAllocations(state, bench::heapAllocationCount() - before);
 }
 
 void BM_SynchronizeUnchanged(benchmark::State& state)
@@ -175,12 +153,12 @@ void BM_RebuildEveryNode(benchmark::State& state)
         qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
         warm.synchronize(tree);
     }
-    const uint64_t before = allocationCount.load();
+    const uint64_t before = bench::heapAllocationCount();
     for (auto _ : state) {
         qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
-    reportAllocations(state, allocationCount.load() - before);
+    reportAllocations(state, bench::heapAllocationCount() - before);
 }
 
 BENCHMARK(BM_SynchronizeUnchanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

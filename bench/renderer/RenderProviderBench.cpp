@@ -5,6 +5,8 @@
 // advance of the same world to the next frame, the draw list with the light map, and a
 // reference loop that only reads each instance's current picture.
 
+#include "HeapAllocationCounter.h"
+
 #include "game/TNextFrameUpdater.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "shared/TClockService.h"
@@ -13,34 +15,6 @@
 #include "syntheticworld/TWorldModelSession.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<int64_t> heapAllocations { 0 };
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++heapAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -92,11 +66,12 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     view.setLightEffects(lightEffects);
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.provider->update();
-    const int64_t allocationsBefore = heapAllocations;
+    const uint64_t allocationsBefore = bench::heapAllocationCount();
     for (auto _ : state)
         view.provider->update();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"] = static_cast<double>(heapAllocations - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"]
+        = static_cast<double>(bench::heapAllocationCount() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
 }

@@ -1,0 +1,38 @@
+#include "HeapAllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<uint64_t> heapAllocations { 0 };
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace quarn::bench {
+
+uint64_t heapAllocationCount()
+{
+    return heapAllocations.load(std::memory_order_relaxed);
+}
+
+} // namespace quarn::bench
