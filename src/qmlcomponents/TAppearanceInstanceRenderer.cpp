@@ -87,29 +87,17 @@ void TAppearanceInstanceRenderer::clearAppearanceInstances()
 
 void TAppearanceInstanceRenderer::setCameraPosition(const QPoint& position)
 {
-    if (position == m_cameraPosition)
-        return;
-    m_cameraPosition = position;
-    requestDrawCommandsRebuild();
-    emit rendererChanged();
+    assignAndRebuild(m_cameraPosition, position);
 }
 
 void TAppearanceInstanceRenderer::setCenter(bool center)
 {
-    if (center == m_center)
-        return;
-    m_center = center;
-    requestDrawCommandsRebuild();
-    emit rendererChanged();
+    assignAndRebuild(m_center, center);
 }
 
 void TAppearanceInstanceRenderer::setShrinkToFit(bool shrinkToFit)
 {
-    if (shrinkToFit == m_shrinkToFit)
-        return;
-    m_shrinkToFit = shrinkToFit;
-    requestDrawCommandsRebuild();
-    emit rendererChanged();
+    assignAndRebuild(m_shrinkToFit, shrinkToFit);
 }
 
 std::vector<TAppearanceInstanceInfoQmlType*> TAppearanceInstanceRenderer::appearanceInstanceInfos() const

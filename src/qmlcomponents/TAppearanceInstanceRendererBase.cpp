@@ -57,11 +57,7 @@ worldmap::TWorldMapCoordinate TAppearanceInstanceRendererBase::fieldOfPosition(c
 
 void TAppearanceInstanceRendererBase::setSmoothTextureFiltering(bool smooth)
 {
-    if (smooth == m_smoothTextureFiltering)
-        return;
-    m_smoothTextureFiltering = smooth;
-    requestDrawCommandsRebuild();
-    emit rendererChanged();
+    assignAndRebuild(m_smoothTextureFiltering, smooth);
 }
 
 void TAppearanceInstanceRendererBase::setAnimated(bool animated)
@@ -76,11 +72,7 @@ void TAppearanceInstanceRendererBase::setAnimated(bool animated)
 
 void TAppearanceInstanceRendererBase::setScaleFactor(float scaleFactor)
 {
-    if (scaleFactor == m_scaleFactor)
-        return;
-    m_scaleFactor = scaleFactor;
-    requestDrawCommandsRebuild();
-    emit rendererChanged();
+    assignAndRebuild(m_scaleFactor, scaleFactor);
 }
 
 bool TAppearanceInstanceRendererBase::getRendererSupportsGraphicEffects() const

@@ -105,6 +105,17 @@ protected:
     void showThroughCamera(worldmap::TWorldMapCamera& camera, const QPoint& origin, float scale,
         const std::vector<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>& sprites);
     void setCompleteBoundingRect(const QRect& rectangle);
+    // A property that only changes how the pictures are drawn: a new value (NaN is never equal)
+    // is stored, rebuilds the draw commands and is announced.
+    template<typename T>
+    void assignAndRebuild(T& member, const T& value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        requestDrawCommandsRebuild();
+        emit rendererChanged();
+    }
     void dropDrawCommands() { m_drawCommands.reset(); }
 
 private:
