@@ -193,7 +193,9 @@ TEST(AppearanceInstanceRenderer, AnAnimatedOutfitWalksOrStandsAndAStillOneShowsI
     // Standing: a change of `moving` alone is picked up by the next refresh.
     const uint32_t standing = scene.firstSpriteOf(EAppearanceKind::OUTFIT, TScene::ratOutfitId) + 2;
     info->setMoving(false);
+    const int32_t walkingSerial = info->getInstanceSerial();
     renderer->refreshAppearanceInstances();
+    EXPECT_NE(info->getInstanceSerial(), walkingSerial) << "refreshed at once, not at the next polish";
     EXPECT_TRUE(scene.renderUntil([&] { return shownId() == standing; }));
     TScene::expectPixel(scene.grab(), QPoint(32, 32), scene.spriteColorOverWhite(standing));
 
@@ -244,7 +246,7 @@ TEST(AppearanceInstanceRenderer, WithoutAStoragesManagerNothingIsDrawnAndNothing
         TScene::expectPixel(picture, pixel, Qt::white);
 }
 
-TEST(AppearanceInstanceRenderer, AnUnchangedScaleFactorRequestsNothingAndNaNAlwaysDoes)
+TEST(AppearanceInstanceRenderer, ScaleAndSizeRebuildOnlyWhenTheyChangeAndNaNAlwaysDoes)
 {
     TScene scene;
     auto* renderer = loadBuilt<TCountingAppearanceInstanceRenderer>(scene,
@@ -268,6 +270,11 @@ TEST(AppearanceInstanceRenderer, AnUnchangedScaleFactorRequestsNothingAndNaNAlwa
         EXPECT_EQ(renderer->drawCommands(), nullptr);
     }
     TScene::expectPixel(scene.grab(), QPoint(16, 16), Qt::white);
+
+    // The subclasses fit the picture into the item: a new size rebuilds.
+    const int beforeResize = renderer->builds;
+    renderer->setWidth(80);
+    EXPECT_TRUE(scene.renderUntil([&] { return renderer->builds == beforeResize + 1; }));
 }
 
 TEST(AppearanceInstanceRenderer, TheListRefusesNullEntriesAndClearingDropsThePicture)
