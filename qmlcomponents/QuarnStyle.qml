@@ -5,4 +5,27 @@ import QtQuick 2.15
 QtObject {
     // Warnings, such as a key combination that is already taken.
     readonly property color red1: "#f86060"
+
+    // Spacing between related elements.
+    readonly property int marginRelated: 5
+    readonly property font defaultTextFont: Qt.font({ family: "DejaVu Sans", pixelSize: 11 })
+    readonly property color darkTextColor: "#202020"
+
+    readonly property int tooltipBorderMargin: 4
+    readonly property color tooltipBackgroundColor: "#c0c0c0"
+    readonly property font tooltipFont: defaultTextFont
+    readonly property color tooltipTextColor: darkTextColor
+    readonly property int tooltipDelay: 500
+    readonly property int tooltipRestrictedWidth: 450
+    readonly property int guiHelpTooltipWidth: tooltipRestrictedWidth
+    readonly property int actionBarTooltipMaxWidth: tooltipRestrictedWidth
+
+    readonly property color lenshelpBackgroundColor: "#80000000"
+    readonly property int lenshelpCornerRadius: marginRelated
+    readonly property int lenshelpBorderWidth: 2
+    readonly property color lenshelpBorderColor: "grey"
+    readonly property int lenshelpContentMargin: lenshelpCornerRadius + lenshelpBorderWidth
+    readonly property color lenshelpTextColor: "#f0f0f0"
+    readonly property color lenshelpCaptionOutlineColor: "black"
+    readonly property font lenshelpCaptionFont: Qt.font({ family: "DejaVu Sans", pixelSize: 12, bold: true })
 }

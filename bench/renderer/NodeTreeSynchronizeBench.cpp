@@ -3,10 +3,10 @@
 // (highlight on and off), and one where a fifth of the sprites come and go. The reference in
 // the same run builds every node afresh for the same tree. Allocations are counted per frame.
 
-#include "HeapAllocationCounter.h"
+#include "BenchWindow.h"
+#include "support/CountedHeapAllocations.h"
 
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
-#include "config/PlatformCapabilities.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TSpriteResolver.h"
@@ -17,10 +17,6 @@
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetManager.h"
 #include "syntheticassets/TSyntheticInstallation.h"
-
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -36,22 +32,6 @@ const QString benchSheet = QStringLiteral("bench-sheet.bmp");
 struct TBenchScene {
     TBenchScene()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QSG_RENDER_LOOP", "basic");
-        static int argc = 1;
-        static char name[] = "quarn_renderer_bench";
-        static char* argv[] = { name, nullptr };
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        // The client tells its texture provider which renderer it chose: the software one here.
-        config::setActiveRenderer(3);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(64, 64);
-        window->show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!window->isSceneGraphInitialized() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         syntheticassets::TSyntheticInstallation::TSpritesheet sheet;
         sheet.firstSpriteId = 1;
         sheet.lastSpriteId = 144;
@@ -61,11 +41,9 @@ struct TBenchScene {
         manager->storeDecompressedSpritesheet(
             benchSheet, std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
         provider = std::make_unique<renderer::TSpriteTextureProvider>(
-            window.get(), std::make_shared<sprites::TSpriteResolver>(manager));
+            &renderbench::softwareBenchWindow(), std::make_shared<sprites::TSpriteResolver>(manager));
     }
 
-    std::unique_ptr<QGuiApplication> application;
-    std::unique_ptr<QQuickWindow> window;
     std::shared_ptr<sprites::TSpritesheetManager> manager;
     std::unique_ptr<renderer::TSpriteTextureProvider> provider;
 };
@@ -106,7 +84,7 @@ TTree makeTree(int sprites, int highlightEvery, int emptyGroupEvery)
     return root;
 }
 
-void reportAllocations(benchmark::State& state, uint64_t allocations)
+void reportAllocations(benchmark::State& state, int64_t allocations)
 {
     state.counters["allocations_per_frame"]
         = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -119,12 +97,12 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
-    const uint64_t before = bench::heapAllocationCount();
+    const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(root.synchronize(even ? first : second));
         even = !even;
     }
-    reportAllocations(state, bench::heapAllocationCount() - before);
+    reportAllocations(state, bench::countedHeapAllocations() - before);
 }
 
 void BM_SynchronizeUnchanged(benchmark::State& state)
@@ -153,12 +131,12 @@ void BM_RebuildEveryNode(benchmark::State& state)
         qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
         warm.synchronize(tree);
     }
-    const uint64_t before = bench::heapAllocationCount();
+    const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
         qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
-    reportAllocations(state, bench::heapAllocationCount() - before);
+    reportAllocations(state, bench::countedHeapAllocations() - before);
 }
 
 BENCHMARK(BM_SynchronizeUnchanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

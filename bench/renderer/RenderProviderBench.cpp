@@ -5,7 +5,7 @@
 // advance of the same world to the next frame, the draw list with the light map, and a
 // reference loop that only reads each instance's current picture.
 
-#include "HeapAllocationCounter.h"
+#include "support/CountedHeapAllocations.h"
 
 #include "game/TNextFrameUpdater.h"
 #include "renderer/TWorldMapRenderProvider.h"
@@ -34,7 +34,7 @@ struct TFullView {
         protobuf::protocol::GameserverMessageLoginSuccess login;
         login.set_player_creature_id(TSyntheticWorld::PlayerId);
         session.creatureHandler->handleLoginSuccess(login);
-        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100 });
+        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100, true });
         session.mapHandler->handleFullMapMessage(server.makeFullMap());
         session.effectHandler->handleGraphicalEffectsMessage(server.makeEffects(50));
         session.viewport->setSizeInPixels(480, 352);
@@ -66,12 +66,11 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     view.setLightEffects(lightEffects);
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         view.provider->update();
-    const uint64_t allocationsBefore = bench::heapAllocationCount();
+    const int64_t allocationsBefore = bench::countedHeapAllocations();
     for (auto _ : state)
         view.provider->update();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"]
-        = static_cast<double>(bench::heapAllocationCount() - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
 }

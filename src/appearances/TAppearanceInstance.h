@@ -13,6 +13,8 @@
 
 namespace quarn::appearances {
 
+class TWorldMapAppearanceInstance;
+
 class TAppearanceInstance {
 public:
     // `appearanceType` must outlive the instance. Shows pattern (0, 0, 0) of the type's
@@ -34,6 +36,8 @@ public:
     virtual worldmap::TWorldMapSubfieldExtent getDisplacement() const;
     virtual worldmap::TWorldMapSubfieldExtent getMovementOffset() const;
     virtual bool isCreatureAppearance() const;
+    // The instance as one that lies on map fields, or null; cheaper than a dynamic cast on the per-frame path.
+    virtual const TWorldMapAppearanceInstance* asWorldMapAppearanceInstance() const { return nullptr; }
     // Rebuilds the pictures for the pattern and restarts the animation from its start.
     virtual void setPattern(const TSpritePattern& pattern);
 

@@ -14,6 +14,8 @@ class TWorldMapAppearanceInstance : public TAppearanceInstance {
 public:
     using TAppearanceInstance::TAppearanceInstance;
 
+    const TWorldMapAppearanceInstance* asWorldMapAppearanceInstance() const override { return this; }
+
     // Appends the current picture on `field`.
     virtual void appendRenderInfos(
         const worldmap::TWorldMapCoordinate& field, std::vector<TAppearanceInstanceRenderInfo>& renderInfos) const;

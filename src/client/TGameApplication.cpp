@@ -1,6 +1,7 @@
 #include "client/TGameApplication.h"
 
 #include "client/GraphicsEnvironment.h"
+#include "client/QmlModuleRegistration.h"
 #include "client/TClientWindowGeometry.h"
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TQuarnConfig.h"
@@ -127,6 +128,8 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     ::shared::getCrashHandler().setPassExceptionsOn(false);
 
     registerResourcePacks(resourcePackNames);
+    // Last: QML resolves the module's names when the client window's documents load.
+    registerQmlComponentTypes();
 }
 
 TGameApplication::~TGameApplication()

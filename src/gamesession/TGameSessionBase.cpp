@@ -7,6 +7,7 @@
 #include "config/TExivaOptionsStorage.h"
 #include "config/TSidebarOptions.h"
 #include "config/TSkillWheelStorage.h"
+#include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
@@ -15,6 +16,7 @@
 #include "game/TGameActionRouter.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
+#include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TStatusbarStorage.h"
 #include "gamesession/TGameSessionMetaInfo.h"
@@ -81,6 +83,12 @@ void TGameSessionBase::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInf
 {
     m_pProtocolMessageQueue
         = std::make_shared<protocol::TProtocolMessageQueue>(pMetaInfo->protocolMessageQueueConfiguration);
+}
+
+void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
 }
 
 std::shared_ptr<config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager() const
@@ -157,6 +165,11 @@ std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorag
 std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
 {
     return m_pCooldownStorage;
+}
+
+std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
+{
+    return m_pPremiumProtocolMessageHandler;
 }
 
 std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
@@ -239,10 +252,23 @@ void TGameSessionBase::onWorldTournamentTypeReceived(EWorldTournamentType Tourna
     emit worldTournamentTypeSet(m_worldTournamentType);
 }
 
-void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&)
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
+    // Runs every frame: it only copies pointers and calls, and allocates nothing itself.
     ++m_frameCount;
+    const int64_t timestamp = NextFramePredictedTimestamp.count();
+    m_pNextFrameUpdater->update(timestamp);
+    // The player may stand off the map's fields for a moment; its step must go on all the same.
+    if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock())
+        pPlayer->advance(timestamp);
+    if (const std::shared_ptr<creatures::TCreature> pPlayer = getPlayerCreature().lock())
+        m_pWorldMapViewport->setCenter(pPlayer->getSubfieldPosition());
+    m_pWorldMapCamera->setViewportOrigin(m_pWorldMapViewport->getTopLeftVisibleSubfield());
+    m_pRenderVolumeProvider->update();
     onFrameEvent();
+    m_pWorldMapRenderProvider->update();
+    if (m_pObjectSoundController)
+        m_pObjectSoundController->updateAmbienceObjectCounts();
 }
 
 void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
@@ -292,6 +318,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+    // Writes nothing until the client hands over its premium storage.
+    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
 
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
         &IGameSession::worldEntered);
@@ -444,6 +472,30 @@ void TGameSessionBase::connectProtocolMessageQueue()
         &TPlayerProtocolMessageHandler::handleTournamentInformationMessage);
     connect(queue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, player,
         &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage);
+
+    // Movement and cancel requests are the only ones a replay also queues; entering the world and
+    // tactics leave through the game and player game-action handlers instead.
+    connect(player, &TPlayerProtocolMessageHandler::sendGoNorth, queue, &TProtocolMessageQueue::sendGoNorth);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoEast, queue, &TProtocolMessageQueue::sendGoEast);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoSouth, queue, &TProtocolMessageQueue::sendGoSouth);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoWest, queue, &TProtocolMessageQueue::sendGoWest);
+    connect(player, &TPlayerProtocolMessageHandler::sendStop, queue, &TProtocolMessageQueue::sendStop);
+    connect(player, &TPlayerProtocolMessageHandler::sendCancel, queue, &TProtocolMessageQueue::sendCancel);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoNorthEast, queue, &TProtocolMessageQueue::sendGoNorthEast);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoSouthEast, queue, &TProtocolMessageQueue::sendGoSouthEast);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoSouthWest, queue, &TProtocolMessageQueue::sendGoSouthWest);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoNorthWest, queue, &TProtocolMessageQueue::sendGoNorthWest);
+    connect(player, &TPlayerProtocolMessageHandler::sendGoPath, queue, &TProtocolMessageQueue::sendGoPath);
+    connect(player, &TPlayerProtocolMessageHandler::sendRotateNorth, queue, &TProtocolMessageQueue::sendRotateNorth);
+    connect(player, &TPlayerProtocolMessageHandler::sendRotateEast, queue, &TProtocolMessageQueue::sendRotateEast);
+    connect(player, &TPlayerProtocolMessageHandler::sendRotateSouth, queue, &TProtocolMessageQueue::sendRotateSouth);
+    connect(player, &TPlayerProtocolMessageHandler::sendRotateWest, queue, &TProtocolMessageQueue::sendRotateWest);
+
+    TPremiumProtocolMessageHandler* premium = m_pPremiumProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, premium,
+        &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, premium,
+        &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
 }
 
 void TGameSessionBase::connectGameActions()

@@ -45,6 +45,8 @@ class TPassiveAbilityInfoStorage;
 class TPlayerData;
 class TPlayerGameActionHandler;
 class TPlayerProtocolMessageHandler;
+class TPremiumProtocolMessageHandler;
+class TPremiumTimeStorage;
 
 class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession> {
     Q_OBJECT
@@ -69,6 +71,9 @@ public:
     // Makes the message queue (replacing any earlier one). Every session kind calls this first,
     // checks the kind of its start parameters and then runs the construction hooks.
     void initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    // Hands the client's storage to the session's objects that read or write premium; an empty
+    // pointer makes each of them let go of it.
+    void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     void start() override = 0;
     void shutdown() override = 0;
     void onTick() override = 0;
@@ -91,6 +96,7 @@ public:
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTimestamp() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
@@ -113,6 +119,8 @@ public slots:
     // Announces on every call, also when the value did not change.
     virtual void onWorldTypeReceived(quarn::game::EWorldType WorldType);
     virtual void onWorldTournamentTypeReceived(quarn::game::EWorldTournamentType TournamentType);
+    // Advances the session to the frame's time stamp, centres viewport and camera on the player
+    // and rebuilds the frame's draw list; needs the construction hooks to have run.
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
 protected:
@@ -174,6 +182,7 @@ protected:
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;

@@ -32,6 +32,24 @@ void TLenshelpRegistry::setLenshelpEnabled(bool enabled)
     m_enabled = enabled;
 }
 
+void TLenshelpRegistry::setHelpPanel(TShowHelp show, THideHelp hide)
+{
+    m_showHelp = std::move(show);
+    m_hideHelp = std::move(hide);
+}
+
+void TLenshelpRegistry::showHelp(const QString& caption, const QString& content, const QRectF& sceneRect) const
+{
+    if (m_showHelp)
+        m_showHelp(caption, content, sceneRect);
+}
+
+void TLenshelpRegistry::hideHelp() const
+{
+    if (m_hideHelp)
+        m_hideHelp();
+}
+
 TLenshelpRegistry& lenshelpRegistry()
 {
     static TLenshelpRegistry instance;

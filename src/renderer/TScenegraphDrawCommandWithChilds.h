@@ -21,6 +21,8 @@ public:
 
     virtual const TChildren& getChildren() const { return m_children; }
     virtual void addChild(std::unique_ptr<IScenegraphDrawCommand> child);
+    // Room for a frame's known number of children, added without reallocating.
+    void reserveChildren(std::size_t count) { m_children.reserve(count); }
 
 protected:
     // Copies the id and flag and clones every child.

@@ -5,6 +5,8 @@
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "input/TGameActionResolveSprite.h"
+#include "input/TGameActionSpriteResolved.h"
 #include "sprites/IResourceSpriteIdentifier.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
@@ -19,7 +21,9 @@
 #include <QMutex>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quarn::sprites {
 
@@ -48,6 +52,10 @@ TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> spriteshee
     , m_spritesheetManager(std::move(spritesheetManager))
 {
     m_minimapPlaceholder.fill(Qt::black);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &TSpriteResolver::runPendingPass);
+    connect(m_spritesheetManager.get(), &TSpritesheetManager::spritesheetStored, this,
+        &TSpriteResolver::onSpritesheetStored);
 }
 
 TSpriteResolver::~TSpriteResolver() = default;
@@ -77,6 +85,48 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveSprite(const ISpriteIdentifier&
     if (sprite)
         sprite->cropToVisiblePixels = true;
     return sprite;
+}
+
+void TSpriteResolver::handleGameAction(const std::shared_ptr<input::IGameAction>& action)
+{
+    const auto* request = dynamic_cast<const input::TGameActionResolveSprite*>(action.get());
+    if (!request)
+        return;
+    m_pendingRequests.push_back(request->getSpriteIdentifier().clone());
+    runPendingPass();
+}
+
+void TSpriteResolver::runPendingPass()
+{
+    // An answer may reach code that asks again at once: such requests join after the waiting ones.
+    std::vector<std::unique_ptr<ISpriteIdentifier>> requests;
+    requests.swap(m_pendingRequests);
+    std::vector<std::unique_ptr<ISpriteIdentifier>> waiting;
+    for (auto& request : requests) {
+        if (std::shared_ptr<TSprite> sprite = resolveSprite(*request))
+            emit publishGameAction(std::make_shared<input::TGameActionSpriteResolved>(std::move(request), sprite));
+        else
+            waiting.push_back(std::move(request));
+    }
+    for (auto& request : m_pendingRequests)
+        waiting.push_back(std::move(request));
+    m_pendingRequests = std::move(waiting);
+    if (m_pendingRequests.empty()) {
+        m_retryTimer.stop();
+        m_retryMilliseconds = firstRetryMilliseconds;
+        return;
+    }
+    m_retryTimer.start(m_retryMilliseconds);
+    m_retryMilliseconds = std::min(2 * m_retryMilliseconds, longestRetryMilliseconds);
+}
+
+void TSpriteResolver::onSpritesheetStored()
+{
+    if (m_pendingRequests.empty())
+        return;
+    // Several sheets often arrive together: one pass on the next turn serves them all.
+    m_retryMilliseconds = firstRetryMilliseconds;
+    m_retryTimer.start(0);
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveAppearanceInstanceSpriteInfo(
@@ -160,17 +210,19 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveMaskedSprite(const appearances:
     const QImage maskImage = maskSheet->copy(mask.rectangle).convertToFormat(QImage::Format_ARGB32);
     QImage result = baseSheet->copy(base.rectangle).convertToFormat(QImage::Format_ARGB32);
     const auto& colours = spriteInfo.getColours();
-    for (int y = 0; y < result.height(); ++y) {
+    QRgb multipliers[std::size(resolverMaskColours)];
+    for (size_t c = 0; c < std::size(multipliers); ++c)
+        multipliers[c] = colours[c].rgb();
+    const int maskWidth = std::min(result.width(), maskImage.width());
+    // A pixel without a mask colour keeps its colour (a white multiplier), so only mask pixels are touched.
+    for (int y = 0; y < std::min(result.height(), maskImage.height()); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        const auto* maskLine = y < maskImage.height() ? reinterpret_cast<const QRgb*>(maskImage.constScanLine(y)) : nullptr;
-        for (int x = 0; x < result.width(); ++x) {
-            QRgb multiplier = 0xffffffffu;
-            if (maskLine && x < maskImage.width()) {
-                for (size_t c = 0; c < colours.size(); ++c) {
-                    if (maskLine[x] == resolverMaskColours[c])
-                        multiplier = colours[c].rgb();
-                }
-            }
+        const auto* maskLine = reinterpret_cast<const QRgb*>(maskImage.constScanLine(y));
+        for (int x = 0; x < maskWidth; ++x) {
+            const QRgb* match = std::find(std::begin(resolverMaskColours), std::end(resolverMaskColours), maskLine[x]);
+            if (match == std::end(resolverMaskColours))
+                continue;
+            const QRgb multiplier = multipliers[match - std::begin(resolverMaskColours)];
             const QRgb pixel = line[x];
             line[x] = qRgba(qRed(pixel) * qRed(multiplier) / 255, qGreen(pixel) * qGreen(multiplier) / 255,
                 qBlue(pixel) * qBlue(multiplier) / 255, qAlpha(pixel));

@@ -2,7 +2,8 @@
 // Turns any sprite identifier into a sprite the texture provider can upload, composing the
 // picture where the identifier asks for it (outfit colour masks, layers, creature marks,
 // highlight base plates, image resources, whole spritesheets, minimap tiles, tints). It answers
-// at once: while a spritesheet it needs is not decoded yet the answer is null.
+// at once: while a spritesheet it needs is not decoded yet the answer is null. Requests made
+// through game actions are kept until their picture exists and answered with a game action.
 
 #include "sprites/TSprite.h"
 #include "sprites/TSpritesheetID.h"
@@ -10,8 +11,14 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
+
+namespace quarn::input {
+class IGameAction;
+}
 
 namespace quarn::appearances {
 class IAppearanceInstanceSpriteInfo;
@@ -56,7 +63,25 @@ public:
     virtual std::shared_ptr<TSprite> resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& identifier);
     virtual std::shared_ptr<TSprite> resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& identifier);
 
+    // While a request waits for a sheet that does not come, the retries slow down to this.
+    static constexpr int firstRetryMilliseconds = 50;
+    static constexpr int longestRetryMilliseconds = 5000;
+    std::size_t getPendingRequestCount() const { return m_pendingRequests.size(); }
+
+signals:
+    void publishGameAction(const std::shared_ptr<quarn::input::IGameAction>& action);
+
+public slots:
+    // Takes sprite-resolve requests; every other game action is ignored.
+    void handleGameAction(const std::shared_ptr<quarn::input::IGameAction>& action);
+
 private:
+    // Answers every request whose picture exists now; the others are tried again when a sheet
+    // is stored, and after a delay that doubles up to a cap, so a sheet that never arrives
+    // does not keep the event loop busy.
+    void runPendingPass();
+    void onSpritesheetStored();
+
     enum class ESheetAnswer { Missing, Empty, Found };
     // The decoded sheet of a sprite. A sprite of no sheet (the fallbacks) and one whose
     // rectangle the sheet does not hold are drawn as an empty picture (Empty); such a sheet is
@@ -67,6 +92,10 @@ private:
     QImage m_minimapPlaceholder;
     std::shared_ptr<TSpritesheetManager> m_spritesheetManager;
     QSet<TSpritesheetID> m_reportedBrokenSpritesheets;
+    QTimer m_retryTimer;
+    int m_retryMilliseconds = firstRetryMilliseconds;
+    // In the order they were asked for; equal requests are kept apart.
+    std::vector<std::unique_ptr<ISpriteIdentifier>> m_pendingRequests;
 };
 
 } // namespace quarn::sprites

@@ -101,6 +101,7 @@ void TWorldMapRenderProvider::update()
     m_unsorted.clear();
     m_lightSources.clear();
     m_drawnTypes.clear();
+    m_recentDrawnTypes.fill(nullptr);
     m_occlusionWidth = volume.extent.x + 2;
     m_occlusionHeight = volume.extent.y + 2;
     m_occlusionGrid.assign(std::size_t(m_occlusionWidth) * std::size_t(m_occlusionHeight), emptyOcclusionCell);
@@ -194,10 +195,12 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
     const worldmap::TWorldMapCoordinate& field, int32_t stackPosition, const appearances::TAppearanceInstance& instance)
 {
     using Record = TAppearanceInstanceSpriteDrawCommandInfo;
-    const auto* onMap = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(&instance);
+    const appearances::TWorldMapAppearanceInstance* onMap = instance.asWorldMapAppearanceInstance();
     if (!onMap)
         return;
-    const auto* placeholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&instance);
+    const auto* placeholder = instance.isCreatureAppearance()
+        ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&instance)
+        : nullptr;
     const std::shared_ptr<creatures::TCreature> creature = placeholder ? placeholder->getCreature() : nullptr;
     m_renderInfos.clear();
     onMap->appendRenderInfos(field, m_renderInfos);
@@ -247,7 +250,7 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
             addCreatureLightsAndTypes(*creature, lightPosition, type);
             creatureDone = true;
         } else if (!creature) {
-            m_drawnTypes.push_back(&type);
+            noteDrawnType(type);
         }
     }
 }
@@ -271,12 +274,12 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
         if (!worn)
             continue;
         const appearances::TAppearanceType& type = worn->getAppearanceType();
-        m_drawnTypes.push_back(&type);
+        noteDrawnType(type);
         if (type.lightBrightness != 0)
             m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
     }
     if (!outfit && !creature.getMountInstance())
-        m_drawnTypes.push_back(&placeholderType);
+        noteDrawnType(placeholderType);
 }
 
 void TWorldMapRenderProvider::addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry)
@@ -336,7 +339,7 @@ void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMa
         const Record record(spriteInfo, field, offsetX, offsetY, int32_t(index),
             Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
         m_unsorted.push_back(record.toCompact());
-        m_drawnTypes.push_back(&type);
+        noteDrawnType(type);
         if (type.lightBrightness != 0)
             m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
     }
@@ -353,6 +356,17 @@ void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
     const TAppearanceInstanceSpriteDrawCommandInfo record(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
         appearances::TAppearanceInstanceRenderInfo::LayerInstance);
     m_unsorted.push_back(record.toCompact());
+}
+
+void TWorldMapRenderProvider::noteDrawnType(const appearances::TAppearanceType& type)
+{
+    // A frame draws thousands of things of few types: a small direct-mapped memory of the types just noted keeps
+    // the list short before it is sorted.
+    const auto slot = std::size_t((reinterpret_cast<std::uintptr_t>(&type) * UINT64_C(0x9E3779B97F4A7C15)) >> 56);
+    if (m_recentDrawnTypes[slot] == &type)
+        return;
+    m_recentDrawnTypes[slot] = &type;
+    m_drawnTypes.push_back(&type);
 }
 
 void TWorldMapRenderProvider::reportDrawnTypes()

@@ -86,6 +86,7 @@ private:
     void addHighlightedFieldBaseplate();
     void countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field);
     void publishSortedDrawList();
+    void noteDrawnType(const appearances::TAppearanceType& type);
     void reportDrawnTypes();
     std::shared_ptr<TLightMap> createLightMap(const worldmap::TWorldMapCuboid& volume);
     std::shared_ptr<TLightMap> takeLightMapFromPool(const TLightMap::TParameters& parameters);
@@ -118,6 +119,7 @@ private:
     int32_t m_occlusionWidth = 0;
     int32_t m_occlusionHeight = 0;
     std::vector<const appearances::TAppearanceType*> m_drawnTypes;
+    std::array<const appearances::TAppearanceType*, 256> m_recentDrawnTypes {};
     std::vector<TLyingObjectNeighbour> m_lyingObjectNeighbours;
     std::vector<std::shared_ptr<appearances::TEffectInstance>> m_effectsInVolume;
     std::vector<uint16_t> m_touchedNearbyRows;

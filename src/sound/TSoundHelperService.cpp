@@ -1,6 +1,5 @@
 #include "sound/TSoundHelperService.h"
 
-#include "qmlcomponents/QmlTypeRegistration.h"
 #include "sound/TGameActionSoundTrigger.h"
 
 #include <QQmlEngine>
@@ -11,14 +10,6 @@ namespace {
 
 // Exists before main, empty until the service is first needed, released by the exit handlers.
 std::shared_ptr<TSoundHelperService> soundHelperServiceHolder;
-
-QObject* provideSoundHelperService(QQmlEngine*, QJSEngine*)
-{
-    TSoundHelperService* service = getSoundHelperServiceInstance().get();
-    // The holder owns the service: an engine that deleted it would leave the holder dangling.
-    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
-    return service;
-}
 
 } // namespace
 
@@ -39,10 +30,12 @@ std::shared_ptr<TSoundHelperService> getSoundHelperServiceInstance()
     return soundHelperServiceHolder;
 }
 
-void registerSoundHelperQmlSingleton()
+QObject* provideSoundHelperQmlSingleton(QQmlEngine*, QJSEngine*)
 {
-    qmlRegisterSingletonType<TSoundHelperService>(
-        qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "SoundHelper", provideSoundHelperService);
+    TSoundHelperService* service = getSoundHelperServiceInstance().get();
+    // The holder owns the service: an engine that deleted it would leave the holder dangling.
+    QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
+    return service;
 }
 
 } // namespace quarn::qmlcomponents

@@ -45,7 +45,7 @@ signals:
 // The one service of the process, made on first use and kept until exit.
 std::shared_ptr<TSoundHelperService> getSoundHelperServiceInstance();
 
-// Registers the process's service as the QML singleton "SoundHelper"; the engine never deletes it.
-void registerSoundHelperQmlSingleton();
+// The QML singleton "SoundHelper": the process's service, marked so that no engine deletes it.
+QObject* provideSoundHelperQmlSingleton(QQmlEngine*, QJSEngine*);
 
 } // namespace quarn::qmlcomponents

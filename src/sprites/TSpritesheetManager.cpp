@@ -24,17 +24,23 @@ TSpritesheetManager::~TSpritesheetManager() = default;
 void TSpritesheetManager::storeCompressedSpritesheet(
     const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob)
 {
-    QMutexLocker locker(&m_mutex);
-    m_compressedSpritesheets.insert(spritesheetId, blob);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_compressedSpritesheets.insert(spritesheetId, blob);
+    }
+    emit spritesheetStored(spritesheetId);
 }
 
 void TSpritesheetManager::storeDecompressedSpritesheet(
     const TSpritesheetID& spritesheetId, const TSpritesheetPointer& spritesheet)
 {
-    QMutexLocker locker(&m_mutex);
-    m_cache->insertSpritesheet(spritesheetId, spritesheet);
-    // The blob goes back, so that the sheet can be decoded again once it has left the cache.
-    m_compressedSpritesheets.insert(spritesheetId, m_spritesheetsBeingDecoded.take(spritesheetId));
+    {
+        QMutexLocker locker(&m_mutex);
+        m_cache->insertSpritesheet(spritesheetId, spritesheet);
+        // The blob goes back, so that the sheet can be decoded again once it has left the cache.
+        m_compressedSpritesheets.insert(spritesheetId, m_spritesheetsBeingDecoded.take(spritesheetId));
+    }
+    emit spritesheetStored(spritesheetId);
 }
 
 TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID& spritesheetId)

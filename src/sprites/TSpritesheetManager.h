@@ -31,6 +31,8 @@ signals:
     void spritesheetUncompressFailed(const TSpritesheetID& SpritesheetID);
     // Emitted while the manager's lock is held: receivers must not call back into the manager directly.
     void spritesheetMissing(const TSpritesheetID& SpritesheetID);
+    // A sheet's file or decoded picture was stored: what waited for it can be asked again.
+    void spritesheetStored(const TSpritesheetID& SpritesheetID);
 
 private:
     std::shared_ptr<TSpritesheetDecompressor> m_decompressor;

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -124,6 +125,21 @@ TEST_F(GameApplicationTest, StartsUpInATemporaryInstallation)
     EXPECT_TRUE(QFile::exists(m_installation.path("log/client.log")));
     // The options were loaded and saved at once.
     EXPECT_TRUE(QFile::exists(m_installation.path("conf/clientoptions.json")));
+}
+
+TEST_F(GameApplicationTest, ConstructionMakesTheProgramsQmlTypesKnown)
+{
+    installGraphicsPack();
+    TGameApplication& application = makeApplication();
+    QQmlComponent component(application.getQmlEngine());
+    component.setData("import QtQuick 2.15\nimport com.brakkon.qmlcomponents 1.0\n"
+                      "Item { Tooltip { text: TextHelper.formatNumberWithThousandSeparators(1500) } }",
+        QUrl(QStringLiteral("qrc:/registrationprobe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
+    const auto children = qobject_cast<QQuickItem*>(probe.get())->childItems();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children.first()->property("text").toString(), QStringLiteral("1,500"));
 }
 
 TEST_F(GameApplicationTest, CommandLineFlagIsReadAndUnknownArgumentsAreIgnored)

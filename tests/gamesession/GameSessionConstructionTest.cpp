@@ -9,12 +9,15 @@
 #include "game/TGameActionRouter.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/TWorldMapCamera.h"
+#include "worldmap/TWorldMapViewport.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace quarn::game::tests {
 namespace {
@@ -160,7 +163,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 20, "TUnjustifiedPointsProtocolMessageHandler", {}, false },
                 { 21, "TStoreProtocolMessageHandler", heldByGetter(&S::getStoreProtocolMessageHandler), false },
                 { 22, "TNewsProtocolMessageHandler", heldByGetter(&S::getNewsProtocolMessageHandler), false },
-                { 23, "TPremiumProtocolMessageHandler", heldByGetter(&S::getPremiumProtocolMessageHandler), false },
+                { 23, "TPremiumProtocolMessageHandler", heldByGetter(&S::getPremiumProtocolMessageHandler), true },
                 { 24, "TTutorialProtocolMessageHandler", heldByGetter(&S::getTutorialProtocolMessageHandler), false },
                 { 25, "TPreyProtocolMessageHandler", heldByGetter(&S::getPreyProtocolMessageHandler), false },
                 { 26, "TImbuingProtocolMessageHandler", heldByGetter(&S::getImbuingProtocolMessageHandler), false },
@@ -372,11 +375,35 @@ TEST_F(GameSessionConstruction, ServerSettingsAreStoredAndAnnouncedOnEveryCall)
     EXPECT_FALSE(session->canChangePvPFrameSetting());
 }
 
-TEST_F(GameSessionConstruction, EachFrameIsCountedAndEndsInTheFrameEvent)
+std::tuple<int32_t, int32_t, int32_t> sessionFramePoint(const ::shared::TCoordinate& point)
+{
+    return { point.x, point.y, point.z };
+}
+
+TEST_F(GameSessionConstruction, EachFrameCentresTheViewOnThePlayerAndEndsInTheFrameEvent)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
-    for (int64_t frame = 1; frame <= 3; ++frame)
+    const worldmap::TWorldMapViewport& viewport = *session->getWorldMapViewport();
+    const worldmap::TWorldMapCamera& camera = *session->getWorldMapCamera();
+    const auto defaultCentre = sessionFramePoint(viewport.getCenter());
+
+    session->onPrepareNextFrameToRender(::shared::TMilliseconds { 16 });
+
+    EXPECT_EQ(sessionFramePoint(viewport.getCenter()), defaultCentre) << "no player yet";
+    EXPECT_EQ(sessionFramePoint(camera.getViewportOrigin()), sessionFramePoint(viewport.getTopLeftVisibleSubfield()));
+
+    creatures::TCreatureStorage& creatures = *session->getCreatureStorage();
+    const std::shared_ptr<creatures::TCreature> player = creatures.createCreature(17);
+    player->setPosition({ 1000, 1000, 7 });
+    creatures.announcePlayerCreature(player);
+    for (int64_t frame = 2; frame <= 3; ++frame)
         session->onPrepareNextFrameToRender(::shared::TMilliseconds { 16 * frame });
+
+    EXPECT_EQ(sessionFramePoint(viewport.getCenter()), std::make_tuple(32000, 32000, 7));
+    EXPECT_EQ(sessionFramePoint(camera.getViewportOrigin()), sessionFramePoint(viewport.getTopLeftVisibleSubfield()));
+    ASSERT_EQ(session->volumesAtFrameEvent.size(), 3u);
+    EXPECT_TRUE(session->volumesAtFrameEvent.back().containsWorldMapCoordinate({ 1000, 1000, 7 }))
+        << "the volume follows the player before the frame event";
     EXPECT_EQ(session->getFrameCount(), 3u);
     EXPECT_EQ(session->frameEvents, 3);
 }

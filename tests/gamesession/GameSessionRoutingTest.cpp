@@ -6,9 +6,12 @@
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
+#include "game/TPremiumProtocolMessageHandler.h"
+#include "game/TPremiumTimeStorage.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSimple.h"
+#include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
@@ -101,7 +104,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TEditTextProtocolMessageHandler", {}, {} },
         { "TStoreProtocolMessageHandler", {}, {} },
         { "TNewsProtocolMessageHandler", {}, {} },
-        { "TPremiumProtocolMessageHandler", {}, {} },
+        { "TPremiumProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getPremiumProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPremiumTriggerMessage) } },
         { "TTutorialProtocolMessageHandler", {}, {} },
         { "TPreyProtocolMessageHandler", {}, {} },
         { "TImbuingProtocolMessageHandler", {}, {} },
@@ -124,11 +129,12 @@ std::vector<TRoutingReceiver> routingReceivers()
     };
 }
 
-std::shared_ptr<protobuf::protocol::GameserverMessage> playerDataCurrentMessage()
+std::shared_ptr<protobuf::protocol::GameserverMessage> playerDataCurrentMessage(uint32_t hitPoints)
 {
     auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
     message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
-    message->MutableExtension(protobuf::protocol::GameserverMessagePlayerDataCurrent::payload);
+    message->MutableExtension(protobuf::protocol::GameserverMessagePlayerDataCurrent::payload)
+        ->set_hitpoints(hitPoints);
     return message;
 }
 
@@ -165,21 +171,115 @@ TEST_F(GameSessionRouting, EveryQueueSignalReachesExactlyTheReceiversOfTheTable)
 TEST_F(GameSessionRouting, TheFirstPlayerDataMessageEndsTheLoginRampUpOnce)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
-    QSignalSpy finished(session.get(), &IGameSession::loginRampUpFinished);
+    std::vector<uint32_t> hitPointsSeenAtTheEnd;
+    QObject::connect(session.get(), &IGameSession::loginRampUpFinished,
+        [&] { hitPointsSeenAtTheEnd.push_back(session->getPlayerData()->getHitPoints()); });
     TProtocolMessageQueue* queue = session->getProtocolMessageQueue().get();
 
-    queue->enqueueGameserverMessage(playerDataCurrentMessage());
+    queue->enqueueGameserverMessage(playerDataCurrentMessage(150));
 
     EXPECT_TRUE(session->isLoginRampUpFinished());
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(hitPointsSeenAtTheEnd, std::vector<uint32_t> { 0 }) << "announced before the message was applied";
+    EXPECT_EQ(session->getPlayerData()->getHitPoints(), 150u);
     EXPECT_FALSE(
         QObject::disconnect(queue, queueSignal(&Q::receivedPlayerDataCurrentMessage), session.get(), QMetaMethod()))
         << "the session cut its own connection";
 
-    queue->enqueueGameserverMessage(playerDataCurrentMessage());
-    queue->enqueueGameserverMessage(playerDataCurrentMessage());
+    queue->enqueueGameserverMessage(playerDataCurrentMessage(140));
+    queue->enqueueGameserverMessage(playerDataCurrentMessage(130));
 
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(hitPointsSeenAtTheEnd.size(), 1u);
+    EXPECT_EQ(session->getPlayerData()->getHitPoints(), 130u);
+}
+
+// A request of the player handler, emitted as the handler emits it, and the client message it
+// must queue (none for the two that leave through other handlers).
+struct TPlayerRequestCase {
+    const char* name;
+    std::function<void(TPlayerProtocolMessageHandler&)> emitRequest;
+    std::vector<protobuf::protocol::EGameclientMessageType> queued;
+};
+
+std::vector<TPlayerRequestCase> playerRequestCases()
+{
+    using H = TPlayerProtocolMessageHandler;
+    namespace pp = protobuf::protocol;
+    return {
+        { "sendGoNorth", [](H& h) { emit h.sendGoNorth({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GONORTH } },
+        { "sendGoEast", [](H& h) { emit h.sendGoEast({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GOEAST } },
+        { "sendGoSouth", [](H& h) { emit h.sendGoSouth({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GOSOUTH } },
+        { "sendGoWest", [](H& h) { emit h.sendGoWest({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GOWEST } },
+        { "sendStop", [](H& h) { emit h.sendStop({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_STOP } },
+        { "sendCancel", [](H& h) { emit h.sendCancel({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_CANCEL } },
+        { "sendGoNorthEast", [](H& h) { emit h.sendGoNorthEast({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GONORTHEAST } },
+        { "sendGoSouthEast", [](H& h) { emit h.sendGoSouthEast({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GOSOUTHEAST } },
+        { "sendGoSouthWest", [](H& h) { emit h.sendGoSouthWest({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GOSOUTHWEST } },
+        { "sendGoNorthWest", [](H& h) { emit h.sendGoNorthWest({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GONORTHWEST } },
+        { "sendGoPath", [](H& h) { emit h.sendGoPath({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_GOPATH } },
+        { "sendRotateNorth", [](H& h) { emit h.sendRotateNorth({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_ROTATENORTH } },
+        { "sendRotateEast", [](H& h) { emit h.sendRotateEast({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_ROTATEEAST } },
+        { "sendRotateSouth", [](H& h) { emit h.sendRotateSouth({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_ROTATESOUTH } },
+        { "sendRotateWest", [](H& h) { emit h.sendRotateWest({}); }, { pp::GAMECLIENT_MESSAGE_TYPE_ROTATEWEST } },
+        { "sendEnterWorld", [](H& h) { emit h.sendEnterWorld({}); }, {} },
+        { "sendSetTactics", [](H& h) { emit h.sendSetTactics({}); }, {} },
+    };
+}
+
+TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<protobuf::protocol::EGameclientMessageType> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<protobuf::protocol::GameclientMessage> message) {
+            queued.push_back(message->message_type());
+        });
+    for (const TPlayerRequestCase& request : playerRequestCases()) {
+        SCOPED_TRACE(request.name);
+        queued.clear();
+        request.emitRequest(*session->getPlayerProtocolMessageHandler());
+        EXPECT_EQ(queued, request.queued);
+    }
+}
+
+// A path the player handler makes reaches the queue whole.
+TEST_F(GameSessionRouting, AWalkedPathIsQueuedWithItsSteps)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<std::shared_ptr<protobuf::protocol::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<protobuf::protocol::GameclientMessage> message) { queued.push_back(message); });
+
+    session->getPlayerProtocolMessageHandler()->goPath(
+        { creatures::MOVE_DIRECTION_NORTH, creatures::MOVE_DIRECTION_EAST });
+
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->message_type(), protobuf::protocol::GAMECLIENT_MESSAGE_TYPE_GOPATH);
+    EXPECT_EQ(queued[0]->GetExtension(protobuf::protocol::GameclientMessageGoPath::payload).steps_size(), 2);
+}
+
+// The client hands its premium storage to each session and takes it back with an empty pointer
+// when it lets the session go; afterwards nothing of the session may keep it alive.
+TEST_F(GameSessionRouting, ThePremiumStorageIsWrittenWhileHandedInAndReleasedByAnEmptyPointer)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto storage = std::make_shared<TPremiumTimeStorage>(environment.clock);
+    const std::weak_ptr<TPremiumTimeStorage> watched = storage;
+    const auto basicData = [&](bool premium) {
+        auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+        message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
+        message->MutableExtension(protobuf::protocol::GameserverMessagePlayerDataBasic::payload)
+            ->set_is_premium(premium);
+        session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+    };
+
+    session->setPremiumTimeStorage(storage);
+    basicData(true);
+    EXPECT_EQ(storage->getPremiumState(), 2);
+
+    session->setPremiumTimeStorage({});
+    storage.reset();
+    EXPECT_TRUE(watched.expired());
+    basicData(false);
 }
 
 TEST_F(GameSessionRouting, ALoginSuccessReachesTheCreatureHandler)

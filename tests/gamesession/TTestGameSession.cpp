@@ -1,6 +1,7 @@
 #include "TTestGameSession.h"
 
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
+#include "worldmap/TRenderVolumeProvider.h"
 
 namespace quarn::game::tests {
 
@@ -15,6 +16,12 @@ void TTestGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInf
     createSoundProviders();
     createGameActionHandlers();
     connectGameActions();
+}
+
+void TTestGameSession::onFrameEvent()
+{
+    ++frameEvents;
+    volumesAtFrameEvent.push_back(getRenderVolumeProvider()->getRenderVolume());
 }
 
 void TTestGameSession::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)

@@ -3,6 +3,7 @@
 // in the replay order, writes down which hooks ran, and shows the members without getters.
 
 #include "gamesession/TGameSessionBase.h"
+#include "shared/TWorldMapCuboid.h"
 
 #include <QString>
 
@@ -20,7 +21,8 @@ public:
     void start() override { }
     void shutdown() override { }
     void onTick() override { }
-    void onFrameEvent() override { ++frameEvents; }
+    // Writes down the render volume the frame event sees.
+    void onFrameEvent() override;
 
     std::shared_ptr<effects::TEffectStorage> effectStorage() const { return m_pEffectStorage; }
     std::shared_ptr<effects::TEffectProtocolMessageHandler> effectHandler() const
@@ -39,6 +41,7 @@ public:
 
     std::vector<QString> hooksRun;
     int frameEvents = 0;
+    std::vector<worldmap::TWorldMapCuboid> volumesAtFrameEvent;
 
 protected:
     void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;

@@ -1,5 +1,4 @@
 #include "appearances/ColorTables.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 
@@ -241,35 +240,4 @@ TEST(TOutfitAppearanceInstanceQmlType, ColourOutsideTheTableIsStoredAsIndexZero)
     EXPECT_EQ(record.getHeadColorIndex(), 0);
     EXPECT_EQ(record.getHeadColor(), getOutfitColor(0));
     EXPECT_EQ(changed.count(), 1);
-}
-
-TEST(AppearanceInstanceRecordsInQml, QmlDeclaresRecordsWithTheirProperties)
-{
-    registerQmlComponentTypes();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\nimport com.brakkon.qmlcomponents 1.0\n"
-                      "QtObject {\n"
-                      "  property ObjectAppearanceInstance potion: ObjectAppearanceInstance {\n"
-                      "    typeid: 266; liquidType: ObjectAppearanceInstance.LIFEFLUID; cumulativeCount: 5 }\n"
-                      "  property OutfitAppearanceInstance knight: OutfitAppearanceInstance {\n"
-                      "    typeid: 131; lookDirection: OutfitAppearanceInstance.NORTH; mounted: true }\n"
-                      "  property AppearanceInstance any: potion\n"
-                      "}",
-        QUrl("qrc:/recordsprobe.qml"));
-    std::unique_ptr<QObject> probe(component.create());
-    ASSERT_TRUE(probe) << component.errorString().toStdString();
-
-    auto* potion = qobject_cast<TObjectRecord*>(probe->property("potion").value<QObject*>());
-    ASSERT_NE(potion, nullptr);
-    EXPECT_EQ(potion->getTypeId(), 266);
-    EXPECT_EQ(potion->getLiquidType(), EQmlLiquidType::LIFEFLUID);
-    EXPECT_EQ(potion->getCumulativeCount(), 5);
-    EXPECT_EQ(probe->property("any").value<QObject*>(), potion);
-
-    auto* knight = qobject_cast<TOutfitRecord*>(probe->property("knight").value<QObject*>());
-    ASSERT_NE(knight, nullptr);
-    EXPECT_EQ(knight->getTypeId(), 131);
-    EXPECT_EQ(knight->getLookDirection(), EQmlLookDirection::NORTH);
-    EXPECT_TRUE(knight->isMounted());
 }

@@ -1,11 +1,8 @@
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
-#include "qmlcomponents/QmlTypeRegistration.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 
 #include <QMetaEnum>
-#include <QQmlComponent>
-#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -148,69 +145,4 @@ TEST(TQuarnEnumsQmlType, AppearanceRecordsDeclareTheirOwnEnumerations)
         [](const TExpectedEnum& e) { return std::string(e.name) == "ECreatureLookDirection"; });
     ASSERT_NE(shared, quarnEnums.end());
     expectEnum(TOutfitAppearanceInstanceQmlType::staticMetaObject, *shared);
-}
-
-class QuarnEnumsInQml : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { registerQmlComponentTypes(); }
-
-    // Evaluates `expression` in a document that imports the module.
-    QVariant evaluate(const QString& expression)
-    {
-        QQmlComponent component(&m_engine);
-        component.setData(QStringLiteral("import QtQml 2.15\nimport com.brakkon.qmlcomponents 1.0\n"
-                                         "QtObject { property var value: %1 }")
-                              .arg(expression)
-                              .toUtf8(),
-            QUrl("qrc:/enumprobe.qml"));
-        std::unique_ptr<QObject> probe(component.create());
-        if (!probe) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return {};
-        }
-        return probe->property("value");
-    }
-
-    // The error text of a document that declares an object of `type`.
-    QString declarationError(const QString& type)
-    {
-        QQmlComponent component(&m_engine);
-        component.setData(
-            QStringLiteral("import QtQml 2.15\nimport com.brakkon.qmlcomponents 1.0\n%1 {}").arg(type).toUtf8(),
-            QUrl("qrc:/declarationprobe.qml"));
-        return component.errorString();
-    }
-
-    QQmlEngine m_engine;
-};
-
-TEST_F(QuarnEnumsInQml, KeysOfEveryEnumerationAreReadThroughOneName)
-{
-    const std::vector<std::pair<QString, int>> cases = {
-        { "QuarnEnums.TournamentPhaseNone", -1 },
-        { "QuarnEnums.HouseActionNone", -1 },
-        { "QuarnEnums.HouseActionBid", 1 },
-        { "QuarnEnums.HouseStateRented", 2 },
-        { "QuarnEnums.QTL0", 14 },
-        { "QuarnEnums.QBR8", 35 },
-        { "QuarnEnums.None", 0 },
-        { "QuarnEnums.Yes", 0 },
-        { "QuarnEnums.TeamFinderStatusRejected", 4 },
-        { "ObjectAppearanceInstance.INK", 18 },
-        { "ObjectAppearanceInstance.EAST", 2 },
-        { "OutfitAppearanceInstance.WEST", 3 },
-    };
-    for (const auto& [expression, value] : cases) {
-        const QVariant result = evaluate(expression);
-        ASSERT_TRUE(result.isValid()) << expression.toStdString();
-        EXPECT_EQ(result.toInt(), value) << expression.toStdString();
-    }
-}
-
-TEST_F(QuarnEnumsInQml, UncreatableTypesGiveTheirReasons)
-{
-    EXPECT_TRUE(declarationError("QuarnEnums").contains("can not instantiate QuarnEnums in qml"));
-    EXPECT_TRUE(declarationError("AppearanceInstance").contains("can not instantiate AppearanceInstance in qml"));
-    EXPECT_TRUE(declarationError("ObjectAppearanceInstance").isEmpty());
-    EXPECT_TRUE(declarationError("OutfitAppearanceInstance").isEmpty());
 }

@@ -107,8 +107,9 @@ QSGNode* TRecordingRendererItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNo
 
 TRendererTestScene::TRendererTestScene()
     : view(parentWindowOnTheGuiThreadRenderLoop())
+    // Room for every sheet of the synthetic world as well.
     , spritesheetManager(std::make_shared<sprites::TSpritesheetManager>(
-          std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(), std::make_shared<sprites::TSpritesheetCache>(8)))
+          std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(), std::make_shared<sprites::TSpritesheetCache>(128)))
     , resolver(std::make_shared<TTestSpriteResolver>(spritesheetManager))
 {
     using syntheticassets::TSyntheticInstallation;

@@ -93,6 +93,26 @@ TEST_F(SpriteTextureProvider, SoftwareBudgetEvictsLargeUnusedTexturesButNotHeldO
     EXPECT_FALSE(keptByANode->isProvisional());
 }
 
+TEST_F(SpriteTextureProvider, EvictsAtMostOnceAFrame)
+{
+    const auto first = storeSheet(QStringLiteral("first-huge.png"), 4096);
+    const auto second = storeSheet(QStringLiteral("second-huge.png"), 4096);
+    const auto small = storeSheet(QStringLiteral("small.png"), 64);
+    const auto later = storeSheet(QStringLiteral("later.png"), 64);
+
+    std::weak_ptr<TSpriteTexture> firstTexture = scene.provider->getTexture(first);
+    scene.provider->onBeforeRenderNewFrame();
+    std::weak_ptr<TSpriteTexture> secondTexture = scene.provider->getTexture(second);
+    EXPECT_TRUE(firstTexture.expired()) << "the full budget made room";
+    ASSERT_FALSE(secondTexture.expired());
+    ASSERT_NE(scene.provider->getTexture(small), nullptr);
+    EXPECT_FALSE(secondTexture.expired()) << "still over budget, but this frame has evicted already";
+
+    scene.provider->onBeforeRenderNewFrame();
+    ASSERT_NE(scene.provider->getTexture(later), nullptr);
+    EXPECT_TRUE(secondTexture.expired()) << "the next frame evicts again";
+}
+
 TEST_F(SpriteTextureProvider, TheRemovalActionDropsACachedPictureOnly)
 {
     const auto command = TRendererTestScene::sprite(6);

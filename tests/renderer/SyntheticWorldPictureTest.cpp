@@ -85,4 +85,36 @@ TEST_F(TSyntheticWorldPictureTest, EveryFrameOfAWalkIsOrderedAndLit)
     }
 }
 
+TEST(TSyntheticWorldUpperFloorsTest, FilledUpperFloorsKeepEveryFloorInView)
+{
+    // The world the load measurements draw: eight filled floors, seen through the opening above the player.
+    const auto visibleEntries = [](bool filledUpperFloors, int32_t& topFloor) {
+        auto clock = std::make_shared<testsupport::TFakeClockService>();
+        syntheticworld::TWorldModelSession session { clock, syntheticworld::makeSyntheticInstanceFactory() };
+        syntheticworld::TSyntheticWorld server { { 1000, 1000, 7 }, { 5, 10, 0, filledUpperFloors } };
+        protobuf::protocol::GameserverMessageLoginSuccess login;
+        login.set_player_creature_id(syntheticworld::TSyntheticWorld::PlayerId);
+        session.creatureHandler->handleLoginSuccess(login);
+        session.mapHandler->handleFullMapMessage(server.makeFullMap());
+        session.viewport->setSizeInPixels(480, 352);
+        session.viewport->setCenter(session.creatures->getPlayerCreature()->getSubfieldPosition());
+        auto volume = std::make_shared<worldmap::TRenderVolumeProvider>(session.viewport, session.storage);
+        volume->update();
+        TWorldMapRenderProvider provider(volume, session.storage, session.creatures, session.light, session.effects,
+            std::make_shared<config::TClientOptions>(),
+            std::make_shared<appearances::TAppearanceInstanceTracker>(
+                std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>()),
+            clock);
+        provider.update();
+        topFloor = volume->getRenderVolume().highestTopLeftCoordinate.z;
+        return provider.getUnoccludedEntryCount();
+    };
+    int32_t sparseTop = -1;
+    int32_t filledTop = -1;
+    const std::size_t sparse = visibleEntries(false, sparseTop);
+    const std::size_t filled = visibleEntries(true, filledTop);
+    EXPECT_EQ(filledTop, 0);
+    EXPECT_GT(filled, 5 * sparse);
+}
+
 } // namespace quarn::renderer::tests

@@ -2,12 +2,14 @@
 
 #include "chat/TNamedChatChannelIdentifier.h"
 #include "input/GameActionTypeCatalogue.h"
+#include "qmlcomponents/QmlModule.h"
 #include "sound/TGameActionSoundTrigger.h"
 
 #include <QMetaEnum>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,9 @@ TEST(TSoundHelperService, OneInstancePerProcessThatQmlSharesAndNeverDeletes)
     EXPECT_EQ(quarn::qmlcomponents::getSoundHelperServiceInstance(), instance);
     EXPECT_EQ(instance->parent(), nullptr);
 
-    quarn::qmlcomponents::registerSoundHelperQmlSingleton();
+    qmlRegisterSingletonType<TSoundHelperService>(quarn::qmlcomponents::qmlModuleName,
+        quarn::qmlcomponents::qmlModuleMajorVersion, quarn::qmlcomponents::qmlModuleMinorVersion, "SoundHelper",
+        quarn::qmlcomponents::provideSoundHelperQmlSingleton);
     TPublishedActions published(*instance);
     QPointer<TSoundHelperService> watched(instance.get());
     {

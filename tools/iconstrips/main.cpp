@@ -1,5 +1,5 @@
-// Draws the icon strips that the image providers serve and the mouse cursors as
-// small synthetic pictures, and the resource file that compiles them in.
+// Draws the icon strips that the image providers serve, the mouse cursors, single interface pictures
+// and the map icons as small synthetic pictures, and the resource file that compiles them in.
 // Tile i of every strip is filled with one colour of its own (see tileColor),
 // so a test can tell by its pixels which tile it got.
 #include "shared/ImageProviders.h"
@@ -59,6 +59,31 @@ constexpr TCursorPicture cursorPictures[] = {
     { "quick-loot", 10 },
 };
 
+// Single pictures and strips of square icons: map-area caption icons, the placeholders of images that are
+// still downloading or failed (large and small), the highlight base plates (32 by 32 frames) and the map icons.
+struct TIconPicture {
+    const char* path;
+    int side;
+    int icons;
+};
+
+constexpr TIconPicture iconPictures[] = {
+    { "images/icon-imminentraid.png", 16, 1 },
+    { "images/icon-map-improvedrespawn.png", 16, 1 },
+    { "images/dynamic/dynamic-image-loading.png", 32, 1 },
+    { "images/dynamic/dynamic-image-loading_13x13.png", 13, 1 },
+    { "images/dynamic/dynamic-image-error.png", 32, 1 },
+    { "images/dynamic/dynamic-image-error_13x13.png", 13, 1 },
+    { "cursors/highlight-baseplate.png", 32, 4 },
+    { "images/icon-map-npc.png", 10, 2 },
+    { "images/icon-map-passage-idle.png", 12, 1 },
+    { "images/icon-map-passage-selected.png", 12, 1 },
+    { "images/icon-map-pointofinterest.png", 16, 2 },
+    { "images/icon-raid.png", 11, 1 },
+    { "images/icon-map-player.png", 9, 1 },
+    { "images/icon-map-house-status.png", 14, 3 },
+};
+
 constexpr int stillCursorSize = 18;
 constexpr int cursorFrameSize = 32;
 
@@ -114,6 +139,10 @@ int main(int argc, char* argv[])
         const QImage picture = cursor.frames == 0 ? strip({ stillCursorSize, stillCursorSize }, 1)
                                                   : strip({ cursorFrameSize, cursorFrameSize }, cursor.frames);
         if (!savePicture(picture, output, path, list))
+            return 1;
+    }
+    for (const auto& picture : iconPictures) {
+        if (!savePicture(strip({ picture.side, picture.side }, picture.icons), output, QLatin1String(picture.path), list))
             return 1;
     }
     list << "    </qresource>\n</RCC>\n";

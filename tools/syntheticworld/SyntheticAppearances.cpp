@@ -1,12 +1,20 @@
 #include "syntheticworld/SyntheticAppearances.h"
 
 #include "syntheticassets/TSyntheticAssetSet.h"
+#include "syntheticassets/TSyntheticInstallation.h"
 
 #include <algorithm>
 
 namespace quarn::syntheticworld {
 
 namespace {
+constexpr uint32_t syntheticSpritesPerSheet = 144;
+
+QString syntheticSpritesheetName(uint32_t sheet)
+{
+    return QStringLiteral("world-%1.bmp").arg(sheet);
+}
+
 // The effect that outfit 0 is drawn with, which the manager requires.
 constexpr uint32_t outfitZeroEffectId = 13;
 
@@ -32,8 +40,10 @@ std::shared_ptr<appearances::TAppearancesManager> loadSyntheticAppearances()
 {
     // Sheets of 144 sprites of 32 by 32 pixels cover every sprite id the set uses.
     auto metadata = std::make_shared<sprites::TSpritesheetsMetadataManager>();
-    for (uint32_t sheet = 0; sheet < 100; ++sheet)
-        metadata->addSpritesheet(QStringLiteral("world-%1.bmp").arg(sheet), sheet * 144 + 1, sheet * 144 + 144, 0);
+    for (uint32_t sheet = 0; sheet < syntheticSpritesheetCount; ++sheet) {
+        metadata->addSpritesheet(syntheticSpritesheetName(sheet), sheet * syntheticSpritesPerSheet + 1,
+            (sheet + 1) * syntheticSpritesPerSheet, 0);
+    }
     auto appearances = syntheticassets::TSyntheticAssetSet::appearances();
     addOutfitZeroEffect(appearances);
     const std::string bytes = appearances.SerializeAsString();
@@ -41,6 +51,19 @@ std::shared_ptr<appearances::TAppearancesManager> loadSyntheticAppearances()
     manager->loadAppearances(QByteArray(bytes.data(), static_cast<int>(bytes.size())), metadata);
     manager->postprocessAppearances(*metadata);
     return manager;
+}
+
+void storeSyntheticSpritesheets(sprites::TSpritesheetManager& manager)
+{
+    using syntheticassets::TSyntheticInstallation;
+    for (uint32_t sheet = 0; sheet < syntheticSpritesheetCount; ++sheet) {
+        TSyntheticInstallation::TSpritesheet description;
+        description.firstSpriteId = sheet * syntheticSpritesPerSheet + 1;
+        description.lastSpriteId = (sheet + 1) * syntheticSpritesPerSheet;
+        description.bmp = true;
+        manager.storeDecompressedSpritesheet(syntheticSpritesheetName(sheet),
+            std::make_shared<QImage>(TSyntheticInstallation::spritesheetImage(description)));
+    }
 }
 
 std::shared_ptr<appearances::TAppearanceInstanceFactory> makeSyntheticInstanceFactory()

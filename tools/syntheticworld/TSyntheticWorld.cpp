@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace quarn::syntheticworld {
@@ -57,6 +58,7 @@ TSyntheticWorld::TSyntheticWorld(const TWorldMapCoordinate& playerPosition, cons
     : m_options(options)
     , m_random(options.seed)
     , m_player(playerPosition)
+    , m_start(playerPosition)
 {
     if (m_options.objectsPerField < 1 || m_options.objectsPerField > int(maximumStack))
         throw std::invalid_argument("objectsPerField must lie between 1 and 10");
@@ -126,11 +128,13 @@ TSyntheticWorld::TField TSyntheticWorld::generateField(const TWorldMapCoordinate
     TField content;
     const uint32_t h = mix(m_options.seed, coordinate);
     // Above the ground floor only a few roofs; on and below it most fields are filled.
-    const bool filled = coordinate.z < groundFloor ? h % 8 == 0 : h % 13 != 0;
-    if (!filled)
+    const bool upperFloor = coordinate.z < groundFloor;
+    const bool filledLikeGround = !upperFloor || m_options.filledUpperFloors;
+    const bool filled = filledLikeGround ? h % 13 != 0 : h % 8 == 0;
+    if (!filled || (m_options.filledUpperFloors && inOpeningAboveStart(coordinate)))
         return content;
     content.objects.push_back(makeObject(GroundTypeId, 0));
-    if (coordinate.z < groundFloor) {
+    if (!filledLikeGround) {
         content.bottomCount = 1;
         return content;
     }
@@ -143,6 +147,15 @@ TSyntheticWorld::TField TSyntheticWorld::generateField(const TWorldMapCoordinate
         content.objects.push_back(makeObject(commonObjects[(pick >> 8) % commonObjects.size()], pick >> 16));
     }
     return content;
+}
+
+bool TSyntheticWorld::inOpeningAboveStart(const TWorldMapCoordinate& coordinate) const
+{
+    // A floor above hides the ones below it when ground lies near the player, straight above or where that
+    // floor is drawn over the player (one field further right and down per floor); keep both places free.
+    const int32_t shift = m_start.z - coordinate.z;
+    const auto near = [&](int32_t x, int32_t y) { return std::abs(coordinate.x - x) <= 1 && std::abs(coordinate.y - y) <= 1; };
+    return shift > 0 && (near(m_start.x, m_start.y) || near(m_start.x + shift, m_start.y + shift));
 }
 
 protocol::AppearanceInstance TSyntheticWorld::makeObject(uint32_t typeId, uint32_t variant) const

@@ -28,6 +28,9 @@ public:
         int objectsPerField = 4;
         // Creatures besides the player, placed on free fields of the player's floor.
         int creatureCount = 20;
+        // Floors above the ground floor filled like the ground floor, but for an opening over the player's
+        // starting field that keeps every floor in view: the heaviest picture, for load measurements.
+        bool filledUpperFloors = false;
     };
 
     // What the server knows to lie at one stack position: an object type or a creature id.
@@ -88,6 +91,7 @@ private:
 
     TField& field(const worldmap::TWorldMapCoordinate& coordinate);
     TField generateField(const worldmap::TWorldMapCoordinate& coordinate);
+    bool inOpeningAboveStart(const worldmap::TWorldMapCoordinate& coordinate) const;
     protobuf::protocol::AppearanceInstance makeObject(uint32_t typeId, uint32_t variant) const;
     protobuf::protocol::CreatureData makeCreatureData(uint32_t creatureId);
     protobuf::protocol::MapArea makeArea(const worldmap::TWorldMapCuboid& volume, bool skyToGround);
@@ -103,6 +107,7 @@ private:
     TOptions m_options;
     std::mt19937 m_random;
     worldmap::TWorldMapCoordinate m_player;
+    const worldmap::TWorldMapCoordinate m_start;
     std::map<worldmap::TWorldMapCoordinate, TField> m_fields;
     std::map<uint32_t, worldmap::TWorldMapCoordinate> m_creatures;
     // Creatures whose full record the client has been sent.

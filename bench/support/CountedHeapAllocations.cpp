@@ -1,4 +1,4 @@
-#include "HeapAllocationCounter.h"
+#include "CountedHeapAllocations.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -6,13 +6,13 @@
 
 namespace {
 
-std::atomic<uint64_t> heapAllocations { 0 };
+std::atomic<int64_t> heapAllocationCount { 0 };
 
 } // namespace
 
 void* operator new(std::size_t size)
 {
-    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    heapAllocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
@@ -30,9 +30,9 @@ void operator delete(void* memory, std::size_t) noexcept
 
 namespace quarn::bench {
 
-uint64_t heapAllocationCount()
+int64_t countedHeapAllocations()
 {
-    return heapAllocations.load(std::memory_order_relaxed);
+    return heapAllocationCount.load(std::memory_order_relaxed);
 }
 
 } // namespace quarn::bench

@@ -1,0 +1,149 @@
+#include "client/QmlModuleRegistration.h"
+
+#include "config/PlatformCapabilities.h"
+#include "config/RendererChoice.h"
+#include "gamewindow/THotkeysQMLOptionsPage.h"
+#include "qmlcomponents/QmlModule.h"
+#include "qmlcomponents/TAbstractItemModelHelper.h"
+#include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/TClipboardHelperQmlService.h"
+#include "qmlcomponents/TLenshelpQuickItem.h"
+#include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
+#include "qmlcomponents/TOutfitColorQmlType.h"
+#include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "qmlcomponents/TQuarnObjectCreatorQmlService.h"
+#include "qmlcomponents/TQuarnEnumsQmlType.h"
+#include "qmlcomponents/TRenderDriver.h"
+#include "qmlcomponents/TTargetSelectionQuickItem.h"
+#include "qmlcomponents/TTextHelperQmlService.h"
+#include "qmlcomponents/TTooltipAreaQuickItem.h"
+#include "qmlcomponents/TTooltipQuickItem.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
+#include "renderer/TLightmapPaintedItem.h"
+#include "sound/TSoundHelperService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlPropertyMap>
+#include <QtQml>
+
+namespace quarn::client {
+
+namespace {
+
+using qmlcomponents::qmlModuleMajorVersion;
+using qmlcomponents::qmlModuleMinorVersion;
+using qmlcomponents::qmlModuleName;
+
+using TSingletonProvider = QObject* (*)(QQmlEngine*, QJSEngine*);
+
+template <class T> void registerCreatableType(const TQmlRegistration& self)
+{
+    qmlRegisterType<T>(qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, self.qmlName);
+}
+
+template <class T> void registerUncreatableType(const TQmlRegistration& self)
+{
+    qmlRegisterUncreatableType<T>(
+        qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, self.qmlName, QString::fromLatin1(self.reason));
+}
+
+template <class T, TSingletonProvider provider> void registerSingletonType(const TQmlRegistration& self)
+{
+    qmlRegisterSingletonType<T>(qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, self.qmlName, provider);
+}
+
+template <class T> TQmlRegistration creatable(const char* qmlName)
+{
+    return { qmlName, EQmlRegistrationKind::Creatable, nullptr, &registerCreatableType<T> };
+}
+
+template <class T> TQmlRegistration enumerationsOnly(const char* qmlName)
+{
+    return { qmlName, EQmlRegistrationKind::EnumerationsOnly, "Only exported for enum values",
+        &registerUncreatableType<T> };
+}
+
+template <class T> TQmlRegistration uncreatable(const char* qmlName, const char* reason)
+{
+    return { qmlName, EQmlRegistrationKind::Uncreatable, reason, &registerUncreatableType<T> };
+}
+
+template <class T, TSingletonProvider provider> TQmlRegistration singleton(const char* qmlName)
+{
+    return { qmlName, EQmlRegistrationKind::Singleton, nullptr, &registerSingletonType<T, provider> };
+}
+
+// A new service without parent for each engine, which deletes it.
+template <class T> QObject* provideNewSingleton(QQmlEngine*, QJSEngine*)
+{
+    return new T();
+}
+
+QObject* provideClipboardHelper(QQmlEngine*, QJSEngine*)
+{
+    auto* helper = new qmlcomponents::TClipboardHelperQmlService();
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, helper,
+        &qmlcomponents::TClipboardHelperQmlService::onDataChanged);
+    return helper;
+}
+
+// Read once, when QML first uses the singleton; the renderer is chosen before any engine exists.
+QObject* provideGlobalConstants(QQmlEngine*, QJSEngine*)
+{
+    auto* constants = new QQmlPropertyMap();
+    constants->insert(QStringLiteral("isSoftwareRenderer"),
+        config::activeRenderer() == static_cast<int>(config::EQtRenderer::Software));
+    return constants;
+}
+
+} // namespace
+
+const std::vector<TQmlRegistration>& qmlModuleRegistrations()
+{
+    using namespace quarn::qmlcomponents;
+    // The QML documents use these names exactly as written, misspellings included.
+    static const std::vector<TQmlRegistration> registrations {
+        enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
+        creatable<TLenshelpQuickItem>("Lenshelp"),
+        creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),
+        creatable<TTooltipQuickItem>("Tooltip"),
+        creatable<TTooltipAreaQuickItem>("TooltipArea"),
+        creatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker"),
+        creatable<renderer::TLightmapPaintedItem>("LightMap"),
+        uncreatable<TAppearanceInstanceInfoQmlType>(
+            "AppearanceInstance", "can not instantiate AppearanceInstance in qml"),
+        creatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance"),
+        creatable<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance"),
+        creatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate"),
+        creatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate"),
+        uncreatable<TQuarnEnumsQmlType>("QuarnEnums", "can not instantiate QuarnEnums in qml"),
+        creatable<TRenderDriver>("RenderDriver"),
+        creatable<TOutfitColorQmlType>("OutfitColor"),
+        creatable<TOutfitPresetQmlType>("OutfitPreset"),
+        singleton<TTextHelperQmlService, &provideNewSingleton<TTextHelperQmlService>>("TextHelper"),
+        singleton<TSoundHelperService, &provideSoundHelperQmlSingleton>("SoundHelper"),
+        singleton<TQuarnObjectCreatorQmlService, &provideNewSingleton<TQuarnObjectCreatorQmlService>>("QuarnObjects"),
+        singleton<TAbstractItemModelHelper, &provideNewSingleton<TAbstractItemModelHelper>>(
+            "AbstractItemModelHelper"),
+        singleton<QObject, &provideGlobalConstants>("GlobalConstants"),
+        singleton<TClipboardHelperQmlService, &provideClipboardHelper>("ClipboardHelper"),
+    };
+    return registrations;
+}
+
+void registerQmlComponentTypes()
+{
+    // Every application object of the process calls this; the registry keeps the first registration.
+    static const bool registered = [] {
+        for (const TQmlRegistration& registration : qmlModuleRegistrations())
+            registration.registerType(registration);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+} // namespace quarn::client

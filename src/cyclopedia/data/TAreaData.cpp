@@ -1,0 +1,10 @@
+#include "cyclopedia/data/TAreaData.h"
+
+namespace quarn::cyclopedia {
+
+void registerAreaDataMetaType()
+{
+    qRegisterMetaType<TAreaData>();
+}
+
+} // namespace quarn::cyclopedia

@@ -1,0 +1,10 @@
+#include "qmlcomponents/TTargetSelectionQuickItem.h"
+
+namespace quarn::qmlcomponents {
+
+TTargetSelectionQuickItem::TTargetSelectionQuickItem(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+} // namespace quarn::qmlcomponents

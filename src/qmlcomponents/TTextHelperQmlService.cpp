@@ -1,0 +1,134 @@
+#include "qmlcomponents/TTextHelperQmlService.h"
+
+#include "shared/TextFormatters.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+
+namespace quarn::qmlcomponents {
+
+namespace {
+
+QString grouped(qlonglong number)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(number);
+}
+
+struct TThousandShortcut {
+    qlonglong divisor;
+    const char* spaced;
+    const char* compact;
+};
+
+constexpr TThousandShortcut thousandShortcuts[] = {
+    { 1000LL, " k", "k" },
+    { 1000000LL, " kk", "kk" },
+    { 1000000000LL, " kkk", "kkk" },
+    { 1000000000000LL, " kkkk", "kkkk" },
+    { 1000000000000000LL, " kkkkk", "kkkkk" },
+    { 1000000000000000000LL, " kkkkkk", "kkkkkk" },
+};
+
+// abs() of the lowest value does not exist; it is beyond every shortcut anyway.
+bool reaches(qlonglong number, qlonglong threshold)
+{
+    return number <= -threshold || number >= threshold;
+}
+
+} // namespace
+
+TTextHelperQmlService::TTextHelperQmlService(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong Number) const
+{
+    return grouped(Number);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+    qlonglong Number, bool WithPlusForPositiveValues) const
+{
+    const QString prefix = WithPlusForPositiveValues && Number > 0 ? QStringLiteral("+") : QString();
+    QStringList variants { prefix + grouped(Number) };
+    for (const TThousandShortcut& shortcut : thousandShortcuts) {
+        if (!reaches(Number, shortcut.divisor))
+            break;
+        const QString shortened = prefix + grouped(Number / shortcut.divisor);
+        variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
+    }
+    return ::shared::joinTextVariants(variants);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
+{
+    return ::shared::joinTextVariants({ grouped(Number), QString::number(Number),
+        QString::number(Number / 1000) + QStringLiteral("k"), QString::number(Number / 1000000) + QStringLiteral("kk") });
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const
+{
+    if (reaches(Number, 1000000))
+        return grouped(Number / 1000000) + QStringLiteral(" kk");
+    if (reaches(Number, 10000))
+        return grouped(Number / 1000) + QStringLiteral(" k");
+    return grouped(Number);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+    int Seconds) const
+{
+    return ::shared::formatDurationShort(Seconds);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortHoursMinutesSecondsTimeString(qlonglong Seconds) const
+{
+    return ::shared::formatHoursMinutesSeconds(Seconds);
+}
+
+QString TTextHelperQmlService::formatSecondsToMinutesTimeString(qlonglong Seconds) const
+{
+    if (Seconds < 60)
+        return qtTrId("time_less_than_one_minute");
+    return qtTrId("time_minutes").arg((Seconds + 30) / 60);
+}
+
+QString TTextHelperQmlService::capitalizeEachWordInString(const QString& Text) const
+{
+    return ::shared::capitalizeWords(Text);
+}
+
+QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString& TextWithColorCodings) const
+{
+    static const QRegularExpression colorCoding(QStringLiteral("\\{(#[0-9a-fA-F]{6})\\|([^\\}]*)\\}"));
+    QString result;
+    int copiedUpTo = 0;
+    auto matches = colorCoding.globalMatch(TextWithColorCodings);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        result += TextWithColorCodings.midRef(copiedUpTo, match.capturedStart() - copiedUpTo);
+        result += QStringLiteral("<font color=\"%1\">").arg(QColor(match.captured(1)).name()) + match.captured(2)
+            + QStringLiteral("</font>");
+        copiedUpTo = match.capturedEnd();
+    }
+    result += TextWithColorCodings.midRef(copiedUpTo);
+    return result;
+}
+
+QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const
+{
+    return ::shared::formatDateTime(static_cast<uint>(Timestamp), WithSeconds);
+}
+
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const
+{
+    return ::shared::formatServerDateTimeWithSeconds(
+        QDateTime::fromSecsSinceEpoch(static_cast<uint>(Timestamp), Qt::UTC), WithSeconds);
+}
+
+} // namespace quarn::qmlcomponents

@@ -1,0 +1,106 @@
+#include "qmlcomponents/TWorldMapQuickItem.h"
+
+#include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
+#include "renderer/TCameraScenegraphDrawCommand.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapCamera.h"
+#include "worldmap/TWorldMapCameraViewport.h"
+#include "worldmap/TWorldMapViewport.h"
+
+namespace quarn::worldmap {
+
+TWorldMapQuickItem::TWorldMapQuickItem(QQuickItem* parent)
+    : TScenegraphDrawCommandsRendererQuickItem(parent)
+    , m_ownCamera(std::make_shared<TWorldMapCamera>())
+{
+}
+
+TWorldMapQuickItem::~TWorldMapQuickItem() = default;
+
+void TWorldMapQuickItem::setupWithViewportAndCamera(std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
+    std::shared_ptr<TWorldMapViewport> viewport, std::shared_ptr<TWorldMapCamera> sessionCamera)
+{
+    m_renderProvider = std::move(renderProvider);
+    m_viewport = std::move(viewport);
+    m_sessionCamera = std::move(sessionCamera);
+    m_ready = m_renderProvider && m_viewport && m_sessionCamera;
+    update();
+}
+
+void TWorldMapQuickItem::setupWithCameraViewport(std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
+    std::shared_ptr<TWorldMapCameraViewport> cameraViewport)
+{
+    m_renderProvider = std::move(renderProvider);
+    m_cameraViewport = std::move(cameraViewport);
+    m_ready = m_renderProvider && m_cameraViewport;
+    update();
+}
+
+void TWorldMapQuickItem::setRenderScaleFactor(float scaleFactor)
+{
+    if (scaleFactor == m_renderScaleFactor)
+        return;
+    m_renderScaleFactor = scaleFactor;
+    if (scaleFactor != m_ownCamera->getScaleFactor())
+        m_ownCamera->setScaleKeepingPoint(scaleFactor);
+    emit scaleFactorChanged();
+}
+
+void TWorldMapQuickItem::setSmoothTextureFiltering(bool smooth)
+{
+    if (smooth == m_smoothTextureFiltering)
+        return;
+    m_smoothTextureFiltering = smooth;
+    emit smoothTextureFilteringChanged();
+    update();
+}
+
+std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::drawCommands()
+{
+    auto group = std::make_unique<renderer::TScenegraphDrawCommandWithChilds>();
+    if (!m_ready) {
+        m_drawCommands = std::move(group);
+        return m_drawCommands;
+    }
+    QMatrix4x4 matrix;
+    float scale = 1.0F;
+    if (m_cameraViewport) {
+        matrix = m_cameraViewport->getTransformationMatrix();
+        scale = m_cameraViewport->getScaleFactor();
+    } else {
+        const TWorldMapSubfieldCoordinate origin = m_viewport->getTopLeftVisibleSubfield();
+        m_sessionCamera->setViewportOrigin(origin);
+        m_ownCamera->setViewportOrigin(origin);
+        matrix = m_ownCamera->getViewMatrix();
+        scale = m_ownCamera->getScaleFactor();
+    }
+    QPoint offset = matrix.map(QPoint(0, 0));
+    renderer::TScenegraphDrawCommandWithChilds* root = group.get();
+    std::unique_ptr<renderer::TCameraScenegraphDrawCommand> camera;
+    // Scaled, the sprites stay on whole pixels of the map and the scene graph scales them.
+    if (scale != 1.0F) {
+        offset /= scale;
+        matrix.translate(static_cast<float>(-offset.x()), static_cast<float>(-offset.y()), 0.0F);
+        camera = renderer::makeCameraScenegraphDrawCommand(matrix);
+        root = camera.get();
+    }
+    if (const auto& drawList = m_renderProvider->getSpriteDrawCommandInfos()) {
+        root->reserveChildren(drawList->size());
+        for (const auto& entry : *drawList) {
+            if (!entry.spriteInfo)
+                continue;
+            auto sprite = std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
+                *entry.spriteInfo, entry.x + offset.x(), entry.y + offset.y());
+            sprite->setHighlight(static_cast<int32_t>(entry.highlight));
+            sprite->setSmoothTextureFiltering(m_smoothTextureFiltering);
+            root->addChild(std::move(sprite));
+        }
+    }
+    if (camera)
+        m_drawCommands = std::move(camera);
+    else
+        m_drawCommands = std::move(group);
+    return m_drawCommands;
+}
+
+} // namespace quarn::worldmap

@@ -1,0 +1,32 @@
+#include "QmlTestRegistration.h"
+
+#include "qmlcomponents/QmlModule.h"
+#include "qmlcomponents/TTargetSelectionQuickItem.h"
+#include "qmlcomponents/TTooltipAreaQuickItem.h"
+#include "qmlcomponents/TTooltipQuickItem.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+
+#include <QtQml>
+
+namespace quarn::qmlcomponents::testing {
+
+namespace {
+template <class T> void registerCreatable(const char* name)
+{
+    qmlRegisterType<T>(qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, name);
+}
+} // namespace
+
+void registerBuildingBlocks()
+{
+    static const bool registered = [] {
+        registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
+        registerCreatable<TTooltipQuickItem>("Tooltip");
+        registerCreatable<TTargetSelectionQuickItem>("QuarnTargetSelection");
+        registerCreatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+} // namespace quarn::qmlcomponents::testing
