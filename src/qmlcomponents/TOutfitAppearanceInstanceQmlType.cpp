@@ -89,6 +89,22 @@ void TOutfitAppearanceInstanceQmlType::setDetailColor(const QColor& color)
     setColorIndex(m_detailColorIndex, color);
 }
 
+appearances::TOutfitConfiguration TOutfitAppearanceInstanceQmlType::getOutfitConfiguration() const
+{
+    return { m_headColorIndex, m_torsoColorIndex, m_legsColorIndex, m_detailColorIndex, m_firstAddOn, m_secondAddOn };
+}
+
+void TOutfitAppearanceInstanceQmlType::setOutfitConfiguration(const appearances::TOutfitConfiguration& configuration)
+{
+    m_headColorIndex = configuration.headColor;
+    m_torsoColorIndex = configuration.torsoColor;
+    m_legsColorIndex = configuration.legsColor;
+    m_detailColorIndex = configuration.detailColor;
+    m_firstAddOn = configuration.firstAddOn;
+    m_secondAddOn = configuration.secondAddOn;
+    emit outfitConfigurationChanged();
+}
+
 void TOutfitAppearanceInstanceQmlType::setFirstAddOn(bool addOn)
 {
     assignAndAnnounce(this, m_firstAddOn, addOn, &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged);

@@ -2,6 +2,7 @@
 // A creature outfit for an appearance renderer to draw: its four colours, two
 // add-ons, look direction, walking animation and mount.
 
+#include "appearances/TOutfitConfiguration.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
 
 #include <QColor>
@@ -46,6 +47,11 @@ public:
     uint8_t getTorsoColorIndex() const { return m_torsoColorIndex; }
     uint8_t getLegsColorIndex() const { return m_legsColorIndex; }
     uint8_t getDetailColorIndex() const { return m_detailColorIndex; }
+
+    // The colour indices and add-ons as an outfit instance is made with them.
+    appearances::TOutfitConfiguration getOutfitConfiguration() const;
+    // Takes over an instance's colour indices and add-ons and announces the new look.
+    void setOutfitConfiguration(const appearances::TOutfitConfiguration& configuration);
 
     bool hasFirstAddOn() const { return m_firstAddOn; }
     void setFirstAddOn(bool addOn);

@@ -141,7 +141,8 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getTexture(const sprites
                 .second)
             cache.usedCost += cost;
     } else {
-        cache.weak.emplace(
+        // An entry whose texture expired is replaced: kept, it would hide every new texture of the picture.
+        cache.weak.insert_or_assign(
             TSpriteTextureCache::TKey::owning(identifier), TSpriteTextureCache::TWeakEntry { cache.frameCounter, texture });
     }
     return texture;

@@ -60,6 +60,19 @@ TEST_F(SpriteTextureProvider, APictureThatCannotBeMadeYetGivesNothing)
     EXPECT_EQ(scene.provider->getTexture(TRendererTestScene::undecodedSprite()->getSpriteIdentifier()), nullptr);
 }
 
+TEST_F(SpriteTextureProvider, ATextureMadeAgainOutsideTheAtlasIsRememberedAgain)
+{
+    // Outside the software renderer, textures that the atlas does not hold are remembered only while drawn.
+    config::setActiveRenderer(1);
+    const auto identifier = TRendererTestScene::sprite(5);
+    std::weak_ptr<TSpriteTexture> dropped = scene.provider->getTexture(identifier->getSpriteIdentifier());
+    ASSERT_TRUE(dropped.expired()) << "nothing draws it any more";
+    const auto renewed = scene.provider->getTexture(identifier->getSpriteIdentifier());
+    ASSERT_NE(renewed, nullptr);
+    ASSERT_FALSE(renewed->getTexture()->isAtlasTexture());
+    EXPECT_EQ(scene.provider->getTexture(identifier->getSpriteIdentifier()), renewed);
+}
+
 TEST_F(SpriteTextureProvider, SoftwareBudgetEvictsLargeUnusedTexturesButNotHeldOnes)
 {
     // 4096 by 4096 pixels fill the whole software budget: the cost must not wrap to nothing.
