@@ -21,9 +21,13 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSetTactics.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "sound/TObjectSoundController.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
@@ -142,6 +146,23 @@ TGameSessionBase::getCreatureMovementSpeedCalculator() const
 std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
 {
     return m_pPlayerProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_pRuleViolationProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::TBugReportProtocolMessageHandler> TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_pBugReportProtocolMessageHandler;
+}
+
+std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
+TGameSessionBase::getScreenshotProtocolMessageHandler() const
+{
+    return m_pScreenshotProtocolMessageHandler;
 }
 
 std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
@@ -292,6 +313,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(
+        std::make_shared<protocol::TGameActionContextHelper>());
+    m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
+    m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
 
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
         &IGameSession::worldEntered);
@@ -444,6 +469,16 @@ void TGameSessionBase::connectProtocolMessageQueue()
         &TPlayerProtocolMessageHandler::handleTournamentInformationMessage);
     connect(queue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, player,
         &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage);
+
+    using reporting::TRuleViolationProtocolMessageHandler;
+    TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedMessageMessage, reports,
+        &TRuleViolationProtocolMessageHandler::handleMessageMessage);
+    connect(queue, &TProtocolMessageQueue::receivedTextForReportMessage, reports,
+        &TRuleViolationProtocolMessageHandler::handleTextForReportMessage);
+
+    connect(queue, &TProtocolMessageQueue::receivedScreenshotEventMessage, m_pScreenshotProtocolMessageHandler.get(),
+        &screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
 }
 
 void TGameSessionBase::connectGameActions()
@@ -463,6 +498,12 @@ void TGameSessionBase::connectGameActions()
     connect(m_pCharacterConfigurationManager.get(), &config::TCharacterConfigurationManager::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pRuleViolationProtocolMessageHandler.get(),
+        &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pScreenshotProtocolMessageHandler.get(),
+        &screenshot::TScreenshotProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

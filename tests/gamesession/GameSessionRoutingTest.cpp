@@ -13,6 +13,8 @@
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -97,7 +99,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TPlayerTradeProtocolMessageHandler", {}, {} },
         { "TQuestLogProtocolMessageHandler", {}, {} },
         { "TServerModalDialogProtocolMessageHandler", {}, {} },
-        { "TRuleViolationProtocolMessageHandler", {}, {} },
+        { "TRuleViolationProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getRuleViolationProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedMessageMessage), queueSignal(&Q::receivedTextForReportMessage) } },
         { "TEditTextProtocolMessageHandler", {}, {} },
         { "TStoreProtocolMessageHandler", {}, {} },
         { "TNewsProtocolMessageHandler", {}, {} },
@@ -112,7 +116,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TQuickLootProtocolMessageHandler", {}, {} },
         { "TExivaOptionsProtocolMessageHandler", {}, {} },
         { "TFriendsProtocolMessageHandler", {}, {} },
-        { "TScreenshotProtocolMessageHandler", {}, {} },
+        { "TScreenshotProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getScreenshotProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedScreenshotEventMessage) } },
         { "TTournamentProtocolMessageHandler", {}, {} },
         { "THighscoresProtocolMessageHandler", {}, {} },
         { "TTeamFinderProtocolMessageHandler", {}, {} },
