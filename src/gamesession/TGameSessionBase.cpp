@@ -154,7 +154,8 @@ TGameSessionBase::getRuleViolationProtocolMessageHandler() const
     return m_pRuleViolationProtocolMessageHandler;
 }
 
-std::shared_ptr<reporting::TBugReportProtocolMessageHandler> TGameSessionBase::getBugReportProtocolMessageHandler() const
+std::shared_ptr<reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
 {
     return m_pBugReportProtocolMessageHandler;
 }

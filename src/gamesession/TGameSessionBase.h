@@ -91,8 +91,7 @@ public:
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
-    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
-    getScreenshotProtocolMessageHandler() const override;
+    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTimestamp() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;

@@ -11,7 +11,7 @@ namespace quarn::reporting {
 namespace {
     // The chat message mode by which the server confirms a report.
     constexpr int reportConfirmationMessageMode = 38;
-}
+} // namespace
 
 using protobuf::protocol::GameclientMessageGetTextForReport;
 using protobuf::protocol::GameclientMessageRuleViolationReport;
@@ -22,9 +22,8 @@ TRuleViolationProtocolMessageHandler::TRuleViolationProtocolMessageHandler(
 {
 }
 
-void TRuleViolationProtocolMessageHandler::reportRuleViolation(int reportKind, int reason,
-    const QString& characterName, const QString& comment, const QString& translation, uint32_t statementId,
-    uint32_t hirelingId, uint32_t textId)
+void TRuleViolationProtocolMessageHandler::reportRuleViolation(int reportKind, int reason, const QString& characterName,
+    const QString& comment, const QString& translation, uint32_t statementId, uint32_t hirelingId, uint32_t textId)
 {
     const int32_t protocolKind
         = protocol::convertClientValue(protocol::EProtocolEnumMap::RuleViolationReportKind, reportKind);
@@ -61,8 +60,9 @@ void TRuleViolationProtocolMessageHandler::handleMessageMessage(
 void TRuleViolationProtocolMessageHandler::handleTextForReportMessage(
     quarn::protobuf::protocol::GameserverMessageTextForReport TextForReport)
 {
-    emit publishGameAction(std::make_shared<input::TGameActionReportText>(QString::fromStdString(TextForReport.author()),
-        TextForReport.text_id(), QString::fromStdString(TextForReport.text())));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionReportText>(QString::fromStdString(TextForReport.author()),
+            TextForReport.text_id(), QString::fromStdString(TextForReport.text())));
 }
 
 } // namespace quarn::reporting

@@ -101,7 +101,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TQuestLogProtocolMessageHandler", {}, {} },
         { "TServerModalDialogProtocolMessageHandler", {}, {} },
         { "TRuleViolationProtocolMessageHandler",
-            [](TTestGameSession& session) -> QObject* { return session.getRuleViolationProtocolMessageHandler().get(); },
+            [](TTestGameSession& session) -> QObject* {
+                return session.getRuleViolationProtocolMessageHandler().get();
+            },
             { queueSignal(&Q::receivedMessageMessage), queueSignal(&Q::receivedTextForReportMessage) } },
         { "TEditTextProtocolMessageHandler", {}, {} },
         { "TStoreProtocolMessageHandler", {}, {} },

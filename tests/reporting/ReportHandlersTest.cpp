@@ -58,8 +58,9 @@ TEST_F(RuleViolationReportTest, EveryKindSendsAllEightFieldsWithOnlyItsOwnId)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         sent.clear();
-        handler.reportRuleViolation(row.kind, 7, QStringLiteral("Velmora Thistlewick"), QStringLiteral("Sieht übel aus"),
-            QString::fromUtf8(row.translation), row.statementId, row.hirelingId, row.textId);
+        handler.reportRuleViolation(row.kind, 7, QStringLiteral("Velmora Thistlewick"),
+            QStringLiteral("Sieht übel aus"), QString::fromUtf8(row.translation), row.statementId, row.hirelingId,
+            row.textId);
         ASSERT_EQ(sent.size(), 1u);
         const auto& message = sent.front();
         // Every field travels, zeros and empty strings included.
@@ -69,7 +70,7 @@ TEST_F(RuleViolationReportTest, EveryKindSendsAllEightFieldsWithOnlyItsOwnId)
         EXPECT_EQ(message.report_type(), row.kind);
         EXPECT_EQ(message.reason(), 7u);
         EXPECT_EQ(message.reported_name(), "Velmora Thistlewick");
-        EXPECT_EQ(message.comment(), "Sieht \xc3\xbc" "bel aus");
+        EXPECT_EQ(message.comment(), "Sieht übel aus");
         EXPECT_EQ(message.translation(), row.translation);
         EXPECT_EQ(message.statement_id(), row.statementId);
         EXPECT_EQ(message.hireling_creature_id(), row.hirelingId);
@@ -137,9 +138,9 @@ TEST_F(RuleViolationReportTest, TextRequestNamesThePlaceAndTheObjectOfTheAction)
     QObject::connect(&handler, &reporting::TRuleViolationProtocolMessageHandler::sendGetTextForReport,
         [&](const GameclientMessageGetTextForReport& message) { requests.push_back(message); });
 
-    handler.requestTextForReport(input::TGameActionGetTextForReport(
-        std::make_shared<input::TLocationInventoryGameActionContext>(6),
-        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3021)));
+    handler.requestTextForReport(
+        input::TGameActionGetTextForReport(std::make_shared<input::TLocationInventoryGameActionContext>(6),
+            std::make_shared<input::TObjectApperanceTypeGameActionContext>(3021)));
 
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_TRUE(requests.front().position().has_inventory());

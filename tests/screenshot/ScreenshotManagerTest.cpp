@@ -99,7 +99,10 @@ protected:
         }
     }
 
-    void trigger(int kind) { manager->handleGameAction(std::make_shared<input::TGameActionTakeAutomaticScreenshot>(kind)); }
+    void trigger(int kind)
+    {
+        manager->handleGameAction(std::make_shared<input::TGameActionTakeAutomaticScreenshot>(kind));
+    }
     void pressHotkey() { manager->handleGameAction(std::make_shared<input::TGameActionTakeManualScreenshot>()); }
 
     // A series is written when its confirmation and sound have arrived.
@@ -221,7 +224,8 @@ TEST_F(ScreenshotManagerTest, MasterSwitchOffStopsEventsButNotHotkeyOrBacklog)
     renderFrames();
     ASSERT_TRUE(waitForSeries(1));
     EXPECT_EQ(screenshotFiles(),
-        QStringList({ timePart() + "_Ysolde Fernhallow_Hotkey_1.png", timePart() + "_Ysolde Fernhallow_Hotkey_2.png" }));
+        QStringList(
+            { timePart() + "_Ysolde Fernhallow_Hotkey_1.png", timePart() + "_Ysolde Fernhallow_Hotkey_2.png" }));
 }
 
 TEST_F(ScreenshotManagerTest, EachEventKindNeedsItsOwnOption)
