@@ -16,7 +16,9 @@
 #include "support/TLogMessageCollector.h"
 #include "support/TTemporaryInstallation.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -226,6 +228,46 @@ TEST_F(ScreenshotManagerTest, MasterSwitchOffStopsEventsButNotHotkeyOrBacklog)
     EXPECT_EQ(screenshotFiles(),
         QStringList(
             { timePart() + "_Ysolde Fernhallow_Hotkey_1.png", timePart() + "_Ysolde Fernhallow_Hotkey_2.png" }));
+}
+
+TEST_F(ScreenshotManagerTest, BacklogSwitchedOnShootsAtOnceThenEverySecondAndSwitchedOffForgetsItsPictures)
+{
+    manager->setGameSession(session);
+    options->setBoolOption(EClientOption::ScreenshotsUseBacklog, true);
+    setSceneColour("#111111");
+    renderFrames();
+    // The timer's next picture, about a second later.
+    setSceneColour("#222222");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1300)
+        renderFrames(1);
+    setSceneColour("#c0ffee");
+    pressHotkey();
+    renderFrames();
+    ASSERT_TRUE(waitForSeries(1));
+    QStringList files = screenshotFiles();
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(readScreenshot(files[0]).pixelColor(2, 2), QColor("#111111"));
+    EXPECT_EQ(readScreenshot(files[1]).pixelColor(2, 2), QColor("#222222"));
+
+    // Off drops the pictures; on again starts with a single fresh one. The options announce
+    // their changes from the event loop.
+    options->setBoolOption(EClientOption::ScreenshotsUseBacklog, false);
+    QCoreApplication::processEvents();
+    options->setBoolOption(EClientOption::ScreenshotsUseBacklog, true);
+    QCoreApplication::processEvents();
+    setSceneColour("#333333");
+    renderFrames();
+    clock->advanceMilliseconds(10000);
+    pressHotkey();
+    renderFrames();
+    ASSERT_TRUE(waitForSeries(2));
+    files = screenshotFiles();
+    ASSERT_EQ(files.size(), 5);
+    EXPECT_TRUE(files[3].endsWith("_Hotkey_1.png"));
+    EXPECT_EQ(readScreenshot(files[3]).pixelColor(2, 2), QColor("#333333"));
+    EXPECT_TRUE(files[4].endsWith("_Hotkey_2.png"));
 }
 
 TEST_F(ScreenshotManagerTest, EachEventKindNeedsItsOwnOption)
