@@ -228,8 +228,8 @@ void TScreenshotManager::writeScreenshotFiles(std::vector<QImage> images, QStrin
         emit publishGameAction(std::make_shared<sound::TGameActionSoundTrigger>(sound::TSoundTriggerData(sound)));
     } catch (const std::exception& error) {
         const QString text = QStringLiteral("Error while writing screenshot. %1").arg(QString::fromUtf8(error.what()));
-        emit publishGameAction(input::makeErrorTextMessageAction(text));
         qCritical().noquote() << text;
+        emit publishGameAction(input::makeErrorTextMessageAction(text));
     }
 }
 
