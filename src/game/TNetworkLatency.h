@@ -6,7 +6,7 @@
 namespace quarn::game {
 
 struct TNetworkLatency {
-    shared::TMilliseconds latency { 0 };
+    ::shared::TMilliseconds latency { 0 };
     // True while the value comes from an answered ping.
     bool valid = false;
 };

@@ -23,9 +23,13 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSetTactics.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "sound/TObjectSoundController.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
@@ -150,6 +154,24 @@ TGameSessionBase::getCreatureMovementSpeedCalculator() const
 std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
 {
     return m_pPlayerProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_pRuleViolationProtocolMessageHandler;
+}
+
+std::shared_ptr<reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_pBugReportProtocolMessageHandler;
+}
+
+std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
+TGameSessionBase::getScreenshotProtocolMessageHandler() const
+{
+    return m_pScreenshotProtocolMessageHandler;
 }
 
 std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
@@ -320,6 +342,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
     // Writes nothing until the client hands over its premium storage.
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(
+        std::make_shared<protocol::TGameActionContextHelper>());
+    m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
+    m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
 
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
         &IGameSession::worldEntered);
@@ -496,6 +522,16 @@ void TGameSessionBase::connectProtocolMessageQueue()
         &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
     connect(queue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, premium,
         &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+
+    using reporting::TRuleViolationProtocolMessageHandler;
+    TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedMessageMessage, reports,
+        &TRuleViolationProtocolMessageHandler::handleMessageMessage);
+    connect(queue, &TProtocolMessageQueue::receivedTextForReportMessage, reports,
+        &TRuleViolationProtocolMessageHandler::handleTextForReportMessage);
+
+    connect(queue, &TProtocolMessageQueue::receivedScreenshotEventMessage, m_pScreenshotProtocolMessageHandler.get(),
+        &screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
 }
 
 void TGameSessionBase::connectGameActions()
@@ -515,6 +551,12 @@ void TGameSessionBase::connectGameActions()
     connect(m_pCharacterConfigurationManager.get(), &config::TCharacterConfigurationManager::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pRuleViolationProtocolMessageHandler.get(),
+        &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pScreenshotProtocolMessageHandler.get(),
+        &screenshot::TScreenshotProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

@@ -93,6 +93,10 @@ public:
     std::shared_ptr<TPlayerData> getPlayerData() const override;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const override;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
+    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTimestamp() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
@@ -183,6 +187,9 @@ protected:
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
+    std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;

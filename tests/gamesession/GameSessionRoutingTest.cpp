@@ -13,9 +13,12 @@
 #include "input/TGameActionSimple.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
+#include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -100,7 +103,11 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TPlayerTradeProtocolMessageHandler", {}, {} },
         { "TQuestLogProtocolMessageHandler", {}, {} },
         { "TServerModalDialogProtocolMessageHandler", {}, {} },
-        { "TRuleViolationProtocolMessageHandler", {}, {} },
+        { "TRuleViolationProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* {
+                return session.getRuleViolationProtocolMessageHandler().get();
+            },
+            { queueSignal(&Q::receivedMessageMessage), queueSignal(&Q::receivedTextForReportMessage) } },
         { "TEditTextProtocolMessageHandler", {}, {} },
         { "TStoreProtocolMessageHandler", {}, {} },
         { "TNewsProtocolMessageHandler", {}, {} },
@@ -117,7 +124,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TQuickLootProtocolMessageHandler", {}, {} },
         { "TExivaOptionsProtocolMessageHandler", {}, {} },
         { "TFriendsProtocolMessageHandler", {}, {} },
-        { "TScreenshotProtocolMessageHandler", {}, {} },
+        { "TScreenshotProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getScreenshotProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedScreenshotEventMessage) } },
         { "TTournamentProtocolMessageHandler", {}, {} },
         { "THighscoresProtocolMessageHandler", {}, {} },
         { "TTeamFinderProtocolMessageHandler", {}, {} },
@@ -348,6 +357,8 @@ TEST_F(GameSessionRouting, ThePlayerObjectsAreJoinedToTheSessionsBus)
         { "TPlayerProtocolMessageHandler", session->getPlayerProtocolMessageHandler().get() },
         { "TCharacterConfigurationManager", session->getCharacterConfigurationManager().get() },
         { "TPlayerData", session->getPlayerData().get() },
+        { "TRuleViolationProtocolMessageHandler", session->getRuleViolationProtocolMessageHandler().get() },
+        { "TScreenshotProtocolMessageHandler", session->getScreenshotProtocolMessageHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());
@@ -356,6 +367,27 @@ TEST_F(GameSessionRouting, ThePlayerObjectsAreJoinedToTheSessionsBus)
         ASSERT_TRUE(published.isValid());
         EXPECT_TRUE(QObject::disconnect(producer, published, bus, QMetaMethod()));
     }
+}
+
+TEST_F(GameSessionRouting, ScreenshotEventsAndTextsForReportBecomeActionsOnTheSessionsBus)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<int32_t> types;
+    QObject::connect(session->getGameActionRouter()->getInternalRouter(),
+        &TInternalGameActionRouter::publishGameActionInternal,
+        [&](const std::shared_ptr<input::IGameAction>& action) { types.push_back(action->getType()); });
+
+    auto screenshotEvent = std::make_shared<protobuf::protocol::GameserverMessage>();
+    screenshotEvent->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_SCREENSHOTEVENT);
+    screenshotEvent->MutableExtension(protobuf::protocol::GameserverMessageScreenshotEvent::payload)
+        ->set_event(protobuf::protocol::SCREENSHOT_EVENT_LEVEL_UP);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(screenshotEvent);
+    auto textForReport = std::make_shared<protobuf::protocol::GameserverMessage>();
+    textForReport->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_TEXTFORREPORT);
+    textForReport->MutableExtension(protobuf::protocol::GameserverMessageTextForReport::payload)->set_text_id(5);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(textForReport);
+
+    EXPECT_EQ(types, (std::vector<int32_t> { 267, 152 }));
 }
 
 TEST_F(GameSessionRouting, TheQueueTakesEveryActionOnTheSessionsBus)
