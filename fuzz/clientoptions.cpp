@@ -1,0 +1,36 @@
+// The player's "clientoptions.json" with its migration from older layouts: a damaged file is kept aside and
+// read as defaults, and whatever was read saves and reads back the same.
+
+#include "FuzzSupport.h"
+
+#include "config/TClientOptions.h"
+#include "shared/QuarnInstallationNames.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+
+#include <QDir>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QDir installation(quarn::fuzz::emptiedScratchDirectory());
+    auto files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        installation, std::make_shared<shared::TFileSystemHelper>());
+    const QString path = files->getConfFilePath(quarn::shared::clientOptionsFileName);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
+
+    quarn::config::TClientOptions options(files);
+    if (options.hasLoadingFailed())
+        return 0;
+    options.saveToJsonFile();
+    quarn::config::TClientOptions again(files);
+    if (again.hasLoadingFailed() || !again.hasSameOptionValues(options))
+        std::abort();
+    return 0;
+}
