@@ -9,6 +9,7 @@
 #include "shared/TQuarnFileSystemHelper.h"
 
 #include <QDir>
+#include <QJsonDocument>
 
 #include <cstdlib>
 
@@ -25,9 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
 
+    // Only a file that is no JSON at all may fail to load: one bad value costs that value, never every option.
     quarn::config::TClientOptions options(files);
-    if (options.hasLoadingFailed())
+    if (options.hasLoadingFailed()) {
+        if (QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size))).isObject())
+            std::abort();
         return 0;
+    }
     options.saveToJsonFile();
     quarn::config::TClientOptions again(files);
     if (again.hasLoadingFailed() || !again.hasSameOptionValues(options))
