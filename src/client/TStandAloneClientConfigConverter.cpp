@@ -224,7 +224,9 @@ bool TStandAloneClientConfigConverter::parseGraphicOptions(const TPreprocessedLi
     if (keyIs(line, "BasicBrightness")) {
         bool ok = false;
         const double brightness = line.value.toDouble(&ok);
-        m_clientOptions.setFloatOption(EClientOption::LightAmbientLevel, ok ? float(brightness / 128.0) : 0.0f);
+        // Kept in the range the options file accepts, so that the imported value is the one the next start reads.
+        m_clientOptions.setFloatOption(EClientOption::LightAmbientLevel,
+            ok ? TClientOptions::limitedFloatOption(EClientOption::LightAmbientLevel, brightness / 128.0) : 0.0f);
         return true;
     }
     if (keyIs(line, "ConfineFramerate")) {

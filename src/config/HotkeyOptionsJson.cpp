@@ -25,6 +25,16 @@ int64_t integerReading(const QJsonValue& value)
     return integer.value_or(0);
 }
 
+bool isReadableKeySequence(const QKeySequence& keySequence, const QString& keyText)
+{
+    if (keyText.isEmpty())
+        return false;
+    for (int index = 0; index < keySequence.count(); ++index)
+        if ((keySequence[index] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return false;
+    return true;
+}
+
 bool namesUnknownAction(const TQuarnHotkeyActionSetting& setting, const QString& where)
 {
     if (setting.chatText.isEmpty() && !setting.action.isEmpty() && !isHotkeyActionName(setting.action)) {
@@ -58,6 +68,12 @@ void readBindings(const QJsonArray& bindings, EHotkeyChatMode chatMode, const QS
             continue;
         const QKeySequence keySequence = QKeySequence::fromString(keySequenceText.toString(), QKeySequence::NativeText);
         const QString keyText = keySequence.toString(QKeySequence::PortableText);
+        if (!isReadableKeySequence(keySequence, keyText)) {
+            // Kept, it would be written back as "" and share that key with every other such binding.
+            qWarning().noquote() << QStringLiteral("Hotkey key '%1' cannot be read; its binding is left out.")
+                                        .arg(keySequenceText.toString());
+            continue;
+        }
         TQuarnHotkeyActionSetting actionSetting;
         if (!readOrLeaveOut(setting.toObject(), keyText, actionSetting))
             continue;

@@ -48,7 +48,8 @@ struct TBattleListSettings {
     bool isPartyView = false;
     bool isPrimary = false;
     QString name;
-    std::vector<int> sortOrder { 0 };
+    // Always the main sort order and a second 0, as the file reader and the configuration menu store it.
+    std::vector<int> sortOrder { 0, 0 };
     std::vector<int> filters;
     bool operator==(const TBattleListSettings& other) const;
     bool operator!=(const TBattleListSettings& other) const { return !(*this == other); }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -596,19 +597,28 @@ void TClientOptions::writeFloatOptions(QJsonObject& options) const
 void TClientOptions::readFloatOptions(const QJsonObject& options)
 {
     for (auto& [id, value] : m_floatOptions)
-        value = static_cast<float>(::shared::getJsonDoubleClamped(options, optionKey(id), 0, maximumFloat, value));
-    struct TLimit {
+        value = limitedFloatOption(id, ::shared::getJsonDoubleClamped(options, optionKey(id), 0, maximumFloat, value));
+}
+
+float TClientOptions::limitedFloatOption(EClientOption id, double value)
+{
+    struct TFloatOptionLimit {
         EClientOption id;
-        float minimum;
+        double minimum;
+        double maximum;
     };
-    for (const TLimit& limit :
-        { TLimit { EClientOption::LightAmbientLevel, 0.0f }, TLimit { EClientOption::LightLevelSeparatorLevel, 0.0f },
-            TLimit { EClientOption::LightAttenuationCloudsIndoor, 0.0f },
-            TLimit { EClientOption::PlayerHudArcDistance, 0.0f }, TLimit { EClientOption::PlayerHudArcOpacity, 0.2f },
-            TLimit { EClientOption::PlayerHudArcHeight, 0.1f } }) {
-        float& value = m_floatOptions.at(limit.id);
-        value = std::max(std::min(value, 1.0f), limit.minimum);
-    }
+    static const TFloatOptionLimit limits[] = { { EClientOption::LightAmbientLevel, 0.0, 1.0 },
+        { EClientOption::LightLevelSeparatorLevel, 0.0, 1.0 }, { EClientOption::LightAttenuationCloudsIndoor, 0.0, 1.0 },
+        { EClientOption::PlayerHudArcDistance, 0.0, 1.0 }, { EClientOption::PlayerHudArcOpacity, 0.2, 1.0 },
+        { EClientOption::PlayerHudArcHeight, 0.1, 1.0 } };
+    double minimum = 0.0;
+    double maximum = maximumFloat;
+    for (const TFloatOptionLimit& limit : limits)
+        if (limit.id == id) {
+            minimum = limit.minimum;
+            maximum = limit.maximum;
+        }
+    return static_cast<float>(std::isnan(value) ? minimum : std::clamp(value, minimum, maximum));
 }
 
 void TClientOptions::writeStringOptions(QJsonObject& options) const

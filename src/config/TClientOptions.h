@@ -56,6 +56,9 @@ public:
     virtual void setIntOption(EClientOption id, int value);
     virtual float getFloatOption(EClientOption id) const;
     virtual void setFloatOption(EClientOption id, float value);
+    // A float value brought into the range the file reader accepts for the option (not-a-number gives the
+    // lowest value); an importer uses it so that nothing it stores reads back differently.
+    static float limitedFloatOption(EClientOption id, double value);
     virtual QString getStringOption(EClientOption id) const;
     virtual void setStringOption(EClientOption id, const QString& value);
     virtual QDateTime getDateTimeOption(EClientOption id) const;

@@ -37,9 +37,8 @@ TDepotSearchSettings readDepotSearchSettings(const QJsonObject& object)
     return { readSidebarWidgetBase(object), ::shared::getJsonBool(object, k::showLockerOnly, false) };
 }
 
-// Keeps `flag` on the first list in instance order that has it; adds a fresh flagged list under
-// `instance` when none has it.
-void keepFirstFlag(TBattleListSettingsMap& battleLists, bool TBattleListSettings::*flag, uint8_t instance)
+// Clears `flag` on every list after the first in instance order that has it; tells whether one had it.
+bool keepFirstFlag(TBattleListSettingsMap& battleLists, bool TBattleListSettings::*flag)
 {
     bool found = false;
     for (auto& [number, settings] : battleLists) {
@@ -48,11 +47,32 @@ void keepFirstFlag(TBattleListSettingsMap& battleLists, bool TBattleListSettings
         else if (settings.*flag)
             found = true;
     }
-    if (!found) {
-        TBattleListSettings fresh;
-        fresh.*flag = true;
-        battleLists[instance] = fresh;
+    return found;
+}
+
+// Makes `instance` free for a fresh special list: a list stored there moves to its own special number when it
+// is the other special list and that number is free, else to the lowest number in use by no list.
+void moveAsideFrom(TBattleListSettingsMap& battleLists, uint8_t instance)
+{
+    const auto held = battleLists.find(instance);
+    if (held == battleLists.end())
+        return;
+    int target = -1;
+    if (held->second.isPrimary && !battleLists.count(TSidebarOptions::primaryBattleListInstance))
+        target = TSidebarOptions::primaryBattleListInstance;
+    else if (held->second.isPartyView && !battleLists.count(TSidebarOptions::partyViewBattleListInstance))
+        target = TSidebarOptions::partyViewBattleListInstance;
+    for (int number = 0; target < 0 && number < TSidebarOptions::partyViewBattleListInstance; ++number)
+        if (!battleLists.count(static_cast<uint8_t>(number)))
+            target = number;
+    if (target < 0) {
+        qWarning() << "The battle list stored under" << instance << "gives way to a fresh special list: no number is free";
+        return;
     }
+    qWarning() << "The battle list stored under" << instance << "moves to" << target
+               << "to make room for a fresh special list";
+    battleLists[static_cast<uint8_t>(target)] = held->second;
+    battleLists.erase(held);
 }
 } // namespace
 
@@ -177,8 +197,20 @@ void TSidebarOptions::setRecord(Record& member, const Record& value, Signal sign
 
 void TSidebarOptions::normaliseBattleLists()
 {
-    keepFirstFlag(m_battleLists, &TBattleListSettings::isPartyView, partyViewBattleListInstance);
-    keepFirstFlag(m_battleLists, &TBattleListSettings::isPrimary, primaryBattleListInstance);
+    // A stored list is never overwritten by a fresh one: the player may keep a primary list under the party
+    // view's number or the other way round.
+    const bool hasPartyView = keepFirstFlag(m_battleLists, &TBattleListSettings::isPartyView);
+    const bool hasPrimary = keepFirstFlag(m_battleLists, &TBattleListSettings::isPrimary);
+    const auto addFresh = [this](bool TBattleListSettings::*flag, uint8_t instance) {
+        moveAsideFrom(m_battleLists, instance);
+        TBattleListSettings fresh;
+        fresh.*flag = true;
+        m_battleLists[instance] = fresh;
+    };
+    if (!hasPartyView)
+        addFresh(&TBattleListSettings::isPartyView, partyViewBattleListInstance);
+    if (!hasPrimary)
+        addFresh(&TBattleListSettings::isPrimary, primaryBattleListInstance);
 }
 
 const TBattleListSettingsMap& TSidebarOptions::battleListsOptions() const

@@ -1,6 +1,48 @@
 #include "shared/TAlternateSignalStack.h"
 
+#include <cerrno>
+#include <dlfcn.h>
+#include <new>
+#include <pthread.h>
 #include <signal.h>
+
+namespace {
+
+struct TAlternateStackThreadStart {
+    void* (*routine)(void*);
+    void* argument;
+};
+
+void* runWithAlternateSignalStack(void* start)
+{
+    const TAlternateStackThreadStart threadStart = *static_cast<TAlternateStackThreadStart*>(start);
+    delete static_cast<TAlternateStackThreadStart*>(start);
+    shared::TAlternateSignalStack::ensureForCurrentThread();
+    return threadStart.routine(threadStart.argument);
+}
+
+using TPthreadCreate = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+
+} // namespace
+
+// The thread-start hook: threads are started by Qt (QThread, thread pools, the scene graph's render thread),
+// by libraries and by us, and a stack overflow on any of them must still reach the crash handler. The
+// program's own pthread_create comes first in symbol look-up, so every thread start in the process passes
+// here and goes on to the next definition (the C library's, or a sanitizer's in front of it).
+extern "C" int pthread_create(
+    pthread_t* thread, const pthread_attr_t* attributes, void* (*routine)(void*), void* argument) noexcept
+{
+    static const auto next = reinterpret_cast<TPthreadCreate>(::dlsym(RTLD_NEXT, "pthread_create"));
+    if (!next)
+        return EAGAIN;
+    auto* start = new (std::nothrow) TAlternateStackThreadStart { routine, argument };
+    if (!start)
+        return EAGAIN;
+    const int result = next(thread, attributes, &runWithAlternateSignalStack, start);
+    if (result != 0)
+        delete start;
+    return result;
+}
 
 namespace shared {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The signal stack the crash handler runs on after a stack overflow, when the thread's own stack has no room
-// left. Signal stacks belong to one thread: every thread the program starts calls `ensureForCurrentThread`
-// first thing (the crash handler does so for the thread that installs it).
+// left. Signal stacks belong to one thread: every thread started in the process (ours, Qt's and the libraries')
+// gets one at its start through the thread-start hook beside this class; the main thread gets its own when the
+// crash handler is installed.
 
 #include <csignal>
 #include <memory>

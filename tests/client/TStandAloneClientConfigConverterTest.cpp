@@ -154,10 +154,19 @@ TEST_F(TStandAloneClientConfigConverterTest, FrameRateAndBrightness)
         EXPECT_EQ(options().getBoolOption(EClientOption::FrameRateLimitEnabled), row.enabled);
         EXPECT_EQ(options().getIntOption(EClientOption::FrameRateLimit), row.limit);
     }
-    convert("BasicBrightness = 64");
-    EXPECT_FLOAT_EQ(options().getFloatOption(EClientOption::LightAmbientLevel), 0.5f);
-    convert("BasicBrightness = bright");
-    EXPECT_FLOAT_EQ(options().getFloatOption(EClientOption::LightAmbientLevel), 0.0f);
+    // The brightness lands in the range the options file accepts, so that the next start reads what was imported.
+    const struct {
+        const char* line;
+        float level;
+    } brightnessRows[] = { { "BasicBrightness = 64", 0.5f }, { "BasicBrightness = bright", 0.0f },
+        { "BasicBrightness = 614", 1.0f }, { "BasicBrightness = -20", 0.0f }, { "BasicBrightness = nan", 0.0f },
+        { "BasicBrightness = 1e300", 1.0f } };
+    for (const auto& row : brightnessRows) {
+        SCOPED_TRACE(row.line);
+        convert("BasicBrightness = 100");
+        convert(row.line);
+        EXPECT_FLOAT_EQ(options().getFloatOption(EClientOption::LightAmbientLevel), row.level);
+    }
 }
 
 TEST_F(TStandAloneClientConfigConverterTest, CommentsMalformedAndUnknownLinesChangeNothing)

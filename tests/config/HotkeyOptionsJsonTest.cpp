@@ -116,6 +116,21 @@ TEST(HotkeyOptionsJson, SetsSkipMalformedElementsAndAlwaysHaveBothLists)
     EXPECT_TRUE(empty.showStaticHotkeysFirst);
 }
 
+TEST(HotkeyOptionsJson, AKeyTextThatCannotBeReadCostsOnlyItsOwnBindingAndIsNeverWrittenAsEmpty)
+{
+    quarn::testsupport::TLogMessageCollector warnings(QtWarningMsg);
+    const THotkeyOptions options = readHotkeyOptions(json(R"({"hotkeySets": {"Mine": {
+        "chatOff": [{"keysequence": "Ctrl+Blorp", "actionsetting": {"action": "Copy"}},
+                    {"keysequence": "Zorble", "actionsetting": {"action": "Logout"}},
+                    {"keysequence": "", "actionsetting": {"action": "ToggleBattlelist"}},
+                    {"keysequence": "F3", "actionsetting": {"action": "Copy"}}]}}})"));
+    const THotkeyBindingList& bindings = options.hotkeySets.at("Mine").bindingLists.at(HOTKEY_CHAT_MODE_OFF);
+    EXPECT_EQ(keysAndActions(bindings), (std::vector<std::pair<QString, QString>> { { "F3", "Copy" } }));
+    EXPECT_TRUE(warnings.text().contains("Hotkey key 'Ctrl+Blorp' cannot be read; its binding is left out."));
+    EXPECT_TRUE(warnings.text().contains("Hotkey key 'Zorble' cannot be read"));
+    EXPECT_EQ(readHotkeyOptions(writeHotkeyOptions(options)) == options, true);
+}
+
 TEST(HotkeyOptionsJson, UnknownActionNamesAreLeftOutInsteadOfFailing)
 {
     const THotkeyOptions options = readHotkeyOptions(json(R"({"hotkeySets": {"Mine": {

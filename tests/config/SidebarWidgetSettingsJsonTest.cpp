@@ -45,9 +45,7 @@ TEST(SidebarWidgetSettingsJson, BattleListRecordsReadDefaultsAndRoundTrip)
     settings.filters = { 6, 0, 10 };
     setBattleListSortKey(settings, 5);
     const TBattleListSettingsMap lists { { 3, settings }, { 254, TBattleListSettings() } };
-    TBattleListSettingsMap expected = lists;
-    expected[254].sortOrder = { 0, 0 };
-    EXPECT_EQ(readBattleLists(writeBattleLists(lists)), expected);
+    EXPECT_EQ(readBattleLists(writeBattleLists(lists)), lists);
 
     const TBattleListSettingsMap byKeys = readBattleLists(json(R"({"abc": {"name": "a"}, "257": {"name": "b"}})"));
     ASSERT_EQ(byKeys.size(), 2u);

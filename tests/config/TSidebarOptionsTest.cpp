@@ -68,10 +68,9 @@ TEST(TSidebarOptions, ASectionRoundTripsThroughAnotherObject)
 
     TSidebarOptions read;
     read.loadSection(QJsonDocument::fromJson(QJsonDocument(written.saveSection()).toJson()).object());
-    // A fresh list's sort order [0] reads back as [0, 0]; from then on the section is stable.
-    TSidebarOptions again;
-    again.loadSection(read.saveSection());
-    EXPECT_EQ(again.saveSection(), read.saveSection());
+    // Already the first save reads back as it was written, the fresh special lists included.
+    EXPECT_EQ(read.saveSection(), written.saveSection());
+    EXPECT_EQ(read.battleListsOptions(), written.battleListsOptions());
     EXPECT_EQ(read.sidebarPanelsManagerOptions(), written.sidebarPanelsManagerOptions());
     EXPECT_EQ(read.sidebarPanelsOptions(), written.sidebarPanelsOptions());
     EXPECT_EQ(read.skillsWidgetOptions(), written.skillsWidgetOptions());
@@ -97,6 +96,47 @@ TEST(TSidebarOptions, LoadingKeepsExactlyOneSpecialListOfEachKind)
     EXPECT_FALSE(lists.at(30).isPrimary);
     EXPECT_TRUE(lists.at(253).isPartyView);
     EXPECT_EQ(options.primaryBattleListOptions().name, "lower");
+}
+
+TEST(TSidebarOptions, AFreshSpecialListMovesAStoredListAsideInsteadOfOverwritingIt)
+{
+    const struct {
+        const char* lists;
+        std::map<int, QString> names; // instance: name ("" for a fresh list)
+        int primary;
+        int partyView;
+    } cases[] = {
+        // The primary list under the party view's number goes to its own number.
+        { R"({"253": {"isPrimary": true, "name": "main"}})", { { 253, "" }, { 254, "main" } }, 254, 253 },
+        // The party view under the primary's number goes to its own number.
+        { R"({"254": {"isPartyView": true, "name": "party"}})", { { 253, "party" }, { 254, "" } }, 254, 253 },
+        // With the own number taken, or for a plain list, the lowest free number.
+        { R"({"253": {"isPrimary": true, "name": "main"}, "254": {"name": "plain"}, "0": {"name": "zero"}})",
+            { { 0, "zero" }, { 1, "main" }, { 253, "" }, { 254, "plain" } }, 1, 253 },
+        { R"({"254": {"name": "plain"}, "253": {"isPartyView": true, "name": "party"}})",
+            { { 0, "plain" }, { 253, "party" }, { 254, "" } }, 254, 253 },
+        // Swapped special lists stay where they are.
+        { R"({"253": {"isPrimary": true, "name": "main"}, "254": {"isPartyView": true, "name": "party"}})",
+            { { 253, "main" }, { 254, "party" } }, 253, 254 },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.lists);
+        TSidebarOptions options;
+        options.loadSection(QJsonObject { { "battleListsOptions", json(testCase.lists) } });
+        std::map<int, QString> names;
+        int primary = -1;
+        int partyView = -1;
+        for (const auto& [instance, settings] : options.battleListsOptions()) {
+            names[instance] = settings.name;
+            if (settings.isPrimary)
+                primary = instance;
+            if (settings.isPartyView)
+                partyView = instance;
+        }
+        EXPECT_EQ(names, testCase.names);
+        EXPECT_EQ(primary, testCase.primary);
+        EXPECT_EQ(partyView, testCase.partyView);
+    }
 }
 
 TEST(TSidebarOptions, LoadKeepsMembersForMissingOrWrongKeysAndOnlyNamesUnknownWordsAsZero)

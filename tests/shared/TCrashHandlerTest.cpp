@@ -12,9 +12,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -356,19 +360,58 @@ TEST_F(TCrashHandlerStackOverflowTest, OnTheMainThreadWritesTheDump)
     expectStackOverflowDump();
 }
 
-TEST_F(TCrashHandlerStackOverflowTest, OnAWorkerThreadWritesTheDump)
+// Worker threads do nothing of their own for it: every thread start gives the thread its signal stack.
+TEST_F(TCrashHandlerStackOverflowTest, OnEveryKindOfWorkerThreadWritesTheDump)
 {
-    EXPECT_EXIT(
-        {
-            handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
-            handler.install("13.11", directory);
-            handler.setPassExceptionsOn(false);
-            std::thread worker([] {
-                shared::TAlternateSignalStack::ensureForCurrentThread();
-                overflowTheStack(0);
-            });
-            worker.join();
-        },
-        ::testing::ExitedWithCode(128 + SIGSEGV), "");
-    expectStackOverflowDump();
+    const struct {
+        const char* name;
+        std::function<void()> runOnWorker;
+    } starters[] = {
+        { "QThread",
+            [] {
+                std::unique_ptr<QThread> thread(QThread::create([] { overflowTheStack(0); }));
+                thread->start();
+                thread->wait();
+            } },
+        { "QThreadPool",
+            [] {
+                QThreadPool pool;
+                pool.start([] { overflowTheStack(0); });
+                pool.waitForDone();
+            } },
+        { "std::thread", [] { std::thread([] { overflowTheStack(0); }).join(); } },
+    };
+    for (const auto& starter : starters) {
+        SCOPED_TRACE(starter.name);
+        for (const QString& file : QDir(directory).entryList(QDir::Files))
+            QFile::remove(QDir(directory).filePath(file));
+        EXPECT_EXIT(
+            {
+                handler.setSessionDumpProvider([] { return QByteArray("recorded session"); });
+                handler.install("13.11", directory);
+                handler.setPassExceptionsOn(false);
+                starter.runOnWorker();
+            },
+            ::testing::ExitedWithCode(128 + SIGSEGV), "");
+        expectStackOverflowDump();
+    }
+}
+
+TEST(TAlternateSignalStack, EveryStartedThreadHasOneOfItsOwn)
+{
+    // The size tells ours from a sanitizer's.
+    const auto ownStack = [] {
+        stack_t stack {};
+        const bool ours = ::sigaltstack(nullptr, &stack) == 0 && !(stack.ss_flags & SS_DISABLE)
+            && stack.ss_size == shared::TAlternateSignalStack::stackSize;
+        return ours ? stack.ss_sp : nullptr;
+    };
+    void* first = nullptr;
+    void* second = nullptr;
+    std::thread([&] { first = ownStack(); }).join();
+    std::unique_ptr<QThread> thread(QThread::create([&] { second = ownStack(); }));
+    thread->start();
+    thread->wait();
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, nullptr);
 }
