@@ -6,6 +6,7 @@
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
@@ -15,6 +16,7 @@
 #include "qmlcomponents/TQuarnObjectCreatorQmlService.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "qmlcomponents/TRenderDriver.h"
+#include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTextHelperQmlService.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
@@ -116,6 +118,8 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker"),
         creatable<renderer::TLightmapPaintedItem>("LightMap"),
         creatable<worldmap::TWorldMapQuickItem>("WorldMap"),
+        creatable<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer"),
+        creatable<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer"),
         uncreatable<TAppearanceInstanceInfoQmlType>(
             "AppearanceInstance", "can not instantiate AppearanceInstance in qml"),
         creatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance"),
