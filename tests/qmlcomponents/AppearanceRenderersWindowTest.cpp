@@ -7,7 +7,12 @@
 namespace quarn::qmlcomponents::tests {
 namespace {
 
-TEST(AppearanceRenderersWindow, ShowsObjectsAndOutfitsWhereTheyBelong)
+// The ui tests build this file too; their suite name keeps the two runs apart in CTest.
+#ifndef QUARN_APPEARANCE_WINDOW_SUITE
+#define QUARN_APPEARANCE_WINDOW_SUITE AppearanceRenderersWindow
+#endif
+
+TEST(QUARN_APPEARANCE_WINDOW_SUITE, ShowsObjectsAndOutfitsWhereTheyBelong)
 {
     using TScene = TAppearanceRendererScene;
     TScene scene;
@@ -60,3 +65,5 @@ TEST(AppearanceRenderersWindow, ShowsObjectsAndOutfitsWhereTheyBelong)
 
 } // namespace
 } // namespace quarn::qmlcomponents::tests
+
+#undef QUARN_APPEARANCE_WINDOW_SUITE
