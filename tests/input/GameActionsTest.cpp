@@ -73,6 +73,7 @@
 #include "input/TGameActionOpenTournamentDialog.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionOpenUrl.h"
+#include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionQuickLoot.h"
 #include "input/TGameActionQuitGame.h"
@@ -231,6 +232,8 @@ std::vector<TClassRow> classRows()
         { "TGameActionGatherAll", 304, [=] { return std::make_shared<TGameActionGatherAll>(location, location); } },
         { "TGameActionSmartClick", 198,
             [=] { return std::make_shared<TGameActionSmartClick>(std::make_shared<TGameActionSimple>(192)); } },
+        { "TGameActionPlayerMovementIntent", 41,
+            [=] { return makeWalkToCoordinateAction(quarn::worldmap::TWorldMapCoordinate(3, 4, 7), false); } },
         { "TGameActionGetChatChannelList", 42, [=] { return std::make_shared<TGameActionGetChatChannelList>(); } },
         { "TGameActionToggleMounted", 66, [=] { return std::make_shared<TGameActionToggleMounted>(); } },
         { "TGameActionSetCurrentChatChannelInputText", 69,
