@@ -38,7 +38,7 @@ constexpr uint8_t wholeStackCount = 255;
 
 // The messages that name one object by its place and identity.
 template <typename TMessage>
-TMessage makeObjectMessage(const protocol::TGameActionContextHelper& contextHelper,
+TMessage makeGenericObjectMessage(const protocol::TGameActionContextHelper& contextHelper,
     const std::shared_ptr<IGameActionContext>& locationContext,
     const std::shared_ptr<IGameActionContext>& objectContext)
 {
@@ -48,19 +48,19 @@ TMessage makeObjectMessage(const protocol::TGameActionContextHelper& contextHelp
     return message;
 }
 
-void setProtocolCoordinate(protobuf::protocol::Coordinate& target, const worldmap::TWorldMapCoordinate& coordinate)
+void fillGenericCoordinate(protobuf::protocol::Coordinate& target, const worldmap::TWorldMapCoordinate& coordinate)
 {
     target.set_x(static_cast<uint32_t>(coordinate.x));
     target.set_y(static_cast<uint32_t>(coordinate.y));
     target.set_z(static_cast<uint32_t>(coordinate.z));
 }
 
-template <typename TAction> std::shared_ptr<TAction> castGameAction(const std::shared_ptr<IGameAction>& action)
+template <typename TAction> std::shared_ptr<TAction> castGenericAction(const std::shared_ptr<IGameAction>& action)
 {
     return std::dynamic_pointer_cast<TAction>(action);
 }
 
-bool anyOptionOn(const config::TClientOptions& options, std::initializer_list<EClientOption> ids)
+bool anyHudPartShown(const config::TClientOptions& options, std::initializer_list<EClientOption> ids)
 {
     for (const EClientOption id : ids)
         if (options.getBoolOption(id))
@@ -68,7 +68,7 @@ bool anyOptionOn(const config::TClientOptions& options, std::initializer_list<EC
     return false;
 }
 
-void invertOption(config::TClientOptions& options, EClientOption id)
+void invertBoolOption(config::TClientOptions& options, EClientOption id)
 {
     options.setBoolOption(id, !options.getBoolOption(id));
 }
@@ -90,51 +90,51 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> ac
     switch (action->getType()) {
     case 3:
     case 26:
-        if (auto use = castGameAction<TGameActionUse>(action))
+        if (auto use = castGenericAction<TGameActionUse>(action))
             handleUseAction(std::move(use));
         break;
     case 9:
-        if (auto look = castGameAction<TGameActionLook>(action))
+        if (auto look = castGenericAction<TGameActionLook>(action))
             handleLookAction(std::move(look));
         break;
     case 20:
     case 21:
-        if (auto wrap = castGameAction<TGameActionUse>(action))
+        if (auto wrap = castGenericAction<TGameActionUse>(action))
             handleWrapAndUnwrapAction(std::move(wrap));
         break;
     case 22:
-        if (auto rotate = castGameAction<TGameActionRotate>(action))
+        if (auto rotate = castGenericAction<TGameActionRotate>(action))
             handleRotateAction(std::move(rotate));
         break;
     case 23:
-        if (auto socket = castGameAction<TGameActionConfigureShowOffSocket>(action))
+        if (auto socket = castGenericAction<TGameActionConfigureShowOffSocket>(action))
             handleConfigureShowOffSocketAction(std::move(socket));
         break;
     case 24:
-        if (auto teleport = castGameAction<TGameActionTeleportToCoordinate>(action))
+        if (auto teleport = castGenericAction<TGameActionTeleportToCoordinate>(action))
             handleTeleportToCoordinateAction(std::move(teleport));
         break;
     case 25:
-        if (auto browse = castGameAction<TGameActionBrowseField>(action))
+        if (auto browse = castGenericAction<TGameActionBrowseField>(action))
             handleBrowseFieldAction(std::move(browse));
         break;
     case 29:
-        if (auto moveUp = castGameAction<TGameActionMoveUp>(action))
+        if (auto moveUp = castGenericAction<TGameActionMoveUp>(action))
             handleMoveUpAction(std::move(moveUp));
         break;
     case 68:
-        if (auto quit = castGameAction<TGameActionQuitGame>(action))
+        if (auto quit = castGenericAction<TGameActionQuitGame>(action))
             handleQuitGameAction(std::move(quit));
         break;
     case 101:
         handleToggleCreatureHudsVisibleGameAction();
         break;
     case 145:
-        if (auto change = castGameAction<TGameActionChangeCharacter>(action))
+        if (auto change = castGenericAction<TGameActionChangeCharacter>(action))
             handleChangeCharacterAction(std::move(change));
         break;
     case 156:
-        if (auto thanks = castGameAction<TGameActionThankYou>(action))
+        if (auto thanks = castGenericAction<TGameActionThankYou>(action))
             handleThankYouAction(std::move(thanks));
         break;
     case 165:
@@ -145,11 +145,11 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> ac
         break;
     case 198:
         // The wrapped action goes out as it is, to whichever handler serves it.
-        if (const auto smartClick = castGameAction<TGameActionSmartClick>(action))
+        if (const auto smartClick = castGenericAction<TGameActionSmartClick>(action))
             emit publishGameAction(smartClick->getDefaultAction());
         break;
     case 231:
-        if (auto balance = castGameAction<TGameActionRequestResourceBalance>(action))
+        if (auto balance = castGenericAction<TGameActionRequestResourceBalance>(action))
             handleRequestResourceBalanceAction(std::move(balance));
         break;
     case 303:
@@ -162,13 +162,13 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> ac
 
 void TGenericGameActionHandler::handleLookAction(std::shared_ptr<TGameActionLook> action)
 {
-    emit sendLook(makeObjectMessage<protobuf::protocol::GameclientMessageLook>(
+    emit sendLook(makeGenericObjectMessage<protobuf::protocol::GameclientMessageLook>(
         *m_contextHelper, action->getLocationContext(), action->getObjectContext()));
 }
 
 void TGenericGameActionHandler::handleUseAction(std::shared_ptr<TGameActionUse> action)
 {
-    auto message = makeObjectMessage<protobuf::protocol::GameclientMessageUseObject>(
+    auto message = makeGenericObjectMessage<protobuf::protocol::GameclientMessageUseObject>(
         *m_contextHelper, action->getLocationContext(), action->getObjectContext());
     if (action->getType() == 3)
         message.set_container_index(noContainerWindow);
@@ -184,7 +184,7 @@ void TGenericGameActionHandler::handleBrowseFieldAction(std::shared_ptr<TGameAct
     if (!field)
         return;
     protobuf::protocol::GameclientMessageBrowseField message;
-    setProtocolCoordinate(*message.mutable_coordinate(), field->getCoordinate());
+    fillGenericCoordinate(*message.mutable_coordinate(), field->getCoordinate());
     emit sendBrowseField(message);
 }
 
@@ -203,20 +203,21 @@ void TGenericGameActionHandler::handleMoveUpAction(std::shared_ptr<TGameActionMo
 void TGenericGameActionHandler::handleWrapAndUnwrapAction(std::shared_ptr<TGameActionUse> action)
 {
     // One message for both: the server decides by the object's state.
-    emit sendToggleWrapState(makeObjectMessage<protobuf::protocol::GameclientMessageToggleWrapState>(
+    emit sendToggleWrapState(makeGenericObjectMessage<protobuf::protocol::GameclientMessageToggleWrapState>(
         *m_contextHelper, action->getLocationContext(), action->getObjectContext()));
 }
 
 void TGenericGameActionHandler::handleConfigureShowOffSocketAction(
     std::shared_ptr<TGameActionConfigureShowOffSocket> action)
 {
-    emit sendConfigureShowOffSocket(makeObjectMessage<protobuf::protocol::GameclientMessageConfigureShowOffSocket>(
-        *m_contextHelper, action->getLocationContext(), action->getObjectContext()));
+    emit sendConfigureShowOffSocket(
+        makeGenericObjectMessage<protobuf::protocol::GameclientMessageConfigureShowOffSocket>(
+            *m_contextHelper, action->getLocationContext(), action->getObjectContext()));
 }
 
 void TGenericGameActionHandler::handleRotateAction(std::shared_ptr<TGameActionRotate> action)
 {
-    emit sendTurnObject(makeObjectMessage<protobuf::protocol::GameclientMessageTurnObject>(
+    emit sendTurnObject(makeGenericObjectMessage<protobuf::protocol::GameclientMessageTurnObject>(
         *m_contextHelper, action->getLocationContext(), action->getObjectContext()));
 }
 
@@ -269,17 +270,17 @@ void TGenericGameActionHandler::handleTeleportToCoordinateAction(
     std::shared_ptr<TGameActionTeleportToCoordinate> action)
 {
     protobuf::protocol::GameclientMessageTeleport message;
-    setProtocolCoordinate(*message.mutable_coordinate(), action->getCoordinate());
+    fillGenericCoordinate(*message.mutable_coordinate(), action->getCoordinate());
     emit sendTeleport(message);
 }
 
 void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
 {
     config::TClientOptions& options = *m_clientOptions;
-    const bool playerParts = anyOptionOn(options,
+    const bool playerParts = anyHudPartShown(options,
         { EClientOption::PlayerShowName, EClientOption::PlayerShowHealth, EClientOption::PlayerShowMana,
             EClientOption::PlayerShowMarks });
-    const bool creatureParts = anyOptionOn(options,
+    const bool creatureParts = anyHudPartShown(options,
         { EClientOption::CreatureShowName, EClientOption::CreatureShowHealth, EClientOption::CreatureShowMarks,
             EClientOption::CreatureShowNpcIcon });
     if (playerParts && creatureParts) {
@@ -288,18 +289,18 @@ void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
             options.setBoolOption(EClientOption::PlayerHudEnabled, false);
         } else {
             options.setBoolOption(EClientOption::PlayerHudEnabled, true);
-            invertOption(options, EClientOption::CreatureHudEnabled);
+            invertBoolOption(options, EClientOption::CreatureHudEnabled);
         }
     } else if (playerParts) {
-        invertOption(options, EClientOption::PlayerHudEnabled);
+        invertBoolOption(options, EClientOption::PlayerHudEnabled);
     } else if (creatureParts) {
-        invertOption(options, EClientOption::CreatureHudEnabled);
+        invertBoolOption(options, EClientOption::CreatureHudEnabled);
     }
 }
 
 void TGenericGameActionHandler::handleToggleDailyRemainingTournamentPlaytimeIndicator()
 {
-    invertOption(*m_clientOptions, EClientOption::ShowDailyRemainingTournamentPlaytimeIndicator);
+    invertBoolOption(*m_clientOptions, EClientOption::ShowDailyRemainingTournamentPlaytimeIndicator);
 }
 
 void TGenericGameActionHandler::handleToggleSoundGameAction()
