@@ -297,6 +297,35 @@ TEST_F(LiveSessionFixture, ASecondLoginSuccessRestartsOnlyThePingState)
     EXPECT_FALSE(session->getPlayerCreature().expired());
 }
 
+TEST_F(LiveSessionFixture, ASecondConnectionThatDropsComesBackWithinTheSession)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    peers::TPeerPlayerCreature odile;
+    odile.id = liveSessionPlayerId;
+    odile.name = "Odile Fenwright";
+    odile.lookType = 131;
+    world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
+
+    world.send(peers::readyForSecondaryConnection("tide-lantern-3"));
+    ASSERT_TRUE(tickUntil([&] { return world.secondaryLogins().size() == 1; }, 50));
+    ASSERT_TRUE(tickUntil([&] { return session->getConnectionState() == network::EConnectionsUsed::Both; }));
+    EXPECT_EQ(world.secondaryLogins().front().serverText, "tide-lantern-3");
+
+    world.connectionOn(false)->drop();
+    ASSERT_TRUE(tickUntil([&] { return session->getConnectionState() == network::EConnectionsUsed::Primary; }, 50));
+    ASSERT_TRUE(tickUntil([&] { return world.secondaryLogins().size() == 2; }, 50)) << "reconnected after back-off";
+    ASSERT_TRUE(tickUntil([&] { return session->getConnectionState() == network::EConnectionsUsed::Both; }));
+
+    // The answer goes out on every connection that is logged in.
+    world.send(peers::ping(), peers::TPeerGameWorld::ESendTo::Unprotected);
+    EXPECT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_PINGBACK) >= 1; }));
+    EXPECT_EQ(events, QStringList({ "connected", "challenge", "configurationLoaded", "rampUpFinished" }))
+        << "no disconnect, no second challenge, ramp-up or configuration load";
+    EXPECT_FALSE(session->getPlayerCreature().expired());
+    EXPECT_EQ(world.logins().size(), 1);
+}
+
 TEST(LiveSession, RefusesStartParametersOfAnotherKind)
 {
     TGameSessionTestEnvironment env;
