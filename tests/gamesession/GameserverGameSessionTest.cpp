@@ -12,12 +12,14 @@
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
 #include "support/peers/PeerServerMessages.h"
+#include "support/peers/PeerWire.h"
 #include "support/peers/TLocalGameServer.h"
 #include "support/peers/TPeerGameWorld.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace quarn::game::tests {
 namespace {
@@ -325,6 +327,36 @@ TEST_F(LiveSessionFixture, ASecondConnectionThatDropsComesBackWithinTheSession)
     EXPECT_FALSE(session->getPlayerCreature().expired());
     EXPECT_EQ(world.logins().size(), 1);
 }
+
+// How the link to the server can end without the session asking for it, and the text the
+// game client is given.
+struct TLinkEnd {
+    const char* name;
+    std::function<void(peers::TPeerGameWorld&)> end;
+    const char* error;
+};
+
+class LiveSessionLinkEnds : public LiveSessionFixture, public ::testing::WithParamInterface<TLinkEnd> { };
+
+TEST_P(LiveSessionLinkEnds, ReachTheClientAsOneErrorAndOneDisconnect)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    GetParam().end(world);
+    ASSERT_TRUE(tickUntil([&] { return events.contains("disconnected"); }, 50));
+    tickFor(10000);
+    EXPECT_EQ(events,
+        QStringList({ "connected", "challenge", QString("connectionError:") + GetParam().error, "disconnected" }));
+    EXPECT_EQ(session->getConnectionState(), network::EConnectionsUsed::None);
+    EXPECT_EQ(server.connections().size(), 1) << "the session does not connect again by itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionLinkEnds,
+    ::testing::Values(TLinkEnd { "ServerCloses", [](peers::TPeerGameWorld& world) { world.connectionOn(true)->drop(); },
+                          "The remote host closed the connection" },
+        TLinkEnd { "BrokenFrame",
+            [](peers::TPeerGameWorld& world) { world.sendRaw(peers::frameWithLength(3, 9, "abc")); },
+            "frame length 3 is below the 4 bytes of its header word" }),
+    [](const ::testing::TestParamInfo<TLinkEnd>& info) { return std::string(info.param.name); });
 
 TEST(LiveSession, RefusesStartParametersOfAnotherKind)
 {
