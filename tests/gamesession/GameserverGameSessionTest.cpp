@@ -358,6 +358,41 @@ INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionLinkEnds,
             "frame length 3 is below the 4 bytes of its header word" }),
     [](const ::testing::TestParamInfo<TLinkEnd>& info) { return std::string(info.param.name); });
 
+struct TBadLoginReply {
+    const char* name;
+    uint8_t worldType;
+    uint8_t tournamentType;
+    const char* refusedValue;
+};
+
+class LiveSessionBadLoginReplies : public LiveSessionFixture,
+                                   public ::testing::WithParamInterface<TBadLoginReply> { };
+
+TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
+{
+    session->connectToGameserver();
+    ASSERT_TRUE(tickUntil([&] { return world.logins().size() == 1; }));
+    peers::TPeerLoginSuccess reply = liveSessionLoginSuccess();
+    reply.worldType = GetParam().worldType;
+    reply.tournamentType = GetParam().tournamentType;
+    world.send(peers::loginSuccess(reply));
+    ASSERT_TRUE(tickUntil([&] { return events.contains("disconnected"); }, 50));
+
+    ASSERT_EQ(events.size(), 4) << events.join(" | ").toStdString();
+    EXPECT_EQ(events.mid(0, 2), QStringList({ "connected", "challenge" }));
+    const QString error = events.at(2);
+    EXPECT_TRUE(error.startsWith("connectionError:The game server's login reply cannot be used:"))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(GetParam().refusedValue)) << error.toStdString();
+    EXPECT_EQ(events.at(3), "disconnected");
+    EXPECT_FALSE(session->getLoginProtocolMessageHandler()->isGameLoginSuccessful());
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
+    ::testing::Values(TBadLoginReply { "WorldType", 9, 0, "value 9 is not declared in EPvpType" },
+        TBadLoginReply { "TournamentType", 2, 3, "value 3 is not declared in EWorldTournamentType" }),
+    [](const ::testing::TestParamInfo<TBadLoginReply>& info) { return std::string(info.param.name); });
+
 TEST(LiveSession, RefusesStartParametersOfAnotherKind)
 {
     TGameSessionTestEnvironment env;
