@@ -59,11 +59,7 @@ TGameserverGameSession::TGameserverGameSession(std::shared_ptr<shared::TQuarnFil
 {
 }
 
-TGameserverGameSession::~TGameserverGameSession()
-{
-    // The receive and send steps refer to objects released below; no signal may reach them then.
-    m_connectionKeeper.disconnectAll();
-}
+TGameserverGameSession::~TGameserverGameSession() = default;
 
 void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {

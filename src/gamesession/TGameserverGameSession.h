@@ -88,7 +88,8 @@ private:
     authentication::TGameserverLoginRequestData m_loginRequestData;
     std::shared_ptr<network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
-    // The receive and send steps of the network stack, cut by shutdown.
+    // The receive and send steps of the network stack, cut by shutdown. Released first, so no
+    // signal reaches them while the objects they use are released.
     ::shared::TQtConnectionManager m_connectionKeeper;
 };
 
