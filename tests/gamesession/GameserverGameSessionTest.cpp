@@ -77,7 +77,11 @@ protected:
             [this] { events.append("configurationLoaded"); });
     }
 
-    void TearDown() override { session->shutdown(); }
+    void TearDown() override
+    {
+        if (session)
+            session->shutdown();
+    }
 
     template <class Signal> void record(Signal signal, const char* name)
     {
@@ -326,6 +330,15 @@ TEST_F(LiveSessionFixture, ASecondConnectionThatDropsComesBackWithinTheSession)
         << "no disconnect, no second challenge, ramp-up or configuration load";
     EXPECT_FALSE(session->getPlayerCreature().expired());
     EXPECT_EQ(world.logins().size(), 1);
+}
+
+TEST_F(LiveSessionFixture, ASessionDroppedWhileConnectedClosesItsSockets)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    world.send(peers::ping() + peers::worldEntered());
+    session.reset();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !world.connectionOn(true)->isOpen(); }));
+    EXPECT_EQ(events, QStringList({ "connected", "challenge" }));
 }
 
 // How the link to the server can end without the session asking for it, and the text the
