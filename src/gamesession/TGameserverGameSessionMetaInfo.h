@@ -1,6 +1,7 @@
 #pragma once
 // The start parameters of a live session on a game server.
 
+#include "authentication/TGameserverLoginRequestData.h"
 #include "gamesession/TGameSessionMetaInfo.h"
 
 namespace quarn::game {
@@ -10,6 +11,9 @@ public:
     static constexpr int32_t Kind = 0;
 
     int32_t getSessionKind() const override;
+
+    // The credentials and the chosen character's world that the session logs in with.
+    authentication::TGameserverLoginRequestData loginRequestData;
 };
 
 } // namespace quarn::game

@@ -3,6 +3,7 @@
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "network/TProtocolServerPacketProcessor.h"
+#include "protocol/TGameserverMessageException.h"
 
 #include <QString>
 #include <exception>
@@ -34,6 +35,13 @@ void TServerPacketForwarder::operator()(const TGameserverNetworkPacket& packet)
     }
     try {
         m_pServerPacketProcessor->processPacket(plain);
+    } catch (const protocol::TGameserverMessageException& error) {
+        // Without its login reply the session would wait for a game that never starts.
+        if (error.messageType() == protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS) {
+            m_StreamBroken = true;
+            m_pDualConnection->disconnectFromHost(
+                QString("The game server's login reply cannot be used: %1").arg(QString::fromUtf8(error.what())));
+        }
     } catch (const std::exception&) {
         // Already logged with the packet, whose unread bytes are gone: the next packet
         // starts on a message boundary.

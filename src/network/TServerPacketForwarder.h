@@ -2,7 +2,7 @@
 // The live session's receive step for each packet the sequence flow passes on: decrypt
 // and inflate it, then decode and dispatch its messages. It is the one place where the
 // faults of received data stop: a fault of the byte stream ends the connection, a fault of
-// one message drops the rest of its packet only.
+// one message drops the rest of its packet only (the login reply excepted).
 
 #include "network/TGameserverNetworkPacket.h"
 
@@ -26,7 +26,8 @@ public:
     // Works on a copy of the packet. A packet that cannot be decrypted or inflated closes the
     // dual connection with the reason (error and disconnected follow once) and every later
     // packet is ignored; a message that cannot be decoded or handled has been logged and its
-    // packet's remaining bytes dropped by the packet processor, and the next packet goes on.
+    // packet's remaining bytes dropped by the packet processor, and the next packet goes on;
+    // only a login reply that cannot be taken in closes the connection the same way.
     void operator()(const TGameserverNetworkPacket& packet);
 
 private:

@@ -4,6 +4,7 @@
 #include "protobuf/client_market.pb.h"
 #include "protocol/CheckedProtocolEnum.h"
 #include "protocol/ServerMessageReaders.h"
+#include "protocol/TGameserverMessageException.h"
 #include "protocol/WorldMessageReaders.h"
 
 #include <QString>
@@ -166,11 +167,12 @@ std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::readServerM
     try {
         read(*this, *message);
     } catch (const std::exception& error) {
-        throw std::runtime_error(QString("%1 (opcode %2): %3")
-                                     .arg(QString::fromStdString(EGameserverMessageType_Name(type)))
-                                     .arg(opcode)
-                                     .arg(QString::fromUtf8(error.what()))
-                                     .toStdString());
+        throw TGameserverMessageException(type,
+            QString("%1 (opcode %2): %3")
+                .arg(QString::fromStdString(EGameserverMessageType_Name(type)))
+                .arg(opcode)
+                .arg(QString::fromUtf8(error.what()))
+                .toStdString());
     }
     return message;
 }

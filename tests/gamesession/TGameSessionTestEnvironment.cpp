@@ -47,6 +47,12 @@ std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
         clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
 }
 
+std::shared_ptr<TGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
+{
+    return std::make_shared<TGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
+}
+
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeInitializedSession()
 {
     std::shared_ptr<TTestGameSession> session = makeSession();

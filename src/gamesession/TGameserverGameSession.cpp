@@ -1,0 +1,299 @@
+#include "gamesession/TGameserverGameSession.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "authentication/TGameserverLoginProcessController.h"
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamesession/TPlayerGameActionHandler.h"
+#include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "network/TClientMessageSender.h"
+#include "network/TDualConnectionInfo.h"
+#include "network/TGameserverDualConnection.h"
+#include "network/TGameserverNetworkPacketConnection.h"
+#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "network/TGameserverNetworkPacketSequenceFlowProcessor.h"
+#include "network/TGameserverTCPConnection.h"
+#include "network/TNetworkQualityProtocolMessageHandler.h"
+#include "network/TProtocolClientMessageProcessor.h"
+#include "network/TProtocolServerMessageProcessor.h"
+#include "network/TProtocolServerPacketProcessor.h"
+#include "network/TServerPacketForwarder.h"
+#include "network/TUnencryptedRawMessageStream.h"
+#include "protocol/TProtobufClientMessageTranslator.h"
+#include "protocol/TProtobufObjectPositionHelper.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "protocol/TProtocolReader.h"
+#include "protocol/TProtocolWriter.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "shared/TCompressionHelper.h"
+#include "shared/THashHelper.h"
+#include "shared/TIODeviceReader.h"
+#include "shared/TIODeviceWriter.h"
+#include "shared/TRsaHelper.h"
+
+#include <QTcpSocket>
+
+namespace quarn::game {
+
+TGameserverGameSession::TGameserverGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<sound::TSoundController> pSoundController,
+    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
+    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
+        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
+        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
+        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    , m_pAuthenticationAndEncryptionInfo(std::make_shared<authentication::TAuthenticationAndEncryptionInfo>())
+{
+}
+
+TGameserverGameSession::~TGameserverGameSession() = default;
+
+void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    const std::shared_ptr<TGameserverGameSessionMetaInfo> pLiveMetaInfo
+        = requireMetaInfoKind<TGameserverGameSessionMetaInfo>(pMetaInfo);
+
+    createStorages(pMetaInfo);
+    // The character's configuration is saved, and the entering character's loaded, when its
+    // creature appears; the same character again (a reconnect) keeps what is loaded.
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
+        [this](const std::weak_ptr<creatures::TCreature>& pPlayer) {
+            if (const std::shared_ptr<creatures::TCreature> pCreature = pPlayer.lock())
+                m_pCharacterConfigurationManager->onPlayerCreatureLoaded(pCreature->getId());
+        });
+
+    createProtocolMessageHandlers();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    createNetworkStack();
+
+    m_loginRequestData = pLiveMetaInfo->loginRequestData;
+    m_pGameserverLoginProcessController = std::make_shared<authentication::TGameserverLoginProcessController>(
+        m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+
+    connectProtocolMessageQueue();
+    connectGameActions();
+}
+
+void TGameserverGameSession::createProtocolMessageHandlers()
+{
+    TGameSessionBase::createProtocolMessageHandlers();
+    m_pLoginProtocolMessageHandler
+        = std::make_shared<authentication::TLoginProtocolMessageHandler>(m_pAuthenticationAndEncryptionInfo);
+    m_pNetworkQualityProtocolMessageHandler
+        = std::make_shared<network::TNetworkQualityProtocolMessageHandler>(getClockService());
+
+    using authentication::TLoginProtocolMessageHandler;
+    TLoginProtocolMessageHandler* login = m_pLoginProtocolMessageHandler.get();
+    connect(login, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
+    connect(login, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
+    connect(login, &TLoginProtocolMessageHandler::gameLoginWaitMessage, this, &IGameSession::gameLoginWaitMessage);
+    connect(login, &TLoginProtocolMessageHandler::gameLoginChallengeMessage, this,
+        &IGameSession::gameLoginChallengeMessage);
+    connect(login, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, this,
+        &TGameserverGameSession::onGameReadyForSecondaryConnection);
+}
+
+void TGameserverGameSession::createNetworkStack()
+{
+    using namespace network;
+    const auto packetConnection = [] {
+        return std::make_shared<TGameserverNetworkPacketConnection>(
+            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>()));
+    };
+    const std::shared_ptr<TGameserverNetworkPacketConnection> pFirst = packetConnection();
+    const std::shared_ptr<TGameserverNetworkPacketConnection> pSecond = packetConnection();
+    m_pDualConnection = std::make_shared<TGameserverDualConnection>(
+        std::make_shared<TDualConnectionInfo>(TDualConnectionInfo::TConnections { pFirst, pSecond }),
+        getClockService(), m_pClientOptions);
+
+    const appearances::TSpecialAppearancesForProtocolParsing& specialAppearances
+        = m_pAppearancesManager->getSpecialAppearancesForProtocolParsing();
+    auto pIncomingStream = std::make_shared<TUnencryptedRawMessageStream>();
+    auto pServerTranslator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
+        std::make_shared<protocol::TProtocolReader>(
+            std::make_shared<quarn::shared::TIODeviceReader>(QDataStream::LittleEndian, pIncomingStream)),
+        specialAppearances);
+    // Unknown opcodes throw, so such a packet is logged and dropped instead of read on as garbage.
+    m_pServerMessageProcessor = std::make_shared<protocol::TProtocolServerMessageProcessor>(
+        pServerTranslator, m_pProtocolMessageQueue, true);
+    m_pServerPacketProcessor
+        = std::make_shared<protocol::TProtocolServerPacketProcessor>(pIncomingStream, m_pServerMessageProcessor);
+
+    auto pOutgoingStream = std::make_shared<TUnencryptedRawMessageStream>();
+    auto pRsaHelper = std::make_shared<::shared::TRsaHelper>();
+    pRsaHelper->setPublicKey(::shared::RsaPublicKeyModulus);
+    auto pClientTranslator = std::make_shared<protocol::TProtobufClientMessageTranslator>(
+        std::make_shared<protocol::TProtobufObjectPositionHelper>(), specialAppearances,
+        std::make_shared<protocol::TProtocolWriter>(
+            std::make_shared<quarn::shared::TIODeviceWriter>(QDataStream::LittleEndian, pOutgoingStream)),
+        pRsaHelper);
+    m_pClientMessageProcessor
+        = std::make_shared<protocol::TProtocolClientMessageProcessor>(pClientTranslator, pOutgoingStream);
+
+    m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
+    m_pRawDataProcessor = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(
+        m_pAuthenticationAndEncryptionInfo->getXteaHelper(), std::make_shared<::shared::TCompressionHelper>());
+
+    TGameserverDualConnection* dual = m_pDualConnection.get();
+    TGameserverNetworkPacketSequenceFlowProcessor* flow = m_pSequenceFlowProcessor.get();
+    protocol::TProtocolMessageQueue* queue = m_pProtocolMessageQueue.get();
+    connect(dual, &TGameserverDualConnection::packetReceived, flow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::handlePacket);
+    connect(dual, &TGameserverDualConnection::connectionsUsedChanged, flow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    m_connectionKeeper.addConnection(connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+        this, TServerPacketForwarder(m_pRawDataProcessor, m_pServerPacketProcessor, m_pDualConnection)));
+    connect(queue, &protocol::TProtocolMessageQueue::receivedMessage, flow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+        m_pNetworkQualityProtocolMessageHandler.get(), &TNetworkQualityProtocolMessageHandler::sendConnectionPingBack);
+    m_connectionKeeper.addConnection(connect(queue, &protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+        this, TClientMessageSender(m_pClientMessageProcessor, m_pRawDataProcessor, m_pDualConnection)));
+    connect(dual, &TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    connect(dual, &TGameserverDualConnection::connected, this, &IGameSession::connected);
+    connect(dual, &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
+}
+
+void TGameserverGameSession::connectProtocolMessageQueue()
+{
+    TGameSessionBase::connectProtocolMessageQueue();
+
+    using protocol::TProtocolMessageQueue;
+    TProtocolMessageQueue* queue = m_pProtocolMessageQueue.get();
+
+    using authentication::TLoginProtocolMessageHandler;
+    TLoginProtocolMessageHandler* login = m_pLoginProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedMessage, login,
+        &TLoginProtocolMessageHandler::handleGameserverMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginErrorMessage, login,
+        &TLoginProtocolMessageHandler::handleLoginErrorMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginWaitMessage, login,
+        &TLoginProtocolMessageHandler::handleLoginWaitMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginAdviceMessage, login,
+        &TLoginProtocolMessageHandler::handleLoginAdviceMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, login,
+        &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
+    connect(queue, &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, login,
+        &TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage);
+    connect(login, &TLoginProtocolMessageHandler::sendLoginMessage, queue, &TProtocolMessageQueue::sendLogin);
+    connect(login, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, queue,
+        &TProtocolMessageQueue::sendSecondaryLogin);
+
+    using network::TNetworkQualityProtocolMessageHandler;
+    TNetworkQualityProtocolMessageHandler* quality = m_pNetworkQualityProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedMessage, quality, &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPingMessage, quality,
+        &TNetworkQualityProtocolMessageHandler::handlePingMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPingBackMessage, quality,
+        &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
+    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, quality,
+        &TNetworkQualityProtocolMessageHandler::resetPingState);
+    connect(quality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, queue,
+        &TProtocolMessageQueue::sendConnectionPingBack);
+    connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, queue,
+        &TProtocolMessageQueue::sendPingBack);
+    connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, queue, &TProtocolMessageQueue::sendPing);
+    connect(quality, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
+    connect(quality, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, this,
+        &IGameSession::pingTimeoutRecovered);
+
+    TPlayerGameActionHandler* playerActions = m_pPlayerGameActionHandler.get();
+    connect(playerActions, &TPlayerGameActionHandler::sendMount, queue, &TProtocolMessageQueue::sendMount);
+    connect(playerActions, &TPlayerGameActionHandler::sendGetOutfit, queue, &TProtocolMessageQueue::sendGetOutfit);
+    connect(playerActions, &TPlayerGameActionHandler::sendSetOutfit, queue, &TProtocolMessageQueue::sendSetOutfit);
+    connect(playerActions, &TPlayerGameActionHandler::sendSetBossConfiguration, queue,
+        &TProtocolMessageQueue::sendSetBossConfiguration);
+    connect(playerActions, &TPlayerGameActionHandler::sendInspectPlayer, queue,
+        &TProtocolMessageQueue::sendInspectPlayer);
+    connect(playerActions, &TPlayerGameActionHandler::sendSetHirelingName, queue,
+        &TProtocolMessageQueue::sendSetHirelingName);
+    connect(playerActions, &TPlayerGameActionHandler::sendSetTactics, queue, &TProtocolMessageQueue::sendSetTactics);
+
+    connect(queue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
+        &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+
+    using reporting::TRuleViolationProtocolMessageHandler;
+    TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
+    connect(reports, &TRuleViolationProtocolMessageHandler::sendRuleViolationReport, queue,
+        &TProtocolMessageQueue::sendRuleViolationReport);
+    connect(reports, &TRuleViolationProtocolMessageHandler::sendGetTextForReport, queue,
+        &TProtocolMessageQueue::sendGetTextForReport);
+    connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
+        queue, &TProtocolMessageQueue::sendBugReport);
+}
+
+void TGameserverGameSession::shutdown()
+{
+    // A session whose initialisation failed has nothing to save or to close.
+    if (!m_pDualConnection)
+        return;
+    m_pCharacterConfigurationManager->saveCharacterConfiguration();
+    m_pDualConnection->disconnectFromHost();
+    m_pServerPacketProcessor->stop();
+    m_connectionKeeper.disconnectAll();
+}
+
+void TGameserverGameSession::onTick()
+{
+    if (!m_pDualConnection)
+        return;
+    m_pDualConnection->processPendingData();
+    // Announces disconnects and, unless the session closed the connection, retries the
+    // connections whose back-off has run out.
+    m_pDualConnection->checkForStateChange();
+    if (m_pLoginProtocolMessageHandler->isGameLoginSuccessful())
+        m_pNetworkQualityProtocolMessageHandler->checkPingTimeout();
+}
+
+TNetworkLatency TGameserverGameSession::getNetworkLatency() const
+{
+    if (!m_pNetworkQualityProtocolMessageHandler)
+        return {};
+    const network::TRoundTripTime roundTrip = m_pNetworkQualityProtocolMessageHandler->roundTripTime();
+    return TNetworkLatency { ::shared::TMilliseconds { roundTrip.m_Milliseconds }, roundTrip.m_Measured };
+}
+
+network::EConnectionsUsed TGameserverGameSession::getConnectionState() const
+{
+    return m_pDualConnection ? m_pDualConnection->connectionsUsed() : network::EConnectionsUsed::None;
+}
+
+std::shared_ptr<authentication::TGameserverLoginProcessController>
+TGameserverGameSession::getGameserverLoginProcessController() const
+{
+    return m_pGameserverLoginProcessController;
+}
+
+std::shared_ptr<authentication::TLoginProtocolMessageHandler>
+TGameserverGameSession::getLoginProtocolMessageHandler() const
+{
+    return m_pLoginProtocolMessageHandler;
+}
+
+void TGameserverGameSession::connectToGameserver()
+{
+    m_pGameserverLoginProcessController->startGameserverLogin(m_loginRequestData);
+}
+
+void TGameserverGameSession::onGameReadyForSecondaryConnection()
+{
+    m_pDualConnection->enableSecondaryConnection();
+}
+
+} // namespace quarn::game

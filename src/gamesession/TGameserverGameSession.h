@@ -1,0 +1,96 @@
+#pragma once
+// The game session of a character playing on a game server: on top of what every session owns it
+// keeps the two game-server connections with their packet and message processing, the game login
+// and the link watch, and turns what they report into the session's signals.
+
+#include "authentication/TGameserverLoginRequestData.h"
+#include "gamesession/TGameSessionBase.h"
+#include "shared/TQtConnectionManager.h"
+
+#include <memory>
+
+namespace quarn::authentication {
+class TAuthenticationAndEncryptionInfo;
+class TGameserverLoginProcessController;
+class TLoginProtocolMessageHandler;
+} // namespace quarn::authentication
+namespace quarn::network {
+class TGameserverDualConnection;
+class TGameserverNetworkPacketRawDataProcessor;
+class TGameserverNetworkPacketSequenceFlowProcessor;
+class TNetworkQualityProtocolMessageHandler;
+} // namespace quarn::network
+namespace quarn::protocol {
+class TProtocolClientMessageProcessor;
+class TProtocolServerMessageProcessor;
+class TProtocolServerPacketProcessor;
+} // namespace quarn::protocol
+
+namespace quarn::game {
+
+class TGameserverGameSessionMetaInfo;
+
+class TGameserverGameSession : public TGameSessionBase {
+    Q_OBJECT
+
+public:
+    TGameserverGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper,
+        std::shared_ptr<shared::TQuarnUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+        std::shared_ptr<sound::TSoundController> pSoundController,
+        std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
+        TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    ~TGameserverGameSession() override;
+
+    // Builds the whole session from live start parameters; any other kind throws
+    // std::invalid_argument. Opens no connection yet.
+    void initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo) override;
+    // A live session starts with connectToGameserver.
+    void start() override { }
+    // Saves the character's configuration and ends the network side for good: the connections
+    // close, packets that still arrive are not decoded and queued requests are not sent.
+    void shutdown() override;
+    // The 50 ms network step: reads what arrived, announces disconnects, retries connections that
+    // are due, and once the game login succeeded watches the link with pings.
+    void onTick() override;
+    TNetworkLatency getNetworkLatency() const override;
+    network::EConnectionsUsed getConnectionState() const override;
+
+    std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const;
+    std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
+    // Connects to the chosen character's world with the login request data of the start parameters.
+    void connectToGameserver();
+
+public slots:
+    // The server allows the second connection: it is opened at once.
+    void onGameReadyForSecondaryConnection();
+
+protected:
+    void createProtocolMessageHandlers() override;
+    void connectProtocolMessageQueue() override;
+
+private:
+    // The sockets, packet and message processors and their links to the message queue.
+    void createNetworkStack();
+
+    std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
+    std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
+    std::shared_ptr<protocol::TProtocolServerMessageProcessor> m_pServerMessageProcessor;
+    std::shared_ptr<protocol::TProtocolServerPacketProcessor> m_pServerPacketProcessor;
+    std::shared_ptr<protocol::TProtocolClientMessageProcessor> m_pClientMessageProcessor;
+    std::shared_ptr<network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
+    std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
+    std::shared_ptr<authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
+    authentication::TGameserverLoginRequestData m_loginRequestData;
+    std::shared_ptr<network::TGameserverDualConnection> m_pDualConnection;
+    std::shared_ptr<network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
+    // The receive and send steps of the network stack, cut by shutdown. Released first, so no
+    // signal reaches them while the objects they use are released.
+    ::shared::TQtConnectionManager m_connectionKeeper;
+};
+
+} // namespace quarn::game

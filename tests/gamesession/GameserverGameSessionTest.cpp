@@ -1,0 +1,424 @@
+// A real live session over its own sockets against the local game server on 127.0.0.1, on the
+// fake clock, with the 50 ms network step called by the test.
+
+#include "TGameSessionTestEnvironment.h"
+
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "protobuf/client_envelope.pb.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "support/EventLoopWait.h"
+#include "support/TLogMessageCollector.h"
+#include "support/peers/PeerServerMessages.h"
+#include "support/peers/PeerWire.h"
+#include "support/peers/TLocalGameServer.h"
+#include "support/peers/TPeerGameWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace quarn::game::tests {
+namespace {
+
+namespace peers = quarn::testsupport::peers;
+using namespace quarn::protobuf::protocol;
+
+constexpr uint32_t liveSessionPlayerId = 0x10203040;
+
+peers::TPeerLoginSuccess liveSessionLoginSuccess()
+{
+    peers::TPeerLoginSuccess success;
+    success.playerId = liveSessionPlayerId;
+    success.beatDuration = 50;
+    success.speedA = 857.36;
+    success.speedB = 261.29;
+    success.speedC = -4795.01;
+    success.worldType = 2;
+    return success;
+}
+
+// The session's signals as the game client sees them, in order.
+class LiveSessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto metaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
+        metaInfo->maximumNumberOfEffects = 400;
+        metaInfo->millisecondsForAmbientLightChange = 10200;
+        authentication::TGameserverLoginRequestData& request = metaInfo->loginRequestData;
+        request.m_AccountEmail = "odile.fenwright@example.invalid";
+        request.m_AccountPassword = "salt-marsh-9";
+        request.m_SessionKey = "Harrowgate-session-51e0";
+        request.m_ContentVersion = 3120;
+        request.m_CharacterLoginData.m_CharacterName = "Odile Fenwright";
+        request.m_CharacterLoginData.m_WorldName = "Caldermoor";
+        request.m_CharacterLoginData.m_ProtectedAddress = server.url(true).host();
+        request.m_CharacterLoginData.m_ProtectedPort = server.url(true).port();
+        request.m_CharacterLoginData.m_UnprotectedAddress = server.url(false).host();
+        request.m_CharacterLoginData.m_UnprotectedPort = server.url(false).port();
+
+        session = env.makeLiveSession();
+        session->initialize(metaInfo);
+        record(&IGameSession::connected, "connected");
+        record(&IGameSession::disconnected, "disconnected");
+        record(&IGameSession::gameLoginChallengeMessage, "challenge");
+        record(&IGameSession::loginRampUpFinished, "rampUpFinished");
+        record(&IGameSession::worldEntered, "worldEntered");
+        record(&IGameSession::pingTimeout, "pingTimeout");
+        record(&IGameSession::pingTimeoutRecovered, "pingTimeoutRecovered");
+        QObject::connect(session.get(), &IGameSession::connectionError,
+            [this](const QString& text) { events.append("connectionError:" + text); });
+        QObject::connect(session->getCharacterConfigurationManager().get(),
+            &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+            [this] { events.append("configurationLoaded"); });
+    }
+
+    void TearDown() override
+    {
+        if (session)
+            session->shutdown();
+    }
+
+    template <class Signal> void record(Signal signal, const char* name)
+    {
+        QObject::connect(session.get(), signal, [this, name] { events.append(name); });
+    }
+
+    // Runs the session's network step on the fake clock, `step` ms apart, until `condition` holds.
+    bool tickUntil(const std::function<bool()>& condition, int64_t step = 0)
+    {
+        return testsupport::waitUntil([&] {
+            env.clock->advanceMilliseconds(step);
+            session->onTick();
+            return condition();
+        });
+    }
+
+    // Runs the session's network step for a while of real time with the fake clock standing,
+    // so that whatever was on its way has arrived.
+    void settle()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < 200) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            session->onTick();
+        }
+    }
+
+    int clientMessages(uint8_t opcode) const
+    {
+        int count = 0;
+        for (const peers::TPeerClientPacket& packet : world.clientPackets())
+            if (!packet.message.isEmpty() && uint8_t(packet.message.at(0)) == opcode)
+                ++count;
+        return count;
+    }
+
+    // Connects, lets the server accept the login and waits for the login success to be handled.
+    void logIn()
+    {
+        session->connectToGameserver();
+        ASSERT_TRUE(tickUntil([&] { return world.logins().size() == 1; }));
+        world.send(peers::loginSuccess(liveSessionLoginSuccess()));
+        ASSERT_TRUE(tickUntil([&] { return session->getLoginProtocolMessageHandler()->isGameLoginSuccessful(); }));
+    }
+
+    // Records the clock time of every ping the session queues.
+    void recordPings()
+    {
+        QObject::connect(session->getProtocolMessageQueue().get(),
+            &protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+            [this](const std::shared_ptr<GameclientMessage>& message) {
+                if (message->HasExtension(GameclientMessagePing::payload))
+                    pingTimes.push_back(env.clock->milliseconds());
+            });
+        QObject::connect(session.get(), &IGameSession::pingTimeout,
+            [this] { pingTimeoutTimes.push_back(env.clock->milliseconds()); });
+    }
+
+    // Runs `milliseconds` of the 50 ms step on the fake clock.
+    void tickFor(int64_t milliseconds)
+    {
+        for (int64_t passed = 0; passed < milliseconds; passed += 50) {
+            env.clock->advanceMilliseconds(50);
+            session->onTick();
+        }
+    }
+
+    TGameSessionTestEnvironment env;
+    peers::TLocalGameServer server;
+    peers::TPeerGameWorld world { server, peers::EPeerCompression::ContinuousStream };
+    std::shared_ptr<TGameserverGameSession> session;
+    QStringList events;
+    std::vector<int64_t> pingTimes;
+    std::vector<int64_t> pingTimeoutTimes;
+};
+
+TEST_F(LiveSessionFixture, LogsInEntersTheWorldFinishesTheRampUpAndShutsDown)
+{
+    EXPECT_EQ(session->getConnectionState(), network::EConnectionsUsed::None);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+
+    const peers::TPeerLogin& login = world.logins().front();
+    EXPECT_EQ(world.connectionOn(true)->firstLine(), "Caldermoor");
+    EXPECT_TRUE(login.blockWellFormed) << "the built-in public key matches the server's private one";
+    EXPECT_EQ(login.characterName, "Odile Fenwright");
+    EXPECT_EQ(login.sessionKey, "Harrowgate-session-51e0");
+    EXPECT_EQ(login.contentVersion, 3120);
+    EXPECT_NE(session->getConnectionState(), network::EConnectionsUsed::None);
+    EXPECT_EQ(events, QStringList({ "connected", "challenge" }));
+
+    // The option "inspection by all" is off: the server is told to refuse it (command 7).
+    world.send(peers::worldEntered());
+    ASSERT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_INSPECTPLAYER) == 1; }));
+    for (const peers::TPeerClientPacket& packet : world.clientPackets()) {
+        if (uint8_t(packet.message.at(0)) == GAMECLIENT_MESSAGE_TYPE_INSPECTPLAYER) {
+            EXPECT_EQ(packet.message.mid(1), QByteArray(1, char(7)));
+        }
+    }
+
+    world.send(peers::playerDataBasic(true, 1893456000, 3, { 11, 23 })
+        + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    world.send(peers::playerDataCurrent(180, 190, 40000, 4300, 8));
+    ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
+    settle();
+    EXPECT_EQ(events, QStringList({ "connected", "challenge", "worldEntered", "rampUpFinished" }));
+
+    session->shutdown();
+    int decoded = 0;
+    QObject::connect(session->getProtocolMessageQueue().get(), &protocol::TProtocolMessageQueue::receivedMessage,
+        [&decoded] { ++decoded; });
+    const int packetsBefore = world.clientPackets().size();
+    world.send(peers::ping());
+    session->getPlayerProtocolMessageHandler()->goNorth();
+    settle();
+    EXPECT_EQ(decoded, 0) << "nothing is decoded after shutdown";
+    EXPECT_EQ(world.clientPackets().size(), packetsBefore) << "nothing is sent after shutdown";
+}
+
+TEST_F(LiveSessionFixture, AfterAnUnknownOpcodeTheNextPacketIsDecodedNormally)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    testsupport::TLogMessageCollector critical;
+    world.send(QByteArray(1, char(77)) + peers::worldEntered());
+    world.send(peers::ping());
+    ASSERT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_PINGBACK) == 1; }));
+
+    ASSERT_EQ(critical.messages().size(), 1) << critical.text().toStdString();
+    EXPECT_TRUE(critical.messages().front().startsWith("Error while processing network packet"));
+    EXPECT_TRUE(critical.messages().front().contains("Unknown Gameserver Message: 77"));
+    EXPECT_EQ(events, QStringList({ "connected", "challenge" })) << "the rest of the packet is dropped, the link stays";
+}
+
+TEST_F(LiveSessionFixture, PingsOnlyAfterTheGameLoginAndReportsOneTimeOut)
+{
+    recordPings();
+    session->connectToGameserver();
+    ASSERT_TRUE(tickUntil([&] { return world.logins().size() == 1; }));
+    tickFor(20000);
+    EXPECT_TRUE(pingTimes.empty()) << "no ping before the login succeeded";
+    EXPECT_TRUE(pingTimeoutTimes.empty());
+
+    world.send(peers::loginSuccess(liveSessionLoginSuccess()));
+    ASSERT_TRUE(tickUntil([&] { return session->getLoginProtocolMessageHandler()->isGameLoginSuccessful(); }));
+    const int64_t login = env.clock->milliseconds();
+    tickFor(30000);
+
+    std::vector<int64_t> sinceLogin;
+    for (int64_t time : pingTimes)
+        sinceLogin.push_back(time - login);
+    EXPECT_EQ(sinceLogin, (std::vector<int64_t> { 0, 5000, 10000 }));
+    ASSERT_EQ(pingTimeoutTimes.size(), 1u);
+    EXPECT_EQ(pingTimeoutTimes.front() - login, 15000);
+    EXPECT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_PING) == 3; }));
+
+    // A late answer to the first ping ends the time-out; the two later pings are still
+    // unanswered, so the latency shown is the estimate of the older one.
+    world.send(peers::pingBack());
+    ASSERT_TRUE(tickUntil([&] { return events.contains("pingTimeoutRecovered"); }));
+    EXPECT_EQ(events.count("pingTimeout"), 1);
+    EXPECT_EQ(events.count("pingTimeoutRecovered"), 1);
+    EXPECT_EQ(session->getNetworkLatency().latency.count(), 25000);
+    EXPECT_FALSE(session->getNetworkLatency().valid);
+}
+
+TEST_F(LiveSessionFixture, EstimatesTheLatencyOfAnUnansweredPingInSteps)
+{
+    EXPECT_EQ(session->getNetworkLatency().latency.count(), 0);
+    EXPECT_FALSE(session->getNetworkLatency().valid);
+    recordPings();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_EQ(pingTimes.size(), 1u) << "the first ping goes out in the step that handled the login";
+
+    const struct {
+        int64_t age;
+        int64_t latency;
+    } rows[] = { { 1000, 0 }, { 1001, 1000 }, { 1499, 1000 }, { 1500, 1500 } };
+    for (const auto& row : rows) {
+        env.clock->setNanoseconds((pingTimes.front() + row.age) * 1000000);
+        session->onTick();
+        EXPECT_EQ(session->getNetworkLatency().latency.count(), row.latency) << "age " << row.age;
+        EXPECT_FALSE(session->getNetworkLatency().valid) << "age " << row.age;
+    }
+}
+
+TEST_F(LiveSessionFixture, DropsRequestsWhileNoConnectionIsUp)
+{
+    session->getPlayerProtocolMessageHandler()->goNorth();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    settle();
+    EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_GONORTH), 0) << "a dropped request is not sent later";
+    session->getPlayerProtocolMessageHandler()->goNorth();
+    EXPECT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_GONORTH) == 1; }));
+    EXPECT_FALSE(events.join(' ').contains("connectionError"));
+}
+
+TEST_F(LiveSessionFixture, ASecondLoginSuccessRestartsOnlyThePingState)
+{
+    recordPings();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    peers::TPeerPlayerCreature odile;
+    odile.id = liveSessionPlayerId;
+    odile.name = "Odile Fenwright";
+    odile.lookType = 131;
+    odile.speed = 220;
+    world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
+    EXPECT_EQ(events.count("configurationLoaded"), 1) << "the entering character's configuration is loaded";
+    tickFor(20000);
+    ASSERT_EQ(pingTimes.size(), 3u);
+
+    // What the server sends when a connection of the session comes back.
+    world.send(peers::loginSuccess(liveSessionLoginSuccess()) + peers::fullMapWithPlayer(1204, 877, 7, 4521, odile)
+        + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    ASSERT_TRUE(tickUntil([&] { return pingTimes.size() == 4; }));
+    settle();
+    EXPECT_EQ(events.count("rampUpFinished"), 1);
+    EXPECT_EQ(events.count("configurationLoaded"), 1) << "the same character keeps its loaded configuration";
+    EXPECT_FALSE(session->getPlayerCreature().expired());
+}
+
+TEST_F(LiveSessionFixture, ASecondConnectionThatDropsComesBackWithinTheSession)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    peers::TPeerPlayerCreature odile;
+    odile.id = liveSessionPlayerId;
+    odile.name = "Odile Fenwright";
+    odile.lookType = 131;
+    world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
+
+    world.send(peers::readyForSecondaryConnection("tide-lantern-3"));
+    ASSERT_TRUE(tickUntil([&] { return world.secondaryLogins().size() == 1; }, 50));
+    ASSERT_TRUE(tickUntil([&] { return session->getConnectionState() == network::EConnectionsUsed::Both; }));
+    EXPECT_EQ(world.secondaryLogins().front().serverText, "tide-lantern-3");
+
+    world.connectionOn(false)->drop();
+    ASSERT_TRUE(tickUntil([&] { return session->getConnectionState() == network::EConnectionsUsed::Primary; }, 50));
+    ASSERT_TRUE(tickUntil([&] { return world.secondaryLogins().size() == 2; }, 50)) << "reconnected after back-off";
+    ASSERT_TRUE(tickUntil([&] { return session->getConnectionState() == network::EConnectionsUsed::Both; }));
+
+    // The answer goes out on every connection that is logged in.
+    world.send(peers::ping(), peers::TPeerGameWorld::ESendTo::Unprotected);
+    EXPECT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_PINGBACK) >= 1; }));
+    EXPECT_EQ(events, QStringList({ "connected", "challenge", "configurationLoaded", "rampUpFinished" }))
+        << "no disconnect, no second challenge, ramp-up or configuration load";
+    EXPECT_FALSE(session->getPlayerCreature().expired());
+    EXPECT_EQ(world.logins().size(), 1);
+}
+
+TEST_F(LiveSessionFixture, ASessionDroppedWhileConnectedClosesItsSockets)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    world.send(peers::ping() + peers::worldEntered());
+    session.reset();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !world.connectionOn(true)->isOpen(); }));
+    EXPECT_EQ(events, QStringList({ "connected", "challenge" }));
+}
+
+// How the link to the server can end without the session asking for it, and the text the
+// game client is given.
+struct TLinkEnd {
+    const char* name;
+    std::function<void(peers::TPeerGameWorld&)> end;
+    const char* error;
+};
+
+class LiveSessionLinkEnds : public LiveSessionFixture, public ::testing::WithParamInterface<TLinkEnd> { };
+
+TEST_P(LiveSessionLinkEnds, ReachTheClientAsOneErrorAndOneDisconnect)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    GetParam().end(world);
+    ASSERT_TRUE(tickUntil([&] { return events.contains("disconnected"); }, 50));
+    tickFor(10000);
+    EXPECT_EQ(events,
+        QStringList({ "connected", "challenge", QString("connectionError:") + GetParam().error, "disconnected" }));
+    EXPECT_EQ(session->getConnectionState(), network::EConnectionsUsed::None);
+    EXPECT_EQ(server.connections().size(), 1) << "the session does not connect again by itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionLinkEnds,
+    ::testing::Values(TLinkEnd { "ServerCloses", [](peers::TPeerGameWorld& world) { world.connectionOn(true)->drop(); },
+                          "The remote host closed the connection" },
+        TLinkEnd { "BrokenFrame",
+            [](peers::TPeerGameWorld& world) { world.sendRaw(peers::frameWithLength(3, 9, "abc")); },
+            "frame length 3 is below the 4 bytes of its header word" }),
+    [](const ::testing::TestParamInfo<TLinkEnd>& info) { return std::string(info.param.name); });
+
+struct TBadLoginReply {
+    const char* name;
+    uint8_t worldType;
+    uint8_t tournamentType;
+    const char* refusedValue;
+};
+
+class LiveSessionBadLoginReplies : public LiveSessionFixture,
+                                   public ::testing::WithParamInterface<TBadLoginReply> { };
+
+TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
+{
+    session->connectToGameserver();
+    ASSERT_TRUE(tickUntil([&] { return world.logins().size() == 1; }));
+    peers::TPeerLoginSuccess reply = liveSessionLoginSuccess();
+    reply.worldType = GetParam().worldType;
+    reply.tournamentType = GetParam().tournamentType;
+    world.send(peers::loginSuccess(reply));
+    ASSERT_TRUE(tickUntil([&] { return events.contains("disconnected"); }, 50));
+
+    ASSERT_EQ(events.size(), 4) << events.join(" | ").toStdString();
+    EXPECT_EQ(events.mid(0, 2), QStringList({ "connected", "challenge" }));
+    const QString error = events.at(2);
+    EXPECT_TRUE(error.startsWith("connectionError:The game server's login reply cannot be used:"))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(GetParam().refusedValue)) << error.toStdString();
+    EXPECT_EQ(events.at(3), "disconnected");
+    EXPECT_FALSE(session->getLoginProtocolMessageHandler()->isGameLoginSuccessful());
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
+    ::testing::Values(TBadLoginReply { "WorldType", 9, 0, "value 9 is not declared in EPvpType" },
+        TBadLoginReply { "TournamentType", 2, 3, "value 3 is not declared in EWorldTournamentType" }),
+    [](const ::testing::TestParamInfo<TBadLoginReply>& info) { return std::string(info.param.name); });
+
+TEST(LiveSession, RefusesStartParametersOfAnotherKind)
+{
+    TGameSessionTestEnvironment env;
+    const std::shared_ptr<TGameserverGameSession> session = env.makeLiveSession();
+    try {
+        session->initialize(env.metaInfo);
+        FAIL() << "a replay's start parameters were accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    EXPECT_NO_THROW(session->shutdown());
+    EXPECT_NO_THROW(session->onTick());
+}
+
+} // namespace
+} // namespace quarn::game::tests
