@@ -135,7 +135,9 @@ void TTestWorldClient::readPacket(uint32_t headerWord, const QByteArray& payload
             // The rest of the packet cannot be read behind a message the client does not know.
             if (messages.back()->message_type() == protobuf::protocol::GAMESERVER_MESSAGE_TYPE_UNKNOWN)
                 throw std::runtime_error("unknown server message "
-                    + std::to_string(messages.back()->GetExtension(protobuf::protocol::GameserverMessageUnknown::payload).unhandled_type()));
+                    + std::to_string(messages.back()
+                                         ->GetExtension(protobuf::protocol::GameserverMessageUnknown::payload)
+                                         .unhandled_type()));
         }
     } catch (const std::exception& error) {
         readErrors.append(QString::fromStdString(error.what()));

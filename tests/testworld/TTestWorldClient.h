@@ -39,7 +39,8 @@ public:
     // One client message (opcode and fields) as one packet.
     void send(const QByteArray& message);
     // Waits until a message of `type` arrived after the first `from` messages; returns its index.
-    std::optional<size_t> waitFor(protobuf::protocol::EGameserverMessageType type, size_t from = 0, int timeoutMs = 5000);
+    std::optional<size_t> waitFor(
+        protobuf::protocol::EGameserverMessageType type, size_t from = 0, int timeoutMs = 5000);
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
 
     std::vector<std::shared_ptr<protobuf::protocol::GameserverMessage>> messages;

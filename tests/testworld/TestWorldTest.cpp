@@ -81,7 +81,8 @@ void collectFields(const MapArea& area, TFieldContents& contents)
             if (object.HasExtension(creature_data))
                 things.append("creature:" + QString::number(object.GetExtension(creature_data).creature_id()));
             else if (object.HasExtension(cumulative_object))
-                things.append(QString("%1x%2").arg(object.type_id()).arg(object.GetExtension(cumulative_object).count()));
+                things.append(
+                    QString("%1x%2").arg(object.type_id()).arg(object.GetExtension(cumulative_object).count()));
             else
                 things.append(QString::number(object.type_id()));
         }
@@ -193,7 +194,8 @@ TEST_F(TestWorldSession, SendsTheWorldAroundThePlayerThatTheClientReads)
     const auto& creature = [&] {
         for (const MapField& field : map.map_area().field_data().fields().fields())
             for (const AppearanceInstance& object : field.objects())
-                if (object.HasExtension(creature_data) && object.GetExtension(creature_data).creature_id() == server.playerId())
+                if (object.HasExtension(creature_data)
+                    && object.GetExtension(creature_data).creature_id() == server.playerId())
                     return object.GetExtension(creature_data);
         return CreatureData();
     }();
@@ -262,7 +264,8 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
     ASSERT_TRUE(topRow);
     EXPECT_EQ(playerMoves(start), QStringList({ "200,199" }));
     // The row that came into view, deepest floor first, its ground read onto the right fields.
-    const auto& rowFields = payloadOf<GameserverMessageTopRow>(client, *topRow).map_area().field_data().fields().fields();
+    const auto& rowFields
+        = payloadOf<GameserverMessageTopRow>(client, *topRow).map_area().field_data().fields().fields();
     ASSERT_FALSE(rowFields.empty());
     const Coordinate& first = rowFields.Get(0).GetExtension(map_field_extra_data).coordinate();
     EXPECT_EQ(std::make_tuple(first.x(), first.y(), first.z()), std::make_tuple(192u, 193u, 7u));
@@ -315,7 +318,8 @@ TEST_F(TestWorldSession, RefusesALoginWhoseSessionKeyDoesNotOwnTheCharacter)
 
 TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
 {
-    const TTestWorldDescription description = TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json"));
+    const TTestWorldDescription description
+        = TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json"));
     TTestWorldServer server(description);
 
     const QJsonObject first = postLogin(
@@ -332,11 +336,13 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
         server.loginUrl(), { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" } });
     EXPECT_EQ(withoutCode.value("errorCode").toInt(), 8);
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
-        { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" }, { "emailcode", "000000" } });
+        { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
+            { "emailcode", "000000" } });
     EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
     EXPECT_FALSE(wrongCode.value("errorMessage").toString().isEmpty());
     const QJsonObject rightCode = postLogin(server.loginUrl(),
-        { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" }, { "emailcode", "482913" } });
+        { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
+            { "emailcode", "482913" } });
     EXPECT_EQ(rightCode.value("playdata").toObject().value("characters").toArray().size(), 1);
 
     // The world in the client's reading over the synthetic appearances: every thing is read as
@@ -368,11 +374,12 @@ TEST(TestWorldProgram, NamesItsAddressesAndServesTheLogin)
     QProcess program;
     program.start(QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), { sourcePath("tools/testworld/world.json") });
     ASSERT_TRUE(program.waitForStarted());
-    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }, 20000)) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }, 20000))
+        << program.readAllStandardError().toStdString();
     const QString first = QString::fromUtf8(program.readLine()).trimmed();
     ASSERT_TRUE(first.startsWith("loginWebService=http://127.0.0.1:")) << first.toStdString();
-    const QJsonObject answer = postLogin(
-        QUrl(first.section('=', 1)), { { "type", "login" }, { "email", "quarn@example.org" }, { "password", "wrong" } });
+    const QJsonObject answer = postLogin(QUrl(first.section('=', 1)),
+        { { "type", "login" }, { "email", "quarn@example.org" }, { "password", "wrong" } });
     EXPECT_EQ(answer.value("errorCode").toInt(), 3);
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(5000));

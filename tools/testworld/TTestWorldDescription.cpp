@@ -179,7 +179,8 @@ private:
                 const auto id = static_cast<uint16_t>(integerIn(content, "id", 0, 0, 65279));
                 const auto contentType = m_world.types.find(id);
                 if (contentType == m_world.types.end() || contentType->second.kind == EThingKind::Container)
-                    failDescription(QString("the contents of %1 hold type %2, not a plain type").arg(contents.name).arg(id));
+                    failDescription(
+                        QString("the contents of %1 hold type %2, not a plain type").arg(contents.name).arg(id));
                 contents.objects.append({ id, static_cast<uint8_t>(integerIn(content, "count", 1, 1, 100)) });
             }
             if (contents.objects.size() > contents.slotCount)
@@ -225,7 +226,8 @@ private:
             event.at = positionIn(object, "at");
         if (event.action == EAction::Missile) {
             event.to = positionIn(object, "to");
-            if (event.to.z != event.at.z || std::abs(event.to.x - event.at.x) > 127 || std::abs(event.to.y - event.at.y) > 127)
+            if (event.to.z != event.at.z || std::abs(event.to.x - event.at.x) > 127
+                || std::abs(event.to.y - event.at.y) > 127)
                 failDescription("a missile flies on one floor, at most 127 fields along each axis");
         }
         if (event.action == EAction::Effect || event.action == EAction::Missile)

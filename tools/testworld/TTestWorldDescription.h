@@ -21,10 +21,7 @@ struct TTestWorldPosition {
     {
         return std::tie(x, y, z) < std::tie(other.x, other.y, other.z);
     }
-    bool operator==(const TTestWorldPosition& other) const
-    {
-        return x == other.x && y == other.y && z == other.z;
-    }
+    bool operator==(const TTestWorldPosition& other) const { return x == other.x && y == other.y && z == other.z; }
     QString toString() const { return QString("(%1,%2,%3)").arg(x).arg(y).arg(z); }
 };
 

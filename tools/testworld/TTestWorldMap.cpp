@@ -115,10 +115,15 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     TPeerMessageBytes bytes;
     bytes.u16(thing.typeId);
     switch (m_description.types.at(thing.typeId).kind) {
-    case EThingKind::Cumulative: bytes.u8(thing.count); break;
+    case EThingKind::Cumulative:
+        bytes.u8(thing.count);
+        break;
     // No quick-loot categories, no displayed count.
-    case EThingKind::Container: bytes.boolean(false).boolean(false); break;
-    default: break;
+    case EThingKind::Container:
+        bytes.boolean(false).boolean(false);
+        break;
+    default:
+        break;
     }
     return bytes;
 }
@@ -134,8 +139,8 @@ bool TTestWorldMap::isInWindow(const TTestWorldPosition& centre, const TTestWorl
     return column >= 0 && column < WindowWidth && row >= 0 && row < WindowHeight;
 }
 
-QList<QByteArray> TTestWorldMap::windowFields(const TTestWorldPosition& centre, int column, int row, int width,
-    int height, std::set<uint32_t>& known) const
+QList<QByteArray> TTestWorldMap::windowFields(
+    const TTestWorldPosition& centre, int column, int row, int width, int height, std::set<uint32_t>& known) const
 {
     QList<QByteArray> fields;
     for (int floor = GroundFloor; floor >= 0; --floor) {

@@ -1,6 +1,7 @@
 #include "TTestWorldServer.h"
 
 #include "support/peers/PeerServerMessages.h"
+#include "support/peers/TPeerFieldReader.h"
 
 #include <array>
 
@@ -34,15 +35,24 @@ struct TStep {
 std::optional<TStep> singleStep(uint8_t opcode)
 {
     switch (opcode) {
-    case 0x65: return TStep { 0, -1, "north" };
-    case 0x66: return TStep { 1, 0, "east" };
-    case 0x67: return TStep { 0, 1, "south" };
-    case 0x68: return TStep { -1, 0, "west" };
-    case 0x6A: return TStep { 1, -1, "north-east" };
-    case 0x6B: return TStep { 1, 1, "south-east" };
-    case 0x6C: return TStep { -1, 1, "south-west" };
-    case 0x6D: return TStep { -1, -1, "north-west" };
-    default: return std::nullopt;
+    case 0x65:
+        return TStep { 0, -1, "north" };
+    case 0x66:
+        return TStep { 1, 0, "east" };
+    case 0x67:
+        return TStep { 0, 1, "south" };
+    case 0x68:
+        return TStep { -1, 0, "west" };
+    case 0x6A:
+        return TStep { 1, -1, "north-east" };
+    case 0x6B:
+        return TStep { 1, 1, "south-east" };
+    case 0x6C:
+        return TStep { -1, 1, "south-west" };
+    case 0x6D:
+        return TStep { -1, -1, "north-west" };
+    default:
+        return std::nullopt;
     }
 }
 
@@ -65,37 +75,6 @@ peers::EPeerCompression compressionNamed(const QString& name)
         return peers::EPeerCompression::ContinuousStream;
     return peers::EPeerCompression::None;
 }
-
-// Reads the client's little-endian fields; a read past the end marks the message short.
-class TClientFieldReader {
-public:
-    explicit TClientFieldReader(const QByteArray& bytes)
-        : m_bytes(bytes)
-    {
-    }
-
-    uint32_t take(int width)
-    {
-        if (m_position + width > m_bytes.size()) {
-            m_short = true;
-            m_position = m_bytes.size();
-            return 0;
-        }
-        uint32_t value = 0;
-        for (int i = 0; i < width; ++i)
-            value |= uint32_t(static_cast<uint8_t>(m_bytes[m_position + i])) << (8 * i);
-        m_position += width;
-        return value;
-    }
-
-    bool atEnd() const { return m_position >= m_bytes.size(); }
-    bool isShort() const { return m_short; }
-
-private:
-    const QByteArray& m_bytes;
-    int m_position = 0;
-    bool m_short = false;
-};
 } // namespace
 
 TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QObject* parent)
@@ -233,9 +212,9 @@ void TTestWorldServer::onClientPacket()
 
 void TTestWorldServer::handleMessage(const QByteArray& message)
 {
-    TClientFieldReader reader(message);
-    while (!reader.atEnd()) {
-        const auto opcode = static_cast<uint8_t>(reader.take(1));
+    peers::TPeerFieldReader reader(message);
+    while (reader.remaining() > 0) {
+        const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (const std::optional<TStep> step = singleStep(opcode)) {
             m_path.clear();
             m_pathTimer.stop();
@@ -244,29 +223,36 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             continue;
         }
         switch (opcode) {
-        case ClientEnterWorld: enterWorld(); break;
+        case ClientEnterWorld:
+            enterWorld();
+            break;
         case ClientQuitGame:
             log("logout");
             if (m_playerId != 0)
                 send(peers::sessionEndInformation(ConfirmQuitGame));
             endSession("logged out");
             break;
-        case ClientPing: send(peers::pingBack()); break;
+        case ClientPing:
+            send(peers::pingBack());
+            break;
         case ClientPingBack:
-        case ClientConnectionPingBack: break;
+        case ClientConnectionPingBack:
+            break;
         case ClientStop:
             m_path.clear();
             m_pathTimer.stop();
             break;
         case ClientGoPath: {
-            const uint32_t count = reader.take(1);
+            const uint32_t count = reader.unsignedValue(1);
             QStringList names;
             m_path.clear();
             for (uint32_t i = 0; i < count; ++i)
-                if (const std::optional<TStep> step = pathStep(static_cast<uint8_t>(reader.take(1)))) {
+                if (const std::optional<TStep> step = pathStep(static_cast<uint8_t>(reader.unsignedValue(1)))) {
                     m_path.append({ step->dx, step->dy });
                     names.append(step->name);
                 }
+            if (!reader.ok())
+                break;
             log("path " + names.join(' '));
             onPathTimer();
             if (!m_path.isEmpty())
@@ -274,22 +260,24 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             break;
         }
         case ClientUseObject: {
-            const TTestWorldPosition at { static_cast<int>(reader.take(2)), static_cast<int>(reader.take(2)),
-                static_cast<int>(reader.take(1)) };
-            const auto typeId = static_cast<uint16_t>(reader.take(2));
-            reader.take(1);
-            const auto containerId = static_cast<uint8_t>(reader.take(1));
-            if (!reader.isShort())
+            const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
+                static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
+            const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
+            reader.unsignedValue(1);
+            const auto containerId = static_cast<uint8_t>(reader.unsignedValue(1));
+            if (reader.ok())
                 openContainer(at, typeId, containerId);
             break;
         }
-        case ClientCloseContainer: reader.take(1); break;
+        case ClientCloseContainer:
+            reader.unsignedValue(1);
+            break;
         default:
             // Without its layout the rest of the packet cannot be read.
             log(QString("unhandled client message 0x%1").arg(opcode, 2, 16, QChar('0')));
             return;
         }
-        if (reader.isShort()) {
+        if (!reader.ok()) {
             log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
             return;
         }
@@ -312,8 +300,8 @@ void TTestWorldServer::enterWorld()
     m_map.addCreature(player, m_playerPosition);
     m_known.clear();
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
-    const QList<QByteArray> fields = m_map.windowFields(
-        m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
+    const QList<QByteArray> fields
+        = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
@@ -432,8 +420,8 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
         send(peers::deleteOnMap(
             static_cast<uint16_t>(from.x), static_cast<uint16_t>(from.y), static_cast<uint8_t>(from.z), stack));
     } else if (seenAfter) {
-        send(peers::createOnMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y),
-            static_cast<uint8_t>(to.z), m_map.stackPosition(creatureId), m_map.creatureBytes(creatureId, m_known)));
+        send(peers::createOnMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
+            m_map.stackPosition(creatureId), m_map.creatureBytes(creatureId, m_known)));
     }
 }
 

@@ -212,8 +212,7 @@ QByteArray fullMapWithPlayer(uint16_t x, uint16_t y, uint8_t z, uint16_t groundI
     for (int i = 0; i < width * height * (z + 1); ++i)
         fields.append(QByteArray());
     // Columns run from 8 left of the player, rows from 6 above; y varies fastest.
-    fields[8 * height + 6] = TPeerMessageBytes().u16(groundId).bytes()
-        + creatureThing(player, false);
+    fields[8 * height + 6] = TPeerMessageBytes().u16(groundId).bytes() + creatureThing(player, false);
     return fullMap(x, y, z, fields);
 }
 

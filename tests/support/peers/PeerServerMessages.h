@@ -96,8 +96,8 @@ QByteArray mapFields(const QList<QByteArray>& fields);
 QByteArray fullMap(uint16_t x, uint16_t y, uint8_t z, const QList<QByteArray>& fields);
 // The row or column (opcodes 0x65 to 0x68) that comes into view after a step, with its fields.
 QByteArray mapScroll(uint8_t opcode, const QList<QByteArray>& fields);
-QByteArray moveCreature(uint16_t fromX, uint16_t fromY, uint8_t fromZ, uint8_t stackPosition, uint16_t toX,
-    uint16_t toY, uint8_t toZ);
+QByteArray moveCreature(
+    uint16_t fromX, uint16_t fromY, uint8_t fromZ, uint8_t stackPosition, uint16_t toX, uint16_t toY, uint8_t toZ);
 QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing);
 QByteArray deleteOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition);
 QByteArray snapBack(uint8_t direction);
@@ -106,8 +106,8 @@ QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
 QByteArray worldTime(uint8_t hour, uint8_t minute);
 QByteArray graphicalEffects(uint16_t x, uint16_t y, uint8_t z, const QList<TPeerEffect>& effects);
 // A numerical effect over a field (heal, experience and damage modes) with its text.
-QByteArray numericalMessage(uint8_t mode, uint16_t x, uint16_t y, uint8_t z, int32_t value, uint8_t color,
-    const QString& text);
+QByteArray numericalMessage(
+    uint8_t mode, uint16_t x, uint16_t y, uint8_t z, int32_t value, uint8_t color, const QString& text);
 // A statement spoken at a field (say, whisper, yell, monster modes).
 QByteArray talkAt(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t x, uint16_t y,
     uint8_t z, const QString& text);
