@@ -29,7 +29,8 @@ using quarn::testsupport::waitUntil;
 namespace {
 
 // A small world with short timers: the player in a field of grass, a wall two fields north,
-// a chest, a stack of things, a tower over two floors, a roaming rat and a speaking NPC.
+// a chest, a stack of things, a tower over two floors, a roaming rat, a hound that roams across
+// the east edge of the player's view and a speaking NPC.
 const char* const WalkingWorldJson = R"({
   "world": "Sablemoor",
   "accounts": [ { "email": "walker@example.org", "password": "pw", "sessionKey": "sablemoor-key",
@@ -45,6 +46,7 @@ const char* const WalkingWorldJson = R"({
     { "at": [199, 201, 7], "things": [ { "id": 19250, "container": { "name": "mossy chest", "slots": 4,
       "contents": [ { "id": 3031, "count": 9 }, { "id": 3506 } ] } } ] } ],
   "creatures": [ { "name": "bog rat", "kind": "monster", "outfit": 21, "start": [196, 204, 7], "roam": 2 },
+    { "name": "marsh hound", "kind": "monster", "outfit": 35, "start": [210, 203, 7], "roam": 1 },
     { "name": "Wenna Loamfield", "kind": "npc", "outfit": 128, "start": [204, 203, 7] } ],
   "timing": { "creatureStepMs": 20, "playerStepMs": 20, "pingMs": 60 },
   "time": { "hour": 9, "minute": 50 },
@@ -251,8 +253,8 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
         for (size_t i = from; i < client.messages.size(); ++i)
             if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MOVECREATURE) {
                 const auto& move = payloadOf<GameserverMessageMoveCreature>(client, i);
-                // The rat starts on x 196 and roams two fields: x 198 at most.
-                if (move.from_position().x() >= 199)
+                // The rat roams x 194 to 198, the hound x 209 to 211.
+                if (move.from_position().x() >= 199 && move.from_position().x() <= 206)
                     moves.append(QString("%1,%2").arg(move.to_position().x()).arg(move.to_position().y()));
             }
         return moves;
@@ -286,6 +288,11 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_BOTTOMROW, start));
     EXPECT_TRUE(log.contains("move (202,199,7) -> (203,200,7)"));
 
+    start = client.messages.size();
+    client.send(QByteArray(1, '\x68'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_LEFTROW, start));
+    EXPECT_EQ(playerMoves(start), QStringList({ "202,200" }));
+
     // Using the chest opens it with its contents.
     start = client.messages.size();
     client.send(quarn::testsupport::peers::TPeerMessageBytes(0x82).u16(199).u16(201).u8(7).u16(19250).u8(1).u8(0));
@@ -306,6 +313,26 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
         SESSION_END_INFORMATION_CONFIRM_QUIT_GAME);
     EXPECT_EQ(server.playerId(), 0u);
     EXPECT_FALSE(server.map().positionOf(0x10000001).has_value()) << "the player left the map";
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreated)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    // The hound roams x 209 to 211; the player's view ends at x 209.
+    const auto deleted = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEONMAP, *fullMap);
+    ASSERT_TRUE(deleted);
+    const auto& position = payloadOf<GameserverMessageDeleteOnMap>(client, *deleted).object_position();
+    EXPECT_EQ(position.coordinate().x(), 209u);
+    EXPECT_EQ(position.stack_position(), 1u);
+    const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, *deleted);
+    ASSERT_TRUE(created);
+    const auto& creation = payloadOf<GameserverMessageCreateOnMap>(client, *created);
+    EXPECT_EQ(creation.position().x(), 209u);
+    EXPECT_EQ(creation.object().GetExtension(creature_data).creature_id(), 0x40000002u);
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
