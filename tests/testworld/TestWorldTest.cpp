@@ -17,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
@@ -394,6 +395,33 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(floors, std::set<int>({ 5, 6, 7 }));
     EXPECT_EQ(creatures, 6) << "the player, two NPCs and three monsters";
     EXPECT_EQ(fieldAt(fields, 1002, 1001, 7), QStringList({ "100", "3506", "2921", "3031x37" }));
+}
+
+TEST(TestWorldDescription, FixedPortsLetARestartedWorldKeepItsAddresses)
+{
+    // Three ports that were free a moment ago.
+    QList<quint16> ports;
+    for (int i = 0; i < 3; ++i) {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        ports.append(probe.serverPort());
+    }
+    QByteArray json = WalkingWorldJson;
+    json.replace("\"world\": \"Sablemoor\",",
+        QString("\"world\": \"Sablemoor\", \"ports\": { \"login\": %1, \"protected\": %2, \"unprotected\": %3 },")
+            .arg(ports[0])
+            .arg(ports[1])
+            .arg(ports[2])
+            .toUtf8());
+    const TTestWorldDescription description = TTestWorldDescription::fromJson(json);
+    for (int run = 0; run < 2; ++run) {
+        TTestWorldServer server(description);
+        EXPECT_EQ(server.loginUrl().port(), ports[0]);
+        EXPECT_EQ(server.gameUrl(true).port(), ports[1]);
+        EXPECT_EQ(server.gameUrl(false).port(), ports[2]);
+        TTestWorldClient client;
+        EXPECT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    }
 }
 
 TEST(TestWorldProgram, NamesItsAddressesAndServesTheLogin)
