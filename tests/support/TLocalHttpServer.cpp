@@ -20,10 +20,10 @@ const char* reasonPhrase(int status)
 }
 } // namespace
 
-TLocalHttpServer::TLocalHttpServer(QObject* parent)
+TLocalHttpServer::TLocalHttpServer(QObject* parent, quint16 port)
     : QObject(parent)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
+    if (!m_server.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error("local HTTP server cannot listen: " + m_server.errorString().toStdString());
     connect(&m_server, &QTcpServer::newConnection, this, &TLocalHttpServer::onNewConnection);
 }

@@ -33,7 +33,8 @@ class TLocalHttpServer : public QObject {
 public:
     using THandler = std::function<THttpResponse(const THttpRequest&)>;
 
-    explicit TLocalHttpServer(QObject* parent = nullptr);
+    // `port` 0 takes any free port.
+    explicit TLocalHttpServer(QObject* parent = nullptr, quint16 port = 0);
 
     // `path` is matched without the query; unknown paths answer 404.
     void setHandler(const QByteArray& path, THandler handler);

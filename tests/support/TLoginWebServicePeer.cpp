@@ -37,8 +37,9 @@ QJsonObject characterEntry(const TLoginPeerCharacter& character)
 }
 } // namespace
 
-TLoginWebServicePeer::TLoginWebServicePeer(QObject* parent)
+TLoginWebServicePeer::TLoginWebServicePeer(QObject* parent, quint16 port)
     : QObject(parent)
+    , m_server(nullptr, port)
 {
     m_server.setHandler(loginPeerPath, [this](const THttpRequest& request) { return answer(request); });
 }

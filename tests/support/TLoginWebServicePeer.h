@@ -84,7 +84,8 @@ public:
     static constexpr int tooManyEMailCodeRequestsCode = 9;
     static constexpr int emailCodeRequestedRecentlyCode = 10;
 
-    explicit TLoginWebServicePeer(QObject* parent = nullptr);
+    // `port` 0 takes any free port.
+    explicit TLoginWebServicePeer(QObject* parent = nullptr, quint16 port = 0);
 
     QUrl url() const;
     void addAccount(const TLoginPeerAccount& account);

@@ -140,53 +140,168 @@ void emptyFields(TPeerMessageBytes& message, int count)
         count = following;
     }
 }
+
+// The outfit, mount, light, speed and flags that both creature records share after the direction.
+void creatureLooks(TPeerMessageBytes& message, const TPeerPlayerCreature& creature, bool known)
+{
+    message.u16(creature.lookType).u8(10).u8(20).u8(30).u8(40).u8(0);
+    message.u16(0).u8(creature.lightIntensity).u8(creature.lightColor).u16(creature.speed);
+    // No icons, no skull, no party; a new creature also has its guild flag.
+    message.u8(0).u8(0).u8(0);
+    if (!known)
+        message.u8(0);
+    message.u8(creature.type);
+    if (creature.type == 0)
+        message.u8(0);
+    // Speech flag, mark colour, inspection state, unpassable.
+    message.u8(0).u8(0).u8(0).boolean(false);
+}
 } // namespace
+
+QByteArray creatureThing(const TPeerPlayerCreature& creature, bool known)
+{
+    TPeerMessageBytes record;
+    record.u16(known ? 98 : 97);
+    if (known)
+        record.u32(creature.id).u8(creature.health);
+    else
+        record.u32(0).u32(creature.id).u8(creature.type).string(creature.name).u8(creature.health);
+    record.u8(creature.direction);
+    creatureLooks(record, creature, known);
+    return record;
+}
+
+QByteArray mapFields(const QList<QByteArray>& fields)
+{
+    TPeerMessageBytes message;
+    // Leading empty fields: each marker covers itself and up to 255 after it.
+    int leading = 0;
+    while (leading < fields.size() && fields[leading].isEmpty())
+        ++leading;
+    emptyFields(message, leading);
+    int index = leading;
+    while (index < fields.size()) {
+        message.raw(fields[index]);
+        int following = 0;
+        while (index + 1 + following < fields.size() && fields[index + 1 + following].isEmpty())
+            ++following;
+        const int run = following;
+        endField(message, following);
+        emptyFields(message, following);
+        index += 1 + run;
+    }
+    return message;
+}
+
+QByteArray fullMap(uint16_t x, uint16_t y, uint8_t z, const QList<QByteArray>& fields)
+{
+    return TPeerMessageBytes(0x64).u16(x).u16(y).u8(z).raw(mapFields(fields));
+}
+
+QByteArray mapScroll(uint8_t opcode, const QList<QByteArray>& fields)
+{
+    return TPeerMessageBytes(opcode).raw(mapFields(fields));
+}
 
 QByteArray fullMapWithPlayer(uint16_t x, uint16_t y, uint8_t z, uint16_t groundId, const TPeerPlayerCreature& player)
 {
     // 18 x 14 fields per floor; on the surface floors z down to 0, the player's own floor first.
     constexpr int width = 18;
     constexpr int height = 14;
-    const int floors = z + 1;
-    const int total = width * height * floors;
+    QList<QByteArray> fields;
+    for (int i = 0; i < width * height * (z + 1); ++i)
+        fields.append(QByteArray());
     // Columns run from 8 left of the player, rows from 6 above; y varies fastest.
-    const int playerIndex = 8 * height + 6;
+    fields[8 * height + 6] = TPeerMessageBytes().u16(groundId).bytes() + creatureThing(player, false);
+    return fullMap(x, y, z, fields);
+}
 
-    TPeerMessageBytes message(0x64);
+QByteArray moveCreature(
+    uint16_t fromX, uint16_t fromY, uint8_t fromZ, uint8_t stackPosition, uint16_t toX, uint16_t toY, uint8_t toZ)
+{
+    return TPeerMessageBytes(0x6D).u16(fromX).u16(fromY).u8(fromZ).u8(stackPosition).u16(toX).u16(toY).u8(toZ);
+}
+
+QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing)
+{
+    return TPeerMessageBytes(0x6A).u16(x).u16(y).u8(z).u8(stackPosition).raw(thing);
+}
+
+QByteArray deleteOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition)
+{
+    return TPeerMessageBytes(0x6C).u16(x).u16(y).u8(z).u8(stackPosition);
+}
+
+QByteArray snapBack(uint8_t direction)
+{
+    return TPeerMessageBytes(0xB5).u8(direction);
+}
+
+QByteArray ambientLight(uint8_t intensity, uint8_t color)
+{
+    return TPeerMessageBytes(0x82).u8(intensity).u8(color);
+}
+
+QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color)
+{
+    return TPeerMessageBytes(0x8D).u32(creatureId).u8(intensity).u8(color);
+}
+
+QByteArray worldTime(uint8_t hour, uint8_t minute)
+{
+    return TPeerMessageBytes(0xEF).u8(hour).u8(minute);
+}
+
+QByteArray graphicalEffects(uint16_t x, uint16_t y, uint8_t z, const QList<TPeerEffect>& effects)
+{
+    TPeerMessageBytes message(0x83);
     message.u16(x).u16(y).u8(z);
-    emptyFields(message, playerIndex);
-    message.u16(groundId);
-    message.u16(97)
-        .u32(0)
-        .u32(player.id)
-        .u8(0)
-        .string(player.name)
-        .u8(player.health)
-        .u8(2)
-        .u16(player.lookType)
-        .u8(10)
-        .u8(20)
-        .u8(30)
-        .u8(40)
-        .u8(0)
-        .u16(0)
-        .u8(0)
-        .u8(0)
-        .u16(player.speed)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .u8(0)
-        .boolean(false);
-    int following = total - playerIndex - 1;
-    endField(message, following);
-    emptyFields(message, following);
+    for (const TPeerEffect& effect : effects) {
+        if (effect.missile)
+            message.u8(4).u8(effect.typeId).u8(static_cast<uint8_t>(effect.dx)).u8(static_cast<uint8_t>(effect.dy));
+        else
+            message.u8(3).u8(effect.typeId);
+    }
+    return message.u8(0);
+}
+
+QByteArray numericalMessage(
+    uint8_t mode, uint16_t x, uint16_t y, uint8_t z, int32_t value, uint8_t color, const QString& text)
+{
+    // The damage modes (dealt, received, of others) carry a second value.
+    TPeerMessageBytes message(0xB4);
+    message.u8(mode).u16(x).u16(y).u8(z).u32(static_cast<uint32_t>(value)).u8(color);
+    if (mode == 23 || mode == 24 || mode == 27)
+        message.u32(0).u8(0);
+    return message.string(text);
+}
+
+QByteArray talkAt(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t x, uint16_t y,
+    uint8_t z, const QString& text)
+{
+    TPeerMessageBytes message(0xAA);
+    message.u32(statementId).string(speaker);
+    if (statementId != 0)
+        message.boolean(false);
+    return message.u16(level).u8(mode).u16(x).u16(y).u8(z).string(text);
+}
+
+QByteArray container(uint8_t containerId, const QByteArray& containerThing, const QString& name, uint8_t slotCount,
+    const QList<QByteArray>& objects)
+{
+    TPeerMessageBytes message(0x6E);
+    message.u8(containerId).raw(containerThing).string(name).u8(slotCount);
+    // No parent, no depot search, not updatable, no pages.
+    message.boolean(false).boolean(false).boolean(false).boolean(false);
+    message.u16(static_cast<uint32_t>(objects.size())).u16(0).u8(static_cast<uint32_t>(objects.size()));
+    for (const QByteArray& object : objects)
+        message.raw(object);
     return message;
+}
+
+QByteArray sessionEndInformation(uint8_t reason)
+{
+    return TPeerMessageBytes(0x18).u8(reason);
 }
 
 QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells)

@@ -13,6 +13,8 @@ namespace quarn::testsupport::peers {
 // Appends the protocol's primitive values to a message.
 class TPeerMessageBytes {
 public:
+    // Bytes without an opcode: a part of a message.
+    TPeerMessageBytes() = default;
     explicit TPeerMessageBytes(uint8_t opcode);
 
     TPeerMessageBytes& u8(uint32_t value);
@@ -47,12 +49,28 @@ struct TPeerLoginSuccess {
     QString storeImageUrl;
 };
 
+// A creature as the map and creature messages describe it.
 struct TPeerPlayerCreature {
     uint32_t id = 0;
     QString name;
     uint8_t health = 100;
     uint16_t lookType = 0;
     uint16_t speed = 0;
+    // 0 player, 1 monster, 2 NPC.
+    uint8_t type = 0;
+    // 0 north, 1 east, 2 south, 3 west.
+    uint8_t direction = 2;
+    uint8_t lightIntensity = 0;
+    uint8_t lightColor = 0;
+};
+
+// The steps of a graphical-effects message, all on the floor of its anchor.
+struct TPeerEffect {
+    uint8_t typeId = 0;
+    bool missile = false;
+    // A missile flies from the anchor by this offset.
+    int8_t dx = 0;
+    int8_t dy = 0;
 };
 
 QByteArray loginChallenge(uint32_t value, uint8_t number);
@@ -68,6 +86,35 @@ QByteArray pingBack();
 // A full map around (x, y, z) on a surface floor (z at most 7): every field empty but the
 // player's, which holds the ground `groundId` and the player as a creature new to the client.
 QByteArray fullMapWithPlayer(uint16_t x, uint16_t y, uint8_t z, uint16_t groundId, const TPeerPlayerCreature& player);
+// A creature as one thing of a map field: the full record for a creature new to the client,
+// the shorter one for a known creature.
+QByteArray creatureThing(const TPeerPlayerCreature& creature, bool known);
+// The fields of a map area in the order the client reads them; each entry holds the things of
+// one field (empty for an empty field). Runs of empty fields become skip markers.
+QByteArray mapFields(const QList<QByteArray>& fields);
+// A full map around (x, y, z) whose fields `fields` gives.
+QByteArray fullMap(uint16_t x, uint16_t y, uint8_t z, const QList<QByteArray>& fields);
+// The row or column (opcodes 0x65 to 0x68) that comes into view after a step, with its fields.
+QByteArray mapScroll(uint8_t opcode, const QList<QByteArray>& fields);
+QByteArray moveCreature(
+    uint16_t fromX, uint16_t fromY, uint8_t fromZ, uint8_t stackPosition, uint16_t toX, uint16_t toY, uint8_t toZ);
+QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing);
+QByteArray deleteOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition);
+QByteArray snapBack(uint8_t direction);
+QByteArray ambientLight(uint8_t intensity, uint8_t color);
+QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
+QByteArray worldTime(uint8_t hour, uint8_t minute);
+QByteArray graphicalEffects(uint16_t x, uint16_t y, uint8_t z, const QList<TPeerEffect>& effects);
+// A numerical effect over a field (heal, experience and damage modes) with its text.
+QByteArray numericalMessage(
+    uint8_t mode, uint16_t x, uint16_t y, uint8_t z, int32_t value, uint8_t color, const QString& text);
+// A statement spoken at a field (say, whisper, yell, monster modes).
+QByteArray talkAt(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t x, uint16_t y,
+    uint8_t z, const QString& text);
+// An opened container; `containerThing` and each of `objects` is one thing as a map field holds it.
+QByteArray container(uint8_t containerId, const QByteArray& containerThing, const QString& name, uint8_t slotCount,
+    const QList<QByteArray>& objects);
+QByteArray sessionEndInformation(uint8_t reason);
 QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells);
 // Health, maximum health, capacity, experience, level; the other values 0.
 QByteArray playerDataCurrent(uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level);

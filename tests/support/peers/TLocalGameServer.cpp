@@ -4,10 +4,11 @@
 
 namespace quarn::testsupport::peers {
 
-TLocalGameServer::TLocalGameServer(QObject* parent)
+TLocalGameServer::TLocalGameServer(QObject* parent, quint16 protectedPort, quint16 unprotectedPort)
     : QObject(parent)
 {
-    if (!m_protectedServer.listen(QHostAddress::LocalHost) || !m_unprotectedServer.listen(QHostAddress::LocalHost))
+    if (!m_protectedServer.listen(QHostAddress::LocalHost, protectedPort)
+        || !m_unprotectedServer.listen(QHostAddress::LocalHost, unprotectedPort))
         throw std::runtime_error("the local game server cannot listen on 127.0.0.1");
     m_protectedPort = m_protectedServer.serverPort();
     m_unprotectedPort = m_unprotectedServer.serverPort();

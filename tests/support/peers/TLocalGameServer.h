@@ -16,7 +16,8 @@ class TLocalGameServer : public QObject {
     Q_OBJECT
 
 public:
-    explicit TLocalGameServer(QObject* parent = nullptr);
+    // A port of 0 takes any free port.
+    explicit TLocalGameServer(QObject* parent = nullptr, quint16 protectedPort = 0, quint16 unprotectedPort = 0);
 
     // "tcp://127.0.0.1:<port>" of the protected or the unprotected port.
     QUrl url(bool protectedPort) const;

@@ -1,6 +1,7 @@
 #include "support/peers/TPeerGameWorld.h"
 
 #include "support/peers/PeerServerMessages.h"
+#include "support/peers/TPeerFieldReader.h"
 
 namespace quarn::testsupport::peers {
 
@@ -8,50 +9,6 @@ namespace {
 constexpr uint8_t PeerLoginOpcode = 0x0A;
 constexpr uint8_t PeerSecondaryLoginOpcode = 0x0B;
 constexpr int PeerRsaBlockBytes = 128;
-
-// Reads the client's little-endian fields front to back; a read past the end marks it failed.
-class TPeerFieldReader {
-public:
-    explicit TPeerFieldReader(const QByteArray& bytes)
-        : m_bytes(bytes)
-    {
-    }
-
-    uint32_t unsignedValue(int width)
-    {
-        if (!has(width))
-            return 0;
-        uint32_t value = 0;
-        for (int i = 0; i < width; ++i)
-            value |= uint32_t(static_cast<uint8_t>(m_bytes[m_position + i])) << (8 * i);
-        m_position += width;
-        return value;
-    }
-
-    QByteArray bytes(int count)
-    {
-        if (!has(count))
-            return QByteArray();
-        const QByteArray result = m_bytes.mid(m_position, count);
-        m_position += count;
-        return result;
-    }
-
-    QString string() { return QString::fromLatin1(bytes(static_cast<int>(unsignedValue(2)))); }
-    bool ok() const { return m_ok; }
-    int remaining() const { return m_bytes.size() - m_position; }
-
-private:
-    bool has(int count)
-    {
-        m_ok = m_ok && count >= 0 && m_position + count <= m_bytes.size();
-        return m_ok;
-    }
-
-    const QByteArray& m_bytes;
-    int m_position = 0;
-    bool m_ok = true;
-};
 } // namespace
 
 TPeerGameWorld::TPeerGameWorld(TLocalGameServer& server, EPeerCompression compression)

@@ -1,0 +1,447 @@
+#include "TTestWorldClient.h"
+#include "TTestWorldDescription.h"
+#include "TTestWorldServer.h"
+
+#include "protobuf/server_chat.pb.h"
+#include "protobuf/server_containers.pb.h"
+#include "protobuf/server_creatures.pb.h"
+#include "protobuf/server_effects.pb.h"
+#include "protobuf/server_session.pb.h"
+#include "protobuf/server_worldmap.pb.h"
+#include "support/EventLoopWait.h"
+#include "support/peers/PeerServerMessages.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+#include <map>
+#include <tuple>
+
+using namespace quarn::testworld;
+using namespace quarn::testworld::test;
+using namespace quarn::protobuf::protocol;
+using quarn::testsupport::waitUntil;
+
+namespace {
+
+// A small world with short timers: the player in a field of grass, a wall two fields north,
+// a chest, a stack of things, a tower over two floors, a roaming rat, a hound that roams across
+// the east edge of the player's view and a speaking NPC.
+const char* const WalkingWorldJson = R"({
+  "world": "Sablemoor",
+  "accounts": [ { "email": "walker@example.org", "password": "pw", "sessionKey": "sablemoor-key",
+    "characters": [ { "name": "Ives Thornbury", "level": 3, "outfit": 128, "start": [200, 200, 7] } ] } ],
+  "types": [ { "id": 100, "kind": "ground" }, { "id": 101, "kind": "bottom", "blocking": true },
+    { "id": 2921, "kind": "item" }, { "id": 3031, "kind": "cumulative" }, { "id": 3506, "kind": "item" },
+    { "id": 19250, "kind": "container", "blocking": true } ],
+  "areas": [ { "from": [190, 190, 7], "to": [210, 210, 7], "thing": { "id": 100 } },
+    { "from": [200, 198, 7], "to": [200, 198, 7], "thing": { "id": 101 } },
+    { "from": [205, 195, 6], "to": [206, 195, 6], "thing": { "id": 100 } },
+    { "from": [206, 197, 5], "to": [206, 197, 5], "thing": { "id": 101 } } ],
+  "fields": [ { "at": [203, 201, 7], "things": [ { "id": 3506 }, { "id": 2921 }, { "id": 3031, "count": 37 } ] },
+    { "at": [199, 201, 7], "things": [ { "id": 19250, "container": { "name": "mossy chest", "slots": 4,
+      "contents": [ { "id": 3031, "count": 9 }, { "id": 3506 } ] } } ] } ],
+  "creatures": [ { "name": "bog rat", "kind": "monster", "outfit": 21, "start": [196, 204, 7], "roam": 2 },
+    { "name": "marsh hound", "kind": "monster", "outfit": 35, "start": [210, 203, 7], "roam": 1 },
+    { "name": "Wenna Loamfield", "kind": "npc", "outfit": 128, "start": [204, 203, 7] } ],
+  "timing": { "creatureStepMs": 20, "playerStepMs": 20, "pingMs": 60 },
+  "time": { "hour": 9, "minute": 50 },
+  "events": [ { "do": "say", "after": 10, "speaker": "Wenna Loamfield", "text": "Fresh bread at the mill!" },
+    { "do": "effect", "after": 20, "every": 50, "at": [201, 201, 7], "type": 2 },
+    { "do": "missile", "after": 30, "at": [196, 204, 7], "to": [200, 200, 7], "type": 1 },
+    { "do": "numerical", "after": 40, "at": [196, 204, 7], "value": 7, "color": 180, "text": "A bog rat loses 7 hitpoints." },
+    { "do": "time", "after": 50, "value": 30 } ]
+})";
+
+QString sourcePath(const QString& relative)
+{
+    return QStringLiteral(QUARN_SOURCE_DIR "/") + relative;
+}
+
+QByteArray readSourceFile(const QString& relative)
+{
+    QFile file(sourcePath(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + relative.toStdString());
+    return file.readAll();
+}
+
+// What a full map or a scroll message put on each field: object type ids, creature names.
+using TFieldContents = std::map<std::tuple<int, int, int>, QStringList>;
+
+void collectFields(const MapArea& area, TFieldContents& contents)
+{
+    for (const MapField& field : area.field_data().fields().fields()) {
+        const Coordinate& at = field.GetExtension(map_field_extra_data).coordinate();
+        QStringList& things = contents[std::make_tuple(int(at.x()), int(at.y()), int(at.z()))];
+        things.clear();
+        for (const AppearanceInstance& object : field.objects()) {
+            if (object.HasExtension(creature_data))
+                things.append("creature:" + QString::number(object.GetExtension(creature_data).creature_id()));
+            else if (object.HasExtension(cumulative_object))
+                things.append(
+                    QString("%1x%2").arg(object.type_id()).arg(object.GetExtension(cumulative_object).count()));
+            else
+                things.append(QString::number(object.type_id()));
+        }
+    }
+}
+
+QStringList fieldAt(const TFieldContents& fields, int x, int y, int z)
+{
+    const auto found = fields.find({ x, y, z });
+    return found == fields.end() ? QStringList() : found->second;
+}
+
+QJsonObject postLogin(const QUrl& url, const QJsonObject& request)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest httpRequest(url);
+    httpRequest.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = manager.post(httpRequest, QJsonDocument(request).toJson(QJsonDocument::Compact));
+    waitUntil([&] { return reply->isFinished(); });
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return answer;
+}
+
+template <class Payload> const Payload& payloadOf(const TTestWorldClient& client, size_t index)
+{
+    return client.messages.at(index)->GetExtension(Payload::payload);
+}
+
+class TestWorldSession : public ::testing::Test {
+protected:
+    TestWorldSession()
+        : description(TTestWorldDescription::fromJson(WalkingWorldJson))
+        , server(description)
+    {
+        QObject::connect(&server, &TTestWorldServer::logged, [this](const QString& line) { log.append(line); });
+    }
+
+    TTestWorldDescription description;
+    TTestWorldServer server;
+    TTestWorldClient client;
+    QStringList log;
+};
+
+} // namespace
+
+TEST(TestWorldDescription, RefusesWorldsItCannotServe)
+{
+    const auto world = [](const QString& rest) {
+        return QString(R"({"world":"Tarnwick","accounts":[{"email":"a@example.org","password":"p","sessionKey":"k",)"
+                       R"("characters":[{"name":"Ada","start":[10,10,7]}]}],"types":[{"id":100,"kind":"ground"}]%1})")
+            .arg(rest)
+            .toUtf8();
+    };
+    EXPECT_NO_THROW(TTestWorldDescription::fromJson(world("")));
+    const struct {
+        QByteArray json;
+        const char* error;
+    } cases[] = {
+        { "[1, 2]", "not a JSON object" },
+        { R"({"accounts":[]})", "\"world\" is missing" },
+        { world(R"(,"fields":[{"at":[10,10,7],"things":[{"id":101}]}])"), "type 101 at (10,10,7) is not among" },
+        { world(R"(,"areas":[{"from":[10,10,7],"to":[5,10,7],"thing":{"id":100}}])"), "an area runs" },
+        { world(R"(,"fields":[{"at":[10,10,16],"things":[{"id":100}]}])"), "\"at\" lies outside the map" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"dragon","outfit":21,"start":[1,1,7]}])"), "neither" },
+        { world(R"(,"events":[{"do":"dance"}])"), "unknown event \"dance\"" },
+        { world(R"(,"events":[{"do":"effect","at":[1,1,7],"type":2,"every":3}])"), "\"every\" is at least" },
+        { world(R"(,"timing":{"pingMs":2.5})"), "\"pingMs\" is not a whole number" },
+        { QByteArray(world("")).replace("[10,10,7]", "[10,10,9]"), "Ada starts below the ground floor" },
+    };
+    for (const auto& entry : cases) {
+        try {
+            TTestWorldDescription::fromJson(entry.json);
+            ADD_FAILURE() << "accepted: " << entry.json.toStdString();
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(entry.error), std::string::npos)
+                << error.what() << " for " << entry.json.toStdString();
+        }
+    }
+}
+
+TEST_F(TestWorldSession, SendsTheWorldAroundThePlayerThatTheClientReads)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    ASSERT_EQ(client.messages.front()->message_type(), GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_QUARNTIME));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+
+    TFieldContents fields;
+    const auto& map = payloadOf<GameserverMessageFullMap>(client, *fullMap);
+    EXPECT_EQ(map.position().x(), 200u);
+    collectFields(map.map_area(), fields);
+    const QString player = "creature:" + QString::number(server.playerId());
+    EXPECT_EQ(fieldAt(fields, 200, 200, 7), QStringList({ "100", player }));
+    EXPECT_EQ(fieldAt(fields, 200, 198, 7), QStringList({ "100", "101" }));
+    EXPECT_EQ(fieldAt(fields, 203, 201, 7), QStringList({ "100", "3506", "2921", "3031x37" }));
+    EXPECT_EQ(fieldAt(fields, 199, 201, 7), QStringList({ "100", "19250" }));
+    EXPECT_EQ(fieldAt(fields, 205, 195, 6), QStringList({ "100" }));
+    EXPECT_EQ(fieldAt(fields, 206, 197, 5), QStringList({ "101" }));
+    EXPECT_EQ(fieldAt(fields, 196, 204, 7).size(), 2) << "the rat on its start";
+    // The window's corners on the ground floor and on the highest floor.
+    EXPECT_EQ(fields.count({ 192, 194, 7 }) + fields.count({ 209, 207, 7 }), 2u);
+    EXPECT_EQ(fields.count({ 199, 201, 0 }), 0u) << "empty fields are skipped";
+    EXPECT_EQ(fields.count({ 192, 194, 6 }), 0u) << "a field off the window";
+
+    const auto& creature = [&] {
+        for (const MapField& field : map.map_area().field_data().fields().fields())
+            for (const AppearanceInstance& object : field.objects())
+                if (object.HasExtension(creature_data)
+                    && object.GetExtension(creature_data).creature_id() == server.playerId())
+                    return object.GetExtension(creature_data);
+        return CreatureData();
+    }();
+    EXPECT_EQ(creature.name(), "Ives Thornbury");
+    EXPECT_EQ(creature.outfit().outfit_id(), 128u);
+
+    // The script's events and the pings follow, each one readable.
+    const auto talk = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK);
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *talk).text(), "Fresh bread at the mill!");
+    EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *talk).speaker_name(), "Wenna Loamfield");
+    EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *talk).position().x(), 204u);
+    const auto numerical = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE);
+    ASSERT_TRUE(numerical);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *numerical).primary_value(), 7);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *numerical).text(), "A bog rat loses 7 hitpoints.");
+    int effects = 0;
+    int missiles = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        effects = missiles = 0;
+        for (const auto& message : client.messages)
+            if (message->message_type() == GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS)
+                for (const auto& effect : message->GetExtension(GameserverMessageGraphicalEffects::payload).effects())
+                    (effect.HasExtension(missile_effect_appearance_instance) ? missiles : effects) += 1;
+        return effects >= 2 && missiles == 1;
+    }));
+    const auto time = client.waitFor(GAMESERVER_MESSAGE_TYPE_QUARNTIME, *fullMap + 5);
+    ASSERT_TRUE(time);
+    EXPECT_EQ(payloadOf<GameserverMessageQuarnTime>(client, *time).hour(), 10u);
+    EXPECT_EQ(payloadOf<GameserverMessageQuarnTime>(client, *time).minute(), 20u);
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PING));
+    const size_t beforePing = client.messages.size();
+    client.send(QByteArray(1, '\x1D'));
+    EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PINGBACK, beforePing));
+
+    // The rat roams inside its two fields and the client follows each step.
+    const auto move = client.waitFor(GAMESERVER_MESSAGE_TYPE_MOVECREATURE, *fullMap);
+    ASSERT_TRUE(move);
+    const auto& step = payloadOf<GameserverMessageMoveCreature>(client, *move);
+    EXPECT_EQ(step.from_position().x(), 196u);
+    EXPECT_EQ(step.from_position().y(), 204u);
+    EXPECT_EQ(std::abs(int(step.to_position().x()) - 196) + std::abs(int(step.to_position().y()) - 204), 1);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const auto playerMoves = [&](size_t from) {
+        QStringList moves;
+        for (size_t i = from; i < client.messages.size(); ++i)
+            if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MOVECREATURE) {
+                const auto& move = payloadOf<GameserverMessageMoveCreature>(client, i);
+                // The rat roams x 194 to 198, the hound x 209 to 211.
+                if (move.from_position().x() >= 199 && move.from_position().x() <= 206)
+                    moves.append(QString("%1,%2").arg(move.to_position().x()).arg(move.to_position().y()));
+            }
+        return moves;
+    };
+
+    size_t start = client.messages.size();
+    client.send(QByteArray(1, '\x65'));
+    const auto topRow = client.waitFor(GAMESERVER_MESSAGE_TYPE_TOPROW, start);
+    ASSERT_TRUE(topRow);
+    EXPECT_EQ(playerMoves(start), QStringList({ "200,199" }));
+    // The row that came into view, deepest floor first, its ground read onto the right fields.
+    const auto& rowFields
+        = payloadOf<GameserverMessageTopRow>(client, *topRow).map_area().field_data().fields().fields();
+    ASSERT_FALSE(rowFields.empty());
+    const Coordinate& first = rowFields.Get(0).GetExtension(map_field_extra_data).coordinate();
+    EXPECT_EQ(std::make_tuple(first.x(), first.y(), first.z()), std::make_tuple(192u, 193u, 7u));
+    EXPECT_EQ(rowFields.Get(0).objects(0).type_id(), 100u);
+
+    start = client.messages.size();
+    client.send(QByteArray(1, '\x65'));
+    const auto snapBack = client.waitFor(GAMESERVER_MESSAGE_TYPE_SNAPBACK, start);
+    ASSERT_TRUE(snapBack);
+    EXPECT_EQ(payloadOf<GameserverMessageSnapBack>(client, *snapBack).direction(), CREATURE_DIRECTION_NORTH);
+    EXPECT_TRUE(log.contains("snap back at (200,199,7), (200,198,7) is blocked")) << log.join('\n').toStdString();
+
+    // A path east, east, south-east: three moves, each with the column (and row) that came into view.
+    start = client.messages.size();
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0x64).u8(3).u8(1).u8(1).u8(8));
+    ASSERT_TRUE(waitUntil([&] { return playerMoves(start).size() == 3; }));
+    EXPECT_EQ(playerMoves(start), QStringList({ "201,199", "202,199", "203,200" }));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_BOTTOMROW, start));
+    EXPECT_TRUE(log.contains("move (202,199,7) -> (203,200,7)"));
+
+    start = client.messages.size();
+    client.send(QByteArray(1, '\x68'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_LEFTROW, start));
+    EXPECT_EQ(playerMoves(start), QStringList({ "202,200" }));
+
+    // Using the chest opens it with its contents.
+    start = client.messages.size();
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0x82).u16(199).u16(201).u8(7).u16(19250).u8(1).u8(0));
+    const auto container = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
+    ASSERT_TRUE(container);
+    const auto& chest = payloadOf<GameserverMessageContainer>(client, *container);
+    EXPECT_EQ(chest.name(), "mossy chest");
+    EXPECT_EQ(chest.number_of_slots(), 4u);
+    ASSERT_EQ(chest.objects_size(), 2);
+    EXPECT_EQ(chest.objects(0).GetExtension(cumulative_object).count(), 9u);
+    EXPECT_EQ(chest.objects(1).type_id(), 3506u);
+
+    start = client.messages.size();
+    client.send(QByteArray(1, '\x14'));
+    const auto end = client.waitFor(GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION, start);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(payloadOf<GameserverMessageSessionEndInformation>(client, *end).reason(),
+        SESSION_END_INFORMATION_CONFIRM_QUIT_GAME);
+    EXPECT_EQ(server.playerId(), 0u);
+    EXPECT_FALSE(server.map().positionOf(0x10000001).has_value()) << "the player left the map";
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreated)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    // The hound roams x 209 to 211; the player's view ends at x 209.
+    const auto deleted = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEONMAP, *fullMap);
+    ASSERT_TRUE(deleted);
+    const auto& position = payloadOf<GameserverMessageDeleteOnMap>(client, *deleted).object_position();
+    EXPECT_EQ(position.coordinate().x(), 209u);
+    EXPECT_EQ(position.stack_position(), 1u);
+    const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, *deleted);
+    ASSERT_TRUE(created);
+    const auto& creation = payloadOf<GameserverMessageCreateOnMap>(client, *created);
+    EXPECT_EQ(creation.position().x(), 209u);
+    EXPECT_EQ(creation.object().GetExtension(creature_data).creature_id(), 0x40000002u);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST_F(TestWorldSession, RefusesALoginWhoseSessionKeyDoesNotOwnTheCharacter)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "someone-elses-key", "Ives Thornbury"));
+    ASSERT_EQ(client.messages.front()->message_type(), GAMESERVER_MESSAGE_TYPE_LOGINERROR);
+    EXPECT_TRUE(log.contains("login refused: Ives Thornbury"));
+}
+
+TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
+{
+    const TTestWorldDescription description
+        = TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json"));
+    TTestWorldServer server(description);
+
+    const QJsonObject first = postLogin(
+        server.loginUrl(), { { "type", "login" }, { "email", "quarn@example.org" }, { "password", "quarn" } });
+    const QJsonObject playdata = first.value("playdata").toObject();
+    ASSERT_EQ(playdata.value("characters").toArray().size(), 2) << QJsonDocument(first).toJson().toStdString();
+    const QJsonObject world = playdata.value("worlds").toArray().at(0).toObject();
+    EXPECT_EQ(world.value("name").toString(), "Lanternfall");
+    EXPECT_EQ(world.value("externalportprotected").toInt(), server.gameUrl(true).port());
+    EXPECT_EQ(world.value("externalportunprotected").toInt(), server.gameUrl(false).port());
+
+    // The second account asks for its e-mail code and refuses a wrong one with the service's text.
+    const QJsonObject withoutCode = postLogin(
+        server.loginUrl(), { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" } });
+    EXPECT_EQ(withoutCode.value("errorCode").toInt(), 8);
+    const QJsonObject wrongCode = postLogin(server.loginUrl(),
+        { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
+            { "emailcode", "000000" } });
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
+    EXPECT_FALSE(wrongCode.value("errorMessage").toString().isEmpty());
+    const QJsonObject rightCode = postLogin(server.loginUrl(),
+        { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
+            { "emailcode", "482913" } });
+    EXPECT_EQ(rightCode.value("playdata").toObject().value("characters").toArray().size(), 1);
+
+    // The world in the client's reading over the synthetic appearances: every thing is read as
+    // the asset set declares its type, over the three floors.
+    TTestWorldClient client;
+    const QString sessionKey = first.value("session").toObject().value("sessionkey").toString();
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", sessionKey, "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    TFieldContents fields;
+    collectFields(payloadOf<GameserverMessageFullMap>(client, *fullMap).map_area(), fields);
+    std::set<int> floors;
+    int creatures = 0;
+    for (const auto& [at, things] : fields) {
+        if (!things.isEmpty())
+            floors.insert(std::get<2>(at));
+        for (const QString& thing : things)
+            creatures += thing.startsWith("creature:") ? 1 : 0;
+    }
+    EXPECT_EQ(floors, std::set<int>({ 5, 6, 7 }));
+    EXPECT_EQ(creatures, 6) << "the player, two NPCs and three monsters";
+    EXPECT_EQ(fieldAt(fields, 1002, 1001, 7), QStringList({ "100", "3506", "2921", "3031x37" }));
+}
+
+TEST(TestWorldDescription, FixedPortsLetARestartedWorldKeepItsAddresses)
+{
+    // Three ports that were free a moment ago.
+    QList<quint16> ports;
+    for (int i = 0; i < 3; ++i) {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        ports.append(probe.serverPort());
+    }
+    QByteArray json = WalkingWorldJson;
+    json.replace("\"world\": \"Sablemoor\",",
+        QString("\"world\": \"Sablemoor\", \"ports\": { \"login\": %1, \"protected\": %2, \"unprotected\": %3 },")
+            .arg(ports[0])
+            .arg(ports[1])
+            .arg(ports[2])
+            .toUtf8());
+    const TTestWorldDescription description = TTestWorldDescription::fromJson(json);
+    for (int run = 0; run < 2; ++run) {
+        TTestWorldServer server(description);
+        EXPECT_EQ(server.loginUrl().port(), ports[0]);
+        EXPECT_EQ(server.gameUrl(true).port(), ports[1]);
+        EXPECT_EQ(server.gameUrl(false).port(), ports[2]);
+        TTestWorldClient client;
+        EXPECT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    }
+}
+
+TEST(TestWorldProgram, NamesItsAddressesAndServesTheLogin)
+{
+    QProcess program;
+    program.start(QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), { sourcePath("tools/testworld/world.json") });
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }, 20000))
+        << program.readAllStandardError().toStdString();
+    const QString first = QString::fromUtf8(program.readLine()).trimmed();
+    ASSERT_TRUE(first.startsWith("loginWebService=http://127.0.0.1:")) << first.toStdString();
+    const QJsonObject answer = postLogin(QUrl(first.section('=', 1)),
+        { { "type", "login" }, { "email", "quarn@example.org" }, { "password", "wrong" } });
+    EXPECT_EQ(answer.value("errorCode").toInt(), 3);
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(5000));
+
+    QProcess broken;
+    broken.start(QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), { sourcePath("tools/testworld/missing.json") });
+    ASSERT_TRUE(broken.waitForFinished(20000));
+    EXPECT_EQ(broken.exitCode(), 1);
+    EXPECT_TRUE(broken.readAllStandardError().contains("cannot read"));
+}

@@ -1,0 +1,260 @@
+#include "TTestWorldDescription.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace quarn::testworld {
+
+namespace {
+[[noreturn]] void failDescription(const QString& what)
+{
+    throw std::runtime_error(("test world: " + what).toStdString());
+}
+
+int integerIn(const QJsonObject& object, const QString& key, int defaultValue, int lowest, int highest)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return defaultValue;
+    if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInt()))
+        failDescription(QString("\"%1\" is not a whole number").arg(key));
+    const int number = value.toInt();
+    if (number < lowest || number > highest)
+        failDescription(QString("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(lowest).arg(highest));
+    return number;
+}
+
+QString requiredText(const QJsonObject& object, const QString& key)
+{
+    const QString text = object.value(key).toString();
+    if (text.isEmpty())
+        failDescription(QString("\"%1\" is missing or empty").arg(key));
+    return text;
+}
+
+TTestWorldPosition positionIn(const QJsonObject& object, const QString& key)
+{
+    const QJsonArray array = object.value(key).toArray();
+    if (array.size() != 3)
+        failDescription(QString("\"%1\" is not a position [x, y, z]").arg(key));
+    const int x = array[0].toInt(-1);
+    const int y = array[1].toInt(-1);
+    const int z = array[2].toInt(-1);
+    if (x < 0 || x > 65535 || y < 0 || y > 65535 || z < 0 || z > 15)
+        failDescription(QString("\"%1\" lies outside the map").arg(key));
+    return { x, y, z };
+}
+
+EThingKind kindNamed(const QString& name)
+{
+    static const std::map<QString, EThingKind> kinds { { "ground", EThingKind::Ground },
+        { "bottom", EThingKind::Bottom }, { "item", EThingKind::Item }, { "cumulative", EThingKind::Cumulative },
+        { "container", EThingKind::Container } };
+    const auto found = kinds.find(name);
+    if (found == kinds.end())
+        failDescription(QString("unknown kind \"%1\"").arg(name));
+    return found->second;
+}
+
+TScriptEvent::EAction actionNamed(const QString& name)
+{
+    static const std::map<QString, TScriptEvent::EAction> actions { { "effect", TScriptEvent::EAction::Effect },
+        { "missile", TScriptEvent::EAction::Missile }, { "numerical", TScriptEvent::EAction::Numerical },
+        { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
+        { "time", TScriptEvent::EAction::Time } };
+    const auto found = actions.find(name);
+    if (found == actions.end())
+        failDescription(QString("unknown event \"%1\"").arg(name));
+    return found->second;
+}
+
+class TDescriptionReader {
+public:
+    explicit TDescriptionReader(TTestWorldDescription& world)
+        : m_world(world)
+    {
+    }
+
+    void read(const QJsonObject& root)
+    {
+        m_world.worldName = requiredText(root, "world");
+        m_world.compression = root.value("compression").toString("none");
+        if (m_world.compression != "none" && m_world.compression != "packet" && m_world.compression != "stream")
+            failDescription("\"compression\" is none, packet or stream");
+        const QJsonObject ports = root.value("ports").toObject();
+        m_world.loginPort = static_cast<uint16_t>(integerIn(ports, "login", 0, 0, 65535));
+        m_world.protectedPort = static_cast<uint16_t>(integerIn(ports, "protected", 0, 0, 65535));
+        m_world.unprotectedPort = static_cast<uint16_t>(integerIn(ports, "unprotected", 0, 0, 65535));
+        for (const QJsonValue type : root.value("types").toArray()) {
+            const QJsonObject object = type.toObject();
+            // Below 100 lie the creature markers of the map messages.
+            const auto id = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
+            m_world.types[id] = { kindNamed(object.value("kind").toString()), object.value("blocking").toBool() };
+        }
+        for (const QJsonValue account : root.value("accounts").toArray())
+            readAccount(account.toObject());
+        if (m_world.accounts.isEmpty())
+            failDescription("no account");
+        for (const QJsonValue area : root.value("areas").toArray())
+            readArea(area.toObject());
+        for (const QJsonValue field : root.value("fields").toArray()) {
+            const QJsonObject object = field.toObject();
+            const TTestWorldPosition at = positionIn(object, "at");
+            for (const QJsonValue thing : object.value("things").toArray())
+                addThing(at, thing.toObject());
+        }
+        for (const QJsonValue creature : root.value("creatures").toArray())
+            readCreature(creature.toObject());
+        const QJsonObject timing = root.value("timing").toObject();
+        m_world.creatureStepMs = integerIn(timing, "creatureStepMs", m_world.creatureStepMs, 10, 600000);
+        m_world.playerStepMs = integerIn(timing, "playerStepMs", m_world.playerStepMs, 10, 600000);
+        m_world.pingMs = integerIn(timing, "pingMs", m_world.pingMs, 10, 600000);
+        const QJsonObject light = root.value("light").toObject();
+        m_world.ambientLightIntensity = integerIn(light, "intensity", m_world.ambientLightIntensity, 0, 255);
+        m_world.ambientLightColor = integerIn(light, "color", m_world.ambientLightColor, 0, 255);
+        const QJsonObject time = root.value("time").toObject();
+        m_world.hour = integerIn(time, "hour", m_world.hour, 0, 23);
+        m_world.minute = integerIn(time, "minute", m_world.minute, 0, 59);
+        m_world.seed = static_cast<uint32_t>(integerIn(root, "seed", 1, 0, 1 << 30));
+        for (const QJsonValue event : root.value("events").toArray())
+            readEvent(event.toObject());
+    }
+
+private:
+    void readAccount(const QJsonObject& object)
+    {
+        TAccountDescription account;
+        account.email = requiredText(object, "email");
+        account.password = requiredText(object, "password");
+        account.token = object.value("token").toString();
+        account.emailCode = object.value("emailCode").toString();
+        account.sessionKey = requiredText(object, "sessionKey");
+        for (const QJsonValue value : object.value("characters").toArray()) {
+            const QJsonObject character = value.toObject();
+            TCharacterDescription entry;
+            entry.name = requiredText(character, "name");
+            entry.level = integerIn(character, "level", 1, 1, 65535);
+            entry.vocation = character.value("vocation").toString("None");
+            entry.outfit = static_cast<uint16_t>(integerIn(character, "outfit", 128, 1, 65535));
+            entry.start = positionIn(character, "start");
+            // The map window is written for the surface floors only.
+            if (entry.start.z > 7)
+                failDescription(QString("%1 starts below the ground floor").arg(entry.name));
+            account.characters.append(entry);
+        }
+        m_world.accounts.append(account);
+    }
+
+    void readArea(const QJsonObject& object)
+    {
+        const TTestWorldPosition from = positionIn(object, "from");
+        const TTestWorldPosition to = positionIn(object, "to");
+        if (from.z != to.z || from.x > to.x || from.y > to.y)
+            failDescription("an area runs from its top left to its bottom right field on one floor");
+        const bool edge = object.value("edge").toBool();
+        for (int x = from.x; x <= to.x; ++x)
+            for (int y = from.y; y <= to.y; ++y)
+                if (!edge || x == from.x || x == to.x || y == from.y || y == to.y)
+                    addThing({ x, y, from.z }, object.value("thing").toObject());
+    }
+
+    void addThing(const TTestWorldPosition& at, const QJsonObject& object)
+    {
+        TThing thing;
+        thing.typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 0, 65279));
+        const auto type = m_world.types.find(thing.typeId);
+        if (type == m_world.types.end())
+            failDescription(QString("type %1 at %2 is not among the types").arg(thing.typeId).arg(at.toString()));
+        thing.count = static_cast<uint8_t>(integerIn(object, "count", 1, 1, 100));
+        if (type->second.kind == EThingKind::Container) {
+            const QJsonObject description = object.value("container").toObject();
+            TContainerContents contents;
+            contents.name = requiredText(description, "name");
+            contents.slotCount = integerIn(description, "slots", 8, 1, 255);
+            for (const QJsonValue value : description.value("contents").toArray()) {
+                const QJsonObject content = value.toObject();
+                const auto id = static_cast<uint16_t>(integerIn(content, "id", 0, 0, 65279));
+                const auto contentType = m_world.types.find(id);
+                if (contentType == m_world.types.end() || contentType->second.kind == EThingKind::Container)
+                    failDescription(
+                        QString("the contents of %1 hold type %2, not a plain type").arg(contents.name).arg(id));
+                contents.objects.append({ id, static_cast<uint8_t>(integerIn(content, "count", 1, 1, 100)) });
+            }
+            if (contents.objects.size() > contents.slotCount)
+                failDescription(QString("%1 holds more than its slots").arg(contents.name));
+            thing.container = m_world.containers.size();
+            m_world.containers.append(contents);
+        }
+        QList<TThing>& things = m_world.fields[at];
+        // The client keeps ten things on a field; creatures need room too.
+        if (things.size() >= 8)
+            failDescription(QString("too many things at %1").arg(at.toString()));
+        things.append(thing);
+    }
+
+    void readCreature(const QJsonObject& object)
+    {
+        TCreatureDescription creature;
+        creature.name = requiredText(object, "name");
+        const QString kind = object.value("kind").toString();
+        if (kind != "monster" && kind != "npc")
+            failDescription(QString("%1 is neither \"monster\" nor \"npc\"").arg(creature.name));
+        creature.type = kind == "monster" ? 1 : 2;
+        creature.outfit = static_cast<uint16_t>(integerIn(object, "outfit", 0, 1, 65535));
+        if (creature.outfit == 0)
+            failDescription(QString("%1 has no outfit").arg(creature.name));
+        creature.start = positionIn(object, "start");
+        creature.roam = integerIn(object, "roam", 0, 0, 50);
+        creature.lightIntensity = static_cast<uint8_t>(integerIn(object, "lightIntensity", 0, 0, 255));
+        creature.lightColor = static_cast<uint8_t>(integerIn(object, "lightColor", 0, 0, 255));
+        m_world.creatures.append(creature);
+    }
+
+    void readEvent(const QJsonObject& object)
+    {
+        TScriptEvent event;
+        event.action = actionNamed(object.value("do").toString());
+        event.after = integerIn(object, "after", 0, 0, 3600000);
+        event.every = integerIn(object, "every", 0, 0, 3600000);
+        if (event.every != 0 && event.every < 10)
+            failDescription("\"every\" is at least 10 ms");
+        using EAction = TScriptEvent::EAction;
+        if (event.action == EAction::Effect || event.action == EAction::Missile || event.action == EAction::Numerical)
+            event.at = positionIn(object, "at");
+        if (event.action == EAction::Missile) {
+            event.to = positionIn(object, "to");
+            if (event.to.z != event.at.z || std::abs(event.to.x - event.at.x) > 127
+                || std::abs(event.to.y - event.at.y) > 127)
+                failDescription("a missile flies on one floor, at most 127 fields along each axis");
+        }
+        if (event.action == EAction::Effect || event.action == EAction::Missile)
+            event.typeId = integerIn(object, "type", 0, 1, 255);
+        event.value = integerIn(object, "value", 0, -1000000, 1000000);
+        event.color = integerIn(object, "color", 0, 0, 255);
+        event.text = object.value("text").toString();
+        if (event.action == EAction::Say) {
+            event.speaker = requiredText(object, "speaker");
+            event.text = requiredText(object, "text");
+        }
+        m_world.events.append(event);
+    }
+
+    TTestWorldDescription& m_world;
+};
+} // namespace
+
+TTestWorldDescription TTestWorldDescription::fromJson(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (document.isNull() || !document.isObject())
+        failDescription("not a JSON object: " + error.errorString());
+    TTestWorldDescription world;
+    TDescriptionReader(world).read(document.object());
+    return world;
+}
+
+} // namespace quarn::testworld

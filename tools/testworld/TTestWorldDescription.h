@@ -1,0 +1,127 @@
+#pragma once
+// What a test world holds and does, read from its JSON file: the accounts of the login web
+// service, the object types it places, the fields of its map, its creatures and containers, its
+// timings and the script of timed events. Everything is checked on reading.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace quarn::testworld {
+
+struct TTestWorldPosition {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    bool operator<(const TTestWorldPosition& other) const
+    {
+        return std::tie(x, y, z) < std::tie(other.x, other.y, other.z);
+    }
+    bool operator==(const TTestWorldPosition& other) const { return x == other.x && y == other.y && z == other.z; }
+    QString toString() const { return QString("(%1,%2,%3)").arg(x).arg(y).arg(z); }
+};
+
+// How the game protocol writes an object type, and whether it keeps creatures off its field.
+enum class EThingKind {
+    Ground, // first on its field
+    Bottom, // below the creatures (walls, hooks)
+    Item, // above the creatures, no extra bytes
+    Cumulative, // a count byte follows the id
+    Container, // two flags follow the id
+};
+
+struct TThingType {
+    EThingKind kind = EThingKind::Item;
+    bool blocking = false;
+};
+
+struct TContainerContents {
+    QString name;
+    int slotCount = 0;
+    // Type ids and counts.
+    QList<std::pair<uint16_t, uint8_t>> objects;
+};
+
+struct TThing {
+    uint16_t typeId = 0;
+    uint8_t count = 1;
+    // Index into the containers, or -1.
+    int container = -1;
+};
+
+struct TCharacterDescription {
+    QString name;
+    int level = 1;
+    QString vocation;
+    uint16_t outfit = 128;
+    TTestWorldPosition start;
+};
+
+struct TAccountDescription {
+    QString email;
+    QString password;
+    QString token;
+    QString emailCode;
+    QString sessionKey;
+    QList<TCharacterDescription> characters;
+};
+
+struct TCreatureDescription {
+    QString name;
+    // 1 monster, 2 NPC.
+    uint8_t type = 1;
+    uint16_t outfit = 0;
+    TTestWorldPosition start;
+    // How far it walks from its start, in fields along each axis; 0 keeps it in place.
+    int roam = 0;
+    uint8_t lightIntensity = 0;
+    uint8_t lightColor = 0;
+};
+
+// One event of the script: what happens, where, and when (once after `after` ms, then every
+// `every` ms when that is not 0), counted from the player's entering the world.
+struct TScriptEvent {
+    enum class EAction { Effect, Missile, Numerical, Say, Light, Time };
+    EAction action = EAction::Effect;
+    int after = 0;
+    int every = 0;
+    TTestWorldPosition at;
+    TTestWorldPosition to; // a missile's target
+    int typeId = 0;
+    int value = 0; // numerical value, light intensity or minutes the clock advances
+    int color = 0;
+    QString speaker; // a creature's name
+    QString text;
+};
+
+struct TTestWorldDescription {
+    QString worldName;
+    // "none", "packet" or "stream".
+    QString compression = "none";
+    uint16_t loginPort = 0;
+    uint16_t protectedPort = 0;
+    uint16_t unprotectedPort = 0;
+    QList<TAccountDescription> accounts;
+    std::map<uint16_t, TThingType> types;
+    std::map<TTestWorldPosition, QList<TThing>> fields;
+    QList<TContainerContents> containers;
+    QList<TCreatureDescription> creatures;
+    int creatureStepMs = 1000;
+    int playerStepMs = 300;
+    int pingMs = 10000;
+    int ambientLightIntensity = 250;
+    int ambientLightColor = 215;
+    int hour = 12;
+    int minute = 0;
+    uint32_t seed = 1;
+    QList<TScriptEvent> events;
+
+    // Throws std::runtime_error naming the first thing that is missing or wrong.
+    static TTestWorldDescription fromJson(const QByteArray& json);
+};
+
+} // namespace quarn::testworld

@@ -1,0 +1,179 @@
+#include "TTestWorldMap.h"
+
+#include <stdexcept>
+
+namespace quarn::testworld {
+
+using testsupport::peers::TPeerMessageBytes;
+using testsupport::peers::TPeerPlayerCreature;
+
+TTestWorldMap::TTestWorldMap(const TTestWorldDescription& description)
+    : m_description(description)
+{
+    for (const auto& [at, things] : description.fields)
+        m_fields[at].things = things;
+}
+
+void TTestWorldMap::addCreature(const TPeerPlayerCreature& creature, const TTestWorldPosition& at)
+{
+    m_creatures[creature.id] = { creature, at };
+    m_fields[at].creatures.append(creature.id);
+}
+
+void TTestWorldMap::removeCreature(uint32_t creatureId)
+{
+    const auto found = m_creatures.find(creatureId);
+    if (found == m_creatures.end())
+        return;
+    m_fields[found->second.second].creatures.removeAll(creatureId);
+    m_creatures.erase(found);
+}
+
+uint8_t TTestWorldMap::moveCreature(uint32_t creatureId, const TTestWorldPosition& to)
+{
+    auto& [creature, at] = m_creatures.at(creatureId);
+    const uint8_t stack = stackPosition(creatureId);
+    if (to.y < at.y)
+        creature.direction = 0;
+    else if (to.y > at.y)
+        creature.direction = 2;
+    if (to.x > at.x)
+        creature.direction = 1;
+    else if (to.x < at.x)
+        creature.direction = 3;
+    m_fields[at].creatures.removeAll(creatureId);
+    at = to;
+    m_fields[to].creatures.append(creatureId);
+    return stack;
+}
+
+std::optional<TTestWorldPosition> TTestWorldMap::positionOf(uint32_t creatureId) const
+{
+    const auto found = m_creatures.find(creatureId);
+    if (found == m_creatures.end())
+        return std::nullopt;
+    return found->second.second;
+}
+
+const TPeerPlayerCreature* TTestWorldMap::creature(uint32_t creatureId) const
+{
+    const auto found = m_creatures.find(creatureId);
+    return found == m_creatures.end() ? nullptr : &found->second.first;
+}
+
+std::optional<uint32_t> TTestWorldMap::creatureNamed(const QString& name) const
+{
+    for (const auto& [id, entry] : m_creatures)
+        if (entry.first.name == name)
+            return id;
+    return std::nullopt;
+}
+
+bool TTestWorldMap::isBelowCreatures(const TThing& thing) const
+{
+    const EThingKind kind = m_description.types.at(thing.typeId).kind;
+    return kind == EThingKind::Ground || kind == EThingKind::Bottom;
+}
+
+uint8_t TTestWorldMap::stackPosition(uint32_t creatureId) const
+{
+    const TField& field = m_fields.at(m_creatures.at(creatureId).second);
+    int below = 0;
+    for (const TThing& thing : field.things)
+        below += isBelowCreatures(thing) ? 1 : 0;
+    return static_cast<uint8_t>(below + field.creatures.indexOf(creatureId));
+}
+
+bool TTestWorldMap::isWalkable(const TTestWorldPosition& at) const
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end() || !found->second.creatures.isEmpty())
+        return false;
+    bool ground = false;
+    for (const TThing& thing : found->second.things) {
+        const TThingType& type = m_description.types.at(thing.typeId);
+        if (type.blocking)
+            return false;
+        ground = ground || type.kind == EThingKind::Ground;
+    }
+    return ground;
+}
+
+const TThing* TTestWorldMap::thingAt(const TTestWorldPosition& at, uint16_t typeId) const
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end())
+        return nullptr;
+    for (const TThing& thing : found->second.things)
+        if (thing.typeId == typeId)
+            return &thing;
+    return nullptr;
+}
+
+QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
+{
+    TPeerMessageBytes bytes;
+    bytes.u16(thing.typeId);
+    switch (m_description.types.at(thing.typeId).kind) {
+    case EThingKind::Cumulative:
+        bytes.u8(thing.count);
+        break;
+    // No quick-loot categories, no displayed count.
+    case EThingKind::Container:
+        bytes.boolean(false).boolean(false);
+        break;
+    default:
+        break;
+    }
+    return bytes;
+}
+
+bool TTestWorldMap::isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+{
+    if (at.z > GroundFloor)
+        return false;
+    // Each floor above the player's lies shifted by one field towards the top left.
+    const int shift = centre.z - at.z;
+    const int column = at.x - (centre.x - CentreColumn + shift);
+    const int row = at.y - (centre.y - CentreRow + shift);
+    return column >= 0 && column < WindowWidth && row >= 0 && row < WindowHeight;
+}
+
+QList<QByteArray> TTestWorldMap::windowFields(
+    const TTestWorldPosition& centre, int column, int row, int width, int height, std::set<uint32_t>& known) const
+{
+    QList<QByteArray> fields;
+    for (int floor = GroundFloor; floor >= 0; --floor) {
+        const int shift = centre.z - floor;
+        for (int dx = 0; dx < width; ++dx)
+            for (int dy = 0; dy < height; ++dy) {
+                const TTestWorldPosition at { centre.x - CentreColumn + shift + column + dx,
+                    centre.y - CentreRow + shift + row + dy, floor };
+                const auto found = m_fields.find(at);
+                fields.append(found == m_fields.end() ? QByteArray() : fieldBytes(found->second, known));
+            }
+    }
+    return fields;
+}
+
+QByteArray TTestWorldMap::creatureBytes(uint32_t creatureId, std::set<uint32_t>& known) const
+{
+    const bool wasKnown = !known.insert(creatureId).second;
+    return testsupport::peers::creatureThing(m_creatures.at(creatureId).first, wasKnown);
+}
+
+QByteArray TTestWorldMap::fieldBytes(const TField& field, std::set<uint32_t>& known) const
+{
+    QByteArray bytes;
+    for (const TThing& thing : field.things)
+        if (isBelowCreatures(thing))
+            bytes += thingBytes(thing);
+    for (const uint32_t creatureId : field.creatures)
+        bytes += creatureBytes(creatureId, known);
+    for (const TThing& thing : field.things)
+        if (!isBelowCreatures(thing))
+            bytes += thingBytes(thing);
+    return bytes;
+}
+
+} // namespace quarn::testworld

@@ -1,0 +1,66 @@
+#pragma once
+// The test world's map while it runs: the things on every field, the creatures and where they
+// stand, and the map descriptions the client is sent, with the creatures it already knows.
+
+#include "TTestWorldDescription.h"
+#include "support/peers/PeerServerMessages.h"
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace quarn::testworld {
+
+class TTestWorldMap {
+public:
+    // The map window: 18 x 14 fields, the player in column 8 and row 6.
+    static constexpr int WindowWidth = 18;
+    static constexpr int WindowHeight = 14;
+    static constexpr int CentreColumn = 8;
+    static constexpr int CentreRow = 6;
+    static constexpr int GroundFloor = 7;
+
+    explicit TTestWorldMap(const TTestWorldDescription& description);
+
+    void addCreature(const testsupport::peers::TPeerPlayerCreature& creature, const TTestWorldPosition& at);
+    void removeCreature(uint32_t creatureId);
+    // Moves a creature and turns it towards the step; returns its stack position before the move.
+    uint8_t moveCreature(uint32_t creatureId, const TTestWorldPosition& to);
+    std::optional<TTestWorldPosition> positionOf(uint32_t creatureId) const;
+    const testsupport::peers::TPeerPlayerCreature* creature(uint32_t creatureId) const;
+    std::optional<uint32_t> creatureNamed(const QString& name) const;
+    uint8_t stackPosition(uint32_t creatureId) const;
+    // Ground, nothing blocking, no creature.
+    bool isWalkable(const TTestWorldPosition& at) const;
+    // The container thing whose type lies at `at`, if any.
+    const TThing* thingAt(const TTestWorldPosition& at, uint16_t typeId) const;
+    // A thing as a field or a container holds it: its id and the bytes its kind adds.
+    QByteArray thingBytes(const TThing& thing) const;
+
+    // Whether the client of a player at `centre` sees the field.
+    static bool isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at);
+    // The fields of the part of the window around `centre` that starts at `column`, `row` (of the
+    // player's floor), floors deepest first; creatures the client does not know yet are sent in full
+    // and then count as known.
+    QList<QByteArray> windowFields(
+        const TTestWorldPosition& centre, int column, int row, int width, int height, std::set<uint32_t>& known) const;
+    QByteArray creatureBytes(uint32_t creatureId, std::set<uint32_t>& known) const;
+
+private:
+    struct TField {
+        QList<TThing> things;
+        QList<uint32_t> creatures;
+    };
+
+    QByteArray fieldBytes(const TField& field, std::set<uint32_t>& known) const;
+    bool isBelowCreatures(const TThing& thing) const;
+
+    const TTestWorldDescription& m_description;
+    std::map<TTestWorldPosition, TField> m_fields;
+    std::map<uint32_t, std::pair<testsupport::peers::TPeerPlayerCreature, TTestWorldPosition>> m_creatures;
+};
+
+} // namespace quarn::testworld

@@ -1,0 +1,490 @@
+#include "TTestWorldServer.h"
+
+#include "support/peers/PeerServerMessages.h"
+#include "support/peers/TPeerFieldReader.h"
+
+#include <array>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+constexpr uint32_t FirstPlayerId = 0x10000001;
+constexpr uint32_t FirstCreatureId = 0x40000001;
+constexpr uint8_t ClientEnterWorld = 0x0F;
+constexpr uint8_t ClientQuitGame = 0x14;
+constexpr uint8_t ClientConnectionPingBack = 0x1C;
+constexpr uint8_t ClientPing = 0x1D;
+constexpr uint8_t ClientPingBack = 0x1E;
+constexpr uint8_t ClientGoPath = 0x64;
+constexpr uint8_t ClientStop = 0x69;
+constexpr uint8_t ClientUseObject = 0x82;
+constexpr uint8_t ClientCloseContainer = 0x87;
+constexpr uint8_t SayMode = 1;
+constexpr uint8_t DamageOthersMode = 27;
+constexpr uint8_t ConfirmQuitGame = 0;
+
+struct TStep {
+    int dx;
+    int dy;
+    const char* name;
+};
+
+// The single-step opcodes 0x65 to 0x68 and 0x6A to 0x6D.
+std::optional<TStep> singleStep(uint8_t opcode)
+{
+    switch (opcode) {
+    case 0x65:
+        return TStep { 0, -1, "north" };
+    case 0x66:
+        return TStep { 1, 0, "east" };
+    case 0x67:
+        return TStep { 0, 1, "south" };
+    case 0x68:
+        return TStep { -1, 0, "west" };
+    case 0x6A:
+        return TStep { 1, -1, "north-east" };
+    case 0x6B:
+        return TStep { 1, 1, "south-east" };
+    case 0x6C:
+        return TStep { -1, 1, "south-west" };
+    case 0x6D:
+        return TStep { -1, -1, "north-west" };
+    default:
+        return std::nullopt;
+    }
+}
+
+// The path directions 1 to 8, east first, counter-clockwise.
+std::optional<TStep> pathStep(uint8_t direction)
+{
+    static const std::array<TStep, 8> steps { { { 1, 0, "east" }, { 1, -1, "north-east" }, { 0, -1, "north" },
+        { -1, -1, "north-west" }, { -1, 0, "west" }, { -1, 1, "south-west" }, { 0, 1, "south" },
+        { 1, 1, "south-east" } } };
+    if (direction < 1 || direction > 8)
+        return std::nullopt;
+    return steps[direction - 1];
+}
+
+peers::EPeerCompression compressionNamed(const QString& name)
+{
+    if (name == "packet")
+        return peers::EPeerCompression::PerPacket;
+    if (name == "stream")
+        return peers::EPeerCompression::ContinuousStream;
+    return peers::EPeerCompression::None;
+}
+} // namespace
+
+TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QObject* parent)
+    : QObject(parent)
+    , m_description(description)
+    , m_map(m_description)
+    , m_loginService(nullptr, description.loginPort)
+    , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
+    , m_gameWorld(m_gameServer, compressionNamed(description.compression))
+    , m_random(description.seed)
+    , m_hour(description.hour)
+    , m_minute(description.minute)
+{
+    testsupport::TLoginPeerWorld world;
+    world.name = m_description.worldName;
+    world.protectedPort = static_cast<quint16>(m_gameServer.url(true).port());
+    world.unprotectedPort = static_cast<quint16>(m_gameServer.url(false).port());
+    m_loginService.addWorld(world);
+    for (const TAccountDescription& account : m_description.accounts) {
+        testsupport::TLoginPeerAccount entry;
+        entry.email = account.email;
+        entry.password = account.password;
+        entry.token = account.token;
+        entry.emailCode = account.emailCode;
+        entry.sessionKey = account.sessionKey;
+        entry.premium = true;
+        for (const TCharacterDescription& character : account.characters) {
+            testsupport::TLoginPeerCharacter row;
+            row.name = character.name;
+            row.level = character.level;
+            row.vocation = character.vocation;
+            row.outfitId = character.outfit;
+            entry.characters.append(row);
+        }
+        m_loginService.addAccount(entry);
+    }
+
+    for (int i = 0; i < m_description.creatures.size(); ++i) {
+        const TCreatureDescription& description = m_description.creatures[i];
+        peers::TPeerPlayerCreature creature;
+        creature.id = FirstCreatureId + static_cast<uint32_t>(i);
+        creature.name = description.name;
+        creature.lookType = description.outfit;
+        creature.speed = 110;
+        creature.type = description.type;
+        creature.lightIntensity = description.lightIntensity;
+        creature.lightColor = description.lightColor;
+        m_map.addCreature(creature, description.start);
+        if (description.roam > 0)
+            m_roamingCreatures.append({ creature.id, i });
+    }
+
+    connect(&m_gameWorld, &peers::TPeerGameWorld::loginReceived, this, &TTestWorldServer::onLogin);
+    connect(&m_gameWorld, &peers::TPeerGameWorld::clientPacketReceived, this, &TTestWorldServer::onClientPacket);
+    m_pathTimer.setInterval(m_description.playerStepMs);
+    connect(&m_pathTimer, &QTimer::timeout, this, &TTestWorldServer::onPathTimer);
+    m_creatureTimer.setInterval(m_description.creatureStepMs);
+    connect(&m_creatureTimer, &QTimer::timeout, this, &TTestWorldServer::onCreatureTimer);
+    m_pingTimer.setInterval(m_description.pingMs);
+    connect(&m_pingTimer, &QTimer::timeout, this, [this] {
+        if (sessionIsOpen())
+            send(peers::ping());
+    });
+}
+
+TTestWorldServer::~TTestWorldServer() = default;
+
+QUrl TTestWorldServer::loginUrl() const
+{
+    return m_loginService.url();
+}
+
+QUrl TTestWorldServer::gameUrl(bool protectedPort) const
+{
+    return m_gameServer.url(protectedPort);
+}
+
+void TTestWorldServer::log(const QString& line)
+{
+    emit logged(line);
+}
+
+void TTestWorldServer::send(const QByteArray& messages)
+{
+    m_gameWorld.send(messages);
+}
+
+bool TTestWorldServer::sessionIsOpen() const
+{
+    const peers::TPeerConnection* connection = m_gameWorld.connectionOn(true);
+    return m_playerId != 0 && connection && connection->isOpen();
+}
+
+void TTestWorldServer::onLogin()
+{
+    const QList<peers::TPeerLogin>& logins = m_gameWorld.logins();
+    for (; m_loginsRead < logins.size(); ++m_loginsRead) {
+        const peers::TPeerLogin& login = logins[m_loginsRead];
+        if (!login.blockWellFormed) {
+            log("login: a login block the server cannot read");
+            continue;
+        }
+        // Whatever the session read before this login was under the old key.
+        m_packetsRead = m_gameWorld.clientPackets().size();
+        if (m_playerId != 0)
+            endSession("taken over by a new login");
+        m_character = nullptr;
+        for (const TAccountDescription& account : m_description.accounts)
+            for (const TCharacterDescription& character : account.characters)
+                if (account.sessionKey == login.sessionKey && character.name == login.characterName)
+                    m_character = &character;
+        if (!m_character) {
+            log("login refused: " + login.characterName);
+            send(peers::loginError("Your session has ended. Please log in again."));
+            continue;
+        }
+        log("login: " + m_character->name);
+        peers::TPeerLoginSuccess success;
+        success.playerId = FirstPlayerId;
+        success.beatDuration = 50;
+        success.speedA = 857.36;
+        success.speedB = 261.29;
+        success.speedC = -4795.01;
+        send(peers::loginSuccess(success) + peers::pendingStateEntered());
+    }
+}
+
+void TTestWorldServer::onClientPacket()
+{
+    const QList<peers::TPeerClientPacket>& packets = m_gameWorld.clientPackets();
+    for (; m_packetsRead < packets.size(); ++m_packetsRead)
+        if (packets[m_packetsRead].protectedPort)
+            handleMessage(packets[m_packetsRead].message);
+}
+
+void TTestWorldServer::handleMessage(const QByteArray& message)
+{
+    peers::TPeerFieldReader reader(message);
+    while (reader.remaining() > 0) {
+        const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
+        if (const std::optional<TStep> step = singleStep(opcode)) {
+            m_path.clear();
+            m_pathTimer.stop();
+            log(QString("step %1").arg(step->name));
+            stepPlayer(step->dx, step->dy);
+            continue;
+        }
+        switch (opcode) {
+        case ClientEnterWorld:
+            enterWorld();
+            break;
+        case ClientQuitGame:
+            log("logout");
+            if (m_playerId != 0)
+                send(peers::sessionEndInformation(ConfirmQuitGame));
+            endSession("logged out");
+            break;
+        case ClientPing:
+            send(peers::pingBack());
+            break;
+        case ClientPingBack:
+        case ClientConnectionPingBack:
+            break;
+        case ClientStop:
+            m_path.clear();
+            m_pathTimer.stop();
+            break;
+        case ClientGoPath: {
+            const uint32_t count = reader.unsignedValue(1);
+            QStringList names;
+            m_path.clear();
+            for (uint32_t i = 0; i < count; ++i)
+                if (const std::optional<TStep> step = pathStep(static_cast<uint8_t>(reader.unsignedValue(1)))) {
+                    m_path.append({ step->dx, step->dy });
+                    names.append(step->name);
+                }
+            if (!reader.ok())
+                break;
+            log("path " + names.join(' '));
+            onPathTimer();
+            if (!m_path.isEmpty())
+                m_pathTimer.start();
+            break;
+        }
+        case ClientUseObject: {
+            const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
+                static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
+            const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
+            reader.unsignedValue(1);
+            const auto containerId = static_cast<uint8_t>(reader.unsignedValue(1));
+            if (reader.ok())
+                openContainer(at, typeId, containerId);
+            break;
+        }
+        case ClientCloseContainer:
+            reader.unsignedValue(1);
+            break;
+        default:
+            // Without its layout the rest of the packet cannot be read.
+            log(QString("unhandled client message 0x%1").arg(opcode, 2, 16, QChar('0')));
+            return;
+        }
+        if (!reader.ok()) {
+            log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
+            return;
+        }
+    }
+}
+
+void TTestWorldServer::enterWorld()
+{
+    if (!m_character || m_playerId != 0)
+        return;
+    m_playerId = FirstPlayerId;
+    m_playerPosition = m_character->start;
+    peers::TPeerPlayerCreature player;
+    player.id = m_playerId;
+    player.name = m_character->name;
+    player.lookType = m_character->outfit;
+    player.speed = 220;
+    player.lightIntensity = 2;
+    player.lightColor = 215;
+    m_map.addCreature(player, m_playerPosition);
+    m_known.clear();
+    log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
+    const QList<QByteArray> fields
+        = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
+    send(peers::worldEntered()
+        + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
+            static_cast<uint8_t>(m_playerPosition.z), fields)
+        + peers::playerDataBasic(true, 0, 1, {})
+        + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
+        + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
+            static_cast<uint8_t>(m_description.ambientLightColor))
+        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)));
+    m_creatureTimer.start();
+    m_pingTimer.start();
+    for (const TScriptEvent& event : m_description.events) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setSingleShot(true);
+        QTimer* raw = timer.get();
+        connect(raw, &QTimer::timeout, this, [this, raw, &event] {
+            if (event.every > 0 && raw->isSingleShot()) {
+                raw->setSingleShot(false);
+                raw->start(event.every);
+            }
+            runEvent(event);
+        });
+        raw->start(event.after);
+        m_eventTimers.push_back(std::move(timer));
+    }
+}
+
+void TTestWorldServer::endSession(const QString& reason)
+{
+    m_pathTimer.stop();
+    m_creatureTimer.stop();
+    m_pingTimer.stop();
+    m_eventTimers.clear();
+    m_path.clear();
+    if (m_playerId == 0)
+        return;
+    log("session ended: " + reason);
+    m_map.removeCreature(m_playerId);
+    m_playerId = 0;
+}
+
+bool TTestWorldServer::stepPlayer(int dx, int dy)
+{
+    if (!sessionIsOpen())
+        return false;
+    const TTestWorldPosition from = m_playerPosition;
+    const TTestWorldPosition to { from.x + dx, from.y + dy, from.z };
+    if (!m_map.isWalkable(to)) {
+        log(QString("snap back at %1, %2 is blocked").arg(from.toString(), to.toString()));
+        send(peers::snapBack(m_map.creature(m_playerId)->direction));
+        return false;
+    }
+    const uint8_t stack = m_map.moveCreature(m_playerId, to);
+    m_playerPosition = to;
+    log(QString("move %1 -> %2").arg(from.toString(), to.toString()));
+    QByteArray messages = peers::moveCreature(static_cast<uint16_t>(from.x), static_cast<uint16_t>(from.y),
+        static_cast<uint8_t>(from.z), stack, static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y),
+        static_cast<uint8_t>(to.z));
+    // The client's map window follows one axis at a time: first the row, then the column.
+    const TTestWorldPosition between { from.x, to.y, from.z };
+    constexpr int width = TTestWorldMap::WindowWidth;
+    constexpr int height = TTestWorldMap::WindowHeight;
+    if (dy < 0)
+        messages += peers::mapScroll(0x65, m_map.windowFields(between, 0, 0, width, 1, m_known));
+    else if (dy > 0)
+        messages += peers::mapScroll(0x67, m_map.windowFields(between, 0, height - 1, width, 1, m_known));
+    if (dx > 0)
+        messages += peers::mapScroll(0x66, m_map.windowFields(to, width - 1, 0, 1, height, m_known));
+    else if (dx < 0)
+        messages += peers::mapScroll(0x68, m_map.windowFields(to, 0, 0, 1, height, m_known));
+    send(messages);
+    return true;
+}
+
+void TTestWorldServer::onPathTimer()
+{
+    if (m_path.isEmpty() || !stepPlayer(m_path.front().first, m_path.front().second)) {
+        m_path.clear();
+        m_pathTimer.stop();
+        return;
+    }
+    m_path.removeFirst();
+    if (m_path.isEmpty())
+        m_pathTimer.stop();
+}
+
+void TTestWorldServer::onCreatureTimer()
+{
+    if (!sessionIsOpen()) {
+        endSession("the connection closed");
+        return;
+    }
+    static const std::array<std::pair<int, int>, 4> directions { { { 0, -1 }, { 1, 0 }, { 0, 1 }, { -1, 0 } } };
+    for (const auto& [creatureId, index] : m_roamingCreatures) {
+        const TCreatureDescription& description = m_description.creatures[index];
+        const auto [dx, dy] = directions[std::uniform_int_distribution<size_t>(0, directions.size() - 1)(m_random)];
+        const TTestWorldPosition from = *m_map.positionOf(creatureId);
+        const TTestWorldPosition to { from.x + dx, from.y + dy, from.z };
+        if (std::abs(to.x - description.start.x) > description.roam
+            || std::abs(to.y - description.start.y) > description.roam || !m_map.isWalkable(to))
+            continue;
+        moveCreatureInView(creatureId, to);
+    }
+}
+
+void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to)
+{
+    const TTestWorldPosition from = *m_map.positionOf(creatureId);
+    const bool seenBefore = TTestWorldMap::isInWindow(m_playerPosition, from);
+    const bool seenAfter = TTestWorldMap::isInWindow(m_playerPosition, to);
+    const uint8_t stack = m_map.moveCreature(creatureId, to);
+    if (seenBefore && seenAfter) {
+        send(peers::moveCreature(static_cast<uint16_t>(from.x), static_cast<uint16_t>(from.y),
+            static_cast<uint8_t>(from.z), stack, static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y),
+            static_cast<uint8_t>(to.z)));
+    } else if (seenBefore) {
+        send(peers::deleteOnMap(
+            static_cast<uint16_t>(from.x), static_cast<uint16_t>(from.y), static_cast<uint8_t>(from.z), stack));
+    } else if (seenAfter) {
+        send(peers::createOnMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
+            m_map.stackPosition(creatureId), m_map.creatureBytes(creatureId, m_known)));
+    }
+}
+
+void TTestWorldServer::openContainer(const TTestWorldPosition& at, uint16_t typeId, uint8_t containerId)
+{
+    const TThing* thing = m_map.thingAt(at, typeId);
+    if (!thing || thing->container < 0) {
+        log(QString("use %1 at %2: nothing to open").arg(typeId).arg(at.toString()));
+        return;
+    }
+    const TContainerContents& contents = m_description.containers[thing->container];
+    QList<QByteArray> objects;
+    for (const auto& [id, count] : contents.objects)
+        objects.append(m_map.thingBytes({ id, count, -1 }));
+    log(QString("open %1 at %2").arg(contents.name, at.toString()));
+    send(peers::container(
+        containerId, m_map.thingBytes(*thing), contents.name, static_cast<uint8_t>(contents.slotCount), objects));
+}
+
+void TTestWorldServer::runEvent(const TScriptEvent& event)
+{
+    if (!sessionIsOpen())
+        return;
+    const auto x = static_cast<uint16_t>(event.at.x);
+    const auto y = static_cast<uint16_t>(event.at.y);
+    const auto z = static_cast<uint8_t>(event.at.z);
+    using EAction = TScriptEvent::EAction;
+    switch (event.action) {
+    case EAction::Effect:
+        send(peers::graphicalEffects(x, y, z, { { static_cast<uint8_t>(event.typeId), false, 0, 0 } }));
+        break;
+    case EAction::Missile:
+        send(peers::graphicalEffects(x, y, z,
+            { { static_cast<uint8_t>(event.typeId), true, static_cast<int8_t>(event.to.x - event.at.x),
+                static_cast<int8_t>(event.to.y - event.at.y) } }));
+        break;
+    case EAction::Numerical:
+        send(peers::numericalMessage(
+            DamageOthersMode, x, y, z, event.value, static_cast<uint8_t>(event.color), event.text));
+        break;
+    case EAction::Say: {
+        const std::optional<uint32_t> speaker = m_map.creatureNamed(event.speaker);
+        if (!speaker) {
+            log("say: nobody is called " + event.speaker);
+            return;
+        }
+        const TTestWorldPosition at = *m_map.positionOf(*speaker);
+        send(peers::talkAt(m_nextStatementId++, event.speaker, 0, SayMode, static_cast<uint16_t>(at.x),
+            static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z), event.text));
+        break;
+    }
+    case EAction::Light:
+        send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));
+        break;
+    case EAction::Time: {
+        constexpr int day = 24 * 60;
+        const int minutes = ((m_hour * 60 + m_minute + event.value) % day + day) % day;
+        m_hour = minutes / 60;
+        m_minute = minutes % 60;
+        send(peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)));
+        break;
+    }
+    }
+}
+
+} // namespace quarn::testworld

@@ -1,0 +1,82 @@
+#pragma once
+// The local test world: the login web service with the world's accounts and the game server
+// that plays its map for one player at a time, on 127.0.0.1. It answers the login, sends the
+// world on entering it, walks the player on single steps and paths (or snaps him back),
+// lets the creatures roam, plays the script of timed events, opens containers, pings and ends
+// the session on logout. Every request of the client and every answer is logged.
+
+#include "TTestWorldDescription.h"
+#include "TTestWorldMap.h"
+#include "support/TLoginWebServicePeer.h"
+#include "support/peers/TLocalGameServer.h"
+#include "support/peers/TPeerGameWorld.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace quarn::testworld {
+
+class TTestWorldServer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TTestWorldServer(const TTestWorldDescription& description, QObject* parent = nullptr);
+    ~TTestWorldServer() override;
+
+    QUrl loginUrl() const;
+    QUrl gameUrl(bool protectedPort) const;
+    const TTestWorldMap& map() const { return m_map; }
+    // The id of the logged-in player's creature, 0 while nobody plays.
+    uint32_t playerId() const { return m_playerId; }
+
+signals:
+    void logged(const QString& line);
+
+private:
+    void log(const QString& line);
+    void onLogin();
+    void onClientPacket();
+    void handleMessage(const QByteArray& message);
+    void enterWorld();
+    void endSession(const QString& reason);
+    // Moves the player one field; false (after a snap back) when the field is blocked.
+    bool stepPlayer(int dx, int dy);
+    void onPathTimer();
+    void onCreatureTimer();
+    void moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to);
+    void openContainer(const TTestWorldPosition& at, uint16_t typeId, uint8_t containerId);
+    void runEvent(const TScriptEvent& event);
+    bool sessionIsOpen() const;
+    void send(const QByteArray& messages);
+
+    const TTestWorldDescription m_description;
+    TTestWorldMap m_map;
+    testsupport::TLoginWebServicePeer m_loginService;
+    testsupport::peers::TLocalGameServer m_gameServer;
+    testsupport::peers::TPeerGameWorld m_gameWorld;
+    int m_loginsRead = 0;
+    int m_packetsRead = 0;
+    uint32_t m_playerId = 0;
+    const TCharacterDescription* m_character = nullptr;
+    TTestWorldPosition m_playerPosition;
+    std::set<uint32_t> m_known;
+    QList<std::pair<int, int>> m_path;
+    QTimer m_pathTimer;
+    QTimer m_creatureTimer;
+    QTimer m_pingTimer;
+    std::vector<std::unique_ptr<QTimer>> m_eventTimers;
+    // Creature ids with the index of their description.
+    QList<std::pair<uint32_t, int>> m_roamingCreatures;
+    std::mt19937 m_random;
+    int m_hour = 0;
+    int m_minute = 0;
+    uint32_t m_nextStatementId = 1;
+};
+
+} // namespace quarn::testworld
