@@ -207,3 +207,39 @@ TEST_F(PlayerMovementIntentHandlerTest, ATickFromAnotherThreadRunsOnTheHandlersT
     QCoreApplication::processEvents();
     EXPECT_EQ(sent, (TSentMovement { "E", "E" }));
 }
+
+TEST_F(PlayerMovementIntentHandlerTest, AFieldTheMapKnowsBlockedIsRefusedBeforeAnySearch)
+{
+    appearances::TAppearanceType wall = appearances::makeEmptyAppearanceType(appearances::EAppearanceKind::OBJECT, 2);
+    wall.unpassable = true;
+    worldMapStorage->getField({ 104, 100, 7 })->addAppearanceInstance(
+        std::make_shared<appearances::TObjectAppearanceInstance>(wall, appearances::TAnimationInfo {}));
+    walkTo({ 104, 100, 7 });
+    EXPECT_EQ(statusLines, std::vector<std::string> { "sorry_not_possible" });
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(handler->walkTarget().has_value());
+}
+
+TEST_F(PlayerMovementIntentHandlerTest, WalkingEndsAChaseAndAFollow)
+{
+    auto tactics = std::make_shared<config::TSidebarOptions>();
+    handler = std::make_shared<TPlayerMovementIntentHandler>(configuration, clientOptions, clock, worldMapStorage,
+        creatureStorage, speedCalculator, tactics, playerData);
+    handler->setPlayerCreature(player);
+    handler->setPathSearchMap(waypointCosts, temporarilyBlocked);
+    record();
+    clientOptions->setBoolOption(config::EClientOption::AutoChaseEnabled, false);
+    creatureStorage->createCreature(77);
+    creatureStorage->setAttackedCreature(77);
+    walkTo({ 103, 100, 7 });
+    EXPECT_EQ(actions, std::vector<int32_t> { 229 });
+
+    // Following ends the attack; the stop of the running segment and the re-planned path each end the follow.
+    actions.clear();
+    creatureStorage->setFollowedCreature(77);
+    walkTo({ 103, 103, 7 });
+    walkTo({ 90, 90, 7 });
+    handler->onSnapBack(1);
+    EXPECT_EQ(sent, (TSentMovement { "path 2 2 2", "stop", "path 0 0 0 0 0 0 6 6" }));
+    EXPECT_EQ(actions, (std::vector<int32_t> { 36, 34, 36, 34 }));
+}
