@@ -14,8 +14,8 @@ std::string fileNameOfContainerPath(const std::string& path)
 
 } // namespace
 
-TMyException::TMyException(const std::string& filePath, int32_t line, const std::string& text,
-    const TNamedValue& first, const TNamedValue& second, const std::string& reason)
+TMyException::TMyException(const std::string& filePath, int32_t line, const std::string& text, const TNamedValue& first,
+    const TNamedValue& second, const std::string& reason)
     : m_location(fileNameOfContainerPath(filePath) + " " + std::to_string(line))
 {
     m_message = m_location + ": " + text;
@@ -34,8 +34,8 @@ void throwGridIndexOutOfRange(int32_t x, int32_t y, int32_t xmin, int32_t ymin, 
 {
     const auto number = [](int64_t value) { return std::to_string(value); };
     throw TMyException(headerName, gridIndexLine,
-        "index out of range (original x: " + number(x) + ", original y: " + number(y) + ", x: "
-            + number(int64_t(x) - xmin) + ", y: " + number(int64_t(y) - ymin) + ", xmin: " + number(xmin)
+        "index out of range (original x: " + number(x) + ", original y: " + number(y)
+            + ", x: " + number(int64_t(x) - xmin) + ", y: " + number(int64_t(y) - ymin) + ", xmin: " + number(xmin)
             + ", ymin: " + number(ymin) + ", dx: " + number(dx) + ", dy: " + number(dy) + ")");
 }
 

@@ -21,8 +21,8 @@ public:
     using TNamedValue = TMyExceptionNamedValue;
 
     // `filePath` is shortened to its file name; named values with an empty name are left out.
-    TMyException(const std::string& filePath, int32_t line, const std::string& text, const TNamedValue& first = { {}, 0 },
-        const TNamedValue& second = { {}, 0 }, const std::string& reason = {});
+    TMyException(const std::string& filePath, int32_t line, const std::string& text,
+        const TNamedValue& first = { {}, 0 }, const TNamedValue& second = { {}, 0 }, const std::string& reason = {});
     TMyException(const TMyException&) = default;
     TMyException& operator=(const TMyException&) = default;
     virtual ~TMyException();
@@ -41,14 +41,12 @@ inline constexpr const char* headerName = "Container.h";
 inline constexpr int32_t gridIndexLine = 133;
 inline constexpr int32_t arrayLowEndLine = 196;
 inline constexpr int32_t arrayHighEndLine = 210;
-[[noreturn]] void throwGridIndexOutOfRange(
-    int32_t x, int32_t y, int32_t xmin, int32_t ymin, int32_t dx, int32_t dy);
+[[noreturn]] void throwGridIndexOutOfRange(int32_t x, int32_t y, int32_t xmin, int32_t ymin, int32_t dx, int32_t dy);
 [[noreturn]] void throwArrayGrowthFailed(int32_t line, int32_t capacity, int32_t step);
 } // namespace containerdetail
 
 // A dx by dy grid of T, stored row by row, whose smallest indices are xmin and ymin.
-template <typename T>
-class TIndexedGrid {
+template <typename T> class TIndexedGrid {
 public:
     TIndexedGrid(int32_t xmin, int32_t ymin, int32_t dx, int32_t dy, const T& initial = T())
         : m_xmin(xmin)
@@ -86,8 +84,7 @@ private:
 
 // An array of T over the indices first..last; reaching an index outside the storage grows it at that end by the
 // extension step (0: by the current capacity), and indices that come into use get the fill entry when filling.
-template <typename T>
-class TIndexedArray {
+template <typename T> class TIndexedArray {
 public:
     TIndexedArray(int32_t base, int32_t capacity, int32_t extensionStep, bool fill = false, const T& fillEntry = T())
         : m_first(base)
@@ -139,8 +136,7 @@ private:
         int32_t newCapacity = m_capacity;
         while (i < newBase) {
             if (int64_t(newCapacity) + m_extensionStep < 0)
-                containerdetail::throwArrayGrowthFailed(
-                    containerdetail::arrayLowEndLine, newCapacity, m_extensionStep);
+                containerdetail::throwArrayGrowthFailed(containerdetail::arrayLowEndLine, newCapacity, m_extensionStep);
             const int32_t step = m_extensionStep > 0 ? m_extensionStep : (newCapacity > 0 ? newCapacity : 1);
             newBase -= step;
             newCapacity += step;

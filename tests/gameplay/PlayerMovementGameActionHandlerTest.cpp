@@ -37,7 +37,8 @@ protected:
 
     static std::shared_ptr<IGameActionContext> onMap()
     {
-        return std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(TWorldMapCoordinate(101, 101, 7), 1);
+        return std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
+            TWorldMapCoordinate(101, 101, 7), 1);
     }
     static std::shared_ptr<IGameActionContext> inInventory()
     {

@@ -182,8 +182,9 @@ TEST_F(PlayerMovementIntentHandlerTest, AFieldWithXZeroIsADestination)
     handler->resetMovement();
     for (int32_t x = 0; x < 10; ++x) {
         worldMapStorage->setStoredVolume(worldmap::TWorldMapCuboid({ -20, 60, 0 }, { 180, 80, 8 }));
-        worldMapStorage->getOrCreateField({ x, 100, 7 })->setAppearanceInstances(
-            { std::make_shared<appearances::TObjectAppearanceInstance>(groundType, appearances::TAnimationInfo {}) });
+        worldMapStorage->getOrCreateField({ x, 100, 7 })
+            ->setAppearanceInstances({ std::make_shared<appearances::TObjectAppearanceInstance>(
+                groundType, appearances::TAnimationInfo {}) });
         waypointCosts->setTileByteInBlockGrid({ x, 100, 7 }, 120);
     }
     walkTo({ 0, 100, 7 });
@@ -212,8 +213,9 @@ TEST_F(PlayerMovementIntentHandlerTest, AFieldTheMapKnowsBlockedIsRefusedBeforeA
 {
     appearances::TAppearanceType wall = appearances::makeEmptyAppearanceType(appearances::EAppearanceKind::OBJECT, 2);
     wall.unpassable = true;
-    worldMapStorage->getField({ 104, 100, 7 })->addAppearanceInstance(
-        std::make_shared<appearances::TObjectAppearanceInstance>(wall, appearances::TAnimationInfo {}));
+    worldMapStorage->getField({ 104, 100, 7 })
+        ->addAppearanceInstance(
+            std::make_shared<appearances::TObjectAppearanceInstance>(wall, appearances::TAnimationInfo {}));
     walkTo({ 104, 100, 7 });
     EXPECT_EQ(statusLines, std::vector<std::string> { "sorry_not_possible" });
     EXPECT_TRUE(sent.empty());
@@ -223,8 +225,8 @@ TEST_F(PlayerMovementIntentHandlerTest, AFieldTheMapKnowsBlockedIsRefusedBeforeA
 TEST_F(PlayerMovementIntentHandlerTest, WalkingEndsAChaseAndAFollow)
 {
     auto tactics = std::make_shared<config::TSidebarOptions>();
-    handler = std::make_shared<TPlayerMovementIntentHandler>(configuration, clientOptions, clock, worldMapStorage,
-        creatureStorage, speedCalculator, tactics, playerData);
+    handler = std::make_shared<TPlayerMovementIntentHandler>(
+        configuration, clientOptions, clock, worldMapStorage, creatureStorage, speedCalculator, tactics, playerData);
     handler->setPlayerCreature(player);
     handler->setPathSearchMap(waypointCosts, temporarilyBlocked);
     record();

@@ -53,8 +53,9 @@ protected:
         worldMapStorage->setStoredVolume(worldmap::TWorldMapCuboid({ 60, 60, 0 }, { 100, 80, 8 }));
         for (int32_t x = 80; x < 140; ++x) {
             for (int32_t y = 80; y < 120; ++y) {
-                worldMapStorage->getOrCreateField({ x, y, 7 })->setAppearanceInstances(
-                    { std::make_shared<appearances::TObjectAppearanceInstance>(groundType, appearances::TAnimationInfo {}) });
+                worldMapStorage->getOrCreateField({ x, y, 7 })
+                    ->setAppearanceInstances({ std::make_shared<appearances::TObjectAppearanceInstance>(
+                        groundType, appearances::TAnimationInfo {}) });
                 waypointCosts->setTileByteInBlockGrid({ x, y, 7 }, 120);
             }
         }
@@ -91,19 +92,20 @@ protected:
             const std::string text = name;
             QObject::connect(h, signal, [this, text] { sent.push_back(text); });
         }
-        QObject::connect(h, &TPlayerMovementIntentHandler::sendGoPath,
-            [this](std::vector<creatures::ECreatureMoveDirection> path) {
+        QObject::connect(
+            h, &TPlayerMovementIntentHandler::sendGoPath, [this](std::vector<creatures::ECreatureMoveDirection> path) {
                 std::string text = "path";
                 for (auto direction : path)
                     text += " " + std::to_string(int(direction));
                 sent.push_back(text);
             });
-        QObject::connect(h, &TPlayerMovementIntentHandler::publishGameAction, [this](std::shared_ptr<IGameAction> action) {
-            if (const auto status = std::dynamic_pointer_cast<TGameActionSetStatusLine>(action))
-                statusLines.push_back(status->getText().toStdString());
-            else
-                actions.push_back(action->getType());
-        });
+        QObject::connect(
+            h, &TPlayerMovementIntentHandler::publishGameAction, [this](std::shared_ptr<IGameAction> action) {
+                if (const auto status = std::dynamic_pointer_cast<TGameActionSetStatusLine>(action))
+                    statusLines.push_back(status->getText().toStdString());
+                else
+                    actions.push_back(action->getType());
+            });
         QObject::connect(h, &TPlayerMovementIntentHandler::requestTimedCallback,
             [this](::shared::TMilliseconds due) { callbacks.push_back(due.count()); });
     }
@@ -150,8 +152,10 @@ protected:
         = std::make_shared<game::TPlayerMovementIntentHandlerConfiguration>();
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
     std::shared_ptr<minimap::TWaypointCostMap> waypointCosts = std::make_shared<minimap::TWaypointCostMap>();
-    std::shared_ptr<std::set<TWorldMapCoordinate>> temporarilyBlocked = std::make_shared<std::set<TWorldMapCoordinate>>();
-    appearances::TAppearanceType groundType = appearances::makeEmptyAppearanceType(appearances::EAppearanceKind::OBJECT, 1);
+    std::shared_ptr<std::set<TWorldMapCoordinate>> temporarilyBlocked
+        = std::make_shared<std::set<TWorldMapCoordinate>>();
+    appearances::TAppearanceType groundType
+        = appearances::makeEmptyAppearanceType(appearances::EAppearanceKind::OBJECT, 1);
     std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();
     std::shared_ptr<TPlayerMovementIntentHandler> handler;
     std::vector<std::string> sent;

@@ -1,5 +1,5 @@
-#include "input/Container.h"
 #include "input/PathSearch.h"
+#include "input/Container.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +112,8 @@ TEST(PathSearch, EdgeCasesGiveTheExactPath)
         { "enclosed destination", 3, 0, 0, ringAround(3, 0), {}, false, false, -4, {}, true },
         { "wall with a gap", 4, 0, 0, { { 2, -2 }, { 2, -1 }, { 2, 0 }, { 2, 1 } }, {}, false, false, 1,
             steps({ S, S, E, E, E, N, N, E }), true },
-        { "temporarily blocked start and destination stay open", 3, 0, 0, {}, { { 0, 0 }, { 3, 0 } }, false,
-            false, 1, repeated(E, 3), true },
+        { "temporarily blocked start and destination stay open", 3, 0, 0, {}, { { 0, 0 }, { 3, 0 } }, false, false, 1,
+            repeated(E, 3), true },
         { "temporarily blocked field is walked around", 2, 0, 0, {}, { { 1, 0 } }, false, false, 1,
             steps({ S, E, E, N }), true },
     };
@@ -124,9 +124,9 @@ TEST(PathSearch, EdgeCasesGiveTheExactPath)
         for (const auto& [x, y] : row.temporarilyBlocked)
             temporarilyBlocked.insert(TWorldMapCoordinate(pathTestStartX + x, pathTestStartY + y, pathTestFloor));
         std::vector<ECreatureMoveDirection> path;
-        const int32_t result = findPath(pathTestStartX, pathTestStartY, pathTestFloor, pathTestStartX + row.dx,
-            pathTestStartY + row.dy, pathTestFloor + row.dz, row.stepOnto, path, row.shortcut, map.lookup(),
-            temporarilyBlocked);
+        const int32_t result
+            = findPath(pathTestStartX, pathTestStartY, pathTestFloor, pathTestStartX + row.dx, pathTestStartY + row.dy,
+                pathTestFloor + row.dz, row.stepOnto, path, row.shortcut, map.lookup(), temporarilyBlocked);
         EXPECT_EQ(result, row.result);
         EXPECT_EQ(path, row.path);
         EXPECT_EQ(map.lookups > 0, row.readsMap);
@@ -167,10 +167,12 @@ TEST(PathSearchContainers, ExceptionTextsNameTheFailedCheck)
         int32_t index;
         const char* message;
     };
-    for (const TRow& row : { TRow { 0, "Container.h 196: assertion failed (space = 10) (extend = -20), reason:\n"
-                                       "space+extend>=0" },
-             TRow { 11, "Container.h 210: assertion failed (space = 10) (extend = -20), reason:\n"
-                        "space+extend>=0" } }) {
+    for (const TRow& row : { TRow { 0,
+                                 "Container.h 196: assertion failed (space = 10) (extend = -20), reason:\n"
+                                 "space+extend>=0" },
+             TRow { 11,
+                 "Container.h 210: assertion failed (space = 10) (extend = -20), reason:\n"
+                 "space+extend>=0" } }) {
         TIndexedArray<int> array(1, 10, -20);
         try {
             array.at(row.index);

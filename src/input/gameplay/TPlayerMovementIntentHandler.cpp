@@ -68,8 +68,8 @@ constexpr int32_t snapBacksBeforeGivingUp = 16;
 constexpr int64_t defaultKeyboardDelayMs = 250;
 constexpr int64_t keyRepeatIntervalMs = 50;
 
-constexpr int32_t movementOffsets[8][2] = { { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 },
-    { -1, 0 }, { -1, -1 } };
+constexpr int32_t movementOffsets[8][2]
+    = { { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 }, { -1, 0 }, { -1, -1 } };
 
 const char* failureTextOfPathResult(int32_t result)
 {
@@ -143,7 +143,8 @@ void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<creatures::TC
 void TPlayerMovementIntentHandler::update()
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
         return;
     }
     const int64_t current = now();
@@ -271,8 +272,10 @@ bool TPlayerMovementIntentHandler::isAdjacentStepUnchecked(creatures::ECreatureM
     const worldmap::TWorldMapCoordinate& from, const worldmap::TWorldMapCoordinate& to) const
 {
     const int64_t duration = m_movementSpeedCalculator->getStepDuration(*m_playerCreature,
-        worldmap::TWorldMapExtent(to.x - from.x, to.y - from.y, to.z - from.z), m_worldMapStorage->getGroundWaypoints(to));
-    const int64_t a = int64_t(int32_t(std::floor(double(duration) * m_configuration->minPercentageOfCurrentMovementBeforeSendNext + 0.5)));
+        worldmap::TWorldMapExtent(to.x - from.x, to.y - from.y, to.z - from.z),
+        m_worldMapStorage->getGroundWaypoints(to));
+    const int64_t a = int64_t(
+        int32_t(std::floor(double(duration) * m_configuration->minPercentageOfCurrentMovementBeforeSendNext + 0.5)));
     const int64_t b = duration - int64_t(m_configuration->maxMillisecondsToFinishCurrentMovementBeforeSendNext);
     return ::shared::TMilliseconds(std::max(a, b));
 }
@@ -382,8 +385,9 @@ int32_t TPlayerMovementIntentHandler::computePath()
     int32_t result = PATH_SEARCH_NO_WAY;
     try {
         const minimap::TWaypointCostMap& costs = *m_waypointCosts;
-        result = findPath(start.x, start.y, start.z, m_walkTarget->x, m_walkTarget->y, m_walkTarget->z,
-            m_walkOntoTarget, m_path, m_allowDiagonalShortcut,
+        result = findPath(
+            start.x, start.y, start.z, m_walkTarget->x, m_walkTarget->y, m_walkTarget->z, m_walkOntoTarget, m_path,
+            m_allowDiagonalShortcut,
             [&costs](const worldmap::TWorldMapCoordinate& field) { return costs.getWaypointCost(field); },
             *m_temporarilyBlockedFields);
     } catch (const TMyException& exception) {
@@ -544,11 +548,11 @@ void TPlayerMovementIntentHandler::sendPathOrStep()
         return;
     }
     using TStepSignal = void (TPlayerMovementIntentHandler::*)();
-    static constexpr TStepSignal stepSignals[] = { &TPlayerMovementIntentHandler::sendGoNorth,
-        &TPlayerMovementIntentHandler::sendGoNorthEast, &TPlayerMovementIntentHandler::sendGoEast,
-        &TPlayerMovementIntentHandler::sendGoSouthEast, &TPlayerMovementIntentHandler::sendGoSouth,
-        &TPlayerMovementIntentHandler::sendGoSouthWest, &TPlayerMovementIntentHandler::sendGoWest,
-        &TPlayerMovementIntentHandler::sendGoNorthWest };
+    static constexpr TStepSignal stepSignals[]
+        = { &TPlayerMovementIntentHandler::sendGoNorth, &TPlayerMovementIntentHandler::sendGoNorthEast,
+              &TPlayerMovementIntentHandler::sendGoEast, &TPlayerMovementIntentHandler::sendGoSouthEast,
+              &TPlayerMovementIntentHandler::sendGoSouth, &TPlayerMovementIntentHandler::sendGoSouthWest,
+              &TPlayerMovementIntentHandler::sendGoWest, &TPlayerMovementIntentHandler::sendGoNorthWest };
     (this->*stepSignals[m_path.front()])();
 }
 
@@ -556,8 +560,8 @@ void TPlayerMovementIntentHandler::stopChaseAndFollow()
 {
     if (!m_creatureStorage)
         return;
-    if (!m_clientOptions->getBoolOption(config::EClientOption::AutoChaseEnabled) && m_creatureStorage->getAttackId() != 0
-        && m_tactics) {
+    if (!m_clientOptions->getBoolOption(config::EClientOption::AutoChaseEnabled)
+        && m_creatureStorage->getAttackId() != 0 && m_tactics) {
         const config::TSidebarPanelSettings& tactics = m_tactics->sidebarPanelsOptions();
         if (tactics.chaseModeEnabled)
             emit publishGameAction(std::make_shared<TGameActionSetTactics>(

@@ -23,16 +23,16 @@ class IClockService;
 namespace quarn::config {
 class TClientOptions;
 class TSidebarOptions;
-}
+} // namespace quarn::config
 namespace quarn::creatures {
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
-}
+} // namespace quarn::creatures
 namespace quarn::game {
 class TPlayerData;
 struct TPlayerMovementIntentHandlerConfiguration;
-}
+} // namespace quarn::game
 namespace quarn::minimap {
 class TWaypointCostMap;
 }

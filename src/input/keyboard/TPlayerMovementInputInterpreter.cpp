@@ -27,8 +27,8 @@ const TRotationModifier rotationModifiers[] = {
 } // namespace
 
 TPlayerMovementInputInterpreter::TPlayerMovementInputInterpreter(
-    std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage, std::shared_ptr<config::TClientOptions> clientOptions,
-    std::shared_ptr<chat::TChatModeManager> chatModeManager)
+    std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage,
+    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<chat::TChatModeManager> chatModeManager)
     : m_keyboardStatusStorage(std::move(keyboardStatusStorage))
     , m_clientOptions(std::move(clientOptions))
     , m_chatModeManager(std::move(chatModeManager))
@@ -123,28 +123,66 @@ bool TPlayerMovementInputInterpreter::isMovementKeyPressed() const
     return isUnmodifiedKeyOf(m_allMovementKeys);
 }
 
-bool TPlayerMovementInputInterpreter::isGoNorthPressed() const { return isUnmodifiedKeyOf(m_northKeys); }
-bool TPlayerMovementInputInterpreter::isGoEastPressed() const { return isUnmodifiedKeyOf(m_eastKeys); }
-bool TPlayerMovementInputInterpreter::isGoSouthPressed() const { return isUnmodifiedKeyOf(m_southKeys); }
-bool TPlayerMovementInputInterpreter::isGoWestPressed() const { return isUnmodifiedKeyOf(m_westKeys); }
-bool TPlayerMovementInputInterpreter::isGoNorthEastPressed() const { return isUnmodifiedKeyOf(m_northEastKeys); }
-bool TPlayerMovementInputInterpreter::isGoSouthEastPressed() const { return isUnmodifiedKeyOf(m_southEastKeys); }
-bool TPlayerMovementInputInterpreter::isGoSouthWestPressed() const { return isUnmodifiedKeyOf(m_southWestKeys); }
-bool TPlayerMovementInputInterpreter::isGoNorthWestPressed() const { return isUnmodifiedKeyOf(m_northWestKeys); }
-bool TPlayerMovementInputInterpreter::isRotateNorthPressed() const { return isRotateKeyOf(m_northKeys); }
-bool TPlayerMovementInputInterpreter::isRotateEastPressed() const { return isRotateKeyOf(m_eastKeys); }
-bool TPlayerMovementInputInterpreter::isRotateSouthPressed() const { return isRotateKeyOf(m_southKeys); }
-bool TPlayerMovementInputInterpreter::isRotateWestPressed() const { return isRotateKeyOf(m_westKeys); }
+bool TPlayerMovementInputInterpreter::isGoNorthPressed() const
+{
+    return isUnmodifiedKeyOf(m_northKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoEastPressed() const
+{
+    return isUnmodifiedKeyOf(m_eastKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoSouthPressed() const
+{
+    return isUnmodifiedKeyOf(m_southKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoWestPressed() const
+{
+    return isUnmodifiedKeyOf(m_westKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoNorthEastPressed() const
+{
+    return isUnmodifiedKeyOf(m_northEastKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoSouthEastPressed() const
+{
+    return isUnmodifiedKeyOf(m_southEastKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoSouthWestPressed() const
+{
+    return isUnmodifiedKeyOf(m_southWestKeys);
+}
+bool TPlayerMovementInputInterpreter::isGoNorthWestPressed() const
+{
+    return isUnmodifiedKeyOf(m_northWestKeys);
+}
+bool TPlayerMovementInputInterpreter::isRotateNorthPressed() const
+{
+    return isRotateKeyOf(m_northKeys);
+}
+bool TPlayerMovementInputInterpreter::isRotateEastPressed() const
+{
+    return isRotateKeyOf(m_eastKeys);
+}
+bool TPlayerMovementInputInterpreter::isRotateSouthPressed() const
+{
+    return isRotateKeyOf(m_southKeys);
+}
+bool TPlayerMovementInputInterpreter::isRotateWestPressed() const
+{
+    return isRotateKeyOf(m_westKeys);
+}
 
 bool TPlayerMovementInputInterpreter::isRotateModifierHeld() const
 {
     if (!m_clientOptions)
         return false;
     for (const TRotationModifier& modifier : rotationModifiers)
-        if (!m_clientOptions->getBoolOption(modifier.option) && m_keyboardStatusStorage->isKeyPressed(modifier.key, false))
+        if (!m_clientOptions->getBoolOption(modifier.option)
+            && m_keyboardStatusStorage->isKeyPressed(modifier.key, false))
             return false;
     for (const TRotationModifier& modifier : rotationModifiers)
-        if (m_clientOptions->getBoolOption(modifier.option) && m_keyboardStatusStorage->isKeyPressed(modifier.key, false))
+        if (m_clientOptions->getBoolOption(modifier.option)
+            && m_keyboardStatusStorage->isKeyPressed(modifier.key, false))
             return true;
     return false;
 }
