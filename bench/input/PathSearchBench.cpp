@@ -115,8 +115,8 @@ int64_t plainForwardAStar(const TBenchMap& map, int32_t dx, int32_t dy)
 
 int64_t costOfPath(const TBenchMap& map, const std::vector<ECreatureMoveDirection>& path)
 {
-    static constexpr int32_t offsets[8][2] = { { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 },
-        { -1, 0 }, { -1, -1 } };
+    static constexpr int32_t offsets[8][2]
+        = { { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 }, { -1, 0 }, { -1, -1 } };
     int32_t x = benchStartX;
     int32_t y = benchStartY;
     int64_t total = 0;
@@ -182,6 +182,21 @@ void BM_PlainAStarWorstCase(benchmark::State& state)
         benchmark::DoNotOptimize(plainForwardAStar(map, worstCaseX, worstCaseY));
 }
 BENCHMARK(BM_PlainAStarWorstCase)->Unit(benchmark::kMillisecond);
+
+// The backward search's own worst case: the start is walled in, so the search runs over the whole window before it
+// knows there is no way, while the forward search stops at once.
+void BM_FindPathStartWalledIn(benchmark::State& state)
+{
+    const TBenchMap map = walledInDestination(0, 0);
+    std::vector<ECreatureMoveDirection> path;
+    if (searchWithFindPath(map, worstCaseX, worstCaseY, path) != PATH_SEARCH_NO_WAY
+        || plainForwardAStar(map, worstCaseX, worstCaseY) != -1)
+        state.SkipWithError("the two searches disagree on the walled-in start");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchWithFindPath(map, worstCaseX, worstCaseY, path));
+    reportRatio(state, map, worstCaseX, worstCaseY);
+}
+BENCHMARK(BM_FindPathStartWalledIn)->Unit(benchmark::kMillisecond);
 
 void BM_FindPathTenStepSegment(benchmark::State& state)
 {
