@@ -4,6 +4,8 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "game/TGameActionRouter.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionOpenUrl.h"
 #include "input/TGameActionSimple.h"
@@ -18,6 +20,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace quarn::gamewindow {
@@ -45,13 +49,14 @@ constexpr quint32 x11LockMask = 1U << 1;
 
 } // namespace
 
-TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRouter> /*gameActionRouter*/,
+TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRouter> gameActionRouter,
     std::shared_ptr<appearances::TAppearanceInstanceFactory> /*appearanceInstanceFactory*/, QQmlEngine* engine,
     std::shared_ptr<config::TClientOptions> clientOptions, QObject* rootItem,
     std::shared_ptr<input::TEventFilterManager> eventFilterManager, const QUrl& hintsUrl,
     const QUrl& /*clientWebServiceUrl*/, std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> /*fileSystemHelper*/,
     std::shared_ptr<::shared::IClockService> clock)
-    : m_engine(engine)
+    : m_gameActionRouter(std::move(gameActionRouter))
+    , m_engine(engine)
     , m_clientOptions(std::move(clientOptions))
     , m_rootItem(rootItem)
     , m_eventFilterManager(std::move(eventFilterManager))
@@ -98,6 +103,16 @@ void TGameWindowController::createGameWindowItem()
     setRootProperty("backgroundImageVisible", true);
     connect(this, SIGNAL(bindFocusToChatInput()), m_gameWindowItem, SLOT(bindFocusToChatInput()));
     connect(this, SIGNAL(releaseFocusFromChatInput()), m_gameWindowItem, SLOT(releaseFocusFromChatInput()));
+    m_targetSelectionController = new TTargetSelectionController(m_gameWindowItem);
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("quarnTargetSelectionController"), m_targetSelectionController.data());
+    if (m_gameActionRouter) {
+        game::TInternalGameActionRouter* internalRouter = m_gameActionRouter->getInternalRouter();
+        connect(m_targetSelectionController, &TTargetSelectionController::publishGameAction, internalRouter,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+        connect(internalRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_targetSelectionController, &TTargetSelectionController::handleGameAction);
+    }
     connect(m_clientOptions.get(), &config::TClientOptions::gameWindowControllerOptionsChanged, this,
         &TGameWindowController::onClientOptionsChangedAfterShowGameWindows);
     onClientOptionsChangedAfterShowGameWindows();
@@ -177,6 +192,11 @@ void TGameWindowController::askToKeepRenderer(int rendererIndex)
     dialog->showMessage(qtTrId("info"),
         qtTrId("keep_renderer_after_restart").arg(config::getRendererDisplayName(rendererIndex)),
         TMessageDialogButton::createYesNoButtons());
+}
+
+TTargetSelectionController* TGameWindowController::getTargetSelectionController() const
+{
+    return m_targetSelectionController;
 }
 
 QQuickItem* TGameWindowController::getGameWindowItem() const

@@ -53,6 +53,7 @@ class TQuarnFileSystemHelper;
 namespace quarn::gamewindow {
 
 class TMessageDialogController;
+class TTargetSelectionController;
 
 class TGameWindowController : public QObject {
     Q_OBJECT
@@ -75,8 +76,8 @@ public:
     // The hints document is fetched at most this often while the start screen is shown again and again.
     static constexpr uint32_t hintDownloadIntervalSeconds = 3600;
 
-    // The router and the appearance instance factory are for the drag-and-drop and target-selection
-    // controllers, the web-service address and the file-system helper for the start screen's web
+    // The router carries the target selection's actions; the appearance instance factory is for the
+    // drag-and-drop controller, the web-service address and the file-system helper for the start screen's web
     // requests; the controller starts on the start screen.
     TGameWindowController(std::shared_ptr<game::TGameActionRouter> gameActionRouter,
         std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory, QQmlEngine* engine,
@@ -103,6 +104,7 @@ public:
     QQuickItem* tutorialOverlayItem() const;
     qmlcomponents::TRenderDriver* getRenderDriver() const;
     TMessageDialogController* getKeepRendererDialog() const;
+    TTargetSelectionController* getTargetSelectionController() const;
 
     QString getDragonLogoSource() const;
     QString getGameWindowState() const;
@@ -188,6 +190,7 @@ private:
     QQuickItem* findItem(const char* objectName) const;
     uint32_t currentSeconds() const;
 
+    std::shared_ptr<game::TGameActionRouter> m_gameActionRouter;
     QQmlEngine* m_engine;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     QPointer<QObject> m_rootItem;
@@ -198,6 +201,7 @@ private:
     bool m_statusBarVisible = false;
     QPointer<QQuickItem> m_gameWindowItem;
     QPointer<qmlcomponents::TRenderDriver> m_renderDriver;
+    QPointer<TTargetSelectionController> m_targetSelectionController;
     QString m_hintTitle;
     QString m_hintRichText;
     QUrl m_hintsUrl;

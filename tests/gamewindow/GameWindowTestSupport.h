@@ -3,6 +3,7 @@
 // registered as the program registers them, and a game window made in an offscreen window.
 
 #include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TRenderDriver.h"
@@ -50,7 +51,7 @@ public:
         window.resize(1280, 800);
         root = new QQuickItem(window.contentItem());
         root->setSize(QSizeF(1280, 800));
-        controller = std::make_unique<gamewindow::TGameWindowController>(nullptr, nullptr, &engine, options, root,
+        controller = std::make_unique<gamewindow::TGameWindowController>(router, nullptr, &engine, options, root,
             filters.manager, hintsUrl, QUrl(), nullptr, clock);
         QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
@@ -79,6 +80,7 @@ public:
     // Translation ids with their arguments, so texts show which id was used.
     testsupport::TIdTranslator translator;
     QUrl hintsUrl;
+    std::shared_ptr<game::TGameActionRouter> router = std::make_shared<game::TGameActionRouter>();
     QQmlEngine engine;
     QQuickWindow window;
     QQuickItem* root = nullptr;

@@ -2,6 +2,9 @@
 
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/TTargetSelectionEventFilter.h"
+#include "input/TGameActionSimple.h"
 #include "input/TGameActionOpenUrl.h"
 #include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
@@ -13,6 +16,7 @@
 #include "GameWindowTestSupport.h"
 
 #include <QKeyEvent>
+#include <QQmlContext>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -328,6 +332,26 @@ TEST(GameWindowController, CapsLockIsReadFromKeyReleasesOnTheStartScreen)
     release(0);
     EXPECT_FALSE(fixture.controller->isCapsLockActive());
     EXPECT_EQ(capsSpy.count(), 2);
+}
+
+TEST(GameWindowController, TargetSelectionRunsOnTheRoutersInternalActions)
+{
+    TGameWindowFixture fixture;
+    auto* selection = fixture.controller->getTargetSelectionController();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(fixture.engine.rootContext()->contextProperty(QStringLiteral("quarnTargetSelectionController"))
+                  .value<QObject*>(),
+        selection);
+    std::vector<int> internal;
+    QObject::connect(fixture.router->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<quarn::input::IGameAction> action) { internal.push_back(action->getType()); });
+    fixture.router->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<quarn::input::TGameActionSimple>(77));
+    EXPECT_TRUE(selection->isSelecting());
+    emit selection->getEventFilter()->targetSelectionFinished();
+    ASSERT_TRUE(waitUntil([&] { return !selection->isSelecting(); }));
+    EXPECT_EQ(internal, (std::vector<int> { 77, 79 }));
 }
 
 TEST(GameWindowController, KeepRendererQuestionStoresTheRendererOnlyOnYes)
