@@ -323,6 +323,74 @@ Item {
                 }
             }
 
+            Rectangle {
+                id: calendarBox
+                objectName: "calendarBox"
+                anchors.left: hintBox.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                width: 220
+                color: "transparent"
+                border.color: "#506070"
+                readonly property bool newEventToday: gameWindow.controller ? gameWindow.controller.newEventToday : false
+
+                // A breathing highlight while an event begins today.
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#40ffd060"
+                    visible: calendarBox.newEventToday
+                    SequentialAnimation on opacity {
+                        running: calendarBox.newEventToday
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0.2; to: 1; duration: 1200 }
+                        NumberAnimation { from: 1; to: 0.2; duration: 1200 }
+                    }
+                }
+
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    spacing: 2
+
+                    Text { color: "white"; font.bold: true; text: qsTrId("calendar_caption") }
+                    Text {
+                        color: "white"
+                        text: qsTrId("calendar_current_events_caption")
+                        ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
+                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrentTooltip
+                            + gameWindow.controller.eventsScheduleCurrentSeasonalTooltip : ""
+                        MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    }
+                    Repeater {
+                        objectName: "currentEvents"
+                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : []
+                        Text { color: modelData.primaryColor; text: modelData.title }
+                    }
+                    Text {
+                        color: "white"
+                        text: qsTrId("calendar_upcoming_events_caption")
+                        ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
+                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcomingTooltip
+                            + gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip : ""
+                        MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    }
+                    Repeater {
+                        objectName: "upcomingEvents"
+                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : []
+                        Text { color: modelData.primaryColor; text: modelData.title }
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                    onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                    onClicked: if (gameWindow.controller) gameWindow.controller.requestOpenCalendar()
+                }
+            }
+
             Image {
                 objectName: "brakkonLogo"
                 anchors.right: parent.right

@@ -6,6 +6,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "game/TGameActionRouter.h"
+#include "input/TGameActionHighlightTournamentButton.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionOpenUrl.h"
 #include "input/TGameActionSimple.h"
@@ -15,6 +16,7 @@
 #include "shared/IClockService.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
 #include "shared/TDownloadPool.h"
+#include "news/TEventQMLEntry.h"
 #include "sound/TGameActionSoundTrigger.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimeZone>
+
+#include <algorithm>
 
 namespace quarn::gamewindow {
 
@@ -30,11 +35,38 @@ namespace {
 
 const QUrl gameWindowUrl(QStringLiteral("qrc:/qml/gamewindow.qml"));
 const QString regularDragonLogo = QStringLiteral("/images/skin/classic/client-dragon-logo-regular.png");
+const QString tournamentDragonLogo = QStringLiteral("/images/skin/classic/client-dragon-logo-tournament.gif");
+
+constexpr int previewIntervalMs = 6000;
+// The event day runs from 10:00 to 10:00 in the maker's time zone.
+const QTime eventDayCutOff(10, 0);
+constexpr int tournamentHighlightPauseDays = 14;
+
+QDateTime berlinNow(::shared::IClockService& clock)
+{
+    return clock.currentDateTime().toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+}
+
+// The controller deletes its entries itself; QML must never collect them.
+QObject* makeEventEntry(const quarn::news::TEventInformation& event)
+{
+    auto* entry = new quarn::news::TEventQMLEntry(event, false);
+    QQmlEngine::setObjectOwnership(entry, QQmlEngine::CppOwnership);
+    return entry;
+}
+
+void appendEventLine(QString& text, const quarn::news::TEventInformation& event)
+{
+    if (!text.isEmpty())
+        text += QStringLiteral("<br><br>\n");
+    text += QStringLiteral("<u>%1:</u><br>\n%2").arg(event.name, event.description);
+}
 
 // Start-screen actions without payload.
 enum EGameWindowActionType : int32_t {
     ACTION_OPEN_CALENDAR = 85,
     ACTION_QUARN_LOGO = 175,
+    ACTION_QUARN_LOGO_TOURNAMENT = 187,
     ACTION_CREATE_ACCOUNT = 176,
     ACTION_MANAGE_ACCOUNT = 177,
     ACTION_BRAKKON_LOGO = 178,
@@ -75,6 +107,9 @@ TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRo
     connect(m_clientOptions.get(), &config::TClientOptions::optionChanged, this,
         &TGameWindowController::onOptionChanged);
     onOptionChanged(config::EClientOption::StatusBarEnabled);
+    m_previewTimer.setInterval(previewIntervalMs);
+    connect(&m_previewTimer, &QTimer::timeout, this, &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
+    m_previewTimer.start();
     // The defaults show until a hint arrives.
     setHintAreaTitle(QString());
     setHintAreaRichText(QString());
@@ -91,6 +126,7 @@ TGameWindowController::~TGameWindowController()
     }
     if (m_keepRendererDialog)
         m_keepRendererDialog->deleteLater();
+    clearEventPreview();
 }
 
 void TGameWindowController::createGameWindowItem()
@@ -248,7 +284,7 @@ TMessageDialogController* TGameWindowController::getKeepRendererDialog() const
 
 QString TGameWindowController::getDragonLogoSource() const
 {
-    return regularDragonLogo;
+    return m_tournamentIsHappening ? tournamentDragonLogo : regularDragonLogo;
 }
 
 QString TGameWindowController::getGameWindowState() const
@@ -373,7 +409,7 @@ void TGameWindowController::brakkonLogoPressed()
 
 void TGameWindowController::quarnLogoPressed()
 {
-    publishSimple(ACTION_QUARN_LOGO);
+    publishSimple(m_tournamentIsHappening ? ACTION_QUARN_LOGO_TOURNAMENT : ACTION_QUARN_LOGO);
 }
 
 void TGameWindowController::twitchLogoPressed()
@@ -508,6 +544,91 @@ void TGameWindowController::onOptionChanged(config::EClientOption ClientOption)
 void TGameWindowController::onStatusBarVisibilityChanged()
 {
     onOptionChanged(config::EClientOption::StatusBarEnabled);
+}
+
+void TGameWindowController::onEventScheduleUpdated(news::EventList EventList)
+{
+    clearEventPreview();
+    m_eventList = std::move(EventList);
+    m_newEventToday = false;
+
+    const QDateTime now = berlinNow(*m_clock);
+    const QDate today = now.date();
+    const bool beforeCutOff = now.time() < eventDayCutOff;
+    QString currentSeasonal;
+    QString upcomingSeasonal;
+    QString current;
+    QString upcoming;
+    bool tournament = false;
+    QDate upcomingStart;
+    for (const news::TEventInformation& event : m_eventList) {
+        const bool startsToday = event.startDate == today;
+        if (!beforeCutOff && startsToday)
+            m_newEventToday = true;
+        const bool startsLater = event.startDate > today || (startsToday && beforeCutOff);
+        // Only the events that share the first upcoming start date are listed.
+        if (startsLater && (!upcomingStart.isValid() || upcomingStart == event.startDate)) {
+            upcomingStart = event.startDate;
+            if (event.isSeasonal) {
+                appendEventLine(upcomingSeasonal, event);
+            } else {
+                appendEventLine(upcoming, event);
+                m_upcomingEvents.append(makeEventEntry(event));
+            }
+        }
+        const bool runsToday = event.startDate <= today && today <= event.endDate
+            && !(startsToday && beforeCutOff) && !(event.endDate == today && !beforeCutOff);
+        if (runsToday) {
+            if (event.isSeasonal) {
+                appendEventLine(currentSeasonal, event);
+            } else {
+                appendEventLine(current, event);
+                m_currentEvents.append(makeEventEntry(event));
+                if (event.specialEvent == 1 || event.specialEvent == 2)
+                    tournament = true;
+            }
+        }
+    }
+
+    if (tournament) {
+        const QDateTime lastHighlight
+            = m_clientOptions->getDateTimeOption(config::EClientOption::TournamentButtonLastHighlightDateTime);
+        if (lastHighlight.addDays(tournamentHighlightPauseDays) < m_clock->currentDateTime())
+            publish(std::make_shared<input::TGameActionHighlightTournamentButton>(true));
+    }
+    if (tournament != m_tournamentIsHappening) {
+        m_tournamentIsHappening = tournament;
+        emit tournamentIsHappeningChanged();
+    }
+    const auto byCalendarOrder = [](QObject* a, QObject* b) {
+        return news::lessCalendarEventEntry(static_cast<news::TEventQMLEntry*>(a), static_cast<news::TEventQMLEntry*>(b));
+    };
+    std::sort(m_upcomingEvents.begin(), m_upcomingEvents.end(), byCalendarOrder);
+    std::sort(m_currentEvents.begin(), m_currentEvents.end(), byCalendarOrder);
+    m_currentSeasonalTooltip = currentSeasonal;
+    m_upcomingSeasonalTooltip = upcomingSeasonal;
+    m_currentTooltip = current;
+    m_upcomingTooltip = upcoming;
+    emit eventScheduleChanged();
+}
+
+void TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout()
+{
+    const bool beforeCutOff = berlinNow(*m_clock).time() < eventDayCutOff;
+    if (m_previousTickBeforeCutOff && !beforeCutOff)
+        onEventScheduleUpdated(m_eventList);
+    m_previousTickBeforeCutOff = beforeCutOff;
+}
+
+void TGameWindowController::clearEventPreview()
+{
+    const QList<QObject*> oldEntries = m_currentEvents + m_upcomingEvents;
+    m_currentEvents.clear();
+    m_upcomingEvents.clear();
+    m_currentSeasonalTooltip.clear();
+    m_upcomingSeasonalTooltip.clear();
+    emit eventScheduleChanged();
+    qDeleteAll(oldEntries);
 }
 
 void TGameWindowController::publish(std::shared_ptr<input::IGameAction> pGameAction)

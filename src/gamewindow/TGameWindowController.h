@@ -5,13 +5,16 @@
 
 #include "config/EClientOption.h"
 #include "input/IGameAction.h"
+#include "news/TEventInformation.h"
 #include "shared/THint.h"
 
 #include <QNetworkReply>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
@@ -57,7 +60,7 @@ class TTargetSelectionController;
 
 class TGameWindowController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString dragonLogoSource READ getDragonLogoSource CONSTANT)
+    Q_PROPERTY(QString dragonLogoSource READ getDragonLogoSource NOTIFY tournamentIsHappeningChanged)
     Q_PROPERTY(QString gameWindowState READ getGameWindowState NOTIFY gameWindowStateChanged)
     Q_PROPERTY(QString hintAreaTitle READ getHintAreaTitle NOTIFY hintAreaTitleChanged)
     Q_PROPERTY(QString hintAreaRichText READ getHintAreaRichText NOTIFY hintAreaRichTextChanged)
@@ -70,6 +73,16 @@ class TGameWindowController : public QObject {
     Q_PROPERTY(bool musicMuted READ isMusicMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool statusBarVisible READ isStatusBarVisible NOTIFY statusBarVisibilityChanged)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
+    Q_PROPERTY(QList<QObject*> eventsScheduleCurrent READ getEventsScheduleCurrent NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QList<QObject*> eventsScheduleUpcoming READ getEventsScheduleUpcoming NOTIFY eventScheduleChanged)
+    Q_PROPERTY(bool newEventToday READ getNewEventToday NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleCurrentSeasonalTooltip READ getEventsScheduleCurrentSeasonalTooltip NOTIFY
+            eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleUpcomingSeasonalTooltip READ getEventsScheduleUpcomingSeasonalTooltip NOTIFY
+            eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleCurrentTooltip READ getEventsScheduleCurrentTooltip NOTIFY eventScheduleChanged)
+    Q_PROPERTY(
+        QString eventsScheduleUpcomingTooltip READ getEventsScheduleUpcomingTooltip NOTIFY eventScheduleChanged)
 
 public:
     static constexpr const char* inGameState = "INGAME";
@@ -120,6 +133,14 @@ public:
     bool isMusicMuted() const;
     bool isStatusBarVisible() const;
     bool isCapsLockActive() const;
+    const QList<QObject*>& getEventsScheduleCurrent() const { return m_currentEvents; }
+    const QList<QObject*>& getEventsScheduleUpcoming() const { return m_upcomingEvents; }
+    bool getNewEventToday() const { return m_newEventToday; }
+    QString getEventsScheduleCurrentSeasonalTooltip() const { return m_currentSeasonalTooltip; }
+    QString getEventsScheduleUpcomingSeasonalTooltip() const { return m_upcomingSeasonalTooltip; }
+    QString getEventsScheduleCurrentTooltip() const { return m_currentTooltip; }
+    QString getEventsScheduleUpcomingTooltip() const { return m_upcomingTooltip; }
+    bool isTournamentHappening() const { return m_tournamentIsHappening; }
 
     Q_INVOKABLE void loginPressed(QString EMailAddress, QString Password);
     Q_INVOKABLE void optionsPressed();
@@ -154,6 +175,7 @@ signals:
     void anthemEnabledChanged();
     void statusBarVisibilityChanged();
     void isCapsLockActiveChanged();
+    void eventScheduleChanged();
     void rememberEmailChanged();
     void showEmailChanged();
     void initialLoginEmailChanged();
@@ -163,6 +185,7 @@ signals:
     void openLauncherRequested();
     void startScreenNowDisplayed();
     void gameScreenNowDisplayed();
+    void tournamentIsHappeningChanged();
 
 public slots:
     void onGameWindowClosed();
@@ -176,6 +199,10 @@ public slots:
     void onAuthenticatedChanged(bool HasAuthenticated);
     void onOptionChanged(quarn::config::EClientOption ClientOption);
     void onStatusBarVisibilityChanged();
+    // Rebuilds the preview of today's and the next events from a schedule.
+    void onEventScheduleUpdated(quarn::news::EventList EventList);
+    // Rebuilds the preview once when the event day turns at 10:00 Europe/Berlin.
+    void onEventsSchedulePreviewUpdateTimerTimeout();
 
 private:
     void publish(std::shared_ptr<input::IGameAction> pGameAction);
@@ -189,6 +216,7 @@ private:
     void updateCapsLockState(const QKeyEvent& event);
     QQuickItem* findItem(const char* objectName) const;
     uint32_t currentSeconds() const;
+    void clearEventPreview();
 
     std::shared_ptr<game::TGameActionRouter> m_gameActionRouter;
     QQmlEngine* m_engine;
@@ -210,6 +238,17 @@ private:
     uint32_t m_lastHintDownload = 0;
     std::shared_ptr<::shared::IClockService> m_clock;
     bool m_capsLockActive = false;
+    news::EventList m_eventList;
+    QList<QObject*> m_currentEvents;
+    QList<QObject*> m_upcomingEvents;
+    bool m_newEventToday = false;
+    QString m_currentSeasonalTooltip;
+    QString m_upcomingSeasonalTooltip;
+    QString m_currentTooltip;
+    QString m_upcomingTooltip;
+    QTimer m_previewTimer;
+    bool m_previousTickBeforeCutOff = true;
+    bool m_tournamentIsHappening = false;
     bool m_applicationFilterInstalled = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,149 @@ TEST(GameWindowController, KeepRendererQuestionStoresTheRendererOnlyOnYes)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(dialog.isNull());
     }
+}
+
+} // namespace
+
+namespace {
+
+using quarn::news::EventList;
+using quarn::news::TEventInformation;
+
+// Sets the fixture's clock to a time of day in Europe/Berlin.
+void setBerlinTime(TGameWindowFixture& fixture, const QDate& date, const QTime& time)
+{
+    const QDateTime berlin(date, time, QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    fixture.clock->setNanoseconds(berlin.toMSecsSinceEpoch() * 1000000);
+}
+
+TEventInformation scheduledEvent(const char* name, const QDate& start, const QDate& end, bool seasonal = false,
+    int32_t specialEvent = 0)
+{
+    TEventInformation event;
+    event.name = QString::fromLatin1(name);
+    event.description = QStringLiteral("Details of ") + event.name;
+    event.startDate = start;
+    event.endDate = end;
+    event.isSeasonal = seasonal;
+    event.specialEvent = specialEvent;
+    return event;
+}
+
+QStringList titles(const QList<QObject*>& entries)
+{
+    QStringList result;
+    for (const QObject* entry : entries)
+        result << entry->property("title").toString();
+    return result;
+}
+
+const QDate eventToday(2026, 1, 14);
+
+TEST(GameWindowEventPreview, EventDaysTurnAtTenInBerlin)
+{
+    struct TCase {
+        QTime time;
+        QStringList current;
+        QStringList upcoming;
+        bool newEventToday;
+    };
+    const EventList schedule { scheduledEvent("Frost Fair", eventToday.addDays(-1), eventToday),
+        scheduledEvent("Lantern Night", eventToday, eventToday.addDays(2)) };
+    for (const TCase& testCase : { TCase { QTime(9, 59, 59), { "Frost Fair" }, { "Lantern Night" }, false },
+             TCase { QTime(10, 0), { "Lantern Night" }, {}, true } }) {
+        TGameWindowFixture fixture;
+        setBerlinTime(fixture, eventToday, testCase.time);
+        fixture.controller->onEventScheduleUpdated(schedule);
+        EXPECT_EQ(titles(fixture.controller->getEventsScheduleCurrent()), testCase.current) << testCase.time.toString().toStdString();
+        EXPECT_EQ(titles(fixture.controller->getEventsScheduleUpcoming()), testCase.upcoming) << testCase.time.toString().toStdString();
+        EXPECT_EQ(fixture.controller->getNewEventToday(), testCase.newEventToday);
+    }
+}
+
+TEST(GameWindowEventPreview, UpcomingListsOnlyTheFirstUpcomingStartDate)
+{
+    const auto in = [](int days) { return eventToday.addDays(days); };
+    struct TCase {
+        EventList schedule;
+        QStringList upcoming;
+    };
+    const std::vector<TCase> cases {
+        { { scheduledEvent("Two", in(2), in(3)), scheduledEvent("OneA", in(1), in(3)), scheduledEvent("OneB", in(1), in(3)) },
+            { "Two" } },
+        { { scheduledEvent("OneB", in(1), in(3)), scheduledEvent("OneA", in(1), in(3)), scheduledEvent("Two", in(2), in(3)) },
+            { "OneA", "OneB" } },
+    };
+    for (const TCase& testCase : cases) {
+        TGameWindowFixture fixture;
+        setBerlinTime(fixture, eventToday, QTime(12, 0));
+        fixture.controller->onEventScheduleUpdated(testCase.schedule);
+        EXPECT_EQ(titles(fixture.controller->getEventsScheduleUpcoming()), testCase.upcoming);
+    }
+}
+
+TEST(GameWindowEventPreview, SeasonalEventsAreOnlyInTheTooltips)
+{
+    TGameWindowFixture fixture;
+    setBerlinTime(fixture, eventToday, QTime(12, 0));
+    fixture.controller->onEventScheduleUpdated({ scheduledEvent("Winter Lights", eventToday.addDays(-3), eventToday.addDays(3), true),
+        scheduledEvent("Ice Race", eventToday.addDays(-1), eventToday.addDays(1)),
+        scheduledEvent("Thaw", eventToday.addDays(4), eventToday.addDays(9), true) });
+    EXPECT_EQ(titles(fixture.controller->getEventsScheduleCurrent()), QStringList { "Ice Race" });
+    EXPECT_TRUE(fixture.controller->getEventsScheduleUpcoming().isEmpty());
+    EXPECT_EQ(fixture.controller->getEventsScheduleCurrentSeasonalTooltip(),
+        QStringLiteral("<u>Winter Lights:</u><br>\nDetails of Winter Lights"));
+    EXPECT_EQ(fixture.controller->getEventsScheduleCurrentTooltip(), QStringLiteral("<u>Ice Race:</u><br>\nDetails of Ice Race"));
+    EXPECT_EQ(fixture.controller->getEventsScheduleUpcomingSeasonalTooltip(), QStringLiteral("<u>Thaw:</u><br>\nDetails of Thaw"));
+    // The calendar box shows the entries.
+    fixture.controller->showStartScreen();
+    QQuickItem* box = fixture.item("calendarBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->findChild<QQuickItem*>(QStringLiteral("currentEvents"))->property("count").toInt(), 1);
+}
+
+TEST(GameWindowEventPreview, TournamentSwitchesTheLogoAndHighlightsTheButtonAfterTwoWeeks)
+{
+    struct TCase {
+        int specialEvent;
+        int highlightedDaysAgo;
+        bool tournament;
+        bool highlight;
+    };
+    for (const TCase& testCase : { TCase { 2, 15, true, true }, TCase { 1, 13, true, false }, TCase { 3, 15, false, false } }) {
+        TGameWindowFixture fixture;
+        setBerlinTime(fixture, eventToday, QTime(12, 0));
+        fixture.options->setDateTimeOption(EClientOption::TournamentButtonLastHighlightDateTime,
+            fixture.clock->currentDateTime().addDays(-testCase.highlightedDaysAgo));
+        QSignalSpy logoSpy(fixture.controller.get(), &TGameWindowController::tournamentIsHappeningChanged);
+        fixture.published.clear();
+        fixture.controller->onEventScheduleUpdated(
+            { scheduledEvent("Arena Cup", eventToday.addDays(-1), eventToday.addDays(1), false, testCase.specialEvent) });
+        EXPECT_EQ(fixture.controller->getDragonLogoSource().contains(QStringLiteral("tournament")), testCase.tournament);
+        EXPECT_EQ(logoSpy.count(), testCase.tournament ? 1 : 0);
+        EXPECT_EQ(fixture.publishedTypes(), testCase.highlight ? std::vector<int> { 284 } : std::vector<int> {});
+        fixture.published.clear();
+        fixture.controller->quarnLogoPressed();
+        EXPECT_EQ(fixture.publishedTypes(), std::vector<int> { testCase.tournament ? 187 : 175 });
+    }
+}
+
+TEST(GameWindowEventPreview, RebuildsOnceWhenTheEventDayTurns)
+{
+    TGameWindowFixture fixture;
+    setBerlinTime(fixture, eventToday, QTime(9, 59, 58));
+    fixture.controller->onEventsSchedulePreviewUpdateTimerTimeout();
+    fixture.controller->onEventScheduleUpdated({ scheduledEvent("Lantern Night", eventToday, eventToday.addDays(2)) });
+    EXPECT_TRUE(fixture.controller->getEventsScheduleCurrent().isEmpty());
+    QSignalSpy spy(fixture.controller.get(), &TGameWindowController::eventScheduleChanged);
+    fixture.clock->advanceMilliseconds(6000);
+    fixture.controller->onEventsSchedulePreviewUpdateTimerTimeout();
+    EXPECT_EQ(titles(fixture.controller->getEventsScheduleCurrent()), QStringList { "Lantern Night" });
+    const int rebuilt = spy.count();
+    EXPECT_GT(rebuilt, 0);
+    fixture.clock->advanceMilliseconds(6000);
+    fixture.controller->onEventsSchedulePreviewUpdateTimerTimeout();
+    EXPECT_EQ(spy.count(), rebuilt);
 }
 
 } // namespace
