@@ -99,7 +99,33 @@ Item {
                 Text {
                     objectName: "playersOnline"
                     color: "white"
-                    text: qsTrId("live_info_players_online").arg(gameWindow.controller ? gameWindow.controller.onlinePlayerCount || 0 : 0)
+                    text: qsTrId("live_info_players_online").arg(gameWindow.controller ? gameWindow.controller.onlinePlayerCount : 0)
+                }
+                Text {
+                    objectName: "twitchArea"
+                    color: "#c0a0ff"
+                    text: "Twitch " + (gameWindow.controller ? gameWindow.controller.twitchStreamCount + " / "
+                        + gameWindow.controller.twitchViewerCount : "0 / 0")
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                        onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                        onClicked: if (gameWindow.controller) gameWindow.controller.twitchLogoPressed()
+                    }
+                }
+                Text {
+                    objectName: "youTubeArea"
+                    color: "#ff8080"
+                    text: "YouTube " + (gameWindow.controller ? gameWindow.controller.youTubeStreamCount + " / "
+                        + gameWindow.controller.youTubeViewerCount : "0 / 0")
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                        onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                        onClicked: if (gameWindow.controller) gameWindow.controller.youTubeLogoPressed()
+                    }
                 }
             }
 
@@ -388,6 +414,32 @@ Item {
                     onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                     onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
                     onClicked: if (gameWindow.controller) gameWindow.controller.requestOpenCalendar()
+                }
+            }
+
+            Column {
+                objectName: "boostedBox"
+                anchors.left: calendarBox.right
+                anchors.top: parent.top
+                anchors.margins: 8
+                spacing: 4
+                Text { color: "white"; font.bold: true; text: qsTrId("info_boosted_creature_caption") }
+                Repeater {
+                    model: [
+                        { type: "info_boosted_creature_type", race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
+                          name: gameWindow.controller ? gameWindow.controller.boostedCreatureName : "",
+                          tooltip: "info_boosted_creature_tooltip", emptyTooltip: "info_boosted_creature_tooltip_empty" },
+                        { type: "info_boosted_boss_type", race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
+                          name: gameWindow.controller ? gameWindow.controller.boostedBossName : "",
+                          tooltip: "info_boosted_boss_tooltip", emptyTooltip: "info_boosted_boss_tooltip_empty" }
+                    ]
+                    Text {
+                        color: "white"
+                        text: qsTrId(modelData.type) + ": " + (modelData.race === 0 ? "?" : modelData.name)
+                        ToolTip.visible: boostedArea.containsMouse
+                        ToolTip.text: modelData.race === 0 ? qsTrId(modelData.emptyTooltip) : qsTrId(modelData.tooltip).arg(modelData.name)
+                        MouseArea { id: boostedArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    }
                 }
             }
 

@@ -5,7 +5,9 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
+#include "game/TBoostedCreatureRequestUploader.h"
 #include "game/TGameActionRouter.h"
+#include "game/TLiveInformationRequestUploader.h"
 #include "input/TGameActionHighlightTournamentButton.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionOpenUrl.h"
@@ -15,6 +17,8 @@
 #include "qmlcomponents/TRenderDriver.h"
 #include "shared/IClockService.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
+#include "shared/RaceTables.h"
+#include "shared/TextFormatters.h"
 #include "shared/TDownloadPool.h"
 #include "news/TEventQMLEntry.h"
 #include "sound/TGameActionSoundTrigger.h"
@@ -38,6 +42,7 @@ const QString regularDragonLogo = QStringLiteral("/images/skin/classic/client-dr
 const QString tournamentDragonLogo = QStringLiteral("/images/skin/classic/client-dragon-logo-tournament.gif");
 
 constexpr int previewIntervalMs = 6000;
+constexpr int liveInformationRefreshMs = 600000;
 // The event day runs from 10:00 to 10:00 in the maker's time zone.
 const QTime eventDayCutOff(10, 0);
 constexpr int tournamentHighlightPauseDays = 14;
@@ -45,6 +50,15 @@ constexpr int tournamentHighlightPauseDays = 14;
 QDateTime berlinNow(::shared::IClockService& clock)
 {
     return clock.currentDateTime().toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+}
+
+// Race ids of the service beyond the tables' 16 bits name no race.
+QString raceName(int race, const std::vector<::shared::TRaceEntry>& table)
+{
+    if (race <= 0 || race > 0xFFFF)
+        return QString();
+    const ::shared::TRaceEntry* entry = ::shared::findRaceEntry(static_cast<uint16_t>(race), table);
+    return entry ? ::shared::capitalizeWords(entry->name) : QString();
 }
 
 // The controller deletes its entries itself; QML must never collect them.
@@ -85,7 +99,7 @@ TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRo
     std::shared_ptr<appearances::TAppearanceInstanceFactory> /*appearanceInstanceFactory*/, QQmlEngine* engine,
     std::shared_ptr<config::TClientOptions> clientOptions, QObject* rootItem,
     std::shared_ptr<input::TEventFilterManager> eventFilterManager, const QUrl& hintsUrl,
-    const QUrl& /*clientWebServiceUrl*/, std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> /*fileSystemHelper*/,
+    const QUrl& clientWebServiceUrl, std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
     std::shared_ptr<::shared::IClockService> clock)
     : m_gameActionRouter(std::move(gameActionRouter))
     , m_engine(engine)
@@ -98,6 +112,16 @@ TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRo
           1, std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>())))
     , m_clock(std::move(clock))
 {
+    if (fileSystemHelper) {
+        m_liveInformationRequest = std::make_shared<game::TLiveInformationRequestUploader>(clientWebServiceUrl,
+            std::make_shared<::shared::TJsonDocumentHttpPostSender>(), fileSystemHelper, m_clock);
+        m_boostedCreatureRequest = std::make_shared<game::TBoostedCreatureRequestUploader>(clientWebServiceUrl,
+            std::make_shared<::shared::TJsonDocumentHttpPostSender>(), fileSystemHelper, m_clock);
+        connect(m_liveInformationRequest.get(), &game::TLiveInformationRequestUploader::newLiveInformationReceived,
+            this, &TGameWindowController::liveInformationChanged);
+        connect(m_boostedCreatureRequest.get(), &game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
+            this, &TGameWindowController::boostedCreatureRaceChanged);
+    }
     connect(m_hintDownloadPool.get(), &::shared::TDownloadPool::failed, this,
         &TGameWindowController::onHintDownloadFailed);
     connect(m_hintDownloadPool.get(), &::shared::TDownloadPool::success, this,
@@ -165,6 +189,11 @@ void TGameWindowController::createGameWindowItem()
 void TGameWindowController::showStartScreen()
 {
     updateHint();
+    if (m_liveInformationRequest) {
+        m_liveInformationRequest->requestUpdate();
+        m_liveInformationRequest->getUpdateTimer().start(liveInformationRefreshMs);
+        m_boostedCreatureRequest->requestUpdate();
+    }
     if (!m_gameWindowState.isEmpty()) {
         setRootProperty("backgroundImageVisible", true);
         if (m_eventFilterManager) {
@@ -187,6 +216,8 @@ void TGameWindowController::showStartScreen()
 
 void TGameWindowController::showGameScreen()
 {
+    if (m_liveInformationRequest)
+        m_liveInformationRequest->getUpdateTimer().stop();
     if (m_gameWindowState != QLatin1String(inGameState)) {
         setRootProperty("backgroundImageVisible", false);
         if (m_eventFilterManager) {
@@ -338,6 +369,51 @@ void TGameWindowController::setRememberEmail(bool remember)
 bool TGameWindowController::isAuthenticated() const
 {
     return m_authenticated;
+}
+
+int TGameWindowController::getOnlinePlayerCount() const
+{
+    return m_liveInformationRequest ? m_liveInformationRequest->getOnlinePlayerCount() : 0;
+}
+
+int TGameWindowController::getTwitchStreamCount() const
+{
+    return m_liveInformationRequest ? m_liveInformationRequest->getTwitchStreamCount() : 0;
+}
+
+int TGameWindowController::getTwitchViewerCount() const
+{
+    return m_liveInformationRequest ? m_liveInformationRequest->getTwitchViewerCount() : 0;
+}
+
+int TGameWindowController::getYouTubeStreamCount() const
+{
+    return m_liveInformationRequest ? m_liveInformationRequest->getYouTubeStreamCount() : 0;
+}
+
+int TGameWindowController::getYouTubeViewerCount() const
+{
+    return m_liveInformationRequest ? m_liveInformationRequest->getYouTubeViewerCount() : 0;
+}
+
+int TGameWindowController::getBoostedCreatureRace() const
+{
+    return m_boostedCreatureRequest ? m_boostedCreatureRequest->getBoostedCreatureRace() : 0;
+}
+
+int TGameWindowController::getBoostedBossRace() const
+{
+    return m_boostedCreatureRequest ? m_boostedCreatureRequest->getBoostedBossRace() : 0;
+}
+
+QString TGameWindowController::getBoostedCreatureName() const
+{
+    return raceName(getBoostedCreatureRace(), ::shared::monsterRaceTable());
+}
+
+QString TGameWindowController::getBoostedBossName() const
+{
+    return raceName(getBoostedBossRace(), ::shared::bossRaceTable());
 }
 
 bool TGameWindowController::isAnthemMuted() const

@@ -38,8 +38,10 @@ class TClientOptions;
 }
 
 namespace quarn::game {
+class TBoostedCreatureRequestUploader;
 class TGameActionRouter;
-}
+class TLiveInformationRequestUploader;
+} // namespace quarn::game
 
 namespace quarn::input {
 class TEventFilterManager;
@@ -69,6 +71,15 @@ class TGameWindowController : public QObject {
             showEmailChanged)
     Q_PROPERTY(bool rememberEmail READ getRememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
+    Q_PROPERTY(int onlinePlayerCount READ getOnlinePlayerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int twitchStreamCount READ getTwitchStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int twitchViewerCount READ getTwitchViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int youTubeStreamCount READ getYouTubeStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int youTubeViewerCount READ getYouTubeViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int boostedCreatureRace READ getBoostedCreatureRace NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(int boostedBossRace READ getBoostedBossRace NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(QString boostedCreatureName READ getBoostedCreatureName NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(QString boostedBossName READ getBoostedBossName NOTIFY boostedCreatureRaceChanged)
     Q_PROPERTY(bool anthemMuted READ isAnthemMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool musicMuted READ isMusicMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool statusBarVisible READ isStatusBarVisible NOTIFY statusBarVisibilityChanged)
@@ -90,8 +101,8 @@ public:
     static constexpr uint32_t hintDownloadIntervalSeconds = 3600;
 
     // The router carries the target selection's actions; the appearance instance factory is for the
-    // drag-and-drop controller, the web-service address and the file-system helper for the start screen's web
-    // requests; the controller starts on the start screen.
+    // drag-and-drop controller; the web-service address, the file-system helper (for their cache files)
+    // and the clock serve the start screen's web requests. The controller starts on the start screen.
     TGameWindowController(std::shared_ptr<game::TGameActionRouter> gameActionRouter,
         std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory, QQmlEngine* engine,
         std::shared_ptr<config::TClientOptions> clientOptions, QObject* rootItem,
@@ -129,6 +140,18 @@ public:
     bool getRememberEmail() const;
     void setRememberEmail(bool remember);
     bool isAuthenticated() const;
+    int getOnlinePlayerCount() const;
+    int getTwitchStreamCount() const;
+    int getTwitchViewerCount() const;
+    int getYouTubeStreamCount() const;
+    int getYouTubeViewerCount() const;
+    int getBoostedCreatureRace() const;
+    int getBoostedBossRace() const;
+    QString getBoostedCreatureName() const;
+    QString getBoostedBossName() const;
+    // Null without a file-system helper, which their cache files need.
+    game::TLiveInformationRequestUploader* getLiveInformationRequest() const { return m_liveInformationRequest.get(); }
+    game::TBoostedCreatureRequestUploader* getBoostedCreatureRequest() const { return m_boostedCreatureRequest.get(); }
     bool isAnthemMuted() const;
     bool isMusicMuted() const;
     bool isStatusBarVisible() const;
@@ -172,6 +195,7 @@ signals:
     void hintAreaTitleChanged();
     void hintAreaRichTextChanged();
     void authenticatedStateChanged();
+    void liveInformationChanged();
     void anthemEnabledChanged();
     void statusBarVisibilityChanged();
     void isCapsLockActiveChanged();
@@ -186,6 +210,7 @@ signals:
     void startScreenNowDisplayed();
     void gameScreenNowDisplayed();
     void tournamentIsHappeningChanged();
+    void boostedCreatureRaceChanged();
 
 public slots:
     void onGameWindowClosed();
@@ -236,6 +261,8 @@ private:
     std::unique_ptr<::shared::TDownloadPool> m_hintDownloadPool;
     std::vector<::shared::THint> m_hintCache;
     uint32_t m_lastHintDownload = 0;
+    std::shared_ptr<game::TLiveInformationRequestUploader> m_liveInformationRequest;
+    std::shared_ptr<game::TBoostedCreatureRequestUploader> m_boostedCreatureRequest;
     std::shared_ptr<::shared::IClockService> m_clock;
     bool m_capsLockActive = false;
     news::EventList m_eventList;

@@ -44,7 +44,8 @@ inline void registerGameWindowTypes()
 // A game window controller with its item in a 1280 by 800 window, and every game action it publishes.
 class TGameWindowFixture {
 public:
-    explicit TGameWindowFixture(QUrl hints = QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")))
+    explicit TGameWindowFixture(QUrl hints = QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")),
+        std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> files = nullptr)
         : hintsUrl(std::move(hints))
     {
         registerGameWindowTypes();
@@ -52,7 +53,7 @@ public:
         root = new QQuickItem(window.contentItem());
         root->setSize(QSizeF(1280, 800));
         controller = std::make_unique<gamewindow::TGameWindowController>(router, nullptr, &engine, options, root,
-            filters.manager, hintsUrl, QUrl(), nullptr, clock);
+            filters.manager, hintsUrl, QUrl(QStringLiteral("http://127.0.0.1:1/service")), files, clock);
         QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
         controller->createGameWindowItem();

@@ -5,16 +5,23 @@
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTargetSelectionEventFilter.h"
 #include "input/TGameActionSimple.h"
+#include "game/TLiveInformationRequestUploader.h"
 #include "input/TGameActionOpenUrl.h"
 #include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TLightmapPaintedItem.h"
+#include "shared/RaceTables.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
 #include "sound/TGameActionSoundTrigger.h"
+#include "support/TTemporaryInstallation.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
 
 #include "GameWindowTestSupport.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -309,6 +316,47 @@ TEST(GameWindowController, HintsAreDownloadedAtMostOnceAnHour)
     fixture.controller->onHintDownloadFailed(fixture.hintsUrl, QNetworkReply::HostNotFoundError, QString());
     EXPECT_EQ(fixture.controller->getHintAreaTitle(), qtTrId("hint_area_title"));
     EXPECT_EQ(fixture.controller->getHintAreaRichText(), qtTrId("default_hint"));
+}
+
+TEST(GameWindowController, StartScreenShowsTheCachedFiguresAndRefreshesThemOnlyThere)
+{
+    quarn::testsupport::TTemporaryInstallation installation;
+    auto files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
+    const qint64 now = TGameWindowFixture::startNanoseconds / 1000000000;
+    files->writeOnlineNumbers(QJsonDocument(QJsonObject { { "playersonline", 42 }, { "twitchstreams", 3 },
+        { "twitchviewer", 70 }, { "gamingyoutubestreams", 1 }, { "gamingyoutubeviewer", 5 }, { "lastupdatetimestamp", now } }));
+    files->writeBoostedCreature(
+        QJsonDocument(QJsonObject { { "creatureraceid", 21 }, { "bossraceid", 0 }, { "lastupdatetimestamp", now } }));
+    auto& monsters = ::shared::monsterRaceTable();
+    const auto savedMonsters = monsters;
+    ::shared::TRaceEntry frostWyrm;
+    frostWyrm.raceId = 21;
+    frostWyrm.name = QStringLiteral("frost wyrm");
+    monsters = { frostWyrm };
+
+    TGameWindowFixture fixture(QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")), files);
+    auto& controller = *fixture.controller;
+    EXPECT_EQ(controller.getOnlinePlayerCount(), 42);
+    EXPECT_EQ(controller.getTwitchStreamCount(), 3);
+    EXPECT_EQ(controller.getTwitchViewerCount(), 70);
+    EXPECT_EQ(controller.getYouTubeStreamCount(), 1);
+    EXPECT_EQ(controller.getYouTubeViewerCount(), 5);
+    EXPECT_EQ(controller.getBoostedCreatureRace(), 21);
+    EXPECT_EQ(controller.getBoostedCreatureName(), QStringLiteral("Frost Wyrm"));
+    EXPECT_EQ(controller.getBoostedBossName(), QString());
+    const QObject* topBar = fixture.item("startScreenTopBar")->property("item").value<QObject*>();
+    ASSERT_NE(topBar, nullptr);
+    EXPECT_TRUE(topBar->findChild<QQuickItem*>(QStringLiteral("playersOnline"))->property("text").toString().contains(QStringLiteral("42")));
+
+    QTimer& refresh = controller.getLiveInformationRequest()->getUpdateTimer();
+    EXPECT_TRUE(refresh.isActive());
+    EXPECT_EQ(refresh.interval(), 600000);
+    controller.showGameScreen();
+    EXPECT_FALSE(refresh.isActive());
+    controller.showStartScreen();
+    EXPECT_TRUE(refresh.isActive());
+    monsters = savedMonsters;
 }
 
 TEST(GameWindowController, CapsLockIsReadFromKeyReleasesOnTheStartScreen)
