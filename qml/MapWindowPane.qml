@@ -128,6 +128,7 @@ Item {
 
             Loader {
                 id: lightBlend
+                objectName: "lightBlend"
                 active: pane.mapWindowController !== null && pane.mapWindowController.useLightMap
                 width: pane.unscaledMapWidth
                 height: pane.unscaledMapHeight
