@@ -1,0 +1,585 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The one big item of the client window. Its empty state is the start screen (login mask, hint
+// box, live figures and buttons); "INGAME" is the game screen with the map window pane. Nothing is
+// called on the controller while "controller" is not set.
+Item {
+    id: gameWindow
+    objectName: "gameWindow"
+    anchors.fill: parent
+
+    property QtObject controller: null
+    readonly property bool inGame: state === "INGAME"
+
+    state: controller ? controller.gameWindowState : ""
+    states: [
+        State {
+            name: "INGAME"
+        }
+    ]
+    onStateChanged: {
+        if (state === "INGAME") {
+            bindFocusToChatInput();
+            mapWindowPane.clearShaders();
+        } else {
+            setFocusToLoginTextField();
+        }
+    }
+    onControllerChanged: {
+        if (!controller)
+            return;
+        if (controller.rememberEmail && controller.initialLoginEmail !== "")
+            passwordField.forceActiveFocus();
+        else
+            emailField.forceActiveFocus();
+    }
+
+    function bindFocusToChatInput() {
+        if (state === "INGAME")
+            chatPane.keepChatInputFocus = true;
+        else
+            setFocusToLoginTextField();
+    }
+
+    function releaseFocusFromChatInput() {
+        chatPane.keepChatInputFocus = false;
+    }
+
+    function setFocusToLoginTextField() {
+        releaseFocusFromChatInput();
+        if (emailField.text === "")
+            emailField.forceActiveFocus();
+        else
+            passwordField.forceActiveFocus();
+    }
+
+    function clearLoginMask() {
+        if (controller && !controller.rememberEmail && emailField.text !== "")
+            emailField.text = controller.initialLoginEmail;
+        passwordField.text = "";
+    }
+
+    function tryLogin() {
+        if (controller && !inGame && emailField.text !== "" && passwordField.text !== "")
+            controller.loginPressed(emailField.text, passwordField.text);
+        clearLoginMask();
+    }
+
+    Keys.onReturnPressed: tryLogin()
+    Keys.onEnterPressed: tryLogin()
+    Keys.onEscapePressed: clearLoginMask()
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Cancel) {
+            clearLoginMask();
+            event.accepted = true;
+        }
+    }
+
+    // Start screen.
+    Loader {
+        id: topBar
+        objectName: "startScreenTopBar"
+        active: !gameWindow.inGame
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 32
+        sourceComponent: Rectangle {
+            color: "#102030"
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+
+                Text {
+                    objectName: "playersOnline"
+                    color: "white"
+                    text: qsTrId("live_info_players_online").arg(gameWindow.controller ? gameWindow.controller.onlinePlayerCount : 0)
+                }
+                Text {
+                    objectName: "twitchArea"
+                    color: "#c0a0ff"
+                    text: "Twitch " + (gameWindow.controller ? gameWindow.controller.twitchStreamCount + " / "
+                        + gameWindow.controller.twitchViewerCount : "0 / 0")
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                        onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                        onClicked: if (gameWindow.controller) gameWindow.controller.twitchLogoPressed()
+                    }
+                }
+                Text {
+                    objectName: "youTubeArea"
+                    color: "#ff8080"
+                    text: "YouTube " + (gameWindow.controller ? gameWindow.controller.youTubeStreamCount + " / "
+                        + gameWindow.controller.youTubeViewerCount : "0 / 0")
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                        onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                        onClicked: if (gameWindow.controller) gameWindow.controller.youTubeLogoPressed()
+                    }
+                }
+            }
+
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Button {
+                    objectName: "manageAccountButton"
+                    text: qsTrId("manage_account")
+                    onClicked: if (gameWindow.controller) { gameWindow.controller.manageAccountPressed(); gameWindow.clearLoginMask(); }
+                }
+                Button {
+                    objectName: "manageClientsButton"
+                    text: qsTrId("manage_clients")
+                    onClicked: if (gameWindow.controller) { gameWindow.controller.manageClientsPressed(); gameWindow.clearLoginMask(); }
+                }
+                Button {
+                    objectName: "muteAnthemButton"
+                    readonly property bool musicMuted: gameWindow.controller ? gameWindow.controller.musicMuted : false
+                    checkable: true
+                    checked: gameWindow.controller ? gameWindow.controller.anthemMuted || musicMuted : false
+                    enabled: !musicMuted
+                    text: checked ? qsTrId("unmute_anthem") : qsTrId("mute_anthem")
+                    ToolTip.visible: hovered && musicMuted
+                    ToolTip.text: qsTrId("music_muted")
+                    onClicked: if (gameWindow.controller) gameWindow.controller.muteAnthemPressed()
+                }
+                Button {
+                    objectName: "optionsButton"
+                    text: qsTrId("buttonbar_options_open_tooltip")
+                    onClicked: if (gameWindow.controller) { gameWindow.controller.optionsPressed(); gameWindow.clearLoginMask(); }
+                }
+                Button {
+                    objectName: "quitButton"
+                    text: qsTrId("quit")
+                    onClicked: if (gameWindow.controller) { gameWindow.controller.quitPressed(); gameWindow.clearLoginMask(); }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: loginArea
+        objectName: "loginArea"
+        visible: !gameWindow.inGame
+        anchors.centerIn: parent
+        spacing: 8
+        width: 320
+
+        Image {
+            id: dragonLogo
+            objectName: "dragonLogo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: gameWindow.controller ? gameWindow.controller.dragonLogoSource : ""
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                onClicked: if (gameWindow.controller) gameWindow.controller.quarnLogoPressed()
+            }
+        }
+
+        Column {
+            id: loginMask
+            objectName: "loginMask"
+            visible: !(gameWindow.controller && gameWindow.controller.isAuthenticated)
+            width: parent.width
+            spacing: 6
+
+            Text {
+                color: "white"
+                font.bold: true
+                text: qsTrId("journey_onwards_caption")
+            }
+
+            Row {
+                spacing: 4
+                width: parent.width
+
+                TextField {
+                    id: emailField
+                    objectName: "email_address"
+                    width: parent.width - showEmailButton.width - parent.spacing
+                    placeholderText: qsTrId("email_address")
+                    maximumLength: 50
+                    text: gameWindow.controller ? gameWindow.controller.initialLoginEmail : ""
+                    readonly property bool plain: gameWindow.controller ? gameWindow.controller.showEmailAsPlainText : false
+                    echoMode: plain ? TextInput.Normal : TextInput.Password
+                    KeyNavigation.tab: passwordField
+                    onTextEdited: {
+                        var cleaned = text.replace(/[ \t]/g, "");
+                        if (plain)
+                            cleaned = cleaned.replace(/[^\u0000-\u00ff]/g, "?");
+                        if (cleaned !== text)
+                            text = cleaned;
+                    }
+                }
+                Button {
+                    id: showEmailButton
+                    objectName: "showEmailButton"
+                    width: 32
+                    checkable: true
+                    checked: emailField.plain
+                    text: "\u25c9"
+                    ToolTip.visible: hovered
+                    ToolTip.text: checked ? qsTrId("email_address_hide_tooltip") : qsTrId("email_address_show_tooltip")
+                    onClicked: if (gameWindow.controller) gameWindow.controller.showEmailAsPlainText = !gameWindow.controller.showEmailAsPlainText
+                }
+            }
+            Text {
+                objectName: "emailHelp"
+                visible: emailField.text !== "" && emailField.text.indexOf("@") < 0
+                color: QuarnStyle.red1
+                text: qsTrId("email_address_gui_help_text")
+            }
+
+            TextField {
+                id: passwordField
+                objectName: "password"
+                width: parent.width
+                placeholderText: qsTrId("password")
+                maximumLength: 29
+                echoMode: TextInput.Password
+                KeyNavigation.tab: emailField
+            }
+            Text {
+                objectName: "capsLockWarning"
+                visible: gameWindow.controller ? gameWindow.controller.isCapsLockActive : false
+                color: QuarnStyle.red1
+                text: qsTrId("caps_lock_on")
+            }
+
+            CheckBox {
+                objectName: "remember_email"
+                text: qsTrId("remember_email")
+                checked: gameWindow.controller ? gameWindow.controller.rememberEmail : false
+                onClicked: {
+                    if (gameWindow.controller)
+                        gameWindow.controller.rememberEmail = !gameWindow.controller.rememberEmail;
+                    checked = Qt.binding(function() { return gameWindow.controller ? gameWindow.controller.rememberEmail : false; });
+                }
+            }
+            Text {
+                visible: gameWindow.controller ? gameWindow.controller.rememberEmail : false
+                color: "white"
+                wrapMode: Text.WordWrap
+                width: parent.width
+                text: qsTrId("remember_email_help")
+            }
+
+            Button {
+                objectName: "login"
+                width: parent.width
+                text: qsTrId("login")
+                onClicked: gameWindow.tryLogin()
+            }
+            Row {
+                spacing: 12
+                Text {
+                    objectName: "recover_account"
+                    color: "#a0c0ff"
+                    text: qsTrId("recover_account")
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (gameWindow.controller) gameWindow.controller.forgotEMailAddressOrPasswordPressed()
+                    }
+                }
+                Text {
+                    objectName: "create_account"
+                    color: "#a0c0ff"
+                    text: qsTrId("create_account")
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (gameWindow.controller) gameWindow.controller.createNewAccountPressed()
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: bottomBar
+        objectName: "startScreenBottomBar"
+        active: !gameWindow.inGame
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 120
+        sourceComponent: Rectangle {
+            color: "#102030"
+
+            Column {
+                id: hintBox
+                objectName: "hintBox"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                width: parent.width * 0.6
+                spacing: 4
+
+                Text {
+                    objectName: "hintAreaTitle"
+                    color: "white"
+                    font.bold: true
+                    text: gameWindow.controller ? gameWindow.controller.hintAreaTitle : qsTrId("hint_area_title")
+                }
+                Text {
+                    objectName: "hintAreaText"
+                    width: parent.width
+                    color: "white"
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.RichText
+                    text: gameWindow.controller ? gameWindow.controller.hintAreaRichText : qsTrId("default_hint")
+                    onLinkActivated: if (gameWindow.controller) gameWindow.controller.linkClicked(link)
+                    onLinkHovered: if (gameWindow.controller) gameWindow.controller.linkHoverChanged(link !== "")
+                }
+            }
+
+            Rectangle {
+                id: calendarBox
+                objectName: "calendarBox"
+                anchors.left: hintBox.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                width: 220
+                color: "transparent"
+                border.color: "#506070"
+                readonly property bool newEventToday: gameWindow.controller ? gameWindow.controller.newEventToday : false
+
+                // A breathing highlight while an event begins today.
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#40ffd060"
+                    visible: calendarBox.newEventToday
+                    SequentialAnimation on opacity {
+                        running: calendarBox.newEventToday
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0.2; to: 1; duration: 1200 }
+                        NumberAnimation { from: 1; to: 0.2; duration: 1200 }
+                    }
+                }
+
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    spacing: 2
+
+                    Text { color: "white"; font.bold: true; text: qsTrId("calendar_caption") }
+                    Text {
+                        color: "white"
+                        text: qsTrId("calendar_current_events_caption")
+                        ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
+                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrentTooltip
+                            + gameWindow.controller.eventsScheduleCurrentSeasonalTooltip : ""
+                        MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    }
+                    Repeater {
+                        objectName: "currentEvents"
+                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : []
+                        Text { color: modelData.primaryColor; text: modelData.title }
+                    }
+                    Text {
+                        color: "white"
+                        text: qsTrId("calendar_upcoming_events_caption")
+                        ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
+                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcomingTooltip
+                            + gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip : ""
+                        MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    }
+                    Repeater {
+                        objectName: "upcomingEvents"
+                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : []
+                        Text { color: modelData.primaryColor; text: modelData.title }
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                    onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                    onClicked: if (gameWindow.controller) gameWindow.controller.requestOpenCalendar()
+                }
+            }
+
+            Column {
+                objectName: "boostedBox"
+                anchors.left: calendarBox.right
+                anchors.top: parent.top
+                anchors.margins: 8
+                spacing: 4
+                Text { color: "white"; font.bold: true; text: qsTrId("info_boosted_creature_caption") }
+                Repeater {
+                    model: [
+                        { type: "info_boosted_creature_type", race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
+                          name: gameWindow.controller ? gameWindow.controller.boostedCreatureName : "",
+                          tooltip: "info_boosted_creature_tooltip", emptyTooltip: "info_boosted_creature_tooltip_empty" },
+                        { type: "info_boosted_boss_type", race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
+                          name: gameWindow.controller ? gameWindow.controller.boostedBossName : "",
+                          tooltip: "info_boosted_boss_tooltip", emptyTooltip: "info_boosted_boss_tooltip_empty" }
+                    ]
+                    Text {
+                        color: "white"
+                        text: qsTrId(modelData.type) + ": " + (modelData.race === 0 ? "?" : modelData.name)
+                        ToolTip.visible: boostedArea.containsMouse
+                        ToolTip.text: modelData.race === 0 ? qsTrId(modelData.emptyTooltip) : qsTrId(modelData.tooltip).arg(modelData.name)
+                        MouseArea { id: boostedArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    }
+                }
+            }
+
+            Image {
+                objectName: "brakkonLogo"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                width: 64
+                height: 32
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
+                    onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
+                    onClicked: if (gameWindow.controller) gameWindow.controller.brakkonLogoPressed()
+                }
+            }
+        }
+    }
+
+    // Game screen.
+    Item {
+        id: gameLayout
+        objectName: "gameLayout"
+        visible: gameWindow.inGame
+        anchors.fill: parent
+
+        Item {
+            id: actionBarContainerLeft
+            objectName: "actionBarContainerLeft"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 0
+        }
+        Item {
+            id: actionBarContainerRight
+            objectName: "actionBarContainerRight"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 0
+        }
+
+        Column {
+            id: centreColumn
+            anchors.left: actionBarContainerLeft.right
+            anchors.right: actionBarContainerRight.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+            Item {
+                id: upperPane
+                objectName: "gamewindowUpperPane"
+                width: parent.width
+                // The map's height the player chose; the pane keeps it as far as the window allows.
+                property int desiredMapWindowHeight: 352
+                height: Math.max(mapWindowPane.minimumHeight, Math.min(
+                    mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
+                    centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownBar.height))
+
+                MapWindowPane {
+                    id: mapWindowPane
+                    objectName: "mapWindowPane"
+                    anchors.fill: parent
+                }
+            }
+
+            Item {
+                id: cooldownBar
+                objectName: "cooldownBar"
+                width: parent.width
+                height: visible ? 24 : 0
+            }
+
+            Rectangle {
+                id: splitHandle
+                objectName: "mapChatSplitHandle"
+                width: parent.width
+                height: 6
+                color: "#303030"
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.SizeVerCursor
+                    property real pressY
+                    onPressed: pressY = mouse.y
+                    onPositionChanged: {
+                        var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
+                        upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border, wanted);
+                    }
+                }
+            }
+
+            Item {
+                id: chatPane
+                objectName: "chatPane"
+                property bool keepChatInputFocus: false
+                readonly property int minimumHeight: 80
+                width: parent.width
+                height: centreColumn.height - upperPane.height - cooldownBar.height - splitHandle.height
+            }
+        }
+    }
+
+    Timer {
+        id: mapWindowHeightTimer
+        interval: 0
+        onTriggered: if (gameWindow.controller) gameWindow.controller.mapWindowHeightChanged(mapWindowPane.mapWindowHeight)
+    }
+    Connections {
+        target: mapWindowPane
+        function onHeightChanged() { mapWindowHeightTimer.restart(); }
+    }
+
+    Timer {
+        id: sideWidthTimer
+        interval: 0
+        onTriggered: if (gameWindow.controller)
+            gameWindow.controller.leftAndRightStatusActionBarWidthChanged(actionBarContainerLeft.width + actionBarContainerRight.width)
+    }
+    Connections {
+        target: actionBarContainerLeft
+        function onWidthChanged() { sideWidthTimer.restart(); }
+    }
+    Connections {
+        target: actionBarContainerRight
+        function onWidthChanged() { sideWidthTimer.restart(); }
+    }
+
+    RenderDriver {
+        objectName: "renderDriver"
+        width: 1
+        height: 1
+    }
+
+    Item {
+        id: dialogPlaceholder
+        objectName: "dialogPlaceholder"
+        anchors.fill: parent
+        z: 100
+    }
+}

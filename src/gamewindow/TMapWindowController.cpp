@@ -1,0 +1,210 @@
+#include "gamewindow/TMapWindowController.h"
+
+#include "config/PlatformCapabilities.h"
+#include "config/RendererChoice.h"
+#include "config/TClientOptions.h"
+#include "game/IGameSession.h"
+#include "gamewindow/EMouseCursorRegion.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TMouseCursorController.h"
+#include "qmlcomponents/TWorldMapQuickItem.h"
+#include "renderer/TLightmapPaintedItem.h"
+#include "renderer/TWorldMapPicker.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapCamera.h"
+#include "worldmap/TWorldMapViewport.h"
+
+#include <QCursor>
+#include <QQuickItem>
+
+namespace quarn::gamewindow {
+
+namespace {
+
+constexpr int mapFieldPixels = 32;
+// The cursor of the map window while a left click there does nothing.
+constexpr int defaultRegionCursor = 3;
+
+bool isContextMenuVisible()
+{
+    const auto& menu = TContextMenuController::instance();
+    return menu && menu->getMenuItem() && menu->getMenuItem()->isVisible();
+}
+
+bool isDialogOpen()
+{
+    const auto& dialogs = TDialogStackController::instance();
+    return dialogs && !dialogs->isEmpty();
+}
+
+} // namespace
+
+TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<config::TClientOptions> clientOptions)
+    : m_pane(pane)
+    , m_clientOptions(std::move(clientOptions))
+{
+    if (!m_pane)
+        return;
+    m_pane->setProperty("mapWindowController", QVariant::fromValue<QObject*>(this));
+    m_mapItem = m_pane->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    m_worldMapItem = m_pane->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
+    m_lightMapItem = m_pane->findChild<renderer::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
+
+    onMapWindowControllerOptionsChanged();
+    m_connections.addConnection(connect(m_clientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged,
+        this, &TMapWindowController::onMapWindowControllerOptionsChanged));
+    m_connections.addConnection(connect(m_pane, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged())));
+    m_connections.addConnection(
+        connect(m_pane, &QQuickItem::heightChanged, this, &TMapWindowController::onMapWindowGeometryChanged));
+}
+
+TMapWindowController::~TMapWindowController()
+{
+    if (m_renderProvider)
+        m_renderProvider->setContextMenuVisibilityQuery({});
+}
+
+void TMapWindowController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    if (m_renderProvider)
+        m_renderProvider->setContextMenuVisibilityQuery({});
+    m_gameSession = std::move(pGameSession);
+    if (m_gameSession) {
+        m_viewport = m_gameSession->getWorldMapViewport();
+        m_camera = m_gameSession->getWorldMapCamera();
+        m_picker = m_gameSession->getWorldMapPicker();
+        m_renderProvider = m_gameSession->getWorldMapRenderProvider();
+    } else {
+        m_viewport.reset();
+        m_camera.reset();
+        m_picker.reset();
+        m_renderProvider.reset();
+    }
+    if (m_renderProvider)
+        m_renderProvider->setContextMenuVisibilityQuery(&isContextMenuVisible);
+    if (m_lightMapItem) {
+        m_lightMapItem->setRenderProvider(m_renderProvider);
+        m_lightMapItem->setViewport(m_viewport);
+    }
+    if (m_worldMapItem)
+        m_worldMapItem->setupWithViewportAndCamera(m_renderProvider, m_viewport, m_camera);
+}
+
+void TMapWindowController::updateAndRender()
+{
+    updateScaleFactor();
+    if (m_useLightMap)
+        placeLightMap();
+    if (m_worldMapItem)
+        m_worldMapItem->update();
+    const auto& cursor = TMouseCursorController::instance();
+    if (cursor && !cursor->getRegions().isEmpty() && cursor->getRegions().last() == MapWindowRegion)
+        followMouseCursor();
+}
+
+qmlcomponents::TQuarnEnumsQmlType::EAntialiasingMode TMapWindowController::getAntialiasingMode() const
+{
+    return static_cast<qmlcomponents::TQuarnEnumsQmlType::EAntialiasingMode>(m_antialiasingMode);
+}
+
+void TMapWindowController::onMapWindowControllerOptionsChanged()
+{
+    const bool showNumericalEffects = m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTextualEffects);
+    const int antialiasingMode = m_clientOptions->getIntOption(config::EClientOption::AntialiasingMode);
+    const bool scaleOnlyByEvenMultiples
+        = m_clientOptions->getBoolOption(config::EClientOption::GameWindowScaleOnlyByEvenMultiples);
+    // The software scene graph cannot multiply the light map over the world map.
+    const bool useLightMap = m_clientOptions->getBoolOption(config::EClientOption::LightEffectsEnabled)
+        && config::activeRenderer() != static_cast<int>(config::EQtRenderer::Software);
+    if (showNumericalEffects == m_showNumericalEffects && antialiasingMode == m_antialiasingMode
+        && scaleOnlyByEvenMultiples == m_scaleOnlyByEvenMultiples && useLightMap == m_useLightMap)
+        return;
+    m_showNumericalEffects = showNumericalEffects;
+    m_antialiasingMode = antialiasingMode;
+    m_scaleOnlyByEvenMultiples = scaleOnlyByEvenMultiples;
+    m_useLightMap = useLightMap;
+    emit renderOptionsChanged();
+}
+
+void TMapWindowController::onMapWindowEntered()
+{
+    if (const auto& cursor = TMouseCursorController::instance())
+        cursor->onEnterRegion(MapWindowRegion);
+}
+
+void TMapWindowController::onMapWindowExited()
+{
+    if (const auto& cursor = TMouseCursorController::instance())
+        cursor->onExitRegion(MapWindowRegion);
+    if (m_renderProvider) {
+        m_renderProvider->setHighlightedAppearanceInstance(nullptr);
+        m_renderProvider->clearHighlightedField();
+    }
+}
+
+void TMapWindowController::onUnusedWidthChanged()
+{
+    if (m_pane)
+        emit unusedWidthChanged(m_pane->property("unusedWidth").toInt());
+}
+
+void TMapWindowController::onMapWindowGeometryChanged()
+{
+    updateScaleFactor();
+}
+
+void TMapWindowController::updateScaleFactor()
+{
+    if (!m_gameSession || !m_camera || !m_pane || !m_mapItem)
+        return;
+    const float scaleFactor = m_pane->property("mapWindowScaleFactor").toFloat();
+    if (scaleFactor <= 0.0F || qFuzzyCompare(scaleFactor, m_camera->getScaleFactor()))
+        return;
+    // The map point under the centre of the map item stays there.
+    m_camera->setReferencePoint(QPoint(static_cast<int>(m_mapItem->width() / 2), static_cast<int>(m_mapItem->height() / 2)));
+    m_camera->setScaleKeepingPoint(scaleFactor);
+}
+
+void TMapWindowController::placeLightMap()
+{
+    if (!m_lightMapItem || !m_renderProvider || !m_viewport)
+        return;
+    if (const std::shared_ptr<renderer::TLightMap> lightMap = m_renderProvider->getLightMap()) {
+        // One pixel per field, placed in the unscaled map's pixels that the world map item draws in.
+        const worldmap::TWorldMapCoordinate origin = lightMap->getOrigin();
+        const worldmap::TWorldMapSubfieldCoordinate topLeft = m_viewport->getTopLeftVisibleSubfield();
+        m_lightMapItem->setPosition(
+            QPointF(mapFieldPixels * origin.x - topLeft.x, mapFieldPixels * origin.y - topLeft.y));
+    }
+    m_lightMapItem->update();
+}
+
+void TMapWindowController::followMouseCursor()
+{
+    const auto& cursor = TMouseCursorController::instance();
+    // A left click on the map only does something through the actions offered at the cursor; none are
+    // offered here, so the map shows the default cursor and no highlighted target.
+    cursor->setRegionCursor(MapWindowRegion, defaultRegionCursor);
+    if (!m_clientOptions->getBoolOption(config::EClientOption::MouseHighlightTarget) || !m_renderProvider)
+        return;
+    m_renderProvider->setHighlightedAppearanceInstance(nullptr);
+    worldmap::TWorldMapCoordinate field(0, 0, 0);
+    if (m_mapItem && !isDialogOpen()) {
+        const QPointF local = m_mapItem->mapFromGlobal(QCursor::pos());
+        if (QRectF(0, 0, m_mapItem->width(), m_mapItem->height()).contains(local))
+            field = fieldAtPixel(local.toPoint());
+    }
+    m_renderProvider->setHighlightedField(field);
+}
+
+worldmap::TWorldMapCoordinate TMapWindowController::fieldAtPixel(const QPoint& pixel) const
+{
+    if (!m_camera || !m_picker)
+        return worldmap::TWorldMapCoordinate(0, 0, 0);
+    const worldmap::TWorldMapSubfieldCoordinate point = m_camera->mapPixelToSubfield(pixel);
+    const worldmap::TWorldMapFieldPick pick = m_picker->pickField(point.x, point.y);
+    return pick.found ? pick.coordinate : worldmap::TWorldMapCoordinate(0, 0, 0);
+}
+
+} // namespace quarn::gamewindow

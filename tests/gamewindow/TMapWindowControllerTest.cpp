@@ -1,0 +1,176 @@
+#include "gamewindow/TMapWindowController.h"
+
+#include "config/PlatformCapabilities.h"
+#include "game/IGameSession.h"
+#include "gamewindow/TMouseCursorController.h"
+#include "support/EventLoopWait.h"
+#include "worldmap/TWorldMapCamera.h"
+#include "worldmap/TWorldMapViewport.h"
+
+#include "GameWindowTestSupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using quarn::config::EClientOption;
+using quarn::gamewindow::TMapWindowController;
+using quarn::gamewindowtest::TGameWindowFixture;
+using quarn::testsupport::waitUntil;
+
+namespace {
+
+// A session that has only the map's viewport and camera.
+class TMapWindowTestSession : public quarn::game::IGameSession {
+public:
+    std::shared_ptr<quarn::worldmap::TWorldMapViewport> getWorldMapViewport() const override { return viewport; }
+    std::shared_ptr<quarn::worldmap::TWorldMapCamera> getWorldMapCamera() const override { return camera; }
+
+    std::shared_ptr<quarn::worldmap::TWorldMapViewport> viewport
+        = std::make_shared<quarn::worldmap::TWorldMapViewport>();
+    std::shared_ptr<quarn::worldmap::TWorldMapCamera> camera = std::make_shared<quarn::worldmap::TWorldMapCamera>();
+};
+
+class MapWindowController : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture.controller->showGameScreen();
+        pane = fixture.controller->mapWindowPane();
+        ASSERT_NE(pane, nullptr);
+        controller = std::make_unique<TMapWindowController>(pane, fixture.options);
+    }
+
+    TGameWindowFixture fixture;
+    QQuickItem* pane = nullptr;
+    std::unique_ptr<TMapWindowController> controller;
+};
+
+TEST_F(MapWindowController, HandsItselfToThePane)
+{
+    EXPECT_EQ(pane->property("mapWindowController").value<QObject*>(), controller.get());
+    // 1280 wide minus nothing on the sides: the map shows 15:11 at the height the option asks for.
+    EXPECT_EQ(pane->property("mapWindowHeight").toInt(), 352);
+    EXPECT_DOUBLE_EQ(pane->property("mapWindowScaleFactor").toDouble(), 1.0);
+}
+
+TEST_F(MapWindowController, RenderOptionsFollowTheClientOptionsOnce)
+{
+    QSignalSpy spy(controller.get(), &TMapWindowController::renderOptionsChanged);
+    fixture.options->setBoolOption(
+        EClientOption::GameWindowShowTextualEffects, !fixture.options->getBoolOption(EClientOption::GameWindowShowTextualEffects));
+    ASSERT_TRUE(waitUntil([&] { return spy.count() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(controller->getShowNumericalEffects(), fixture.options->getBoolOption(EClientOption::GameWindowShowTextualEffects));
+
+    // An option the map window does not read changes nothing.
+    fixture.options->setBoolOption(EClientOption::CooldownBarEnabled, !fixture.options->getBoolOption(EClientOption::CooldownBarEnabled));
+    QTest::qWait(20);
+    EXPECT_EQ(spy.count(), 1);
+
+    fixture.options->setIntOption(EClientOption::AntialiasingMode, 0);
+    fixture.options->setBoolOption(EClientOption::GameWindowScaleOnlyByEvenMultiples, true);
+    ASSERT_TRUE(waitUntil([&] { return spy.count() == 2; }));
+    EXPECT_EQ(static_cast<int>(controller->getAntialiasingMode()), 0);
+    EXPECT_TRUE(controller->getMapWindowScaleOnlyByEvenMultiples());
+    EXPECT_EQ(pane->property("antialiasingMode").toInt(), 0);
+}
+
+TEST_F(MapWindowController, SoftwareRendererNeverUsesTheLightMap)
+{
+    fixture.options->setBoolOption(EClientOption::LightEffectsEnabled, true);
+    quarn::config::setActiveRenderer(3);
+    controller->onMapWindowControllerOptionsChanged();
+    EXPECT_FALSE(controller->getUseLightMap());
+    quarn::config::setActiveRenderer(1);
+    controller->onMapWindowControllerOptionsChanged();
+    EXPECT_TRUE(controller->getUseLightMap());
+    fixture.options->setBoolOption(EClientOption::LightEffectsEnabled, false);
+    controller->onMapWindowControllerOptionsChanged();
+    EXPECT_FALSE(controller->getUseLightMap());
+    quarn::config::setActiveRenderer(0);
+}
+
+TEST_F(MapWindowController, ReportsTheWidthTheMapLeavesUnused)
+{
+    QSignalSpy spy(controller.get(), &TMapWindowController::unusedWidthChanged);
+    fixture.root->setWidth(1000);
+    ASSERT_GT(spy.count(), 0);
+    EXPECT_EQ(spy.last().at(0).toInt(), pane->property("unusedWidth").toInt());
+    // The map is 480 wide plus its frame; the rest beside it, less the margins, is unused.
+    EXPECT_EQ(spy.last().at(0).toInt(), 1000 - 482 - 8);
+}
+
+TEST_F(MapWindowController, FrameUpdateBringsTheCameraToThePanesScale)
+{
+    auto session = std::make_shared<TMapWindowTestSession>();
+    controller->updateAndRender();
+    EXPECT_FLOAT_EQ(session->camera->getScaleFactor(), 1.0F);
+
+    controller->setGameSession(session);
+    fixture.options->setIntOption(EClientOption::MapWindowHeight, 704);
+    fixture.root->setHeight(1100);
+    ASSERT_EQ(pane->property("mapWindowHeight").toInt(), 704);
+    controller->updateAndRender();
+    EXPECT_FLOAT_EQ(session->camera->getScaleFactor(), 2.0F);
+
+    // Without a session the camera is left alone.
+    controller->setGameSession(nullptr);
+    fixture.options->setIntOption(EClientOption::MapWindowHeight, 352);
+    controller->updateAndRender();
+    EXPECT_FLOAT_EQ(session->camera->getScaleFactor(), 2.0F);
+}
+
+TEST_F(MapWindowController, EnteringAndLeavingTheMapMovesTheCursorRegion)
+{
+    auto cursor = std::make_shared<quarn::gamewindow::TMouseCursorController>(&fixture.engine, fixture.options, fixture.clock);
+    quarn::gamewindow::TMouseCursorController::instance() = cursor;
+    controller->onMapWindowEntered();
+    ASSERT_FALSE(cursor->getRegions().isEmpty());
+    EXPECT_EQ(cursor->getRegions().last(), quarn::gamewindow::MapWindowRegion);
+    controller->updateAndRender();
+    controller->onMapWindowExited();
+    EXPECT_TRUE(cursor->getRegions().isEmpty());
+    quarn::gamewindow::TMouseCursorController::instance().reset();
+}
+
+// The map item reports clicks with the released button and the modifiers, and a click of both
+// buttons together as one middle click.
+TEST_F(MapWindowController, MapItemReportsClicksAndDrags)
+{
+    fixture.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    QQuickItem* mapWindow = fixture.item("mapWindow");
+    QSignalSpy clicks(mapWindow, SIGNAL(mapWindowClicked(int, int, int, int)));
+    QSignalSpy drags(mapWindow, SIGNAL(mapWindowStartDrag(int, int, QObject*)));
+    const QPoint centre = mapWindow->mapToScene(QPointF(100, 80)).toPoint();
+
+    QTest::mouseClick(&fixture.window, Qt::RightButton, Qt::ShiftModifier, centre);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 100);
+    EXPECT_EQ(clicks.at(0).at(1).toInt(), 80);
+    EXPECT_EQ(clicks.at(0).at(2).toInt(), static_cast<int>(Qt::RightButton));
+    EXPECT_EQ(clicks.at(0).at(3).toInt(), static_cast<int>(Qt::ShiftModifier));
+
+    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mousePress(&fixture.window, Qt::RightButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(&fixture.window, Qt::RightButton, Qt::NoModifier, centre);
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(1).at(2).toInt(), static_cast<int>(Qt::MiddleButton));
+    EXPECT_EQ(clicks.at(1).at(3).toInt(), 0);
+
+    // Five pixels with the left button held start one drag and no click.
+    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(&fixture.window, centre + QPoint(3, 0));
+    QTest::mouseMove(&fixture.window, centre + QPoint(5, 0));
+    QTest::mouseMove(&fixture.window, centre + QPoint(9, 0));
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(9, 0));
+    ASSERT_EQ(drags.count(), 1);
+    EXPECT_EQ(drags.at(0).at(0).toInt(), 100);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+} // namespace
