@@ -329,6 +329,20 @@ TEST_F(LoginFlowTest, EMailCodeDialogAsksForNewCodesAndPassesTheCode)
     EXPECT_EQ(controller->getLoginCredentials().m_EmailLoginCode, "Q7RT2K");
 }
 
+TEST_F(LoginFlowTest, StoppingTheFlowClosesTheCodeDialogs)
+{
+    TLoginPeerAccount codeAccount = account();
+    codeAccount.emailCode = "Q7RT2K";
+    test.peer.addAccount(codeAccount);
+    controller->startLogin(flowEmail, flowPassword);
+    const auto& dialog = controller->getEMailCodeDialog();
+    ASSERT_TRUE(waitUntil([&dialog] { return dialog->getQmlItem() != nullptr; }));
+    controller->stopLoginProcess();
+    ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+    ASSERT_TRUE(waitUntil([&dialog] { return dialog->getQmlItem() == nullptr; }));
+    EXPECT_EQ(dialog->getShieldItem(), nullptr);
+}
+
 TEST_F(LoginFlowTest, AssetWaitStartsTheLoginWhenTheAssetsAreComplete)
 {
     test.peer.addAccount(account());
@@ -357,13 +371,19 @@ TEST_F(LoginFlowTest, SingleTutorialCharacterIsLoggedInWithoutTheSelection)
 {
     TLoginPeerAccount tutorialAccount = account();
     tutorialAccount.characters = { { "Wick Anselm", 21, 1, "None", true, true, 2, 128 } };
+    tutorialAccount.returner = true;
     test.peer.addAccount(tutorialAccount);
+    std::vector<int32_t> published;
+    QObject::connect(controller.get(), &TAuthenticationProcessController::publishGameAction,
+        [&published](std::shared_ptr<input::IGameAction> action) { published.push_back(action->getType()); });
     loadAssets();
     controller->startLogin(flowEmail, flowPassword);
     ASSERT_TRUE(waitUntil([this] { return events.contains("gameserverLogin"); }));
     EXPECT_EQ(selection->getShieldItem(), nullptr);
     ASSERT_EQ(controller->getPendingCharacterLogins().size(), 1u);
     EXPECT_TRUE(controller->getPendingCharacterLogins().front().m_Tutorial);
+    // A returner's news are reloaded.
+    EXPECT_EQ(published, std::vector<int32_t> { 228 });
 
     // The tutorial is finished: the pending login and the uploader's list forget the flag.
     controller->handleGameAction(std::make_shared<input::TGameActionFinishedTutorialForCharacter>("Wick Anselm"));

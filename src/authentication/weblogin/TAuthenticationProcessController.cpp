@@ -331,6 +331,8 @@ void TAuthenticationProcessController::closeLoginDialogs()
 {
     m_characterSelection->closeDialog();
     m_tokenDialog->finish();
+    // An e-mail code dialog left open would answer a flow that no longer runs.
+    m_emailCodeDialog->destroyQmlItem();
     m_messageDialog->close();
 }
 
