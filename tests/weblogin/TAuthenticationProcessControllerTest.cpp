@@ -12,6 +12,7 @@
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TSurveyInvitationDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionTournamentTicketPurchaseStateChanged.h"
@@ -391,6 +392,42 @@ TEST_F(LoginFlowTest, SingleTutorialCharacterIsLoggedInWithoutTheSelection)
     EXPECT_FALSE(test.uploader->getCharacterList().front().tutorial);
     controller->handleGameAction(std::make_shared<input::TGameActionTournamentTicketPurchaseStateChanged>(3));
     EXPECT_EQ(test.uploader->getPlaySessionData().tournamentTicketPurchaseState, 3);
+}
+
+TEST_F(LoginFlowTest, SurveyIsOfferedUntilAnsweredAndPostponedOnlyOnce)
+{
+    TLoginPeerAccount surveyAccount = account();
+    surveyAccount.survey = TLoginPeerSurvey { 31, "Tell us about the marshes", "tok-9", 1772625600 };
+    test.peer.addAccount(surveyAccount);
+    gamewindow::TSurveyInvitationDialogController* survey = controller->getSurveyInvitationDialog();
+    auto loginUntilSurvey = [&] {
+        controller->startLogin(flowEmail, flowPassword);
+        return waitUntil([survey] { return survey->getQmlItem() && survey->getQmlItem()->isVisible(); });
+    };
+    auto record = [this] { return test.options->getSurveyInvitationOptions(); };
+
+    ASSERT_TRUE(loginUntilSurvey());
+    EXPECT_TRUE(survey->getShowAskLater());
+    EXPECT_EQ(survey->getInvitationText(), "Tell us about the marshes");
+    EXPECT_EQ(record(), (config::TSurveyInvitationOptions { 31, 1 }));
+    EXPECT_EQ(selection->getQmlItem(), nullptr);
+    survey->onAskLaterClicked();
+    ASSERT_TRUE(waitForSelection());
+    selection->onCancelClicked();
+    ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+
+    // Offered again, without the ask-later choice; "no" ends the offers of this survey.
+    ASSERT_TRUE(loginUntilSurvey());
+    EXPECT_FALSE(survey->getShowAskLater());
+    survey->onNoClicked();
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(record(), (config::TSurveyInvitationOptions { 31, 2 }));
+    selection->onCancelClicked();
+    ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+
+    controller->startLogin(flowEmail, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(survey->getQmlItem(), nullptr);
 }
 
 TEST_F(LoginFlowTest, LateReplyAfterCancelChangesNothing)

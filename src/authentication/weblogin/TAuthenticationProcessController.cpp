@@ -7,6 +7,7 @@
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TSurveyInvitationDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionRefreshCompendiumNews.h"
@@ -46,6 +47,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(
           qtTrId("request_two_factor_email_code_request_new_code_button_text"), false, emailCodeMaxLength, engine,
           parentItem, nullptr))
     , m_messageDialog(new TMessageDialogController(engine, parentItem, this))
+    , m_surveyInvitationDialog(new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
 {
     buildStates();
     connect(m_emailCodeDialog.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, this,
@@ -57,6 +59,8 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     connect(m_uploader.get(), &TLoginRequestUploader::alreadyRequestedEMailCodeRecently, this,
         &TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently);
     connect(m_characterSelection.get(), &gamewindow::TCharacterSelectionController::publishGameAction, this,
+        &TAuthenticationProcessController::publishGameAction);
+    connect(m_surveyInvitationDialog, &gamewindow::TSurveyInvitationDialogController::publishGameAction, this,
         &TAuthenticationProcessController::publishGameAction);
 }
 
@@ -121,11 +125,14 @@ void TAuthenticationProcessController::buildStates()
     using EMailDialog = gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
     emailInput->addTransition(m_emailCodeDialog.get(), &EMailDialog::textEntered, waiting);
     emailInput->addTransition(m_emailCodeDialog.get(), &EMailDialog::abort, aborted);
-    // The notice dialogs do not exist in this client yet: each notice state moves on at once.
+    // The returner, balancing-message and due-payment dialogs do not exist in this client yet:
+    // their notice states move on at once.
     returnerReward->addTransition(this, &Self::advanceStateMachine, emergency);
     emergency->addTransition(this, &Self::advanceStateMachine, duePayment);
     duePayment->addTransition(this, &Self::advanceStateMachine, survey);
     survey->addTransition(this, &Self::advanceStateMachine, noticesDone);
+    survey->addTransition(
+        m_surveyInvitationDialog, &gamewindow::TSurveyInvitationDialogController::dialogClosed, noticesDone);
     notices->addTransition(notices, &QState::finished, selection);
     selection->addTransition(m_characterSelection.get(), &Selection::requestCharacterLogin, gameServerLogin);
     selection->addTransition(m_characterSelection.get(), &Selection::abort, aborted);
@@ -261,7 +268,30 @@ void TAuthenticationProcessController::onShowEmergencyDialogEntered() { emit adv
 
 void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered() { emit advanceStateMachine(); }
 
-void TAuthenticationProcessController::onShowSurveyInvitationStateEntered() { emit advanceStateMachine(); }
+void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
+{
+    const std::optional<TSurveyInvitation>& invitation = m_uploader->getSurveyInvitation();
+    if (!invitation) {
+        emit advanceStateMachine();
+        return;
+    }
+    m_surveyInvitationDialog->setSurvey(invitation->surveyId, invitation->invitationText,
+        invitation->invitationToken, invitation->endTimestamp);
+    config::TSurveyInvitationOptions record = m_clientOptions->getSurveyInvitationOptions();
+    if (record.surveyId != invitation->surveyId) {
+        record = { invitation->surveyId, 0 };
+        m_clientOptions->setSurveyInvitationOptions(record);
+    }
+    // Only the first offer of a survey may be postponed.
+    m_surveyInvitationDialog->setShowAskLater(record.status == 0);
+    if (record.status == 2) {
+        emit advanceStateMachine();
+        return;
+    }
+    record.status = 1;
+    m_clientOptions->setSurveyInvitationOptions(record);
+    m_surveyInvitationDialog->showDialog();
+}
 
 void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
 {

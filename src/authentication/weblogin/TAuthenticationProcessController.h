@@ -34,6 +34,7 @@ namespace quarn::gamewindow {
 class TCharacterSelectionController;
 class TGenericEnterTextDialogController;
 class TMessageDialogController;
+class TSurveyInvitationDialogController;
 class TTwoFactorEMailCodeEnterTextDialogController;
 } // namespace quarn::gamewindow
 
@@ -80,6 +81,10 @@ public:
         return m_tokenDialog;
     }
     gamewindow::TMessageDialogController* getMessageDialog() const { return m_messageDialog; }
+    gamewindow::TSurveyInvitationDialogController* getSurveyInvitationDialog() const
+    {
+        return m_surveyInvitationDialog;
+    }
 
 signals:
     void advanceStateMachine();
@@ -136,6 +141,7 @@ private:
     std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_tokenDialog;
     std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_emailCodeDialog;
     gamewindow::TMessageDialogController* m_messageDialog;
+    gamewindow::TSurveyInvitationDialogController* m_surveyInvitationDialog;
     TLoginCredentials m_credentials;
     QString m_sessionKey;
     std::vector<TCharacterLoginData> m_pendingCharacterLogins;
