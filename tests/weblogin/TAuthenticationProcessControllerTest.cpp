@@ -10,6 +10,7 @@
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -428,6 +429,28 @@ TEST_F(LoginFlowTest, SurveyIsOfferedUntilAnsweredAndPostponedOnlyOnce)
     controller->startLogin(flowEmail, flowPassword);
     ASSERT_TRUE(waitForSelection());
     EXPECT_EQ(survey->getQmlItem(), nullptr);
+}
+
+TEST_F(LoginFlowTest, BalancingMessageIsShownUntilAcknowledged)
+{
+    // A day after the test message's changes (version 7).
+    test.clock->setNanoseconds((1750000000LL + 86400) * 1000000000);
+    test.peer.addAccount(account());
+    gamewindow::TEmergencyDialogController* message = controller->getBalancingMessageDialog();
+    EXPECT_EQ(message->getId(), 7);
+    controller->startLogin(flowEmail, flowPassword);
+    ASSERT_TRUE(waitUntil([message] { return message->getQmlItem() && message->getQmlItem()->isVisible(); }));
+    EXPECT_EQ(selection->getQmlItem(), nullptr);
+    message->setShowAgain(false);
+    message->onOKClicked();
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(test.options->getIntOption(config::EClientOption::EmergencyDialogVersion), 7);
+    selection->onCancelClicked();
+    ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+
+    controller->startLogin(flowEmail, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(message->getQmlItem(), nullptr);
 }
 
 TEST_F(LoginFlowTest, LateReplyAfterCancelChangesNothing)

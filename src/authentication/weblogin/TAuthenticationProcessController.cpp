@@ -5,6 +5,7 @@
 #include "config/TClientOptions.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
@@ -47,6 +48,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(
           qtTrId("request_two_factor_email_code_request_new_code_button_text"), false, emailCodeMaxLength, engine,
           parentItem, nullptr))
     , m_messageDialog(new TMessageDialogController(engine, parentItem, this))
+    , m_balancingMessageDialog(new gamewindow::TEmergencyDialogController(engine, parentItem, this, m_clientOptions))
     , m_surveyInvitationDialog(new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
 {
     buildStates();
@@ -125,10 +127,12 @@ void TAuthenticationProcessController::buildStates()
     using EMailDialog = gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
     emailInput->addTransition(m_emailCodeDialog.get(), &EMailDialog::textEntered, waiting);
     emailInput->addTransition(m_emailCodeDialog.get(), &EMailDialog::abort, aborted);
-    // The returner, balancing-message and due-payment dialogs do not exist in this client yet:
-    // their notice states move on at once.
+    // The returner reward and due-payment dialogs do not exist in this client yet: their notice
+    // states move on at once.
     returnerReward->addTransition(this, &Self::advanceStateMachine, emergency);
     emergency->addTransition(this, &Self::advanceStateMachine, duePayment);
+    emergency->addTransition(
+        m_balancingMessageDialog, &gamewindow::TEmergencyDialogController::dialogClosed, duePayment);
     duePayment->addTransition(this, &Self::advanceStateMachine, survey);
     survey->addTransition(this, &Self::advanceStateMachine, noticesDone);
     survey->addTransition(
@@ -264,7 +268,15 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
 
 void TAuthenticationProcessController::onShowReturnerRewardStateEntered() { emit advanceStateMachine(); }
 
-void TAuthenticationProcessController::onShowEmergencyDialogEntered() { emit advanceStateMachine(); }
+void TAuthenticationProcessController::onShowEmergencyDialogEntered()
+{
+    if (!m_uploader->shouldShowImportantBalancingMessage()) {
+        emit advanceStateMachine();
+        return;
+    }
+    m_balancingMessageDialog->createQmlItem();
+    m_balancingMessageDialog->show();
+}
 
 void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered() { emit advanceStateMachine(); }
 

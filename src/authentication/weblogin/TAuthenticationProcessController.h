@@ -32,6 +32,7 @@ class TPremiumTimeStorage;
 
 namespace quarn::gamewindow {
 class TCharacterSelectionController;
+class TEmergencyDialogController;
 class TGenericEnterTextDialogController;
 class TMessageDialogController;
 class TSurveyInvitationDialogController;
@@ -81,6 +82,7 @@ public:
         return m_tokenDialog;
     }
     gamewindow::TMessageDialogController* getMessageDialog() const { return m_messageDialog; }
+    gamewindow::TEmergencyDialogController* getBalancingMessageDialog() const { return m_balancingMessageDialog; }
     gamewindow::TSurveyInvitationDialogController* getSurveyInvitationDialog() const
     {
         return m_surveyInvitationDialog;
@@ -141,6 +143,7 @@ private:
     std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_tokenDialog;
     std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_emailCodeDialog;
     gamewindow::TMessageDialogController* m_messageDialog;
+    gamewindow::TEmergencyDialogController* m_balancingMessageDialog;
     gamewindow::TSurveyInvitationDialogController* m_surveyInvitationDialog;
     TLoginCredentials m_credentials;
     QString m_sessionKey;
