@@ -13,6 +13,7 @@
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TReturnerRewardDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -135,6 +136,9 @@ TEST_F(LoginFlowTest, GoodLoginReachesTheGameServerLoginWithoutLeakingCredential
     ASSERT_TRUE(waitForSelection());
     // No notice is due: the flow went through the notices straight to the selection.
     EXPECT_EQ(controller->getMessageDialog()->getQmlItem(), nullptr);
+    EXPECT_EQ(controller->getReturnerRewardDialog()->getShieldItem(), nullptr);
+    EXPECT_EQ(controller->getBalancingMessageDialog()->getShieldItem(), nullptr);
+    EXPECT_EQ(controller->getSurveyInvitationDialog()->getShieldItem(), nullptr);
     EXPECT_EQ(events, QStringList { "authenticated:1" });
     EXPECT_TRUE(controller->isAuthenticated());
     EXPECT_EQ(selection->getCharacterList().size(), 2);
@@ -451,6 +455,21 @@ TEST_F(LoginFlowTest, BalancingMessageIsShownUntilAcknowledged)
     controller->startLogin(flowEmail, flowPassword);
     ASSERT_TRUE(waitForSelection());
     EXPECT_EQ(message->getQmlItem(), nullptr);
+}
+
+TEST_F(LoginFlowTest, ReturnerIsWelcomedBeforeTheSelection)
+{
+    TLoginPeerAccount returner = account();
+    returner.returnerNotification = true;
+    test.peer.addAccount(returner);
+    gamewindow::TReturnerRewardDialogController* welcome = controller->getReturnerRewardDialog();
+    controller->startLogin(flowEmail, flowPassword);
+    ASSERT_TRUE(waitUntil([welcome] { return welcome->getQmlItem() && welcome->getQmlItem()->isVisible(); }));
+    EXPECT_EQ(welcome->getQmlItem()->property("caption").toString(), qtTrId("returner_reward_notification_caption"));
+    EXPECT_EQ(selection->getQmlItem(), nullptr);
+    welcome->onContinueClicked();
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(welcome->getQmlItem(), nullptr);
 }
 
 TEST_F(LoginFlowTest, LateReplyAfterCancelChangesNothing)

@@ -8,6 +8,7 @@
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TReturnerRewardDialogController.h"
 #include "gamewindow/TSurveyInvitationDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
@@ -48,6 +49,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(
           qtTrId("request_two_factor_email_code_request_new_code_button_text"), false, emailCodeMaxLength, engine,
           parentItem, nullptr))
     , m_messageDialog(new TMessageDialogController(engine, parentItem, this))
+    , m_returnerRewardDialog(new gamewindow::TReturnerRewardDialogController(engine, parentItem, this))
     , m_balancingMessageDialog(new gamewindow::TEmergencyDialogController(engine, parentItem, this, m_clientOptions))
     , m_surveyInvitationDialog(new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
 {
@@ -127,12 +129,13 @@ void TAuthenticationProcessController::buildStates()
     using EMailDialog = gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
     emailInput->addTransition(m_emailCodeDialog.get(), &EMailDialog::textEntered, waiting);
     emailInput->addTransition(m_emailCodeDialog.get(), &EMailDialog::abort, aborted);
-    // The returner reward and due-payment dialogs do not exist in this client yet: their notice
-    // states move on at once.
     returnerReward->addTransition(this, &Self::advanceStateMachine, emergency);
+    returnerReward->addTransition(
+        m_returnerRewardDialog, &gamewindow::TReturnerRewardDialogController::dialogClosed, emergency);
     emergency->addTransition(this, &Self::advanceStateMachine, duePayment);
     emergency->addTransition(
         m_balancingMessageDialog, &gamewindow::TEmergencyDialogController::dialogClosed, duePayment);
+    // The due-payment dialog does not exist in this client yet: its notice state moves on at once.
     duePayment->addTransition(this, &Self::advanceStateMachine, survey);
     survey->addTransition(this, &Self::advanceStateMachine, noticesDone);
     survey->addTransition(
@@ -266,7 +269,15 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
     m_credentials.emailCode = m_emailCodeDialog->getEnteredText();
 }
 
-void TAuthenticationProcessController::onShowReturnerRewardStateEntered() { emit advanceStateMachine(); }
+void TAuthenticationProcessController::onShowReturnerRewardStateEntered()
+{
+    if (!m_uploader->hasReturnerNotification()) {
+        emit advanceStateMachine();
+        return;
+    }
+    m_returnerRewardDialog->createQmlItem();
+    m_returnerRewardDialog->show();
+}
 
 void TAuthenticationProcessController::onShowEmergencyDialogEntered()
 {

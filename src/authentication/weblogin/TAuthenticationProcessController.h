@@ -35,6 +35,7 @@ class TCharacterSelectionController;
 class TEmergencyDialogController;
 class TGenericEnterTextDialogController;
 class TMessageDialogController;
+class TReturnerRewardDialogController;
 class TSurveyInvitationDialogController;
 class TTwoFactorEMailCodeEnterTextDialogController;
 } // namespace quarn::gamewindow
@@ -82,6 +83,7 @@ public:
         return m_tokenDialog;
     }
     gamewindow::TMessageDialogController* getMessageDialog() const { return m_messageDialog; }
+    gamewindow::TReturnerRewardDialogController* getReturnerRewardDialog() const { return m_returnerRewardDialog; }
     gamewindow::TEmergencyDialogController* getBalancingMessageDialog() const { return m_balancingMessageDialog; }
     gamewindow::TSurveyInvitationDialogController* getSurveyInvitationDialog() const
     {
@@ -143,6 +145,7 @@ private:
     std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_tokenDialog;
     std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_emailCodeDialog;
     gamewindow::TMessageDialogController* m_messageDialog;
+    gamewindow::TReturnerRewardDialogController* m_returnerRewardDialog;
     gamewindow::TEmergencyDialogController* m_balancingMessageDialog;
     gamewindow::TSurveyInvitationDialogController* m_surveyInvitationDialog;
     TLoginCredentials m_credentials;
