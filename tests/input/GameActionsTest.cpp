@@ -79,6 +79,7 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionRecentlyTraded.h"
 #include "input/TGameActionRefreshCompendiumNews.h"
+#include "input/TGameActionTournamentTicketPurchaseStateChanged.h"
 #include "input/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/TGameActionRemoveVip.h"
@@ -324,6 +325,8 @@ std::vector<TClassRow> classRows()
             [=] { return std::make_shared<TGameActionChangeTutorialModeEnabled>(true); } },
         { "TGameActionRefreshCompendiumNews", 228,
             [=] { return std::make_shared<TGameActionRefreshCompendiumNews>(); } },
+        { "TGameActionTournamentTicketPurchaseStateChanged", 250,
+            [=] { return std::make_shared<TGameActionTournamentTicketPurchaseStateChanged>(3); } },
         { "TGameActionHighlightTournamentButton", 284,
             [=] { return std::make_shared<TGameActionHighlightTournamentButton>(true); } },
         { "TGameActionSwitchChatMode", 230, [=] { return std::make_shared<TGameActionSwitchChatMode>(4); } },

@@ -1,6 +1,7 @@
 #include "authentication/weblogin/TLoginRequestUploader.h"
 
 #include "config/TClientOptions.h"
+#include "gamewindow/TEmergencyDialogController.h"
 #include "shared/IClockService.h"
 
 #include <QFile>
@@ -16,7 +17,8 @@ constexpr int tooManyEMailCodeRequestsErrorCode = 9;
 constexpr int emailCodeRequestedRecentlyErrorCode = 10;
 } // namespace
 
-const char* const TLoginRequestUploader::balancingMessageResource = ":/data/ImportantBalancingMessageData.json";
+const char* const TLoginRequestUploader::balancingMessageResource
+    = gamewindow::TEmergencyDialogController::dialogDataResource;
 
 TLoginRequestUploader::TLoginRequestUploader(QObject* parent,
     std::shared_ptr<::shared::TJsonDocumentHttpPostSender> sender, const QUrl& serviceUrl,

@@ -1,0 +1,34 @@
+// The important balancing message without a message document (the program ships none).
+#include "gamewindow/TEmergencyDialogController.h"
+
+#include "config/TClientOptions.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+using gamewindow::TEmergencyDialogController;
+
+TEST(EmergencyDialog, WithoutTheDocumentItShowsNothingAndKeepsTheVersion)
+{
+    auto options = std::make_shared<config::TClientOptions>();
+    options->setIntOption(config::EClientOption::EmergencyDialogVersion, 5);
+    QQmlEngine engine;
+    QQuickWindow window;
+    TEmergencyDialogController dialog(&engine, window.contentItem(), nullptr, options);
+    EXPECT_EQ(dialog.getId(), 0);
+    EXPECT_TRUE(dialog.getDialogData().toMap().isEmpty());
+    int closed = 0;
+    QObject::connect(&dialog, &TEmergencyDialogController::dialogClosed, [&closed] { ++closed; });
+
+    dialog.createQmlItem();
+    dialog.show();
+    ASSERT_NE(dialog.getQmlItem(), nullptr);
+    EXPECT_EQ(dialog.getQmlItem()->property("caption").toString(), "");
+    dialog.onOKClicked();
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(options->getIntOption(config::EClientOption::EmergencyDialogVersion), 5);
+}
