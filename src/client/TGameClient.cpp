@@ -192,10 +192,11 @@ void TGameClient::setUpTimersAndRelays()
     m_watchdogTimer.setSingleShot(true);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
 
-    connect(&m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionDisconnected);
+    // The signal goes out first, so that it still names the session the reaction then lets go of.
     connect(
         &m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
         [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
+    connect(&m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionDisconnected);
     connect(&m_connectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
     connect(&m_loginSuccessfulRelay, &::shared::TQtConnectionWrapper::signal, this,
         &TGameClient::onGameSessionLoginSuccessful);
