@@ -29,6 +29,8 @@
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TCrashHandler.h"
+#include "shared/TCrashReportData.h"
+#include "shared/TCrashReportSender.h"
 #include "shared/TDownloadPool.h"
 #include "shared/TQuarnClipboardHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
@@ -504,6 +506,35 @@ bool TGameClient::startLauncherForPatch()
     if (!started)
         emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
     return started;
+}
+
+std::shared_ptr<::shared::TCrashReportData> TGameClient::prepareCrashReportOfPreviousRun()
+{
+    const QString dumpPath = m_pQuarnFileSystemHelper->getOldestCrashDumpPath();
+    if (dumpPath.isEmpty())
+        return {};
+    auto data = std::make_shared<::shared::TCrashReportData>(m_pQuarnFileSystemHelper->readCrashDumpMetadata(dumpPath));
+    const QString sessionPath = m_pQuarnFileSystemHelper->getFilePath(
+        quarn::shared::EDirectoryKind::CrashDumps, m_pQuarnFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, data);
+    return data;
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (!m_pCrashReportSender)
+        return;
+    if (!SendFullReport) {
+        m_pCrashReportSender.reset();
+        m_pQuarnFileSystemHelper->deleteAllCrashDumps();
+        return;
+    }
+    const std::weak_ptr<quarn::shared::TQuarnFileSystemHelper> files = m_pQuarnFileSystemHelper;
+    connect(m_pCrashReportSender.get(), &::shared::TCrashReportSender::sendingFinished, this, [files](bool successful) {
+        if (auto helper = files.lock(); helper && successful)
+            helper->deleteAllCrashDumps();
+    });
+    m_pCrashReportSender->send(m_pQuarnConfig->getCrashReportUrl(), true);
 }
 
 void TGameClient::onPatchClient()

@@ -21,6 +21,8 @@ class QQuickItem;
 
 namespace shared {
 class TClipboardHelper;
+class TCrashReportData;
+class TCrashReportSender;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
@@ -102,6 +104,10 @@ public:
 
     static TExitQuestion exitQuestion(bool tutorial);
 
+    // Finds the crash dump of the previous run and readies its report; empty when there is none. The crash report
+    // dialog offers it and answers through onSendCrashReportRequested.
+    std::shared_ptr<::shared::TCrashReportData> prepareCrashReportOfPreviousRun();
+
     void prepareToClose();
     // True when the launcher started.
     bool startLauncherForPatch();
@@ -130,6 +136,9 @@ public slots:
     void onTryToPatchClient();
     void onOpenLauncherRequested();
     void onConfirmOrCancelExitGame(quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    // Sending posts the whole report; declining sends nothing. The crash files go after a successful upload or a
+    // decline, and stay after a failed upload so the report can be offered again.
+    void onSendCrashReportRequested(bool SendFullReport);
     void onSpritesheetUncompressFailed(const quarn::sprites::TSpritesheetID& SpritesheetID) override;
     void wakeUpPlayerMovementIntentHandler();
 
@@ -182,6 +191,7 @@ private:
     std::shared_ptr<quarn::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
