@@ -4,6 +4,7 @@
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetManager.h"
 #include "chat/TChatModeManager.h"
+#include "client/StandaloneClientConfigImport.h"
 #include "client/TQuarnConfig.h"
 #include "game/TSpellInfoStorage.h"
 #include "config/EClientOption.h"
@@ -535,6 +536,13 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
             helper->deleteAllCrashDumps();
     });
     m_pCrashReportSender->send(m_pQuarnConfig->getCrashReportUrl(), true);
+}
+
+void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
+{
+    if (ConfigFile.isEmpty())
+        return;
+    quarn::client::convertStandaloneClientConfig(ConfigFile, getAppearanceInstanceFactory(), *m_pClientOptions);
 }
 
 void TGameClient::onPatchClient()

@@ -141,6 +141,8 @@ public slots:
     void onSendCrashReportRequested(bool SendFullReport);
     void onSpritesheetUncompressFailed(const quarn::sprites::TSpritesheetID& SpritesheetID) override;
     void wakeUpPlayerMovementIntentHandler();
+    // Imports an older stand-alone client's configuration file into the options; an empty path changes nothing.
+    void convertStandaloneClientConfig(QString ConfigFile);
 
 public:
     void initializeStages() override;

@@ -244,5 +244,16 @@ TEST_F(GameClientFlow, AMissingLauncherKeepsTheClientRunning)
     EXPECT_EQ(bench.launcherArguments(), QStringList({ "--show-ui" }));
 }
 
+TEST_F(GameClientFlow, AnOlderClientsConfigurationIsImportedAndAnEmptyPathChangesNothing)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
+    client->convertStandaloneClientConfig(QString());
+    EXPECT_TRUE(bench.clientOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled));
+
+    client->convertStandaloneClientConfig(bench.installation.writeFile("older/client.cfg", "ConfineFramerate = 255\n"));
+    EXPECT_FALSE(bench.clientOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled));
+    EXPECT_EQ(bench.clientOptions->getIntOption(config::EClientOption::FrameRateLimit), 200);
+}
+
 } // namespace
 } // namespace quarn::client::tests
