@@ -108,11 +108,16 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
 TGameClient::~TGameClient()
 {
     setPrimaryGameSession(nullptr);
+    // The process-wide dialog stack holds this client's input filters.
+    auto& dialogStack = quarn::gamewindow::TDialogStackController::instance();
+    if (dialogStack == m_pDialogStackController)
+        dialogStack.reset();
 }
 
 void TGameClient::initialize(int startMode)
 {
     m_startMode = startMode;
+    // The stages run once: a second pass would replace the services and double the connections to those that stay.
     initializeStages();
     setUpTimersAndRelays();
 
@@ -127,12 +132,6 @@ void TGameClient::initialize(int startMode)
             return;
     }
     startLoadingAssets();
-}
-
-void TGameClient::initializeStages()
-{
-    // Once: a second pass would replace the services and double the connections to the ones that survive.
-    TGameClientBase::initializeStages();
 }
 
 void TGameClient::initializeClientServices()
@@ -194,6 +193,10 @@ void TGameClient::setUpTimersAndRelays()
     connect(&m_pacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_watchdogTimer.setSingleShot(true);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_sessionPollTimer, &QTimer::timeout, this, [this] {
+        if (m_pCurrentGameSession)
+            m_pCurrentGameSession->onTick();
+    });
 
     // The signal goes out first, so that it still names the session the reaction then lets go of.
     connect(
@@ -246,12 +249,11 @@ void TGameClient::onAssetFinishedLoading(
 
 void TGameClient::continueStartUp()
 {
+    // Start-up goes on once, however many ways lead here.
+    if (m_sessionPollTimer.isActive())
+        return;
     m_sessionPollTimer.setTimerType(Qt::PreciseTimer);
     m_sessionPollTimer.setInterval(sessionPollIntervalMs);
-    connect(&m_sessionPollTimer, &QTimer::timeout, this, [this] {
-        if (m_pCurrentGameSession)
-            m_pCurrentGameSession->onTick();
-    });
     m_sessionPollTimer.start();
     // The tick keeps itself going through the watchdog from its first run on; until a window draws frames the
     // watchdog brings that first run.

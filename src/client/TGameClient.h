@@ -145,7 +145,6 @@ public slots:
     void convertStandaloneClientConfig(QString ConfigFile);
 
 public:
-    void initializeStages() override;
     void initializeClientServices() override;
 
 protected:

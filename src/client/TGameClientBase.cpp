@@ -75,6 +75,13 @@ TGameClientBase::TGameClientBase(QQmlEngine* engine,
 
 TGameClientBase::~TGameClientBase()
 {
+    // The process-wide controllers made here refer to this client's engine and services.
+    auto& mouseCursorController = quarn::gamewindow::TMouseCursorController::instance();
+    if (mouseCursorController && mouseCursorController == m_pMouseCursorController)
+        mouseCursorController.reset();
+    auto& textCopyController = quarn::gamewindow::TTextCopyController::instance();
+    if (textCopyController && textCopyController == m_pTextCopyController)
+        textCopyController.reset();
     // The loader's workers stop before the consumers of their results go.
     m_pAssetManager.reset();
     m_pAssetLoader.reset();
@@ -138,14 +145,14 @@ void TGameClientBase::initializeStages()
 
 void TGameClientBase::initializeClientServices()
 {
-    auto& mouseCursorController = quarn::gamewindow::TMouseCursorController::instance();
-    mouseCursorController
+    m_pMouseCursorController
         = std::make_shared<quarn::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions, m_pClock);
+    quarn::gamewindow::TMouseCursorController::instance() = m_pMouseCursorController;
 
-    auto textCopyController = std::make_shared<quarn::gamewindow::TTextCopyController>();
+    m_pTextCopyController = std::make_shared<quarn::gamewindow::TTextCopyController>();
     m_pQmlEngine->rootContext()->setContextProperty(
-        quarn::qmlcomponents::textCopyControllerProperty, textCopyController.get());
-    quarn::gamewindow::TTextCopyController::instance() = textCopyController;
+        quarn::qmlcomponents::textCopyControllerProperty, m_pTextCopyController.get());
+    quarn::gamewindow::TTextCopyController::instance() = m_pTextCopyController;
 
     m_pAppearanceTypeHelper
         = new quarn::qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(), m_pQmlEngine);

@@ -50,6 +50,10 @@ class TSpellInfoStorage;
 namespace quarn::qmlcomponents {
 class TAppearanceTypeHelperQmlService;
 }
+namespace quarn::gamewindow {
+class TMouseCursorController;
+class TTextCopyController;
+} // namespace quarn::gamewindow
 
 namespace quarn::client {
 
@@ -113,6 +117,8 @@ protected:
     std::shared_ptr<quarn::config::TQuarnConfig> m_pQuarnConfig;
     // The client clock; the mouse cursor controller of the first stage already reads it.
     std::shared_ptr<::shared::IClockService> m_pClock;
+    std::shared_ptr<quarn::gamewindow::TMouseCursorController> m_pMouseCursorController;
+    std::shared_ptr<quarn::gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<quarn::assets::TAssetAsyncLoader> m_pAssetLoader;
     std::shared_ptr<quarn::assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<quarn::assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
