@@ -106,6 +106,14 @@ TEST_F(GameClientFlow, TheFrameRateLimitPacesTicksOnItsGrid)
     client->onBeforeRenderFrameMainThread();
     EXPECT_FALSE(pacing->isActive());
     EXPECT_EQ(session->preparedFrames.size(), 3u);
+
+    // A limit of 0 counts as none: nothing divides by it and no tick waits.
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
+    bench.clientOptions->setIntOption(config::EClientOption::FrameRateLimit, 0);
+    client->onBeforeRenderFrameMainThread();
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_FALSE(pacing->isActive());
+    EXPECT_EQ(session->preparedFrames.size(), 5u);
 }
 
 TEST_F(GameClientFlow, TheTutorialIsFollowedByTheLiveSessionFromTheQueue)
