@@ -3,6 +3,7 @@
 #include "client/GraphicsEnvironment.h"
 #include "client/QmlModuleRegistration.h"
 #include "client/TClientWindowGeometry.h"
+#include "client/TGameClient.h"
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TQuarnConfig.h"
 #include "client/TRunningClientMarker.h"
@@ -139,7 +140,8 @@ TGameApplication::~TGameApplication()
     } catch (const std::exception&) {
         qWarning() << "Failed to save client options to disk!";
     }
-    // Normally the engine went on quitting; after a failed start-up both are still here.
+    // Normally the game client and the engine went on quitting; after a failed start-up they are still here.
+    delete m_gameClient.data();
     m_windowGeometry.reset();
     delete m_clientWindow.data();
     delete m_engine.data();
@@ -205,6 +207,11 @@ bool TGameApplication::isPackageUpToDate() const
     return m_packageIsUpToDate;
 }
 
+TGameClient* TGameApplication::getGameClient() const
+{
+    return m_gameClient;
+}
+
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
     qCritical().noquote() << ErrorMessage;
@@ -237,12 +244,16 @@ void TGameApplication::onClientPluginReadyToClose()
 
 void TGameApplication::onRequestClose()
 {
-    // Without a game client there is nothing to ask or to save first.
-    onClientPluginReadyToClose();
+    if (m_gameClient)
+        m_gameClient->onExitClientRequested();
+    else
+        onClientPluginReadyToClose();
 }
 
 void TGameApplication::onAboutToQuit()
 {
+    if (m_gameClient)
+        m_gameClient->deleteLater();
     if (m_engine)
         m_engine->deleteLater();
 }
@@ -255,6 +266,16 @@ void TGameApplication::startClientWindowChangedReactionTimer()
 void TGameApplication::onDelayedCliendWindowChanged()
 {
     m_windowGeometry->save();
+}
+
+void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)
+{
+    m_clientWindow->setProperty("numberOfSidebars", static_cast<uint>(NewNumber));
+}
+
+void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
+{
+    m_clientWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
 }
 
 void TGameApplication::registerResourcePacks(const QStringList& names)
@@ -302,9 +323,26 @@ void TGameApplication::setUpClientWindow()
     m_placeholderItem = m_clientWindow->findChild<QQuickItem*>(placeholderItemName);
     m_clientWindow->installEventFilter(m_closeFilter);
     m_clientWindow->show();
+    createGameClient();
     m_clientWindow->raise();
     m_clientWindow->requestActivate();
+    m_gameClient->initialize(0);
     showPendingErrors();
+}
+
+void TGameApplication::createGameClient()
+{
+    m_gameClient = new TGameClient(
+        m_engine, m_placeholderItem, m_fileSystemHelper, m_clientOptions, m_config, m_downloadPool);
+    connect(m_gameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_gameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
+        Qt::QueuedConnection);
+    connect(m_gameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+    connect(m_gameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+        &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    m_gameClient->setPackageIsUpToDate(m_packageIsUpToDate);
+    m_gameClient->setApplicationDirectory(m_applicationDirectory);
 }
 
 void TGameApplication::showPendingErrors()

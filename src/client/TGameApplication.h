@@ -29,6 +29,7 @@ class TQuarnConfig;
 namespace quarn::client {
 
 class TClientWindowGeometry;
+class TGameClient;
 class TPreventCloseEventFilter;
 class TRunningClientMarker;
 
@@ -55,6 +56,7 @@ public:
     QQmlEngine* getQmlEngine() const;
     TPreventCloseEventFilter* getCloseFilter() const;
     bool isPackageUpToDate() const;
+    TGameClient* getGameClient() const;
 
     // The names of the resource packs registered at construction, each "<name>_resources.rcc".
     static const QStringList resourcePackNames;
@@ -70,16 +72,20 @@ private slots:
     void onAboutToQuit();
     void startClientWindowChangedReactionTimer();
     void onDelayedCliendWindowChanged();
+    void onNumberOfSidebarsChanged(size_t NewNumber);
+    void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
 
 private:
     void registerResourcePacks(const QStringList& names);
     void installTranslation();
     void setUpClientWindow();
     void showPendingErrors();
+    void createGameClient();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_clientWindow;
     QQuickItem* m_placeholderItem = nullptr;
+    QPointer<TGameClient> m_gameClient;
     const QString m_applicationDirectory;
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> m_fileSystemHelper;
     std::shared_ptr<quarn::config::TQuarnConfig> m_config;

@@ -22,6 +22,16 @@ void TQtConnectionWrapper::connectSignal(const QObject* source, const char* sour
     m_connections.addConnection(connect(source, sourceSignal, this, SLOT(onSignalEmitted())));
 }
 
+void TQtConnectionWrapper::disconnectAll()
+{
+    m_connections.disconnectAll();
+}
+
+void TQtConnectionWrapper::resetEmissionCount()
+{
+    m_emissionCount = 0;
+}
+
 void TQtConnectionWrapper::onSignalEmitted()
 {
     const int previousCount = m_emissionCount++;

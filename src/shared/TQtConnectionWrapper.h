@@ -18,6 +18,10 @@ public:
 
     // `sourceSignal` as given by SIGNAL(...).
     void connectSignal(const QObject* source, const char* sourceSignal);
+    // Stops following every signal connected so far.
+    void disconnectAll();
+    // The next emission counts as the first again.
+    void resetEmissionCount();
 
 signals:
     void signal();

@@ -8,6 +8,7 @@
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
 #include "support/TTemporaryInstallation.h"
+#include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QFile>
 #include <QQmlAbstractUrlInterceptor>
@@ -51,6 +52,9 @@ private:
 
 class GameApplicationTest : public ::testing::Test {
 protected:
+    // The game client loads the installation's assets as soon as the window is up.
+    void SetUp() override { quarn::syntheticassets::TSyntheticInstallation::writeTo(m_installation.basePath()); }
+
     void TearDown() override
     {
         m_application.reset();
@@ -189,8 +193,10 @@ TEST_F(GameApplicationTest, ErrorsBeforeTheWindowAreShownOnceItIsVisible)
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0]->property("message").toString(), "first problem");
     EXPECT_EQ(dialogs[1]->property("message").toString(), "second problem");
+    // The game client's dialog stack shows the newest on top and keeps the older one hidden behind it.
+    EXPECT_FALSE(dialogs[0]->isVisible());
+    EXPECT_TRUE(dialogs[1]->isVisible());
     for (QQuickItem* dialog : dialogs) {
-        EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->property("caption").toString(), "error");
         // QML keeps the list in a JavaScript array.
         const QVariantList buttons = dialog->property("buttons").value<QJSValue>().toVariant().toList();
@@ -208,6 +214,7 @@ TEST_F(GameApplicationTest, ErrorsBeforeTheWindowAreShownOnceItIsVisible)
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return messageDialogs().size() == 1; }));
     EXPECT_EQ(messageDialogs()[0]->property("message").toString(), "first problem");
+    EXPECT_TRUE(dialogs[0]->isVisible());
     dialogs[0]->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Enter);
     EXPECT_TRUE(waitUntil([&] { return messageDialogs().isEmpty(); }));

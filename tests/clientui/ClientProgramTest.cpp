@@ -2,6 +2,7 @@
 // checks what its window shows and closes it as a window manager would.
 #include "support/EventLoopWait.h"
 #include "support/TTemporaryInstallation.h"
+#include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -117,6 +118,7 @@ TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs an X display";
     TTemporaryInstallation installation;
     installProgram(installation);
+    quarn::syntheticassets::TSyntheticInstallation::writeTo(installation.basePath());
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedChannels);
     client.start(installation.path("bin/quarn"), QStringList());
@@ -128,13 +130,30 @@ TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
     const xcb_window_t window = clientWindows.windows().front();
     EXPECT_TRUE(waitUntil([&] { return clientWindows.shareInColor(window, clientWindowColor) > 0.9; }, 60000))
         << "share of the window colour: " << clientWindows.shareInColor(window, clientWindowColor);
-    EXPECT_TRUE(QFile::exists(installation.path("log/client.log")));
+    // The game client loads the installation's assets.
+    EXPECT_TRUE(waitUntil([&] { return installation.readFile("log/client.log").contains("Asset loading complete"); },
+        60000));
 
+    // Closing goes through the game client's exit, which lets the program quit on its own.
     clientWindows.requestClose(window);
     ASSERT_TRUE(client.waitForFinished(60000));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
     EXPECT_TRUE(clientWindows.windows().empty());
+}
+
+TEST(ClientProgram, AStartUpFailureIsLoggedAndEndsWithANonZeroExitCode)
+{
+    TTemporaryInstallation installation;
+    // Without its graphics resource pack the program cannot start.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/quarn"), installation.path("bin/quarn")));
+    QProcess client;
+    client.start(installation.path("bin/quarn"), QStringList());
+    ASSERT_TRUE(client.waitForFinished(60000));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 1);
+    const QByteArray output = client.readAllStandardError() + client.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("The client could not start: Could not register resource 'graphics'")) << output.toStdString();
 }
 
 } // namespace

@@ -71,3 +71,31 @@ TEST(TQtConnectionWrapper, EitherOfTwoSourcesTriggersOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 1);
 }
+
+TEST(TQtConnectionWrapper, AfterDisconnectingAndResettingOnlyTheNextSourcesFirstEmissionCounts)
+{
+    QObject previous;
+    QObject next;
+    TQtConnectionWrapper wrapper;
+    wrapper.connectSignal(&previous, SIGNAL(objectNameChanged(QString)));
+    QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
+    previous.setObjectName("connected");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(spy.count(), 1);
+
+    wrapper.disconnectAll();
+    wrapper.connectSignal(&next, SIGNAL(objectNameChanged(QString)));
+    // Without a reset the next source's first emission would count as a repeat.
+    next.setObjectName("connected");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+
+    wrapper.resetEmissionCount();
+    previous.setObjectName("again");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1) << "the previous source is no longer followed";
+    next.setObjectName("connected again");
+    next.setObjectName("and again");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 2);
+}

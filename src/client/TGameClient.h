@@ -1,0 +1,201 @@
+#pragma once
+// The game client: owns every client-wide service and the current game session, starts asset loading, drives each
+// frame, switches sessions from its queue and runs the closing sequence, including the hand-over to the launcher.
+
+#include "client/TFramePacer.h"
+#include "client/TGameClientBase.h"
+#include "gamewindow/TMessageDialogButton.h"
+#include "shared/TQtConnectionWrapper.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QDir>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QQuickItem;
+
+namespace shared {
+class TClipboardHelper;
+class TCrashReportData;
+class TCrashReportSender;
+class TDownloadPool;
+class TReadOnlyMemoryBlob;
+class TRingBufferStopWatch;
+} // namespace shared
+namespace quarn::shared {
+class TQuarnClipboardHelper;
+class TQuarnUrlTools;
+} // namespace quarn::shared
+namespace quarn::assets {
+class TAsset;
+}
+namespace quarn::chat {
+class TChatModeManager;
+}
+namespace quarn::input {
+class IGameAction;
+class TEventFilterManager;
+class TKeyEventHandler;
+class TKeyboardShortcutHandler;
+class TKeyboardStatusStorage;
+class TRecordKeyboardShortcutHandler;
+} // namespace quarn::input
+namespace quarn::game {
+class IGameSession;
+class TGameSessionMetaInfo;
+class TPremiumTimeStorage;
+} // namespace quarn::game
+namespace quarn::worldmap {
+class TNextFrameTimestampPredictor;
+}
+namespace quarn::gamewindow {
+class TDialogStackController;
+}
+namespace systemsurvey {
+class TSlidingFPSCounter;
+}
+
+namespace quarn::client {
+
+class TGameClient : public TGameClientBase {
+    Q_OBJECT
+
+public:
+    using TGameSessionQueue = std::deque<std::shared_ptr<quarn::game::TGameSessionMetaInfo>>;
+
+    // What the player is asked when closing during a game session.
+    struct TExitQuestion {
+        QString captionId;
+        QString textId;
+        std::vector<quarn::gamewindow::TMessageDialogButton> buttons;
+    };
+
+    TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
+        std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
+        std::shared_ptr<quarn::config::TClientOptions> clientOptions,
+        std::shared_ptr<quarn::config::TQuarnConfig> config, std::shared_ptr<::shared::TDownloadPool> downloadPool);
+    // The same on a clock of the caller's (tests run the frame tick on a fake clock).
+    TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
+        std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
+        std::shared_ptr<quarn::config::TClientOptions> clientOptions,
+        std::shared_ptr<quarn::config::TQuarnConfig> config, std::shared_ptr<::shared::TDownloadPool> downloadPool,
+        std::shared_ptr<::shared::IClockService> clock);
+    ~TGameClient() override;
+
+    // Runs the initialisation stages, then starts asset loading or hands over to the launcher.
+    void initialize(int startMode);
+    void setPackageIsUpToDate(bool upToDate);
+    // The executable's directory; its parent holds the "FORCE_PATCH" marker and possibly the launcher.
+    void setApplicationDirectory(const QString& directory);
+    // An error start-up could not show yet; the main window set-up shows it.
+    QString getPendingErrorText() const;
+
+    std::shared_ptr<quarn::game::IGameSession> getCurrentGameSession() const;
+    // Replaces the queue of sessions to start one after the other.
+    void queueGameSessions(TGameSessionQueue queue);
+    // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
+    // the new one.
+    void setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session);
+
+    static TExitQuestion exitQuestion(bool tutorial);
+
+    // Finds the crash dump of the previous run and readies its report; empty when there is none. The crash report
+    // dialog offers it and answers through onSendCrashReportRequested.
+    std::shared_ptr<::shared::TCrashReportData> prepareCrashReportOfPreviousRun();
+
+    void prepareToClose();
+    // True when the launcher started.
+    bool startLauncherForPatch();
+
+signals:
+    void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
+    void clientReadyToClose();
+    void numberOfSidebarsChanged(size_t NewNumber);
+    void newLeftAndRightStatusActionBarWidth(int NewWidth);
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void currentGamesessionDisconnected(std::shared_ptr<quarn::game::IGameSession> pCurrentGameSession);
+
+public slots:
+    void autoconnectNextGameSessionInQueue();
+    void onAssetsComplete() override;
+    void onAssetsError() override;
+    void onBeforeRenderFrameMainThread();
+    void onAssetFinishedLoading(
+        const quarn::assets::TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData);
+    void onExitClientRequested();
+    void onRenderThreadFrameSwapped();
+    virtual void onGameSessionConnected();
+    virtual void onGameSessionLoginSuccessful();
+    virtual void onGameSessionDisconnected();
+    void onPatchClient();
+    void onTryToPatchClient();
+    void onOpenLauncherRequested();
+    void onConfirmOrCancelExitGame(quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    // Sending posts the whole report; declining sends nothing. The crash files go after a successful upload or a
+    // decline, and stay after a failed upload so the report can be offered again.
+    void onSendCrashReportRequested(bool SendFullReport);
+    void onSpritesheetUncompressFailed(const quarn::sprites::TSpritesheetID& SpritesheetID) override;
+    void wakeUpPlayerMovementIntentHandler();
+    // Imports an older stand-alone client's configuration file into the options; an empty path changes nothing.
+    void convertStandaloneClientConfig(QString ConfigFile);
+
+public:
+    void initializeClientServices() override;
+
+protected:
+    // Makes the session that a meta info describes; empty for a kind whose session the client cannot make.
+    virtual std::shared_ptr<quarn::game::IGameSession> makeGameSession(
+        const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo);
+
+private:
+    void setUpTimersAndRelays();
+    void continueStartUp();
+    void startLoadingAssets();
+    void updateWindowTitleAndCrashMetadata();
+    QDir baseDirectory() const;
+
+    QPointer<QQuickItem> m_pPlaceholderItem;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    QTimer m_mainWindowTimer;
+    QTimer m_sessionPollTimer;
+    QTimer m_pacingTimer;
+    QTimer m_watchdogTimer;
+    // Follow the current session's disconnection (or connection error), connection and game login.
+    ::shared::TQtConnectionWrapper m_disconnectedRelay;
+    ::shared::TQtConnectionWrapper m_connectedRelay;
+    ::shared::TQtConnectionWrapper m_loginSuccessfulRelay;
+    // Guards the frame latency stop-watch, which the frame-swapped slot may stop on the render thread.
+    QMutex m_frameMutex;
+    TGameSessionQueue m_gameSessionQueue;
+    QString m_pendingErrorText;
+    bool m_packageIsUpToDate = false;
+    int m_startMode = 0;
+    QString m_applicationDirectory;
+    QMetaObject::Connection m_assetFinishedLoadingConnection;
+
+    std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<quarn::shared::TQuarnUrlTools> m_pUrlTools;
+    std::shared_ptr<quarn::shared::TQuarnClipboardHelper> m_pQuarnClipboardHelper;
+    std::shared_ptr<quarn::chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameLatencyStopWatch;
+    std::shared_ptr<quarn::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    std::shared_ptr<::systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    std::shared_ptr<quarn::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::shared_ptr<quarn::input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<quarn::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    std::shared_ptr<quarn::input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
+    std::shared_ptr<quarn::input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
+
+    TFramePacer m_framePacer;
+    std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
+};
+
+} // namespace quarn::client

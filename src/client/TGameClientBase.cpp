@@ -1,0 +1,299 @@
+#include "client/TGameClientBase.h"
+
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/TAppearancesManager.h"
+#include "assets/TAssetAsyncLoader.h"
+#include "assets/TAssetFileSystemHelper.h"
+#include "assets/TAssetHandler.h"
+#include "assets/TAssetManager.h"
+#include "client/TQuarnConfig.h"
+#include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
+#include "game/TPassiveAbilityInfoStorage.h"
+#include "game/TSpellInfoStorage.h"
+#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TTextCopyController.h"
+#include "qmlcomponents/TAppearanceTypeHelperQmlService.h"
+#include "renderer/HighlightPulse.h"
+#include "renderer/QmlContextProperties.h"
+#include "renderer/TResourceSpritesManager.h"
+#include "renderer/TSpriteResolver.h"
+#include "renderer/TSpriteTextureProvider.h"
+#include "shared/ImageProviders.h"
+#include "shared/TClockService.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "shared/TotalPhysicalMemory.h"
+#include "sound/SoundAvailability.h"
+#include "sound/TSoundDefaults.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/TSpritesheetManager.h"
+
+#include <QDateTime>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtDebug>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace quarn::client {
+
+namespace {
+template <typename T> const std::shared_ptr<T>& checkedMember(const std::shared_ptr<T>& member, const char* name)
+{
+    if (!member)
+        throw std::logic_error(std::string(name) + " was not initialized yet");
+    return member;
+}
+} // namespace
+
+TGameClientBase::TGameClientBase(QQmlEngine* engine,
+    std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
+    std::shared_ptr<quarn::config::TClientOptions> clientOptions, std::shared_ptr<quarn::config::TQuarnConfig> config)
+    : TGameClientBase(engine, std::move(fileSystemHelper), std::move(clientOptions), std::move(config), nullptr)
+{
+}
+
+TGameClientBase::TGameClientBase(QQmlEngine* engine,
+    std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
+    std::shared_ptr<quarn::config::TClientOptions> clientOptions, std::shared_ptr<quarn::config::TQuarnConfig> config,
+    std::shared_ptr<::shared::IClockService> clock)
+    : m_pQmlEngine(engine)
+    , m_pQuarnFileSystemHelper(std::move(fileSystemHelper))
+    , m_pClientOptions(std::move(clientOptions))
+    , m_pQuarnConfig(std::move(config))
+    , m_pClock(clock ? std::move(clock)
+                     : std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch()))
+    , m_pSpellInfoStorage(std::make_unique<quarn::game::TSpellInfoStorage>())
+    , m_pPassiveAbilityInfoStorage(std::make_unique<quarn::game::TPassiveAbilityInfoStorage>())
+{
+}
+
+TGameClientBase::~TGameClientBase()
+{
+    // The process-wide controllers made here refer to this client's engine and services.
+    auto& mouseCursorController = quarn::gamewindow::TMouseCursorController::instance();
+    if (mouseCursorController && mouseCursorController == m_pMouseCursorController)
+        mouseCursorController.reset();
+    auto& textCopyController = quarn::gamewindow::TTextCopyController::instance();
+    if (textCopyController && textCopyController == m_pTextCopyController)
+        textCopyController.reset();
+    // The loader's workers stop before the consumers of their results go.
+    m_pAssetManager.reset();
+    m_pAssetLoader.reset();
+}
+
+std::shared_ptr<quarn::assets::TAssetManager> TGameClientBase::getAssetManager() const
+{
+    return checkedMember(m_pAssetManager, "m_pAssetManager");
+}
+
+std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> TGameClientBase::getQuarnFileSystemHelper() const
+{
+    return checkedMember(m_pQuarnFileSystemHelper, "m_pQuarnFileSystemHelper");
+}
+
+std::shared_ptr<quarn::appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return checkedMember(m_pAppearancesManager, "m_pAppearancesManager");
+}
+
+std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
+{
+    return checkedMember(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
+}
+
+std::shared_ptr<quarn::game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
+{
+    return checkedMember(m_pGameActionRouter, "m_pGameActionRouter");
+}
+
+std::shared_ptr<quarn::config::TQuarnConfig> TGameClientBase::getQuarnConfig() const
+{
+    return m_pQuarnConfig;
+}
+
+std::shared_ptr<quarn::config::TClientOptions> TGameClientBase::getClientOptions() const
+{
+    return m_pClientOptions;
+}
+
+std::shared_ptr<::shared::IClockService> TGameClientBase::getClock() const
+{
+    return m_pClock;
+}
+
+std::shared_ptr<quarn::sprites::TSpritesheetManager> TGameClientBase::getSpritesheetManager() const
+{
+    return m_pSpritesheetManager;
+}
+
+void TGameClientBase::initializeStages()
+{
+    initializeDataStorages();
+    initializeSound();
+    initializeClientServices();
+    initializeAssets();
+    initializeSpriteResolver();
+    initializeAppearanceInstanceFactory();
+    emit initialized();
+}
+
+void TGameClientBase::initializeClientServices()
+{
+    m_pMouseCursorController
+        = std::make_shared<quarn::gamewindow::TMouseCursorController>(m_pQmlEngine, m_pClientOptions, m_pClock);
+    quarn::gamewindow::TMouseCursorController::instance() = m_pMouseCursorController;
+
+    m_pTextCopyController = std::make_shared<quarn::gamewindow::TTextCopyController>();
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::textCopyControllerProperty, m_pTextCopyController.get());
+    quarn::gamewindow::TTextCopyController::instance() = m_pTextCopyController;
+
+    m_pAppearanceTypeHelper
+        = new quarn::qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(), m_pQmlEngine);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::appearanceTypeHelperProperty, m_pAppearanceTypeHelper);
+}
+
+void TGameClientBase::initializeDataStorages()
+{
+    // The sprite stack reads its own settings object on the same file as the application's.
+    const quarn::config::TQuarnConfig spriteConfig(m_pQuarnFileSystemHelper->openConfigSettings());
+    m_spritesheetCacheCapacity = spriteConfig.getSpritesheetCacheSize(totalPhysicalMemory());
+    qDebug() << "Using spritesheet cache size of" << m_spritesheetCacheCapacity;
+    m_pSpritesheetManager
+        = std::make_shared<quarn::sprites::TSpritesheetManager>(std::make_shared<quarn::sprites::TSpritesheetDecompressorThreadpool>(),
+            std::make_shared<quarn::sprites::TSpritesheetCache>(m_spritesheetCacheCapacity));
+
+    m_pAssetFileSystemHelper = std::make_shared<quarn::assets::TAssetFileSystemHelper>(m_pQuarnFileSystemHelper);
+    m_pAppearancesManager = std::make_shared<quarn::appearances::TAppearancesManager>();
+    m_pResourceSpritesManager = std::make_shared<quarn::sprites::TResourceSpritesManager>();
+    m_pGameActionRouter = std::make_shared<quarn::game::TGameActionRouter>();
+    quarn::shared::registerImageProviders(m_pQmlEngine);
+}
+
+void TGameClientBase::initializeSpriteResolver()
+{
+    connect(m_pSpritesheetManager.get(), &quarn::sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
+        &TGameClientBase::onSpritesheetUncompressFailed);
+    m_pSpriteResolver = std::make_shared<quarn::sprites::TSpriteResolver>(m_pSpritesheetManager);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::resourceSpritesManagerProperty, m_pResourceSpritesManager.get());
+}
+
+void TGameClientBase::initializeSpriteTextureProvider()
+{
+    m_pSpriteTextureProvider = std::make_shared<quarn::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::spriteTextureProviderProperty, m_pSpriteTextureProvider.get());
+}
+
+void TGameClientBase::initializeAssets()
+{
+    m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
+        new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
+    m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
+    // The consumers of the trader, sound and cyclopedia assets are not part of the client yet: the handler logs and
+    // passes over what has no receiver.
+    m_pAssetHandler = std::make_shared<quarn::assets::TAssetHandler>(
+        m_pSpritesheetManager, m_pAppearancesManager, quarn::assets::TAssetHandler::TReceivers {});
+
+    auto* manager = getAssetManager().get();
+    auto* handler = m_pAssetHandler.get();
+    connect(manager, &quarn::assets::TAssetManager::spritesheetMetadataComplete, handler,
+        &quarn::assets::TAssetHandler::handleSpritesheetMetadata);
+    connect(manager, &quarn::assets::TAssetManager::assetDataAccessible, handler,
+        &quarn::assets::TAssetHandler::handleAssetData);
+    connect(manager, &quarn::assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
+    connect(manager, &quarn::assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
+    connect(handler, &quarn::assets::TAssetHandler::newAssetDataToLoad, manager,
+        &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);
+    connect(handler, &quarn::assets::TAssetHandler::assetProcessingFailed, manager,
+        &quarn::assets::TAssetManager::onAssetProcessingFailed);
+    connect(m_pSpritesheetManager.get(), &quarn::sprites::TSpritesheetManager::spritesheetMissing, m_pAssetLoader.get(),
+        &quarn::assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
+}
+
+void TGameClientBase::initializeAppearanceInstanceFactory()
+{
+    m_pAppearanceInstanceFactory
+        = std::make_shared<quarn::appearances::TAppearanceInstanceFactory>(getAppearancesManager());
+    const std::weak_ptr<quarn::sprites::TSpritesheetManager> spritesheets = m_pSpritesheetManager;
+    connect(m_pAppearanceInstanceFactory->getAppearanceInstanceTracker().get(),
+        &quarn::appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, this,
+        [spritesheets](quarn::sprites::TSpritesheetID spritesheet) {
+            if (auto manager = spritesheets.lock())
+                manager->getSpritesheet(spritesheet);
+        });
+    m_pAppearanceInstanceGenericStoragesManager
+        = std::make_shared<quarn::appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
+    m_pQmlEngine->rootContext()->setContextProperty(quarn::qmlcomponents::appearanceInstanceGenericStorageManagerProperty,
+        m_pAppearanceInstanceGenericStoragesManager.get());
+}
+
+void TGameClientBase::initializeSound()
+{
+    if (quarn::sound::TSoundDefaults {}.failInitialization)
+        quarn::sound::setSoundAvailable(false);
+    else
+        quarn::sound::probeDefaultAudioDevice();
+}
+
+void TGameClientBase::connectGameActionRouter()
+{
+    auto* internalRouter = getGameActionRouter()->getInternalRouter();
+    connect(m_pSpriteResolver.get(), &quarn::sprites::TSpriteResolver::publishGameAction, internalRouter,
+        &quarn::game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pSpriteTextureProvider.get(), &quarn::renderer::TSpriteTextureProvider::handleGameAction);
+    connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
+        &quarn::sprites::TSpriteResolver::handleGameAction);
+}
+
+void TGameClientBase::setMainWindow(QQuickWindow* window)
+{
+    m_pMainWindow = window;
+    if (!window)
+        return;
+    initializeSpriteTextureProvider();
+    connectGameActionRouter();
+    emit mainWindowInitialized();
+}
+
+QQuickWindow* TGameClientBase::getMainWindow() const
+{
+    return m_pMainWindow;
+}
+
+void TGameClientBase::onSpritesheetUncompressFailed(const quarn::sprites::TSpritesheetID&)
+{
+}
+
+void TGameClientBase::onAssetsComplete()
+{
+}
+
+void TGameClientBase::onAssetsError()
+{
+}
+
+void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp)
+{
+    if (m_pAppearanceInstanceGenericStoragesManager)
+        m_pAppearanceInstanceGenericStoragesManager->updateWithTimestamp(Timestamp.count());
+    // The pulse runs between 0.375 and 0.6 with a period of about 628 ms.
+    const double t = static_cast<double>(Timestamp.count());
+    quarn::renderer::setHighlightPulseAlpha(static_cast<float>((std::sin(t / 100) * 0.15f + 0.65f) * 0.75));
+}
+
+quint64 TGameClientBase::totalPhysicalMemory() const
+{
+    return ::shared::getTotalPhysicalMemory();
+}
+
+} // namespace quarn::client

@@ -1,0 +1,267 @@
+// The game client's frame tick, its session queue and relays, and its closing sequence, with a stand-in session on a
+// fake clock.
+#include "TGameClientTestSupport.h"
+
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionQuitGame.h"
+#include "support/EventLoopWait.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quarn::client::tests {
+namespace {
+
+using quarn::testsupport::waitUntil;
+using Button = quarn::gamewindow::TMessageDialogButton;
+
+class GameClientFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Loading assets that are there: a failed load would hand over to the launcher on its own.
+        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
+        client = &bench.makeClient();
+        client->initialize(0);
+        watchdog = client->findChild<QTimer*>("watchdogTimer");
+        pacing = client->findChild<QTimer*>("pacingTimer");
+        ASSERT_NE(watchdog, nullptr);
+        ASSERT_NE(pacing, nullptr);
+    }
+
+    std::shared_ptr<TRecordingGameSession> startSession(int32_t kind)
+    {
+        TGameClient::TGameSessionQueue queue;
+        if (kind == 2)
+            queue.push_back(std::make_shared<game::TTutorialSessiondumpGameSessionMetaInfo>());
+        else
+            queue.push_back(std::make_shared<game::TGameserverGameSessionMetaInfo>());
+        client->queueGameSessions(queue);
+        client->autoconnectNextGameSessionInQueue();
+        return client->madeSessions.back();
+    }
+
+    void advanceMicroseconds(int64_t microseconds) { bench.clock->advanceNanoseconds(microseconds * 1000); }
+
+    TGameClientTestBench bench;
+    TTestGameClient* client = nullptr;
+    QTimer* watchdog = nullptr;
+    QTimer* pacing = nullptr;
+};
+
+TEST_F(GameClientFlow, WithoutASessionTheTickOnlyAdvancesTheClientAndWatchesEvery100Ms)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, false);
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_TRUE(watchdog->isActive());
+    EXPECT_EQ(watchdog->interval(), 100);
+    EXPECT_FALSE(pacing->isActive());
+
+    auto session = startSession(0);
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(watchdog->interval(), 500);
+    ASSERT_EQ(session->preparedFrames.size(), 1u);
+    // The predicted time stamp is the clock's reading while no frame was swapped yet.
+    EXPECT_EQ(session->preparedFrames[0], bench.clock->milliseconds());
+    // The movement intent handler is woken after the session's frame and again after the controllers.
+    EXPECT_EQ(session->frameEvents, 2);
+    client->onRenderThreadFrameSwapped();
+    EXPECT_EQ(session->frameEvents, 3);
+}
+
+TEST_F(GameClientFlow, TheFrameRateLimitPacesTicksOnItsGrid)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
+    bench.clientOptions->setIntOption(config::EClientOption::FrameRateLimit, 60);
+    auto session = startSession(0);
+
+    // The first paced tick anchors the grid and waits one whole period (16,666 µs) through the timer.
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_TRUE(pacing->isActive());
+    EXPECT_EQ(pacing->interval(), 15);
+    EXPECT_TRUE(session->preparedFrames.empty());
+
+    advanceMicroseconds(10000);
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(pacing->interval(), 5);
+    EXPECT_TRUE(session->preparedFrames.empty());
+
+    // Less than 2 ms before the frame: slept, then prepared.
+    pacing->stop();
+    advanceMicroseconds(5500);
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_FALSE(pacing->isActive());
+    EXPECT_EQ(session->preparedFrames.size(), 1u);
+
+    // Without the limit every tick prepares a frame at once.
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, false);
+    client->onBeforeRenderFrameMainThread();
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_FALSE(pacing->isActive());
+    EXPECT_EQ(session->preparedFrames.size(), 3u);
+
+    // A limit of 0 counts as none: nothing divides by it and no tick waits.
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
+    bench.clientOptions->setIntOption(config::EClientOption::FrameRateLimit, 0);
+    client->onBeforeRenderFrameMainThread();
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_FALSE(pacing->isActive());
+    EXPECT_EQ(session->preparedFrames.size(), 5u);
+}
+
+TEST_F(GameClientFlow, TheTutorialIsFollowedByTheLiveSessionFromTheQueue)
+{
+    client->queueGameSessions({ std::make_shared<game::TTutorialSessiondumpGameSessionMetaInfo>(),
+        std::make_shared<game::TGameserverGameSessionMetaInfo>() });
+    client->autoconnectNextGameSessionInQueue();
+    ASSERT_EQ(client->madeSessions.size(), 1u);
+    auto tutorial = client->madeSessions[0];
+    EXPECT_EQ(tutorial->kind, 2);
+    EXPECT_EQ(client->getCurrentGameSession(), tutorial);
+    EXPECT_EQ(tutorial->calls, QStringList({ "initialize", "premium", "start" }));
+
+    tutorial->emitDisconnected();
+    ASSERT_TRUE(waitUntil([&] { return client->madeSessions.size() == 2; }));
+    auto live = client->madeSessions[1];
+    EXPECT_EQ(live->kind, 0);
+    EXPECT_EQ(client->getCurrentGameSession(), live);
+    EXPECT_EQ(tutorial->calls, QStringList({ "initialize", "premium", "start", "shutdown", "no premium" }));
+    EXPECT_EQ(live->calls, QStringList({ "initialize", "premium", "start" }));
+}
+
+TEST_F(GameClientFlow, EachConnectionEventOfASessionIsReactedToOnce)
+{
+    std::vector<std::shared_ptr<game::IGameSession>> disconnectedSignal;
+    QObject::connect(client, &TGameClient::currentGamesessionDisconnected,
+        [&](std::shared_ptr<game::IGameSession> disconnected) { disconnectedSignal.push_back(disconnected); });
+    auto session = startSession(0);
+    session->emitConnected();
+    session->emitConnected();
+    EXPECT_EQ(client->connectedReactions, 0) << "the reaction waits for the next event-loop turn";
+    ASSERT_TRUE(waitUntil([&] { return client->connectedReactions == 1; }));
+
+    session->emitConnectionError();
+    session->emitDisconnected();
+    ASSERT_TRUE(waitUntil([&] { return client->disconnectedReactions == 1; }));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(client->connectedReactions, 1);
+    EXPECT_EQ(client->disconnectedReactions, 1);
+    // The signal names the session that disconnected, before the client lets go of it.
+    ASSERT_EQ(disconnectedSignal.size(), 1u);
+    EXPECT_EQ(disconnectedSignal[0], session);
+    EXPECT_EQ(client->getCurrentGameSession(), nullptr);
+}
+
+TEST_F(GameClientFlow, WithAnEmptyQueueADisconnectionLeavesNoSessionAndNoTitleExtension)
+{
+    auto session = startSession(0);
+    bench.placeholder->setProperty("windowTitleExtension", QStringLiteral("Orvel Thane"));
+    session->emitDisconnected();
+    ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    EXPECT_EQ(bench.placeholder->property("windowTitleExtension").toString(), QString());
+    EXPECT_TRUE(session->calls.contains("shutdown"));
+
+    // The session poll and the tick leave a dropped session alone.
+    client->onBeforeRenderFrameMainThread();
+    EXPECT_TRUE(session->preparedFrames.empty());
+}
+
+TEST_F(GameClientFlow, ExitQuestionsOfferLogoutOnlyInAGame)
+{
+    const auto keysOf = [](const std::vector<Button>& buttons, Button::EMessageDialogButtonIdentifier identifier) {
+        for (const Button& button : buttons)
+            if (button.getIdentifier() == identifier)
+                return button.getKeySequences();
+        return std::vector<QKeySequence> {};
+    };
+    const auto identifiers = [](const std::vector<Button>& buttons) {
+        std::vector<int> result;
+        for (const Button& button : buttons)
+            result.push_back(button.getIdentifier());
+        return result;
+    };
+    const TGameClient::TExitQuestion tutorial = TGameClient::exitQuestion(true);
+    EXPECT_EQ(tutorial.textId, "quit_game_end_tutorial_warning");
+    EXPECT_EQ(identifiers(tutorial.buttons), std::vector<int>({ Button::OK, Button::CANCEL }));
+
+    const TGameClient::TExitQuestion game = TGameClient::exitQuestion(false);
+    EXPECT_EQ(game.textId, "quit_game_logout_warning");
+    EXPECT_EQ(identifiers(game.buttons), std::vector<int>({ Button::OK, Button::USER_DEFINED, Button::CANCEL }));
+    const auto logoutKeys = keysOf(game.buttons, Button::USER_DEFINED);
+    EXPECT_NE(std::find(logoutKeys.begin(), logoutKeys.end(), QKeySequence(Qt::Key_Return)), logoutKeys.end());
+    const auto cancelKeys = keysOf(game.buttons, Button::CANCEL);
+    EXPECT_NE(std::find(cancelKeys.begin(), cancelKeys.end(), QKeySequence(Qt::Key_Escape)), cancelKeys.end());
+}
+
+TEST_F(GameClientFlow, TheExitAnswersLogOutCancelOrClose)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(client, &TGameClient::publishGameAction,
+        [&](std::shared_ptr<input::IGameAction> action) { published.push_back(action); });
+    QSignalSpy readyToClose(client, &TGameClient::clientReadyToClose);
+    auto session = startSession(0);
+
+    client->onConfirmOrCancelExitGame(Button::USER_DEFINED);
+    ASSERT_EQ(published.size(), 1u);
+    auto* quit = dynamic_cast<input::TGameActionQuitGame*>(published[0].get());
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(quit->getLogout());
+    EXPECT_EQ(client->getCurrentGameSession(), session);
+
+    client->onConfirmOrCancelExitGame(Button::CANCEL);
+    EXPECT_EQ(published.size(), 1u);
+    EXPECT_EQ(readyToClose.count(), 0);
+
+    client->onConfirmOrCancelExitGame(Button::OK);
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(client->getCurrentGameSession(), nullptr);
+    EXPECT_TRUE(session->calls.contains("shutdown"));
+}
+
+TEST_F(GameClientFlow, WithoutASessionClosingNeedsNoQuestion)
+{
+    QSignalSpy readyToClose(client, &TGameClient::clientReadyToClose);
+    client->onExitClientRequested();
+    EXPECT_EQ(readyToClose.count(), 1);
+}
+
+TEST_F(GameClientFlow, AMissingLauncherKeepsTheClientRunning)
+{
+    QSignalSpy readyToClose(client, &TGameClient::clientReadyToClose);
+    QSignalSpy errors(client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    client->onOpenLauncherRequested();
+    client->onTryToPatchClient();
+    EXPECT_EQ(readyToClose.count(), 0);
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_EQ(errors[0][0].toString(), "launcher_start_failed");
+    EXPECT_EQ(errors[1][0].toString(), "launcher_start_failed");
+
+    bench.installLauncher();
+    client->onOpenLauncherRequested();
+    EXPECT_EQ(readyToClose.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(bench.installation.path("launcher.args")); }));
+    ASSERT_TRUE(waitUntil([&] { return !bench.launcherArguments().isEmpty(); }));
+    EXPECT_EQ(bench.launcherArguments(), QStringList({ "--show-ui" }));
+}
+
+TEST_F(GameClientFlow, AnOlderClientsConfigurationIsImportedAndAnEmptyPathChangesNothing)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
+    client->convertStandaloneClientConfig(QString());
+    EXPECT_TRUE(bench.clientOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled));
+
+    client->convertStandaloneClientConfig(bench.installation.writeFile("older/client.cfg", "ConfineFramerate = 255\n"));
+    EXPECT_FALSE(bench.clientOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled));
+    EXPECT_EQ(bench.clientOptions->getIntOption(config::EClientOption::FrameRateLimit), 200);
+}
+
+} // namespace
+} // namespace quarn::client::tests

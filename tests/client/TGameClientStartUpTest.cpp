@@ -1,0 +1,243 @@
+// The game client's initialisation: the order of its stages, the checked getters, the spritesheet cache size, sound
+// probing, the highlight pulse, asset loading up to the main window set-up and the hand-over to the launcher.
+#include "TGameClientTestSupport.h"
+
+#include "assets/TAsset.h"
+#include "assets/TAssetManager.h"
+#include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
+#include "input/IGameAction.h"
+#include "renderer/HighlightPulse.h"
+#include "renderer/QmlContextProperties.h"
+#include "shared/QuarnInstallationNames.h"
+#include "sound/SoundAvailability.h"
+#include "sprites/TSpritesheetCache.h"
+#include "support/EventLoopWait.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace quarn::client::tests {
+namespace {
+
+using quarn::testsupport::waitUntil;
+
+QObject* startUpContextObject(QQmlEngine& engine, const QString& name)
+{
+    return engine.rootContext()->contextProperty(name).value<QObject*>();
+}
+
+TEST(GameClientStartUp, StagesRunOnceInTheirOrderAndThenInitialisedIsEmitted)
+{
+    TGameClientTestBench bench;
+    TTestGameClient& client = bench.makeClient();
+    const struct {
+        std::function<void()> get;
+        const char* text;
+    } getters[] = {
+        { [&] { client.getAssetManager(); }, "m_pAssetManager was not initialized yet" },
+        { [&] { client.getAppearancesManager(); }, "m_pAppearancesManager was not initialized yet" },
+        { [&] { client.getAppearanceInstanceFactory(); }, "m_pAppearanceInstanceFactory was not initialized yet" },
+        { [&] { client.getGameActionRouter(); }, "m_pGameActionRouter was not initialized yet" },
+    };
+    for (const auto& getter : getters) {
+        try {
+            getter.get();
+            ADD_FAILURE() << "no exception for " << getter.text;
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), getter.text);
+        }
+    }
+
+    QSignalSpy initialized(&client, &TGameClientBase::initialized);
+    client.initialize(0);
+    EXPECT_EQ(client.stages,
+        QStringList({ "data storages", "sound", "client services", "assets", "sprite resolver",
+            "appearance instance factory" }));
+    EXPECT_EQ(initialized.count(), 1);
+    EXPECT_NO_THROW(client.getAssetManager());
+    EXPECT_NO_THROW(client.getAppearanceInstanceFactory());
+    EXPECT_NO_THROW(client.getGameActionRouter());
+
+    for (const QString& property : { qmlcomponents::textCopyControllerProperty, qmlcomponents::appearanceTypeHelperProperty,
+             qmlcomponents::resourceSpritesManagerProperty, qmlcomponents::appearanceInstanceGenericStorageManagerProperty })
+        EXPECT_NE(startUpContextObject(*bench.engine, property), nullptr) << property.toStdString();
+    // The texture provider needs the main window.
+    EXPECT_EQ(startUpContextObject(*bench.engine, qmlcomponents::spriteTextureProviderProperty), nullptr);
+}
+
+TEST(GameClientStartUp, MainWindowCompletesTheServicesOnlyWhenThereIsOne)
+{
+    TGameClientTestBench bench;
+    TTestGameClient& client = bench.makeClient();
+    client.initialize(0);
+    QSignalSpy mainWindowInitialized(&client, &TGameClientBase::mainWindowInitialized);
+    client.setMainWindow(nullptr);
+    EXPECT_EQ(mainWindowInitialized.count(), 0);
+    EXPECT_EQ(startUpContextObject(*bench.engine, qmlcomponents::spriteTextureProviderProperty), nullptr);
+
+    QQuickWindow window;
+    client.setMainWindow(&window);
+    EXPECT_EQ(client.getMainWindow(), &window);
+    EXPECT_EQ(mainWindowInitialized.count(), 1);
+    EXPECT_NE(startUpContextObject(*bench.engine, qmlcomponents::spriteTextureProviderProperty), nullptr);
+    client.setMainWindow(nullptr);
+}
+
+TEST(GameClientStartUp, SpritesheetCacheFollowsTheMachinesMemoryAndTheConfiguration)
+{
+    const struct {
+        const char* name;
+        quint64 memory;
+        const char* configuredSize;
+        uint32_t expected;
+    } cases[] = {
+        { "16 GiB", quint64(16) << 30, nullptr, 910 },
+        { "700 MiB", quint64(700) << 20, nullptr, 622 },
+        { "256 MiB", quint64(256) << 20, nullptr, 350 },
+        { "configured below the minimum", quint64(16) << 30, "1", 2 },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TGameClientTestBench bench;
+        if (testCase.configuredSize)
+            bench.installation.writeFile(
+                "conf/config.ini", QByteArray("[GRAPHICS]\nspritesheetCacheSize=") + testCase.configuredSize + "\n");
+        TTestGameClient& client = bench.makeClient();
+        client.physicalMemory = testCase.memory;
+        client.initializeDataStorages();
+        EXPECT_EQ(client.getSpritesheetCacheCapacity(), testCase.expected);
+    }
+}
+
+TEST(GameClientStartUp, HighlightPulseFollowsTheFrameTime)
+{
+    TGameClientTestBench bench;
+    TTestGameClient& client = bench.makeClient();
+    // Before any stage ran: nothing else is advanced.
+    client.onUpdateWithTimestamp(::shared::TMilliseconds { 0 });
+    EXPECT_FLOAT_EQ(renderer::highlightPulseAlpha(), 0.4875f);
+    client.onUpdateWithTimestamp(::shared::TMilliseconds { 157 });
+    EXPECT_NEAR(renderer::highlightPulseAlpha(), 0.6f, 0.0001f);
+}
+
+TEST(GameClientStartUp, SoundIsAvailableWhenTheDefaultDeviceOpens)
+{
+    sound::setSoundAvailable(false);
+    TGameClientTestBench bench;
+    TTestGameClient& client = bench.makeClient();
+    client.initializeSound();
+    EXPECT_TRUE(sound::isSoundAvailable());
+}
+
+class GameClientAssetStartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
+    }
+
+    TGameClientTestBench bench;
+};
+
+TEST_F(GameClientAssetStartUp, AppearancesScheduleTheMainWindowOnceAndCompletionPlaysTheStartSound)
+{
+    TTestGameClient& client = bench.makeClient();
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&client, &TGameClient::publishGameAction,
+        [&](std::shared_ptr<input::IGameAction> action) { published.push_back(action); });
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    client.initialize(0);
+    auto* mainWindowTimer = client.findChild<QTimer*>("mainWindowTimer");
+    auto* sessionPollTimer = client.findChild<QTimer*>("sessionPollTimer");
+    ASSERT_NE(mainWindowTimer, nullptr);
+    ASSERT_NE(sessionPollTimer, nullptr);
+    QSignalSpy mainWindowSetUp(mainWindowTimer, &QTimer::timeout);
+
+    ASSERT_TRUE(waitUntil([&] { return mainWindowSetUp.count() == 1; }, 20000));
+    EXPECT_TRUE(sessionPollTimer->isActive());
+    EXPECT_EQ(sessionPollTimer->interval(), 50);
+    EXPECT_EQ(sessionPollTimer->timerType(), Qt::PreciseTimer);
+    ASSERT_TRUE(waitUntil([&] { return !published.empty(); }, 20000));
+    EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::COMPLETE);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->getType(), 302);
+
+    // Another appearances asset does not set the main window up again.
+    emit client.getAssetManager()->assetDataAccessible(assets::TAsset(assets::ASSET_TYPE_APPEARANCES, "again"), nullptr);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainWindowSetUp.count(), 1);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_FALSE(QFile::exists(bench.installation.path(quarn::shared::forcePatchMarkerFileName)));
+}
+
+TEST_F(GameClientAssetStartUp, ForcePatchHandsOverToTheLauncherWithoutLoadingAssets)
+{
+    bench.installation.writeFile(quarn::shared::forcePatchMarkerFileName, {});
+    bench.installLauncher();
+    TTestGameClient& client = bench.makeClient();
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    client.initialize(0);
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::INITIAL);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(bench.installation.path("launcher.args")); }));
+    ASSERT_TRUE(waitUntil([&] { return bench.launcherArguments().size() == 2; }));
+    EXPECT_EQ(bench.launcherArguments()[0], "--patch");
+}
+
+TEST_F(GameClientAssetStartUp, ForcePatchWithoutALauncherShowsWhyAndStillLoadsTheAssets)
+{
+    bench.installation.writeFile(quarn::shared::forcePatchMarkerFileName, {});
+    TTestGameClient& client = bench.makeClient();
+    QSignalSpy errors(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    client.initialize(0);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors[0][0].toString(), "launcher_start_failed");
+    auto* mainWindowTimer = client.findChild<QTimer*>("mainWindowTimer");
+    QSignalSpy mainWindowSetUp(mainWindowTimer, &QTimer::timeout);
+    EXPECT_TRUE(waitUntil([&] { return mainWindowSetUp.count() == 1; }, 20000));
+    EXPECT_EQ(readyToClose.count(), 0);
+}
+
+TEST_F(GameClientAssetStartUp, ForcePatchWithUpToDateFilesGoesOnWithThePendingText)
+{
+    bench.installation.writeFile(quarn::shared::forcePatchMarkerFileName, {});
+    bench.installLauncher();
+    TTestGameClient& client = bench.makeClient();
+    client.setPackageIsUpToDate(true);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    client.initialize(0);
+    auto* mainWindowTimer = client.findChild<QTimer*>("mainWindowTimer");
+    QSignalSpy mainWindowSetUp(mainWindowTimer, &QTimer::timeout);
+    EXPECT_TRUE(waitUntil([&] { return mainWindowSetUp.count() == 1; }));
+    EXPECT_EQ(client.getPendingErrorText(), "launcher_start_pointless_due_to_files_uptodate");
+    EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::INITIAL);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_FALSE(QFile::exists(bench.installation.path("launcher.args")));
+    EXPECT_TRUE(QFile::exists(bench.installation.path(quarn::shared::forcePatchMarkerFileName)));
+}
+
+TEST(GameClientStartUp, ACorruptedSpritesheetTellsThePlayerAndMarksTheInstallationForPatching)
+{
+    TGameClientTestBench bench;
+    TTestGameClient& client = bench.makeClient();
+    client.initialize(0);
+    std::vector<int> routed;
+    QObject::connect(client.getGameActionRouter()->getInternalRouter(),
+        &game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<input::IGameAction> action) { routed.push_back(action->getType()); });
+    client.onSpritesheetUncompressFailed(QStringLiteral("sprites-1-1.png"));
+    EXPECT_EQ(routed.size(), 2u);
+    EXPECT_TRUE(QFile::exists(bench.installation.path(quarn::shared::forcePatchMarkerFileName)));
+}
+
+} // namespace
+} // namespace quarn::client::tests

@@ -1,0 +1,149 @@
+#include "TGameClientTestSupport.h"
+
+#include "client/TQuarnConfig.h"
+#include "config/TClientOptions.h"
+#include "shared/QuarnInstallationNames.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace quarn::client::tests {
+
+TRecordingGameSession::TRecordingGameSession(int32_t sessionKind)
+    : kind(sessionKind)
+{
+}
+
+void TRecordingGameSession::initialize(std::shared_ptr<quarn::game::TGameSessionMetaInfo>)
+{
+    calls << QStringLiteral("initialize");
+}
+
+void TRecordingGameSession::setPremiumTimeStorage(std::shared_ptr<quarn::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    calls << (pPremiumTimeStorage ? QStringLiteral("premium") : QStringLiteral("no premium"));
+}
+
+void TRecordingGameSession::start()
+{
+    calls << QStringLiteral("start");
+}
+
+void TRecordingGameSession::shutdown()
+{
+    calls << QStringLiteral("shutdown");
+}
+
+void TRecordingGameSession::onTick()
+{
+    ++ticks;
+}
+
+void TRecordingGameSession::onFrameEvent()
+{
+    ++frameEvents;
+}
+
+void TRecordingGameSession::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    preparedFrames.push_back(NextFramePredictedTimestamp.count());
+}
+
+void TTestGameClient::initializeDataStorages()
+{
+    stages << QStringLiteral("data storages");
+    TGameClient::initializeDataStorages();
+}
+
+void TTestGameClient::initializeSound()
+{
+    stages << QStringLiteral("sound");
+    TGameClient::initializeSound();
+}
+
+void TTestGameClient::initializeClientServices()
+{
+    stages << QStringLiteral("client services");
+    TGameClient::initializeClientServices();
+}
+
+void TTestGameClient::initializeAssets()
+{
+    stages << QStringLiteral("assets");
+    TGameClient::initializeAssets();
+}
+
+void TTestGameClient::initializeSpriteResolver()
+{
+    stages << QStringLiteral("sprite resolver");
+    TGameClient::initializeSpriteResolver();
+}
+
+void TTestGameClient::initializeAppearanceInstanceFactory()
+{
+    stages << QStringLiteral("appearance instance factory");
+    TGameClient::initializeAppearanceInstanceFactory();
+}
+
+void TTestGameClient::onGameSessionConnected()
+{
+    ++connectedReactions;
+    TGameClient::onGameSessionConnected();
+}
+
+void TTestGameClient::onGameSessionDisconnected()
+{
+    ++disconnectedReactions;
+    TGameClient::onGameSessionDisconnected();
+}
+
+std::shared_ptr<quarn::game::IGameSession> TTestGameClient::makeGameSession(
+    const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
+{
+    auto session = std::make_shared<TRecordingGameSession>(metaInfo->getSessionKind());
+    madeSessions.push_back(session);
+    return session;
+}
+
+TGameClientTestBench::TGameClientTestBench()
+    : clock(std::make_shared<quarn::testsupport::TFakeClockService>(1000000000))
+    , engine(std::make_unique<QQmlEngine>())
+    , placeholder(std::make_unique<QQuickItem>())
+    , fileSystemHelper(std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+          QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
+    , clientOptions(std::make_shared<quarn::config::TClientOptions>(fileSystemHelper))
+{
+    // OpenAL Soft's null back-end: the sound device opens, nothing is heard. Read when the library first loads.
+    qputenv("ALSOFT_DRIVERS", "null");
+    placeholder->setProperty("windowTitleExtension", QString());
+}
+
+TGameClientTestBench::~TGameClientTestBench()
+{
+    client.reset();
+}
+
+TTestGameClient& TGameClientTestBench::makeClient()
+{
+    client.reset();
+    client = std::make_unique<TTestGameClient>(engine.get(), placeholder.get(), fileSystemHelper, clientOptions,
+        std::make_shared<quarn::config::TQuarnConfig>(fileSystemHelper->openConfigSettings()), nullptr, clock);
+    client->setApplicationDirectory(installation.applicationPath());
+    return *client;
+}
+
+void TGameClientTestBench::installLauncher() const
+{
+    const QString path = installation.writeFile(QStringLiteral("bin/") + quarn::shared::launcherFileName,
+        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(installation.path("launcher.args")).toUtf8());
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
+QStringList TGameClientTestBench::launcherArguments() const
+{
+    return QString::fromUtf8(installation.readFile("launcher.args")).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace quarn::client::tests
