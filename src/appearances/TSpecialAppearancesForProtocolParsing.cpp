@@ -33,25 +33,29 @@ void checkDisjoint(const std::vector<std::pair<std::string, const TSpecialAppear
 
 TSpecialAppearancesForProtocolParsing::TSpecialAppearancesForProtocolParsing(TIdSet cumulative, TIdSet liquid,
     TIdSet container, TIdSet showOffSocket, TIdSet upgradeable, TIdSet wearOut, TIdSet expire, TIdSet expireStop)
-    : m_cumulative(std::move(cumulative))
-    , m_liquid(std::move(liquid))
-    , m_container(std::move(container))
-    , m_showOffSocket(std::move(showOffSocket))
-    , m_upgradeable(std::move(upgradeable))
-    , m_wearOut(std::move(wearOut))
-    , m_expire(std::move(expire))
-    , m_expireStop(std::move(expireStop))
 {
     checkDisjoint({
-        { "cumulative appearance", &m_cumulative },
-        { "liquid appearance", &m_liquid },
-        { "container appearances", &m_container },
-        { "showoffplattform appearances", &m_showOffSocket },
-        { "upgradeable appearances", &m_upgradeable },
-        { "wearout appearances", &m_wearOut },
-        { "expire appearances", &m_expire },
-        { "expirestop appearances", &m_expireStop },
+        { "cumulative appearance", &cumulative },
+        { "liquid appearance", &liquid },
+        { "container appearances", &container },
+        { "showoffplattform appearances", &showOffSocket },
+        { "upgradeable appearances", &upgradeable },
+        { "wearout appearances", &wearOut },
+        { "expire appearances", &expire },
+        { "expirestop appearances", &expireStop },
     });
+    const std::pair<const TIdSet*, EKind> kinds[] = { { &cumulative, EKind::Cumulative }, { &liquid, EKind::Liquid },
+        { &container, EKind::Container }, { &showOffSocket, EKind::ShowOffSocket },
+        { &upgradeable, EKind::Upgradeable }, { &wearOut, EKind::WearOut }, { &expire, EKind::Expire },
+        { &expireStop, EKind::ExpireStop } };
+    for (const auto& [ids, kind] : kinds) {
+        if (ids->empty())
+            continue;
+        if (m_kinds.empty())
+            m_kinds.assign(size_t { 1 } << 16, EKind::Plain);
+        for (const uint16_t id : *ids)
+            m_kinds[id] = kind;
+    }
 }
 
 } // namespace quarn::appearances

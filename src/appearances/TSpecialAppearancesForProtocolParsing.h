@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace quarn::appearances {
 
@@ -18,24 +19,24 @@ public:
     TSpecialAppearancesForProtocolParsing(TIdSet cumulative, TIdSet liquid, TIdSet container, TIdSet showOffSocket,
         TIdSet upgradeable, TIdSet wearOut, TIdSet expire, TIdSet expireStop);
 
-    bool isCumulative(uint16_t id) const { return m_cumulative.count(id) != 0; }
-    bool isLiquid(uint16_t id) const { return m_liquid.count(id) != 0; }
-    bool isContainer(uint16_t id) const { return m_container.count(id) != 0; }
-    bool isShowOffSocket(uint16_t id) const { return m_showOffSocket.count(id) != 0; }
-    bool isUpgradeable(uint16_t id) const { return m_upgradeable.count(id) != 0; }
-    bool isWearOut(uint16_t id) const { return m_wearOut.count(id) != 0; }
-    bool isExpire(uint16_t id) const { return m_expire.count(id) != 0; }
-    bool isExpireStop(uint16_t id) const { return m_expireStop.count(id) != 0; }
+    bool isCumulative(uint16_t id) const { return kindOf(id) == EKind::Cumulative; }
+    bool isLiquid(uint16_t id) const { return kindOf(id) == EKind::Liquid; }
+    bool isContainer(uint16_t id) const { return kindOf(id) == EKind::Container; }
+    bool isShowOffSocket(uint16_t id) const { return kindOf(id) == EKind::ShowOffSocket; }
+    bool isUpgradeable(uint16_t id) const { return kindOf(id) == EKind::Upgradeable; }
+    bool isWearOut(uint16_t id) const { return kindOf(id) == EKind::WearOut; }
+    bool isExpire(uint16_t id) const { return kindOf(id) == EKind::Expire; }
+    bool isExpireStop(uint16_t id) const { return kindOf(id) == EKind::ExpireStop; }
 
 private:
-    TIdSet m_cumulative;
-    TIdSet m_liquid;
-    TIdSet m_container;
-    TIdSet m_showOffSocket;
-    TIdSet m_upgradeable;
-    TIdSet m_wearOut;
-    TIdSet m_expire;
-    TIdSet m_expireStop;
+    enum class EKind : uint8_t { Plain, Cumulative, Liquid, Container, ShowOffSocket, Upgradeable, WearOut, Expire,
+        ExpireStop };
+
+    // Every object of a map message asks: one array entry per type id answers without hashing.
+    EKind kindOf(uint16_t id) const { return m_kinds.empty() ? EKind::Plain : m_kinds[id]; }
+
+    // Empty while no type is special; else one entry for each of the 65,536 type ids.
+    std::vector<EKind> m_kinds;
 };
 
 } // namespace quarn::appearances

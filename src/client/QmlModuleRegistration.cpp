@@ -22,6 +22,8 @@
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWorldMapCameraQmlType.h"
+#include "qmlcomponents/TWorldMapCameraViewportQmlType.h"
 #include "qmlcomponents/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
@@ -126,8 +128,10 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance"),
         creatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate"),
         creatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate"),
+        uncreatable<TWorldMapCameraQmlType>("WorldMapCamera", "can not instantiate WorldMapCamera in qml"),
         uncreatable<TQuarnEnumsQmlType>("QuarnEnums", "can not instantiate QuarnEnums in qml"),
         creatable<TRenderDriver>("RenderDriver"),
+        creatable<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport"),
         creatable<TOutfitColorQmlType>("OutfitColor"),
         creatable<TOutfitPresetQmlType>("OutfitPreset"),
         singleton<TTextHelperQmlService, &provideNewSingleton<TTextHelperQmlService>>("TextHelper"),

@@ -125,6 +125,26 @@ namespace {
         google::protobuf::Arena arena;
     };
 
+    // One message is read straight from the bytes of an in-memory stream; whatever happens, the
+    // stream's position then stands behind what was read.
+    struct TDirectReadingOfOneMessage {
+        explicit TDirectReadingOfOneMessage(shared::TIODeviceReader& reader)
+            : reader(reader)
+            , started(reader.beginDirectReading())
+        {
+        }
+        ~TDirectReadingOfOneMessage()
+        {
+            if (started)
+                reader.endDirectReading();
+        }
+        TDirectReadingOfOneMessage(const TDirectReadingOfOneMessage&) = delete;
+        TDirectReadingOfOneMessage& operator=(const TDirectReadingOfOneMessage&) = delete;
+
+        shared::TIODeviceReader& reader;
+        const bool started;
+    };
+
     std::shared_ptr<GameserverMessage> newServerMessageOnArena()
     {
         auto owner = std::make_shared<TServerMessageOnArena>();
@@ -149,6 +169,7 @@ TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
 
 std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::readServerMessage()
 {
+    const TDirectReadingOfOneMessage directReading(*m_deviceReader);
     const uint8_t opcode = m_deviceReader->readUInt8();
     auto message = newServerMessageOnArena();
     const TServerMessageReader::TReadFunction read = m_readers[opcode];
@@ -257,13 +278,17 @@ void TProtobufServerMessageTranslator::readMapArea(MapArea& area, const worldmap
     const int64_t ez = volume.extent.z;
     const int64_t fieldCount = ex >= 1 && ey >= 1 && ez >= 1 ? ex * ey * ez : 0;
     MapFields& fields = *area.mutable_field_data()->mutable_fields();
+    // The box is one of the client's own map windows, so its field count is small: one list of
+    // that size spares the list its repeated growing (skipped fields leave part of it unused).
+    fields.mutable_fields()->Reserve(static_cast<int>(fieldCount));
     const worldmap::TWorldMapCoordinate& corner = volume.highestTopLeftCoordinate;
     const bool aboveGround = m_mapPosition.z <= GroundFloor;
-    for (int64_t i = 0; i < fieldCount; ++i) {
+    // The field's place in the box, y fastest, then x, then the floor, kept up to date with i.
+    int64_t oy = 0;
+    int64_t ox = 0;
+    int64_t k = 0;
+    for (int64_t i = 0; i < fieldCount;) {
         MapField& field = *fields.add_fields();
-        const int64_t oy = i % ey;
-        const int64_t ox = (i / ey) % ex;
-        const int64_t k = (i / (ex * ey)) % ez;
         // Above ground the deepest floor comes first, underground the highest.
         const int64_t oz = aboveGround ? ez - 1 - k : k;
         // Each floor lies shifted by one field per floor of distance from the highest one.
@@ -272,11 +297,20 @@ void TProtobufServerMessageTranslator::readMapArea(MapArea& area, const worldmap
             static_cast<int32_t>(corner.x + ox + shift), static_cast<int32_t>(corner.y + oy + shift),
             static_cast<int32_t>(corner.z + oz));
         readMapField(field);
-        if (field.has_skip_count())
-            i += field.skip_count();
+        const int64_t step = 1 + (field.has_skip_count() ? int64_t { field.skip_count() } : 0);
+        i += step;
         // Reaching one past the last field is how a box often ends; beyond it is not.
-        if (i > fieldCount)
+        if (i > fieldCount + 1)
             throw std::runtime_error("Skip fields exceeds the number of fields to read");
+        oy += step;
+        if (oy >= ey) {
+            ox += oy / ey;
+            oy %= ey;
+            if (ox >= ex) {
+                k += ox / ex;
+                ox %= ex;
+            }
+        }
     }
 }
 

@@ -34,9 +34,10 @@ int TQSGScenegraphDrawCommandsNode::nodeKind(const QSGNode* node)
     return drawCommandNode ? drawCommandNode->kind() : IQSGScenegraphDrawCommandNode::KindForeign;
 }
 
-bool TQSGScenegraphDrawCommandsNode::synchronize(const std::unique_ptr<IScenegraphDrawCommand>& commands)
+TQSGScenegraphDrawCommandsNode::TSynchronizeResult TQSGScenegraphDrawCommandsNode::synchronize(
+    const std::unique_ptr<IScenegraphDrawCommand>& commands)
 {
-    m_needsUpdate = false;
+    m_result = {};
     if (commands) {
         QSGNode* current = nullptr;
         if (childCount() == 1)
@@ -50,7 +51,7 @@ bool TQSGScenegraphDrawCommandsNode::synchronize(const std::unique_ptr<IScenegra
     // A texture used in this frame stays referenced until the end of the next synchronisation.
     m_previousTextures.swap(m_currentTextures);
     m_currentTextures.clear();
-    return m_needsUpdate;
+    return m_result;
 }
 
 template<typename T>
@@ -72,7 +73,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
 {
     const int currentKind = current ? nodeKind(current) : IQSGScenegraphDrawCommandNode::KindForeign;
     if (command.getNeedsAnotherUpdate())
-        m_needsUpdate = true;
+        m_result.needsAnotherFrame = true;
 
     QSGNode* node = current;
     switch (command.getKind()) {
@@ -143,7 +144,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
         || currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite;
     const std::shared_ptr<renderer::TSpriteTexture> texture = textureForSprite(command);
     if (!texture) {
-        m_needsUpdate = true;
+        m_result.waitsForSpritesheet = true;
         if (!current)
             return nullptr;
         // Only the same picture may stay while its texture is missing; anything else would
@@ -155,7 +156,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
     }
     TQSGSpriteNode* sprite = nullptr;
     if (command.getHighlight() != renderer::TSpriteScenegraphDrawCommand::HighlightNone) {
-        m_needsUpdate = true;
+        m_result.needsAnotherFrame = true;
         if (currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite) {
             sprite = static_cast<TQSGSpriteNode*>(current);
             sprite->updateFromDrawCommand(command, texture);
@@ -173,7 +174,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
         sprite = place(parent, current, std::move(plain));
     }
     if (texture->isProvisional())
-        m_needsUpdate = true;
+        m_result.needsAnotherFrame = true;
     return sprite;
 }
 

@@ -2,7 +2,8 @@
 // The root of a renderer item's scene-graph nodes: during each synchronisation it walks the
 // frame's draw-command tree and its node tree side by side, position by position, reusing a
 // node where it has the command's class and taking others from per-class pools, and tells
-// whether the item must render once more (a texture not ready yet, a pulsing highlight).
+// whether the item must render the next frame too (a pulsing highlight) or wait until a
+// missing texture's spritesheet is stored.
 
 #include "renderer/TQSGColoredRectangleNode.h"
 #include "renderer/TQSGHighlightedSpriteNode.h"
@@ -31,8 +32,15 @@ public:
     explicit TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider* textureProvider);
     ~TQSGScenegraphDrawCommandsNode() override;
 
-    // True when the item must be updated again.
-    bool synchronize(const std::unique_ptr<renderer::IScenegraphDrawCommand>& commands);
+    struct TSynchronizeResult {
+        // A pulsing highlight, a provisional texture or a command that asks for it: the next
+        // frame must be drawn too.
+        bool needsAnotherFrame = false;
+        // A texture could not be made: no frame helps until a spritesheet is stored.
+        bool waitsForSpritesheet = false;
+    };
+
+    TSynchronizeResult synchronize(const std::unique_ptr<renderer::IScenegraphDrawCommand>& commands);
 
     // The kind of any node: 0 for one that stands for no draw command.
     static int nodeKind(const QSGNode* node);
@@ -48,7 +56,7 @@ private:
     void releaseChildren(QSGNode* parent, QSGNode* from);
     void releaseNode(QSGNode* node);
 
-    bool m_needsUpdate = false;
+    TSynchronizeResult m_result;
     renderer::TSpriteTextureProvider* m_textureProvider;
     TQSGNodePool<TQSGNodeWithChildren> m_withChildrenPool;
     TQSGNodePool<TQSGSpriteNode> m_spritePool;

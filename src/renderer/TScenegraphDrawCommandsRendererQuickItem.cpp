@@ -3,6 +3,7 @@
 #include "renderer/QmlContextProperties.h"
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
+#include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteTextureProvider.h"
 
 #include <QQmlContext>
@@ -25,9 +26,20 @@ renderer::TSpriteTextureProvider* TScenegraphDrawCommandsRendererQuickItem::text
         if (const QQmlEngine* engine = qmlEngine(this)) {
             m_textureProvider = qvariant_cast<renderer::TSpriteTextureProvider*>(
                 engine->rootContext()->contextProperty(spriteTextureProviderProperty));
+            if (m_textureProvider) {
+                // The resolver stores sheets on the GUI thread, where this item lives: a direct call.
+                connect(m_textureProvider->getSpriteResolver().get(), &sprites::TSpriteResolver::spritesheetStored,
+                    this, &TScenegraphDrawCommandsRendererQuickItem::onSpritesheetStored, Qt::UniqueConnection);
+            }
         }
     }
     return m_textureProvider.data();
+}
+
+void TScenegraphDrawCommandsRendererQuickItem::onSpritesheetStored()
+{
+    if (m_waitingForSpritesheet.exchange(false))
+        update();
 }
 
 QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -44,7 +56,10 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* oldN
         return nullptr;
     if (!root)
         root = new TQSGScenegraphDrawCommandsNode(provider);
-    if (root->synchronize(drawCommands()))
+    const TQSGScenegraphDrawCommandsNode::TSynchronizeResult result = root->synchronize(drawCommands());
+    // A sheet that never arrives must not keep a still picture rendering every frame.
+    m_waitingForSpritesheet = result.waitsForSpritesheet;
+    if (result.needsAnotherFrame)
         update();
     return root;
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <atomic>
 #include <memory>
 
 namespace quarn::renderer {
@@ -31,7 +32,12 @@ protected:
     renderer::TSpriteTextureProvider* textureProvider();
 
 private:
+    void onSpritesheetStored();
+
     QPointer<renderer::TSpriteTextureProvider> m_textureProvider;
+    // Set during synchronisation (on the render thread) when a texture could not be made;
+    // a stored spritesheet then asks for the next frame, and nothing else does.
+    std::atomic<bool> m_waitingForSpritesheet { false };
 };
 
 } // namespace quarn::qmlcomponents

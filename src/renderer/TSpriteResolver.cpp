@@ -56,6 +56,8 @@ TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> spriteshee
     connect(&m_retryTimer, &QTimer::timeout, this, &TSpriteResolver::runPendingPass);
     connect(m_spritesheetManager.get(), &TSpritesheetManager::spritesheetStored, this,
         &TSpriteResolver::onSpritesheetStored);
+    connect(m_spritesheetManager.get(), &TSpritesheetManager::spritesheetStored, this,
+        &TSpriteResolver::spritesheetStored);
 }
 
 TSpriteResolver::~TSpriteResolver() = default;

@@ -70,6 +70,8 @@ public:
 
 signals:
     void publishGameAction(const std::shared_ptr<quarn::input::IGameAction>& action);
+    // A spritesheet was stored or decoded: a picture that was not available may be now.
+    void spritesheetStored();
 
 public slots:
     // Takes sprite-resolve requests; every other game action is ignored.

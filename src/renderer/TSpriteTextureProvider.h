@@ -33,8 +33,10 @@ public:
     TSpriteTextureProvider(QQuickWindow* window, std::shared_ptr<sprites::TSpriteResolver> spriteResolver);
     ~TSpriteTextureProvider() override;
 
-    // Empty while the picture cannot be made yet; the caller asks again in a later frame.
+    // Empty while the picture cannot be made yet; the caller asks again once the resolver
+    // reports a stored spritesheet.
     std::shared_ptr<TSpriteTexture> getTexture(const sprites::ISpriteIdentifier& identifier);
+    const std::shared_ptr<sprites::TSpriteResolver>& getSpriteResolver() const { return m_spriteResolver; }
 
 public slots:
     void onBeforeRenderNewFrame();

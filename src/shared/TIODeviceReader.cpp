@@ -50,13 +50,21 @@ bool TIODeviceReader::open(QIODevice::OpenMode mode)
 
 void TIODeviceReader::close()
 {
+    endDirectReading();
     m_device->close();
 }
 
 template <typename T> T TIODeviceReader::readValue()
 {
-    ensureAvailable(sizeof(T));
     T value {};
+    if (m_directReading) {
+        if (m_directSize - m_directPosition < static_cast<qint64>(sizeof(T)))
+            throwNotAvailable(sizeof(T));
+        std::memcpy(&value, m_directData + m_directPosition, sizeof(T));
+        m_directPosition += static_cast<qint64>(sizeof(T));
+        return m_stream->byteOrder() == QDataStream::LittleEndian ? qFromLittleEndian(value) : qFromBigEndian(value);
+    }
+    ensureAvailable(sizeof(T));
     if (!m_buffer) {
         *m_stream >> value;
         return value;
@@ -134,6 +142,11 @@ QString TIODeviceReader::readString16()
 QByteArray TIODeviceReader::readBytes(quint32 count)
 {
     ensureAvailable(count);
+    if (m_directReading) {
+        QByteArray bytes(m_directData + m_directPosition, static_cast<int>(count));
+        m_directPosition += count;
+        return bytes;
+    }
     QByteArray bytes(static_cast<int>(count), Qt::Uninitialized);
     if (count > 0)
         m_stream->readRawData(bytes.data(), static_cast<int>(count));
@@ -143,6 +156,8 @@ QByteArray TIODeviceReader::readBytes(quint32 count)
 QByteArray TIODeviceReader::peekBytes(quint32 count)
 {
     ensureAvailable(count);
+    if (m_directReading)
+        return QByteArray(m_directData + m_directPosition, static_cast<int>(count));
     return m_device->peek(static_cast<qint64>(count));
 }
 
@@ -160,6 +175,8 @@ double TIODeviceReader::readDouble()
 
 qint64 TIODeviceReader::bytesAvailable() const
 {
+    if (m_directReading)
+        return m_directSize - m_directPosition;
     return m_device->bytesAvailable();
 }
 
@@ -167,6 +184,8 @@ bool TIODeviceReader::hasBytesAvailable(quint32 count) const
 {
     // A device with positions (the in-memory message stream, a file) knows exactly what is
     // left, which spares every read a trial read of its bytes.
+    if (m_directReading)
+        return m_directSize - m_directPosition >= count;
     if (m_buffer)
         return m_buffer->isReadable() && m_buffer->data().size() - m_buffer->pos() >= count;
     if (!m_device->isSequential())
@@ -178,7 +197,12 @@ bool TIODeviceReader::hasBytesAvailable(quint32 count) const
 
 bool TIODeviceReader::seek(quint32 position)
 {
-    return m_device->seek(position);
+    if (!m_directReading)
+        return m_device->seek(position);
+    // The buffer decides, as for any seek (a writable one grows when sought past its end).
+    const bool sought = m_buffer->seek(position);
+    reloadDirectReading();
+    return sought;
 }
 
 void TIODeviceReader::skipTo(quint32 position)
@@ -191,6 +215,8 @@ void TIODeviceReader::skipTo(quint32 position)
 
 qint64 TIODeviceReader::pos() const
 {
+    if (m_directReading)
+        return m_directPosition;
     return m_device->pos();
 }
 
@@ -204,8 +230,38 @@ void TIODeviceReader::ensureAvailable(quint32 count) const
     if (m_socket && m_socket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
     if (!hasBytesAvailable(count))
-        throw std::runtime_error(
-            QString("not enough bytes (%1) available at position %2").arg(count).arg(pos()).toStdString());
+        throwNotAvailable(count);
+}
+
+void TIODeviceReader::throwNotAvailable(quint32 count) const
+{
+    throw std::runtime_error(
+        QString("not enough bytes (%1) available at position %2").arg(count).arg(pos()).toStdString());
+}
+
+bool TIODeviceReader::beginDirectReading()
+{
+    if (m_directReading || !m_buffer || !m_buffer->isReadable())
+        return false;
+    m_directReading = true;
+    reloadDirectReading();
+    return true;
+}
+
+void TIODeviceReader::reloadDirectReading()
+{
+    const QByteArray& bytes = m_buffer->data();
+    m_directData = bytes.constData();
+    m_directSize = bytes.size();
+    m_directPosition = m_buffer->pos();
+}
+
+void TIODeviceReader::endDirectReading()
+{
+    if (!m_directReading)
+        return;
+    m_directReading = false;
+    m_buffer->seek(m_directPosition);
 }
 
 } // namespace quarn::shared

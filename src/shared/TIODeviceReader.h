@@ -51,8 +51,18 @@ public:
     // Throws std::runtime_error when `count` bytes cannot be read now.
     virtual void ensureAvailable(quint32 count) const;
 
+    // While on, reads from an in-memory buffer take its bytes in place behind a position of the
+    // reader's own, without a device call per value; turning it off hands the position back to
+    // the buffer. The buffer must not change meanwhile. Returns false, and does nothing, when the
+    // device is no readable buffer or direct reading is already on.
+    bool beginDirectReading();
+    void endDirectReading();
+
 private:
     template <typename T> T readValue();
+    [[noreturn]] void throwNotAvailable(quint32 count) const;
+    // Takes the buffer's bytes and position again after a device call.
+    void reloadDirectReading();
 
     std::shared_ptr<QIODevice> m_device;
     std::shared_ptr<QDataStream> m_stream;
@@ -61,6 +71,10 @@ private:
     // The device when it is an in-memory buffer (the message stream): its bytes are read in place.
     QBuffer* m_buffer;
     bool m_openedHere = false;
+    bool m_directReading = false;
+    const char* m_directData = nullptr;
+    qint64 m_directSize = 0;
+    qint64 m_directPosition = 0;
 };
 
 } // namespace quarn::shared

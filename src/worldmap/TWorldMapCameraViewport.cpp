@@ -102,17 +102,22 @@ void TWorldMapCameraViewport::setSize(const QSize& size)
     emit viewportChanged();
 }
 
-void TWorldMapCameraViewport::setAdditionalColumns(int32_t left, int32_t right)
+void TWorldMapCameraViewport::setScaleFactor(float scaleFactor)
 {
-    m_additionalColumnsLeft = left;
-    m_additionalColumnsRight = right;
+    if (scaleFactor == m_scaleFactor)
+        return;
+    m_scaleFactor = scaleFactor;
+    updateTransformationMatrix();
     emit viewportChanged();
 }
 
-void TWorldMapCameraViewport::setAdditionalRows(int32_t top, int32_t bottom)
+void TWorldMapCameraViewport::setAdditionalColumnsAndRows(
+    int32_t columnsLeft, int32_t columnsRight, int32_t rowsTop, int32_t rowsBottom)
 {
-    m_additionalRowsTop = top;
-    m_additionalRowsBottom = bottom;
+    m_additionalColumnsLeft = columnsLeft;
+    m_additionalColumnsRight = columnsRight;
+    m_additionalRowsTop = rowsTop;
+    m_additionalRowsBottom = rowsBottom;
     emit viewportChanged();
 }
 

@@ -28,14 +28,16 @@ public:
     TWorldMapCuboid getVisibleVolume() const;
 
     float getScaleFactor() const { return m_scaleFactor; }
+    // A new scale rebuilds the matrix around the same centre.
+    void setScaleFactor(float scaleFactor);
     QSize getSize() const { return m_size; }
     void setSize(const QSize& size);
     const QMatrix4x4& getTransformationMatrix() const { return m_transformationMatrix; }
     TWorldMapSubfieldCoordinate getCenter() const { return m_center; }
     int32_t getTopLayer() const { return m_topLayer; }
     int32_t getBottomLayer() const { return m_bottomLayer; }
-    void setAdditionalColumns(int32_t left, int32_t right);
-    void setAdditionalRows(int32_t top, int32_t bottom);
+    // Fields beyond the item's edges that count as visible; the matrix stays as it is.
+    void setAdditionalColumnsAndRows(int32_t columnsLeft, int32_t columnsRight, int32_t rowsTop, int32_t rowsBottom);
 
 signals:
     void viewportChanged();

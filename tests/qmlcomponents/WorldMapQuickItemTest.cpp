@@ -147,17 +147,19 @@ TEST(WorldMapQuickItem, WithoutATextureProviderNothingIsDrawn)
     bare.hide();
 }
 
-TEST(WorldMapQuickItem, AMissingTextureAsksForAFrameUntilItArrives)
+TEST(WorldMapQuickItem, AMissingTextureWaitsForAStoredSpritesheetWithoutFrames)
 {
     TWorldMapTestScene world;
     world.frame();
     world.scene.resolver->withholding = true;
     world.paint();
     const int first = world.map->synchronisations;
-    EXPECT_TRUE(testsupport::waitUntil([&] { return world.map->synchronisations >= first + 3; }, 2000))
-        << "every frame without its textures asks for the next one";
+    EXPECT_FALSE(testsupport::waitUntil([&] { return world.map->synchronisations > first; }, 300))
+        << "a still map whose sheets do not come must not render every frame";
 
     world.scene.resolver->withholding = false;
+    world.scene.storeUndecodedSheet();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return world.map->synchronisations > first; }));
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const int now = world.map->synchronisations;
         return !testsupport::waitUntil([&] { return world.map->synchronisations > now; }, 250);

@@ -8,6 +8,7 @@
 #include "renderer/TOpacityScenegraphDrawCommand.h"
 #include "renderer/TQSGHighlightedSpriteNode.h"
 #include "renderer/TSpriteTexture.h"
+#include "support/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -113,9 +114,11 @@ TEST_F(NodeTreeReconciliation, FrameSequences)
                 { [] { return group(list(highlighted(1, 1))); }, "1[5]", true },
                 { [] { return group(list(highlighted(1, 0))); }, "1[4]", false, EReuse::OnlyEarlierNodes },
                 { [] { return group(list(highlighted(1, 2))); }, "1[5]", true, EReuse::OnlyEarlierNodes } } },
-        { "a missing texture at a fresh position adds no node",
+        { "a missing texture at a fresh position adds no node and waits without frames",
             { { [] { return group(list(TRendererTestScene::undecodedSprite(), TRendererTestScene::sprite(2))); }, "1[4]",
-                true } } },
+                false } } },
+        { "a pulsing highlight beside a missing texture still asks for frames",
+            { { [] { return group(list(TRendererTestScene::undecodedSprite(), highlighted(2, 1))); }, "1[5]", true } } },
         { "a provisional texture is drawn and asks for another frame",
             { { [] { return group(list(TRendererTestScene::provisionalSprite())); }, "1[4]", true } } },
         { "a camera and an opacity group keep their nodes when unchanged",
@@ -209,8 +212,29 @@ TEST_F(NodeTreeReconciliation, ASpriteWithoutTextureDoesNotLeaveAnotherSpriteOnS
     ASSERT_EQ(scene.grab().pixelColor(20, 20), TRendererTestScene::spriteColor(9));
 
     const TSynchronisation missing = scene.show(group(list(TRendererTestScene::undecodedSprite(10, 10))));
-    EXPECT_TRUE(missing.needsUpdate);
+    EXPECT_FALSE(missing.needsUpdate);
     EXPECT_EQ(scene.grab().pixelColor(20, 20), QColor(Qt::white));
+}
+
+TEST_F(NodeTreeReconciliation, AMissingTextureIsAskedForAgainOnceASpritesheetIsStored)
+{
+    TRendererTestScene scene;
+    const TSynchronisation missing = scene.show(group(list(TRendererTestScene::undecodedSprite(10, 10))));
+    ASSERT_FALSE(missing.needsUpdate) << "a sheet that does not come must not keep the item rendering";
+    EXPECT_EQ(missing.shape, "1");
+
+    // The sheet arrives: the item takes one more look and draws the sprite.
+    const size_t before = scene.item->synchronisations.size();
+    scene.storeUndecodedSheet();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return scene.item->synchronisations.size() > before; }));
+    EXPECT_EQ(scene.item->synchronisations.back().shape, "1[4]");
+    EXPECT_EQ(scene.grab().pixelColor(20, 20), TRendererTestScene::spriteColor(TRendererTestScene::firstSprite));
+    // Drawn at last, the still picture asks for nothing more.
+    EXPECT_FALSE(testsupport::waitUntil([&] { return scene.item->synchronisations.size() > before + 1; }, 250));
+
+    // A stored sheet while nothing waits does not make the item render.
+    scene.storeUndecodedSheet();
+    EXPECT_FALSE(testsupport::waitUntil([&] { return scene.item->synchronisations.size() > before + 1; }, 250));
 }
 
 TEST_F(NodeTreeReconciliation, OnlyTheSamePictureStaysWhileItsTextureIsMissing)
@@ -224,12 +248,12 @@ TEST_F(NodeTreeReconciliation, OnlyTheSamePictureStaysWhileItsTextureIsMissing)
         command->getSpriteIdentifier().clone()));
 
     const TSynchronisation same = scene.show(group(list(TRendererTestScene::sprite(9, 10, 10))));
-    EXPECT_TRUE(same.needsUpdate);
+    EXPECT_FALSE(same.needsUpdate);
     EXPECT_EQ(same.nodes, shown.nodes);
     EXPECT_EQ(scene.grab().pixelColor(20, 20), TRendererTestScene::spriteColor(9));
 
     const TSynchronisation other = scene.show(group(list(TRendererTestScene::sprite(10, 10, 10))));
-    EXPECT_TRUE(other.needsUpdate);
+    EXPECT_FALSE(other.needsUpdate);
     EXPECT_EQ(other.shape, "1[1]") << "an empty group holds the place";
     EXPECT_EQ(scene.grab().pixelColor(20, 20), QColor(Qt::white));
 }

@@ -193,6 +193,12 @@ TSynchronisation TRendererTestScene::show(std::unique_ptr<renderer::IScenegraphD
     return taken;
 }
 
+void TRendererTestScene::storeUndecodedSheet()
+{
+    spritesheetManager->storeDecompressedSpritesheet(undecodedSheet,
+        std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(syntheticSheet(firstSprite))));
+}
+
 QImage TRendererTestScene::grab()
 {
     // The offscreen platform's backing store cannot hand out its picture through the window; its screen can.

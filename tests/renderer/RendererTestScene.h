@@ -79,6 +79,8 @@ public:
 
     // Hands the item a new tree and returns the synchronisation that took it.
     TSynchronisation show(std::unique_ptr<renderer::IScenegraphDrawCommand> tree);
+    // The sheet of `undecodedSprite` arrives at last, holding the sprites of "sheet-a.bmp".
+    void storeUndecodedSheet();
     QImage grab();
 
     QQuickView view;

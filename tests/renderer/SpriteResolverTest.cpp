@@ -23,6 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+
+// The resources cannot be dropped from inside a namespace.
+static void dropBaseplateStripResources()
+{
+    Q_CLEANUP_RESOURCE(iconstrips);
+}
 
 namespace quarn::sprites::tests {
 namespace {
@@ -201,6 +208,21 @@ TEST_F(SpriteResolver, BaseplatesWrapAroundTheStripAndAreMadeOnce)
     EXPECT_NE(first, second);
     EXPECT_EQ(first->getImage().size(), QSize(32, 32));
     EXPECT_EQ(second->getImage().pixel(0, 0), strip.pixel(32, 0));
+}
+
+TEST_F(SpriteResolver, ABaseplateStripThatFailedToLoadGivesEmptyPlates)
+{
+    // The strip is read once per process: the child starts afresh, so it is read after the drop.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            dropBaseplateStripResources();
+            const auto plate = resolver.resolveSprite(appearances::TWorldmapHighlightBaseplateSpriteInfo(5));
+            std::_Exit(plate && plate->getImage().isNull() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(SpriteResolver, ImageResourcesAreCutFromTheirImageAndAnUnreadableOneIsEmpty)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using quarn::shared::TIODeviceReader;
 
@@ -106,6 +108,61 @@ TEST(TIODeviceReader, ShortReadThrowsAndConsumesNothing)
     EXPECT_EQ(f.reader.pos(), 1);
     EXPECT_EQ(f.reader.readBytes(3), bytes({ 1, 2, 3 }));
     EXPECT_THROW(f.reader.readString8(), std::runtime_error);
+}
+
+TEST(TIODeviceReader, DirectReadingReadsAsTheDeviceDoesAndHandsThePositionBack)
+{
+    const QByteArray data = bytes({ 0x09, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 3, 'a', 0, 'b', 0xC4, 0x02, 0x55, 0xF0,
+        0x0D, 0x00, 0x80, 0x7F, 0x01 });
+    const auto readAll = [](TIODeviceReader& reader) {
+        std::vector<qint64> values;
+        values.push_back(reader.readUInt8());
+        values.push_back(reader.peekUInt8());
+        values.push_back(reader.readUInt16());
+        values.push_back(reader.readInt32());
+        values.push_back(reader.readString8().size());
+        values.push_back(reader.readBytes(2).at(1));
+        values.push_back(reader.pos());
+        values.push_back(reader.bytesAvailable());
+        values.push_back(static_cast<qint64>(reader.readDouble() * 10));
+        return values;
+    };
+    TReaderOnBytes plain(data);
+    TReaderOnBytes direct(data);
+    ASSERT_TRUE(direct.reader.beginDirectReading());
+    EXPECT_FALSE(direct.reader.beginDirectReading()) << "already on";
+    EXPECT_EQ(readAll(direct.reader), readAll(plain.reader));
+    // The buffer's own position stays put until direct reading ends.
+    EXPECT_EQ(direct.buffer->pos(), 0);
+    EXPECT_EQ(direct.reader.pos(), plain.reader.pos());
+
+    // A short read throws the device's text and consumes nothing; what was read stays read.
+    try {
+        direct.reader.readUInt32();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+            "not enough bytes (4) available at position " + std::to_string(plain.reader.pos()));
+    }
+    EXPECT_TRUE(direct.reader.seek(1));
+    EXPECT_EQ(direct.reader.readUInt16(), 0x1234);
+    direct.reader.endDirectReading();
+    EXPECT_EQ(direct.buffer->pos(), 3);
+    EXPECT_EQ(direct.reader.readUInt8(), 0x78);
+
+    // Only a readable in-memory buffer is read in place.
+    auto closed = std::make_shared<QBuffer>();
+    TIODeviceReader onClosed(QDataStream::LittleEndian, closed);
+    EXPECT_FALSE(onClosed.beginDirectReading());
+    QTemporaryDir directory;
+    auto file = std::make_shared<QFile>(directory.filePath(QStringLiteral("bytes")));
+    ASSERT_TRUE(file->open(QIODevice::WriteOnly));
+    file->write(data);
+    file->close();
+    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+    TIODeviceReader onFile(QDataStream::LittleEndian, file);
+    EXPECT_FALSE(onFile.beginDirectReading());
+    EXPECT_EQ(onFile.readUInt8(), 0x09);
 }
 
 TEST(TIODeviceReader, PeekZeroReadsAndSkips)

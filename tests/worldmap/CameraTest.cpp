@@ -229,8 +229,7 @@ TEST(WorldMapCameraViewportTest, VisibleVolume)
     EXPECT_EQ(volume.extent.y, 10);
     EXPECT_EQ(volume.extent.z, 1);
 
-    viewport.setAdditionalColumns(1, 2);
-    viewport.setAdditionalRows(3, 4);
+    viewport.setAdditionalColumnsAndRows(1, 2, 3, 4);
     viewport.setCenterSubfieldCoordinate({ 3210, 3200, 7 });
     volume = viewport.getVisibleVolume();
     EXPECT_EQ(volume.highestTopLeftCoordinate, TWorldMapCoordinate(94, 92, 7));
