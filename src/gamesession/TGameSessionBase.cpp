@@ -12,8 +12,8 @@
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/TCooldownStorage.h"
-#include "game/TNextFrameUpdater.h"
 #include "game/TGameActionRouter.h"
+#include "game/TNextFrameUpdater.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumProtocolMessageHandler.h"
@@ -23,6 +23,12 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionSetTactics.h"
+#include "input/gameplay/TGatherAllGameActionHandler.h"
+#include "input/gameplay/TGatherAllProtocolMessageHandler.h"
+#include "input/gameplay/TGenericChatGameActionProvider.h"
+#include "input/gameplay/TGenericGameActionHandler.h"
+#include "input/gameplay/TGenericObjectGameActionProvider.h"
+#include "input/gameplay/TUseWithGameActionHandler.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapPicker.h"
@@ -244,6 +250,11 @@ std::shared_ptr<protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMe
     return m_pProtocolMessageQueue;
 }
 
+std::shared_ptr<input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
+{
+    return m_pGenericGameActionHandler;
+}
+
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
 {
     m_pPlayerCreature = pPlayer;
@@ -346,6 +357,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<protocol::TGameActionContextHelper>());
     m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
     m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
+    m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+        std::make_shared<protocol::TGameActionContextHelper>());
 
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
         &IGameSession::worldEntered);
@@ -373,7 +386,16 @@ void TGameSessionBase::createSoundProviders()
 
 void TGameSessionBase::createGameActionHandlers()
 {
+    m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>();
+    m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider);
+    // One helper for every handler that turns action contexts into request fields.
+    const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
+    m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(pContextHelper);
+    m_pGatherAllGameActionHandler
+        = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
 }
 
 void TGameSessionBase::connectProtocolMessageQueue()
@@ -541,22 +563,32 @@ void TGameSessionBase::connectGameActions()
     // in the order they are connected here.
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
         &TPlayerGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
+        &input::TGenericGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
+        &input::TUseWithGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGatherAllGameActionHandler.get(),
+        &input::TGatherAllGameActionHandler::handleGameAction, Qt::DirectConnection);
 
+    connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pUseWithGameActionHandler.get(), &input::TUseWithGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pCharacterConfigurationManager.get(), &config::TCharacterConfigurationManager::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pScreenshotProtocolMessageHandler.get(),
+        &screenshot::TScreenshotProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
         &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,
-        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
-    connect(m_pScreenshotProtocolMessageHandler.get(),
-        &screenshot::TScreenshotProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

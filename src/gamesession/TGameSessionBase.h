@@ -24,7 +24,7 @@ class TQuarnUrlTools;
 namespace quarn::sound {
 class TObjectSoundController;
 class TSoundController;
-}
+} // namespace quarn::sound
 namespace quarn::creatures {
 class TCreatureProtocolMessageHandler;
 }
@@ -32,10 +32,17 @@ namespace quarn::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 } // namespace quarn::effects
+namespace quarn::input {
+class TGatherAllGameActionHandler;
+class TGatherAllProtocolMessageHandler;
+class TGenericChatGameActionProvider;
+class TGenericObjectGameActionProvider;
+class TUseWithGameActionHandler;
+} // namespace quarn::input
 namespace quarn::worldmap {
 class TNextFrameUpdater;
 class TWorldmapProtocolMessageHandler;
-}
+} // namespace quarn::worldmap
 
 namespace quarn::game {
 
@@ -112,6 +119,7 @@ public:
     TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
     uint32_t getFrameCount() const override { return m_frameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+    std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override;
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
 
 public slots:
@@ -199,6 +207,12 @@ protected:
     uint32_t m_frameCount = 0;
     std::shared_ptr<shared::TQuarnClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+    std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
+    std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
+    std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
+    std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
+    std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
 
 private:
     // The one connection the session cuts itself: the end of the login ramp-up.

@@ -10,6 +10,9 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "input/gameplay/TGatherAllProtocolMessageHandler.h"
+#include "input/gameplay/TGenericGameActionHandler.h"
+#include "input/gameplay/TUseWithGameActionHandler.h"
 #include "network/TClientMessageSender.h"
 #include "network/TDualConnectionInfo.h"
 #include "network/TGameserverDualConnection.h"
@@ -213,6 +216,25 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     connect(quality, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, this,
         &IGameSession::pingTimeoutRecovered);
 
+    using input::TGenericGameActionHandler;
+    TGenericGameActionHandler* generic = m_pGenericGameActionHandler.get();
+    connect(
+        generic, &TGenericGameActionHandler::sendToggleWrapState, queue, &TProtocolMessageQueue::sendToggleWrapState);
+    connect(generic, &TGenericGameActionHandler::sendTurnObject, queue, &TProtocolMessageQueue::sendTurnObject);
+    connect(generic, &TGenericGameActionHandler::sendConfigureShowOffSocket, queue,
+        &TProtocolMessageQueue::sendConfigureShowOffSocket);
+    connect(generic, &TGenericGameActionHandler::sendUseObject, queue, &TProtocolMessageQueue::sendUseObject);
+    connect(generic, &TGenericGameActionHandler::sendLook, queue, &TProtocolMessageQueue::sendLook);
+    connect(generic, &TGenericGameActionHandler::sendBrowseField, queue, &TProtocolMessageQueue::sendBrowseField);
+    connect(generic, &TGenericGameActionHandler::sendMoveObject, queue, &TProtocolMessageQueue::sendMoveObject);
+    connect(generic, &TGenericGameActionHandler::sendQuitGame, queue, &TProtocolMessageQueue::sendQuitGame);
+    connect(generic, &TGenericGameActionHandler::sendThankYou, queue, &TProtocolMessageQueue::sendThankYou);
+    connect(generic, &TGenericGameActionHandler::sendRequestResourceBalance, queue,
+        &TProtocolMessageQueue::sendRequestResourceBalance);
+    connect(generic, &TGenericGameActionHandler::sendTeleport, queue, &TProtocolMessageQueue::sendTeleport);
+    connect(generic, &TGenericGameActionHandler::showCharacterSelectionDialog, this,
+        &IGameSession::showCharacterSelectionDialog);
+
     TPlayerGameActionHandler* playerActions = m_pPlayerGameActionHandler.get();
     connect(playerActions, &TPlayerGameActionHandler::sendMount, queue, &TProtocolMessageQueue::sendMount);
     connect(playerActions, &TPlayerGameActionHandler::sendGetOutfit, queue, &TProtocolMessageQueue::sendGetOutfit);
@@ -225,6 +247,11 @@ void TGameserverGameSession::connectProtocolMessageQueue()
         &TProtocolMessageQueue::sendSetHirelingName);
     connect(playerActions, &TPlayerGameActionHandler::sendSetTactics, queue, &TProtocolMessageQueue::sendSetTactics);
 
+    using input::TUseWithGameActionHandler;
+    TUseWithGameActionHandler* useWith = m_pUseWithGameActionHandler.get();
+    connect(useWith, &TUseWithGameActionHandler::sendUseTwoObjects, queue, &TProtocolMessageQueue::sendUseTwoObjects);
+    connect(useWith, &TUseWithGameActionHandler::sendUseOnCreature, queue, &TProtocolMessageQueue::sendUseOnCreature);
+
     connect(queue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
 
@@ -236,6 +263,8 @@ void TGameserverGameSession::connectProtocolMessageQueue()
         &TProtocolMessageQueue::sendGetTextForReport);
     connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
         queue, &TProtocolMessageQueue::sendBugReport);
+    connect(m_pGatherAllProtocolMessageHandler.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll, queue,
+        &TProtocolMessageQueue::sendGatherAll);
 }
 
 void TGameserverGameSession::shutdown()

@@ -6,7 +6,6 @@
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/IGameSession.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionPlayerMovementIntent.h"
@@ -26,12 +25,6 @@ namespace {
 
 constexpr uint32_t providerPlayerId = 0x10000001;
 const worldmap::TWorldMapCoordinate providerField { 32050, 31700, 7 };
-
-class TProviderGameSession : public game::IGameSession {
-public:
-    std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override { return storage; }
-    std::shared_ptr<creatures::TCreatureStorage> storage = std::make_shared<creatures::TCreatureStorage>();
-};
 
 std::vector<int32_t> providerTypes(const TGameActionList& actions)
 {
@@ -54,7 +47,7 @@ class ObjectProviderTest : public ::testing::Test {
 protected:
     ObjectProviderTest()
     {
-        session->storage->setPlayerId(providerPlayerId);
+        storage->setPlayerId(providerPlayerId);
         savedSpecialIds = appearances::specialMeaningAppearanceIds;
     }
     ~ObjectProviderTest() override { appearances::specialMeaningAppearanceIds = savedSpecialIds; }
@@ -89,7 +82,7 @@ protected:
 
     std::shared_ptr<creatures::TCreature> creature(uint32_t id, uint8_t creatureType, const QString& name)
     {
-        auto created = session->storage->createCreature(id);
+        auto created = storage->createCreature(id);
         created->setCreatureType(creatureType);
         created->setName(name);
         return created;
@@ -106,8 +99,8 @@ protected:
 
     appearances::TSpecialMeaningAppearanceIds savedSpecialIds;
     std::vector<std::unique_ptr<appearances::TAppearanceType>> types;
-    std::shared_ptr<TProviderGameSession> session = std::make_shared<TProviderGameSession>();
-    TGenericObjectGameActionProvider provider { session, std::make_shared<TGenericChatGameActionProvider>() };
+    std::shared_ptr<creatures::TCreatureStorage> storage = std::make_shared<creatures::TCreatureStorage>();
+    TGenericObjectGameActionProvider provider { storage, std::make_shared<TGenericChatGameActionProvider>() };
 };
 
 } // namespace
@@ -234,7 +227,7 @@ TEST_F(ObjectProviderTest, OwnCharacterIsNeverAttackedOrMessaged)
     const TGameActionList actions = creatureActions(providerPlayerId);
     EXPECT_EQ(providerTypes(actions), (std::vector<int32_t> { 102, 64, 82, 38, 78, 10, 198, 37 }));
     EXPECT_EQ(smartClickTarget(actions), 10);
-    session->storage->getCreature(providerPlayerId)->setMounted(1);
+    storage->getCreature(providerPlayerId)->setMounted(1);
     EXPECT_EQ(providerTypes(creatureActions(providerPlayerId))[1], 65);
 }
 
@@ -250,12 +243,12 @@ TEST_F(ObjectProviderTest, CreatureListsByKind)
     EXPECT_EQ(providerTypes(player), (std::vector<int32_t> { 33, 35, 44, 149, 123, 150, 38, 78, 10, 198, 37 }));
     EXPECT_EQ(smartClickTarget(player), 33);
 
-    session->storage->setAttackedCreature(0x40000003);
+    storage->setAttackedCreature(0x40000003);
     const TGameActionList attacked = creatureActions(0x40000003);
     EXPECT_EQ(providerTypes(attacked), (std::vector<int32_t> { 34, 35, 38, 78, 10, 198, 37 }));
     EXPECT_EQ(smartClickTarget(attacked), 34);
-    session->storage->setAttackedCreature(0);
-    session->storage->setFollowedCreature(0x40000003);
+    storage->setAttackedCreature(0);
+    storage->setFollowedCreature(0x40000003);
     EXPECT_EQ(providerTypes(creatureActions(0x40000003)), (std::vector<int32_t> { 33, 36, 38, 78, 10, 198, 37 }));
 
     const TGameActionList npc = creatureActions(0x80000004);

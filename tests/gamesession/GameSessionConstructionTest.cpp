@@ -7,6 +7,7 @@
 #include "effects/TEffectStorage.h"
 #include "game/SpellTable.h"
 #include "game/TGameActionRouter.h"
+#include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapCamera.h"
@@ -190,7 +191,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                     false },
                 { 39, "TExaltationProtocolMessageHandler", heldByGetter(&S::getExaltationProtocolMessageHandler),
                     false },
-                { 40, "TGatherAllProtocolMessageHandler", {}, false },
+                { 40, "TGatherAllProtocolMessageHandler", heldByGetter(&S::gatherAllProtocolHandler), true },
                 { 41, "TSkillWheelProtocolMessageHandler", heldByGetter(&S::getSkillWheelProtocolMessageHandler),
                     false },
             } },
@@ -214,21 +215,21 @@ std::vector<TSessionHookTable> sessionHookTables()
         // Step 10's context helper is made only for the handlers that share it.
         { "createGameActionHandlers",
             {
-                { 1, "TGenericChatGameActionProvider", {}, false },
+                { 1, "TGenericChatGameActionProvider", heldByGetter(&S::genericChatProvider), true },
                 { 2, "TPartyGameActionProvider", {}, false },
                 { 3, "TInspectPlayerGameActionProvider", {}, false },
-                { 4, "TGenericObjectGameActionProvider", {}, false },
+                { 4, "TGenericObjectGameActionProvider", heldByGetter(&S::genericObjectProvider), true },
                 { 5, "TBattleListGameActionProvider", heldByGetter(&S::getBattleListGameActionProvider), false },
                 { 6, "TWorldMapGameActionProvider", heldByGetter(&S::getWorldMapGameActionProvider), false },
                 { 7, "TContainerGameActionProvider", heldByGetter(&S::getContainerGameActionProvider), false },
                 { 8, "TChatGameActionProvider", heldByGetter(&S::getChatGameActionProvider), false },
                 { 9, "TVipWidgetGameActionProvider", heldByGetter(&S::getVipWidgetGameActionProvider), false },
-                { 11, "TGenericGameActionHandler", heldByGetter(&S::getGenericGameActionHandler), false },
+                { 11, "TGenericGameActionHandler", heldByGetter(&S::getGenericGameActionHandler), true },
                 { 12, "TCreaturesGameActionHandler", {}, false },
                 { 13, "TPlayerGameActionHandler", heldByGetter(&S::playerGameActionHandler), true },
                 { 14, "TContainerGameActionHandler", {}, false },
                 { 15, "TWorldMapGameActionHandler", {}, false },
-                { 16, "TUseWithGameActionHandler", {}, false },
+                { 16, "TUseWithGameActionHandler", heldByGetter(&S::useWithHandler), true },
                 { 17, "TChatGameActionHandler", {}, false },
                 { 18, "TVipGameActionHandler", {}, false },
                 { 19, "TPlayerTradeGameActionHandler", {}, false },
@@ -241,7 +242,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 26, "TExivaOptionsGameActionHandler", {}, false },
                 { 27, "TMarketGameActionHandler", {}, false },
                 { 28, "TExaltationGameActionHandler", {}, false },
-                { 29, "TGatherAllGameActionHandler", {}, false },
+                { 29, "TGatherAllGameActionHandler", heldByGetter(&S::gatherAllHandler), true },
                 { 30, "TSkillWheelGameActionHandler", heldByGetter(&S::getSkillWheelGameActionHandler), false },
             } },
     };
@@ -296,6 +297,27 @@ TEST_F(GameSessionConstruction, ANewSessionStartsWithTheDefaultsOfItsState)
     EXPECT_EQ(session->getClockService(), environment.clock);
     EXPECT_EQ(session->getSpellInfoStorage(), &environment.spellInfoStorage);
     EXPECT_EQ(session->getCurrentTimestamp().count(), 5000);
+}
+
+TEST_F(GameSessionConstruction, ADroppedSessionIsReleasedWithEverythingItMade)
+{
+    std::weak_ptr<TTestGameSession> released;
+    std::weak_ptr<input::TGenericObjectGameActionProvider> provider;
+    {
+        const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+        released = session;
+        provider = session->genericObjectProvider();
+    }
+    EXPECT_TRUE(released.expired()) << "nothing the session made keeps the session alive";
+    EXPECT_TRUE(provider.expired());
+}
+
+TEST_F(GameSessionConstruction, TheObjectProviderListsTheCreaturesOfTheSessionsStorage)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    const std::shared_ptr<creatures::TCreature> creature = session->getCreatureStorage()->createCreature(0x40000007);
+
+    EXPECT_EQ(session->genericObjectProvider()->findCreature(0x40000007), creature);
 }
 
 TEST_F(GameSessionConstruction, TheEffectLimitIsCappedAt800)

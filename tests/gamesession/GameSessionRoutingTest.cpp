@@ -10,7 +10,15 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "input/TGameActionGatherAll.h"
+#include "input/TGameActionLook.h"
 #include "input/TGameActionSimple.h"
+#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameplay/TGatherAllGameActionHandler.h"
+#include "input/gameplay/TGatherAllProtocolMessageHandler.h"
+#include "input/gameplay/TGenericGameActionHandler.h"
+#include "input/gameplay/TUseWithGameActionHandler.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_dialogs.pb.h"
@@ -344,21 +352,31 @@ TEST_F(GameSessionRouting, EnteringTheWorldSendsTheInspectionSettingReadWhenTheS
     }
 }
 
-TEST_F(GameSessionRouting, ThePlayerObjectsAreJoinedToTheSessionsBus)
+TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
     TInternalGameActionRouter* bus = session->getGameActionRouter()->getInternalRouter();
     const QMetaMethod busInput = QMetaMethod::fromSignal(&TInternalGameActionRouter::publishGameActionInternal);
 
-    EXPECT_TRUE(QObject::disconnect(bus, busInput, session->playerGameActionHandler().get(), QMetaMethod()))
-        << "consumer";
+    const std::vector<std::pair<QString, QObject*>> consumers {
+        { "TPlayerGameActionHandler", session->playerGameActionHandler().get() },
+        { "TGenericGameActionHandler", session->getGenericGameActionHandler().get() },
+        { "TUseWithGameActionHandler", session->useWithHandler().get() },
+        { "TGatherAllGameActionHandler", session->gatherAllHandler().get() },
+    };
+    for (const auto& [className, consumer] : consumers) {
+        SCOPED_TRACE(className.toStdString());
+        EXPECT_TRUE(QObject::disconnect(bus, busInput, consumer, QMetaMethod())) << "consumer";
+    }
     const std::vector<std::pair<QString, QObject*>> producers {
+        { "TGenericGameActionHandler", session->getGenericGameActionHandler().get() },
+        { "TUseWithGameActionHandler", session->useWithHandler().get() },
         { "TPlayerGameActionHandler", session->playerGameActionHandler().get() },
         { "TPlayerProtocolMessageHandler", session->getPlayerProtocolMessageHandler().get() },
         { "TCharacterConfigurationManager", session->getCharacterConfigurationManager().get() },
+        { "TScreenshotProtocolMessageHandler", session->getScreenshotProtocolMessageHandler().get() },
         { "TPlayerData", session->getPlayerData().get() },
         { "TRuleViolationProtocolMessageHandler", session->getRuleViolationProtocolMessageHandler().get() },
-        { "TScreenshotProtocolMessageHandler", session->getScreenshotProtocolMessageHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());
@@ -367,6 +385,30 @@ TEST_F(GameSessionRouting, ThePlayerObjectsAreJoinedToTheSessionsBus)
         ASSERT_TRUE(published.isValid());
         EXPECT_TRUE(QObject::disconnect(producer, published, bus, QMetaMethod()));
     }
+    // The gather-all handler only carries actions out; what it could publish has no listener.
+    EXPECT_FALSE(QObject::disconnect(
+        session->gatherAllHandler().get(), &input::TGatherAllGameActionHandler::publishGameAction, bus, nullptr));
+}
+
+TEST_F(GameSessionRouting, ActionsOnTheSessionsBusReachTheirHandlersButNoRequestLeavesAReplay)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QSignalSpy looks(session->getGenericGameActionHandler().get(), &input::TGenericGameActionHandler::sendLook);
+    QSignalSpy gathers(
+        session->gatherAllProtocolHandler().get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll);
+    int queued = 0;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage, [&] { ++queued; });
+    const auto field = std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+        worldmap::TWorldMapCoordinate { 32104, 31877, 7 }, 1);
+
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionLook>(
+        field, std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031)));
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionGatherAll>(
+        field, std::make_shared<input::TObjectApperanceTypeGameActionContext>(19250)));
+
+    EXPECT_EQ(looks.count(), 1);
+    EXPECT_EQ(gathers.count(), 1);
+    EXPECT_EQ(queued, 0) << "a replay connects only the movement requests";
 }
 
 TEST_F(GameSessionRouting, ScreenshotEventsAndTextsForReportBecomeActionsOnTheSessionsBus)

@@ -5,8 +5,14 @@
 
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "game/TGameActionRouter.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "input/TGameActionChangeCharacter.h"
+#include "input/TGameActionGatherAll.h"
+#include "input/TGameActionLook.h"
+#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/EventLoopWait.h"
@@ -278,6 +284,30 @@ TEST_F(LiveSessionFixture, DropsRequestsWhileNoConnectionIsUp)
     EXPECT_FALSE(events.join(' ').contains("connectionError"));
 }
 
+TEST_F(LiveSessionFixture, ActionsOnTheSessionsBusLeaveAsOneRequestOfTheirHandler)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    record(&IGameSession::showCharacterSelectionDialog, "characterSelection");
+    const auto field = std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+        worldmap::TWorldMapCoordinate { 1204, 877, 7 }, 1);
+    const std::shared_ptr<TGameActionRouter> bus = session->getGameActionRouter();
+
+    bus->handleGameAction(std::make_shared<input::TGameActionLook>(
+        field, std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031)));
+    bus->handleGameAction(std::make_shared<input::TGameActionGatherAll>(
+        field, std::make_shared<input::TObjectApperanceTypeGameActionContext>(19250)));
+    bus->handleGameAction(std::make_shared<input::TGameActionChangeCharacter>());
+
+    EXPECT_TRUE(tickUntil([&] {
+        return clientMessages(GAMECLIENT_MESSAGE_TYPE_LOOK) == 1
+            && clientMessages(GAMECLIENT_MESSAGE_TYPE_GATHER_ALL) == 1;
+    }));
+    settle();
+    EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_LOOK), 1);
+    EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_GATHER_ALL), 1);
+    EXPECT_EQ(events.count("characterSelection"), 1) << "the session passes the generic handler's request on";
+}
+
 TEST_F(LiveSessionFixture, ASecondLoginSuccessRestartsOnlyThePingState)
 {
     recordPings();
@@ -378,8 +408,7 @@ struct TBadLoginReply {
     const char* refusedValue;
 };
 
-class LiveSessionBadLoginReplies : public LiveSessionFixture,
-                                   public ::testing::WithParamInterface<TBadLoginReply> { };
+class LiveSessionBadLoginReplies : public LiveSessionFixture, public ::testing::WithParamInterface<TBadLoginReply> { };
 
 TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
 {

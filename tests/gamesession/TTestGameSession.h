@@ -38,6 +38,23 @@ public:
         return m_pWorldmapProtocolMessageHandler;
     }
     std::shared_ptr<TPlayerGameActionHandler> playerGameActionHandler() const { return m_pPlayerGameActionHandler; }
+    std::shared_ptr<input::TGenericChatGameActionProvider> genericChatProvider() const
+    {
+        return m_pGenericChatGameActionProvider;
+    }
+    std::shared_ptr<input::TGenericObjectGameActionProvider> genericObjectProvider() const
+    {
+        return m_pGenericObjectGameActionProvider;
+    }
+    std::shared_ptr<input::TUseWithGameActionHandler> useWithHandler() const { return m_pUseWithGameActionHandler; }
+    std::shared_ptr<input::TGatherAllGameActionHandler> gatherAllHandler() const
+    {
+        return m_pGatherAllGameActionHandler;
+    }
+    std::shared_ptr<input::TGatherAllProtocolMessageHandler> gatherAllProtocolHandler() const
+    {
+        return m_pGatherAllProtocolMessageHandler;
+    }
 
     std::vector<QString> hooksRun;
     int frameEvents = 0;

@@ -8,7 +8,6 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/IGameSession.h"
 #include "input/TGameActionConfigureShowOffSocket.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionGatherAll.h"
@@ -123,29 +122,29 @@ std::optional<int32_t> knownDefaultAction(const appearances::TAppearanceType& ty
 } // namespace
 
 TGenericObjectGameActionProvider::TGenericObjectGameActionProvider(
-    std::shared_ptr<game::IGameSession> gameSession, std::shared_ptr<TGenericChatGameActionProvider> chatProvider)
-    : m_gameSession(std::move(gameSession))
+    std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
+    std::shared_ptr<TGenericChatGameActionProvider> chatProvider)
+    : m_creatureStorage(std::move(creatureStorage))
     , m_chatProvider(std::move(chatProvider))
 {
 }
 
 std::shared_ptr<creatures::TCreature> TGenericObjectGameActionProvider::findCreature(uint32_t creatureId) const
 {
-    const auto storage = m_gameSession ? m_gameSession->getCreatureStorage() : nullptr;
-    return storage ? storage->getCreature(creatureId) : nullptr;
+    return m_creatureStorage ? m_creatureStorage->getCreature(creatureId) : nullptr;
 }
 
 bool TGenericObjectGameActionProvider::isOwnCharacter(const creatures::TCreature& creature) const
 {
-    const auto storage = m_gameSession ? m_gameSession->getCreatureStorage() : nullptr;
-    return storage && storage->getPlayerId() != 0 && storage->getPlayerId() == creature.getId();
+    return m_creatureStorage && m_creatureStorage->getPlayerId() != 0
+        && m_creatureStorage->getPlayerId() == creature.getId();
 }
 
 void TGenericObjectGameActionProvider::addCreatureActions(TGameActionList& actions, uint32_t creatureId) const
 {
     const std::shared_ptr<creatures::TCreature> creature = findCreature(creatureId);
     if (creature) {
-        const auto storage = m_gameSession->getCreatureStorage();
+        const creatures::TCreatureStorage& storage = *m_creatureStorage;
         const bool own = isOwnCharacter(*creature);
         const bool npc = creature->getCreatureType() == creatures::TCreature::CreatureTypeNpc;
         const bool hireling = npc && creature->getNpcSpeechCategory() == hirelingSpeechCategory;
@@ -166,12 +165,12 @@ void TGenericObjectGameActionProvider::addCreatureActions(TGameActionList& actio
             }
         } else {
             actions.push_back(
-                std::make_shared<TGameActionCreature>(storage->getAttackId() == creatureId ? 34 : 33, creatureId));
+                std::make_shared<TGameActionCreature>(storage.getAttackId() == creatureId ? 34 : 33, creatureId));
         }
         // Nobody follows a hireling or themselves.
         if (!hireling && !own)
             actions.push_back(
-                std::make_shared<TGameActionCreature>(storage->getFollowId() == creatureId ? 36 : 35, creatureId));
+                std::make_shared<TGameActionCreature>(storage.getFollowId() == creatureId ? 36 : 35, creatureId));
         if (creature->isOfPlayerType() && !own) {
             m_chatProvider->addPlayerNameActions(actions, creature->getName());
             actions.push_back(std::make_shared<TGameActionReportCharacter>(reportBotType, creature->getName()));
@@ -199,8 +198,7 @@ void TGenericObjectGameActionProvider::addCreatureDefaultAction(
         // Members of the own party are looked at, never attacked, by a smart click.
         defaultAction = std::make_shared<TGameActionCreature>(10, id);
     } else {
-        const auto storage = m_gameSession ? m_gameSession->getCreatureStorage() : nullptr;
-        const bool attacked = storage && storage->getAttackId() == id;
+        const bool attacked = m_creatureStorage && m_creatureStorage->getAttackId() == id;
         defaultAction = std::make_shared<TGameActionCreature>(attacked ? 34 : 33, id);
     }
     actions.push_back(std::make_shared<TGameActionSmartClick>(defaultAction));

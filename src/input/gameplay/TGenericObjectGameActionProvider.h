@@ -15,10 +15,8 @@ class TAppearanceInstance;
 }
 namespace quarn::creatures {
 class TCreature;
-}
-namespace quarn::game {
-class IGameSession;
-}
+class TCreatureStorage;
+} // namespace quarn::creatures
 
 namespace quarn::input {
 
@@ -26,11 +24,11 @@ class TGenericChatGameActionProvider;
 
 class TGenericObjectGameActionProvider {
 public:
-    TGenericObjectGameActionProvider(
-        std::shared_ptr<game::IGameSession> gameSession, std::shared_ptr<TGenericChatGameActionProvider> chatProvider);
+    TGenericObjectGameActionProvider(std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
+        std::shared_ptr<TGenericChatGameActionProvider> chatProvider);
     virtual ~TGenericObjectGameActionProvider() = default;
 
-    // The creature of the id in the session's creature storage, or null.
+    // The creature of the id in the creature storage, or null.
     virtual std::shared_ptr<creatures::TCreature> findCreature(uint32_t creatureId) const;
     // Ends with code 37 (the id, 0 when the creature is unknown) even for an unknown creature.
     virtual void addCreatureActions(TGameActionList& actions, uint32_t creatureId) const;
@@ -47,7 +45,7 @@ public:
 private:
     bool isOwnCharacter(const creatures::TCreature& creature) const;
 
-    std::shared_ptr<game::IGameSession> m_gameSession;
+    std::shared_ptr<creatures::TCreatureStorage> m_creatureStorage;
     std::shared_ptr<TGenericChatGameActionProvider> m_chatProvider;
 };
 
