@@ -33,8 +33,7 @@ struct TOutfitMemorialData {
 // The whole message, numbers unchanged as 32-bit values, owner lists in the message's order.
 TOutfitMemorialData makeOutfitMemorialData(const protobuf::protocol::GameserverMessageOutfitMemorial& message);
 // Appends every text, decoded from UTF-8, keeping duplicates and empty ones.
-void appendUtf8TextsToStringList(
-    const google::protobuf::RepeatedPtrField<std::string>& texts, QStringList& list);
+void appendUtf8TextsToStringList(const google::protobuf::RepeatedPtrField<std::string>& texts, QStringList& list);
 
 } // namespace quarn::game
 

@@ -17,24 +17,24 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    // The slot the inspect dialogs show for an object without an inventory position.
-    constexpr int32_t inspectedObjectWithoutPosition = 99;
-    // Fair-fight factors at or above this are no unfair death.
-    constexpr uint32_t fullFairFightFactor = 100;
+// The slot the inspect dialogs show for an object without an inventory position.
+constexpr int32_t inspectedObjectWithoutPosition = 99;
+// Fair-fight factors at or above this are no unfair death.
+constexpr uint32_t fullFairFightFactor = 100;
 
-    template <class TMessage>
-    void applySpeedFormula(creatures::TCreatureMovementSpeedCalculator& calculator, const TMessage& message)
-    {
-        calculator.setParameters(message.speed_factor_a(), message.speed_factor_b(), message.speed_factor_c());
-        calculator.setTick(static_cast<uint16_t>(message.beat_duration()));
-    }
+template <class TMessage>
+void applySpeedFormula(creatures::TCreatureMovementSpeedCalculator& calculator, const TMessage& message)
+{
+    calculator.setParameters(message.speed_factor_a(), message.speed_factor_b(), message.speed_factor_c());
+    calculator.setTick(static_cast<uint16_t>(message.beat_duration()));
+}
 
-    int32_t spellModificationType(int32_t value)
-    {
-        if (value < SPELL_MODIFICATION_MANA || value > SPELL_MODIFICATION_SECONDARY_GROUP_COOLDOWN_MILLISECONDS)
-            throw std::runtime_error("unhandled enum value");
-        return value;
-    }
+int32_t spellModificationType(int32_t value)
+{
+    if (value < SPELL_MODIFICATION_MANA || value > SPELL_MODIFICATION_SECONDARY_GROUP_COOLDOWN_MILLISECONDS)
+        throw std::runtime_error("unhandled enum value");
+    return value;
+}
 
 } // namespace
 

@@ -87,10 +87,8 @@ public slots:
     virtual void handlePendingStateEnteredMessage(
         const quarn::protobuf::protocol::GameserverMessagePendingStateEntered& message);
     virtual void handleDeadMessage(const quarn::protobuf::protocol::GameserverMessageDead& message);
-    virtual void handleInspectionListMessage(
-        const quarn::protobuf::protocol::GameserverMessageInspectionList& message);
-    virtual void handleOutfitMemorialMessage(
-        const quarn::protobuf::protocol::GameserverMessageOutfitMemorial& message);
+    virtual void handleInspectionListMessage(const quarn::protobuf::protocol::GameserverMessageInspectionList& message);
+    virtual void handleOutfitMemorialMessage(const quarn::protobuf::protocol::GameserverMessageOutfitMemorial& message);
     // The storage gets the new modifications only when every entry could be read.
     virtual void handleSpellDataModificationMessage(
         const quarn::protobuf::protocol::GameserverMessageSpellDataModification& message);

@@ -304,8 +304,8 @@ TEST_F(GameSessionRouting, AReplayNeitherEntersTheWorldNorDiesThroughTheGameHand
     TGameProtocolMessageHandler* game = session->getGameProtocolMessageHandler().get();
     EXPECT_FALSE(QObject::disconnect(queue, queueSignal(&Q::receivedPendingStateEnteredMessage), game, QMetaMethod()));
     EXPECT_FALSE(QObject::disconnect(queue, queueSignal(&Q::receivedDeadMessage), game, QMetaMethod()));
-    EXPECT_FALSE(QObject::disconnect(game, QMetaMethod::fromSignal(&TGameProtocolMessageHandler::sendEnterWorldMessage),
-        nullptr, QMetaMethod()))
+    EXPECT_FALSE(QObject::disconnect(
+        game, QMetaMethod::fromSignal(&TGameProtocolMessageHandler::sendEnterWorldMessage), nullptr, QMetaMethod()))
         << "a replay sends no requests";
     EXPECT_FALSE(QObject::disconnect(
         game, QMetaMethod::fromSignal(&TGameProtocolMessageHandler::sendInspectObject), nullptr, QMetaMethod()));

@@ -209,9 +209,8 @@ TEST_F(LiveSessionFixture, EntersTheWorldFromThePendingStateButAfterADeathOnlyTh
     std::vector<int> deathTypes;
     QObject::connect(session->getGameProtocolMessageHandler().get(),
         &TGameProtocolMessageHandler::requestOpenDeathDialog,
-        [&deathTypes](EDeathType type, TFairFightFactor factor, bool) {
-            deathTypes.push_back(int(type) * 1000 + factor);
-        });
+        [&deathTypes](
+            EDeathType type, TFairFightFactor factor, bool) { deathTypes.push_back(int(type) * 1000 + factor); });
     ASSERT_NO_FATAL_FAILURE(logIn());
     EXPECT_EQ(gameLogins, 1);
     EXPECT_EQ(session->getWorldType(), EWorldType::HardcorePvp);

@@ -397,8 +397,8 @@ TEST_F(GameProtocolMessageHandler, SpellModificationsReplaceTheStorageOnlyWhenEv
     add(23, SPELL_MODIFICATION_SECONDARY_GROUP_COOLDOWN_MILLISECONDS, 900);
     handler.handleSpellDataModificationMessage(message);
     ASSERT_TRUE(spells.received);
-    EXPECT_EQ(*spells.received,
-        (TSpellDataModifications { { 23, { { 1, 1500 }, { 2, 900 } } }, { 11, { { 0, -5 } } } }));
+    EXPECT_EQ(
+        *spells.received, (TSpellDataModifications { { 23, { { 1, 1500 }, { 2, 900 } } }, { 11, { { 0, -5 } } } }));
     EXPECT_EQ(applied.count(), 1);
 
     spells.received.reset();
