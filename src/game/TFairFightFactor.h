@@ -1,8 +1,6 @@
 #pragma once
 // The share of the usual death penalty a player pays after an unfair fight, in percent.
 
-#include <QMetaType>
-
 #include <cstdint>
 
 namespace quarn::game {
