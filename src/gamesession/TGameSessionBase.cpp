@@ -19,6 +19,7 @@
 #include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TStatusbarStorage.h"
+#include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
@@ -160,6 +161,11 @@ TGameSessionBase::getCreatureMovementSpeedCalculator() const
 std::shared_ptr<TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
 {
     return m_pPlayerProtocolMessageHandler;
+}
+
+std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
+{
+    return m_pGameProtocolMessageHandler;
 }
 
 std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
@@ -351,6 +357,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+        m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
     // Writes nothing until the client hands over its premium storage.
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(
@@ -362,6 +370,15 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
         &IGameSession::worldEntered);
+    TGameProtocolMessageHandler* game = m_pGameProtocolMessageHandler.get();
+    connect(game, &TGameProtocolMessageHandler::loginSuccess, this, &IGameSession::gameLoginSuccessful);
+    connect(game, &TGameProtocolMessageHandler::deadMessage, this, &IGameSession::deadMessage);
+    connect(game, &TGameProtocolMessageHandler::sessionEndInformation, this, &IGameSession::sessionEndInformation);
+    connect(game, &TGameProtocolMessageHandler::settingHintsFromServer, this,
+        &TGameSessionBase::onSettingHintsFromServerChanged);
+    connect(game, &TGameProtocolMessageHandler::worldTypeReceived, this, &TGameSessionBase::onWorldTypeReceived);
+    connect(game, &TGameProtocolMessageHandler::worldTournamentTypeRecieved, this,
+        &TGameSessionBase::onWorldTournamentTypeReceived);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -538,6 +555,20 @@ void TGameSessionBase::connectProtocolMessageQueue()
     connect(player, &TPlayerProtocolMessageHandler::sendRotateEast, queue, &TProtocolMessageQueue::sendRotateEast);
     connect(player, &TPlayerProtocolMessageHandler::sendRotateSouth, queue, &TProtocolMessageQueue::sendRotateSouth);
     connect(player, &TPlayerProtocolMessageHandler::sendRotateWest, queue, &TProtocolMessageQueue::sendRotateWest);
+
+    TGameProtocolMessageHandler* game = m_pGameProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, game,
+        &TGameProtocolMessageHandler::handleLoginSuccessMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSessionEndInformationMessage, game,
+        &TGameProtocolMessageHandler::handleSessionEndInformationMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, game,
+        &TGameProtocolMessageHandler::handleSessionDumpStartMessage);
+    connect(queue, &TProtocolMessageQueue::receivedInspectionListMessage, game,
+        &TGameProtocolMessageHandler::handleInspectionListMessage);
+    connect(queue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, game,
+        &TGameProtocolMessageHandler::handleSpellDataModificationMessage);
+    connect(queue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, game,
+        &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
 
     TPremiumProtocolMessageHandler* premium = m_pPremiumProtocolMessageHandler.get();
     connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, premium,

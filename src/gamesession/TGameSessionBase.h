@@ -47,6 +47,7 @@ class TWorldmapProtocolMessageHandler;
 namespace quarn::game {
 
 class TCooldownStorage;
+class TGameProtocolMessageHandler;
 class TOutfitDialogStorage;
 class TPassiveAbilityInfoStorage;
 class TPlayerData;
@@ -100,6 +101,7 @@ public:
     std::shared_ptr<TPlayerData> getPlayerData() const override;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
+    std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
@@ -193,6 +195,7 @@ protected:
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;

@@ -7,6 +7,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
@@ -197,6 +198,14 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     connect(login, &TLoginProtocolMessageHandler::sendLoginMessage, queue, &TProtocolMessageQueue::sendLogin);
     connect(login, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, queue,
         &TProtocolMessageQueue::sendSecondaryLogin);
+
+    // Entering the world and inspecting objects are requests of a player on a server only.
+    TGameProtocolMessageHandler* game = m_pGameProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedPendingStateEnteredMessage, game,
+        &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
+    connect(queue, &TProtocolMessageQueue::receivedDeadMessage, game, &TGameProtocolMessageHandler::handleDeadMessage);
+    connect(game, &TGameProtocolMessageHandler::sendEnterWorldMessage, queue, &TProtocolMessageQueue::sendEnterWorld);
+    connect(game, &TGameProtocolMessageHandler::sendInspectObject, queue, &TProtocolMessageQueue::sendInspectObject);
 
     using network::TNetworkQualityProtocolMessageHandler;
     TNetworkQualityProtocolMessageHandler* quality = m_pNetworkQualityProtocolMessageHandler.get();

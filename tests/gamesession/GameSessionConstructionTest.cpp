@@ -145,7 +145,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 3, "TEffectProtocolMessageHandler", heldByGetter(&S::effectHandler), true },
                 { 4, "TChatProtocolMessageHandler", heldByGetter(&S::getChatProtocolMessageHandler), false },
                 { 5, "TPlayerProtocolMessageHandler", heldByGetter(&S::getPlayerProtocolMessageHandler), true },
-                { 6, "TGameProtocolMessageHandler", heldByGetter(&S::getGameProtocolMessageHandler), false },
+                { 6, "TGameProtocolMessageHandler", heldByGetter(&S::getGameProtocolMessageHandler), true },
                 { 7, "TSoundProtocolMessageHandler", {}, false },
                 { 8, "TContainerProtocolMessageHandler", heldByGetter(&S::getContainerProtocolMessageHandler), false },
                 { 9, "TMarketProtocolMessageHandler", heldByGetter(&S::getMarketProtocolMessageHandler), false },

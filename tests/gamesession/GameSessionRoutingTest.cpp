@@ -8,6 +8,7 @@
 #include "game/TPlayerData.h"
 #include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionGatherAll.h"
@@ -104,7 +105,12 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedPlayerDataTournamentMessage),
                 queueSignal(&Q::receivedTournamentInformationMessage),
                 queueSignal(&Q::receivedPassiveAbilityDataMessage) } },
-        { "TGameProtocolMessageHandler", {}, {} },
+        { "TGameProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getGameProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedLoginSuccessMessage), queueSignal(&Q::receivedSessionEndInformationMessage),
+                queueSignal(&Q::receivedSessionDumpStartMessage), queueSignal(&Q::receivedInspectionListMessage),
+                queueSignal(&Q::receivedSpellDataModificationMessage),
+                queueSignal(&Q::receivedOutfitMemorialMessage) } },
         { "TContainerProtocolMessageHandler", {}, {} },
         { "TMarketProtocolMessageHandler", {}, {} },
         { "TNPCTradeProtocolMessageHandler", {}, {} },
@@ -299,16 +305,38 @@ TEST_F(GameSessionRouting, ThePremiumStorageIsWrittenWhileHandedInAndReleasedByA
     basicData(false);
 }
 
+TEST_F(GameSessionRouting, AReplayNeitherEntersTheWorldNorDiesThroughTheGameHandler)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    TProtocolMessageQueue* queue = session->getProtocolMessageQueue().get();
+    TGameProtocolMessageHandler* game = session->getGameProtocolMessageHandler().get();
+    EXPECT_FALSE(QObject::disconnect(queue, queueSignal(&Q::receivedPendingStateEnteredMessage), game, QMetaMethod()));
+    EXPECT_FALSE(QObject::disconnect(queue, queueSignal(&Q::receivedDeadMessage), game, QMetaMethod()));
+    EXPECT_FALSE(QObject::disconnect(
+        game, QMetaMethod::fromSignal(&TGameProtocolMessageHandler::sendEnterWorldMessage), nullptr, QMetaMethod()))
+        << "a replay sends no requests";
+    EXPECT_FALSE(QObject::disconnect(
+        game, QMetaMethod::fromSignal(&TGameProtocolMessageHandler::sendInspectObject), nullptr, QMetaMethod()));
+}
+
 TEST_F(GameSessionRouting, ALoginSuccessReachesTheCreatureHandler)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
     auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
     message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
-    message->MutableExtension(protobuf::protocol::GameserverMessageLoginSuccess::payload)->set_player_creature_id(4711);
+    auto* payload = message->MutableExtension(protobuf::protocol::GameserverMessageLoginSuccess::payload);
+    payload->set_player_creature_id(4711);
+    payload->set_world_type(protobuf::protocol::RETRO_OPEN_PVP);
+    payload->set_hints_enabled(false);
+    int gameLogins = 0;
+    QObject::connect(session.get(), &IGameSession::gameLoginSuccessful, [&gameLogins] { ++gameLogins; });
 
     session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
 
     EXPECT_EQ(session->getCreatureStorage()->getPlayerId(), 4711u);
+    EXPECT_EQ(gameLogins, 1) << "the game handler's login success is the session's";
+    EXPECT_EQ(session->getWorldType(), EWorldType::RetroOpenPvp);
+    EXPECT_FALSE(session->canChangePvPFrameSetting());
 }
 
 TEST_F(GameSessionRouting, TacticsFromTheServerReachThePlayerData)

@@ -6,6 +6,7 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "game/TGameActionRouter.h"
+#include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionChangeCharacter.h"
@@ -205,6 +206,39 @@ TEST_F(LiveSessionFixture, LogsInEntersTheWorldFinishesTheRampUpAndShutsDown)
     settle();
     EXPECT_EQ(decoded, 0) << "nothing is decoded after shutdown";
     EXPECT_EQ(world.clientPackets().size(), packetsBefore) << "nothing is sent after shutdown";
+}
+
+TEST_F(LiveSessionFixture, EntersTheWorldFromThePendingStateButAfterADeathOnlyThroughTheDialog)
+{
+    int gameLogins = 0;
+    QObject::connect(session.get(), &IGameSession::gameLoginSuccessful, [&gameLogins] { ++gameLogins; });
+    std::vector<int> deathTypes;
+    QObject::connect(session->getGameProtocolMessageHandler().get(),
+        &TGameProtocolMessageHandler::requestOpenDeathDialog,
+        [&deathTypes](
+            EDeathType type, TFairFightFactor factor, bool) { deathTypes.push_back(int(type) * 1000 + factor); });
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_EQ(gameLogins, 1);
+    EXPECT_EQ(session->getWorldType(), EWorldType::HardcorePvp);
+
+    world.send(peers::pendingStateEntered());
+    ASSERT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_ENTERWORLD) == 1; }));
+    for (const peers::TPeerClientPacket& packet : world.clientPackets()) {
+        if (uint8_t(packet.message.at(0)) == GAMECLIENT_MESSAGE_TYPE_ENTERWORLD) {
+            EXPECT_EQ(packet.message.size(), 1) << "the request carries nothing but its opcode";
+        }
+    }
+
+    world.send(peers::dead(0, 75, false));
+    ASSERT_TRUE(tickUntil([&] { return !deathTypes.empty(); }));
+    EXPECT_EQ(deathTypes, std::vector<int> { 1075 }) << "an unfair death with factor 75";
+    world.send(peers::pendingStateEntered());
+    settle();
+    EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_ENTERWORLD), 1) << "the death dialog was not accepted yet";
+
+    session->getGameProtocolMessageHandler()->emitSendEnterWorldMessage();
+    EXPECT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_ENTERWORLD) == 2; }));
+    EXPECT_EQ(gameLogins, 1);
 }
 
 TEST_F(LiveSessionFixture, AfterAnUnknownOpcodeTheNextPacketIsDecodedNormally)

@@ -112,6 +112,15 @@ QByteArray worldEntered()
     return TPeerMessageBytes(0x0F);
 }
 
+QByteArray dead(uint8_t deathType, uint8_t fairFightFactor, bool subsequentBlessing)
+{
+    TPeerMessageBytes message(0x28);
+    message.u8(deathType);
+    if (deathType == 0)
+        message.u8(fairFightFactor);
+    return message.boolean(subsequentBlessing);
+}
+
 QByteArray ping()
 {
     return TPeerMessageBytes(0x1D);

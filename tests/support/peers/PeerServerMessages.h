@@ -81,6 +81,8 @@ QByteArray loginWait(const QString& text, uint8_t seconds);
 QByteArray readyForSecondaryConnection(const QString& text);
 QByteArray pendingStateEntered();
 QByteArray worldEntered();
+// The player died; the fair-fight factor goes out only with the regular death type 0.
+QByteArray dead(uint8_t deathType, uint8_t fairFightFactor, bool subsequentBlessing);
 QByteArray ping();
 QByteArray pingBack();
 // A full map around (x, y, z) on a surface floor (z at most 7): every field empty but the
