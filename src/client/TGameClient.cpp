@@ -16,6 +16,8 @@
 #include "game/TNextFrameTimestampPredictor.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamesession/TGameSessionMetaInfo.h"
+#include "gamesession/TGameserverGameSession.h"
+#include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionQuitGame.h"
@@ -356,6 +358,12 @@ void TGameClient::queueGameSessions(TGameSessionQueue queue)
 std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
+    if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
+        // The item price storage and the sound controller are not part of this client yet; the session runs
+        // without them.
+        return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
+            nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
 }
@@ -370,13 +378,20 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     if (kind != 0 && kind != 1 && kind != 2)
         return;
     // A live session starts from a clean slate; a replay replaces the current session in the switch.
-    if (kind == 0)
+    const auto* live = dynamic_cast<const quarn::game::TGameserverGameSessionMetaInfo*>(metaInfo.get());
+    if (live) {
         setPrimaryGameSession(nullptr);
+        const auto& character = live->loginRequestData.m_CharacterLoginData;
+        ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), character.m_CharacterName);
+        ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), character.m_WorldName);
+    }
     std::shared_ptr<quarn::game::IGameSession> session = makeGameSession(metaInfo);
     if (!session)
         return;
     session->initialize(metaInfo);
     setPrimaryGameSession(session);
+    if (auto* gameserverSession = dynamic_cast<quarn::game::TGameserverGameSession*>(session.get()))
+        gameserverSession->connectToGameserver();
     session->start();
 }
 
