@@ -7,7 +7,11 @@
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "config/ControlSchemes.h"
+#include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
 #include "support/EventLoopWait.h"
@@ -303,6 +307,47 @@ TEST_F(GameClientFlow, ALiveMetaInfoMakesAGameserverSessionThatConnectsToTheChos
     }));
     EXPECT_EQ(disconnected[0], session);
     ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+}
+
+TEST_F(GameClientFlow, TheMouseMapperFollowsTheControlSchemeOptionAndFallsBackToTheClassicScheme)
+{
+    const auto mapper = client->getMouseInputToGameActionMapper();
+    ASSERT_NE(mapper, nullptr);
+    EXPECT_EQ(mapper->getControlScheme(), static_cast<int32_t>(bench.clientOptions->getControlScheme()));
+
+    // The options announce the scheme change on the next pass of the event loop.
+    bench.clientOptions->setControlScheme(config::EControlScheme::Legacy);
+    EXPECT_TRUE(waitUntil([&] { return mapper->getControlScheme() == 2; }));
+    EXPECT_FALSE(mapper->getActiveTable().empty());
+    // A row of the options list that names no scheme must not leave the slot with an exception.
+    bench.clientOptions->setIntOption(config::EClientOption::ControlSchemeIndex, 7);
+    EXPECT_TRUE(waitUntil([&] { return mapper->getControlScheme() == 1; }));
+    EXPECT_FALSE(mapper->getActiveTable().empty());
+}
+
+TEST_F(GameClientFlow, MovementKeysMoveThePlayerOnlyDuringALiveSession)
+{
+    std::vector<input::EMovementIntentKind> intents;
+    QObject::connect(client, &TGameClient::publishGameAction, [&](std::shared_ptr<input::IGameAction> action) {
+        if (auto* movement = dynamic_cast<input::TGameActionPlayerMovementIntent*>(action.get()))
+            intents.push_back(movement->getIntentKind());
+    });
+    const auto keyboard = client->getKeyboardStatusStorage();
+    const auto tap = [&] {
+        keyboard->keyPressed(Qt::Key_Up, false, Qt::NoModifier);
+        keyboard->keyReleased(Qt::Key_Up, false, Qt::NoModifier);
+    };
+    tap();
+    EXPECT_TRUE(intents.empty());
+
+    auto session = startSession(0);
+    tap();
+    EXPECT_EQ(intents, std::vector<input::EMovementIntentKind>({ input::MovementIntentDirection, input::MovementIntentStop }));
+
+    session->emitDisconnected();
+    ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    tap();
+    EXPECT_EQ(intents.size(), 2u);
 }
 
 } // namespace
