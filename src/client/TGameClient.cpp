@@ -5,6 +5,7 @@
 #include "assets/TAssetManager.h"
 #include "chat/TChatModeManager.h"
 #include "client/StandaloneClientConfigImport.h"
+#include "client/TOpenWebsiteGameActionHandler.h"
 #include "client/TQuarnConfig.h"
 #include "game/TSpellInfoStorage.h"
 #include "config/EClientOption.h"
@@ -16,9 +17,17 @@
 #include "game/TNextFrameTimestampPredictor.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamesession/TGameSessionMetaInfo.h"
+#include "gamesession/TGameserverGameSession.h"
+#include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/GameActionFactories.h"
+#include "input/MouseControlTables.h"
+#include "input/TClipboardGameActionHandler.h"
+#include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/keyboard/TKeyboardInputToGameActionConverter.h"
+#include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TKeyEventHandler.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
@@ -142,6 +151,13 @@ void TGameClient::initializeClientServices()
     m_pUrlTools = std::make_shared<quarn::shared::TQuarnUrlTools>();
     m_pQuarnClipboardHelper = std::make_shared<quarn::shared::TQuarnClipboardHelper>(m_pClipboardHelper, m_pUrlTools);
 
+    m_pMouseInputToGameActionMapper = std::make_shared<quarn::input::TMouseInputToGameActionMapper>();
+    for (const auto& [scheme, table] : quarn::input::mouseControlTables())
+        m_pMouseInputToGameActionMapper->insertScheme(scheme, table);
+    connect(m_pClientOptions.get(), &quarn::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+        &TGameClient::onControlOrLootSchemeOptionsChanged);
+    onControlOrLootSchemeOptionsChanged();
+
     const auto readCreatureFrameOptions = [options = m_pClientOptions.get()] {
         using quarn::config::EClientOption;
         quarn::creatures::TCreature::setFrameOptions(options->getBoolOption(EClientOption::GameWindowShowTargetFrame),
@@ -161,6 +177,8 @@ void TGameClient::initializeClientServices()
         quarn::qmlcomponents::uiCachingEnabledProperty, QQuickWindow::sceneGraphBackend() != QLatin1String("software"));
 
     m_pChatModeManager = std::make_shared<quarn::chat::TChatModeManager>();
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
+        &quarn::chat::TChatModeManager::onCurrentGamesessionDisconnected);
 
     m_pFrameLatencyStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameLatencyStopWatchEntries, m_pClock);
     m_pNextFrameTimestampPredictor = std::make_shared<quarn::worldmap::TNextFrameTimestampPredictor>(m_pClock);
@@ -177,8 +195,19 @@ void TGameClient::initializeClientServices()
     m_pRecordKeyboardShortcutHandler = std::make_shared<quarn::input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<quarn::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
+    m_pPlayerMovementInputInterpreter = std::make_shared<quarn::input::TPlayerMovementInputInterpreter>(
+        m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
+    m_pKeyboardInputToGameActionConverter
+        = std::make_shared<quarn::input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
+    m_keyboardDelayedCheckConnection = connect(m_pKeyboardStatusStorage.get(),
+        &quarn::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+        [this](qint64 delayMillis) { checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds { delayMillis }); });
 
     m_pPremiumTimeStorage = std::make_shared<quarn::game::TPremiumTimeStorage>(m_pClock);
+
+    m_pOpenWebsiteGameActionHandler = std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig);
+    m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
+        m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools);
 
     quarn::creatures::TCreature::setTemporaryMarkDuration(m_pQuarnConfig->getTemporaryMarkDisplayDurationMsec());
 
@@ -348,6 +377,45 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::getCurrentGameSession() 
     return m_pCurrentGameSession;
 }
 
+std::shared_ptr<quarn::input::TMouseInputToGameActionMapper> TGameClient::getMouseInputToGameActionMapper() const
+{
+    return m_pMouseInputToGameActionMapper;
+}
+
+std::shared_ptr<quarn::input::TKeyboardStatusStorage> TGameClient::getKeyboardStatusStorage() const
+{
+    return m_pKeyboardStatusStorage;
+}
+
+void TGameClient::onControlOrLootSchemeOptionsChanged()
+{
+    // The options file may hold a list row that names no scheme: scheme 0 has no bindings, and the mapper then uses
+    // the classic scheme and says so.
+    int32_t controlScheme = 0;
+    int32_t lootScheme = 0;
+    try {
+        controlScheme = static_cast<int32_t>(m_pClientOptions->getControlScheme());
+    } catch (const std::logic_error&) {
+    }
+    try {
+        lootScheme = static_cast<int32_t>(m_pClientOptions->getLootScheme());
+    } catch (const std::logic_error&) {
+        qWarning() << "The loot scheme option names no scheme; right-click looting is used.";
+    }
+    m_pMouseInputToGameActionMapper->selectScheme(controlScheme, lootScheme);
+}
+
+void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
+{
+    QTimer::singleShot(static_cast<int>(Delay.count()), this, &TGameClient::onKeyboardStatusStorageChanged);
+}
+
+void TGameClient::onKeyboardStatusStorageChanged()
+{
+    if (auto intent = m_pKeyboardInputToGameActionConverter->nextIntentIfChanged())
+        emit publishGameAction(std::make_shared<quarn::input::TGameActionPlayerMovementIntent>(std::move(intent)));
+}
+
 void TGameClient::queueGameSessions(TGameSessionQueue queue)
 {
     m_gameSessionQueue = std::move(queue);
@@ -356,6 +424,12 @@ void TGameClient::queueGameSessions(TGameSessionQueue queue)
 std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
+    if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
+        // The item price storage and the sound controller are not part of this client yet; the session runs
+        // without them.
+        return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
+            nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
 }
@@ -370,13 +444,25 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     if (kind != 0 && kind != 1 && kind != 2)
         return;
     // A live session starts from a clean slate; a replay replaces the current session in the switch.
-    if (kind == 0)
+    const auto* live = dynamic_cast<const quarn::game::TGameserverGameSessionMetaInfo*>(metaInfo.get());
+    if (live) {
         setPrimaryGameSession(nullptr);
+        const auto& character = live->loginRequestData.m_CharacterLoginData;
+        ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), character.m_CharacterName);
+        ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), character.m_WorldName);
+    }
     std::shared_ptr<quarn::game::IGameSession> session = makeGameSession(metaInfo);
     if (!session)
         return;
     session->initialize(metaInfo);
     setPrimaryGameSession(session);
+    if (live) {
+        QObject::disconnect(m_keyboardChangedConnection);
+        m_keyboardChangedConnection = connect(m_pKeyboardStatusStorage.get(),
+            &quarn::input::TKeyboardStatusStorage::changed, this, &TGameClient::onKeyboardStatusStorageChanged);
+    }
+    if (auto* gameserverSession = dynamic_cast<quarn::game::TGameserverGameSession*>(session.get()))
+        gameserverSession->connectToGameserver();
     session->start();
 }
 
@@ -447,6 +533,8 @@ void TGameClient::onGameSessionDisconnected()
 {
     if (!m_pCurrentGameSession)
         return;
+    QObject::disconnect(m_keyboardChangedConnection);
+    QObject::disconnect(m_keyboardDelayedCheckConnection);
     m_pSpellInfoStorage->clearSpellDataModifications();
     if (!m_gameSessionQueue.empty()) {
         autoconnectNextGameSessionInQueue();

@@ -5,6 +5,7 @@
 #include "client/TFramePacer.h"
 #include "client/TGameClientBase.h"
 #include "gamewindow/TMessageDialogButton.h"
+#include "shared/Durations.h"
 #include "shared/TQtConnectionWrapper.h"
 
 #include <QMutex>
@@ -39,7 +40,12 @@ class TChatModeManager;
 }
 namespace quarn::input {
 class IGameAction;
+class TClipboardGameActionHandler;
 class TEventFilterManager;
+class TKeyboardInputToGameActionConverter;
+class TMouseInputToGameActionMapper;
+class TOpenWebsiteGameActionHandler;
+class TPlayerMovementInputInterpreter;
 class TKeyEventHandler;
 class TKeyboardShortcutHandler;
 class TKeyboardStatusStorage;
@@ -96,6 +102,8 @@ public:
     QString getPendingErrorText() const;
 
     std::shared_ptr<quarn::game::IGameSession> getCurrentGameSession() const;
+    std::shared_ptr<quarn::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const;
+    std::shared_ptr<quarn::input::TKeyboardStatusStorage> getKeyboardStatusStorage() const;
     // Replaces the queue of sessions to start one after the other.
     void queueGameSessions(TGameSessionQueue queue);
     // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
@@ -129,6 +137,10 @@ public slots:
         const quarn::assets::TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData);
     void onExitClientRequested();
     void onRenderThreadFrameSwapped();
+    void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
+    void onKeyboardStatusStorageChanged();
+    // Selects the options' mouse control and loot schemes; an unknown control scheme falls back to the classic one.
+    void onControlOrLootSchemeOptionsChanged();
     virtual void onGameSessionConnected();
     virtual void onGameSessionLoginSuccessful();
     virtual void onGameSessionDisconnected();
@@ -169,6 +181,10 @@ private:
     ::shared::TQtConnectionWrapper m_disconnectedRelay;
     ::shared::TQtConnectionWrapper m_connectedRelay;
     ::shared::TQtConnectionWrapper m_loginSuccessfulRelay;
+    // The keyboard status storage's changes move the player of a live session; the delayed check is followed from
+    // start-up until the first disconnection.
+    QMetaObject::Connection m_keyboardChangedConnection;
+    QMetaObject::Connection m_keyboardDelayedCheckConnection;
     // Guards the frame latency stop-watch, which the frame-swapped slot may stop on the render thread.
     QMutex m_frameMutex;
     TGameSessionQueue m_gameSessionQueue;
@@ -190,6 +206,11 @@ private:
     std::shared_ptr<quarn::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<quarn::input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<quarn::input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<quarn::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::shared_ptr<quarn::input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
+    std::shared_ptr<quarn::input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
+    std::shared_ptr<quarn::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<quarn::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;

@@ -4,14 +4,22 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "config/ControlSchemes.h"
+#include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
+#include "shared/TCrashHandler.h"
+#include "shared/TCrashReportData.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -261,6 +269,85 @@ TEST_F(GameClientFlow, AnOlderClientsConfigurationIsImportedAndAnEmptyPathChange
     client->convertStandaloneClientConfig(bench.installation.writeFile("older/client.cfg", "ConfineFramerate = 255\n"));
     EXPECT_FALSE(bench.clientOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled));
     EXPECT_EQ(bench.clientOptions->getIntOption(config::EClientOption::FrameRateLimit), 200);
+}
+
+TEST_F(GameClientFlow, ALiveMetaInfoMakesAGameserverSessionThatConnectsToTheChosenWorld)
+{
+    // A port nobody listens on: the connection is refused and the client drops the session again.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    client->makeRealSessions = true;
+    auto live = std::make_shared<game::TGameserverGameSessionMetaInfo>();
+    auto& character = live->loginRequestData.m_CharacterLoginData;
+    character.m_CharacterName = QStringLiteral("Orla Brennick");
+    character.m_WorldName = QStringLiteral("Vellmora");
+    character.m_ProtectedAddress = character.m_UnprotectedAddress = QStringLiteral("127.0.0.1");
+    character.m_ProtectedPort = character.m_UnprotectedPort = port;
+    std::vector<std::shared_ptr<game::IGameSession>> disconnected;
+    QObject::connect(client, &TGameClient::currentGamesessionDisconnected,
+        [&](std::shared_ptr<game::IGameSession> session) { disconnected.push_back(session); });
+    client->queueGameSessions({ live });
+    client->autoconnectNextGameSessionInQueue();
+
+    EXPECT_TRUE(client->madeSessions.empty());
+    auto session = std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession());
+    ASSERT_NE(session, nullptr);
+    auto metadata = ::shared::getCrashHandler().getMetadata();
+    EXPECT_EQ(metadata[QStringLiteral("Character")], "Orla Brennick");
+    EXPECT_EQ(metadata[QStringLiteral("Server")], "Vellmora");
+
+    // The refused connection is retried once its back-off has run out on the client clock; the second refusal ends
+    // the session.
+    ASSERT_TRUE(waitUntil([&] {
+        bench.clock->advanceNanoseconds(int64_t(1000) * 1000 * 1000);
+        return disconnected.size() == 1;
+    }));
+    EXPECT_EQ(disconnected[0], session);
+    ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+}
+
+TEST_F(GameClientFlow, TheMouseMapperFollowsTheControlSchemeOptionAndFallsBackToTheClassicScheme)
+{
+    const auto mapper = client->getMouseInputToGameActionMapper();
+    ASSERT_NE(mapper, nullptr);
+    EXPECT_EQ(mapper->getControlScheme(), static_cast<int32_t>(bench.clientOptions->getControlScheme()));
+
+    // The options announce the scheme change on the next pass of the event loop.
+    bench.clientOptions->setControlScheme(config::EControlScheme::Legacy);
+    EXPECT_TRUE(waitUntil([&] { return mapper->getControlScheme() == 2; }));
+    EXPECT_FALSE(mapper->getActiveTable().empty());
+    // A row of the options list that names no scheme must not leave the slot with an exception.
+    bench.clientOptions->setIntOption(config::EClientOption::ControlSchemeIndex, 7);
+    EXPECT_TRUE(waitUntil([&] { return mapper->getControlScheme() == 1; }));
+    EXPECT_FALSE(mapper->getActiveTable().empty());
+}
+
+TEST_F(GameClientFlow, MovementKeysMoveThePlayerOnlyDuringALiveSession)
+{
+    std::vector<input::EMovementIntentKind> intents;
+    QObject::connect(client, &TGameClient::publishGameAction, [&](std::shared_ptr<input::IGameAction> action) {
+        if (auto* movement = dynamic_cast<input::TGameActionPlayerMovementIntent*>(action.get()))
+            intents.push_back(movement->getIntentKind());
+    });
+    const auto keyboard = client->getKeyboardStatusStorage();
+    const auto tap = [&] {
+        keyboard->keyPressed(Qt::Key_Up, false, Qt::NoModifier);
+        keyboard->keyReleased(Qt::Key_Up, false, Qt::NoModifier);
+    };
+    tap();
+    EXPECT_TRUE(intents.empty());
+
+    auto session = startSession(0);
+    tap();
+    EXPECT_EQ(intents, std::vector<input::EMovementIntentKind>({ input::MovementIntentDirection, input::MovementIntentStop }));
+
+    session->emitDisconnected();
+    ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    tap();
+    EXPECT_EQ(intents.size(), 2u);
 }
 
 } // namespace

@@ -102,6 +102,8 @@ void TTestGameClient::onGameSessionDisconnected()
 std::shared_ptr<quarn::game::IGameSession> TTestGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
+    if (makeRealSessions)
+        return TGameClient::makeGameSession(metaInfo);
     auto session = std::make_shared<TRecordingGameSession>(metaInfo->getSessionKind());
     madeSessions.push_back(session);
     return session;

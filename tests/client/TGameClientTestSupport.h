@@ -67,6 +67,8 @@ public:
     int disconnectedReactions = 0;
     std::vector<std::shared_ptr<TRecordingGameSession>> madeSessions;
     quint64 physicalMemory = quint64(16) << 30;
+    // Makes the client's own sessions in place of the stand-ins.
+    bool makeRealSessions = false;
 
 protected:
     std::shared_ptr<quarn::game::IGameSession> makeGameSession(
