@@ -5,6 +5,8 @@
 #include "authentication/TGameserverLoginProcessController.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/TSidebarOptions.h"
+#include "game/TGameActionRouter.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
@@ -13,6 +15,8 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
+#include "input/gameplay/TPlayerMovementGameActionHandler.h"
+#include "input/gameplay/TPlayerMovementIntentHandler.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "network/TClientMessageSender.h"
 #include "network/TDualConnectionInfo.h"
@@ -42,6 +46,9 @@
 #include "shared/TRsaHelper.h"
 
 #include <QTcpSocket>
+
+#include <algorithm>
+#include <limits>
 
 namespace quarn::game {
 
@@ -89,6 +96,7 @@ void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pM
     m_loginRequestData = pLiveMetaInfo->loginRequestData;
     m_pGameserverLoginProcessController = std::make_shared<authentication::TGameserverLoginProcessController>(
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+    createPlayerMovement(pMetaInfo);
 
     connectProtocolMessageQueue();
     connectGameActions();
@@ -111,6 +119,34 @@ void TGameserverGameSession::createProtocolMessageHandlers()
         &IGameSession::gameLoginChallengeMessage);
     connect(login, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, this,
         &TGameserverGameSession::onGameReadyForSecondaryConnection);
+}
+
+void TGameserverGameSession::createPlayerMovement(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    using input::TPlayerMovementIntentHandler;
+    m_pPlayerMovementIntentHandler = std::make_shared<TPlayerMovementIntentHandler>(
+        pMetaInfo->playerMovementIntentHandlerConfiguration, m_pClientOptions, getClockService(), m_pWorldMapStorage,
+        m_pCreatureStorage, m_pCreatureMovementSpeedCalculator,
+        std::dynamic_pointer_cast<config::TSidebarOptions>(m_pCharacterConfigurationManager->getSidebarOptions()),
+        m_pPlayerData);
+    TPlayerMovementIntentHandler* movement = m_pPlayerMovementIntentHandler.get();
+    if (!m_pPlayerCreature.expired())
+        movement->setPlayerCreature(m_pPlayerCreature);
+    else
+        connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, movement,
+            &TPlayerMovementIntentHandler::setPlayerCreature);
+
+    m_movementTimer.setSingleShot(true);
+    m_movementTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_movementTimer, &QTimer::timeout, movement, &TPlayerMovementIntentHandler::update);
+    connect(movement, &TPlayerMovementIntentHandler::requestTimedCallback, this, [this](::shared::TMilliseconds due) {
+        const int64_t wait = std::clamp<int64_t>(
+            due.count() - getClockService()->milliseconds(), 0, std::numeric_limits<int>::max());
+        m_movementTimer.start(static_cast<int>(wait));
+    });
+
+    m_pPlayerMovementGameActionHandler
+        = std::make_shared<input::TPlayerMovementGameActionHandler>(m_pPlayerMovementIntentHandler);
 }
 
 void TGameserverGameSession::createNetworkStack()
@@ -261,6 +297,11 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     connect(useWith, &TUseWithGameActionHandler::sendUseTwoObjects, queue, &TProtocolMessageQueue::sendUseTwoObjects);
     connect(useWith, &TUseWithGameActionHandler::sendUseOnCreature, queue, &TProtocolMessageQueue::sendUseOnCreature);
 
+    connectPlayerMovement();
+    // A cancel reaches the queue through the player handler's own cancel request.
+    connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::sendCancel,
+        m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::cancel);
+
     connect(queue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
 
@@ -274,6 +315,50 @@ void TGameserverGameSession::connectProtocolMessageQueue()
         queue, &TProtocolMessageQueue::sendBugReport);
     connect(m_pGatherAllProtocolMessageHandler.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll, queue,
         &TProtocolMessageQueue::sendGatherAll);
+}
+
+void TGameserverGameSession::connectPlayerMovement()
+{
+    using input::TPlayerMovementIntentHandler;
+    TPlayerMovementIntentHandler* movement = m_pPlayerMovementIntentHandler.get();
+    TPlayerProtocolMessageHandler* player = m_pPlayerProtocolMessageHandler.get();
+    connect(movement, &TPlayerMovementIntentHandler::sendGoNorth, player, &TPlayerProtocolMessageHandler::goNorth);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoEast, player, &TPlayerProtocolMessageHandler::goEast);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoSouth, player, &TPlayerProtocolMessageHandler::goSouth);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoWest, player, &TPlayerProtocolMessageHandler::goWest);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoNorthEast, player,
+        &TPlayerProtocolMessageHandler::goNorthEast);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoSouthEast, player,
+        &TPlayerProtocolMessageHandler::goSouthEast);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoSouthWest, player,
+        &TPlayerProtocolMessageHandler::goSouthWest);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoNorthWest, player,
+        &TPlayerProtocolMessageHandler::goNorthWest);
+    connect(movement, &TPlayerMovementIntentHandler::sendStop, player, &TPlayerProtocolMessageHandler::stop);
+    connect(movement, &TPlayerMovementIntentHandler::sendGoPath, player, &TPlayerProtocolMessageHandler::goPath);
+    connect(movement, &TPlayerMovementIntentHandler::sendRotateNorth, player,
+        &TPlayerProtocolMessageHandler::rotateNorth);
+    connect(movement, &TPlayerMovementIntentHandler::sendRotateEast, player,
+        &TPlayerProtocolMessageHandler::rotateEast);
+    connect(movement, &TPlayerMovementIntentHandler::sendRotateSouth, player,
+        &TPlayerProtocolMessageHandler::rotateSouth);
+    connect(movement, &TPlayerMovementIntentHandler::sendRotateWest, player,
+        &TPlayerProtocolMessageHandler::rotateWest);
+}
+
+void TGameserverGameSession::connectGameActions()
+{
+    TGameSessionBase::connectGameActions();
+    // After the base consumers, so a walk's announcement reaches every other handler first.
+    TInternalGameActionRouter* bus = m_pGameActionRouter->getInternalRouter();
+    using input::TPlayerMovementGameActionHandler;
+    using input::TPlayerMovementIntentHandler;
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerMovementGameActionHandler.get(),
+        &TPlayerMovementGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(m_pPlayerMovementGameActionHandler.get(), &TPlayerMovementGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 
 void TGameserverGameSession::shutdown()
@@ -297,6 +382,13 @@ void TGameserverGameSession::onTick()
     m_pDualConnection->checkForStateChange();
     if (m_pLoginProtocolMessageHandler->isGameLoginSuccessful())
         m_pNetworkQualityProtocolMessageHandler->checkPingTimeout();
+}
+
+void TGameserverGameSession::onFrameEvent()
+{
+    // The handler's tick passes itself to the handler's thread when called from another one.
+    if (m_pPlayerMovementIntentHandler)
+        m_pPlayerMovementIntentHandler->update();
 }
 
 TNetworkLatency TGameserverGameSession::getNetworkLatency() const

@@ -7,6 +7,8 @@
 #include "gamesession/TGameSessionBase.h"
 #include "shared/TQtConnectionManager.h"
 
+#include <QTimer>
+
 #include <memory>
 
 namespace quarn::authentication {
@@ -14,6 +16,10 @@ class TAuthenticationAndEncryptionInfo;
 class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace quarn::authentication
+namespace quarn::input {
+class TPlayerMovementGameActionHandler;
+class TPlayerMovementIntentHandler;
+} // namespace quarn::input
 namespace quarn::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacketRawDataProcessor;
@@ -57,6 +63,8 @@ public:
     // The 50 ms network step: reads what arrived, announces disconnects, retries connections that
     // are due, and once the game login succeeded watches the link with pings.
     void onTick() override;
+    // Runs the movement intent handler's tick; from the render thread it is passed to the GUI thread.
+    void onFrameEvent() override;
     TNetworkLatency getNetworkLatency() const override;
     network::EConnectionsUsed getConnectionState() const override;
 
@@ -64,6 +72,9 @@ public:
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
     // Connects to the chosen character's world with the login request data of the start parameters.
     void connectToGameserver();
+    // Joins the movement intent handler's requests to the player protocol message handler, which
+    // builds and queues the client messages.
+    void connectPlayerMovement();
 
 public slots:
     // The server allows the second connection: it is opened at once.
@@ -72,10 +83,13 @@ public slots:
 protected:
     void createProtocolMessageHandlers() override;
     void connectProtocolMessageQueue() override;
+    void connectGameActions() override;
 
 private:
     // The sockets, packet and message processors and their links to the message queue.
     void createNetworkStack();
+    // The movement intent and game-action handlers and the timer of delayed steps.
+    void createPlayerMovement(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo);
 
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
     std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
@@ -85,9 +99,21 @@ private:
     std::shared_ptr<network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
     std::shared_ptr<authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
+
+protected:
+    std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
+    std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
+
+private:
     authentication::TGameserverLoginRequestData m_loginRequestData;
     std::shared_ptr<network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
+
+protected:
+    // Calls the movement intent handler when its next step is due, so walking does not wait for frames.
+    QTimer m_movementTimer;
+
+private:
     // The receive and send steps of the network stack, cut by shutdown. Released first, so no
     // signal reaches them while the objects they use are released.
     ::shared::TQtConnectionManager m_connectionKeeper;

@@ -12,6 +12,11 @@
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionSimple.h"
+#include "input/TMovementIntentDirection.h"
+#include "input/gameplay/TPlayerMovementIntentHandler.h"
+#include "worldmap/TWaypointCostMap.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/client_envelope.pb.h"
@@ -26,7 +31,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
+#include <set>
 
 namespace quarn::game::tests {
 namespace {
@@ -160,7 +167,7 @@ protected:
     TGameSessionTestEnvironment env;
     peers::TLocalGameServer server;
     peers::TPeerGameWorld world { server, peers::EPeerCompression::ContinuousStream };
-    std::shared_ptr<TGameserverGameSession> session;
+    std::shared_ptr<TTestGameserverGameSession> session;
     QStringList events;
     std::vector<int64_t> pingTimes;
     std::vector<int64_t> pingTimeoutTimes;
@@ -340,6 +347,87 @@ TEST_F(LiveSessionFixture, ActionsOnTheSessionsBusLeaveAsOneRequestOfTheirHandle
     EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_LOOK), 1);
     EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_GATHER_ALL), 1);
     EXPECT_EQ(events.count("characterSelection"), 1) << "the session passes the generic handler's request on";
+}
+
+// The player stands on a map the server sent, with the explored map's costs around it.
+class LiveSessionMovementFixture : public LiveSessionFixture {
+protected:
+    void enterTheMap()
+    {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        peers::TPeerPlayerCreature player;
+        player.id = liveSessionPlayerId;
+        player.name = "Odile Fenwright";
+        player.lookType = 131;
+        player.speed = 220;
+        world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, player));
+        ASSERT_TRUE(tickUntil([&] { return !session->getPlayerCreature().expired(); }));
+        auto costs = std::make_shared<minimap::TWaypointCostMap>();
+        for (int32_t x = 1194; x <= 1214; ++x)
+            for (int32_t y = 867; y <= 887; ++y)
+                costs->setTileByteInBlockGrid({ x, y, 7 }, 120);
+        session->movementIntentHandler()->setPathSearchMap(
+            costs, std::make_shared<std::set<worldmap::TWorldMapCoordinate>>());
+
+        // What the bus carries and when the walk leaves, in one order.
+        QObject::connect(session->getGameActionRouter()->getInternalRouter(),
+            &TInternalGameActionRouter::publishGameActionInternal,
+            [this](const std::shared_ptr<input::IGameAction>& action) { journey.push_back(action->getType()); });
+        input::TPlayerMovementIntentHandler* movement = session->movementIntentHandler().get();
+        QObject::connect(movement, &input::TPlayerMovementIntentHandler::sendGoEast, [this] { journey.push_back(0); });
+        QObject::connect(movement, &input::TPlayerMovementIntentHandler::sendGoPath, [this] { journey.push_back(0); });
+    }
+
+    int steps() const
+    {
+        return clientMessages(GAMECLIENT_MESSAGE_TYPE_GOEAST) + clientMessages(GAMECLIENT_MESSAGE_TYPE_GOPATH);
+    }
+
+    // Action types on the bus; 0 marks the step request.
+    std::vector<int32_t> journey;
+};
+
+TEST_F(LiveSessionMovementFixture, AWalkIntentOnTheBusIsAnnouncedThenStepsOnTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(enterTheMap());
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionPlayerMovementIntent>(std::make_shared<input::TMovementIntentDirection>(2)));
+
+    ASSERT_TRUE(tickUntil([&] { return steps() == 1; }));
+    const auto walkAt = std::find(journey.begin(), journey.end(), 0);
+    ASSERT_NE(walkAt, journey.end());
+    const auto walkStartedAt = std::find(journey.begin(), walkAt, 146);
+    EXPECT_NE(walkStartedAt, walkAt) << "the walk is announced before it leaves";
+    EXPECT_NE(std::find(walkStartedAt, walkAt, 36), walkAt) << "following ends before the walk leaves";
+    settle();
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(LiveSessionMovementFixture, TheMovementTimerWaitsUntilTheRequestedTimeOrNotAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const QTimer& timer = session->movementTimer();
+    EXPECT_TRUE(timer.isSingleShot());
+    EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+    struct TRow {
+        int64_t dueFromNow;
+        int interval;
+    };
+    for (const TRow& row : { TRow { 120, 120 }, TRow { 0, 0 }, TRow { -500, 0 }, TRow { 1, 1 } }) {
+        emit session->movementIntentHandler()->requestTimedCallback(
+            ::shared::TMilliseconds(env.clock->milliseconds() + row.dueFromNow));
+        EXPECT_TRUE(timer.isActive()) << "due " << row.dueFromNow;
+        EXPECT_EQ(timer.interval(), row.interval) << "due " << row.dueFromNow;
+    }
+}
+
+TEST_F(LiveSessionMovementFixture, TheStopActionSendsOneCancel)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(192));
+    ASSERT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_CANCEL) == 1; }));
+    settle();
+    EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_CANCEL), 1);
 }
 
 TEST_F(LiveSessionFixture, ASecondLoginSuccessRestartsOnlyThePingState)

@@ -47,9 +47,9 @@ std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
         clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
 }
 
-std::shared_ptr<TGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
+std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
 {
-    return std::make_shared<TGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
+    return std::make_shared<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
         clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
 }
 

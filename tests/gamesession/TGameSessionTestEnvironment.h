@@ -3,7 +3,7 @@
 // session made and initialised from them with replay start parameters.
 
 #include "TTestGameSession.h"
-#include "gamesession/TGameserverGameSession.h"
+#include "TTestGameserverGameSession.h"
 
 #include "game/TSpellInfoStorage.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
@@ -26,7 +26,7 @@ public:
     // Made and initialised with `metaInfo`.
     std::shared_ptr<TTestGameSession> makeInitializedSession();
     // A live session on the same client-wide objects, not initialised.
-    std::shared_ptr<TGameserverGameSession> makeLiveSession();
+    std::shared_ptr<TTestGameserverGameSession> makeLiveSession();
 
     testsupport::TTemporaryInstallation installation;
     std::shared_ptr<testsupport::TFakeClockService> clock;
