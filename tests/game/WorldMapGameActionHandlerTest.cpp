@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 
 namespace quarn::worldmap::tests {
 namespace {
@@ -39,6 +40,11 @@ struct TMoveObjectCase {
     uint8_t amount;
     std::function<bool(const ObjectPosition&)> expectedSource;
 };
+
+void PrintTo(const TMoveObjectCase& move, std::ostream* out)
+{
+    *out << move.name;
+}
 
 std::vector<TMoveObjectCase> moveObjectCases()
 {
