@@ -34,10 +34,10 @@ TEditTextProtocolMessageHandler::~TEditTextProtocolMessageHandler() = default;
 void TEditTextProtocolMessageHandler::submitEditList(
     TEditIdentifier EditIdentifier, const QString& Text, EEditListType EditListType)
 {
+    const EEditListType type = editListTypeFromNumber(static_cast<int32_t>(EditListType));
     protobuf::protocol::GameclientMessageEditList message;
     message.set_text(Text.toStdString());
     message.set_window_id(EditIdentifier);
-    const EEditListType type = editListTypeFromNumber(static_cast<int32_t>(EditListType));
     message.set_list_type(static_cast<protobuf::protocol::EListType>(type));
     emit sendEditList(message);
 }

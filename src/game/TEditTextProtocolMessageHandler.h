@@ -1,7 +1,6 @@
 #pragma once
-// Passes the server's requests to show or edit a text (a letter, a book, a sign), a name list
-// (house guests, subowners, a door) or the guild message on to the edit-text dialog, and carries
-// an edited list back to the server. One per game session.
+// Passes the server's requests to edit a text (letter, book, sign), a name list or the guild message
+// on to the edit-text dialog, and carries an edited list back. One per game session.
 
 #include "game/EEditListType.h"
 #include "game/TEditIdentifier.h"
