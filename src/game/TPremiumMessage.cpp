@@ -1,5 +1,9 @@
 #include "game/TPremiumMessage.h"
 
+#include "shared/ImageProviders.h"
+
+#include <QQmlEngine>
+
 #include <array>
 
 namespace quarn::game {
@@ -55,10 +59,12 @@ constexpr std::array<const char*, lastPremiumFeature + 1> premiumFeatureTranslat
 
 TPremiumMessage::TPremiumMessage(const EPremiumFeature& feature, bool largeIcons)
     : m_premiumFeature(feature)
-    , m_imageUrl(QStringLiteral("image://%1/%2")
-                     .arg(largeIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"))
-                     .arg(static_cast<unsigned>(feature)))
+    , m_imageUrl(shared::getImagestripUrl(
+          largeIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"),
+          static_cast<uint>(feature)))
 {
+    // Screens keep these in shared maps and hand them to QML, which must never delete them.
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     const auto value = static_cast<std::size_t>(feature);
     if (value < premiumFeatureTranslationIds.size())
         m_message = qtTrId(premiumFeatureTranslationIds[value]);

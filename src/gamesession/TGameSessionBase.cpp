@@ -11,14 +11,18 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
+#include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TNextFrameUpdater.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TStatusbarStorage.h"
+#include "game/TWorldMapGameActionHandler.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
@@ -168,6 +172,17 @@ std::shared_ptr<TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMe
     return m_pGameProtocolMessageHandler;
 }
 
+std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
+{
+    return m_pServerModalDialogProtocolMessageHandler;
+}
+
+std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_pEditTextProtocolMessageHandler;
+}
+
 std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
 TGameSessionBase::getRuleViolationProtocolMessageHandler() const
 {
@@ -204,6 +219,11 @@ std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
 {
     return m_pPremiumProtocolMessageHandler;
+}
+
+std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler() const
+{
+    return m_pBlessingsProtocolMessageHandler;
 }
 
 std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
@@ -359,11 +379,15 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
-    // Writes nothing until the client hands over its premium storage.
-    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(
         std::make_shared<protocol::TGameActionContextHelper>());
     m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
+    m_pEditTextProtocolMessageHandler
+        = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
+    // Writes nothing until the client hands over its premium storage.
+    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
     m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
         std::make_shared<protocol::TGameActionContextHelper>());
@@ -410,6 +434,7 @@ void TGameSessionBase::createGameActionHandlers()
     const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pWorldMapGameActionHandler = std::make_shared<worldmap::TWorldMapGameActionHandler>(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(pContextHelper);
     m_pGatherAllGameActionHandler
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
@@ -570,11 +595,9 @@ void TGameSessionBase::connectProtocolMessageQueue()
     connect(queue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, game,
         &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
 
-    TPremiumProtocolMessageHandler* premium = m_pPremiumProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, premium,
-        &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, premium,
-        &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+    connect(queue, &TProtocolMessageQueue::receivedShowModalDialogMessage,
+        m_pServerModalDialogProtocolMessageHandler.get(),
+        &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage);
 
     using reporting::TRuleViolationProtocolMessageHandler;
     TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
@@ -582,6 +605,23 @@ void TGameSessionBase::connectProtocolMessageQueue()
         &TRuleViolationProtocolMessageHandler::handleMessageMessage);
     connect(queue, &TProtocolMessageQueue::receivedTextForReportMessage, reports,
         &TRuleViolationProtocolMessageHandler::handleTextForReportMessage);
+
+    TEditTextProtocolMessageHandler* editText = m_pEditTextProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedEditTextMessage, editText,
+        &TEditTextProtocolMessageHandler::handleEditTextMessage);
+    connect(queue, &TProtocolMessageQueue::receivedEditListMessage, editText,
+        &TEditTextProtocolMessageHandler::handleEditListMessage);
+    connect(queue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, editText,
+        &TEditTextProtocolMessageHandler::handleEditGuildMessageMessage);
+
+    TPremiumProtocolMessageHandler* premium = m_pPremiumProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, premium,
+        &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connect(queue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, premium,
+        &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+
+    connect(queue, &TProtocolMessageQueue::receivedBlessingsDialogMessage, m_pBlessingsProtocolMessageHandler.get(),
+        &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
 
     connect(queue, &TProtocolMessageQueue::receivedScreenshotEventMessage, m_pScreenshotProtocolMessageHandler.get(),
         &screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
@@ -596,6 +636,8 @@ void TGameSessionBase::connectGameActions()
         &TPlayerGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
         &input::TGenericGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pWorldMapGameActionHandler.get(),
+        &worldmap::TWorldMapGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
         &input::TUseWithGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),

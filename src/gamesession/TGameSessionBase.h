@@ -41,12 +41,15 @@ class TUseWithGameActionHandler;
 } // namespace quarn::input
 namespace quarn::worldmap {
 class TNextFrameUpdater;
+class TWorldMapGameActionHandler;
 class TWorldmapProtocolMessageHandler;
 } // namespace quarn::worldmap
 
 namespace quarn::game {
 
+class TBlessingsProtocolMessageHandler;
 class TCooldownStorage;
+class TEditTextProtocolMessageHandler;
 class TGameProtocolMessageHandler;
 class TOutfitDialogStorage;
 class TPassiveAbilityInfoStorage;
@@ -55,6 +58,7 @@ class TPlayerGameActionHandler;
 class TPlayerProtocolMessageHandler;
 class TPremiumProtocolMessageHandler;
 class TPremiumTimeStorage;
+class TServerModalDialogProtocolMessageHandler;
 
 class TGameSessionBase : public IGameSession, public std::enable_shared_from_this<IGameSession> {
     Q_OBJECT
@@ -102,6 +106,9 @@ public:
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const override;
     std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override;
+    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
@@ -110,6 +117,7 @@ public:
     ::shared::TMilliseconds getCurrentTimestamp() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
     std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
@@ -197,7 +205,10 @@ protected:
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
+    std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
@@ -214,6 +225,7 @@ protected:
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
 

@@ -6,7 +6,11 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "game/TWorldMapGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
@@ -292,6 +296,9 @@ void TGameserverGameSession::connectProtocolMessageQueue()
         &TProtocolMessageQueue::sendSetHirelingName);
     connect(playerActions, &TPlayerGameActionHandler::sendSetTactics, queue, &TProtocolMessageQueue::sendSetTactics);
 
+    connect(m_pWorldMapGameActionHandler.get(), &worldmap::TWorldMapGameActionHandler::sendMoveObject, queue,
+        &TProtocolMessageQueue::sendMoveObject);
+
     using input::TUseWithGameActionHandler;
     TUseWithGameActionHandler* useWith = m_pUseWithGameActionHandler.get();
     connect(useWith, &TUseWithGameActionHandler::sendUseTwoObjects, queue, &TProtocolMessageQueue::sendUseTwoObjects);
@@ -305,6 +312,10 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     connect(queue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
 
+    connect(m_pServerModalDialogProtocolMessageHandler.get(),
+        &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, queue,
+        &TProtocolMessageQueue::sendAnswerModalDialog);
+
     using reporting::TRuleViolationProtocolMessageHandler;
     TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
     connect(reports, &TRuleViolationProtocolMessageHandler::sendRuleViolationReport, queue,
@@ -313,6 +324,13 @@ void TGameserverGameSession::connectProtocolMessageQueue()
         &TProtocolMessageQueue::sendGetTextForReport);
     connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
         queue, &TProtocolMessageQueue::sendBugReport);
+    TEditTextProtocolMessageHandler* editText = m_pEditTextProtocolMessageHandler.get();
+    connect(editText, &TEditTextProtocolMessageHandler::sendEditText, queue, &TProtocolMessageQueue::sendEditText);
+    connect(editText, &TEditTextProtocolMessageHandler::sendEditList, queue, &TProtocolMessageQueue::sendEditList);
+    connect(editText, &TEditTextProtocolMessageHandler::sendEditGuildMessage, queue,
+        &TProtocolMessageQueue::sendEditGuildMessage);
+    connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog, queue,
+        &TProtocolMessageQueue::sendBlessingsDialog);
     connect(m_pGatherAllProtocolMessageHandler.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll, queue,
         &TProtocolMessageQueue::sendGatherAll);
 }

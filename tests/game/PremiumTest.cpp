@@ -5,6 +5,10 @@
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -188,5 +192,51 @@ TEST_F(PremiumMessages, TheRenewalCountsTheDaysWithOneSingularDay)
     }
 }
 
+// Hands the screen's shared messages to QML through a method call, after which the engine takes
+// every object without an owner set explicitly.
+class TPremiumMessageShelf : public QObject {
+    Q_OBJECT
+
+public:
+    std::map<EPremiumFeature, std::shared_ptr<TPremiumMessage>> messages = buildPremiumMessages(true);
+    Q_INVOKABLE QObject* message(int feature) const
+    {
+        return messages.at(static_cast<EPremiumFeature>(feature)).get();
+    }
+};
+
+TEST_F(PremiumMessages, QmlReadsTheSharedMessagesButNeverOwnsThem)
+{
+    TPremiumMessageShelf shelf;
+    TPremiumMessageRenewPremium renewal(EPremiumFeature::RenewPremium, false);
+    renewal.remainingDays = 4;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("shelf", &shelf);
+    engine.rootContext()->setContextProperty("renewalMessage", &renewal);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.15
+        QtObject {
+            property string text: shelf.message(8).message
+            property string icon: shelf.message(8).imageUrl
+            property string renewal: renewalMessage.message
+        })",
+        QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+
+    EXPECT_EQ(view->property("text").toString(), "premium_feature_market %1 %2 %3");
+    EXPECT_EQ(view->property("icon").toString(), "image://premium-icons-32x32/8");
+    EXPECT_EQ(view->property("renewal").toString(), "premium_time_expires_plural 4 %2 %3") << "the subclass's text";
+    EXPECT_EQ(QQmlEngine::objectOwnership(shelf.messages.at(EPremiumFeature::Market).get()), QQmlEngine::CppOwnership)
+        << "returned by a method call, yet still the screen's";
+    view.reset();
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shelf.messages.at(EPremiumFeature::Market)->getMessage(), "premium_feature_market %1 %2 %3");
+}
+
 } // namespace
 } // namespace quarn::game::tests
+
+#include "PremiumTest.moc"

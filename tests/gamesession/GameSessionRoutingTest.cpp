@@ -4,10 +4,14 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreatureStorage.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TPremiumTimeStorage.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "game/TWorldMapGameActionHandler.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
@@ -116,13 +120,20 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TNPCTradeProtocolMessageHandler", {}, {} },
         { "TPlayerTradeProtocolMessageHandler", {}, {} },
         { "TQuestLogProtocolMessageHandler", {}, {} },
-        { "TServerModalDialogProtocolMessageHandler", {}, {} },
+        { "TServerModalDialogProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* {
+                return session.getServerModalDialogProtocolMessageHandler().get();
+            },
+            { queueSignal(&Q::receivedShowModalDialogMessage) } },
         { "TRuleViolationProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* {
                 return session.getRuleViolationProtocolMessageHandler().get();
             },
             { queueSignal(&Q::receivedMessageMessage), queueSignal(&Q::receivedTextForReportMessage) } },
-        { "TEditTextProtocolMessageHandler", {}, {} },
+        { "TEditTextProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getEditTextProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedEditTextMessage), queueSignal(&Q::receivedEditListMessage),
+                queueSignal(&Q::receivedEditGuildMessageMessage) } },
         { "TStoreProtocolMessageHandler", {}, {} },
         { "TNewsProtocolMessageHandler", {}, {} },
         { "TPremiumProtocolMessageHandler",
@@ -131,7 +142,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TTutorialProtocolMessageHandler", {}, {} },
         { "TPreyProtocolMessageHandler", {}, {} },
         { "TImbuingProtocolMessageHandler", {}, {} },
-        { "TBlessingsProtocolMessageHandler", {}, {} },
+        { "TBlessingsProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getBlessingsProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedBlessingsDialogMessage) } },
         { "TDailyRewardProtocolMessageHandler", {}, {} },
         { "TCyclopediaProtocolMessageHandler", {}, {} },
         { "TBestiaryTrackerProtocolMessageHandler", {}, {} },
@@ -389,6 +402,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
     const std::vector<std::pair<QString, QObject*>> consumers {
         { "TPlayerGameActionHandler", session->playerGameActionHandler().get() },
         { "TGenericGameActionHandler", session->getGenericGameActionHandler().get() },
+        { "TWorldMapGameActionHandler", session->worldMapGameActionHandler().get() },
         { "TUseWithGameActionHandler", session->useWithHandler().get() },
         { "TGatherAllGameActionHandler", session->gatherAllHandler().get() },
     };

@@ -5,18 +5,23 @@
 
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionMoveObject.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionSimple.h"
 #include "input/TMovementIntentDirection.h"
 #include "input/gameplay/TPlayerMovementIntentHandler.h"
 #include "worldmap/TWaypointCostMap.h"
+#include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/client_envelope.pb.h"
@@ -347,6 +352,41 @@ TEST_F(LiveSessionFixture, ActionsOnTheSessionsBusLeaveAsOneRequestOfTheirHandle
     EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_LOOK), 1);
     EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_GATHER_ALL), 1);
     EXPECT_EQ(events.count("characterSelection"), 1) << "the session passes the generic handler's request on";
+}
+
+TEST_F(LiveSessionFixture, DialogAnswersEditedTextsBlessingRequestsAndDropsOnTheMapReachTheServerOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const auto field = std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+        worldmap::TWorldMapCoordinate { 1204, 877, 7 }, 1);
+    const auto object = std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031);
+    // Onto the next field, then onto its own one, which moves nothing.
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionMoveObject>(field, object, 5,
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate { 1205, 877, 7 })));
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionMoveObject>(field, object, 5,
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate { 1204, 877, 7 })));
+    session->getServerModalDialogProtocolMessageHandler()->answerModalDialog(31, 2, 255);
+    TEditTextProtocolMessageHandler* editText = session->getEditTextProtocolMessageHandler().get();
+    editText->submitEditList(88, "Bram", EEditListType::HouseGuests);
+    GameclientMessageEditText letter;
+    letter.set_window_id(77);
+    letter.set_text("Fair winds");
+    emit editText->sendEditText(letter);
+    GameclientMessageEditGuildMessage guildMessage;
+    guildMessage.set_text("Muster at dusk");
+    emit editText->sendEditGuildMessage(guildMessage);
+    session->getBlessingsProtocolMessageHandler()->requestBlessingsDialogFromServer();
+
+    const std::vector<EGameclientMessageType> requests { GAMECLIENT_MESSAGE_TYPE_MOVEOBJECT,
+        GAMECLIENT_MESSAGE_TYPE_ANSWERMODALDIALOG, GAMECLIENT_MESSAGE_TYPE_EDITLIST, GAMECLIENT_MESSAGE_TYPE_EDITTEXT,
+        GAMECLIENT_MESSAGE_TYPE_EDITGUILDMESSAGE, GAMECLIENT_MESSAGE_TYPE_BLESSINGSDIALOG };
+    EXPECT_TRUE(tickUntil([&] {
+        return std::all_of(requests.begin(), requests.end(),
+            [&](EGameclientMessageType type) { return clientMessages(uint8_t(type)) >= 1; });
+    }));
+    settle();
+    for (const EGameclientMessageType type : requests)
+        EXPECT_EQ(clientMessages(uint8_t(type)), 1) << EGameclientMessageType_Name(type);
 }
 
 // The player stands on a map the server sent, with the explored map's costs around it.

@@ -46,6 +46,10 @@ public:
     {
         return m_pGenericObjectGameActionProvider;
     }
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> worldMapGameActionHandler() const
+    {
+        return m_pWorldMapGameActionHandler;
+    }
     std::shared_ptr<input::TUseWithGameActionHandler> useWithHandler() const { return m_pUseWithGameActionHandler; }
     std::shared_ptr<input::TGatherAllGameActionHandler> gatherAllHandler() const
     {
