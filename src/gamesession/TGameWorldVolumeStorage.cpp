@@ -25,42 +25,42 @@ namespace quarn::game {
 
 namespace {
 
-    using worldmap::TWorldMapCoordinate;
-    using worldmap::TWorldMapCuboid;
-    using worldmap::TWorldMapExtent;
+using worldmap::TWorldMapCoordinate;
+using worldmap::TWorldMapCuboid;
+using worldmap::TWorldMapExtent;
 
-    constexpr uint32_t volumeViewSizeInPixels = 3200;
-    constexpr int64_t volumeFieldSizeInPixels = 32;
+constexpr uint32_t volumeViewSizeInPixels = 3200;
+constexpr int64_t volumeFieldSizeInPixels = 32;
 
-    std::optional<int32_t> volumeComponent(int64_t value)
-    {
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-            return std::nullopt;
-        return static_cast<int32_t>(value);
-    }
+std::optional<int32_t> volumeComponent(int64_t value)
+{
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
 
-    // The area widened by one field per floor on each side, so that the floors below, which
-    // are drawn moved up and left, stay inside. None when the corners leave the 32-bit range.
-    std::optional<TWorldMapCuboid> storedVolumeForArea(const TWorldMapCuboid& area)
-    {
-        const TWorldMapCoordinate& lower = area.highestTopLeftCoordinate;
-        const TWorldMapCoordinate& upper = area.lowestBottomRightCoordinate;
-        const int64_t d = int64_t { lower.z } - upper.z;
-        const auto lowerX = volumeComponent(lower.x + d);
-        const auto lowerY = volumeComponent(lower.y + d);
-        const auto extentX = volumeComponent((upper.x - d) - (lower.x + d));
-        const auto extentY = volumeComponent((upper.y - d) - (lower.y + d));
-        if (!lowerX || !lowerY || !extentX || !extentY)
-            return std::nullopt;
-        return TWorldMapCuboid(
-            TWorldMapCoordinate(*lowerX, *lowerY, lower.z), TWorldMapExtent(*extentX, *extentY, upper.z - lower.z));
-    }
+// The area widened by one field per floor on each side, so that the floors below, which
+// are drawn moved up and left, stay inside. None when the corners leave the 32-bit range.
+std::optional<TWorldMapCuboid> storedVolumeForArea(const TWorldMapCuboid& area)
+{
+    const TWorldMapCoordinate& lower = area.highestTopLeftCoordinate;
+    const TWorldMapCoordinate& upper = area.lowestBottomRightCoordinate;
+    const int64_t d = int64_t { lower.z } - upper.z;
+    const auto lowerX = volumeComponent(lower.x + d);
+    const auto lowerY = volumeComponent(lower.y + d);
+    const auto extentX = volumeComponent((upper.x - d) - (lower.x + d));
+    const auto extentY = volumeComponent((upper.y - d) - (lower.y + d));
+    if (!lowerX || !lowerY || !extentX || !extentY)
+        return std::nullopt;
+    return TWorldMapCuboid(
+        TWorldMapCoordinate(*lowerX, *lowerY, lower.z), TWorldMapExtent(*extentX, *extentY, upper.z - lower.z));
+}
 
-    uint32_t volumeSizeInPixels(int32_t fields)
-    {
-        const int64_t pixels = int64_t { fields } * volumeFieldSizeInPixels;
-        return static_cast<uint32_t>(std::min<int64_t>(pixels, std::numeric_limits<uint32_t>::max()));
-    }
+uint32_t volumeSizeInPixels(int32_t fields)
+{
+    const int64_t pixels = int64_t { fields } * volumeFieldSizeInPixels;
+    return static_cast<uint32_t>(std::min<int64_t>(pixels, std::numeric_limits<uint32_t>::max()));
+}
 
 } // namespace
 

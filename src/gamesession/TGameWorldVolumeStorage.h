@@ -11,7 +11,7 @@
 namespace quarn::appearances {
 class TAppearancesManager;
 class TAppearanceInstanceFactory;
-}
+} // namespace quarn::appearances
 namespace quarn::config {
 class TClientOptions;
 }
@@ -26,7 +26,7 @@ class TRenderVolumeProvider;
 class TWorldMapCameraViewport;
 class TWorldMapStorage;
 class TWorldMapViewport;
-}
+} // namespace quarn::worldmap
 
 namespace quarn::game {
 

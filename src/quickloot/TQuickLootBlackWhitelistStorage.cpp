@@ -11,29 +11,29 @@ namespace quarn::quickloot {
 
 namespace {
 
-    QJsonArray quickLootIdsToJson(const QSet<uint16_t>& ids)
-    {
-        QJsonArray array;
-        for (uint16_t id : ids)
-            array.append(int { id });
-        return array;
-    }
+QJsonArray quickLootIdsToJson(const QSet<uint16_t>& ids)
+{
+    QJsonArray array;
+    for (uint16_t id : ids)
+        array.append(int { id });
+    return array;
+}
 
-    // Elements that are no object type id (other JSON types, fractions, numbers outside 16 bits)
-    // are skipped rather than wrapped onto some other object type.
-    void quickLootIdsFromJson(const QJsonObject& section, const QString& key, QSet<uint16_t>& ids)
-    {
-        const QJsonValue value = section.value(key);
-        if (!value.isArray())
-            return;
-        ids.clear();
-        for (const QJsonValue element : value.toArray()) {
-            if (ids.size() >= TQuickLootBlackWhitelistStorage::maximumListSize)
-                break;
-            if (const auto id = ::shared::getJsonIntegerWithin(element, 0, UINT16_MAX))
-                ids.insert(static_cast<uint16_t>(*id));
-        }
+// Elements that are no object type id (other JSON types, fractions, numbers outside 16 bits)
+// are skipped rather than wrapped onto some other object type.
+void quickLootIdsFromJson(const QJsonObject& section, const QString& key, QSet<uint16_t>& ids)
+{
+    const QJsonValue value = section.value(key);
+    if (!value.isArray())
+        return;
+    ids.clear();
+    for (const QJsonValue element : value.toArray()) {
+        if (ids.size() >= TQuickLootBlackWhitelistStorage::maximumListSize)
+            break;
+        if (const auto id = ::shared::getJsonIntegerWithin(element, 0, UINT16_MAX))
+            ids.insert(static_cast<uint16_t>(*id));
     }
+}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "shared/WebServiceCache.h"
 
-#include "shared/QuarnInstallationNames.h"
 #include "shared/JsonGetters.h"
+#include "shared/QuarnInstallationNames.h"
 
 #include <optional>
 

@@ -9,29 +9,29 @@ namespace quarn::store {
 
 namespace {
 
-    // Qt's collator compares plain code units under the C locale and ignores numeric mode there,
-    // which would list "10" before "2" on a system without a language set: such a system
-    // collates as English does.
-    QLocale storeOfferCollationLocale()
-    {
-        const QLocale locale;
-        return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
-    }
+// Qt's collator compares plain code units under the C locale and ignores numeric mode there,
+// which would list "10" before "2" on a system without a language set: such a system
+// collates as English does.
+QLocale storeOfferCollationLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
 
-    // Making a collator is far dearer than a comparison, and a sort compares many times: one is
-    // kept and made again only when the default locale changed.
-    const QCollator& storeOfferNameCollator()
-    {
-        thread_local QCollator collator;
-        thread_local bool made = false;
-        const QLocale locale = storeOfferCollationLocale();
-        if (!made || collator.locale() != locale) {
-            collator = QCollator(locale);
-            collator.setNumericMode(true);
-            made = true;
-        }
-        return collator;
+// Making a collator is far dearer than a comparison, and a sort compares many times: one is
+// kept and made again only when the default locale changed.
+const QCollator& storeOfferNameCollator()
+{
+    thread_local QCollator collator;
+    thread_local bool made = false;
+    const QLocale locale = storeOfferCollationLocale();
+    if (!made || collator.locale() != locale) {
+        collator = QCollator(locale);
+        collator.setNumericMode(true);
+        made = true;
     }
+    return collator;
+}
 
 } // namespace
 

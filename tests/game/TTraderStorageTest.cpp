@@ -34,8 +34,8 @@ TEST(TraderStorage, EveryTraderBuysTheTypesItPaysFor)
 
     storage.addObjectTypes({
         // Two entries of one trader (two places) give the type once.
-        tradedObjectType(3100, { traderEntry("Orla Fennick", 0, 40, "Quarry Gate"),
-                                  traderEntry("Orla Fennick", 0, 45, "Saltmarsh") }),
+        tradedObjectType(3100,
+            { traderEntry("Orla Fennick", 0, 40, "Quarry Gate"), traderEntry("Orla Fennick", 0, 45, "Saltmarsh") }),
         // Sold only: the trader does not buy it.
         tradedObjectType(3101, { traderEntry("Orla Fennick", 90, 0), traderEntry("Brannoc", 0, 1) }),
         tradedObjectType(3102, { traderEntry("orla fennick", 0, 12) }),

@@ -103,7 +103,9 @@ TEST_F(GameWorldVolumeStorage, TheListingMustCoverTheAreaExactly)
     EXPECT_NO_THROW(volume.readMapArea(area, volumeFields({ { { 4 }, 5 } })));
 
     EXPECT_THROW(
-        try { volume.readMapArea(area, volumeFields({ { { 4 }, 4 } })); } catch (const std::runtime_error& error) {
+        try {
+            volume.readMapArea(area, volumeFields({ { { 4 }, 4 } }));
+        } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(),
                 "Number of processed fields (5) doesn't fit the number of fields in the area to read (6)");
             throw;
@@ -121,7 +123,9 @@ TEST_F(GameWorldVolumeStorage, TheFieldCountOfALargeAreaIsNotCutTo32Bits)
     const TWorldMapCuboid area(TWorldMapCoordinate(100, 100, 7), TWorldMapExtent(65537, 65537, 1));
     ASSERT_TRUE(area.isWorldMapVolumeValid());
     EXPECT_THROW(
-        try { volume.readMapArea(area, volumeFields({ { { 1 }, 131072 } })); } catch (const std::runtime_error& error) {
+        try {
+            volume.readMapArea(area, volumeFields({ { { 1 }, 131072 } }));
+        } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(),
                 "Number of processed fields (131073) doesn't fit the number of fields in the area to read "
                 "(4295098369)");
@@ -132,8 +136,7 @@ TEST_F(GameWorldVolumeStorage, TheFieldCountOfALargeAreaIsNotCutTo32Bits)
 
 TEST_F(GameWorldVolumeStorage, CreaturesAreLeftOutAndObjectsKeepTheirOrder)
 {
-    volume.readMapArea(
-        TWorldMapCuboid(corner, TWorldMapExtent(1, 2, 1)), volumeFields({ { { 5, 0, 3, 9 } }, { {} } }));
+    volume.readMapArea(TWorldMapCuboid(corner, TWorldMapExtent(1, 2, 1)), volumeFields({ { { 5, 0, 3, 9 } }, { {} } }));
     EXPECT_EQ(pilesAt(corner), (std::vector<int> { 5, 3, 9 }));
     EXPECT_TRUE(pilesAt(TWorldMapCoordinate(corner + TWorldMapExtent(0, 1, 0))).empty());
 }

@@ -1,5 +1,5 @@
-#include "config/TCharacterConfigurationManager.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "config/TCharacterConfigurationManager.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/TTemporaryInstallation.h"
@@ -98,8 +98,8 @@ TEST(QuickLootLists, SavesTheTypeAsTextAndTheListsAsNumbers)
     TStorage storage;
     EXPECT_EQ(storage.getSectionName(), "lootBlackWhitelist");
     EXPECT_EQ(storage.saveSection(),
-        (QJsonObject { { "listType", "blacklist" }, { "blacklistTypes", QJsonArray() },
-            { "whitelistTypes", QJsonArray() } }));
+        (QJsonObject {
+            { "listType", "blacklist" }, { "blacklistTypes", QJsonArray() }, { "whitelistTypes", QJsonArray() } }));
     ASSERT_TRUE(storage.addObjectTypeToLootList(65535));
     storage.setListType(TStorage::whitelistType);
     ASSERT_TRUE(storage.addObjectTypeToLootList(0));
@@ -128,8 +128,9 @@ TEST(QuickLootLists, LoadingReadsTheTypeAndReplacesTheListsItNames)
         std::vector<int> blacklist;
         std::vector<int> whitelist;
     } cases[] = {
-        { "both lists", { { "listType", "whitelist" }, { "blacklistTypes", QJsonArray { 3, 4 } },
-                            { "whitelistTypes", QJsonArray { 8 } } },
+        { "both lists",
+            { { "listType", "whitelist" }, { "blacklistTypes", QJsonArray { 3, 4 } },
+                { "whitelistTypes", QJsonArray { 8 } } },
             1, { 3, 4 }, { 8 } },
         { "other letter case reads as black list", { { "listType", "Whitelist" } }, 0, {}, { 2 } },
         { "no type keeps it and empties the list in use", QJsonObject {}, 0, {}, { 2 } },
@@ -178,8 +179,8 @@ protected:
     {
         auto fileSystem = std::make_shared<shared::TQuarnFileSystemHelper>(
             QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
-        return std::make_unique<config::TCharacterConfigurationManager>(fileSystem, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, lists, nullptr, nullptr, nullptr, nullptr, nullptr);
+        return std::make_unique<config::TCharacterConfigurationManager>(fileSystem, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, lists, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     QJsonObject savedSection(uint32_t character) const
     {

@@ -1,5 +1,5 @@
-#include "protobuf/protocol_enums.pb.h"
 #include "store/StoreOrdering.h"
+#include "protobuf/protocol_enums.pb.h"
 
 #include <QLocale>
 
@@ -14,10 +14,9 @@ namespace protocol = protobuf::protocol;
 
 std::vector<QString> offerNamesSortedBy(int32_t sortOrder, std::vector<TStoreOfferData> offers)
 {
-    std::sort(offers.begin(), offers.end(),
-        [sortOrder](const TStoreOfferData& a, const TStoreOfferData& b) {
-            return compareStoreOffersForSort(sortOrder, a, b);
-        });
+    std::sort(offers.begin(), offers.end(), [sortOrder](const TStoreOfferData& a, const TStoreOfferData& b) {
+        return compareStoreOffersForSort(sortOrder, a, b);
+    });
     std::vector<QString> names;
     for (const TStoreOfferData& offer : offers)
         names.push_back(offer.name);
