@@ -31,12 +31,12 @@ TWebServiceFigures TBoostedCreatureRequestUploader::figures()
 
 void TBoostedCreatureRequestUploader::requestUpdate()
 {
-    const QJsonObject cached = m_fileSystemHelper->readBoostedCreature().object();
-    if (!::shared::isCachedUntilDailyReset(cached, m_clock->currentDateTime())) {
+    const QJsonDocument cached = m_fileSystemHelper->readBoostedCreature();
+    if (::shared::isLastUpdateBeforeDailyReset(cached, m_clock->currentDateTime())) {
         post(m_url, QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("boostedcreature") } }));
         return;
     }
-    readWebServiceFigures(cached, figures());
+    readWebServiceFigures(cached.object(), figures());
     emit boostedCreatureReceived();
 }
 
@@ -45,8 +45,9 @@ void TBoostedCreatureRequestUploader::onFinished(bool UploadSuccessful, QJsonDoc
     if (UploadSuccessful) {
         readWebServiceFigures(ReplyFromServerJD.object(), figures());
         try {
-            m_fileSystemHelper->writeBoostedCreature(QJsonDocument(
-                ::shared::stampCachedDocument(writeWebServiceFigures(figures()), m_clock->currentDateTime())));
+            QJsonDocument document(writeWebServiceFigures(figures()));
+            ::shared::writeLastUpdateTimestamp(document, m_clock->currentDateTime());
+            m_fileSystemHelper->writeBoostedCreature(document);
         } catch (const std::runtime_error&) {
             // The next request asks the service again.
         }

@@ -49,8 +49,9 @@ void TLiveInformationRequestUploader::onFinished(bool UploadSuccessful, QJsonDoc
     if (UploadSuccessful) {
         readWebServiceFigures(ReplyFromServerJD.object(), figures());
         try {
-            m_fileSystemHelper->writeOnlineNumbers(QJsonDocument(
-                ::shared::stampCachedDocument(writeWebServiceFigures(figures()), m_clock->currentDateTime())));
+            QJsonDocument document(writeWebServiceFigures(figures()));
+            ::shared::writeLastUpdateTimestamp(document, m_clock->currentDateTime());
+            m_fileSystemHelper->writeOnlineNumbers(document);
         } catch (const std::runtime_error&) {
             // The next request asks the service again.
         }

@@ -27,6 +27,7 @@
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "imbuing/TImbuingStorage.h"
 #include "input/TGameActionSetTactics.h"
 #include "input/gameplay/TGatherAllGameActionHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
@@ -36,6 +37,7 @@
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -256,6 +258,11 @@ std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage()
     return m_pOutfitDialogStorage;
 }
 
+std::shared_ptr<imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
+{
+    return m_pImbuingStorage;
+}
+
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
 {
     return m_pSkillWheelStorage;
@@ -350,9 +357,11 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         return std::make_shared<input::TGameActionSetTactics>(
             tactics.attackMode, tactics.chaseModeEnabled, tactics.secureModeEnabled, tactics.pvpMode);
     });
+    auto pQuickLootBlackWhitelistStorage = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions,
-        pActionBarOptions, pStatusbarStorage, nullptr, m_pOutfitDialogStorage);
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pQuickLootBlackWhitelistStorage,
+        pSidebarOptions, pActionBarOptions, pStatusbarStorage, nullptr, m_pOutfitDialogStorage);
+    m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
 

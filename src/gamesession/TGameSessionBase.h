@@ -121,6 +121,7 @@ public:
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
@@ -198,6 +199,7 @@ protected:
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;

@@ -1,7 +1,7 @@
 #include "shared/WebServiceCache.h"
 
-#include "shared/QuarnInstallationNames.h"
 #include "shared/JsonGetters.h"
+#include "shared/QuarnInstallationNames.h"
 
 #include <optional>
 
@@ -17,16 +17,17 @@ std::optional<qint64> stampOf(const QJsonObject& document)
 }
 } // namespace
 
-QJsonObject stampCachedDocument(QJsonObject document, const QDateTime& now)
+void writeLastUpdateTimestamp(QJsonDocument& document, const QDateTime& now)
 {
-    document.insert(lastUpdateTimestampKey, double(now.toSecsSinceEpoch()));
-    return document;
+    QJsonObject object = document.object();
+    object.insert(lastUpdateTimestampKey, double(now.toSecsSinceEpoch()));
+    document.setObject(object);
 }
 
-bool isCachedUntilDailyReset(const QJsonObject& document, const QDateTime& now)
+bool isLastUpdateBeforeDailyReset(const QJsonDocument& document, const QDateTime& now)
 {
-    const std::optional<qint64> stamp = stampOf(document);
-    return stamp && *stamp >= quarn::shared::latestDailyReset(now).toSecsSinceEpoch();
+    const std::optional<qint64> stamp = stampOf(document.object());
+    return !stamp || *stamp < quarn::shared::latestDailyReset(now).toSecsSinceEpoch();
 }
 
 bool isCachedWithin(const QJsonObject& document, const QDateTime& now, qint64 maximumAgeSeconds)

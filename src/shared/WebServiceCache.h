@@ -4,6 +4,7 @@
 // reset, the live information for ten minutes.
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -13,10 +14,11 @@ namespace shared {
 inline const QString lastUpdateTimestampKey = QStringLiteral("lastupdatetimestamp");
 constexpr qint64 liveInformationCacheSeconds = 600;
 
-// The cached document with the moment it was stored.
-QJsonObject stampCachedDocument(QJsonObject document, const QDateTime& now);
-// Fresh when it arrived at or after the latest daily reset of the server.
-bool isCachedUntilDailyReset(const QJsonObject& document, const QDateTime& now);
+// Stamps the document's object with the moment it is stored, keeping every other key.
+void writeLastUpdateTimestamp(QJsonDocument& document, const QDateTime& now);
+// Stale when it arrived before the latest daily reset of the server, or carries no stamp.
+// Stamps are read in 64 bits, so they keep working after 2038.
+bool isLastUpdateBeforeDailyReset(const QJsonDocument& document, const QDateTime& now);
 // Fresh when it is at most `maximumAgeSeconds` old.
 bool isCachedWithin(const QJsonObject& document, const QDateTime& now, qint64 maximumAgeSeconds);
 

@@ -10,6 +10,13 @@ QDateTime berlin(int month, int day, int hour, int minute)
 {
     return QDateTime(QDate(2026, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin"));
 }
+
+QJsonDocument stampedAt(const QDateTime& stored, const QJsonObject& content = {})
+{
+    QJsonDocument document(content);
+    writeLastUpdateTimestamp(document, stored);
+    return document;
+}
 } // namespace
 
 TEST(WebServiceCache, DailyDocumentsHoldUntilTheNextTenOClockServerTime)
@@ -24,8 +31,7 @@ TEST(WebServiceCache, DailyDocumentsHoldUntilTheNextTenOClockServerTime)
         { berlin(7, 1, 23, 0), berlin(7, 2, 8, 0), true }, // summer time
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(
-            isCachedUntilDailyReset(stampCachedDocument(QJsonObject(), testCase.stored), testCase.now), testCase.fresh)
+        EXPECT_EQ(isLastUpdateBeforeDailyReset(stampedAt(testCase.stored), testCase.now), !testCase.fresh)
             << testCase.stored.toString(Qt::ISODate).toStdString() << " at "
             << testCase.now.toString(Qt::ISODate).toStdString();
 }
@@ -33,7 +39,7 @@ TEST(WebServiceCache, DailyDocumentsHoldUntilTheNextTenOClockServerTime)
 TEST(WebServiceCache, LiveInformationHoldsForTenMinutes)
 {
     const QDateTime stored = berlin(5, 5, 12, 0);
-    const QJsonObject document = stampCachedDocument(QJsonObject { { "playersonline", 5 } }, stored);
+    const QJsonObject document = stampedAt(stored, QJsonObject { { "playersonline", 5 } }).object();
     EXPECT_EQ(document.value("playersonline").toInt(), 5);
     EXPECT_TRUE(isCachedWithin(document, stored.addSecs(600), liveInformationCacheSeconds));
     EXPECT_FALSE(isCachedWithin(document, stored.addSecs(601), liveInformationCacheSeconds));
@@ -49,6 +55,20 @@ TEST(WebServiceCache, DocumentsWithoutAWholeStampAreStale)
         const QJsonObject document
             = stamp.isUndefined() ? QJsonObject() : QJsonObject { { "lastupdatetimestamp", stamp } };
         EXPECT_FALSE(isCachedWithin(document, now, liveInformationCacheSeconds));
-        EXPECT_FALSE(isCachedUntilDailyReset(document, now));
+        EXPECT_TRUE(isLastUpdateBeforeDailyReset(QJsonDocument(document), now));
     }
+}
+
+TEST(WebServiceCache, StampsAfter2038AreReadInSixtyFourBits)
+{
+    // 2040: past the last second a signed 32-bit stamp can hold.
+    const QDateTime stored = QDateTime(QDate(2040, 3, 2), QTime(11, 0), QTimeZone("Europe/Berlin"));
+    ASSERT_GT(stored.toSecsSinceEpoch(), qint64 { INT32_MAX });
+    QJsonDocument document(QJsonObject { { "bossraceid", 7 } });
+    writeLastUpdateTimestamp(document, stored);
+
+    EXPECT_EQ(document.object().value("bossraceid").toInt(), 7) << "other keys are kept";
+    EXPECT_EQ(document.object().value("lastupdatetimestamp").toDouble(), double(stored.toSecsSinceEpoch()));
+    EXPECT_FALSE(isLastUpdateBeforeDailyReset(document, stored.addSecs(3600)));
+    EXPECT_TRUE(isLastUpdateBeforeDailyReset(document, stored.addDays(1)));
 }
