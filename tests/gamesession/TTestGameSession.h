@@ -55,6 +55,16 @@ public:
     {
         return m_pGatherAllProtocolMessageHandler;
     }
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> vipHandler() const { return m_pVipProtocolMessageHandler; }
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> creaturesActionHandler() const
+    {
+        return m_pCreaturesGameActionHandler;
+    }
+    std::shared_ptr<worldmap::TWorldMapGameActionHandler> worldMapActionHandler() const
+    {
+        return m_pWorldMapGameActionHandler;
+    }
+    std::shared_ptr<creatures::TVipGameActionHandler> vipActionHandler() const { return m_pVipGameActionHandler; }
 
     std::vector<QString> hooksRun;
     int frameEvents = 0;
