@@ -49,6 +49,16 @@ void TCreature::setFrameOptions(bool showTargetFrame, bool showPvpFrames, bool s
     mouseHighlightTargetOption = mouseHighlightTarget;
 }
 
+bool TCreature::getShowTargetFrame()
+{
+    return showTargetFrameOption;
+}
+
+void TCreature::setShowTargetFrame(bool showTargetFrame)
+{
+    showTargetFrameOption = showTargetFrame;
+}
+
 void TCreature::setTemporaryMarkDuration(int64_t duration)
 {
     temporaryMarkDuration = duration;

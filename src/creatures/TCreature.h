@@ -45,6 +45,9 @@ public:
     // Which frames the options show; all on until the client options are first read.
     // With `mouseHighlightTarget` the plain hover frame is left out on the map.
     static void setFrameOptions(bool showTargetFrame, bool showPvpFrames, bool showFrames, bool mouseHighlightTarget);
+    // The target-frame switch alone, which the battle list sets for its own rows and restores.
+    static bool getShowTargetFrame();
+    static void setShowTargetFrame(bool showTargetFrame);
     // How long a temporary mark shows; 1000 ms until the configuration is read.
     static void setTemporaryMarkDuration(int64_t duration);
 

@@ -22,7 +22,14 @@ QString getIconImageSource(const TOtherIcon& icon)
         return QString();
     const QString strip = isPlayerIcon(icon) ? QStringLiteral("creaturestateflags-otherplayericons")
                                              : QStringLiteral("creaturestateflags-othercreatureicons");
-    return QStringLiteral("image://%1/%2").arg(strip).arg(valueOf(icon) - 1);
+    return getStripImageSource(strip, valueOf(icon));
+}
+
+QString getStripImageSource(const QString& strip, uint8_t value)
+{
+    if (value == 0)
+        return QString();
+    return QStringLiteral("image://%1/%2").arg(strip).arg(value - 1);
 }
 
 bool hasIcon(const TOtherIcon& icon)

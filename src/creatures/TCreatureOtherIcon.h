@@ -30,6 +30,8 @@ struct TCreatureOtherIcon {
 
 // "image://<strip>/<value - 1>", empty for value 0.
 QString getIconImageSource(const TOtherIcon& icon);
+// The same address for a value of any strip of state images.
+QString getStripImageSource(const QString& strip, uint8_t value);
 bool hasIcon(const TOtherIcon& icon);
 bool hasCreatureIcon(const TOtherIcon& icon);
 // For the player alternative whatever its value.

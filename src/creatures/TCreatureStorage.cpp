@@ -53,22 +53,26 @@ void TCreatureStorage::addCreature(const std::shared_ptr<TCreature>& creature)
 std::map<uint32_t, std::shared_ptr<TCreature>> TCreatureStorage::getListedCreatures(
     const worldmap::TWorldMapCuboid& volume) const
 {
-    const auto& lower = volume.highestTopLeftCoordinate;
-    const auto& upper = volume.lowestBottomRightCoordinate;
     std::map<uint32_t, std::shared_ptr<TCreature>> listed;
     for (const auto& [id, creature] : m_creatures) {
         if (id == m_playerId || creature->isDead())
             continue;
-        const auto position = creature->getPosition();
-        const int64_t shift = int64_t { position.z } - lower.z;
-        const int64_t x = position.x + shift;
-        const int64_t y = position.y + shift;
-        const bool inside = lower.x <= x && x < upper.x && lower.y <= y && y < upper.y && lower.z <= position.z
-            && position.z < upper.z;
-        if (creature->hasSharedExperienceState() || (creature->isListed() && inside))
+        if (creature->hasSharedExperienceState()
+            || (creature->isListed() && isInsideListedVolume(creature->getPosition(), volume)))
             listed.emplace(id, creature);
     }
     return listed;
+}
+
+bool TCreatureStorage::isInsideListedVolume(
+    const worldmap::TWorldMapCoordinate& position, const worldmap::TWorldMapCuboid& volume)
+{
+    const auto& lower = volume.highestTopLeftCoordinate;
+    const auto& upper = volume.lowestBottomRightCoordinate;
+    const int64_t shift = int64_t { position.z } - lower.z;
+    const int64_t x = position.x + shift;
+    const int64_t y = position.y + shift;
+    return lower.x <= x && x < upper.x && lower.y <= y && y < upper.y && lower.z <= position.z && position.z < upper.z;
 }
 
 void TCreatureStorage::setHighlightedCreature(uint32_t id)

@@ -29,6 +29,10 @@ public:
     // The creatures for the battle list: not the player, not dead, and in a shared-experience
     // party state or listed inside the volume (seen from its highest floor).
     std::map<uint32_t, std::shared_ptr<TCreature>> getListedCreatures(const worldmap::TWorldMapCuboid& volume) const;
+    // Whether the position lies in the volume as the battle list sees it: shifted by its floor's
+    // distance from the volume's highest floor.
+    static bool isInsideListedVolume(
+        const worldmap::TWorldMapCoordinate& position, const worldmap::TWorldMapCuboid& volume);
     void setHighlightedCreature(uint32_t id);
     uint32_t getHighlightedId() const { return m_highlightedId; }
     // Following clears the attack, and the other way round.

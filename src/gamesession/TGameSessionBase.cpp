@@ -29,12 +29,14 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "input/TGameActionSetTactics.h"
+#include "input/gameplay/TBattleListGameActionProvider.h"
 #include "input/gameplay/TGatherAllGameActionHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
+#include "input/gameplay/TWorldMapGameActionProvider.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -52,6 +54,14 @@
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "worldmap/actions/TBattleListRenderProvider.h"
+#include "worldmap/actions/TCreaturesGameActionHandler.h"
+#include "worldmap/actions/TInspectPlayerGameActionProvider.h"
+#include "worldmap/actions/TPartyGameActionProvider.h"
+#include "worldmap/actions/TVipGameActionHandler.h"
+#include "worldmap/actions/TVipProtocolMessageHandler.h"
+#include "worldmap/actions/TVipStorage.h"
+#include "worldmap/actions/TVipWidgetGameActionProvider.h"
 
 #include <algorithm>
 
@@ -283,6 +293,31 @@ std::shared_ptr<protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMe
     return m_pProtocolMessageQueue;
 }
 
+std::shared_ptr<creatures::TVipStorage> TGameSessionBase::getVipStorage() const
+{
+    return m_pVipStorage;
+}
+
+std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
+{
+    return m_pBattleListRenderProvider;
+}
+
+std::shared_ptr<creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
+{
+    return m_pBattleListGameActionProvider;
+}
+
+std::shared_ptr<worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
+{
+    return m_pWorldMapGameActionProvider;
+}
+
+std::shared_ptr<creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
+{
+    return m_pVipWidgetGameActionProvider;
+}
+
 std::shared_ptr<input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
 {
     return m_pGenericGameActionHandler;
@@ -297,6 +332,12 @@ void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<crea
 void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
 {
     m_canChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
+{
+    if (m_pWorldMapGameActionProvider)
+        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -349,6 +390,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(
         std::min(pMetaInfo->maximumNumberOfEffects, gameSessionMaximumNumberOfEffects));
+    m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
     auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
     auto pActionBarOptions = std::make_shared<config::TActionBarOptions>();
@@ -386,6 +428,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+    m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
@@ -409,6 +452,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     connect(game, &TGameProtocolMessageHandler::sessionEndInformation, this, &IGameSession::sessionEndInformation);
     connect(game, &TGameProtocolMessageHandler::settingHintsFromServer, this,
         &TGameSessionBase::onSettingHintsFromServerChanged);
+    connect(game, &TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
+        &TGameSessionBase::onCanReportBugsSettingReceived);
     connect(game, &TGameProtocolMessageHandler::worldTypeReceived, this, &TGameSessionBase::onWorldTypeReceived);
     connect(game, &TGameProtocolMessageHandler::worldTournamentTypeRecieved, this,
         &TGameSessionBase::onWorldTournamentTypeReceived);
@@ -425,6 +470,8 @@ void TGameSessionBase::createRenderProviders()
         m_pAppearanceInstanceFactory->getAppearanceInstanceTracker(), m_pClockService);
     m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+    m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
+        m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -437,14 +484,27 @@ void TGameSessionBase::createSoundProviders()
 void TGameSessionBase::createGameActionHandlers()
 {
     m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>();
-    m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(
-        m_pCreatureStorage, m_pGenericChatGameActionProvider);
+    m_pPartyGameActionProvider
+        = std::make_shared<creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider
+        = std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(m_pCreatureStorage,
+        m_pGenericChatGameActionProvider, m_pPartyGameActionProvider, m_pInspectPlayerGameActionProvider);
+    m_pBattleListGameActionProvider
+        = std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
+        m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pVipWidgetGameActionProvider
+        = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     // One helper for every handler that turns action contexts into request fields.
     const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions);
+    m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
+        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     m_pWorldMapGameActionHandler = std::make_shared<worldmap::TWorldMapGameActionHandler>(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(pContextHelper);
+    m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(m_pVipStorage);
     m_pGatherAllGameActionHandler
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
 }
@@ -632,6 +692,15 @@ void TGameSessionBase::connectProtocolMessageQueue()
     connect(queue, &TProtocolMessageQueue::receivedBlessingsDialogMessage, m_pBlessingsProtocolMessageHandler.get(),
         &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
 
+    using creatures::TVipProtocolMessageHandler;
+    TVipProtocolMessageHandler* vips = m_pVipProtocolMessageHandler.get();
+    connect(
+        queue, &TProtocolMessageQueue::receivedBuddyDataMessage, vips, &TVipProtocolMessageHandler::handleBuddyData);
+    connect(queue, &TProtocolMessageQueue::receivedBuddyStatusChangeMessage, vips,
+        &TVipProtocolMessageHandler::handleBuddyStatusChange);
+    connect(queue, &TProtocolMessageQueue::receivedBuddyGroupDataMessage, vips,
+        &TVipProtocolMessageHandler::handleBuddyGroupData);
+
     connect(queue, &TProtocolMessageQueue::receivedScreenshotEventMessage, m_pScreenshotProtocolMessageHandler.get(),
         &screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
 }
@@ -641,6 +710,8 @@ void TGameSessionBase::connectGameActions()
     TInternalGameActionRouter* bus = m_pGameActionRouter->getInternalRouter();
     // Direct: the bus hands the journey's visited set on by reference. Consumers see each action
     // in the order they are connected here.
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pCreaturesGameActionHandler.get(),
+        &creatures::TCreaturesGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerGameActionHandler.get(),
         &TPlayerGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
@@ -649,6 +720,8 @@ void TGameSessionBase::connectGameActions()
         &worldmap::TWorldMapGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
         &input::TUseWithGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pVipGameActionHandler.get(),
+        &creatures::TVipGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGatherAllGameActionHandler.get(),
@@ -668,6 +741,12 @@ void TGameSessionBase::connectGameActions()
         &screenshot::TScreenshotProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pCreaturesGameActionHandler.get(), &creatures::TCreaturesGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pVipStorage.get(), &creatures::TVipStorage::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pBattleListRenderProvider.get(), &creatures::TBattleListRenderProvider::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
         &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,

@@ -27,7 +27,12 @@ class TSoundController;
 } // namespace quarn::sound
 namespace quarn::creatures {
 class TCreatureProtocolMessageHandler;
-}
+class TCreaturesGameActionHandler;
+class TInspectPlayerGameActionProvider;
+class TPartyGameActionProvider;
+class TVipGameActionHandler;
+class TVipProtocolMessageHandler;
+} // namespace quarn::creatures
 namespace quarn::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
@@ -132,11 +137,18 @@ public:
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override;
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override;
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
 
 public slots:
     // Keeps the player's creature (replacing the previous one) and announces it.
     virtual void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<quarn::creatures::TCreature> pPlayer);
     virtual void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
+    // Whether the world map offers reporting a field.
+    virtual void onCanReportBugsSettingReceived(bool CanReportBugs);
     // The first PlayerDataCurrent after the wiring ends the login ramp-up, once per session.
     virtual void onMessageAtEndOfLoginRampUpReceived();
     // Announces on every call, also when the value did not change.
@@ -230,6 +242,16 @@ protected:
     std::shared_ptr<worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
     std::shared_ptr<input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
+    std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
+    std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<creatures::TVipGameActionHandler> m_pVipGameActionHandler;
 
 private:
     // The one connection the session cuts itself: the end of the login ramp-up.

@@ -48,6 +48,8 @@
 #include "shared/TIODeviceReader.h"
 #include "shared/TIODeviceWriter.h"
 #include "shared/TRsaHelper.h"
+#include "worldmap/actions/TCreaturesGameActionHandler.h"
+#include "worldmap/actions/TVipGameActionHandler.h"
 
 #include <QTcpSocket>
 
@@ -303,6 +305,36 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     TUseWithGameActionHandler* useWith = m_pUseWithGameActionHandler.get();
     connect(useWith, &TUseWithGameActionHandler::sendUseTwoObjects, queue, &TProtocolMessageQueue::sendUseTwoObjects);
     connect(useWith, &TUseWithGameActionHandler::sendUseOnCreature, queue, &TProtocolMessageQueue::sendUseOnCreature);
+
+    using creatures::TCreaturesGameActionHandler;
+    TCreaturesGameActionHandler* creatureActions = m_pCreaturesGameActionHandler.get();
+    connect(creatureActions, &TCreaturesGameActionHandler::sendAttack, queue, &TProtocolMessageQueue::sendAttack);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendFollow, queue, &TProtocolMessageQueue::sendFollow);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendLookAtCreature, queue,
+        &TProtocolMessageQueue::sendLookAtCreature);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendInspectPlayer, queue,
+        &TProtocolMessageQueue::sendInspectPlayer);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendInviteToParty, queue,
+        &TProtocolMessageQueue::sendInviteToParty);
+    connect(
+        creatureActions, &TCreaturesGameActionHandler::sendJoinParty, queue, &TProtocolMessageQueue::sendJoinParty);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendRevokeInvitation, queue,
+        &TProtocolMessageQueue::sendRevokeInvitation);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendPassLeadership, queue,
+        &TProtocolMessageQueue::sendPassLeadership);
+    connect(
+        creatureActions, &TCreaturesGameActionHandler::sendLeaveParty, queue, &TProtocolMessageQueue::sendLeaveParty);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendShareExperience, queue,
+        &TProtocolMessageQueue::sendShareExperience);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendGreet, queue, &TProtocolMessageQueue::sendGreet);
+    connect(creatureActions, &TCreaturesGameActionHandler::sendJoinAggression, queue,
+        &TProtocolMessageQueue::sendJoinAggression);
+    using creatures::TVipGameActionHandler;
+    TVipGameActionHandler* vipActions = m_pVipGameActionHandler.get();
+    connect(vipActions, &TVipGameActionHandler::sendAddBuddy, queue, &TProtocolMessageQueue::sendAddBuddy);
+    connect(vipActions, &TVipGameActionHandler::sendRemoveBuddy, queue, &TProtocolMessageQueue::sendRemoveBuddy);
+    connect(vipActions, &TVipGameActionHandler::sendEditBuddy, queue, &TProtocolMessageQueue::sendEditBuddy);
+    connect(vipActions, &TVipGameActionHandler::sendBuddyGroup, queue, &TProtocolMessageQueue::sendBuddyGroup);
 
     connectPlayerMovement();
     // A cancel reaches the queue through the player handler's own cancel request.

@@ -8,6 +8,8 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/gameplay/TWorldMapGameActionProvider.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
 #include "renderer/TLightmapPaintedItem.h"
 #include "renderer/TWorldMapPicker.h"
@@ -25,6 +27,16 @@ namespace {
 constexpr int mapFieldPixels = 32;
 // The cursor of the map window while a left click there does nothing.
 constexpr int defaultRegionCursor = 3;
+// The mouse-control tables' kind of a click on the world map.
+constexpr int worldMapMouseControlKind = 0;
+constexpr int32_t contextMenuAction = 2;
+constexpr int32_t menuSeparator = 1;
+
+// The entries of a map field's context menu, in order; 1 separates groups.
+const std::vector<int32_t> mapWindowContextMenuTemplate { 9, 11, 246, 3, 4, 27, 20, 21, 22, 23, 12, 304, 25,
+    menuSeparator, 171, menuSeparator, 144, menuSeparator, 259, 260, menuSeparator, 70, 33, 34, 35, 36, menuSeparator,
+    44, 61, 123, 161, 162, 163, 110, 111, 112, 113, 109, 102, 225, 64, 65, 82, 115, 114, 16, 14, 13, 15, 17,
+    menuSeparator, 149, 150, 151, 153, menuSeparator, 38 };
 
 bool isContextMenuVisible()
 {
@@ -40,8 +52,10 @@ bool isDialogOpen()
 
 } // namespace
 
-TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<config::TClientOptions> clientOptions)
+TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<config::TClientOptions> clientOptions,
+    std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper)
     : m_pane(pane)
+    , m_mouseMapper(std::move(mouseMapper))
     , m_clientOptions(std::move(clientOptions))
 {
     if (!m_pane)
@@ -55,6 +69,9 @@ TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<con
     m_connections.addConnection(connect(m_clientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged,
         this, &TMapWindowController::onMapWindowControllerOptionsChanged));
     m_connections.addConnection(connect(m_pane, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged())));
+    if (m_mapItem)
+        m_connections.addConnection(connect(m_mapItem, SIGNAL(mapWindowClicked(int, int, int, int)), this,
+            SLOT(onMapWindowClicked(int, int, int, int))));
     m_connections.addConnection(
         connect(m_pane, &QQuickItem::heightChanged, this, &TMapWindowController::onMapWindowGeometryChanged));
 }
@@ -74,11 +91,13 @@ void TMapWindowController::setGameSession(std::shared_ptr<game::IGameSession> pG
         m_viewport = m_gameSession->getWorldMapViewport();
         m_camera = m_gameSession->getWorldMapCamera();
         m_picker = m_gameSession->getWorldMapPicker();
+        m_actionProvider = m_gameSession->getWorldMapGameActionProvider();
         m_renderProvider = m_gameSession->getWorldMapRenderProvider();
     } else {
         m_viewport.reset();
         m_camera.reset();
         m_picker.reset();
+        m_actionProvider.reset();
         m_renderProvider.reset();
     }
     if (m_renderProvider)
@@ -196,6 +215,40 @@ void TMapWindowController::followMouseCursor()
             field = fieldAtPixel(local.toPoint());
     }
     m_renderProvider->setHighlightedField(field);
+}
+
+std::vector<std::shared_ptr<input::IGameAction>> TMapWindowController::gameActionsAtPixel(const QPoint& pixel) const
+{
+    if (!m_gameSession || !m_camera || !m_actionProvider)
+        return {};
+    const worldmap::TWorldMapSubfieldCoordinate point = m_camera->mapPixelToSubfield(pixel);
+    return m_actionProvider->getGameActionsAtPoint(QPoint(point.x, point.y));
+}
+
+void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw)
+{
+    if (!m_mouseMapper)
+        return;
+    const QPoint pixel(MouseX, MouseY);
+    const std::shared_ptr<input::IGameAction> action = m_mouseMapper->resolveMouseClickAction(
+        worldMapMouseControlKind, MouseButtonRaw, KeyboardModifiersRaw, gameActionsAtPixel(pixel));
+    if (!action)
+        return;
+    if (action->getType() == contextMenuAction)
+        showContextMenuAtPixel(pixel);
+    else
+        emit publishGameAction(action);
+}
+
+void TMapWindowController::showContextMenuAtPixel(const QPoint& pixel)
+{
+    const auto& menu = TContextMenuController::instance();
+    if (!menu)
+        return;
+    const std::vector<std::shared_ptr<input::IGameAction>> entries
+        = input::buildContextMenuActionsFromTemplate(gameActionsAtPixel(pixel), mapWindowContextMenuTemplate);
+    if (!entries.empty())
+        menu->showForGameActionsWithModifierHints(entries, worldMapMouseControlKind, m_mouseMapper->getActiveTable());
 }
 
 worldmap::TWorldMapCoordinate TMapWindowController::fieldAtPixel(const QPoint& pixel) const

@@ -3,6 +3,7 @@
 // picture to the world-map and light-map items, keeps the camera's scale in step with the pane,
 // passes the render options to QML, follows the mouse over the map and updates the map every frame.
 
+#include "input/IGameAction.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"
 
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -22,6 +24,10 @@ namespace quarn::game {
 class IGameSession;
 }
 
+namespace quarn::input {
+class TMouseInputToGameActionMapper;
+}
+
 namespace quarn::renderer {
 class TLightmapPaintedItem;
 class TWorldMapRenderProvider;
@@ -29,6 +35,7 @@ class TWorldMapRenderProvider;
 
 namespace quarn::worldmap {
 class TWorldMapCamera;
+class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 class TWorldMapQuickItem;
 class TWorldMapViewport;
@@ -52,7 +59,9 @@ public:
     static constexpr int unscaledMapHeight = 352;
 
     // `pane` is the game window's "mapWindowPane"; the controller sets its "mapWindowController".
-    TMapWindowController(QQuickItem* pane, std::shared_ptr<config::TClientOptions> clientOptions);
+    // The mouse mapper chooses what a click on the map does.
+    TMapWindowController(QQuickItem* pane, std::shared_ptr<config::TClientOptions> clientOptions,
+        std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper);
     ~TMapWindowController() override;
 
     // Called for every new session and with null when it ends.
@@ -66,6 +75,7 @@ public:
     qmlcomponents::TQuarnEnumsQmlType::EAntialiasingMode getAntialiasingMode() const;
 
 signals:
+    void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
     void renderOptionsChanged();
     void unusedWidthChanged(int UnusedWidth);
 
@@ -76,7 +86,14 @@ public slots:
     void onUnusedWidthChanged();
     void onMapWindowGeometryChanged();
 
+private slots:
+    // A click without a chosen action does nothing; the context-menu action opens the field's menu.
+    void onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw);
+
 private:
+    // The world map's actions at a pixel of the map item, in the provider's order; none without a session.
+    std::vector<std::shared_ptr<input::IGameAction>> gameActionsAtPixel(const QPoint& pixel) const;
+    void showContextMenuAtPixel(const QPoint& pixel);
     void updateScaleFactor();
     void placeLightMap();
     void followMouseCursor();
@@ -92,6 +109,8 @@ private:
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
     std::shared_ptr<worldmap::TWorldMapPicker> m_picker;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_actionProvider;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_mouseMapper;
     std::shared_ptr<game::IGameSession> m_gameSession;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     bool m_useLightMap = true;

@@ -15,6 +15,8 @@
 #include "input/TMovementIntentTargetCoordinate.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "support/TLogMessageCollector.h"
+#include "worldmap/actions/TInspectPlayerGameActionProvider.h"
+#include "worldmap/actions/TPartyGameActionProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,9 @@ protected:
     appearances::TSpecialMeaningAppearanceIds savedSpecialIds;
     std::vector<std::unique_ptr<appearances::TAppearanceType>> types;
     std::shared_ptr<creatures::TCreatureStorage> storage = std::make_shared<creatures::TCreatureStorage>();
-    TGenericObjectGameActionProvider provider { storage, std::make_shared<TGenericChatGameActionProvider>() };
+    TGenericObjectGameActionProvider provider { storage, std::make_shared<TGenericChatGameActionProvider>(),
+        std::make_shared<creatures::TPartyGameActionProvider>(storage, nullptr),
+        std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr) };
 };
 
 } // namespace
@@ -225,7 +229,8 @@ TEST_F(ObjectProviderTest, OwnCharacterIsNeverAttackedOrMessaged)
 {
     creature(providerPlayerId, creatures::TCreature::CreatureTypePlayer, "Aldric Vennmoor");
     const TGameActionList actions = creatureActions(providerPlayerId);
-    EXPECT_EQ(providerTypes(actions), (std::vector<int32_t> { 102, 64, 82, 38, 78, 10, 198, 37 }));
+    // Outside a party the own character offers only its inspection among the party entries.
+    EXPECT_EQ(providerTypes(actions), (std::vector<int32_t> { 102, 64, 82, 16, 38, 78, 10, 198, 37 }));
     EXPECT_EQ(smartClickTarget(actions), 10);
     storage->getCreature(providerPlayerId)->setMounted(1);
     EXPECT_EQ(providerTypes(creatureActions(providerPlayerId))[1], 65);
@@ -240,7 +245,8 @@ TEST_F(ObjectProviderTest, CreatureListsByKind)
     hireling->setNpcSpeechCategory(7);
 
     const TGameActionList player = creatureActions(0x10000002);
-    EXPECT_EQ(providerTypes(player), (std::vector<int32_t> { 33, 35, 44, 149, 123, 150, 38, 78, 10, 198, 37 }));
+    // Without the own creature no party entry; the inspection entries follow the report.
+    EXPECT_EQ(providerTypes(player), (std::vector<int32_t> { 33, 35, 44, 149, 123, 150, 14, 13, 38, 78, 10, 198, 37 }));
     EXPECT_EQ(smartClickTarget(player), 33);
 
     storage->setAttackedCreature(0x40000003);

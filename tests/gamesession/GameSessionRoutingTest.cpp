@@ -15,6 +15,8 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "input/TGameActionAddNewVip.h"
+#include "input/TGameActionCreature.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionLook.h"
 #include "input/TGameActionSimple.h"
@@ -27,6 +29,7 @@
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_dialogs.pb.h"
+#include "protobuf/server_friends.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -35,6 +38,11 @@
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "worldmap/actions/TBattleListRenderProvider.h"
+#include "worldmap/actions/TCreaturesGameActionHandler.h"
+#include "worldmap/actions/TVipGameActionHandler.h"
+#include "worldmap/actions/TVipProtocolMessageHandler.h"
+#include "worldmap/actions/TVipStorage.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -93,7 +101,10 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedCreatureUnpassMessage), queueSignal(&Q::receivedCreatureMarksMessage),
                 queueSignal(&Q::receivedCreatureDataMessage), queueSignal(&Q::receivedCreatureLightMessage),
                 queueSignal(&Q::receivedClearTargetMessage) } },
-        { "TVipProtocolMessageHandler", {}, {} },
+        { "TVipProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.vipHandler().get(); },
+            { queueSignal(&Q::receivedBuddyDataMessage), queueSignal(&Q::receivedBuddyStatusChangeMessage),
+                queueSignal(&Q::receivedBuddyGroupDataMessage) } },
         { "TUnjustifiedPointsProtocolMessageHandler", {}, {} },
         { "TPlayerProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getPlayerProtocolMessageHandler().get(); },
@@ -405,6 +416,8 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TWorldMapGameActionHandler", session->worldMapGameActionHandler().get() },
         { "TUseWithGameActionHandler", session->useWithHandler().get() },
         { "TGatherAllGameActionHandler", session->gatherAllHandler().get() },
+        { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
+        { "TVipGameActionHandler", session->vipActionHandler().get() },
     };
     for (const auto& [className, consumer] : consumers) {
         SCOPED_TRACE(className.toStdString());
@@ -419,6 +432,9 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TScreenshotProtocolMessageHandler", session->getScreenshotProtocolMessageHandler().get() },
         { "TPlayerData", session->getPlayerData().get() },
         { "TRuleViolationProtocolMessageHandler", session->getRuleViolationProtocolMessageHandler().get() },
+        { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
+        { "TVipStorage", session->getVipStorage().get() },
+        { "TBattleListRenderProvider", session->getBattleListRenderProvider().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());
@@ -451,6 +467,28 @@ TEST_F(GameSessionRouting, ActionsOnTheSessionsBusReachTheirHandlersButNoRequest
     EXPECT_EQ(looks.count(), 1);
     EXPECT_EQ(gathers.count(), 1);
     EXPECT_EQ(queued, 0) << "a replay connects only the movement requests";
+}
+
+TEST_F(GameSessionRouting, CreatureAndVipActionsAndBuddyMessagesReachTheirHandlers)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QSignalSpy attacks(session->creaturesActionHandler().get(), &creatures::TCreaturesGameActionHandler::sendAttack);
+    QSignalSpy addBuddies(session->vipActionHandler().get(), &creatures::TVipGameActionHandler::sendAddBuddy);
+    session->getCreatureStorage()->createCreature(0x40000020);
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionCreature>(33, 0x40000020));
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionAddNewVip>("Ilka Dorn"));
+    EXPECT_EQ(attacks.count(), 1);
+    EXPECT_EQ(session->getCreatureStorage()->getAttackId(), 0x40000020u);
+    EXPECT_EQ(addBuddies.count(), 1);
+
+    auto buddy = std::make_shared<protobuf::protocol::GameserverMessage>();
+    buddy->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_BUDDYDATA);
+    protobuf::protocol::BuddyInfo* info
+        = buddy->MutableExtension(protobuf::protocol::GameserverMessageBuddyData::payload)->mutable_buddy();
+    info->set_character_id(31);
+    info->set_name("Ilka Dorn");
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(buddy);
+    EXPECT_EQ(session->getVipStorage()->getVipByName("Ilka Dorn").characterId, 31u);
 }
 
 TEST_F(GameSessionRouting, ScreenshotEventsAndTextsForReportBecomeActionsOnTheSessionsBus)

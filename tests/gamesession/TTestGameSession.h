@@ -59,6 +59,12 @@ public:
     {
         return m_pGatherAllProtocolMessageHandler;
     }
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> vipHandler() const { return m_pVipProtocolMessageHandler; }
+    std::shared_ptr<creatures::TCreaturesGameActionHandler> creaturesActionHandler() const
+    {
+        return m_pCreaturesGameActionHandler;
+    }
+    std::shared_ptr<creatures::TVipGameActionHandler> vipActionHandler() const { return m_pVipGameActionHandler; }
 
     std::vector<QString> hooksRun;
     int frameEvents = 0;

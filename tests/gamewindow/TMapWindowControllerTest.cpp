@@ -2,7 +2,16 @@
 
 #include "config/PlatformCapabilities.h"
 #include "game/IGameSession.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "input/TGameActionBrowseField.h"
+#include "input/TGameActionContextMenu.h"
+#include "input/TGameActionCreature.h"
+#include "input/TGameActionLook.h"
+#include "input/TGameActionSmartClick.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "input/gameplay/TWorldMapGameActionProvider.h"
 #include "support/EventLoopWait.h"
 #include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -21,11 +30,34 @@ using quarn::testsupport::waitUntil;
 
 namespace {
 
-// A session that has only the map's viewport and camera.
+// Offers the actions a test sets, wherever the map is clicked, and remembers the point asked for.
+class TScriptedMapActions : public quarn::worldmap::TWorldMapGameActionProvider {
+public:
+    TScriptedMapActions()
+        : TWorldMapGameActionProvider(nullptr, nullptr)
+    {
+    }
+    quarn::input::TGameActionList getGameActionsAtPoint(const QPoint& point) const override
+    {
+        points.push_back(point);
+        return actions;
+    }
+
+    quarn::input::TGameActionList actions;
+    mutable std::vector<QPoint> points;
+};
+
+// A session that has only the map's viewport, camera and actions.
 class TMapWindowTestSession : public quarn::game::IGameSession {
 public:
     std::shared_ptr<quarn::worldmap::TWorldMapViewport> getWorldMapViewport() const override { return viewport; }
     std::shared_ptr<quarn::worldmap::TWorldMapCamera> getWorldMapCamera() const override { return camera; }
+    std::shared_ptr<quarn::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override
+    {
+        return mapActions;
+    }
+
+    std::shared_ptr<TScriptedMapActions> mapActions = std::make_shared<TScriptedMapActions>();
 
     std::shared_ptr<quarn::worldmap::TWorldMapViewport> viewport
         = std::make_shared<quarn::worldmap::TWorldMapViewport>();
@@ -39,11 +71,27 @@ protected:
         fixture.controller->showGameScreen();
         pane = fixture.controller->mapWindowPane();
         ASSERT_NE(pane, nullptr);
-        controller = std::make_unique<TMapWindowController>(pane, fixture.options);
+        // A plain left click performs the smart click, a right click opens the menu.
+        mouseMapper->insertScheme(1,
+            { { 0, Qt::LeftButton, Qt::NoModifier, { 198 } }, { 0, Qt::RightButton, Qt::NoModifier, { 2 } },
+                { 0, Qt::LeftButton, Qt::ShiftModifier, { 9 } } });
+        mouseMapper->selectScheme(1, 0);
+        controller = std::make_unique<TMapWindowController>(pane, fixture.options, mouseMapper);
+    }
+
+    // Clicks at a pixel of the map item, as its mouse area reports it.
+    void clickMap(int x, int y, Qt::MouseButton button)
+    {
+        QQuickItem* map = pane->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+        ASSERT_TRUE(map);
+        QMetaObject::invokeMethod(map, "mapWindowClicked", Q_ARG(int, x), Q_ARG(int, y), Q_ARG(int, button),
+            Q_ARG(int, static_cast<int>(Qt::NoModifier)));
     }
 
     TGameWindowFixture fixture;
     QQuickItem* pane = nullptr;
+    std::shared_ptr<quarn::input::TMouseInputToGameActionMapper> mouseMapper
+        = std::make_shared<quarn::input::TMouseInputToGameActionMapper>();
     std::unique_ptr<TMapWindowController> controller;
 };
 
@@ -171,6 +219,49 @@ TEST_F(MapWindowController, MapItemReportsClicksAndDrags)
     ASSERT_EQ(drags.count(), 1);
     EXPECT_EQ(drags.at(0).at(0).toInt(), 100);
     EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(MapWindowController, ClicksPublishTheChosenActionAndARightClickOpensTheFieldsMenu)
+{
+    using namespace quarn::input;
+    auto session = std::make_shared<TMapWindowTestSession>();
+    const auto look = std::make_shared<TGameActionLook>(nullptr, nullptr);
+    const auto smartClick = std::make_shared<TGameActionSmartClick>(look);
+    session->mapActions->actions
+        = { std::make_shared<TGameActionBrowseField>(nullptr), std::make_shared<TGameActionContextMenu>(), smartClick,
+              look, std::make_shared<TGameActionCreature>(38, 7), std::make_shared<TGameActionCreature>(37, 7) };
+    std::vector<std::shared_ptr<IGameAction>> published;
+    QObject::connect(controller.get(), &TMapWindowController::publishGameAction,
+        [&published](std::shared_ptr<IGameAction> action) { published.push_back(std::move(action)); });
+
+    // Without a session nothing is offered, so nothing happens.
+    clickMap(10, 10, Qt::LeftButton);
+    EXPECT_TRUE(published.empty());
+
+    controller->setGameSession(session);
+    session->camera->setScaleKeepingPoint(2.0F);
+    clickMap(64, 96, Qt::LeftButton);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0], smartClick);
+    ASSERT_FALSE(session->mapActions->points.empty());
+    const quarn::worldmap::TWorldMapSubfieldCoordinate mapPoint = session->camera->mapPixelToSubfield(QPoint(64, 96));
+    EXPECT_EQ(session->mapActions->points.back(), QPoint(mapPoint.x, mapPoint.y));
+
+    quarn::gamewindow::TContextMenuController menu(&fixture.engine, fixture.root, nullptr);
+    quarn::gamewindow::TContextMenuController::instance() = std::shared_ptr<quarn::gamewindow::TContextMenuController>(
+        &menu, [](quarn::gamewindow::TContextMenuController*) {});
+    clickMap(64, 96, Qt::RightButton);
+    quarn::gamewindow::TContextMenuController::instance().reset();
+    EXPECT_EQ(published.size(), 1u) << "the menu action itself is not published";
+    QStringList lines;
+    for (QObject* object : menu.getEntries()) {
+        const auto* entry = qobject_cast<quarn::gamewindow::TContextMenuEntryItem*>(object);
+        lines << (entry->isSeparator() ? QStringLiteral("-") : entry->getText() + " | " + entry->getShortcutString());
+    }
+    // The template's order with its separators; the hover highlight (37) has no entry.
+    EXPECT_EQ(lines,
+        (QStringList { "context_look %1 %2 %3 | context_keymodifier_shift %1 %2 %3", "context_browsefield %1 %2 %3 | ",
+            "-", "context_copy_name %1 %2 %3 | " }));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "gamewindow/TMapWindowController.h"
+#include "input/TMouseInputToGameActionMapper.h"
 
 #include "config/PlatformCapabilities.h"
 #include "support/TLogMessageCollector.h"
@@ -22,7 +23,8 @@ TEST(MapWindowPaneOpenGL, LightMapBlendAndScalingRunWithoutErrors)
     fixture.options->setIntOption(quarn::config::EClientOption::MapWindowHeight, 528);
     fixture.root->setHeight(1000);
     fixture.controller->showGameScreen();
-    quarn::gamewindow::TMapWindowController mapWindow(fixture.controller->mapWindowPane(), fixture.options);
+    quarn::gamewindow::TMapWindowController mapWindow(fixture.controller->mapWindowPane(), fixture.options,
+        std::make_shared<quarn::input::TMouseInputToGameActionMapper>());
     ASSERT_TRUE(mapWindow.getUseLightMap());
     fixture.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));

@@ -49,6 +49,8 @@
 #include "input/TObjectCreatureGameActionContext.h"
 #include "input/TUpgradeableObjectApperanceTypeGameActionContext.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
+#include "worldmap/actions/TInspectPlayerGameActionProvider.h"
+#include "worldmap/actions/TPartyGameActionProvider.h"
 
 #include <QDebug>
 
@@ -123,9 +125,13 @@ std::optional<int32_t> knownDefaultAction(const appearances::TAppearanceType& ty
 
 TGenericObjectGameActionProvider::TGenericObjectGameActionProvider(
     std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
-    std::shared_ptr<TGenericChatGameActionProvider> chatProvider)
+    std::shared_ptr<TGenericChatGameActionProvider> chatProvider,
+    std::shared_ptr<creatures::TPartyGameActionProvider> partyProvider,
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider)
     : m_creatureStorage(std::move(creatureStorage))
     , m_chatProvider(std::move(chatProvider))
+    , m_partyProvider(std::move(partyProvider))
+    , m_inspectPlayerProvider(std::move(inspectPlayerProvider))
 {
 }
 
@@ -174,6 +180,10 @@ void TGenericObjectGameActionProvider::addCreatureActions(TGameActionList& actio
         if (creature->isOfPlayerType() && !own) {
             m_chatProvider->addPlayerNameActions(actions, creature->getName());
             actions.push_back(std::make_shared<TGameActionReportCharacter>(reportBotType, creature->getName()));
+        }
+        if (creature->isOfPlayerType()) {
+            m_partyProvider->getPartyGameActions(actions, creatureId);
+            m_inspectPlayerProvider->getInspectPlayerGameActions(actions, creatureId);
         }
         actions.push_back(std::make_shared<TGameActionCreature>(38, creatureId));
         actions.push_back(
@@ -226,6 +236,8 @@ void TGenericObjectGameActionProvider::addObjectActions(TGameActionList& actions
     const std::shared_ptr<appearances::TAppearanceInstance>& instance,
     const std::shared_ptr<IGameActionContext>& locationContext, bool stashActionsWanted, bool marketActionsWanted) const
 {
+    if (!instance)
+        return;
     const appearances::TAppearanceType& type = instance->getAppearanceType();
     const std::shared_ptr<IGameActionContext> objectContext = makeObjectContext(instance);
     const int32_t locationKind = locationContext ? locationContext->getKind() : GAME_ACTION_CONTEXT_UNKNOWN_LOCATION;

@@ -16,6 +16,8 @@ class TAppearanceInstance;
 namespace quarn::creatures {
 class TCreature;
 class TCreatureStorage;
+class TInspectPlayerGameActionProvider;
+class TPartyGameActionProvider;
 } // namespace quarn::creatures
 
 namespace quarn::input {
@@ -25,7 +27,9 @@ class TGenericChatGameActionProvider;
 class TGenericObjectGameActionProvider {
 public:
     TGenericObjectGameActionProvider(std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
-        std::shared_ptr<TGenericChatGameActionProvider> chatProvider);
+        std::shared_ptr<TGenericChatGameActionProvider> chatProvider,
+        std::shared_ptr<creatures::TPartyGameActionProvider> partyProvider,
+        std::shared_ptr<creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider);
     virtual ~TGenericObjectGameActionProvider() = default;
 
     // The creature of the id in the creature storage, or null.
@@ -34,6 +38,7 @@ public:
     virtual void addCreatureActions(TGameActionList& actions, uint32_t creatureId) const;
     // The creature's default action wrapped in a smart click (198).
     virtual void addCreatureDefaultAction(TGameActionList& actions, const creatures::TCreature& creature) const;
+    // Adds nothing for an empty instance.
     virtual void addObjectActions(TGameActionList& actions,
         const std::shared_ptr<appearances::TAppearanceInstance>& instance,
         const std::shared_ptr<IGameActionContext>& locationContext, bool stashActionsWanted,
@@ -47,6 +52,8 @@ private:
 
     std::shared_ptr<creatures::TCreatureStorage> m_creatureStorage;
     std::shared_ptr<TGenericChatGameActionProvider> m_chatProvider;
+    std::shared_ptr<creatures::TPartyGameActionProvider> m_partyProvider;
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_inspectPlayerProvider;
 };
 
 } // namespace quarn::input

@@ -1,0 +1,44 @@
+#pragma once
+// One row of the battle list: what the row shows of a creature (name, bars, frames, state
+// images, outfit, distance) and the keys the battle lists filter and sort by.
+
+#include "creatures/TCreatureStateFlags.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quarn::appearances {
+class TOutfitAppearanceInstance;
+}
+
+namespace quarn::creatures {
+
+struct TBattleListDrawCommand {
+    uint32_t creatureId = 0;
+    QString name;
+    float healthFraction = 0.0F;
+    QColor healthColour;
+    float manaFraction = 0.0F;
+    std::vector<QColor> frameColours;
+    QStringList frameColourNames;
+    TCreatureStateFlags stateFlags;
+    QStringList stateImages;
+    std::shared_ptr<appearances::TOutfitAppearanceInstance> outfit;
+    int32_t extra = 0;
+    uint32_t sequenceNumber = 0;
+    // Along the larger axis, floors ignored.
+    int32_t distance = 0;
+    bool isHighlighted = false;
+    bool isPartyPlayer = false;
+    bool statusFlag = false;
+    bool isOnMap = false;
+    uint8_t vocation = 0;
+    bool isFiendish = false;
+};
+
+} // namespace quarn::creatures

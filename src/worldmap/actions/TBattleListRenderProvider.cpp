@@ -1,0 +1,110 @@
+#include "worldmap/actions/TBattleListRenderProvider.h"
+
+#include "config/TClientOptions.h"
+#include "creatures/HealthColors.h"
+#include "creatures/TCreatureStorage.h"
+#include "worldmap/TWorldMapViewport.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quarn::creatures {
+
+namespace {
+
+constexpr uint8_t ownSummonMark = 1;
+constexpr uint8_t otherSummonMark = 2;
+
+} // namespace
+
+TBattleListRenderProvider::TBattleListRenderProvider(std::shared_ptr<TCreatureStorage> creatureStorage,
+    std::shared_ptr<worldmap::TWorldMapViewport> viewport, std::shared_ptr<game::TPlayerData> playerData,
+    std::shared_ptr<config::TClientOptions> clientOptions)
+    : m_creatureStorage(std::move(creatureStorage))
+    , m_viewport(std::move(viewport))
+    , m_clientOptions(std::move(clientOptions))
+    , m_playerData(std::move(playerData))
+{
+}
+
+std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows()
+{
+    std::vector<TBattleListDrawCommand> rows;
+    const std::shared_ptr<TCreature> player = m_creatureStorage->getPlayerCreature();
+    if (!player)
+        return rows;
+    const worldmap::TWorldMapCoordinate playerPosition = player->getPosition();
+    const worldmap::TWorldMapCuboid volume = m_viewport->getVolume();
+    const std::map<uint32_t, std::shared_ptr<TCreature>> listed = m_creatureStorage->getListedCreatures(volume);
+    // The first build after the list was empty takes everybody present as already seen.
+    if (m_seenCreatures.empty())
+        for (const auto& [id, creature] : listed)
+            m_seenCreatures.insert(id);
+
+    // The battle list shows the target frame when either option asks for it, whatever the map
+    // shows; the switch is shared by every creature, so it goes back even when a row throws.
+    const bool mapShowsTargetFrame = TCreature::getShowTargetFrame();
+    const auto restoreTargetFrame
+        = qScopeGuard([mapShowsTargetFrame] { TCreature::setShowTargetFrame(mapShowsTargetFrame); });
+    TCreature::setShowTargetFrame(m_clientOptions
+        && (m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetFrame)
+            || m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight)));
+
+    const uint32_t highlightedId = m_creatureStorage->getHighlightedId();
+    rows.reserve(listed.size());
+    for (const auto& [id, creature] : listed) {
+        TBattleListDrawCommand row;
+        if (creature->getCreatureType() == TCreature::CreatureTypePlayerSummon)
+            row.stateFlags.summonMark = creature->getMasterId() == player->getId() ? ownSummonMark : otherSummonMark;
+        const worldmap::TWorldMapCoordinate position = creature->getPosition();
+        row.distance = std::max(std::abs(position.x - playerPosition.x), std::abs(position.y - playerPosition.y));
+        const auto extra = m_rowExtras.find(id);
+        row.extra = extra == m_rowExtras.end() ? 0 : extra->second;
+        const std::vector<TCreatureOtherIcon>& icons = creature->getIcons();
+        row.isFiendish = std::any_of(icons.begin(), icons.end(),
+            [](const TCreatureOtherIcon& icon) { return isFiendishMonsterIcon(icon.icon); });
+        if (m_seenCreatures.insert(id).second)
+            creature->renewSequenceNumber();
+
+        row.creatureId = id;
+        row.name = creature->getDisplayName();
+        row.healthFraction = creature->getHealthFraction();
+        row.healthColour = healthRatioColor(row.healthFraction);
+        row.manaFraction = creature->getManaFraction();
+        row.frameColours = creature->getFrameColours();
+        for (const QColor& colour : row.frameColours)
+            row.frameColourNames.push_back(colour.name());
+        row.stateFlags.guildFlag = creature->getGuildFlag();
+        row.stateFlags.partyFlag = creature->getPartyFlag();
+        row.stateFlags.playerKillerMark = creature->getPlayerKillerMark();
+        row.stateFlags.otherIcons = icons;
+        row.outfit = creature->getOutfitInstance();
+        row.sequenceNumber = creature->getSequenceNumber();
+        row.isHighlighted = id == highlightedId;
+        row.isPartyPlayer = creature->hasSharedExperienceState() && creature->isOfPlayerType();
+        row.statusFlag = creature->getStatusFlag();
+        row.isOnMap = creature->isListed() && TCreatureStorage::isInsideListedVolume(position, volume);
+        row.vocation = creature->getVocation();
+
+        for (const TCreatureOtherIcon& icon : icons)
+            if (hasCreatureIcon(icon.icon))
+                row.stateImages.push_back(getIconImageSource(icon.icon));
+        row.stateImages.push_back(
+            getStripImageSource(QStringLiteral("creaturestateflags-summon"), row.stateFlags.summonMark));
+        row.stateImages.push_back(
+            getStripImageSource(QStringLiteral("creaturestateflags-guild"), row.stateFlags.guildFlag));
+        row.stateImages.push_back(
+            getStripImageSource(QStringLiteral("creaturestateflags-party"), row.stateFlags.partyFlag));
+        row.stateImages.push_back(
+            getStripImageSource(QStringLiteral("creaturestateflags-playerkiller"), row.stateFlags.playerKillerMark));
+        rows.push_back(std::move(row));
+    }
+
+    for (auto seen = m_seenCreatures.begin(); seen != m_seenCreatures.end();)
+        seen = listed.count(*seen) == 0 ? m_seenCreatures.erase(seen) : std::next(seen);
+    return rows;
+}
+
+} // namespace quarn::creatures

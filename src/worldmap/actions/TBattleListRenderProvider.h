@@ -1,0 +1,53 @@
+#pragma once
+// Turns the creatures around the player into the rows of the battle list, one per creature the
+// creature storage lists inside the visible volume; the battle lists filter and sort the copy.
+
+#include "input/IGameAction.h"
+#include "worldmap/actions/TBattleListDrawCommand.h"
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace quarn::config {
+class TClientOptions;
+}
+namespace quarn::game {
+class TPlayerData;
+}
+namespace quarn::worldmap {
+class TWorldMapViewport;
+}
+
+namespace quarn::creatures {
+
+class TCreatureStorage;
+
+class TBattleListRenderProvider : public QObject {
+    Q_OBJECT
+
+public:
+    TBattleListRenderProvider(std::shared_ptr<TCreatureStorage> creatureStorage,
+        std::shared_ptr<worldmap::TWorldMapViewport> viewport, std::shared_ptr<game::TPlayerData> playerData,
+        std::shared_ptr<config::TClientOptions> clientOptions);
+
+    // In creature-id order; empty while the player's creature is unknown. A creature that comes
+    // back into the list after leaving it gets a new sequence number, so it sorts as new.
+    virtual std::vector<TBattleListDrawCommand> getBattleListRows();
+
+signals:
+    void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
+
+private:
+    const std::shared_ptr<TCreatureStorage> m_creatureStorage;
+    const std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
+    const std::shared_ptr<config::TClientOptions> m_clientOptions;
+    const std::shared_ptr<game::TPlayerData> m_playerData;
+    std::map<uint32_t, int32_t> m_rowExtras;
+    std::set<uint32_t> m_seenCreatures;
+};
+
+} // namespace quarn::creatures
