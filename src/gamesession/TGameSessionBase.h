@@ -27,7 +27,8 @@ class TSoundController;
 } // namespace quarn::sound
 namespace quarn::creatures {
 class TCreatureProtocolMessageHandler;
-}
+class TUnjustifiedPointsProtocolMessageHandler;
+} // namespace quarn::creatures
 namespace quarn::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
@@ -117,6 +118,10 @@ public:
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
     uint32_t getFrameCount() const override { return m_frameCount; }
@@ -177,6 +182,7 @@ protected:
     std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     TSpellInfoStorage* m_pSpellInfoStorage;
@@ -189,7 +195,10 @@ protected:
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
@@ -197,6 +206,7 @@ protected:
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;

@@ -4,6 +4,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreatureStorage.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumProtocolMessageHandler.h"
@@ -90,7 +91,9 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedCreatureDataMessage), queueSignal(&Q::receivedCreatureLightMessage),
                 queueSignal(&Q::receivedClearTargetMessage) } },
         { "TVipProtocolMessageHandler", {}, {} },
-        { "TUnjustifiedPointsProtocolMessageHandler", {}, {} },
+        { "TUnjustifiedPointsProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.unjustifiedPointsHandler().get(); },
+            { queueSignal(&Q::receivedUnjustifiedPointsMessage), queueSignal(&Q::receivedPvpSituationsMessage) } },
         { "TPlayerProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getPlayerProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPlayerDataCurrentMessage),
