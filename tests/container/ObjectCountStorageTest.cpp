@@ -73,11 +73,12 @@ TEST(TObjectCountStorage, ACountIsFoundOnlyUnderItsOwnTypeAndTier)
         std::optional<uint8_t> tier;
         uint32_t expected;
     };
-    for (const TCountLookup& lookup : std::vector<TCountLookup> {
-             { 3100, 0, 4 }, { 3100, 2, 1 }, { 3100, std::nullopt, 4 }, { 3410, std::nullopt, 12 },
-             { 3600, 2, 9 }, { 3600, 0, 0 }, { 3600, std::nullopt, 0 }, { 9999, 0, 0 }, { 3100, 1, 0 } }) {
+    for (const TCountLookup& lookup : std::vector<TCountLookup> { { 3100, 0, 4 }, { 3100, 2, 1 },
+             { 3100, std::nullopt, 4 }, { 3410, std::nullopt, 12 }, { 3600, 2, 9 }, { 3600, 0, 0 },
+             { 3600, std::nullopt, 0 }, { 9999, 0, 0 }, { 3100, 1, 0 } }) {
         SCOPED_TRACE(testing::Message() << lookup.typeId << " tier " << int(lookup.tier.value_or(255)));
-        EXPECT_EQ(lookup.tier ? storage.getObjectCount(lookup.typeId, *lookup.tier) : storage.getObjectCount(lookup.typeId),
+        EXPECT_EQ(
+            lookup.tier ? storage.getObjectCount(lookup.typeId, *lookup.tier) : storage.getObjectCount(lookup.typeId),
             lookup.expected);
     }
 }

@@ -53,8 +53,8 @@ std::vector<TTradeSetterCase> tradeSetterCases()
             [](TTradeSnapshot& t) { std::get<0>(t).clear(); } },
         { "store items", [=](TCharacterTradeStorage& s) { s.setHighlightStoreItems(otherItems); },
             T::HighlightsStoreItemsData, [=](TTradeSnapshot& t) { std::get<1>(t) = otherItems; } },
-        { "categories emptied", [](TCharacterTradeStorage& s) { s.setTextualHighlights({}); },
-            T::HighlightsTextualData, [](TTradeSnapshot& t) { std::get<2>(t).clear(); } },
+        { "categories emptied", [](TCharacterTradeStorage& s) { s.setTextualHighlights({}); }, T::HighlightsTextualData,
+            [](TTradeSnapshot& t) { std::get<2>(t).clear(); } },
         { "categories unchanged", [](TCharacterTradeStorage& s) { s.setTextualHighlights(tradeCategories); },
             T::HighlightsTextualData, [](TTradeSnapshot&) {} },
         { "summary", [](TCharacterTradeStorage& s) { s.setSummary({ "Too many items." }, 0); }, T::Summary,
@@ -93,8 +93,8 @@ TEST(TCharacterTradeStorage, StartsEmptyAndAnnouncesEveryCallInOrder)
     TCharacterTradeStorage storage;
     EXPECT_EQ(tradeSnapshot(storage), TTradeSnapshot {});
     std::vector<ECharacterTradeDataType> announced;
-    QObject::connect(
-        &storage, &TCharacterTradeStorage::infoUpdated, [&](ECharacterTradeDataType type) { announced.push_back(type); });
+    QObject::connect(&storage, &TCharacterTradeStorage::infoUpdated,
+        [&](ECharacterTradeDataType type) { announced.push_back(type); });
 
     // The reset of the configuration, then the same summary twice with another fee.
     storage.setHighlightItems({});
@@ -105,8 +105,8 @@ TEST(TCharacterTradeStorage, StartsEmptyAndAnnouncesEveryCallInOrder)
 
     using T = ECharacterTradeDataType;
     EXPECT_EQ(announced,
-        (std::vector<T> { T::HighlightsItemsData, T::HighlightsStoreItemsData, T::HighlightsTextualData, T::Summary,
-            T::Summary }));
+        (std::vector<T> {
+            T::HighlightsItemsData, T::HighlightsStoreItemsData, T::HighlightsTextualData, T::Summary, T::Summary }));
     EXPECT_EQ(storage.getAuctionFee(), 300);
     EXPECT_EQ(storage.getSummaryErrors(), tradeErrors);
 }
