@@ -7,9 +7,13 @@
 #include "config/TExivaOptionsStorage.h"
 #include "config/TSidebarOptions.h"
 #include "config/TSkillWheelStorage.h"
+#include "container/TStashStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
@@ -46,6 +50,7 @@
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "sound/TObjectSoundController.h"
+#include "trade/TCharacterTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
@@ -228,6 +233,26 @@ std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
     return m_pCooldownStorage;
 }
 
+std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
+{
+    return m_pStashStorage;
+}
+
+std::shared_ptr<container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
+{
+    return m_pObjectCountStorage;
+}
+
+std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_pUnjustifiedPointsStorage;
+}
+
+std::shared_ptr<trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
+{
+    return m_pCharacterTradeStorage;
+}
+
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
 {
     return m_pPremiumProtocolMessageHandler;
@@ -391,7 +416,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(
         std::min(pMetaInfo->maximumNumberOfEffects, gameSessionMaximumNumberOfEffects));
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
+    m_pStashStorage = std::make_shared<container::TStashStorage>();
+    m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
     auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
     auto pActionBarOptions = std::make_shared<config::TActionBarOptions>();
     // Loading a character's sidebar section applies its stored tactics through the bus.
@@ -400,11 +428,13 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
             tactics.attackMode, tactics.chaseModeEnabled, tactics.secureModeEnabled, tactics.pvpMode);
     });
     auto pQuickLootBlackWhitelistStorage = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
+    auto pCyclopediaMapConfiguration = std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pQuickLootBlackWhitelistStorage,
-        pSidebarOptions, pActionBarOptions, pStatusbarStorage, nullptr, m_pOutfitDialogStorage);
+        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
+    m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
 
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
@@ -432,6 +462,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
+    m_pUnjustifiedPointsProtocolMessageHandler
+        = std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     m_pRuleViolationProtocolMessageHandler = std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(
         std::make_shared<protocol::TGameActionContextHelper>());
     m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
@@ -587,6 +619,13 @@ void TGameSessionBase::connectProtocolMessageQueue()
         &TCreatureProtocolMessageHandler::handleCreatureLightMessage);
     connect(queue, &TProtocolMessageQueue::receivedClearTargetMessage, creatures,
         &TCreatureProtocolMessageHandler::handleClearTarget);
+
+    using creatures::TUnjustifiedPointsProtocolMessageHandler;
+    TUnjustifiedPointsProtocolMessageHandler* unjustified = m_pUnjustifiedPointsProtocolMessageHandler.get();
+    connect(queue, &TProtocolMessageQueue::receivedUnjustifiedPointsMessage, unjustified,
+        &TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints);
+    connect(queue, &TProtocolMessageQueue::receivedPvpSituationsMessage, unjustified,
+        &TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations);
 
     TPlayerProtocolMessageHandler* player = m_pPlayerProtocolMessageHandler.get();
     connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, player,

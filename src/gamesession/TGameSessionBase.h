@@ -32,6 +32,7 @@ class TInspectPlayerGameActionProvider;
 class TPartyGameActionProvider;
 class TVipGameActionHandler;
 class TVipProtocolMessageHandler;
+class TUnjustifiedPointsProtocolMessageHandler;
 } // namespace quarn::creatures
 namespace quarn::effects {
 class TEffectProtocolMessageHandler;
@@ -131,6 +132,10 @@ public:
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
     uint32_t getFrameCount() const override { return m_frameCount; }
@@ -198,6 +203,7 @@ protected:
     std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<TPlayerData> m_pPlayerData;
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     TSpellInfoStorage* m_pSpellInfoStorage;
@@ -210,8 +216,11 @@ protected:
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
@@ -221,6 +230,7 @@ protected:
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;

@@ -4,6 +4,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreatureStorage.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -105,7 +106,9 @@ std::vector<TRoutingReceiver> routingReceivers()
             [](TTestGameSession& session) -> QObject* { return session.vipHandler().get(); },
             { queueSignal(&Q::receivedBuddyDataMessage), queueSignal(&Q::receivedBuddyStatusChangeMessage),
                 queueSignal(&Q::receivedBuddyGroupDataMessage) } },
-        { "TUnjustifiedPointsProtocolMessageHandler", {}, {} },
+        { "TUnjustifiedPointsProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.unjustifiedPointsHandler().get(); },
+            { queueSignal(&Q::receivedUnjustifiedPointsMessage), queueSignal(&Q::receivedPvpSituationsMessage) } },
         { "TPlayerProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getPlayerProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPlayerDataCurrentMessage),

@@ -37,6 +37,10 @@ public:
     {
         return m_pWorldmapProtocolMessageHandler;
     }
+    std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> unjustifiedPointsHandler() const
+    {
+        return m_pUnjustifiedPointsProtocolMessageHandler;
+    }
     std::shared_ptr<TPlayerGameActionHandler> playerGameActionHandler() const { return m_pPlayerGameActionHandler; }
     std::shared_ptr<input::TGenericChatGameActionProvider> genericChatProvider() const
     {
