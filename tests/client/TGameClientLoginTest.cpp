@@ -2,6 +2,8 @@
 // game server: the login flow, character selection, the connecting dialog, the live session and the game screen.
 #include "TGameClientTestSupport.h"
 
+#include "TTestWorldDescription.h"
+#include "TTestWorldServer.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -9,8 +11,6 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
-#include "TTestWorldDescription.h"
-#include "TTestWorldServer.h"
 
 #include <QFile>
 
@@ -33,7 +33,8 @@ protected:
     void SetUp() override
     {
         syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
-        QObject::connect(&world, &testworld::TTestWorldServer::logged, [this](const QString& line) { worldLog << line; });
+        QObject::connect(
+            &world, &testworld::TTestWorldServer::logged, [this](const QString& line) { worldLog << line; });
         bench.installation.writeFile("conf/config.ini",
             QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl().toString()).toUtf8());
         client = &bench.makeClient();
@@ -88,12 +89,13 @@ TEST_F(GameClientLogin, CancellingTheConnectionReturnsToCharacterSelection)
     client->getGameWindowController()->loginPressed(QStringLiteral("quarn@example.org"), QStringLiteral("quarn"));
     ASSERT_TRUE(waitUntil([&] { return selection->getCharacterList().size() == 2; }, 20000));
     // The dialog's cancel runs before the session has got anywhere.
-    QObject::connect(client->getAuthenticationProcessController().get(),
+    QObject::connect(
+        client->getAuthenticationProcessController().get(),
         &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, client,
         [this] { client->getConnectionMessageDialog()->onDialogEscapeKeyPressed(); }, Qt::QueuedConnection);
     selection->selectAndConfirmCharacter(QStringLiteral("Tamsin Oakhollow"));
-    ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() != nullptr && client->getCurrentGameSession() == nullptr; },
-        20000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return selection->getQmlItem() != nullptr && client->getCurrentGameSession() == nullptr; }, 20000));
     EXPECT_TRUE(connectionDialogCaption().isEmpty());
     EXPECT_NE(client->getGameWindowController()->getGameWindowState(), "INGAME");
 }

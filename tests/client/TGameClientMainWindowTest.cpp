@@ -83,12 +83,13 @@ protected:
         TTestGameClient& client = bench.makeClient();
         QObject::connect(&client, &TGameClient::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
-        QObject::connect(&client, &TGameClient::showErrorAsPopupAndCriticalLog,
-            [this](const QString& text) { errors << text; });
+        QObject::connect(
+            &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
         QObject::connect(&client, &TGameClientBase::mainWindowInitialized, [this, &client] {
             initializedWith << QStringList { client.getGameWindowController() ? "game window" : "",
                 client.getMapWindowController() ? "map window" : "",
-                client.getAuthenticationProcessController() ? "login" : "" }.join(',');
+                client.getAuthenticationProcessController() ? "login" : "" }
+                                   .join(',');
         });
         client.initialize(0);
         EXPECT_TRUE(waitUntil([&] { return client.getScreenshotManager() || !errors.isEmpty(); }, 20000));
@@ -228,8 +229,8 @@ TEST_F(GameClientMainWindow, AnErrorLeftByStartUpIsShownOnceTheWindowIsThere)
     bench.installLauncher();
     bench.makeClient().setPackageIsUpToDate(true);
     TTestGameClient& client = *bench.client;
-    QObject::connect(&client, &TGameClient::showErrorAsPopupAndCriticalLog,
-        [this](const QString& text) { errors << text; });
+    QObject::connect(
+        &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
     client.initialize(0);
     ASSERT_TRUE(waitUntil([&] { return client.getScreenshotManager() != nullptr; }, 20000));
     EXPECT_EQ(errors, QStringList { "launcher_start_pointless_due_to_files_uptodate" });

@@ -3,6 +3,7 @@
 #include "client/QmlModuleRegistration.h"
 #include "client/TQuarnConfig.h"
 #include "config/TClientOptions.h"
+#include "gamesession/TGameSessionMetaInfo.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
