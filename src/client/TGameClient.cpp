@@ -10,7 +10,6 @@
 #include "client/StandaloneClientConfigImport.h"
 #include "client/TOpenWebsiteGameActionHandler.h"
 #include "client/TQuarnConfig.h"
-#include "game/TSpellInfoStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
@@ -20,6 +19,7 @@
 #include "game/TInternalGameActionRouter.h"
 #include "game/TNextFrameTimestampPredictor.h"
 #include "game/TPremiumTimeStorage.h"
+#include "game/TSpellInfoStorage.h"
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
@@ -37,12 +37,12 @@
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TMouseInputToGameActionMapper.h"
-#include "input/keyboard/TKeyboardInputToGameActionConverter.h"
-#include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TKeyboardInputToGameActionConverter.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
+#include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
@@ -100,7 +100,7 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     std::shared_ptr<quarn::config::TClientOptions> clientOptions, std::shared_ptr<quarn::config::TQuarnConfig> config,
     std::shared_ptr<::shared::TDownloadPool> downloadPool)
     : TGameClient(engine, placeholderItem, std::move(fileSystemHelper), std::move(clientOptions), std::move(config),
-          std::move(downloadPool), nullptr)
+        std::move(downloadPool), nullptr)
 {
 }
 
@@ -108,7 +108,8 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
     std::shared_ptr<quarn::config::TClientOptions> clientOptions, std::shared_ptr<quarn::config::TQuarnConfig> config,
     std::shared_ptr<::shared::TDownloadPool> downloadPool, std::shared_ptr<::shared::IClockService> clock)
-    : TGameClientBase(engine, std::move(fileSystemHelper), std::move(clientOptions), std::move(config), std::move(clock))
+    : TGameClientBase(
+        engine, std::move(fileSystemHelper), std::move(clientOptions), std::move(config), std::move(clock))
     , m_pPlaceholderItem(placeholderItem)
     , m_pDownloadPool(std::move(downloadPool))
     , m_mainWindowTimer(this)
@@ -256,7 +257,8 @@ void TGameClient::setUpTimersAndRelays()
     connect(
         &m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
         [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
-    connect(&m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionDisconnected);
+    connect(
+        &m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionDisconnected);
     connect(&m_connectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
     connect(&m_loginSuccessfulRelay, &::shared::TQtConnectionWrapper::signal, this,
         &TGameClient::onGameSessionLoginSuccessful);
@@ -329,7 +331,8 @@ QQuickItem* TGameClient::findGameWindowItem(const char* objectName) const
 void TGameClient::setUpMainWindow()
 {
     try {
-        ::shared::getCrashHandler().setMetadata(QStringLiteral("LoginHost"), m_pQuarnConfig->getLoginWebService().host());
+        ::shared::getCrashHandler().setMetadata(
+            QStringLiteral("LoginHost"), m_pQuarnConfig->getLoginWebService().host());
         m_pGameWindowController = std::make_shared<quarn::gamewindow::TGameWindowController>(getGameActionRouter(),
             getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem.data(),
             m_pEventFilterManager, m_pQuarnConfig->getHintsUrl(), m_pQuarnConfig->getClientWebService(),
@@ -371,7 +374,8 @@ void TGameClient::createMainWindowObjects()
         Qt::DirectConnection);
     connect(m_pMainWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
         Qt::DirectConnection);
-    connect(windowController, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
+    connect(
+        windowController, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
     connect(windowController, &TGameWindowController::gameExitRequested, this, &TGameClient::onExitClientRequested);
     connect(
         windowController, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
@@ -410,15 +414,15 @@ void TGameClient::createMainWindowObjects()
     connect(m_pConnectionMessageDialog.get(), &TMessageDialogController::discardClicked, this,
         &TGameClient::onAbortConnectClientToGameserver);
     m_pQuitDialog = makeMessageDialog(false);
-    connect(m_pQuitDialog.get(), &TMessageDialogController::buttonClicked, this,
-        &TGameClient::onConfirmOrCancelExitGame);
+    connect(
+        m_pQuitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
     m_pLoginAdviceDialog = makeMessageDialog(true);
     m_pConfigurationDialog = makeMessageDialog(true);
 
     m_pClientOptionsModeSwitcher
         = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
-    m_pScreenshotManager = std::make_shared<quarn::screenshot::TScreenshotManager>(m_pClientOptions,
-        m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane"));
+    m_pScreenshotManager = std::make_shared<quarn::screenshot::TScreenshotManager>(
+        m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane"));
 }
 
 void TGameClient::registerGameActionRouting()
@@ -450,7 +454,8 @@ void TGameClient::showClientOptionsNotices()
 {
     if (m_pClientOptions->hasLoadingFailed()) {
         const QString error = m_pClientOptions->getLoadingErrorString();
-        const QString text = (error.isEmpty() ? QString() : error + QStringLiteral("\n\n")) + qtTrId("configuration_invalid");
+        const QString text
+            = (error.isEmpty() ? QString() : error + QStringLiteral("\n\n")) + qtTrId("configuration_invalid");
         m_pConfigurationDialog->showMessage(
             qtTrId("configuration_invalid_caption"), text, TMessageDialogButton::createOkButtons());
         return;
@@ -538,7 +543,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
     if (m_pClientOptions->getBoolOption(quarn::config::EClientOption::FrameRateLimitEnabled)) {
         // A limit of 0 counts as no limit: the option's range does not keep it out of the division.
-        const auto limit = static_cast<uint8_t>(m_pClientOptions->getIntOption(quarn::config::EClientOption::FrameRateLimit));
+        const auto limit
+            = static_cast<uint8_t>(m_pClientOptions->getIntOption(quarn::config::EClientOption::FrameRateLimit));
         const TFramePacer::TDecision decision = m_framePacer.pace(limit);
         if (decision.action == TFramePacer::EAction::Timer) {
             m_pacingTimer.start(static_cast<int>(decision.amount));
@@ -554,8 +560,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         QMutexLocker lock(&m_frameMutex);
         const std::vector<int64_t> durations = m_pFrameLatencyStopWatch->durations();
         if (!durations.empty())
-            latencyOffsetMicroseconds
-                = std::accumulate(durations.begin(), durations.end(), int64_t { 0 }) / static_cast<int64_t>(durations.size()) / 1000;
+            latencyOffsetMicroseconds = std::accumulate(durations.begin(), durations.end(), int64_t { 0 })
+                / static_cast<int64_t>(durations.size()) / 1000;
         m_pFrameLatencyStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
     }
@@ -687,9 +693,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         auto* current = session.get();
         connect(current, &quarn::game::IGameSession::showCharacterSelectionDialog, this,
             &TGameClient::onShowCharacterSelectionDialogRequested);
-        connect(current, &quarn::game::IGameSession::gameLoginAdviceMessage, this,
-            &TGameClient::onGameSessionLoginAdvice);
-        connect(current, &quarn::game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
+        connect(
+            current, &quarn::game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
+        connect(
+            current, &quarn::game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
         QObject::disconnect(m_keyboardChangedConnection);
         m_keyboardChangedConnection = connect(m_pKeyboardStatusStorage.get(),
             &quarn::input::TKeyboardStatusStorage::changed, this, &TGameClient::onKeyboardStatusStorageChanged);
@@ -797,7 +804,8 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
         std::vector<TMessageDialogButton> buttons;
         buttons.emplace_back(TMessageDialogButton::CANCEL, qtTrId("cancel"),
             TMessageDialogButton::returnKeys | TMessageDialogButton::escapeKey);
-        m_pConnectionMessageDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"), buttons);
+        m_pConnectionMessageDialog->showMessage(
+            qtTrId("connecting_caption"), qtTrId("connecting_description"), buttons);
     }
     m_connectTimer.start();
 }
@@ -898,11 +906,12 @@ TGameClient::TExitQuestion TGameClient::exitQuestion(bool tutorial)
     if (tutorial)
         return { QStringLiteral("warning"), QStringLiteral("quit_game_end_tutorial_warning"),
             { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
-                TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
+                TMessageDialogButton(
+                    TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
     return { QStringLiteral("warning"), QStringLiteral("quit_game_logout_warning"),
         { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
-            TMessageDialogButton(
-                TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"), TMessageDialogButton::returnKeys),
+            TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"),
+                TMessageDialogButton::returnKeys),
             TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
 }
 

@@ -8,11 +8,11 @@
 #include "shared/Durations.h"
 #include "shared/TQtConnectionWrapper.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QDir>
 
 #include <deque>
 #include <memory>
@@ -186,7 +186,8 @@ public slots:
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
-    void onConfirmOrCancelExitGame(quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onConfirmOrCancelExitGame(
+        quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     // Sending posts the whole report; declining sends nothing. The crash files go after a successful upload or a
     // decline, and stay after a failed upload so the report can be offered again.
     void onSendCrashReportRequested(bool SendFullReport);

@@ -21,7 +21,10 @@ public:
     TInternalGameActionRouter* getInternalRouter() const { return m_pInternalGameActionRouter.get(); }
 
     // A producer's `publishGameAction` feeds this bus; the connection ends with either object.
-    template <typename T> void connectPublisher(const std::shared_ptr<T>& publisher) { connectPublisher(publisher.get()); }
+    template <typename T> void connectPublisher(const std::shared_ptr<T>& publisher)
+    {
+        connectPublisher(publisher.get());
+    }
     template <typename T> void connectPublisher(T* publisher)
     {
         QObject::connect(publisher, &T::publishGameAction, m_pInternalGameActionRouter.get(),
