@@ -358,5 +358,21 @@ TEST_F(GameClientFlow, MovementKeysMoveThePlayerOnlyDuringALiveSession)
     EXPECT_EQ(intents.size(), 2u);
 }
 
+TEST_F(GameClientFlow, TheWindowsFramesDriveTheTickAndWakeTheSession)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, false);
+    auto session = startSession(0);
+    const size_t prepared = session->preparedFrames.size();
+    const int woken = session->frameEvents;
+
+    // Before a frame is drawn the tick prepares the session's next frame and wakes it twice.
+    emit bench.window->afterAnimating();
+    EXPECT_EQ(session->preparedFrames.size(), prepared + 1);
+    EXPECT_EQ(session->frameEvents, woken + 2);
+    // A swapped frame wakes it once more.
+    emit bench.window->frameSwapped();
+    EXPECT_EQ(session->frameEvents, woken + 3);
+}
+
 } // namespace
 } // namespace quarn::client::tests
