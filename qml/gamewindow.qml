@@ -487,6 +487,7 @@ Item {
 
         Column {
             id: centreColumn
+            objectName: "mainFrame"
             anchors.left: actionBarContainerLeft.right
             anchors.right: actionBarContainerRight.left
             anchors.top: parent.top

@@ -3,38 +3,50 @@
 #include "assets/TAsset.h"
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetManager.h"
+#include "authentication/TAuthenticationJsonDocumentHelper.h"
+#include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "authentication/weblogin/TLoginRequestUploader.h"
 #include "chat/TChatModeManager.h"
 #include "client/StandaloneClientConfigImport.h"
 #include "client/TOpenWebsiteGameActionHandler.h"
 #include "client/TQuarnConfig.h"
-#include "game/TSpellInfoStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TNextFrameTimestampPredictor.h"
 #include "game/TPremiumTimeStorage.h"
+#include "game/TSpellInfoStorage.h"
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TLenshelpManager.h"
+#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TTextCopyController.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TMouseInputToGameActionMapper.h"
-#include "input/keyboard/TKeyboardInputToGameActionConverter.h"
-#include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TKeyboardInputToGameActionConverter.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
+#include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
+#include "screenshot/TScreenshotManager.h"
 #include "shared/IClockService.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TClipboardHelper.h"
@@ -42,11 +54,13 @@
 #include "shared/TCrashReportData.h"
 #include "shared/TCrashReportSender.h"
 #include "shared/TDownloadPool.h"
+#include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TQuarnClipboardHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TQuarnUrlTools.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "sound/TGameActionSoundTrigger.h"
+#include "sound/TSoundHelperService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -86,7 +100,7 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     std::shared_ptr<quarn::config::TClientOptions> clientOptions, std::shared_ptr<quarn::config::TQuarnConfig> config,
     std::shared_ptr<::shared::TDownloadPool> downloadPool)
     : TGameClient(engine, placeholderItem, std::move(fileSystemHelper), std::move(clientOptions), std::move(config),
-          std::move(downloadPool), nullptr)
+        std::move(downloadPool), nullptr)
 {
 }
 
@@ -94,13 +108,15 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
     std::shared_ptr<quarn::config::TClientOptions> clientOptions, std::shared_ptr<quarn::config::TQuarnConfig> config,
     std::shared_ptr<::shared::TDownloadPool> downloadPool, std::shared_ptr<::shared::IClockService> clock)
-    : TGameClientBase(engine, std::move(fileSystemHelper), std::move(clientOptions), std::move(config), std::move(clock))
+    : TGameClientBase(
+        engine, std::move(fileSystemHelper), std::move(clientOptions), std::move(config), std::move(clock))
     , m_pPlaceholderItem(placeholderItem)
     , m_pDownloadPool(std::move(downloadPool))
     , m_mainWindowTimer(this)
     , m_sessionPollTimer(this)
     , m_pacingTimer(this)
     , m_watchdogTimer(this)
+    , m_connectTimer(this)
     , m_applicationDirectory(QCoreApplication::applicationDirPath())
     , m_framePacer(m_pClock)
 {
@@ -110,6 +126,10 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     m_watchdogTimer.setObjectName(QStringLiteral("watchdogTimer"));
     m_mainWindowTimer.setSingleShot(true);
     m_mainWindowTimer.setInterval(0);
+    connect(&m_mainWindowTimer, &QTimer::timeout, this, &TGameClient::setUpMainWindow);
+    m_connectTimer.setSingleShot(true);
+    m_connectTimer.setInterval(0);
+    connect(&m_connectTimer, &QTimer::timeout, this, &TGameClient::onConnectClientToGameserver);
     if (m_pPlaceholderItem)
         m_pPlaceholderItem->setProperty(windowTitleProperty, qtTrId("startscreen_client_title_regular"));
 }
@@ -117,6 +137,12 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
 TGameClient::~TGameClient()
 {
     setPrimaryGameSession(nullptr);
+    // The game window's items hold the controllers as QML properties: they go first.
+    if (m_pGameWindowController)
+        delete m_pGameWindowController->getGameWindowItem();
+    auto& contextMenu = quarn::gamewindow::TContextMenuController::instance();
+    if (contextMenu && m_pGameWindowController)
+        contextMenu.reset();
     // The process-wide dialog stack holds this client's input filters.
     auto& dialogStack = quarn::gamewindow::TDialogStackController::instance();
     if (dialogStack == m_pDialogStackController)
@@ -231,7 +257,8 @@ void TGameClient::setUpTimersAndRelays()
     connect(
         &m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
         [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
-    connect(&m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionDisconnected);
+    connect(
+        &m_disconnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionDisconnected);
     connect(&m_connectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
     connect(&m_loginSuccessfulRelay, &::shared::TQtConnectionWrapper::signal, this,
         &TGameClient::onGameSessionLoginSuccessful);
@@ -292,6 +319,198 @@ void TGameClient::continueStartUp()
     m_mainWindowTimer.start();
 }
 
+QQuickItem* TGameClient::findGameWindowItem(const char* objectName) const
+{
+    auto* item = m_pGameWindowController->getGameWindowItem()->findChild<QQuickItem*>(
+        QLatin1String(objectName), Qt::FindChildrenRecursively);
+    if (!item)
+        throw std::runtime_error(std::string("The game window has no item named \"") + objectName + "\".");
+    return item;
+}
+
+void TGameClient::setUpMainWindow()
+{
+    try {
+        ::shared::getCrashHandler().setMetadata(
+            QStringLiteral("LoginHost"), m_pQuarnConfig->getLoginWebService().host());
+        m_pGameWindowController = std::make_shared<quarn::gamewindow::TGameWindowController>(getGameActionRouter(),
+            getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem.data(),
+            m_pEventFilterManager, m_pQuarnConfig->getHintsUrl(), m_pQuarnConfig->getClientWebService(),
+            m_pQuarnFileSystemHelper, m_pClock);
+        m_pGameWindowController->createGameWindowItem();
+        setMainWindow(m_pGameWindowController->getGameWindowItem()->window());
+        createMainWindowObjects();
+        registerGameActionRouting();
+    } catch (const std::exception& error) {
+        // Half a main window cannot be played with: the player learns why, and the log keeps it.
+        emit showErrorAsPopupAndCriticalLog(QStringLiteral("The client could not start: %1").arg(error.what()));
+        return;
+    }
+
+    if (!m_pendingErrorText.isEmpty()) {
+        emit m_pAuthenticationProcessController->abort();
+        emit showErrorAsPopupAndCriticalLog(m_pendingErrorText);
+    }
+    showClientOptionsNotices();
+    emit publishGameAction(std::make_shared<quarn::sound::TGameActionSoundTrigger>(
+        quarn::sound::TSoundTriggerData { quarn::sound::TGameWindowState { true } }));
+}
+
+void TGameClient::createMainWindowObjects()
+{
+    using quarn::gamewindow::TGameWindowController;
+    using quarn::gamewindow::TMessageDialogController;
+    QQuickItem* dialogPlaceholder = findGameWindowItem("dialogPlaceholder");
+    QQuickItem* contentItem = m_pMainWindow ? m_pMainWindow->contentItem() : nullptr;
+    if (!contentItem)
+        throw std::runtime_error("The game window is not shown in a window.");
+
+    auto* windowController = m_pGameWindowController.get();
+    connect(m_pEventFilterManager.get(), &quarn::input::TEventFilterManager::requestDialogFocus, windowController,
+        &TGameWindowController::releaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &quarn::input::TEventFilterManager::releaseDialogFocus, windowController,
+        &TGameWindowController::bindFocusToChatInput);
+    connect(m_pMainWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+        Qt::DirectConnection);
+    connect(m_pMainWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+        Qt::DirectConnection);
+    connect(
+        windowController, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
+    connect(windowController, &TGameWindowController::gameExitRequested, this, &TGameClient::onExitClientRequested);
+    connect(
+        windowController, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
+    connect(windowController, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
+        &TGameClient::newLeftAndRightStatusActionBarWidth);
+
+    quarn::gamewindow::TContextMenuController::instance()
+        = std::make_shared<quarn::gamewindow::TContextMenuController>(m_pQmlEngine, contentItem, m_pEventFilterManager);
+
+    m_pLenshelpManager
+        = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
+    m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
+        findGameWindowItem("mapWindowPane"), m_pClientOptions);
+
+    m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
+        m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
+    auto uploader = std::make_shared<quarn::authentication::TLoginRequestUploader>(nullptr,
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pQuarnConfig->getLoginWebService(),
+        std::make_shared<quarn::authentication::TAuthenticationJsonDocumentHelper>(), m_pClock, m_pClientOptions);
+    m_pAuthenticationProcessController = std::make_shared<quarn::authentication::TAuthenticationProcessController>(
+        m_pClientOptions, m_pPremiumTimeStorage, m_pCharacterSelectionController, std::move(uploader),
+        getAssetManager(), m_pQmlEngine, dialogPlaceholder, nullptr);
+    connect(m_pAuthenticationProcessController.get(),
+        &quarn::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(m_pAuthenticationProcessController.get(),
+        &quarn::authentication::TAuthenticationProcessController::authenticatedChanged, windowController,
+        &TGameWindowController::onAuthenticatedChanged);
+
+    const auto makeMessageDialog = [this, dialogPlaceholder](bool closeOnButtonClick) {
+        auto dialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, dialogPlaceholder, nullptr);
+        dialog->closeOnButtonClick = closeOnButtonClick;
+        return dialog;
+    };
+    m_pConnectionMessageDialog = makeMessageDialog(false);
+    connect(m_pConnectionMessageDialog.get(), &TMessageDialogController::discardClicked, this,
+        &TGameClient::onAbortConnectClientToGameserver);
+    m_pQuitDialog = makeMessageDialog(false);
+    connect(
+        m_pQuitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceDialog = makeMessageDialog(true);
+    m_pConfigurationDialog = makeMessageDialog(true);
+
+    m_pClientOptionsModeSwitcher
+        = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
+    m_pScreenshotManager = std::make_shared<quarn::screenshot::TScreenshotManager>(
+        m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane"));
+}
+
+void TGameClient::registerGameActionRouting()
+{
+    // Delivery follows the order of registration.
+    const auto router = getGameActionRouter();
+    const auto& contextMenu = quarn::gamewindow::TContextMenuController::instance();
+    router->connectPublisher(m_pKeyboardShortcutHandler);
+    router->connectPublisher(m_pGameWindowController);
+    router->connectPublisher(m_pAuthenticationProcessController);
+    router->connectPublisher(m_pClipboardGameActionHandler);
+    router->connectPublisher(contextMenu);
+    router->connectPublisher(m_pTextCopyController);
+    router->connectPublisher(m_pScreenshotManager);
+    router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
+    router->connectPublisher(this);
+
+    router->connectHandler(m_pKeyboardShortcutHandler);
+    router->connectHandler(m_pOpenWebsiteGameActionHandler);
+    router->connectHandler(m_pClipboardGameActionHandler);
+    router->connectHandler(m_pLenshelpManager);
+    router->connectHandler(m_pAuthenticationProcessController);
+    router->connectHandler(contextMenu);
+    router->connectHandler(m_pChatModeManager);
+    router->connectHandler(m_pScreenshotManager);
+}
+
+void TGameClient::showClientOptionsNotices()
+{
+    if (m_pClientOptions->hasLoadingFailed()) {
+        const QString error = m_pClientOptions->getLoadingErrorString();
+        const QString text
+            = (error.isEmpty() ? QString() : error + QStringLiteral("\n\n")) + qtTrId("configuration_invalid");
+        m_pConfigurationDialog->showMessage(
+            qtTrId("configuration_invalid_caption"), text, TMessageDialogButton::createOkButtons());
+        return;
+    }
+    if (m_pClientOptions->isRendererChangeConfirmationRequired()) {
+        // The renderer is automatic for the next start unless the player confirms the one chosen now.
+        const int rendererIndex = m_pClientOptions->getRendererIndex();
+        m_pClientOptions->setRendererChangeConfirmationRequired(false);
+        m_pClientOptions->setRendererIndex(0);
+        m_pClientOptions->saveToJsonFile();
+        m_pGameWindowController->askToKeepRenderer(rendererIndex);
+    }
+}
+
+std::shared_ptr<quarn::gamewindow::TGameWindowController> TGameClient::getGameWindowController() const
+{
+    return m_pGameWindowController;
+}
+
+std::shared_ptr<quarn::gamewindow::TMapWindowController> TGameClient::getMapWindowController() const
+{
+    return m_pMapWindowController;
+}
+
+std::shared_ptr<quarn::authentication::TAuthenticationProcessController>
+TGameClient::getAuthenticationProcessController() const
+{
+    return m_pAuthenticationProcessController;
+}
+
+std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> TGameClient::getCharacterSelectionController() const
+{
+    return m_pCharacterSelectionController;
+}
+
+std::shared_ptr<quarn::screenshot::TScreenshotManager> TGameClient::getScreenshotManager() const
+{
+    return m_pScreenshotManager;
+}
+
+quarn::gamewindow::TMessageDialogController* TGameClient::getConnectionMessageDialog() const
+{
+    return m_pConnectionMessageDialog.get();
+}
+
+quarn::gamewindow::TMessageDialogController* TGameClient::getQuitDialog() const
+{
+    return m_pQuitDialog.get();
+}
+
+quarn::gamewindow::TMessageDialogController* TGameClient::getConfigurationDialog() const
+{
+    return m_pConfigurationDialog.get();
+}
+
 void TGameClient::onAssetsComplete()
 {
     auto manager = getAssetManager();
@@ -324,7 +543,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
     if (m_pClientOptions->getBoolOption(quarn::config::EClientOption::FrameRateLimitEnabled)) {
         // A limit of 0 counts as no limit: the option's range does not keep it out of the division.
-        const auto limit = static_cast<uint8_t>(m_pClientOptions->getIntOption(quarn::config::EClientOption::FrameRateLimit));
+        const auto limit
+            = static_cast<uint8_t>(m_pClientOptions->getIntOption(quarn::config::EClientOption::FrameRateLimit));
         const TFramePacer::TDecision decision = m_framePacer.pace(limit);
         if (decision.action == TFramePacer::EAction::Timer) {
             m_pacingTimer.start(static_cast<int>(decision.amount));
@@ -340,10 +560,17 @@ void TGameClient::onBeforeRenderFrameMainThread()
         QMutexLocker lock(&m_frameMutex);
         const std::vector<int64_t> durations = m_pFrameLatencyStopWatch->durations();
         if (!durations.empty())
-            latencyOffsetMicroseconds
-                = std::accumulate(durations.begin(), durations.end(), int64_t { 0 }) / static_cast<int64_t>(durations.size()) / 1000;
+            latencyOffsetMicroseconds = std::accumulate(durations.begin(), durations.end(), int64_t { 0 })
+                / static_cast<int64_t>(durations.size()) / 1000;
         m_pFrameLatencyStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
+    }
+    if (m_pGameWindowController) {
+        if (QQuickItem* gameWindow = m_pGameWindowController->getGameWindowItem()) {
+            gameWindow->polish();
+            if (QQuickWindow* window = gameWindow->window())
+                window->requestUpdate();
+        }
     }
 
     m_pNextFrameTimestampPredictor->setOffset(latencyOffsetMicroseconds);
@@ -354,6 +581,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
     wakeUpPlayerMovementIntentHandler();
+    if (m_pMapWindowController)
+        m_pMapWindowController->updateAndRender();
     wakeUpPlayerMovementIntentHandler();
 }
 
@@ -364,6 +593,10 @@ void TGameClient::onRenderThreadFrameSwapped()
         m_pFrameLatencyStopWatch->stop();
     }
     wakeUpPlayerMovementIntentHandler();
+    if (m_pScreenshotManager && m_pGameWindowController
+        && m_pGameWindowController->getGameWindowState()
+            == QLatin1String(quarn::gamewindow::TGameWindowController::inGameState))
+        m_pScreenshotManager->takeScreenshotIfEventIsWainting();
 }
 
 void TGameClient::wakeUpPlayerMovementIntentHandler()
@@ -457,6 +690,13 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     session->initialize(metaInfo);
     setPrimaryGameSession(session);
     if (live) {
+        auto* current = session.get();
+        connect(current, &quarn::game::IGameSession::showCharacterSelectionDialog, this,
+            &TGameClient::onShowCharacterSelectionDialogRequested);
+        connect(
+            current, &quarn::game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
+        connect(
+            current, &quarn::game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
         QObject::disconnect(m_keyboardChangedConnection);
         m_keyboardChangedConnection = connect(m_pKeyboardStatusStorage.get(),
             &quarn::input::TKeyboardStatusStorage::changed, this, &TGameClient::onKeyboardStatusStorageChanged);
@@ -488,6 +728,13 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pCurrentGameSession.reset();
     }
 
+    if (m_pMapWindowController)
+        m_pMapWindowController->setGameSession(session);
+    if (m_pScreenshotManager)
+        m_pScreenshotManager->setGameSession(session);
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->setGameSession(session);
+
     m_pCurrentGameSession = std::move(session);
     if (!m_pCurrentGameSession)
         return;
@@ -501,6 +748,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     }
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
     auto* current = m_pCurrentGameSession.get();
+    connect(current, &quarn::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+        &TGameClient::onPlayerCreatureAddedToCreatureStorage);
     m_connectedRelay.connectSignal(current, SIGNAL(connected()));
     m_loginSuccessfulRelay.connectSignal(current, SIGNAL(gameLoginSuccessful()));
     m_disconnectedRelay.connectSignal(current, SIGNAL(disconnected()));
@@ -512,6 +761,9 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
 void TGameClient::onGameSessionConnected()
 {
     qInfo() << "Game session connected";
+    // Stopping the login closes its dialogs.
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->stopLoginProcess();
 }
 
 void TGameClient::onGameSessionLoginSuccessful()
@@ -521,18 +773,123 @@ void TGameClient::onGameSessionLoginSuccessful()
 
 void TGameClient::updateWindowTitleAndCrashMetadata()
 {
-    // The selected character's name and world come from the character selection; until the client has one, the
-    // title and the crash metadata carry no game.
+    const std::vector<quarn::authentication::TCharacterLoginData> noCharacter;
+    const auto& selected = m_pAuthenticationProcessController
+        ? m_pAuthenticationProcessController->getPendingCharacterLogins()
+        : noCharacter;
+    if (m_pCurrentGameSession && !selected.empty()) {
+        if (m_pPlaceholderItem)
+            m_pPlaceholderItem->setProperty(windowTitleExtensionProperty, selected.front().m_CharacterName);
+        ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), selected.front().m_CharacterName);
+        ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), selected.front().m_WorldName);
+        return;
+    }
     if (m_pPlaceholderItem)
         m_pPlaceholderItem->setProperty(windowTitleExtensionProperty, QString());
     for (const QString& key : gameCrashMetadataKeys)
         ::shared::getCrashHandler().removeMetadata(key);
 }
 
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->startLogin(EMailAddress, Password);
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (m_pCurrentGameSession)
+        return;
+    if (m_pConnectionMessageDialog) {
+        std::vector<TMessageDialogButton> buttons;
+        buttons.emplace_back(TMessageDialogButton::CANCEL, qtTrId("cancel"),
+            TMessageDialogButton::returnKeys | TMessageDialogButton::escapeKey);
+        m_pConnectionMessageDialog->showMessage(
+            qtTrId("connecting_caption"), qtTrId("connecting_description"), buttons);
+    }
+    m_connectTimer.start();
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_gameSessionQueue = buildGameserverSessionMetaInfos();
+    autoconnectNextGameSessionInQueue();
+}
+
+TGameClient::TGameSessionQueue TGameClient::buildGameserverSessionMetaInfos() const
+{
+    if (!m_pAuthenticationProcessController)
+        return {};
+    const auto& selected = m_pAuthenticationProcessController->getPendingCharacterLogins();
+    if (selected.size() != 1)
+        return {};
+    auto live = std::make_shared<quarn::game::TGameserverGameSessionMetaInfo>();
+    live->maximumNumberOfEffects = m_pQuarnConfig->getMaximumNumberOfEffects();
+    live->millisecondsForAmbientLightChange = m_pQuarnConfig->getMillisecondsForAmbientLightChange();
+    live->maxChatBacklogLength = m_pQuarnConfig->getMaxChatBacklogLength();
+    live->protocolMessageQueueConfiguration = std::make_shared<quarn::protocol::TProtocolMessageQueueConfiguration>();
+    live->protocolMessageQueueConfiguration->gameserverMessageLag
+        = std::chrono::milliseconds(m_pQuarnConfig->getSimulatedGameserverLag());
+    live->protocolMessageQueueConfiguration->gameclientMessageLag
+        = std::chrono::milliseconds(m_pQuarnConfig->getSimulatedGameclientLag());
+    live->playerMovementIntentHandlerConfiguration
+        = std::make_shared<quarn::game::TPlayerMovementIntentHandlerConfiguration>();
+    live->playerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext
+        = m_pQuarnConfig->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext();
+    live->playerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext
+        = m_pQuarnConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
+    live->loginRequestData = m_pAuthenticationProcessController->getLoginCredentials();
+    live->loginRequestData.m_CharacterLoginData = selected.front();
+    return { live };
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    // A cancel before the session exists must neither leave the dialog standing nor connect after all.
+    m_connectTimer.stop();
+    if (m_pConnectionMessageDialog)
+        m_pConnectionMessageDialog->close();
+    onGameSessionDisconnected();
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->returnToCharacterSelection();
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->returnToCharacterSelection();
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString AdviceMessage)
+{
+    if (m_pLoginAdviceDialog)
+        m_pLoginAdviceDialog->showMessage(
+            qtTrId("login_advice_dialog_caption"), AdviceMessage, TMessageDialogButton::createOkButtons());
+}
+
+void TGameClient::onGameSessionLoginError(QString)
+{
+    if (m_pConnectionMessageDialog)
+        m_pConnectionMessageDialog->close();
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<quarn::creatures::TCreature>)
+{
+    QTimer::singleShot(0, this, [this] {
+        if (m_pConnectionMessageDialog)
+            m_pConnectionMessageDialog->close();
+        if (m_pGameWindowController)
+            m_pGameWindowController->showGameScreen();
+    });
+}
+
 void TGameClient::onGameSessionDisconnected()
 {
     if (!m_pCurrentGameSession)
         return;
+    for (auto* dialog : { m_pConnectionMessageDialog.get(), m_pLoginAdviceDialog.get() })
+        if (dialog)
+            dialog->close();
     QObject::disconnect(m_keyboardChangedConnection);
     QObject::disconnect(m_keyboardDelayedCheckConnection);
     m_pSpellInfoStorage->clearSpellDataModifications();
@@ -549,22 +906,31 @@ TGameClient::TExitQuestion TGameClient::exitQuestion(bool tutorial)
     if (tutorial)
         return { QStringLiteral("warning"), QStringLiteral("quit_game_end_tutorial_warning"),
             { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
-                TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
+                TMessageDialogButton(
+                    TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
     return { QStringLiteral("warning"), QStringLiteral("quit_game_logout_warning"),
         { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
-            TMessageDialogButton(
-                TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"), TMessageDialogButton::returnKeys),
+            TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"),
+                TMessageDialogButton::returnKeys),
             TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
 }
 
 void TGameClient::onExitClientRequested()
 {
-    // The question needs the main window's quit dialog; without it (or without a session) the client closes at once.
-    prepareToClose();
+    // Without a session, or before the main window has its quit dialog, the client closes at once.
+    if (!m_pCurrentGameSession || !m_pQuitDialog) {
+        prepareToClose();
+        return;
+    }
+    const TExitQuestion question = exitQuestion(false);
+    m_pQuitDialog->showMessage(qtTrId(question.captionId.toUtf8().constData()),
+        qtTrId(question.textId.toUtf8().constData()), question.buttons);
 }
 
 void TGameClient::onConfirmOrCancelExitGame(TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
+    if (m_pQuitDialog)
+        m_pQuitDialog->close();
     if (ButtonIdentifier == TMessageDialogButton::OK)
         prepareToClose();
     else if (ButtonIdentifier == TMessageDialogButton::USER_DEFINED)

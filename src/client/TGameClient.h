@@ -8,11 +8,11 @@
 #include "shared/Durations.h"
 #include "shared/TQtConnectionWrapper.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QDir>
 
 #include <deque>
 #include <memory>
@@ -60,7 +60,26 @@ namespace quarn::worldmap {
 class TNextFrameTimestampPredictor;
 }
 namespace quarn::gamewindow {
+class TCharacterSelectionController;
 class TDialogStackController;
+class TGameWindowController;
+class TMapWindowController;
+class TMessageDialogController;
+} // namespace quarn::gamewindow
+namespace quarn::qmlcomponents {
+class TLenshelpManager;
+}
+namespace quarn::authentication {
+class TAuthenticationProcessController;
+}
+namespace quarn::config {
+class TClientOptionsModeSwitcher;
+}
+namespace quarn::screenshot {
+class TScreenshotManager;
+}
+namespace quarn::creatures {
+class TCreature;
 }
 namespace systemsurvey {
 class TSlidingFPSCounter;
@@ -104,6 +123,15 @@ public:
     std::shared_ptr<quarn::game::IGameSession> getCurrentGameSession() const;
     std::shared_ptr<quarn::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const;
     std::shared_ptr<quarn::input::TKeyboardStatusStorage> getKeyboardStatusStorage() const;
+    // Empty until the main window is set up.
+    std::shared_ptr<quarn::gamewindow::TGameWindowController> getGameWindowController() const;
+    std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
+    std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
+    std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
+    std::shared_ptr<quarn::screenshot::TScreenshotManager> getScreenshotManager() const;
+    quarn::gamewindow::TMessageDialogController* getConnectionMessageDialog() const;
+    quarn::gamewindow::TMessageDialogController* getQuitDialog() const;
+    quarn::gamewindow::TMessageDialogController* getConfigurationDialog() const;
     // Replaces the queue of sessions to start one after the other.
     void queueGameSessions(TGameSessionQueue queue);
     // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
@@ -130,6 +158,17 @@ signals:
 
 public slots:
     void autoconnectNextGameSessionInQueue();
+    // The typed credentials go on unchanged to the login.
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    // After character selection: shows the connecting dialog and connects the selected character on the next turn;
+    // with a running session it ends that session instead.
+    void connectClientToGameserverWithExistingCredentials();
+    void onConnectClientToGameserver();
+    void onAbortConnectClientToGameserver();
+    void onShowCharacterSelectionDialogRequested();
+    void onGameSessionLoginAdvice(QString AdviceMessage);
+    void onGameSessionLoginError(QString ErrorMessage);
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<quarn::creatures::TCreature> pPlayer);
     void onAssetsComplete() override;
     void onAssetsError() override;
     void onBeforeRenderFrameMainThread();
@@ -147,7 +186,8 @@ public slots:
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
-    void onConfirmOrCancelExitGame(quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onConfirmOrCancelExitGame(
+        quarn::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     // Sending posts the whole report; declining sends nothing. The crash files go after a successful upload or a
     // decline, and stay after a failed upload so the report can be offered again.
     void onSendCrashReportRequested(bool SendFullReport);
@@ -165,6 +205,17 @@ protected:
         const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo);
 
 private:
+    // Binds the client to the game window: its controllers, their items and the game-action routing. Runs once,
+    // on the first turn after the appearances are readable. A game window that lacks an item the set-up needs
+    // stops it and is reported as a start-up error naming the item.
+    void setUpMainWindow();
+    void createMainWindowObjects();
+    void registerGameActionRouting();
+    void showClientOptionsNotices();
+    // The named item of the game window; throws std::runtime_error naming it when the window has none.
+    QQuickItem* findGameWindowItem(const char* objectName) const;
+    // The live session's start parameters for the character chosen at login (empty unless exactly one is chosen).
+    TGameSessionQueue buildGameserverSessionMetaInfos() const;
     void setUpTimersAndRelays();
     void continueStartUp();
     void startLoadingAssets();
@@ -177,6 +228,8 @@ private:
     QTimer m_sessionPollTimer;
     QTimer m_pacingTimer;
     QTimer m_watchdogTimer;
+    // Connects the selected character on the turn after the connecting dialog appeared; cancelling stops it.
+    QTimer m_connectTimer;
     // Follow the current session's disconnection (or connection error), connection and game login.
     ::shared::TQtConnectionWrapper m_disconnectedRelay;
     ::shared::TQtConnectionWrapper m_connectedRelay;
@@ -214,6 +267,18 @@ private:
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
+
+    std::shared_ptr<quarn::gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<quarn::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
+    std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
+    std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConnectionMessageDialog;
+    std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pQuitDialog;
+    std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConfigurationDialog;
+    std::shared_ptr<quarn::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
+    std::shared_ptr<quarn::screenshot::TScreenshotManager> m_pScreenshotManager;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -38,6 +38,8 @@ protected:
         syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
         client = &bench.makeClient();
         client->initialize(0);
+        // The main window is set up on its own turn of the event loop; the flows start from a finished set-up.
+        ASSERT_TRUE(waitUntil([this] { return client->getScreenshotManager() != nullptr; }, 20000));
         watchdog = client->findChild<QTimer*>("watchdogTimer");
         pacing = client->findChild<QTimer*>("pacingTimer");
         ASSERT_NE(watchdog, nullptr);
@@ -177,9 +179,15 @@ TEST_F(GameClientFlow, WithAnEmptyQueueADisconnectionLeavesNoSessionAndNoTitleEx
     EXPECT_EQ(bench.placeholder->property("windowTitleExtension").toString(), QString());
     EXPECT_TRUE(session->calls.contains("shutdown"));
 
-    // The session poll and the tick leave a dropped session alone.
+    // The session poll and the tick leave a dropped session alone (the window's ticks may have reached it while
+    // it was current).
+    const size_t framesWhileCurrent = session->preparedFrames.size();
+    const int ticksWhileCurrent = session->ticks;
     client->onBeforeRenderFrameMainThread();
-    EXPECT_TRUE(session->preparedFrames.empty());
+    // Long enough for two session polls.
+    EXPECT_FALSE(waitUntil([] { return false; }, 120));
+    EXPECT_EQ(session->preparedFrames.size(), framesWhileCurrent);
+    EXPECT_EQ(session->ticks, ticksWhileCurrent);
 }
 
 TEST_F(GameClientFlow, ExitQuestionsOfferLogoutOnlyInAGame)
@@ -348,6 +356,22 @@ TEST_F(GameClientFlow, MovementKeysMoveThePlayerOnlyDuringALiveSession)
     ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
     tap();
     EXPECT_EQ(intents.size(), 2u);
+}
+
+TEST_F(GameClientFlow, TheWindowsFramesDriveTheTickAndWakeTheSession)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, false);
+    auto session = startSession(0);
+    const size_t prepared = session->preparedFrames.size();
+    const int woken = session->frameEvents;
+
+    // Before a frame is drawn the tick prepares the session's next frame and wakes it twice.
+    emit bench.window->afterAnimating();
+    EXPECT_EQ(session->preparedFrames.size(), prepared + 1);
+    EXPECT_EQ(session->frameEvents, woken + 2);
+    // A swapped frame wakes it once more.
+    emit bench.window->frameSwapped();
+    EXPECT_EQ(session->frameEvents, woken + 3);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "renderer/QmlContextProperties.h"
 #include "shared/QuarnInstallationNames.h"
 #include "sound/SoundAvailability.h"
+#include "sound/TGameActionSoundTrigger.h"
 #include "sprites/TSpritesheetCache.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
@@ -164,10 +165,18 @@ TEST_F(GameClientAssetStartUp, AppearancesScheduleTheMainWindowOnceAndCompletion
     EXPECT_TRUE(sessionPollTimer->isActive());
     EXPECT_EQ(sessionPollTimer->interval(), 50);
     EXPECT_EQ(sessionPollTimer->timerType(), Qt::PreciseTimer);
-    ASSERT_TRUE(waitUntil([&] { return !published.empty(); }, 20000));
+    // The set-up announces the start screen; completing the assets plays the start sound.
+    const auto soundsOfKind = [&](size_t kind) {
+        size_t count = 0;
+        for (const auto& action : published)
+            if (const auto* trigger = dynamic_cast<const sound::TGameActionSoundTrigger*>(action.get()))
+                count += trigger->getSoundTriggerData().index() == kind ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(waitUntil([&] { return soundsOfKind(1) == 1; }, 20000));
     EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::COMPLETE);
-    ASSERT_EQ(published.size(), 1u);
-    EXPECT_EQ(published[0]->getType(), 302);
+    EXPECT_EQ(soundsOfKind(0), 1u);
+    EXPECT_EQ(published.size(), 2u);
 
     // Another appearances asset does not set the main window up again.
     emit client.getAssetManager()->assetDataAccessible(assets::TAsset(assets::ASSET_TYPE_APPEARANCES, "again"), nullptr);

@@ -1,7 +1,9 @@
 #include "TGameClientTestSupport.h"
 
+#include "client/QmlModuleRegistration.h"
 #include "client/TQuarnConfig.h"
 #include "config/TClientOptions.h"
+#include "gamesession/TGameSessionMetaInfo.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
@@ -112,6 +114,7 @@ std::shared_ptr<quarn::game::IGameSession> TTestGameClient::makeGameSession(
 TGameClientTestBench::TGameClientTestBench()
     : clock(std::make_shared<quarn::testsupport::TFakeClockService>(1000000000))
     , engine(std::make_unique<QQmlEngine>())
+    , window(std::make_unique<QQuickWindow>())
     , placeholder(std::make_unique<QQuickItem>())
     , fileSystemHelper(std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
@@ -120,6 +123,10 @@ TGameClientTestBench::TGameClientTestBench()
     // OpenAL Soft's null back-end: the sound device opens, nothing is heard. Read when the library first loads.
     qputenv("ALSOFT_DRIVERS", "null");
     placeholder->setProperty("windowTitleExtension", QString());
+    registerQmlComponentTypes();
+    window->resize(1280, 800);
+    placeholder->setParentItem(window->contentItem());
+    placeholder->setSize(QSizeF(1280, 800));
 }
 
 TGameClientTestBench::~TGameClientTestBench()

@@ -9,6 +9,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 
 #include <memory>
@@ -90,6 +91,9 @@ public:
     quarn::testsupport::TTemporaryInstallation installation;
     std::shared_ptr<quarn::testsupport::TFakeClockService> clock;
     std::unique_ptr<QQmlEngine> engine;
+    // The client window stand-in (offscreen, never shown unless a test shows it) with the placeholder item the
+    // game window is made in.
+    std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> placeholder;
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper;
     std::shared_ptr<quarn::config::TClientOptions> clientOptions;

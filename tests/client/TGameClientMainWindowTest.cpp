@@ -1,0 +1,267 @@
+// The main window set-up of the game client: the game window and its controllers in the client window, the routing
+// of game actions between them, the notices start-up left pending, and a game window that lacks an item.
+#include "TGameClientTestSupport.h"
+
+#include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
+#include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "input/TGameActionSimple.h"
+#include "qmlcomponents/TLenshelpRegistry.h"
+#include "screenshot/TScreenshotManager.h"
+#include "shared/QuarnInstallationNames.h"
+#include "shared/TCrashHandler.h"
+#include "sound/TGameActionSoundTrigger.h"
+#include "support/EventLoopWait.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QQmlAbstractUrlInterceptor>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quarn::client::tests {
+namespace {
+
+using quarn::testsupport::waitUntil;
+
+// Serves the game window document from a copy of the program's documents in which one object name is taken out.
+class TGameWindowWithoutItem : public QQmlAbstractUrlInterceptor {
+public:
+    explicit TGameWindowWithoutItem(const QString& objectName)
+    {
+        QDirIterator documents(QStringLiteral(":/qml"), QDirIterator::Subdirectories);
+        while (documents.hasNext()) {
+            const QString path = documents.next();
+            if (!documents.fileInfo().isFile())
+                continue;
+            const QString target = m_copy.filePath(path.mid(QStringLiteral(":/qml/").size()));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(path, target);
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QFile document(m_copy.filePath(QStringLiteral("gamewindow.qml")));
+        document.open(QIODevice::ReadOnly);
+        QByteArray text = document.readAll();
+        document.close();
+        const QByteArray line = "objectName: \"" + objectName.toUtf8() + "\"";
+        EXPECT_TRUE(text.contains(line));
+        text.replace(line, "objectName: \"renamed\"");
+        document.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        document.write(text);
+    }
+
+    QUrl intercept(const QUrl& url, DataType) override
+    {
+        if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(QLatin1String("/qml/")))
+            return url;
+        return QUrl::fromLocalFile(m_copy.filePath(url.path().mid(5)));
+    }
+
+private:
+    QTemporaryDir m_copy;
+};
+
+class GameClientMainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath()); }
+
+    // Starts the client and waits until the set-up has run through or reported an error.
+    TTestGameClient& startClient()
+    {
+        TTestGameClient& client = bench.makeClient();
+        QObject::connect(&client, &TGameClient::publishGameAction,
+            [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
+        QObject::connect(
+            &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
+        QObject::connect(&client, &TGameClientBase::mainWindowInitialized, [this, &client] {
+            initializedWith << QStringList { client.getGameWindowController() ? "game window" : "",
+                client.getMapWindowController() ? "map window" : "",
+                client.getAuthenticationProcessController() ? "login" : "" }
+                                   .join(',');
+        });
+        client.initialize(0);
+        EXPECT_TRUE(waitUntil([&] { return client.getScreenshotManager() || !errors.isEmpty(); }, 20000));
+        return client;
+    }
+
+    QQuickItem* gameWindowItem(const TTestGameClient& client, const char* name) const
+    {
+        return client.getGameWindowController()->getGameWindowItem()->findChild<QQuickItem*>(QLatin1String(name));
+    }
+
+    TGameClientTestBench bench;
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QStringList errors;
+    QStringList initializedWith;
+};
+
+TEST_F(GameClientMainWindow, TheGameWindowIsBuiltOnceInTheClientWindowAndWired)
+{
+    bench.installation.writeFile("conf/config.ini", "[URLS]\nloginWebService=http://login.quarn.test:8401/login\n");
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    // The base learns of the window when nothing but the game window controller exists.
+    EXPECT_EQ(initializedWith, QStringList { "game window,," });
+    EXPECT_EQ(client.getMainWindow(), bench.window.get());
+    QQuickItem* gameWindow = client.getGameWindowController()->getGameWindowItem();
+    ASSERT_NE(gameWindow, nullptr);
+    EXPECT_EQ(gameWindow->parentItem(), bench.placeholder.get());
+    EXPECT_EQ(::shared::getCrashHandler().getMetadata()[QStringLiteral("LoginHost")], "login.quarn.test");
+    EXPECT_EQ(gameWindowItem(client, "mapWindowPane")->property("mapWindowController").value<QObject*>(),
+        client.getMapWindowController().get());
+    ASSERT_NE(gamewindow::TContextMenuController::instance(), nullptr);
+    EXPECT_EQ(gamewindow::TContextMenuController::instance()->getMenuItem()->window(), bench.window.get());
+
+    // The start screen's sound goes out once the window is set up.
+    std::vector<bool> startScreenSounds;
+    for (const auto& action : published)
+        if (const auto* trigger = dynamic_cast<const sound::TGameActionSoundTrigger*>(action.get()))
+            if (const auto* state = std::get_if<sound::TGameWindowState>(&trigger->getSoundTriggerData()))
+                startScreenSounds.push_back(state->titleScreenShown);
+    EXPECT_EQ(startScreenSounds, std::vector<bool> { true });
+
+    // The login tells the game window whether the account is logged in.
+    emit client.getAuthenticationProcessController()->authenticatedChanged(true);
+    EXPECT_TRUE(client.getGameWindowController()->isAuthenticated());
+    emit client.getAuthenticationProcessController()->authenticatedChanged(false);
+    EXPECT_FALSE(client.getGameWindowController()->isAuthenticated());
+
+    // A later appearances asset does not build a second game window.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(initializedWith.size(), 1);
+    EXPECT_EQ(bench.placeholder->childItems().size(), 1);
+}
+
+TEST_F(GameClientMainWindow, ActionsOfTheClientReachTheInterfaceThroughTheRouter)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    QQuickItem* mainFrame = gameWindowItem(client, "mainFrame");
+    const int itemsBefore = mainFrame->childItems().size();
+
+    // The lens help manager follows the client's router: its panel opens in the game window's main frame.
+    emit client.publishGameAction(std::make_shared<input::TGameActionSimple>(194));
+    EXPECT_TRUE(qmlcomponents::lenshelpRegistry().isLenshelpEnabled());
+    EXPECT_EQ(mainFrame->childItems().size(), itemsBefore + 1);
+
+    // Any key ends the lens help mode again.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bench.window.get(), &key);
+    EXPECT_FALSE(qmlcomponents::lenshelpRegistry().isLenshelpEnabled());
+}
+
+TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)
+{
+    // Each is looked up before the first controller that needs it is made.
+    for (const char* objectName : { "dialogPlaceholder", "mainFrame", "mapWindowPane" }) {
+        SCOPED_TRACE(objectName);
+        TGameWindowWithoutItem interceptor(QString::fromLatin1(objectName));
+        bench.engine->setUrlInterceptor(&interceptor);
+        errors.clear();
+        TTestGameClient& client = startClient();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("\"%1\"").arg(objectName))) << errors[0].toStdString();
+        EXPECT_EQ(client.getMapWindowController(), nullptr);
+        EXPECT_EQ(client.getScreenshotManager(), nullptr);
+        bench.client.reset();
+        bench.engine->setUrlInterceptor(nullptr);
+        bench.engine->clearComponentCache();
+    }
+}
+
+TEST_F(GameClientMainWindow, AnUnreadableOptionsFileIsShownOnceAndTheRendererQuestionWaits)
+{
+    bench.installation.writeFile(QStringLiteral("conf/") + quarn::shared::clientOptionsFileName, "{ not json");
+    bench.clientOptions->loadFromJsonFile();
+    bench.clientOptions->setRendererChangeConfirmationRequired(true);
+    bench.clientOptions->setRendererIndex(2);
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    QQuickItem* dialog = client.getConfigurationDialog()->getQmlItem();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("caption").toString(), qtTrId("configuration_invalid_caption"));
+    const QString message = dialog->property("message").toString();
+    EXPECT_TRUE(message.startsWith(bench.clientOptions->getLoadingErrorString() + "\n\n")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(qtTrId("configuration_invalid")));
+    EXPECT_EQ(client.getGameWindowController()->getKeepRendererDialog(), nullptr);
+    EXPECT_TRUE(bench.clientOptions->isRendererChangeConfirmationRequired());
+}
+
+TEST_F(GameClientMainWindow, ARendererChangeIsUndoneOnDiskBeforeThePlayerIsAsked)
+{
+    bench.clientOptions->setRendererChangeConfirmationRequired(true);
+    bench.clientOptions->setRendererIndex(2);
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    ASSERT_NE(client.getGameWindowController()->getKeepRendererDialog(), nullptr);
+    EXPECT_EQ(client.getConfigurationDialog()->getQmlItem(), nullptr);
+    const QJsonObject saved = QJsonDocument::fromJson(
+        bench.installation.readFile(QStringLiteral("conf/") + quarn::shared::clientOptionsFileName))
+                                  .object();
+    EXPECT_FALSE(saved.isEmpty());
+    EXPECT_FALSE(bench.clientOptions->isRendererChangeConfirmationRequired());
+    EXPECT_EQ(bench.clientOptions->getRendererIndex(), 0);
+    config::TClientOptions reread(bench.fileSystemHelper);
+    reread.loadFromJsonFile();
+    EXPECT_FALSE(reread.hasLoadingFailed());
+    EXPECT_FALSE(reread.isRendererChangeConfirmationRequired());
+    EXPECT_EQ(reread.getRendererIndex(), 0);
+}
+
+TEST_F(GameClientMainWindow, AnErrorLeftByStartUpIsShownOnceTheWindowIsThere)
+{
+    bench.installation.writeFile(quarn::shared::forcePatchMarkerFileName, {});
+    bench.installLauncher();
+    bench.makeClient().setPackageIsUpToDate(true);
+    TTestGameClient& client = *bench.client;
+    QObject::connect(
+        &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
+    client.initialize(0);
+    ASSERT_TRUE(waitUntil([&] { return client.getScreenshotManager() != nullptr; }, 20000));
+    EXPECT_EQ(errors, QStringList { "launcher_start_pointless_due_to_files_uptodate" });
+}
+
+TEST_F(GameClientMainWindow, ClosingDuringASessionAsksAndTheAnswerDecides)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    TGameClient::TGameSessionQueue queue { std::make_shared<game::TGameserverGameSessionMetaInfo>() };
+    client.queueGameSessions(queue);
+    client.autoconnectNextGameSessionInQueue();
+    ASSERT_NE(client.getCurrentGameSession(), nullptr);
+
+    client.onExitClientRequested();
+    QQuickItem* question = client.getQuitDialog()->getQmlItem();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->property("message").toString(), qtTrId("quit_game_logout_warning"));
+    EXPECT_EQ(readyToClose.count(), 0);
+    // Esc cancels: the dialog goes, the game goes on.
+    client.getQuitDialog()->onDialogEscapeKeyPressed();
+    EXPECT_EQ(client.getQuitDialog()->getQmlItem(), nullptr);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_NE(client.getCurrentGameSession(), nullptr);
+
+    client.onExitClientRequested();
+    client.getQuitDialog()->onDialogButtonClicked(int(gamewindow::TMessageDialogButton::OK), false);
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(client.getCurrentGameSession(), nullptr);
+}
+
+} // namespace
+} // namespace quarn::client::tests
