@@ -388,7 +388,7 @@ void TGameClient::createMainWindowObjects()
     m_pLenshelpManager
         = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
     m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
-        findGameWindowItem("mapWindowPane"), m_pClientOptions);
+        findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
@@ -431,6 +431,7 @@ void TGameClient::registerGameActionRouting()
     const auto router = getGameActionRouter();
     const auto& contextMenu = quarn::gamewindow::TContextMenuController::instance();
     router->connectPublisher(m_pKeyboardShortcutHandler);
+    router->connectPublisher(m_pMapWindowController);
     router->connectPublisher(m_pGameWindowController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
