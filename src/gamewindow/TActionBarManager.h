@@ -7,6 +7,7 @@
 #include "shared/TQtConnectionManager.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <boost/bimap.hpp>
 #include <boost/bimap/set_of.hpp>
@@ -91,7 +92,8 @@ private:
     void toggleOption(int optionId);
 
     ::shared::TQtConnectionManager m_connectionManager;
-    QObject* m_containerItem;
+    // Owned by the game window, which may go first.
+    QPointer<QObject> m_containerItem;
     QQmlEngine* m_qmlEngine;
     QQuickItem* m_gameWindowQuickItem;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
