@@ -75,8 +75,8 @@ TActionBarController::TActionBarController(uint8_t actionBarId, bool vertical, i
     for (int id = 1; id <= numberOfButtons; ++id) {
         auto button
             = std::make_shared<TActionButtonController>(spellInfoStorage, passiveAbilityInfoStorage, actionBarId, id);
-        connect(button.get(), &TActionButtonController::publishGameAction, this,
-            &TActionBarController::publishGameAction);
+        connect(
+            button.get(), &TActionButtonController::publishGameAction, this, &TActionBarController::publishGameAction);
         connect(button.get(), &TActionButtonController::requestContextMenu, this,
             &TActionBarController::onRequestContextMenu);
         m_actionButtonModel.append(button.get());
@@ -92,13 +92,13 @@ TActionBarController::TActionBarController(uint8_t actionBarId, bool vertical, i
         &TActionBarController::publishGameAction));
     connections.addConnection(connect(&m_textDialog, &TAssignTextActionDialogController::requestAssignText, this,
         &TActionBarController::onRequestAssignText));
-    connections.addConnection(connect(&m_passiveAbilityDialog,
-        &TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility, this,
-        &TActionBarController::onRequestAssignPassiveAbility));
+    connections.addConnection(
+        connect(&m_passiveAbilityDialog, &TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility,
+            this, &TActionBarController::onRequestAssignPassiveAbility));
     if (m_clientOptions) {
         config::TClientOptions* options = m_clientOptions.get();
-        connections.addConnection(connect(options, &config::TClientOptions::actionBarsOptionsChanged, this,
-            &TActionBarController::lockedChanged));
+        connections.addConnection(connect(
+            options, &config::TClientOptions::actionBarsOptionsChanged, this, &TActionBarController::lockedChanged));
         connections.addConnection(connect(options, &config::TClientOptions::actionBarsOptionsChanged, this,
             &TActionBarController::onActionBarsOptionsChanged));
         connections.addConnection(connect(options, &config::TClientOptions::hotkeyOptionsChanged, this,
@@ -109,9 +109,9 @@ TActionBarController::TActionBarController(uint8_t actionBarId, bool vertical, i
     if (m_chatModeManager)
         connections.addConnection(connect(m_chatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
             &TActionBarController::onHotkeyOptionsChanged));
-    connections.addConnection(connect(&m_keySequenceDialog,
-        &TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
-        &TActionBarController::onAssignSelectedKeySequenceToActionButton));
+    connections.addConnection(
+        connect(&m_keySequenceDialog, &TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
+            &TActionBarController::onAssignSelectedKeySequenceToActionButton));
 
     if (m_clientOptions)
         m_buttonsDisplayOptions.loadFromClientOptions(*m_clientOptions);
@@ -191,9 +191,9 @@ void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> ga
                 &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
                 &TActionBarController::onActionBarCharacterOptionsChanged));
             if (m_actionBarOptions)
-                m_sessionConnectionManager.addConnection(connect(m_actionBarOptions.get(),
-                    &config::TActionBarOptions::configurationChangedFromUserInput, this,
-                    &TActionBarController::onActionBarCharacterOptionsChanged));
+                m_sessionConnectionManager.addConnection(
+                    connect(m_actionBarOptions.get(), &config::TActionBarOptions::configurationChangedFromUserInput,
+                        this, &TActionBarController::onActionBarCharacterOptionsChanged));
         }
         m_appearanceInstanceFactory = m_gameSession->getAppearanceInstanceFactory();
         onEnableConditionsChanged();
@@ -232,7 +232,8 @@ void TActionBarController::onActionBarOptionsChanged()
     onEnableConditionsChanged();
 }
 
-void TActionBarController::applySetting(TActionButtonController& button, const config::TQuarnHotkeyActionSetting& setting)
+void TActionBarController::applySetting(
+    TActionButtonController& button, const config::TQuarnHotkeyActionSetting& setting)
 {
     if (!setting.chatText.isEmpty()) {
         const game::TSpellFormulaMatch spell = m_spellInfoStorage
@@ -270,8 +271,8 @@ void TActionBarController::applySetting(TActionButtonController& button, const c
                 identity.kind = appearances::TObjectInstanceDescription::KindCumulative;
             }
         }
-        button.setObject(m_appearanceInstanceFactory->createObjectInstance(identity),
-            static_cast<int>(setting.useType), setting.useEquipSmartMode);
+        button.setObject(m_appearanceInstanceFactory->createObjectInstance(identity), static_cast<int>(setting.useType),
+            setting.useEquipSmartMode);
         return;
     }
     if (!setting.action.isEmpty()) {
@@ -286,8 +287,8 @@ void TActionBarController::applySetting(TActionButtonController& button, const c
         return;
     }
     button.setPassiveAbility(setting.passiveAbility,
-            ability->dataKind == game::TPassiveAbilityInfo::COUNTER ? TActionButtonController::COUNTER_COOLDOWN
-                                                                    : TActionButtonController::ANCHORED_COOLDOWN);
+        ability->dataKind == game::TPassiveAbilityInfo::COUNTER ? TActionButtonController::COUNTER_COOLDOWN
+                                                                : TActionButtonController::ANCHORED_COOLDOWN);
 }
 
 void TActionBarController::onEnableConditionsChanged()
@@ -594,8 +595,8 @@ void TActionBarController::onSwapActions(
         const auto destinationBar = static_cast<uint8_t>(DestinationActionBarId);
         const int sourceButton = static_cast<int>(SourceButtonId);
         const int destinationButton = static_cast<int>(DestinationButtonId);
-        std::swap(mappings.buttonSetting(sourceBar, sourceButton),
-            mappings.buttonSetting(destinationBar, destinationButton));
+        std::swap(
+            mappings.buttonSetting(sourceBar, sourceButton), mappings.buttonSetting(destinationBar, destinationButton));
         if (mappings.buttonSetting(sourceBar, sourceButton).isEmpty())
             mappings.removeButton(sourceBar, sourceButton);
         if (mappings.buttonSetting(destinationBar, destinationButton).isEmpty())

@@ -117,8 +117,8 @@ public slots:
     void onRequestAssignText(TActionButtonID ButtonId, QString Text, bool SendAutomatically);
     void onRequestAssignPassiveAbility(TActionButtonID ButtonId, quint8 PassiveAbility);
     void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
-    void onSwapActions(uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId,
-        uint DestinationButtonId);
+    void onSwapActions(
+        uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId, uint DestinationButtonId);
     void onSpellIconDropped(uint ButtonId, int SpellEnumId);
 
 signals:

@@ -44,9 +44,9 @@ QQuickItem* findActionBarGrid(QObject* containerItem)
 
 const TActionBarManager::TActionBarOptionMap& TActionBarManager::actionBarOptionsOfPosition(int position)
 {
-    static const TActionBarOptionMap bottom = boost::assign::list_of<TBarRelation>(
-        optionId(EClientOption::ActionBarShowBottom1), 1)(optionId(EClientOption::ActionBarShowBottom2), 2)(
-        optionId(EClientOption::ActionBarShowBottom3), 3);
+    static const TActionBarOptionMap bottom
+        = boost::assign::list_of<TBarRelation>(optionId(EClientOption::ActionBarShowBottom1), 1)(
+            optionId(EClientOption::ActionBarShowBottom2), 2)(optionId(EClientOption::ActionBarShowBottom3), 3);
     static const TActionBarOptionMap left
         = boost::assign::list_of<TBarRelation>(optionId(EClientOption::ActionBarShowLeft1), 4)(
             optionId(EClientOption::ActionBarShowLeft2), 5)(optionId(EClientOption::ActionBarShowLeft3), 6);
@@ -184,8 +184,8 @@ void TActionBarManager::createActionBar(uint8_t barId)
 {
     if (!actionBarMapContainsBar(*m_barOptions, barId))
         return;
-    const bool exists = std::any_of(m_actionBars.begin(), m_actionBars.end(),
-        [barId](const auto& bar) { return bar->actionBarId() == barId; });
+    const bool exists = std::any_of(
+        m_actionBars.begin(), m_actionBars.end(), [barId](const auto& bar) { return bar->actionBarId() == barId; });
     if (exists)
         return;
     QQuickItem* grid = findActionBarGrid(m_containerItem);

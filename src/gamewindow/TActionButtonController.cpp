@@ -99,17 +99,16 @@ bool TActionButtonController::isEquipeAction() const
 
 QString TActionButtonController::passiveAbilityIconUrl() const
 {
-    const auto ability
-        = m_passiveAbilityInfoStorage ? m_passiveAbilityInfoStorage->findPassiveAbilityInfo(m_passiveAbilityId)
-                                      : std::nullopt;
+    const auto ability = m_passiveAbilityInfoStorage
+        ? m_passiveAbilityInfoStorage->findPassiveAbilityInfo(m_passiveAbilityId)
+        : std::nullopt;
     return ability ? shared::getPassiveAbilityIconUrl(ability->iconIndex) : QString();
 }
 
 QString TActionButtonController::tooltip() const
 {
-    QString result = qtTrId("actionbar_button_identifier")
-                         .arg(m_actionBarId)
-                         .arg(m_actionButtonId, 2, 10, QLatin1Char('0'));
+    QString result
+        = qtTrId("actionbar_button_identifier").arg(m_actionBarId).arg(m_actionButtonId, 2, 10, QLatin1Char('0'));
     result += QStringLiteral("<br>\n<table>\n");
     result += tooltipRowsOfType();
     QStringList hotkeyTexts;
@@ -147,9 +146,9 @@ QString TActionButtonController::tooltipRowsOfType() const
         return rows;
     }
     case OBJECT: {
-        static const char* const useTexts[] = { "actionbar_tooltip_use_object",
-            "actionbar_tooltip_use_object_on_yourself", "actionbar_tooltip_use_object_on_target",
-            "actionbar_tooltip_use_object_with_crosshair" };
+        static const char* const useTexts[]
+            = { "actionbar_tooltip_use_object", "actionbar_tooltip_use_object_on_yourself",
+                  "actionbar_tooltip_use_object_on_target", "actionbar_tooltip_use_object_with_crosshair" };
         const char* actionId = "actionbar_tooltip_use_object";
         if (m_useType == 4)
             actionId = m_objectIsEquiped ? "actionbar_tooltip_unequip_object" : "actionbar_tooltip_equip_object";

@@ -52,8 +52,8 @@ private:
     Q_PROPERTY(uint objectID READ objectID NOTIFY appearanceChanged)
     Q_PROPERTY(uint objectCount READ objectCount NOTIFY appearanceChanged)
     Q_PROPERTY(uint objectUpgradeTier READ objectUpgradeTier NOTIFY appearanceChanged)
-    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType
-            NOTIFY appearanceChanged)
+    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType NOTIFY
+            appearanceChanged)
     Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
             hookDirection NOTIFY appearanceChanged)
     Q_PROPERTY(bool objectIsEquiped READ objectIsEquiped NOTIFY changed)
@@ -64,8 +64,8 @@ private:
 public:
     // The storages are not owned and must outlive the button.
     TActionButtonController(game::TSpellInfoStorage* spellInfoStorage,
-        game::TPassiveAbilityInfoStorage* passiveAbilityInfoStorage, uint8_t actionBarId, TActionButtonID actionButtonId,
-        QObject* parent = nullptr);
+        game::TPassiveAbilityInfoStorage* passiveAbilityInfoStorage, uint8_t actionBarId,
+        TActionButtonID actionButtonId, QObject* parent = nullptr);
 
     uint actionBarID() const { return m_actionBarId; }
     uint actionButtonID() const { return static_cast<uint>(m_actionButtonId); }

@@ -44,8 +44,8 @@ void TAssignPassiveAbilityActionDialogController::setGameSession(std::shared_ptr
 int TAssignPassiveAbilityActionDialogController::passiveAbilityListIndex() const
 {
     for (int row = 0; row < m_listModel.rowCount(); ++row) {
-        const auto id = static_cast<uint8_t>(
-            m_listModel.index(row, 0).data(TPassiveAbilityListDataModel::EnumIdRole).toUInt());
+        const auto id
+            = static_cast<uint8_t>(m_listModel.index(row, 0).data(TPassiveAbilityListDataModel::EnumIdRole).toUInt());
         if (id == m_selected)
             return row;
     }

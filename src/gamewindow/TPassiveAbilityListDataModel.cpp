@@ -5,8 +5,7 @@
 
 namespace quarn::gamewindow {
 
-TPassiveAbilityListDataModel::TPassiveAbilityListDataModel(
-    game::TPassiveAbilityInfoStorage* abilities, QObject* parent)
+TPassiveAbilityListDataModel::TPassiveAbilityListDataModel(game::TPassiveAbilityInfoStorage* abilities, QObject* parent)
     : QAbstractListModel(parent)
     , m_abilities(abilities)
 {

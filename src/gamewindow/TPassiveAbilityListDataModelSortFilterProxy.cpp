@@ -52,8 +52,8 @@ QVariant TPassiveAbilityListDataModelSortFilterProxy::data(const QModelIndex& in
         return QSortFilterProxyModel::data(index, role);
     if (!index.isValid() || !m_abilities)
         return QVariant();
-    const auto abilityId = static_cast<uint8_t>(
-        QSortFilterProxyModel::data(index, TPassiveAbilityListDataModel::EnumIdRole).toUInt());
+    const auto abilityId
+        = static_cast<uint8_t>(QSortFilterProxyModel::data(index, TPassiveAbilityListDataModel::EnumIdRole).toUInt());
     const auto ability = m_abilities->findPassiveAbilityInfo(abilityId);
     return ability && ability->allowedVocations.count(m_vocation) > 0;
 }
@@ -66,8 +66,7 @@ QVariant TPassiveAbilityListDataModelSortFilterProxy::getDataWithRoleName(int Ro
     return QVariant(m_sourceModel->data(source, role).toString());
 }
 
-bool TPassiveAbilityListDataModelSortFilterProxy::filterAcceptsRow(
-    int sourceRow, const QModelIndex& sourceParent) const
+bool TPassiveAbilityListDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     return m_sourceModel->index(sourceRow, 0, sourceParent).isValid();
 }

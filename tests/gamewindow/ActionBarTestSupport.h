@@ -49,12 +49,12 @@ public:
         const auto row = m_table.find(abilityId);
         return row == m_table.end() ? std::nullopt : std::optional<game::TPassiveAbilityInfo>(row->second);
     }
-    game::TPassiveAbilityInfo getPassiveAbilityInfo(uint8_t abilityId) const override
-    {
-        return m_table.at(abilityId);
-    }
+    game::TPassiveAbilityInfo getPassiveAbilityInfo(uint8_t abilityId) const override { return m_table.at(abilityId); }
     int getPassiveAbilityCount() const override { return static_cast<int>(m_table.size()); }
-    game::TPassiveAbilityInfoIterator begin() const override { return game::TPassiveAbilityInfoIterator(m_table.begin()); }
+    game::TPassiveAbilityInfoIterator begin() const override
+    {
+        return game::TPassiveAbilityInfoIterator(m_table.begin());
+    }
     game::TPassiveAbilityInfoIterator end() const override { return game::TPassiveAbilityInfoIterator(m_table.end()); }
     QString getPassiveAbilityName(uint8_t abilityId) const override
     {
@@ -74,8 +74,8 @@ inline void settle()
 
 class TActionBarTestSession : public game::IGameSession {
 public:
-    TActionBarTestSession(game::TSpellInfoStorage* spells, game::TPassiveAbilityInfoStorage* abilities,
-        const QString& installationPath)
+    TActionBarTestSession(
+        game::TSpellInfoStorage* spells, game::TPassiveAbilityInfoStorage* abilities, const QString& installationPath)
         : playerData(std::make_shared<game::TPlayerData>())
         , cooldowns(std::make_shared<game::TCooldownStorage>(spells, abilities))
         , actionBarOptions(std::make_shared<config::TActionBarOptions>())

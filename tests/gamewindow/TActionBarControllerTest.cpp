@@ -239,8 +239,7 @@ TEST_F(TActionBarControllerTest, ContextMenuOffersAssignOrEditPerKindAndClearFor
             "actionbar_contextmenu_assign actionbar_contextmenu_object",
             "actionbar_contextmenu_edit actionbar_contextmenu_text",
             "actionbar_contextmenu_assign actionbar_contextmenu_passiveability",
-            "actionbar_contextmenu_edit actionbar_contextmenu_hotkey", "-",
-            "actionbar_contextmenu_clear_action %1" }));
+            "actionbar_contextmenu_edit actionbar_contextmenu_hotkey", "-", "actionbar_contextmenu_clear_action %1" }));
 }
 
 TEST_F(TActionBarControllerTest, SwappingMovesSettingsAndLeavesNoEmptyOneBehind)
@@ -284,10 +283,10 @@ TEST_F(TActionBarControllerTest, DroppedSpellIconsBelow269AreAssignedAndObjectsK
         bool tier;
     };
     int button = 10;
-    for (const TObjectCase& testCase : { TObjectCase { appearances::TObjectInstanceDescription::KindCumulative, false,
-                                             false },
-             TObjectCase { appearances::TObjectInstanceDescription::KindLiquid, true, false },
-             TObjectCase { appearances::TObjectInstanceDescription::KindUpgradeable, false, true } }) {
+    for (const TObjectCase& testCase :
+        { TObjectCase { appearances::TObjectInstanceDescription::KindCumulative, false, false },
+            TObjectCase { appearances::TObjectInstanceDescription::KindLiquid, true, false },
+            TObjectCase { appearances::TObjectInstanceDescription::KindUpgradeable, false, true } }) {
         appearances::TObjectAppearanceInstanceTypeID identity;
         identity.typeId = 3031;
         identity.kind = testCase.kind;

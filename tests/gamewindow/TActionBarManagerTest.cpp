@@ -60,16 +60,16 @@ protected:
 TEST_F(TActionBarManagerTest, TheAreaOptionGatesItsBarsWhichAppearInAscendingOrder)
 {
     set(EClientOption::ActionBarsShowBottom, false);
-    for (EClientOption bar :
-        { EClientOption::ActionBarShowBottom1, EClientOption::ActionBarShowBottom2, EClientOption::ActionBarShowBottom3 })
+    for (EClientOption bar : { EClientOption::ActionBarShowBottom1, EClientOption::ActionBarShowBottom2,
+             EClientOption::ActionBarShowBottom3 })
         set(bar, true);
     for (const auto& manager : managers)
         manager->restoreLastAktionBarConfiguration();
     EXPECT_TRUE(barIds(0).empty());
 
     std::vector<std::vector<int>> seen;
-    QObject::connect(managers[0].get(), &TActionBarManager::numberOfActionBarsChanged,
-        [&] { seen.push_back(barIds(0)); });
+    QObject::connect(
+        managers[0].get(), &TActionBarManager::numberOfActionBarsChanged, [&] { seen.push_back(barIds(0)); });
     set(EClientOption::ActionBarsShowBottom, true);
     EXPECT_EQ(seen, (std::vector<std::vector<int>> { { 1 }, { 1, 2 }, { 1, 2, 3 } }));
     EXPECT_EQ(managers[0]->actionBarCount(), 3u);

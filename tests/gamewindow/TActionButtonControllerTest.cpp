@@ -126,7 +126,8 @@ TEST_F(TActionButtonControllerTest, TooltipNamesTheButtonItsActionAndItsHotkeysW
     EXPECT_TRUE(button.tooltip().contains(QStringLiteral("actionbar_tooltip_unequip_object")));
 
     button.setObject(nullptr, 0, false);
-    EXPECT_TRUE(button.tooltip().contains(QStringLiteral("actionbar_tooltip_use_object actionbar_tooltip_object_name_dummy")));
+    EXPECT_TRUE(
+        button.tooltip().contains(QStringLiteral("actionbar_tooltip_use_object actionbar_tooltip_object_name_dummy")));
 
     const game::TPassiveAbilityInfo ability = *abilities.begin();
     button.setPassiveAbility(ability.enumId, TActionButtonController::ANCHORED_COOLDOWN);

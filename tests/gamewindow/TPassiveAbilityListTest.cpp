@@ -86,7 +86,8 @@ TEST_F(TPassiveAbilityListTest, UsabilityFollowsThePlayersVocationAndALevelChang
     session->playerData->setVocation(vocation);
     proxy.setGameSession(session);
     for (int row = 0; row < proxy.rowCount(); ++row) {
-        const auto id = static_cast<uint8_t>(proxy.index(row, 0).data(TPassiveAbilityListDataModel::EnumIdRole).toUInt());
+        const auto id
+            = static_cast<uint8_t>(proxy.index(row, 0).data(TPassiveAbilityListDataModel::EnumIdRole).toUInt());
         EXPECT_EQ(usable(row).toBool(), abilities.getPassiveAbilityInfo(id).allowedVocations.count(vocation) > 0);
     }
 

@@ -73,8 +73,8 @@ TEST_F(ActionButtonGameActionHandlerTest, ChatTextsPublishType69WithTheSpellFlag
         bool isSpell;
     };
     int id = 1;
-    for (const TTextCase& testCase : { TTextCase { "exura infir", true, true }, TTextCase { "good morning", true, false },
-             TTextCase { "Exura Infir", false, true } }) {
+    for (const TTextCase& testCase : { TTextCase { "exura infir", true, true },
+             TTextCase { "good morning", true, false }, TTextCase { "Exura Infir", false, true } }) {
         SCOPED_TRACE(testCase.text);
         config::TQuarnHotkeyActionSetting& setting = button(4, id);
         setting.chatText = QString::fromUtf8(testCase.text);
