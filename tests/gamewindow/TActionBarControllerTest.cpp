@@ -252,6 +252,11 @@ TEST_F(TActionBarControllerTest, SwappingMovesSettingsAndLeavesNoEmptyOneBehind)
     QSignalSpy stored(clientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged);
     bar->onSwapActions(1, 1, 1, 1);
     EXPECT_EQ(stored.count(), 0) << "a button swapped with itself stores nothing";
+    // Drag payloads come from QML: ids beyond the bars and buttons make no settings.
+    bar->onSwapActions(1, 1, 10, 1);
+    bar->onSwapActions(1, 1, 2, 51);
+    bar->onSwapActions(0, 1, 1, 1);
+    EXPECT_EQ(stored.count(), 0);
 
     bar->onSwapActions(1, 1, 1, 9);
     config::THotkeyActionBarMappings mappings = storedMappings();
