@@ -60,6 +60,7 @@ namespace quarn::worldmap {
 class TNextFrameTimestampPredictor;
 }
 namespace quarn::gamewindow {
+class TActionBarManager;
 class TDialogStackController;
 }
 namespace systemsurvey {
@@ -109,6 +110,9 @@ public:
     // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
     // the new one.
     void setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session);
+    // Part of setting up the main window: the action-bar areas "bottomActionBars", "leftActionBars" and
+    // "rightActionBars" below `gameWindowItem` get their managers, which show their bars at once.
+    void createActionBarManagers(QQuickItem* gameWindowItem);
 
     static TExitQuestion exitQuestion(bool tutorial);
 
@@ -213,6 +217,8 @@ private:
     std::shared_ptr<quarn::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
+    // Bottom, left, right.
+    std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
     TFramePacer m_framePacer;
