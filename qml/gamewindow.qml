@@ -474,7 +474,13 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: 0
+            width: leftActionBars.visible ? leftActionBars.implicitWidth : 0
+            VerticalActionBarContainer {
+                id: leftActionBars
+                objectName: "leftActionBars"
+                anchors.fill: parent
+                leftActionBars: true
+            }
         }
         Item {
             id: actionBarContainerRight
@@ -482,7 +488,12 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: 0
+            width: rightActionBars.visible ? rightActionBars.implicitWidth : 0
+            VerticalActionBarContainer {
+                id: rightActionBars
+                objectName: "rightActionBars"
+                anchors.fill: parent
+            }
         }
 
         Column {
@@ -501,7 +512,7 @@ Item {
                 property int desiredMapWindowHeight: 352
                 height: Math.max(mapWindowPane.minimumHeight, Math.min(
                     mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
-                    centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownBar.height))
+                    centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height))
 
                 MapWindowPane {
                     id: mapWindowPane
@@ -511,10 +522,24 @@ Item {
             }
 
             Item {
-                id: cooldownBar
-                objectName: "cooldownBar"
+                id: cooldownAndActionBars
+                objectName: "cooldownAndActionBars"
                 width: parent.width
-                height: visible ? 24 : 0
+                height: cooldownBar.height + bottomActionBars.height
+
+                Item {
+                    id: cooldownBar
+                    objectName: "cooldownBar"
+                    width: parent.width
+                    height: visible ? 24 : 0
+                }
+                HorizontalActionBarContainer {
+                    id: bottomActionBars
+                    objectName: "bottomActionBars"
+                    anchors.top: cooldownBar.bottom
+                    width: parent.width
+                    height: visible ? implicitHeight : 0
+                }
             }
 
             Rectangle {

@@ -20,6 +20,19 @@ QtObject {
     readonly property int guiHelpTooltipWidth: tooltipRestrictedWidth
     readonly property int actionBarTooltipMaxWidth: tooltipRestrictedWidth
 
+    // Action bars: one button slot and the gap between slots, the lock button beside a bar area.
+    readonly property int actionBarSlotSize: 36
+    readonly property int actionBarSlotMargin: 2
+    readonly property int actionBarLockButtonWidth: 14
+    readonly property int actionBarLockButtonHeight: 14
+    // A held button runs its action again after the first delay, then at the repeat interval;
+    // text buttons repeat more slowly, so that a held key does not flood the chat.
+    readonly property int actionBarPressedTriggerDelay: 500
+    readonly property int actionBarReapeatDealy: 100
+    readonly property int actionBarReapeatTextDelay: 1000
+    // How long an equip button shows its new state before the server has confirmed it.
+    readonly property int actionBarServerEquipDelay: 1000
+
     readonly property color lenshelpBackgroundColor: "#80000000"
     readonly property int lenshelpCornerRadius: marginRelated
     readonly property int lenshelpBorderWidth: 2

@@ -2,6 +2,7 @@
 
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
+#include "gamewindow/TActionButtonController.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
@@ -112,6 +113,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     using namespace quarn::qmlcomponents;
     // The QML documents use these names exactly as written, misspellings included.
     static const std::vector<TQmlRegistration> registrations {
+        enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
         creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),

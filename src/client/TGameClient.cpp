@@ -23,6 +23,7 @@
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamewindow/TActionBarManager.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
@@ -389,6 +390,7 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
     m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
         findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    createActionBarManagers(m_pGameWindowController->getGameWindowItem());
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
@@ -577,6 +579,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     m_pNextFrameTimestampPredictor->setOffset(latencyOffsetMicroseconds);
     const ::shared::TMilliseconds timestamp { m_pNextFrameTimestampPredictor->predictNextFrameTimestamp() };
     onUpdateWithTimestamp(timestamp);
+    for (const auto& manager : m_actionBarManagers)
+        manager->updateWithTimestamp(timestamp.count());
 
     if (!m_pCurrentGameSession)
         return;
@@ -737,6 +741,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pAuthenticationProcessController->setGameSession(session);
 
     m_pCurrentGameSession = std::move(session);
+    for (const auto& manager : m_actionBarManagers)
+        manager->setGameSession(m_pCurrentGameSession);
     if (!m_pCurrentGameSession)
         return;
     if (auto sessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
@@ -757,6 +763,28 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     m_disconnectedRelay.connectSignal(current, SIGNAL(connectionError(QString)));
     for (auto* relay : { &m_disconnectedRelay, &m_connectedRelay, &m_loginSuccessfulRelay })
         relay->resetEmissionCount();
+}
+
+void TGameClient::createActionBarManagers(QQuickItem* gameWindowItem)
+{
+    using quarn::gamewindow::TActionBarManager;
+    const char* const areas[] = { "bottomActionBars", "leftActionBars", "rightActionBars" };
+    auto* router = getGameActionRouter().get();
+    for (int position = 0; position < 3; ++position) {
+        QObject* container
+            = gameWindowItem ? gameWindowItem->findChild<QQuickItem*>(QLatin1String(areas[position])) : nullptr;
+        auto manager = std::make_shared<TActionBarManager>(container, m_pQmlEngine, gameWindowItem, m_pClientOptions,
+            m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get(),
+            position);
+        connect(manager.get(), &TActionBarManager::publishGameAction, router,
+            &quarn::game::TGameActionRouter::handleGameAction);
+        connect(router->getInternalRouter(), &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+            manager.get(), &TActionBarManager::handleGameAction);
+        manager->setGameSession(m_pCurrentGameSession);
+        m_actionBarManagers.push_back(std::move(manager));
+    }
+    for (const auto& manager : m_actionBarManagers)
+        manager->restoreLastAktionBarConfiguration();
 }
 
 void TGameClient::onGameSessionConnected()

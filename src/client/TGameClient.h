@@ -60,6 +60,7 @@ namespace quarn::worldmap {
 class TNextFrameTimestampPredictor;
 }
 namespace quarn::gamewindow {
+class TActionBarManager;
 class TCharacterSelectionController;
 class TDialogStackController;
 class TGameWindowController;
@@ -137,6 +138,9 @@ public:
     // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
     // the new one.
     void setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session);
+    // Part of setting up the main window: the action-bar areas "bottomActionBars", "leftActionBars" and
+    // "rightActionBars" below `gameWindowItem` get their managers, which show their bars at once.
+    void createActionBarManagers(QQuickItem* gameWindowItem);
 
     static TExitQuestion exitQuestion(bool tutorial);
 
@@ -266,6 +270,8 @@ private:
     std::shared_ptr<quarn::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
+    // Bottom, left, right.
+    std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
     std::shared_ptr<quarn::gamewindow::TGameWindowController> m_pGameWindowController;

@@ -20,6 +20,7 @@
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TPlayerMovementGameActionHandler.h"
+#include "input/keyboard/TActionButtonGameActionHandler.h"
 #include "input/gameplay/TPlayerMovementIntentHandler.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "network/TClientMessageSender.h"
@@ -103,6 +104,8 @@ void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pM
     m_pGameserverLoginProcessController = std::make_shared<authentication::TGameserverLoginProcessController>(
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
     createPlayerMovement(pMetaInfo);
+    m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
+        m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
 
     connectProtocolMessageQueue();
     connectGameActions();
@@ -403,11 +406,16 @@ void TGameserverGameSession::connectGameActions()
     TInternalGameActionRouter* bus = m_pGameActionRouter->getInternalRouter();
     using input::TPlayerMovementGameActionHandler;
     using input::TPlayerMovementIntentHandler;
+    using input::TActionButtonGameActionHandler;
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerMovementGameActionHandler.get(),
         &TPlayerMovementGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pActionButtonGameActionHandler.get(),
+        &TActionButtonGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(m_pPlayerMovementGameActionHandler.get(), &TPlayerMovementGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pActionButtonGameActionHandler.get(), &TActionButtonGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

@@ -17,6 +17,7 @@ class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace quarn::authentication
 namespace quarn::input {
+class TActionButtonGameActionHandler;
 class TPlayerMovementGameActionHandler;
 class TPlayerMovementIntentHandler;
 } // namespace quarn::input
@@ -103,6 +104,7 @@ private:
 protected:
     std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
     std::shared_ptr<input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
+    std::shared_ptr<input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
 
 private:
     authentication::TGameserverLoginRequestData m_loginRequestData;

@@ -5,7 +5,7 @@
 #include "appearances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/TUpgradeableObjectAppearanceInstance.h"
 
-#include <stdexcept>
+#include <QtGlobal>
 
 namespace quarn::qmlcomponents {
 
@@ -63,9 +63,11 @@ TObjectAppearanceInstanceInfoQmlType::ELiquidType TObjectAppearanceInstanceInfoQ
     if (!liquid)
         return ELiquidType::EMPTY;
     const auto value = static_cast<uint8_t>(liquid->getLiquid());
-    if (value > static_cast<uint8_t>(ELiquidType::_ELiquidType_AfterLast))
-        throw std::invalid_argument(
-            "ObjectAppearanceInstanceInfoQmlType::getQmlLiquidType called with unhandeld enum value");
+    // Called from property getters, where an exception would cross a meta-call: show no liquid.
+    if (value >= static_cast<uint8_t>(ELiquidType::_ELiquidType_AfterLast)) {
+        qWarning("Liquid type %u has no picture; shown as empty", unsigned(value));
+        return ELiquidType::EMPTY;
+    }
     return static_cast<ELiquidType>(value);
 }
 
@@ -76,9 +78,10 @@ TObjectAppearanceInstanceInfoQmlType::EHookDirection TObjectAppearanceInstanceIn
     if (!hangable)
         return EHookDirection::NONE;
     const int32_t value = hangable->getHookDirection();
-    if (value < 0 || value > static_cast<int32_t>(EHookDirection::_EHookDirection_AfterLast))
-        throw std::invalid_argument(
-            "ObjectAppearanceInstanceInfoQmlType::getQmlHookDirection called with unhandeld enum value");
+    if (value < 0 || value >= static_cast<int32_t>(EHookDirection::_EHookDirection_AfterLast)) {
+        qWarning("Hook direction %d is unknown; shown as none", int(value));
+        return EHookDirection::NONE;
+    }
     return static_cast<EHookDirection>(value);
 }
 

@@ -5,6 +5,7 @@
 
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -15,8 +16,10 @@
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionActionButtonTriggered.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/TGameActionSimple.h"
 #include "input/TMovementIntentDirection.h"
 #include "input/gameplay/TPlayerMovementIntentHandler.h"
@@ -468,6 +471,30 @@ TEST_F(LiveSessionMovementFixture, TheStopActionSendsOneCancel)
     ASSERT_TRUE(tickUntil([&] { return clientMessages(GAMECLIENT_MESSAGE_TYPE_CANCEL) == 1; }));
     settle();
     EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_CANCEL), 1);
+}
+
+TEST_F(LiveSessionFixture, APressedActionButtonPublishesItsSettingsActionOnTheBus)
+{
+    config::THotkeyOptions hotkeys = env.clientOptions->getHotkeyOptions();
+    config::TQuarnHotkeyActionSetting& setting
+        = hotkeys.hotkeySets[hotkeys.currentHotkeySetName].actionBarMappings.buttonSetting(2, 9);
+    setting.chatText = QStringLiteral("exura infir");
+    setting.sendAutomatically = true;
+    env.clientOptions->setHotkeyOptions(hotkeys);
+    std::vector<std::shared_ptr<input::IGameAction>> onTheBus;
+    QObject::connect(session->getGameActionRouter()->getInternalRouter(),
+        &TInternalGameActionRouter::publishGameActionInternal,
+        [&](const std::shared_ptr<input::IGameAction>& action) { onTheBus.push_back(action); });
+
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionActionButtonTriggered>(2, 9));
+    // The button's action is published while the press is handed round, so this recorder, the
+    // bus's last receiver, sees it first.
+    ASSERT_EQ(onTheBus.size(), 2u) << "the press and the button's action";
+    EXPECT_EQ(onTheBus.back()->getType(), 234);
+    const auto chat = std::dynamic_pointer_cast<input::TGameActionSetCurrentChatChannelInputText>(onTheBus.front());
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->getText(), QStringLiteral("exura infir"));
+    EXPECT_TRUE(chat->getIsSpell());
 }
 
 TEST_F(LiveSessionFixture, ASecondLoginSuccessRestartsOnlyThePingState)

@@ -2,7 +2,9 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
+#include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnClipboardHelper.h"
@@ -25,6 +27,8 @@ TGameSessionTestEnvironment::TGameSessionTestEnvironment()
     : clock(std::make_shared<testsupport::TFakeClockService>(5000 * 1000000LL))
     , metaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>())
     , clientOptions(std::make_shared<config::TClientOptions>())
+    , keyboardShortcutHandler(std::make_shared<input::TKeyboardShortcutHandler>(
+          clientOptions, std::make_shared<chat::TChatModeManager>(), clock, &spellInfoStorage))
     , m_fileSystemHelper(std::make_shared<shared::TQuarnFileSystemHelper>(
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
     , m_appearancesManager(std::make_shared<appearances::TAppearancesManager>())
@@ -50,7 +54,8 @@ std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
 {
     return std::make_shared<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, keyboardShortcutHandler,
+        &spellInfoStorage, nullptr);
 }
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeInitializedSession()

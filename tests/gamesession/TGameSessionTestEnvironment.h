@@ -33,6 +33,8 @@ public:
     TSpellInfoStorage spellInfoStorage;
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo;
     std::shared_ptr<config::TClientOptions> clientOptions;
+    // The live session's hotkeys, which run action-bar buttons.
+    std::shared_ptr<input::TKeyboardShortcutHandler> keyboardShortcutHandler;
 
 private:
     std::shared_ptr<shared::TQuarnFileSystemHelper> m_fileSystemHelper;

@@ -2,13 +2,11 @@
 // What the game window and map window tests share: the QML types the game window document uses,
 // registered as the program registers them, and a game window made in an offscreen window.
 
+#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
 #include "qmlcomponents/QmlModule.h"
-#include "qmlcomponents/TRenderDriver.h"
-#include "qmlcomponents/TWorldMapQuickItem.h"
-#include "renderer/TLightmapPaintedItem.h"
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 
@@ -26,19 +24,9 @@ namespace quarn::gamewindowtest {
 
 inline void registerGameWindowTypes()
 {
-    static const bool registered = [] {
-        using qmlcomponents::qmlModuleMajorVersion;
-        using qmlcomponents::qmlModuleMinorVersion;
-        using qmlcomponents::qmlModuleName;
-        qmlRegisterType<renderer::TLightmapPaintedItem>(
-            qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "LightMap");
-        qmlRegisterType<worldmap::TWorldMapQuickItem>(
-            qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "WorldMap");
-        qmlRegisterType<qmlcomponents::TRenderDriver>(
-            qmlModuleName, qmlModuleMajorVersion, qmlModuleMinorVersion, "RenderDriver");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // The game window holds the action-bar containers and the map pane, so it needs the client's
+    // whole QML module.
+    client::registerQmlComponentTypes();
 }
 
 // A game window controller with its item in a 1280 by 800 window, and every game action it publishes.

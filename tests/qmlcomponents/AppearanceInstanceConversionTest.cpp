@@ -6,11 +6,11 @@
 #include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
+#include "support/TLogMessageCollector.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace quarn::appearances;
 using quarn::qmlcomponents::TAppearanceInstanceInfoQmlType;
@@ -111,35 +111,27 @@ TEST_F(AppearanceInstanceConversion, CustomizableOutfitsGiveTheirColoursAndAddOn
     }
 }
 
-TEST_F(AppearanceInstanceConversion, LiquidTypesUpToTheEndValuePassAndLargerOnesThrow)
+// Property getters call these: an unknown value is shown as none and logged, never thrown.
+TEST_F(AppearanceInstanceConversion, LiquidTypesBelowTheEndValuePassOthersShowEmptyAndAreLogged)
 {
     EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(0)), EQmlLiquidType::EMPTY);
     EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(18)), EQmlLiquidType::INK);
-    EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(19)), EQmlLiquidType::_ELiquidType_AfterLast);
-    for (const uint8_t outside : { 20, 255 }) {
-        try {
-            TObjectRecord::getQmlLiquidType(liquid(outside));
-            ADD_FAILURE() << "no exception for " << int(outside);
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(
-                error.what(), "ObjectAppearanceInstanceInfoQmlType::getQmlLiquidType called with unhandeld enum value");
-        }
+    for (const uint8_t outside : { 19, 20, 255 }) {
+        quarn::testsupport::TLogMessageCollector warnings(QtWarningMsg);
+        EXPECT_EQ(TObjectRecord::getQmlLiquidType(liquid(outside)), EQmlLiquidType::EMPTY) << int(outside);
+        EXPECT_EQ(warnings.messages().size(), 1) << int(outside);
     }
 }
 
-TEST_F(AppearanceInstanceConversion, HookDirectionsUpToTheEndValuePassAndOthersThrow)
+TEST_F(AppearanceInstanceConversion, HookDirectionsBelowTheEndValuePassOthersShowNoneAndAreLogged)
 {
     EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(0)), EQmlHookDirection::NONE);
     EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(1)), EQmlHookDirection::SOUTH);
-    EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(3)), EQmlHookDirection::_EHookDirection_AfterLast);
-    for (const int32_t outside : { 4, -1 }) {
-        try {
-            TObjectRecord::getQmlHookDirection(hangable(outside));
-            ADD_FAILURE() << "no exception for " << outside;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(),
-                "ObjectAppearanceInstanceInfoQmlType::getQmlHookDirection called with unhandeld enum value");
-        }
+    EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(2)), EQmlHookDirection::EAST);
+    for (const int32_t outside : { 3, 4, -1 }) {
+        quarn::testsupport::TLogMessageCollector warnings(QtWarningMsg);
+        EXPECT_EQ(TObjectRecord::getQmlHookDirection(hangable(outside)), EQmlHookDirection::NONE) << outside;
+        EXPECT_EQ(warnings.messages().size(), 1) << outside;
     }
 }
 

@@ -82,6 +82,26 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon-raid.png", 11, 1 },
     { "images/icon-map-player.png", 9, 1 },
     { "images/icon-map-house-status.png", 14, 3 },
+    // The action bars: lock states, scroll arrows (each also greyed), the button slot, the side
+    // areas' background and their frame lines.
+    { "images/icon-locked.png", 12, 1 },
+    { "images/icon-unlocked.png", 12, 1 },
+    { "images/icon-arrow.png", 12, 1 },
+    { "images/icon-arrow-disabled.png", 12, 1 },
+    { "images/icon-arrowskip.png", 12, 1 },
+    { "images/icon-arrowskip-disabled.png", 12, 1 },
+    { "images/icon-uparrow.png", 12, 1 },
+    { "images/icon-uparrow-disabled.png", 12, 1 },
+    { "images/icon-uparrowskip.png", 12, 1 },
+    { "images/icon-uparrowskip-disabled.png", 12, 1 },
+    { "images/icon-downarrow.png", 12, 1 },
+    { "images/icon-downarrow-disabled.png", 12, 1 },
+    { "images/icon-downarrowskip.png", 12, 1 },
+    { "images/icon-downarrowskip-disabled.png", 12, 1 },
+    { "images/slot-actionbar.png", 36, 1 },
+    { "images/background.png", 32, 1 },
+    { "images/skin/classic/vertical-line-dark.png", 2, 1 },
+    { "images/skin/classic/vertical-line-bright.png", 2, 1 },
 };
 
 constexpr int stillCursorSize = 18;
