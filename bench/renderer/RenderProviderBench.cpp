@@ -7,11 +7,11 @@
 
 #include "support/CountedHeapAllocations.h"
 
+#include "SyntheticFullView.h"
 #include "game/TNextFrameUpdater.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "shared/TClockService.h"
 #include "syntheticworld/SyntheticAppearances.h"
-#include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,6 @@
 namespace {
 
 using namespace quarn;
-using syntheticworld::TSyntheticWorld;
 
 constexpr int frameMilliseconds = 16;
 
@@ -29,16 +28,7 @@ struct TFullView {
         : clock(std::make_shared<::shared::TClockService>(0))
         , session(clock, syntheticworld::makeSyntheticInstanceFactory())
     {
-        session.calculator->setParameters(0.0, 1.0, 220.0);
-        session.calculator->setTick(50);
-        protobuf::protocol::GameserverMessageLoginSuccess login;
-        login.set_player_creature_id(TSyntheticWorld::PlayerId);
-        session.creatureHandler->handleLoginSuccess(login);
-        TSyntheticWorld server({ 1000, 1000, 7 }, { 11, 10, 100, true });
-        session.mapHandler->handleFullMapMessage(server.makeFullMap());
-        session.effectHandler->handleGraphicalEffectsMessage(server.makeEffects(50));
-        session.viewport->setSizeInPixels(480, 352);
-        session.viewport->setCenter(session.creatures->getPlayerCreature()->getSubfieldPosition());
+        renderbench::enterSyntheticFullView(session, { 11, 10, 100, true }, 50);
         options->setRendererIndex(1);
         volume = std::make_shared<worldmap::TRenderVolumeProvider>(session.viewport, session.storage);
         volume->update();

@@ -10,6 +10,7 @@
 #include "qmlcomponents/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
+#include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/TOutfitColorQmlType.h"
@@ -18,6 +19,7 @@
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
+#include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTextHelperQmlService.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
@@ -121,6 +123,8 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TTooltipAreaQuickItem>("TooltipArea"),
         creatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker"),
         creatable<renderer::TLightmapPaintedItem>("LightMap"),
+        creatable<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay"),
+        creatable<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay"),
         creatable<worldmap::TWorldMapQuickItem>("WorldMap"),
         creatable<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer"),
         creatable<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer"),

@@ -1,6 +1,8 @@
 #include "QmlTestRegistration.h"
 
 #include "qmlcomponents/QmlModule.h"
+#include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
+#include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
@@ -24,6 +26,8 @@ void registerBuildingBlocks()
         registerCreatable<TTooltipQuickItem>("Tooltip");
         registerCreatable<TTargetSelectionQuickItem>("QuarnTargetSelection");
         registerCreatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker");
+        registerCreatable<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
+        registerCreatable<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,0 +1,28 @@
+#include "chat/text/TNpcSpeechBubble.h"
+
+namespace quarn::chat {
+
+QString TNpcSpeechBubble::getDisplayText() const
+{
+    return QStringLiteral("%1\n%2").arg(m_header, m_current.text);
+}
+
+void TNpcSpeechBubble::reset(
+    const QString& npcName, const QColor& colour, const worldmap::TWorldMapCoordinate& position)
+{
+    m_npcName = npcName;
+    m_colour = colour;
+    m_position = position;
+    m_header = qtTrId("speech_npc_header").arg(npcName);
+    m_waiting.clear();
+    const int64_t start = m_current.start;
+    m_current.clear();
+    m_current.start = start;
+}
+
+void TNpcSpeechBubble::appendSentence(const QString& html, int64_t duration)
+{
+    m_waiting.push_back({ html, duration, m_colour });
+}
+
+} // namespace quarn::chat

@@ -1,0 +1,60 @@
+#include "qmlcomponents/TCreatureHUDController.h"
+
+#include "qmlcomponents/OverlayIncubation.h"
+#include "qmlcomponents/TCreatureHUDQmlRenderInfo.h"
+
+#include <QQmlIncubator>
+#include <QQuickItem>
+
+#include <cmath>
+
+namespace quarn::worldmap {
+
+namespace {
+
+// The player's own display lies above every other.
+constexpr double playerHudZ = 9999;
+
+} // namespace
+
+TCreatureHUDController::TCreatureHUDController(std::unique_ptr<QQmlIncubator> incubator, QQuickItem* overlayItem)
+    : m_incubator(std::move(incubator))
+    , m_overlayItem(overlayItem)
+    , m_renderInfo(std::make_shared<TCreatureHUDQmlRenderInfo>())
+{
+    if (m_incubator && m_incubator->isReady())
+        refreshItem();
+}
+
+TCreatureHUDController::~TCreatureHUDController()
+{
+    qmlcomponents::releaseOverlayItem(m_incubator, m_item);
+}
+
+void TCreatureHUDController::setInfo(const creatures::TCreatureHUDInfo& info, const QRectF& rectangle)
+{
+    m_info = info;
+    m_rectangle = rectangle;
+}
+
+void TCreatureHUDController::refreshItem()
+{
+    if (!m_item) {
+        m_item = qmlcomponents::takeIncubatedItem(m_incubator);
+        if (!m_item)
+            return;
+        m_item->setProperty("creatureHUDInfo", QVariant::fromValue<QObject*>(m_renderInfo.get()));
+        m_item->setParentItem(m_overlayItem);
+    }
+    m_renderInfo->setInfo(m_info);
+    if (m_info.isPlayer != m_lastPlayerFlag) {
+        m_lastPlayerFlag = m_info.isPlayer;
+        m_item->setProperty("z", m_info.isPlayer ? playerHudZ : 0.0);
+    }
+    const QPointF position(
+        std::floor(m_rectangle.x() + m_rectangle.width() * 0.5 - 16 + 0.5), std::floor(m_rectangle.y()));
+    if (position != m_item->position())
+        m_item->setPosition(position);
+}
+
+} // namespace quarn::worldmap

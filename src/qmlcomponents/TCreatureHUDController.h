@@ -1,0 +1,42 @@
+#pragma once
+// The head-up display of one creature: makes its QML item once, feeds it the frame's record
+// and keeps it over the creature, moving it only when its whole-pixel place changes.
+
+#include "renderer/TCreatureHUDInfo.h"
+
+#include <QObject>
+#include <QRectF>
+
+#include <memory>
+
+class QQmlIncubator;
+class QQuickItem;
+
+namespace quarn::worldmap {
+
+class TCreatureHUDQmlRenderInfo;
+
+class TCreatureHUDController : public QObject {
+    Q_OBJECT
+
+public:
+    TCreatureHUDController(std::unique_ptr<QQmlIncubator> incubator, QQuickItem* overlayItem);
+    // Hides the item and deletes it later.
+    ~TCreatureHUDController() override;
+
+    void setInfo(const creatures::TCreatureHUDInfo& info, const QRectF& rectangle);
+    void refreshItem();
+    QQuickItem* getItem() const { return m_item; }
+    TCreatureHUDQmlRenderInfo& getRenderInfo() const { return *m_renderInfo; }
+
+private:
+    std::unique_ptr<QQmlIncubator> m_incubator;
+    QQuickItem* m_overlayItem;
+    std::shared_ptr<TCreatureHUDQmlRenderInfo> m_renderInfo;
+    creatures::TCreatureHUDInfo m_info;
+    QRectF m_rectangle;
+    QQuickItem* m_item = nullptr;
+    bool m_lastPlayerFlag = false;
+};
+
+} // namespace quarn::worldmap

@@ -1,0 +1,70 @@
+#include "qmlcomponents/TCreatureHUDOverlayController.h"
+
+#include "game/IGameSession.h"
+#include "qmlcomponents/OverlayIncubation.h"
+#include "qmlcomponents/TCreatureHUDController.h"
+#include "renderer/TCreatureHUDRenderProvider.h"
+#include "worldmap/TWorldMapCamera.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
+
+#include <unordered_set>
+
+namespace quarn::worldmap {
+
+TCreatureHUDOverlayController::TCreatureHUDOverlayController(QQuickItem* overlayItem)
+    : m_overlayItem(overlayItem)
+{
+}
+
+// The controllers go before the component their items were made from.
+TCreatureHUDOverlayController::~TCreatureHUDOverlayController()
+{
+    m_controllers.clear();
+}
+
+void TCreatureHUDOverlayController::setGameSession(const std::shared_ptr<game::IGameSession>& session)
+{
+    m_renderProvider = session ? session->getCreatureHUDRenderProvider() : nullptr;
+    m_viewport = session ? session->getWorldMapViewport() : nullptr;
+    m_camera = session ? session->getWorldMapCamera() : nullptr;
+    if (session && !m_component)
+        m_component = qmlcomponents::loadOverlayTemplate(
+            qmlEngine(m_overlayItem), QStringLiteral("qrc:/qmlcomponents/CreatureHUD.qml"));
+    if (!session)
+        refreshCreatureHUDs();
+}
+
+void TCreatureHUDOverlayController::refreshCreatureHUDs()
+{
+    if (!m_renderProvider || !m_viewport || !m_camera || !m_component) {
+        m_controllers.clear();
+        return;
+    }
+    const auto infos = m_renderProvider->getCreatureHUDInfos();
+    std::unordered_set<uint32_t> gone;
+    for (const auto& entry : m_controllers)
+        gone.insert(entry.first);
+    const float scale = m_camera->getScaleFactor();
+    const double side = static_cast<double>(scale) * 32.0;
+    for (auto info : infos) {
+        gone.erase(info.creatureId);
+        auto& controller = m_controllers[info.creatureId];
+        if (!controller)
+            controller = std::make_shared<TCreatureHUDController>(
+                qmlcomponents::startOverlayIncubation(*m_component), m_overlayItem);
+        const auto& p = info.position;
+        const QPointF point = m_camera->getViewMatrix().map(QPointF(p.x + 32 * p.z, p.y + 32 * p.z));
+        info.scaleFactor = scale;
+        controller->setInfo(info, QRectF(point, QSizeF(side, side)));
+        controller->refreshItem();
+    }
+    for (const auto id : gone)
+        m_controllers.erase(id);
+}
+
+} // namespace quarn::worldmap

@@ -1,0 +1,55 @@
+#pragma once
+// Lays the creatures' head-up displays over the world map: one controller per listed creature,
+// kept across frames, fed and placed every frame, dropped when the creature is no longer listed.
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+
+class QQmlComponent;
+class QQuickItem;
+
+namespace quarn::creatures {
+class TCreatureHUDRenderProvider;
+}
+namespace quarn::game {
+class IGameSession;
+}
+namespace quarn::worldmap {
+class TWorldMapCamera;
+class TWorldMapViewport;
+} // namespace quarn::worldmap
+
+namespace quarn::worldmap {
+
+class TCreatureHUDController;
+
+class TCreatureHUDOverlayController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TCreatureHUDOverlayController(QQuickItem* overlayItem);
+    ~TCreatureHUDOverlayController() override;
+
+    // Takes the provider, viewport and camera; loads the template once (a broken one leaves the overlay empty).
+    void setGameSession(const std::shared_ptr<game::IGameSession>& session);
+    const std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>>& getControllers() const
+    {
+        return m_controllers;
+    }
+
+public slots:
+    void refreshCreatureHUDs();
+    void update() { refreshCreatureHUDs(); }
+
+private:
+    std::shared_ptr<creatures::TCreatureHUDRenderProvider> m_renderProvider;
+    std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
+    std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
+    QQuickItem* m_overlayItem;
+    std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>> m_controllers;
+    std::unique_ptr<QQmlComponent> m_component;
+};
+
+} // namespace quarn::worldmap

@@ -1,0 +1,73 @@
+#pragma once
+// Decides once per frame which creatures near the player get a head-up display and what each
+// one shows, from the map, the creatures, the player's own data, the light and the HUD options.
+
+#include "renderer/TCreatureHUDInfo.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace quarn::config {
+class TClientOptions;
+}
+namespace quarn::game {
+class TPlayerData;
+}
+namespace quarn::renderer {
+class TWorldMapRenderProvider;
+}
+namespace quarn::worldmap {
+class TWorldMapStorage;
+class TWorldMapViewport;
+} // namespace quarn::worldmap
+
+namespace quarn::creatures {
+
+class TCreature;
+class TCreatureStorage;
+
+class TCreatureHUDRenderProvider : public QObject {
+    Q_OBJECT
+
+public:
+    TCreatureHUDRenderProvider(std::shared_ptr<worldmap::TWorldMapStorage> worldMapStorage,
+        std::shared_ptr<TCreatureStorage> creatureStorage, std::shared_ptr<worldmap::TWorldMapViewport> viewport,
+        std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
+        std::shared_ptr<game::TPlayerData> playerData, std::shared_ptr<config::TClientOptions> clientOptions);
+
+    // This frame's displays, in the map storage's order of the creatures.
+    virtual std::vector<TCreatureHUDInfo> getCreatureHUDInfos();
+    virtual TCreatureHUDInfo createCreatureHUDInfo(const TCreature& creature, int32_t topmostVisibleFloor);
+
+private:
+    void readOptions();
+    bool hasDisplay(const TCreature& creature) const;
+
+    std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
+    std::shared_ptr<TCreatureStorage> m_creatureStorage;
+    std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
+    std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
+    std::shared_ptr<game::TPlayerData> m_playerData;
+    std::shared_ptr<config::TClientOptions> m_clientOptions;
+
+    bool m_playerHudEnabled = false;
+    bool m_playerShowName = false;
+    bool m_playerHudShowBars = false;
+    bool m_playerHudShowArcs = false;
+    bool m_playerShowHealth = false;
+    bool m_playerShowMana = false;
+    bool m_playerShowMarks = false;
+    bool m_creatureHudEnabled = false;
+    bool m_creatureShowName = false;
+    bool m_creatureShowHealth = false;
+    bool m_creatureShowMarks = false;
+    bool m_creatueShowNpcIcon = false;
+    float m_playerHudArcOpacity = 1.0F;
+    float m_playerHudArcDistance = 1.0F;
+    float m_playerHudArcHeight = 1.0F;
+    int32_t m_playerHudArcWidth = 10;
+};
+
+} // namespace quarn::creatures
