@@ -29,10 +29,12 @@ namespace {
     constexpr int32_t DeepestFloor = 15;
     constexpr uint32_t PlayerCreatureType = 0;
 
-    void checkFloor(int64_t floor, const QString& what)
+    // `describe` names what lies there; it is called only for a refused floor, so that the
+    // coordinates of every creature move and effect cost no text.
+    template <typename Describe> void checkFloor(int64_t floor, const Describe& describe)
     {
         if (floor < 0 || floor > DeepestFloor)
-            throw std::runtime_error(QString("%1 lies on floor %2, off the floors 0 to 15").arg(what).arg(floor)
+            throw std::runtime_error(QString("%1 lies on floor %2, off the floors 0 to 15").arg(describe()).arg(floor)
                                          .toStdString());
     }
 
@@ -517,7 +519,7 @@ void TProtobufServerMessageTranslator::readAppearanceTypeUpgradeable(AppearanceT
 worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::readMapCoordinate(uint16_t x)
 {
     const worldmap::TWorldMapCoordinate coordinate = m_protocolReader->readCoordinate(x);
-    checkFloor(coordinate.z, QString("coordinate %1,%2").arg(coordinate.x).arg(coordinate.y));
+    checkFloor(coordinate.z, [&coordinate] { return QString("coordinate %1,%2").arg(coordinate.x).arg(coordinate.y); });
     return coordinate;
 }
 
@@ -529,7 +531,7 @@ void TProtobufServerMessageTranslator::readMapCoordinate(Coordinate& coordinate,
 
 void TProtobufServerMessageTranslator::setMapPosition(const worldmap::TWorldMapCoordinate& position)
 {
-    checkFloor(position.z, "the map position");
+    checkFloor(position.z, [] { return QStringLiteral("the map position"); });
     m_mapPosition = position;
 }
 
