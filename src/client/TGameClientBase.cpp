@@ -14,6 +14,7 @@
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TSpellInfoStorage.h"
+#include "game/TTraderStorage.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTextCopyController.h"
 #include "qmlcomponents/TAppearanceTypeHelperQmlService.h"
@@ -102,6 +103,11 @@ std::shared_ptr<quarn::appearances::TAppearancesManager> TGameClientBase::getApp
     return checkedMember(m_pAppearancesManager, "m_pAppearancesManager");
 }
 
+std::shared_ptr<quarn::game::TTraderStorage> TGameClientBase::getTraderStorage() const
+{
+    return checkedMember(m_pTraderStorage, "m_pTraderStorage");
+}
+
 std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
 {
     return checkedMember(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
@@ -172,6 +178,7 @@ void TGameClientBase::initializeDataStorages()
 
     m_pAssetFileSystemHelper = std::make_shared<quarn::assets::TAssetFileSystemHelper>(m_pQuarnFileSystemHelper);
     m_pAppearancesManager = std::make_shared<quarn::appearances::TAppearancesManager>();
+    m_pTraderStorage = std::make_shared<quarn::game::TTraderStorage>();
     m_pResourceSpritesManager = std::make_shared<quarn::sprites::TResourceSpritesManager>();
     m_pGameActionRouter = std::make_shared<quarn::game::TGameActionRouter>();
     quarn::shared::registerImageProviders(m_pQmlEngine);
@@ -198,10 +205,15 @@ void TGameClientBase::initializeAssets()
     m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
         new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
-    // The consumers of the trader, sound and cyclopedia assets are not part of the client yet: the handler logs and
+    // The consumers of the sound and cyclopedia assets are not part of the client yet: the handler logs and
     // passes over what has no receiver.
+    quarn::assets::TAssetHandler::TReceivers receivers;
+    receivers.npcTradeAppearanceTypes
+        = [traders = m_pTraderStorage](const std::vector<quarn::appearances::TAppearanceType>& appearanceTypes) {
+              traders->addObjectTypes(appearanceTypes);
+          };
     m_pAssetHandler = std::make_shared<quarn::assets::TAssetHandler>(
-        m_pSpritesheetManager, m_pAppearancesManager, quarn::assets::TAssetHandler::TReceivers {});
+        m_pSpritesheetManager, m_pAppearancesManager, std::move(receivers));
 
     auto* manager = getAssetManager().get();
     auto* handler = m_pAssetHandler.get();

@@ -46,6 +46,7 @@ namespace quarn::game {
 class TGameActionRouter;
 class TPassiveAbilityInfoStorage;
 class TSpellInfoStorage;
+class TTraderStorage;
 } // namespace quarn::game
 namespace quarn::qmlcomponents {
 class TAppearanceTypeHelperQmlService;
@@ -76,6 +77,7 @@ public:
     std::shared_ptr<quarn::appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
     std::shared_ptr<quarn::game::TGameActionRouter> getGameActionRouter() const;
+    std::shared_ptr<quarn::game::TTraderStorage> getTraderStorage() const;
 
     std::shared_ptr<quarn::config::TQuarnConfig> getQuarnConfig() const;
     std::shared_ptr<quarn::config::TClientOptions> getClientOptions() const;
@@ -124,6 +126,7 @@ protected:
     std::shared_ptr<quarn::assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
     std::shared_ptr<quarn::assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<quarn::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<quarn::game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<quarn::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<quarn::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;

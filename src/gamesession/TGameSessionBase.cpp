@@ -1,5 +1,7 @@
 #include "gamesession/TGameSessionBase.h"
 
+#include "chat/text/TTextOverlayRenderProvider.h"
+#include "chat/text/TTextStorage.h"
 #include "config/EClientOption.h"
 #include "config/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
@@ -44,6 +46,8 @@
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "renderer/TCreatureHUDRenderProvider.h"
+#include "renderer/TNumericalEffectRenderProvider.h"
 #include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -328,6 +332,26 @@ std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattl
     return m_pBattleListRenderProvider;
 }
 
+std::shared_ptr<effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_pNumericalEffectRenderProvider;
+}
+
+std::shared_ptr<creatures::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_pCreatureHUDRenderProvider;
+}
+
+std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
+{
+    return m_pTextOverlayRenderProvider;
+}
+
+std::shared_ptr<chat::TTextStorage> TGameSessionBase::getTextStorage() const
+{
+    return m_pTextStorage;
+}
+
 std::shared_ptr<creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
 {
     return m_pBattleListGameActionProvider;
@@ -415,6 +439,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pCreatureStorage = std::make_shared<creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<effects::TEffectStorage>(
         std::min(pMetaInfo->maximumNumberOfEffects, gameSessionMaximumNumberOfEffects));
+    // Ten speech bubbles at once; nine waiting messages in each text queue.
+    m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService(), 10, 9);
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pStashStorage = std::make_shared<container::TStashStorage>();
     m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
@@ -439,6 +465,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
 
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
+        [textStorage = m_pTextStorage.get()](std::weak_ptr<creatures::TCreature> player) {
+            textStorage->onPlayerCreatureAddedToGameSession(player.lock());
+        });
 
     // Every session starts from the static spell table, whatever the previous server changed.
     if (m_pSpellInfoStorage)
@@ -502,6 +532,11 @@ void TGameSessionBase::createRenderProviders()
         m_pAppearanceInstanceFactory->getAppearanceInstanceTracker(), m_pClockService);
     m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+    m_pNumericalEffectRenderProvider
+        = std::make_shared<effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
+    m_pCreatureHUDRenderProvider = std::make_shared<creatures::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
+        m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_pClientOptions);
+    m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
     m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
         m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
 }

@@ -144,6 +144,10 @@ public:
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override;
     std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
+    std::shared_ptr<creatures::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
@@ -216,6 +220,7 @@ protected:
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<container::TStashStorage> m_pStashStorage;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
@@ -255,6 +260,9 @@ protected:
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
+    std::shared_ptr<creatures::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+    std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;

@@ -6,6 +6,7 @@
 #include "assets/TAssetManager.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
+#include "game/TTraderStorage.h"
 #include "input/IGameAction.h"
 #include "renderer/HighlightPulse.h"
 #include "renderer/QmlContextProperties.h"
@@ -46,6 +47,7 @@ TEST(GameClientStartUp, StagesRunOnceInTheirOrderAndThenInitialisedIsEmitted)
         { [&] { client.getAppearancesManager(); }, "m_pAppearancesManager was not initialized yet" },
         { [&] { client.getAppearanceInstanceFactory(); }, "m_pAppearanceInstanceFactory was not initialized yet" },
         { [&] { client.getGameActionRouter(); }, "m_pGameActionRouter was not initialized yet" },
+        { [&] { client.getTraderStorage(); }, "m_pTraderStorage was not initialized yet" },
     };
     for (const auto& getter : getters) {
         try {
@@ -177,6 +179,8 @@ TEST_F(GameClientAssetStartUp, AppearancesScheduleTheMainWindowOnceAndCompletion
     EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::COMPLETE);
     EXPECT_EQ(soundsOfKind(0), 1u);
     EXPECT_EQ(published.size(), 2u);
+    // The appearances' trade data reached the trader storage.
+    EXPECT_EQ(client.getTraderStorage()->getObjectTypesBoughtBy(QStringLiteral("Synthetic Trader")).count(2854), 1u);
 
     // Another appearances asset does not set the main window up again.
     emit client.getAssetManager()->assetDataAccessible(assets::TAsset(assets::ASSET_TYPE_APPEARANCES, "again"), nullptr);
