@@ -142,6 +142,25 @@ Item {
                 }
             }
 
+            // Over the map, in the view's pixels: names and bars, rising numbers, texts and tutorial markers.
+            Item {
+                objectName: "worldmapCreatureHUDOverlay"
+                anchors.fill: parent
+            }
+            NumericalEffectOverlay {
+                objectName: "numericalEffectOverlay"
+                anchors.fill: parent
+                visible: pane.mapWindowController === null || pane.mapWindowController.showNumericalEffects
+            }
+            SpeechBubbleOvelay {
+                objectName: "speechBubbleOvelay"
+                anchors.fill: parent
+            }
+            Item {
+                objectName: "tutorialMarkerOverlay"
+                anchors.fill: parent
+            }
+
             MouseArea {
                 id: mapMouseArea
                 anchors.fill: parent

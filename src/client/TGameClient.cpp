@@ -444,6 +444,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(this);
 
     router->connectHandler(m_pKeyboardShortcutHandler);
+    router->connectHandler(m_pMapWindowController);
     router->connectHandler(m_pOpenWebsiteGameActionHandler);
     router->connectHandler(m_pClipboardGameActionHandler);
     router->connectHandler(m_pLenshelpManager);

@@ -10,7 +10,11 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
+#include "qmlcomponents/TCreatureHUDOverlayController.h"
+#include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
+#include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
+#include "qmlcomponents/TWorldMapTutorialMarkerOverlayController.h"
 #include "renderer/TLightmapPaintedItem.h"
 #include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
@@ -64,6 +68,16 @@ TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<con
     m_mapItem = m_pane->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
     m_worldMapItem = m_pane->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
     m_lightMapItem = m_pane->findChild<renderer::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
+    m_numericalEffectOverlay
+        = m_pane->findChild<worldmap::TNumericalEffectOverlayQuickItem*>(QStringLiteral("numericalEffectOverlay"));
+    m_speechBubbleOverlay
+        = m_pane->findChild<worldmap::TSpeechBubbleOvelayQuickItem*>(QStringLiteral("speechBubbleOvelay"));
+    if (m_speechBubbleOverlay)
+        m_speechBubbleOverlay->initialize();
+    if (auto* hudItem = m_pane->findChild<QQuickItem*>(QStringLiteral("worldmapCreatureHUDOverlay")))
+        m_creatureHUDOverlay = std::make_shared<worldmap::TCreatureHUDOverlayController>(hudItem);
+    if (auto* markerItem = m_pane->findChild<QQuickItem*>(QStringLiteral("tutorialMarkerOverlay")))
+        m_tutorialMarkerOverlay = std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(markerItem);
 
     onMapWindowControllerOptionsChanged();
     m_connections.addConnection(connect(m_clientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged,
@@ -108,6 +122,20 @@ void TMapWindowController::setGameSession(std::shared_ptr<game::IGameSession> pG
     }
     if (m_worldMapItem)
         m_worldMapItem->setupWithViewportAndCamera(m_renderProvider, m_viewport, m_camera);
+    if (m_numericalEffectOverlay)
+        m_numericalEffectOverlay->setGameSession(m_gameSession);
+    if (m_speechBubbleOverlay)
+        m_speechBubbleOverlay->setGameSession(m_gameSession);
+    if (m_creatureHUDOverlay)
+        m_creatureHUDOverlay->setGameSession(m_gameSession);
+    if (m_tutorialMarkerOverlay)
+        m_tutorialMarkerOverlay->setGameSession(m_gameSession);
+}
+
+void TMapWindowController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (m_tutorialMarkerOverlay)
+        m_tutorialMarkerOverlay->handleGameAction(std::move(pGameAction));
 }
 
 void TMapWindowController::updateAndRender()
@@ -117,6 +145,14 @@ void TMapWindowController::updateAndRender()
         placeLightMap();
     if (m_worldMapItem)
         m_worldMapItem->update();
+    if (m_creatureHUDOverlay)
+        m_creatureHUDOverlay->update();
+    if (m_tutorialMarkerOverlay)
+        m_tutorialMarkerOverlay->update();
+    if (m_speechBubbleOverlay)
+        m_speechBubbleOverlay->triggerUpdate();
+    if (m_showNumericalEffects && m_numericalEffectOverlay)
+        m_numericalEffectOverlay->updateNumericalEffects();
     const auto& cursor = TMouseCursorController::instance();
     if (cursor && !cursor->getRegions().isEmpty() && cursor->getRegions().last() == MapWindowRegion)
         followMouseCursor();
@@ -171,6 +207,8 @@ void TMapWindowController::onUnusedWidthChanged()
 void TMapWindowController::onMapWindowGeometryChanged()
 {
     updateScaleFactor();
+    if (m_creatureHUDOverlay)
+        m_creatureHUDOverlay->update();
 }
 
 void TMapWindowController::updateScaleFactor()

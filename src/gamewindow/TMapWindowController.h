@@ -1,7 +1,8 @@
 #pragma once
 // Connects the map window pane of the game screen to the running game: hands the session's world
 // picture to the world-map and light-map items, keeps the camera's scale in step with the pane,
-// passes the render options to QML, follows the mouse over the map and updates the map every frame.
+// passes the render options to QML, follows the mouse over the map and updates the map and the
+// overlays over it (creature HUDs, rising numbers, speech bubbles, tutorial markers) every frame.
 
 #include "input/IGameAction.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
@@ -34,6 +35,10 @@ class TWorldMapRenderProvider;
 } // namespace quarn::renderer
 
 namespace quarn::worldmap {
+class TCreatureHUDOverlayController;
+class TNumericalEffectOverlayQuickItem;
+class TSpeechBubbleOvelayQuickItem;
+class TWorldMapTutorialMarkerOverlayController;
 class TWorldMapCamera;
 class TWorldMapGameActionProvider;
 class TWorldMapPicker;
@@ -80,6 +85,8 @@ signals:
     void unusedWidthChanged(int UnusedWidth);
 
 public slots:
+    // Tutorial markers come and go as game actions.
+    void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
     void onMapWindowControllerOptionsChanged();
     void onMapWindowEntered();
     void onMapWindowExited();
@@ -106,6 +113,10 @@ private:
     QPointer<worldmap::TWorldMapQuickItem> m_worldMapItem;
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
     QPointer<renderer::TLightmapPaintedItem> m_lightMapItem;
+    QPointer<worldmap::TNumericalEffectOverlayQuickItem> m_numericalEffectOverlay;
+    QPointer<worldmap::TSpeechBubbleOvelayQuickItem> m_speechBubbleOverlay;
+    std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_creatureHUDOverlay;
+    std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_tutorialMarkerOverlay;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
     std::shared_ptr<worldmap::TWorldMapPicker> m_picker;

@@ -6,12 +6,17 @@
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "input/TGameActionBrowseField.h"
+#include "input/TGameActionAddGUITutorialMarker.h"
 #include "input/TGameActionContextMenu.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionLook.h"
 #include "input/TGameActionSmartClick.h"
 #include "input/TMouseInputToGameActionMapper.h"
+#include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
+#include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
+#include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "support/EventLoopWait.h"
 #include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -265,3 +270,40 @@ TEST_F(MapWindowController, ClicksPublishTheChosenActionAndARightClickOpensTheFi
 }
 
 } // namespace
+
+TEST_F(MapWindowController, OverlaysLieOverTheMapAndTutorialMarkersArriveAsGameActions)
+{
+    QQuickItem* map = pane->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    ASSERT_NE(map, nullptr);
+    auto* numbers = pane->findChild<quarn::worldmap::TNumericalEffectOverlayQuickItem*>(
+        QStringLiteral("numericalEffectOverlay"));
+    auto* bubbles
+        = pane->findChild<quarn::worldmap::TSpeechBubbleOvelayQuickItem*>(QStringLiteral("speechBubbleOvelay"));
+    auto* huds = pane->findChild<QQuickItem*>(QStringLiteral("worldmapCreatureHUDOverlay"));
+    auto* markers = pane->findChild<QQuickItem*>(QStringLiteral("tutorialMarkerOverlay"));
+    for (QQuickItem* overlay : std::initializer_list<QQuickItem*> { numbers, bubbles, huds, markers }) {
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->parentItem(), map);
+        EXPECT_EQ(overlay->size(), map->size());
+    }
+
+    // Without a session a marker is kept but not shown.
+    const auto marker = std::make_shared<quarn::input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<quarn::input::TLocationWorldMapCoordinateContext>(
+            quarn::worldmap::TWorldMapCoordinate(105, 105, 7)),
+        nullptr);
+    controller->handleGameAction(marker);
+    EXPECT_TRUE(markers->childItems().isEmpty());
+    controller->setGameSession(std::make_shared<TMapWindowTestSession>());
+    controller->updateAndRender();
+    ASSERT_EQ(markers->childItems().size(), 1);
+    EXPECT_NE(qobject_cast<quarn::qmlcomponents::TTutorialMarkerQuickItem*>(markers->childItems().front()), nullptr);
+    controller->handleGameAction(marker);
+    controller->updateAndRender();
+    EXPECT_EQ(markers->childItems().size(), 1) << "the same marker moves its item";
+
+    EXPECT_TRUE(numbers->isVisible());
+    // The option arrives with the next round of the event loop.
+    fixture.options->setBoolOption(EClientOption::GameWindowShowTextualEffects, false);
+    EXPECT_TRUE(waitUntil([&] { return !numbers->isVisible(); }));
+}
