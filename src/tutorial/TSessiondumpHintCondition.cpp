@@ -126,7 +126,8 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createAuto
 {
     const std::shared_ptr<input::IGameActionContext> location = locationOf(ConditionData, "coordinate");
     const auto* field = dynamic_cast<const input::TLocationWorldMapCoordinateContext*>(location.get());
-    if (!field || field->getKind() != input::GAME_ACTION_CONTEXT_WORLD_MAP_COORDINATE)
+    // A field with a stack position, or a place off the map, is no plain field.
+    if (!field)
         throwInvalidConditionHint();
     // The walk a click on the world map starts; one from the minimap does not count.
     auto hint = std::make_shared<TSessiondumpHintCondition>(input::makeWalkToCoordinateAction(field->getCoordinate(), true));
