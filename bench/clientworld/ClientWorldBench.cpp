@@ -92,6 +92,8 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
 
         auto& counters = state.counters;
         counters["startup_to_login_ms"] = measurements->startUpMs;
+        counters["startup_application_ms"] = measurements->constructionMs;
+        counters["startup_window_ms"] = measurements->windowMs;
         counters["login_to_characters_ms"] = measurements->loginToCharactersMs;
         counters["enter_to_world_ms"] = measurements->characterToWorldMs;
         counters["client_p50_ms"] = percentileOf(client.data(), frames, 0.5);

@@ -17,6 +17,7 @@
 #include "support/TTemporaryInstallation.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QOpenGLContext>
@@ -116,8 +117,13 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
     requireThat(QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc"),
                     installation.path(QStringLiteral("bin/graphics_resources.rcc"))),
         "the graphics resource pack is not built");
+    static int argc = 1;
+    static char programName[] = "quarn";
+    static char* argv[] = { programName, nullptr };
     {
-        // The player's choice of renderer, as the options dialog saves it.
+        // The player's choice of renderer, as the options dialog saves it (its timers want an application; one
+        // without a display, so that nothing of the window system is loaded before the program's start is timed).
+        QCoreApplication preparing(argc, argv);
         config::TClientOptions options(std::make_shared<shared::TQuarnFileSystemHelper>(
             QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()));
         options.setRendererIndex(renderer);
@@ -128,13 +134,12 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
     installation.writeFile(QStringLiteral("conf/config.ini"),
         QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl()).toUtf8());
 
-    static int argc = 1;
-    static char programName[] = "quarn";
-    static char* argv[] = { programName, nullptr };
     const double startedAt = steadyMilliseconds();
     // Never destroyed: the process ends right after the run, and the program's teardown is not what is timed.
     auto* application = new client::TGameApplication(argc, argv, installation.applicationPath());
+    measurements.constructionMs = steadyMilliseconds() - startedAt;
     application->startUp();
+    measurements.windowMs = steadyMilliseconds() - startedAt - measurements.constructionMs;
     QQuickWindow* window = application->getClientWindow();
     client::TGameClient* client = application->getGameClient();
     requireThat(window && client, "the program did not open its window");

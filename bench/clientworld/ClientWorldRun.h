@@ -14,6 +14,10 @@ struct TClientWorldMeasurements {
     char graphics[160] = {};
     // From making the application object to the first frame showing the login mask.
     double startUpMs = 0;
+    // Its parts: making the application object (options, graphics environment, resources), opening the client
+    // window with its game client, and the rest (the assets load, the game window and its login mask appear).
+    double constructionMs = 0;
+    double windowMs = 0;
     // From the Enter in the login mask to the first frame showing the character list.
     double loginToCharactersMs = 0;
     // From the Enter on the character to the first frame drawing the world.
