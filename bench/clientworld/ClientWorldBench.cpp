@@ -17,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <exception>
 #include <fcntl.h>
 #include <string>
 #include <memory>
@@ -49,13 +52,18 @@ double percentileOf(const double* values, int count, double fraction)
     std::vector<double> sorted(values, values + count);
     std::sort(sorted.begin(), sorted.end());
     // Nearest rank.
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(count) + 0.999999);
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(count)));
     return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
 }
 
 void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer, const char* name)
 {
-    prepareClientWorldEnvironment();
+    try {
+        prepareClientWorldEnvironment();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     void* memory = ::mmap(nullptr, sizeof(TClientWorldMeasurements), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         state.SkipWithError("cannot map memory shared with the run's process");
@@ -63,6 +71,7 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
     }
     auto* measurements = new (memory) TClientWorldMeasurements();
     for (auto _ : state) {
+        *measurements = TClientWorldMeasurements();
         const pid_t run = ::fork();
         if (run == 0) {
             // The program's log goes to a file beside the benchmark, not between its results.
@@ -76,7 +85,7 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
             ::_exit(0);
         }
         int status = 0;
-        while (run > 0 && ::waitpid(run, &status, 0) < 0) { }
+        while (run > 0 && ::waitpid(run, &status, 0) < 0 && errno == EINTR) { }
         if (run < 0 || !measurements->completed) {
             state.SkipWithError(run < 0                 ? "cannot start the run's process"
                     : measurements->failure[0] != '\0' ? measurements->failure
