@@ -1,0 +1,137 @@
+// The program in its real window on an X server of its own (Xvfb), logged in to the local test world by key and
+// mouse, once under the software scene graph and once under OpenGL (Mesa's llvmpipe on Xvfb). Reported per run:
+// start-up to the login screen, login to the character list and the character's Enter to the first drawn world
+// frame; then over 600 frames of the world, with its creatures walking (the player stands: the client does not
+// walk yet), the median and 99th percentile of the client's own work per frame (its frame tick, which builds the
+// world map's draw list and updates the map window and its overlays, plus the scene-graph synchronisation that turns
+// the draw list into nodes), each part alone, and the scene graph's own rendering beside it. The time between frames
+// (the wait for the next update) is in none of them. The manual time is the 99th percentile of the client's work.
+//
+// Each run is a process of its own: a Qt application picks its scene graph once per process.
+
+#include "ClientWorldRun.h"
+
+#include "config/RendererChoice.h"
+#include "support/TTestProcessEnvironment.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <exception>
+#include <fcntl.h>
+#include <string>
+#include <memory>
+#include <new>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using quarn::clientworldbench::TClientWorldMeasurements;
+
+// A temporary directory and an X server for the runs, for the whole benchmark process.
+void prepareClientWorldEnvironment()
+{
+    static std::unique_ptr<quarn::testsupport::TTestProcessEnvironment> environment;
+    if (environment)
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("QT_QUICK_BACKEND");
+    qunsetenv("QSG_RENDER_LOOP");
+    // OpenAL Soft's null back-end: the sound device opens, nothing is heard.
+    qputenv("ALSOFT_DRIVERS", "null");
+    environment = std::make_unique<quarn::testsupport::TTestProcessEnvironment>();
+}
+
+double percentileOf(const double* values, int count, double fraction)
+{
+    std::vector<double> sorted(values, values + count);
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank.
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(count)));
+    return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
+}
+
+void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer, const char* name)
+{
+    try {
+        prepareClientWorldEnvironment();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    void* memory = ::mmap(nullptr, sizeof(TClientWorldMeasurements), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        state.SkipWithError("cannot map memory shared with the run's process");
+        return;
+    }
+    auto* measurements = new (memory) TClientWorldMeasurements();
+    for (auto _ : state) {
+        *measurements = TClientWorldMeasurements();
+        const pid_t run = ::fork();
+        if (run == 0) {
+            // The program's log goes to a file beside the benchmark, not between its results.
+            const std::string log = std::string(QUARN_BINARY_DIR "/bench/clientworld-") + name + ".log";
+            const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (output >= 0) {
+                ::dup2(output, STDOUT_FILENO);
+                ::dup2(output, STDERR_FILENO);
+            }
+            quarn::clientworldbench::runClientWorld(static_cast<int>(renderer), *measurements);
+            ::_exit(0);
+        }
+        int status = 0;
+        while (run > 0 && ::waitpid(run, &status, 0) < 0 && errno == EINTR) { }
+        if (run < 0 || !measurements->completed) {
+            state.SkipWithError(run < 0                 ? "cannot start the run's process"
+                    : measurements->failure[0] != '\0' ? measurements->failure
+                                                       : "the run's process ended early (see its log beside the benchmark)");
+            break;
+        }
+        const int frames = measurements->framesRecorded;
+        std::vector<double> client(static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i)
+            client[static_cast<std::size_t>(i)] = measurements->tickMs[i] + measurements->syncMs[i];
+        const double clientP99 = percentileOf(client.data(), frames, 0.99);
+        state.SetIterationTime(clientP99 / 1000.0);
+
+        auto& counters = state.counters;
+        counters["startup_to_login_ms"] = measurements->startUpMs;
+        counters["startup_application_ms"] = measurements->constructionMs;
+        counters["startup_window_ms"] = measurements->windowMs;
+        counters["login_to_characters_ms"] = measurements->loginToCharactersMs;
+        counters["enter_to_world_ms"] = measurements->characterToWorldMs;
+        counters["client_p50_ms"] = percentileOf(client.data(), frames, 0.5);
+        counters["client_p99_ms"] = clientP99;
+        counters["tick_p50_ms"] = percentileOf(measurements->tickMs, frames, 0.5);
+        counters["tick_p99_ms"] = percentileOf(measurements->tickMs, frames, 0.99);
+        counters["sync_p50_ms"] = percentileOf(measurements->syncMs, frames, 0.5);
+        counters["sync_p99_ms"] = percentileOf(measurements->syncMs, frames, 0.99);
+        counters["render_p50_ms"] = percentileOf(measurements->renderMs, frames, 0.5);
+        counters["render_p99_ms"] = percentileOf(measurements->renderMs, frames, 0.99);
+        counters["frame_p50_ms"] = percentileOf(measurements->wholeMs, frames, 0.5);
+        counters["frames"] = frames;
+        counters["fps"] = frames / (measurements->recordingMs / 1000.0);
+        counters["creature_steps"] = measurements->creatureSteps;
+        counters["draw_entries"] = measurements->meanDrawListEntries;
+        state.SetLabel(std::string(measurements->graphics) + ", window " + std::to_string(measurements->windowWidth)
+            + "x" + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
+            + std::to_string(measurements->mapHeight));
+    }
+    ::munmap(memory, sizeof(TClientWorldMeasurements));
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_ClientWorld, software, quarn::config::EQtRenderer::Software, "software")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClientWorld, opengl, quarn::config::EQtRenderer::OpenGL, "opengl")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

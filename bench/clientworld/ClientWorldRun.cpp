@@ -1,0 +1,244 @@
+#include "ClientWorldRun.h"
+
+#include "TClientFrameProbe.h"
+#include "TTestWorldProcess.h"
+
+#include "client/TGameApplication.h"
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/IGameSession.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "renderer/TWorldMapRenderProvider.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "support/TTemporaryInstallation.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+namespace quarn::clientworldbench {
+
+namespace {
+
+constexpr int clientWorldStepTimeoutMs = 30000;
+// The world settles (sheets decoded, creatures in view, the first effects) before frames are timed.
+constexpr int clientWorldWarmUpMs = 2000;
+constexpr int clientWorldRecordingTimeoutMs = 120000;
+
+void requireThat(bool condition, const char* failure)
+{
+    if (!condition)
+        throw std::runtime_error(failure);
+}
+
+void copyText(char* target, std::size_t size, const QByteArray& text)
+{
+    std::strncpy(target, text.constData(), size - 1);
+    target[size - 1] = '\0';
+}
+
+// Shown: visible through all its parents, with some opacity left on the way up.
+bool isShownOnScreen(const QQuickItem* item)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    qreal opacity = 1;
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        opacity *= up->opacity();
+    return opacity > 0;
+}
+
+QQuickItem* gameWindowChild(client::TGameClient* client, const QString& name)
+{
+    const auto controller = client->getGameWindowController();
+    QQuickItem* gameWindow = controller ? controller->getGameWindowItem() : nullptr;
+    return gameWindow ? gameWindow->findChild<QQuickItem*>(name) : nullptr;
+}
+
+void clickOn(QQuickWindow* window, QQuickItem* item)
+{
+    requireThat(item != nullptr, "an item of the login mask is missing");
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void typeInto(QQuickWindow* window, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
+}
+
+std::shared_ptr<renderer::TWorldMapRenderProvider::TDrawList> drawListOf(client::TGameClient* client)
+{
+    const auto session = client->getCurrentGameSession();
+    const auto provider = session ? session->getWorldMapRenderProvider() : nullptr;
+    return provider ? provider->getSpriteDrawCommandInfos() : nullptr;
+}
+
+QByteArray graphicsOf(QQuickWindow* window, TClientFrameProbe& probe)
+{
+    if (window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software scene graph"
+                                                                                             : "another scene graph";
+    QByteArray driver;
+    const auto connection = QObject::connect(
+        window, &QQuickWindow::beforeRendering, window,
+        [&driver] {
+            if (QOpenGLContext* context = QOpenGLContext::currentContext())
+                driver = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+        },
+        Qt::DirectConnection);
+    for (int i = 0; i < 100 && driver.isEmpty(); ++i)
+        probe.runFor(10);
+    QObject::disconnect(connection);
+    return "OpenGL: " + driver;
+}
+
+void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
+{
+    testsupport::TTemporaryInstallation installation;
+    syntheticassets::TSyntheticInstallation::writeTo(installation.basePath());
+    QDir().mkpath(installation.applicationPath());
+    requireThat(QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc"),
+                    installation.path(QStringLiteral("bin/graphics_resources.rcc"))),
+        "the graphics resource pack is not built");
+    static int argc = 1;
+    static char programName[] = "quarn";
+    static char* argv[] = { programName, nullptr };
+    {
+        // The player's choice of renderer, as the options dialog saves it (its timers want an application; one
+        // without a display, so that nothing of the window system is loaded before the program's start is timed).
+        QCoreApplication preparing(argc, argv);
+        config::TClientOptions options(std::make_shared<shared::TQuarnFileSystemHelper>(
+            QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()));
+        options.setRendererIndex(renderer);
+        options.saveToJsonFile();
+    }
+    TTestWorldProcess world(
+        QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), installation.path(QStringLiteral("testworld.log")));
+    installation.writeFile(QStringLiteral("conf/config.ini"),
+        QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl()).toUtf8());
+
+    const double startedAt = steadyMilliseconds();
+    // Never destroyed: the process ends right after the run, and the program's teardown is not what is timed.
+    auto* application = new client::TGameApplication(argc, argv, installation.applicationPath());
+    measurements.constructionMs = steadyMilliseconds() - startedAt;
+    application->startUp();
+    measurements.windowMs = steadyMilliseconds() - startedAt - measurements.constructionMs;
+    QQuickWindow* window = application->getClientWindow();
+    client::TGameClient* client = application->getGameClient();
+    requireThat(window && client, "the program did not open its window");
+    TClientFrameProbe probe(window);
+
+    const double loginScreenAt = probe.waitForDrawnFrame(
+        [&] { return isShownOnScreen(gameWindowChild(client, QStringLiteral("email_address"))); },
+        clientWorldStepTimeoutMs);
+    requireThat(loginScreenAt >= 0, "the login screen did not appear");
+    measurements.startUpMs = loginScreenAt - startedAt;
+
+    // Keys count for the game only while the client is the active application.
+    window->requestActivate();
+    for (int i = 0; i < 500 && !window->isActive(); ++i)
+        probe.runFor(10);
+    requireThat(window->isActive(), "the window did not become active");
+    clickOn(window, gameWindowChild(client, QStringLiteral("email_address")));
+    typeInto(window, QStringLiteral("quarn@example.org"));
+    clickOn(window, gameWindowChild(client, QStringLiteral("password")));
+    typeInto(window, QStringLiteral("quarn"));
+    const double loginAt = steadyMilliseconds();
+    QTest::keyClick(window, Qt::Key_Return);
+    const auto selection = client->getCharacterSelectionController();
+    const double charactersAt = probe.waitForDrawnFrame(
+        [&] {
+            return selection && isShownOnScreen(selection->getQmlItem()) && selection->getCharacterList().size() == 2;
+        },
+        clientWorldStepTimeoutMs);
+    requireThat(charactersAt >= 0, "the character list did not appear");
+    measurements.loginToCharactersMs = charactersAt - loginAt;
+
+    // As a player would, a moment passes before the Enter.
+    probe.runFor(200);
+    const double enterAt = steadyMilliseconds();
+    QTest::keyClick(window, Qt::Key_Return);
+    const auto windowController = client->getGameWindowController();
+    const double worldAt = probe.waitForDrawnFrame(
+        [&] {
+            const auto drawList = drawListOf(client);
+            return windowController->getGameWindowState() == QLatin1String(gamewindow::TGameWindowController::inGameState)
+                && drawList && !drawList->empty();
+        },
+        clientWorldStepTimeoutMs);
+    requireThat(worldAt >= 0, "the world was not drawn");
+    measurements.characterToWorldMs = worldAt - enterAt;
+
+    probe.runFor(clientWorldWarmUpMs);
+    copyText(measurements.graphics, sizeof(measurements.graphics), graphicsOf(window, probe));
+    measurements.windowWidth = window->width();
+    measurements.windowHeight = window->height();
+    if (QQuickItem* map = gameWindowChild(client, QStringLiteral("worldmap"))) {
+        const QRectF area = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+        measurements.mapWidth = static_cast<int>(area.width());
+        measurements.mapHeight = static_cast<int>(area.height());
+    }
+
+    const auto session = client->getCurrentGameSession();
+    const auto creatures = session->getCreatureStorage();
+    requireThat(creatures != nullptr, "the session keeps no creatures");
+    std::map<uint32_t, worldmap::TWorldMapCoordinate> lastPositions;
+    double drawListEntries = 0;
+    const auto countBetweenFrames = [&] {
+        for (const auto& [id, creature] : creatures->getCreatures()) {
+            if (id == creatures->getPlayerId())
+                continue;
+            const auto known = lastPositions.find(id);
+            if (known != lastPositions.end() && !(known->second == creature->getPosition()))
+                ++measurements.creatureSteps;
+            lastPositions.insert_or_assign(id, creature->getPosition());
+        }
+        if (const auto drawList = drawListOf(client))
+            drawListEntries += static_cast<double>(drawList->size());
+    };
+    const double recordingAt = steadyMilliseconds();
+    requireThat(probe.recordFrames(client, TClientWorldMeasurements::frameCount, clientWorldRecordingTimeoutMs,
+                    countBetweenFrames),
+        "the frames were not drawn in time (or the client's frame tick was not found)");
+    measurements.recordingMs = steadyMilliseconds() - recordingAt;
+    const auto& frames = probe.frames();
+    measurements.framesRecorded = static_cast<int>(frames.size());
+    for (std::size_t i = 0; i < frames.size() && i < TClientWorldMeasurements::frameCount; ++i) {
+        measurements.tickMs[i] = frames[i].tickMs;
+        measurements.syncMs[i] = frames[i].syncMs;
+        measurements.renderMs[i] = frames[i].renderMs;
+        measurements.wholeMs[i] = frames[i].wholeMs;
+    }
+    measurements.meanDrawListEntries = drawListEntries / static_cast<double>(frames.size());
+}
+
+} // namespace
+
+void runClientWorld(int renderer, TClientWorldMeasurements& measurements)
+{
+    try {
+        runClientWorldSteps(renderer, measurements);
+        measurements.completed = true;
+    } catch (const std::exception& error) {
+        copyText(measurements.failure, sizeof(measurements.failure), error.what());
+    }
+}
+
+} // namespace quarn::clientworldbench

@@ -1,0 +1,44 @@
+#pragma once
+// One run of the program in this process against the local test world: start-up to the login screen, the login by
+// key and mouse, entering the world, then the timing of the world's frames. The results go into a plain structure
+// that a parent process can read from shared memory.
+
+namespace quarn::clientworldbench {
+
+struct TClientWorldMeasurements {
+    static constexpr int frameCount = 600;
+
+    bool completed = false;
+    char failure[512] = {};
+    // The scene graph that drew, as Qt reports it, and for OpenGL the driver's renderer string.
+    char graphics[160] = {};
+    // From making the application object to the first frame showing the login mask.
+    double startUpMs = 0;
+    // Its parts: making the application object (options, graphics environment, resources), opening the client
+    // window with its game client, and the rest (the assets load, the game window and its login mask appear).
+    double constructionMs = 0;
+    double windowMs = 0;
+    // From the Enter in the login mask to the first frame showing the character list.
+    double loginToCharactersMs = 0;
+    // From the Enter on the character to the first frame drawing the world.
+    double characterToWorldMs = 0;
+    int framesRecorded = 0;
+    double tickMs[frameCount] = {};
+    double syncMs[frameCount] = {};
+    double renderMs[frameCount] = {};
+    double wholeMs[frameCount] = {};
+    double recordingMs = 0;
+    // Steps of the other creatures seen by the client while the frames were timed.
+    int creatureSteps = 0;
+    double meanDrawListEntries = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int mapWidth = 0;
+    int mapHeight = 0;
+};
+
+// `renderer` is the renderer option's value (the software scene graph or OpenGL). Reports a failure in the
+// structure, never by an exception.
+void runClientWorld(int renderer, TClientWorldMeasurements& measurements);
+
+} // namespace quarn::clientworldbench

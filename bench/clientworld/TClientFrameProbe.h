@@ -1,0 +1,67 @@
+#pragma once
+// Watches the frames of the client's real window: when the first frame showing something is on screen, and per frame
+// how long the client's own frame tick, the scene-graph synchronisation and the scene graph's rendering take.
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QQuickWindow;
+
+namespace quarn::client {
+class TGameClient;
+}
+
+namespace quarn::clientworldbench {
+
+// Milliseconds on the steady clock.
+double steadyMilliseconds();
+
+class TClientFrameProbe : public QObject {
+    Q_OBJECT
+
+public:
+    struct TFrame {
+        double tickMs = 0;
+        double syncMs = 0;
+        double renderMs = 0;
+        // From the start of the client's tick to the frame on screen, without the wait between frames.
+        double wholeMs = 0;
+        double startedAt = 0;
+    };
+
+    explicit TClientFrameProbe(QQuickWindow* window);
+    ~TClientFrameProbe() override;
+
+    // Runs the event loop until a frame is on screen whose preparation (after the animations, before the
+    // synchronisation) saw `shown` hold; returns when that frame was swapped, or a negative number after the timeout.
+    double waitForDrawnFrame(const std::function<bool()>& shown, int timeoutMs);
+    // Runs the event loop for a while, as the program does between user actions.
+    void runFor(int milliseconds);
+    // Times the next `count` frames, with the client's frame tick between two marks of the probe; false when the
+    // client's tick was not connected to the window or the frames did not come in time. `betweenFrames` runs after
+    // each timed frame, outside the timed parts.
+    bool recordFrames(client::TGameClient* client, int count, int timeoutMs, const std::function<void()>& betweenFrames);
+    const std::vector<TFrame>& frames() const { return m_frames; }
+
+private:
+    QQuickWindow* m_window;
+    std::vector<QMetaObject::Connection> m_connections;
+    // While waiting for a drawn frame.
+    std::function<bool()> m_shown;
+    bool m_shownInPreparedFrame = false;
+    double m_shownSwappedAt = -1;
+    std::function<void()> m_quit;
+    // While recording.
+    bool m_recording = false;
+    int m_wanted = 0;
+    TFrame m_current;
+    double m_syncStart = 0;
+    double m_renderStart = 0;
+    std::vector<TFrame> m_frames;
+    std::function<void()> m_betweenFrames;
+};
+
+} // namespace quarn::clientworldbench
