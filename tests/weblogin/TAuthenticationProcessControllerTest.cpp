@@ -10,6 +10,7 @@
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -455,6 +456,49 @@ TEST_F(LoginFlowTest, BalancingMessageIsShownUntilAcknowledged)
     controller->startLogin(flowEmail, flowPassword);
     ASSERT_TRUE(waitForSelection());
     EXPECT_EQ(message->getQmlItem(), nullptr);
+}
+
+TEST_F(LoginFlowTest, DuePaymentsAreRemindedUnlessPostponed)
+{
+    TLoginPeerAccount owing = account();
+    owing.payments = { { "Sella Quint", 1234567, 1761000000 }, { "Marrow Quint", 250, 1762000000 } };
+    test.peer.addAccount(owing);
+    gamewindow::TCharacterTradeDuePaymentDialogController* reminder = controller->getDuePaymentDialog();
+    // The reminder time against the login's time: shown only once that time has passed.
+    struct TReminderCase {
+        int64_t remindAgain;
+        bool shown;
+    };
+    for (const TReminderCase& row : { TReminderCase { 0, true }, TReminderCase { loginTestNow - 1, true },
+             TReminderCase { loginTestNow, false }, TReminderCase { loginTestNow + 86399, false } }) {
+        test.options->setIntOption(config::EClientOption::CharTradePaymentRemindAgain, int(row.remindAgain));
+        controller->startLogin(flowEmail, flowPassword);
+        ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() || reminder->getQmlItem(); }))
+            << "remind again at " << row.remindAgain;
+        EXPECT_EQ(reminder->getQmlItem() != nullptr, row.shown) << "remind again at " << row.remindAgain;
+        if (row.shown) {
+            EXPECT_EQ(selection->getQmlItem(), nullptr) << "the selection waits for the reminder";
+            EXPECT_EQ(reminder->getQmlItem()->property("caption").toString(), qtTrId("chartrade_duepayment_caption"));
+            const gamewindow::TDuePaymentModel& payments = reminder->getDuePayments();
+            ASSERT_EQ(payments.rowCount(), 2);
+            EXPECT_EQ(payments.index(0).data(gamewindow::TDuePaymentModel::CharacterNameRole).toString(), "Sella Quint");
+            EXPECT_EQ(payments.index(0).data(gamewindow::TDuePaymentModel::DueAmountStringRole).toString(), "1,234,567");
+            reminder->onClosePressed(false);
+            ASSERT_TRUE(waitForSelection());
+            EXPECT_EQ(test.options->getIntOption(config::EClientOption::CharTradePaymentRemindAgain), 0);
+        }
+        selection->onCancelClicked();
+        ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+    }
+
+    // Without payments the reminder never shows, whatever the option says.
+    TLoginPeerAccount settled = account();
+    settled.email = "settled@example.org";
+    test.peer.addAccount(settled);
+    test.options->setIntOption(config::EClientOption::CharTradePaymentRemindAgain, 0);
+    controller->startLogin(settled.email, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(reminder->getQmlItem(), nullptr);
 }
 
 TEST_F(LoginFlowTest, ReturnerIsWelcomedBeforeTheSelection)

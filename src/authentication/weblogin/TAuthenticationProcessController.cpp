@@ -5,6 +5,7 @@
 #include "config/TClientOptions.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -52,6 +53,8 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     , m_returnerRewardDialog(new gamewindow::TReturnerRewardDialogController(engine, parentItem, this))
     , m_balancingMessageDialog(new gamewindow::TEmergencyDialogController(engine, parentItem, this, m_clientOptions))
     , m_surveyInvitationDialog(new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
+    , m_duePaymentDialog(
+          new gamewindow::TCharacterTradeDuePaymentDialogController(engine, parentItem, this, m_clientOptions))
 {
     buildStates();
     connect(m_emailCodeDialog.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, this,
@@ -135,8 +138,9 @@ void TAuthenticationProcessController::buildStates()
     emergency->addTransition(this, &Self::advanceStateMachine, duePayment);
     emergency->addTransition(
         m_balancingMessageDialog, &gamewindow::TEmergencyDialogController::dialogClosed, duePayment);
-    // The due-payment dialog does not exist in this client yet: its notice state moves on at once.
     duePayment->addTransition(this, &Self::advanceStateMachine, survey);
+    duePayment->addTransition(
+        m_duePaymentDialog, &gamewindow::TCharacterTradeDuePaymentDialogController::dialogClosed, survey);
     survey->addTransition(this, &Self::advanceStateMachine, noticesDone);
     survey->addTransition(
         m_surveyInvitationDialog, &gamewindow::TSurveyInvitationDialogController::dialogClosed, noticesDone);
@@ -289,7 +293,23 @@ void TAuthenticationProcessController::onShowEmergencyDialogEntered()
     m_balancingMessageDialog->show();
 }
 
-void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered() { emit advanceStateMachine(); }
+void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered()
+{
+    const std::vector<trade::TDuePaymentInformation>& payments = m_uploader->getDuePayments();
+    if (!payments.empty()) {
+        m_duePaymentDialog->getDuePayments().setElements(payments);
+        // The reply has just arrived: its time is the clock's current time.
+        const auto now = static_cast<uint32_t>(m_uploader->getLastReplyTime());
+        const auto remindAgain
+            = static_cast<uint32_t>(m_clientOptions->getIntOption(EClientOption::CharTradePaymentRemindAgain));
+        if (now > remindAgain) {
+            m_duePaymentDialog->createQmlItem();
+            m_duePaymentDialog->show();
+            return;
+        }
+    }
+    emit advanceStateMachine();
+}
 
 void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
 {

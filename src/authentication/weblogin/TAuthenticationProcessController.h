@@ -32,6 +32,7 @@ class TPremiumTimeStorage;
 
 namespace quarn::gamewindow {
 class TCharacterSelectionController;
+class TCharacterTradeDuePaymentDialogController;
 class TEmergencyDialogController;
 class TGenericEnterTextDialogController;
 class TMessageDialogController;
@@ -89,6 +90,7 @@ public:
     {
         return m_surveyInvitationDialog;
     }
+    gamewindow::TCharacterTradeDuePaymentDialogController* getDuePaymentDialog() const { return m_duePaymentDialog; }
 
 signals:
     void advanceStateMachine();
@@ -148,6 +150,7 @@ private:
     gamewindow::TReturnerRewardDialogController* m_returnerRewardDialog;
     gamewindow::TEmergencyDialogController* m_balancingMessageDialog;
     gamewindow::TSurveyInvitationDialogController* m_surveyInvitationDialog;
+    gamewindow::TCharacterTradeDuePaymentDialogController* m_duePaymentDialog;
     TLoginCredentials m_credentials;
     QString m_sessionKey;
     std::vector<TCharacterLoginData> m_pendingCharacterLogins;
