@@ -19,6 +19,7 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionTournamentTicketPurchaseStateChanged.h"
+#include "news/TNewsStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/EventLoopWait.h"
@@ -56,7 +57,7 @@ protected:
     LoginFlowTest()
     {
         test.sender->setTransferTimeout(5000);
-        controller = std::make_unique<TAuthenticationProcessController>(test.options, premium, selection,
+        controller = std::make_unique<TAuthenticationProcessController>(test.options, premium, news, selection,
             test.uploader, assetManager, &engine, window.contentItem(), nullptr);
         QObject::connect(controller.get(), &TAuthenticationProcessController::abort, [this] { events << "abort"; });
         QObject::connect(controller.get(), &TAuthenticationProcessController::requestCharacterGameserverLogin,
@@ -117,6 +118,7 @@ protected:
                                                             std::make_shared<::shared::TFileSystemHelper>())),
             1));
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(test.clock);
+    std::shared_ptr<news::TNewsStorage> news = std::make_shared<news::TNewsStorage>(test.clock);
     std::shared_ptr<gamewindow::TCharacterSelectionController> selection
         = std::make_shared<gamewindow::TCharacterSelectionController>(
             &engine, window.contentItem(), nullptr, test.options, test.clock);
@@ -514,6 +516,45 @@ TEST_F(LoginFlowTest, ReturnerIsWelcomedBeforeTheSelection)
     welcome->onContinueClicked();
     ASSERT_TRUE(waitForSelection());
     EXPECT_EQ(welcome->getQmlItem(), nullptr);
+}
+
+TEST_F(LoginFlowTest, TheAccountsNewsFlagsReachTheNewsStorage)
+{
+    auto held = std::make_shared<news::TNewsData>();
+    held->maxEditDate = 3;
+    held->gameNews.push_back(std::make_shared<news::TNewsEntry>(
+        11, 0, news::GameContents, news::Regular, "Harbour reopens", "<p>Boats again.</p>", QDateTime(), 0, false));
+    news->setAccountNewsFlags(false, false);
+    news->mergeReceivedNewsData(held);
+    int newsChanges = 0;
+    QObject::connect(news.get(), &news::TNewsStorage::contentsChanged, [&newsChanges] { ++newsChanges; });
+    QList<int> published;
+    QObject::connect(controller.get(), &TAuthenticationProcessController::publishGameAction,
+        [&published](const std::shared_ptr<input::IGameAction>& action) { published << action->getType(); });
+
+    // The same flags again: the news stay.
+    test.peer.addAccount(account());
+    controller->startLogin(flowEmail, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(newsChanges, 0);
+    EXPECT_TRUE(news->hasEntries());
+    EXPECT_TRUE(published.isEmpty());
+    selection->onCancelClicked();
+    ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+
+    // A returner with reward news: the news held were for someone else, and the compendium is refreshed.
+    TLoginPeerAccount returner = account();
+    returner.email = "returning@example.org";
+    returner.returner = true;
+    returner.showRewardNews = true;
+    test.peer.addAccount(returner);
+    controller->startLogin(returner.email, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(newsChanges, 1);
+    EXPECT_FALSE(news->hasEntries());
+    EXPECT_TRUE(news->isReturner());
+    EXPECT_TRUE(news->getShowRewardNews());
+    EXPECT_EQ(published, QList<int> { 228 });
 }
 
 TEST_F(LoginFlowTest, LateReplyAfterCancelChangesNothing)

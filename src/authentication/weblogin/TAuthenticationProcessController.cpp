@@ -15,6 +15,7 @@
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionRefreshCompendiumNews.h"
 #include "input/TGameActionTournamentTicketPurchaseStateChanged.h"
+#include "news/TNewsStorage.h"
 
 #include <QFinalState>
 #include <algorithm>
@@ -34,12 +35,14 @@ constexpr int32_t ticketPurchaseStateChangedActionType = 250;
 
 TAuthenticationProcessController::TAuthenticationProcessController(
     std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage,
+    std::shared_ptr<news::TNewsStorage> newsStorage,
     std::shared_ptr<gamewindow::TCharacterSelectionController> characterSelection,
     std::shared_ptr<TLoginRequestUploader> uploader, std::shared_ptr<assets::TAssetManager> assetManager,
     QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
     : QStateMachine(parent)
     , m_clientOptions(std::move(clientOptions))
     , m_premiumTimeStorage(std::move(premiumTimeStorage))
+    , m_newsStorage(std::move(newsStorage))
     , m_characterSelection(std::move(characterSelection))
     , m_uploader(std::move(uploader))
     , m_assetManager(std::move(assetManager))
@@ -342,6 +345,7 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     const TPlaySessionData& session = m_uploader->getPlaySessionData();
     m_sessionKey = session.sessionKey;
     m_premiumTimeStorage->setPremiumData(session.isPremium, static_cast<uint32_t>(session.premiumUntil));
+    m_newsStorage->setAccountNewsFlags(session.isReturner, session.showRewardNews);
     if (session.isReturner)
         emit publishGameAction(std::make_shared<input::TGameActionRefreshCompendiumNews>());
     if (!m_authenticated) {

@@ -45,6 +45,10 @@ namespace quarn::input {
 class IGameAction;
 }
 
+namespace quarn::news {
+class TNewsStorage;
+}
+
 namespace quarn::authentication {
 
 class TLoginRequestUploader;
@@ -54,7 +58,7 @@ class TAuthenticationProcessController : public QStateMachine {
 public:
     // The dialogs are made with `engine` and `parentItem`.
     TAuthenticationProcessController(std::shared_ptr<config::TClientOptions> clientOptions,
-        std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage,
+        std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage, std::shared_ptr<news::TNewsStorage> newsStorage,
         std::shared_ptr<gamewindow::TCharacterSelectionController> characterSelection,
         std::shared_ptr<TLoginRequestUploader> uploader, std::shared_ptr<assets::TAssetManager> assetManager,
         QQmlEngine* engine, QQuickItem* parentItem, QObject* parent);
@@ -141,6 +145,7 @@ private:
 
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_premiumTimeStorage;
+    std::shared_ptr<news::TNewsStorage> m_newsStorage;
     std::shared_ptr<gamewindow::TCharacterSelectionController> m_characterSelection;
     std::shared_ptr<TLoginRequestUploader> m_uploader;
     std::shared_ptr<assets::TAssetManager> m_assetManager;
