@@ -11,14 +11,17 @@ namespace {
 const QUrl duePaymentDialogUrl(QStringLiteral("qrc:/qml/CharacterTradeDuePaymentDialog.qml"));
 }
 
-TCharacterTradeDuePaymentDialogController::TCharacterTradeDuePaymentDialogController(QQmlEngine* engine,
-    QQuickItem* parentItem, QObject* parent, std::shared_ptr<config::TClientOptions> clientOptions)
+TCharacterTradeDuePaymentDialogController::TCharacterTradeDuePaymentDialogController(
+    QQmlEngine* engine, QQuickItem* parentItem, QObject* parent, std::shared_ptr<config::TClientOptions> clientOptions)
     : TDialogControllerBase(engine, parentItem, parent)
     , m_clientOptions(std::move(clientOptions))
 {
 }
 
-void TCharacterTradeDuePaymentDialogController::createQmlItem() { createQmlItemFromUrl(duePaymentDialogUrl); }
+void TCharacterTradeDuePaymentDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(duePaymentDialogUrl);
+}
 
 void TCharacterTradeDuePaymentDialogController::onClosePressed(bool DoNotShowAgain)
 {

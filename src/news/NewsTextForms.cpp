@@ -13,14 +13,13 @@ template <class T> struct TNewsTextForm {
 };
 
 // In the order the texts are compared.
-const TNewsTextForm<ENewsCategory> newsCategoryTextForms[] = { { "MAJOR UPDATES", MajorUpdates },
-    { "GAME CONTENTS", GameContents }, { "CLIENT FEATURES", ClientFeatures }, { "USEFUL INFO", UsefulInfo },
-    { "SUPPORT", Support } };
+const TNewsTextForm<ENewsCategory> newsCategoryTextForms[]
+    = { { "MAJOR UPDATES", MajorUpdates }, { "GAME CONTENTS", GameContents }, { "CLIENT FEATURES", ClientFeatures },
+          { "USEFUL INFO", UsefulInfo }, { "SUPPORT", Support } };
 const TNewsTextForm<ENewsType> newsTypeTextForms[]
     = { { "NEW CUSTOMER", NewCustomer }, { "REGULAR", Regular }, { "RETURNER", Returner }, { "TUTORIAL", Tutorial } };
 
-template <class T, size_t N>
-T findNewsTextForm(const TNewsTextForm<T> (&forms)[N], const QString& text, T fallback)
+template <class T, size_t N> T findNewsTextForm(const TNewsTextForm<T> (&forms)[N], const QString& text, T fallback)
 {
     for (const TNewsTextForm<T>& form : forms)
         if (text.compare(QLatin1String(form.text), Qt::CaseInsensitive) == 0)
@@ -34,7 +33,10 @@ ENewsCategory newsCategoryFromString(const QString& text)
     return findNewsTextForm(newsCategoryTextForms, text, UsefulInfo);
 }
 
-ENewsType newsTypeFromString(const QString& text) { return findNewsTextForm(newsTypeTextForms, text, Regular); }
+ENewsType newsTypeFromString(const QString& text)
+{
+    return findNewsTextForm(newsTypeTextForms, text, Regular);
+}
 
 QString newsCategoryToString(ENewsCategory category)
 {

@@ -4,8 +4,8 @@
 
 namespace quarn::news {
 
-TNewsEntry::TNewsEntry(TNewsEntryID id, uint32_t index, ENewsCategory category, ENewsType type,
-    const QString& headline, const QString& text, const QDateTime& displayFrom, int32_t campaignId, bool read)
+TNewsEntry::TNewsEntry(TNewsEntryID id, uint32_t index, ENewsCategory category, ENewsType type, const QString& headline,
+    const QString& text, const QDateTime& displayFrom, int32_t campaignId, bool read)
     : m_id(id)
     , m_index(index)
     , m_category(category)

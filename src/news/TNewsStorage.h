@@ -30,8 +30,8 @@ public:
     // From the login: a change of either flag drops the news held.
     void setAccountNewsFlags(bool isReturner, bool showRewardNews);
     // The entries of the category whose index lies in [begin, begin + count), in id order.
-    QList<std::shared_ptr<TNewsEntry>> getEntriesOfCategoryPage(ENewsCategory category, uint32_t begin,
-        uint32_t count) const;
+    QList<std::shared_ptr<TNewsEntry>> getEntriesOfCategoryPage(
+        ENewsCategory category, uint32_t begin, uint32_t count) const;
     int32_t getCategoryCount(ENewsCategory category) const;
     // Returns whether entries of the category were dropped because the count changed.
     bool setCategoryCount(ENewsCategory category, int32_t count);

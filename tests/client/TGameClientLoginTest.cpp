@@ -80,7 +80,8 @@ protected:
         const auto windowController = client->getGameWindowController();
         const auto selection = client->getCharacterSelectionController();
         windowController->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
-        ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
+        ASSERT_TRUE(
+            waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
         selection->selectAndConfirmCharacter(name);
         ASSERT_TRUE(waitUntil([&] { return windowController->getGameWindowState() == "INGAME"; }, 30000))
             << worldLog.join('\n').toStdString();
@@ -154,8 +155,9 @@ TEST_F(GameClientLogin, ChangingCharacterShowsTheCharacterAsTheSessionKnowsIt)
     EXPECT_EQ(client->getCurrentGameSession(), session) << "the session runs on behind the selection";
     const auto* after = selectionRow(QStringLiteral("Corvin Ashgrove"));
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(after->getVocation(), ::shared::getVocationDisplayName(
-                  session->getPlayerData()->isBasicDataFlag6Set(), session->getPlayerData()->getVocation()));
+    EXPECT_EQ(after->getVocation(),
+        ::shared::getVocationDisplayName(
+            session->getPlayerData()->isBasicDataFlag6Set(), session->getPlayerData()->getVocation()));
     EXPECT_EQ(after->getLevel(), QString::number(session->getPlayerData()->getLevel()));
     const auto* afterOutfit = qobject_cast<gamewindow::TOutfitQMLInformation*>(after->getOutfit());
     EXPECT_EQ(afterOutfit->getId(), outfit->getAppearanceType().id);

@@ -27,14 +27,15 @@ TEST(DuePaymentModel, ShowsNameGroupedAmountAndLocalDueDate)
         const char* name;
         const char* amount;
     };
-    for (const TRowCase& expected :
-        { TRowCase { 0, "Ilse Varrow", "1,234,567" }, TRowCase { 1, "Pim Odder", "0" }, TRowCase { 2, "Ros Callow", "999" } }) {
+    for (const TRowCase& expected : { TRowCase { 0, "Ilse Varrow", "1,234,567" }, TRowCase { 1, "Pim Odder", "0" },
+             TRowCase { 2, "Ros Callow", "999" } }) {
         const QModelIndex index = model.index(expected.row);
         EXPECT_EQ(index.data(TDuePaymentModel::CharacterNameRole).toString(), expected.name);
         EXPECT_EQ(index.data(TDuePaymentModel::DueAmountStringRole).toString(), expected.amount);
     }
     const QString dueDate = model.index(0).data(TDuePaymentModel::DueDateStringRole).toString();
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d:\\d\\d$").match(dueDate).hasMatch()) << dueDate.toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d, \\d\\d:\\d\\d:\\d\\d$").match(dueDate).hasMatch())
+        << dueDate.toStdString();
     EXPECT_EQ(dueDate, QDateTime::fromSecsSinceEpoch(1761000000).toString("yyyy-MM-dd, HH:mm:ss"));
     EXPECT_EQ(model.index(0).data(Qt::DisplayRole).toString(), qtTrId("dummy_unknown"));
     EXPECT_EQ(model.roleNames().value(TDuePaymentModel::DueDateStringRole), "dueDateString");
@@ -51,15 +52,17 @@ TEST(DuePaymentModel, NewListsRemoveOrAppendRowsAndRefreshTheRest)
         int newCount;
         int insertedFirst, insertedLast, removedFirst, removedLast, changedLast;
     };
-    for (const TListCase& row : { TListCase { 2, 0, 1, -1, -1, -1 }, TListCase { 5, 2, 4, -1, -1, 1 },
-             TListCase { 5, -1, -1, -1, -1, 4 }, TListCase { 1, -1, -1, 1, 4, 0 }, TListCase { 0, -1, -1, 0, 0, -1 } }) {
+    for (const TListCase& row :
+        { TListCase { 2, 0, 1, -1, -1, -1 }, TListCase { 5, 2, 4, -1, -1, 1 }, TListCase { 5, -1, -1, -1, -1, 4 },
+            TListCase { 1, -1, -1, 1, 4, 0 }, TListCase { 0, -1, -1, 0, 0, -1 } }) {
         inserted.clear();
         removed.clear();
         changed.clear();
         model.setElements(std::vector<trade::TDuePaymentInformation>(size_t(row.newCount), { "Wyn Harl", 5, 7 }));
         EXPECT_EQ(model.rowCount(), row.newCount);
         auto span = [](const QSignalSpy& spy, int first) {
-            return spy.isEmpty() ? std::pair(-1, -1) : std::pair(spy.at(0).at(first).toInt(), spy.at(0).at(first + 1).toInt());
+            return spy.isEmpty() ? std::pair(-1, -1)
+                                 : std::pair(spy.at(0).at(first).toInt(), spy.at(0).at(first + 1).toInt());
         };
         EXPECT_EQ(span(inserted, 1), std::pair(row.insertedFirst, row.insertedLast)) << "to " << row.newCount;
         EXPECT_EQ(span(removed, 1), std::pair(row.removedFirst, row.removedLast)) << "to " << row.newCount;

@@ -1,7 +1,7 @@
 // The client's model of the in-game news: merging server replies and the news file, the account's
 // flags, pages, the returner entry and the read state, and the records it is made of.
-#include "news/NewsTextForms.h"
 #include "news/TNewsStorage.h"
+#include "news/NewsTextForms.h"
 #include "news/TQmlNewsCategory.h"
 #include "support/TFakeClockService.h"
 
@@ -15,7 +15,10 @@ using namespace quarn::news;
 
 namespace {
 
-QDateTime newsDay(int year, int month, int day) { return QDateTime(QDate(year, month, day), QTime(9, 0), Qt::UTC); }
+QDateTime newsDay(int year, int month, int day)
+{
+    return QDateTime(QDate(year, month, day), QTime(9, 0), Qt::UTC);
+}
 
 std::shared_ptr<TNewsEntry> newsEntry(TNewsEntryID id, ENewsCategory category, uint32_t index = 0,
     ENewsType type = Regular, int32_t campaign = 0, const QDateTime& from = newsDay(2024, 3, 1), bool read = false)
@@ -24,8 +27,8 @@ std::shared_ptr<TNewsEntry> newsEntry(TNewsEntryID id, ENewsCategory category, u
         id, index, category, type, QString("Headline %1").arg(id), "<p>Body</p>", from, campaign, read);
 }
 
-std::shared_ptr<TNewsData> newsDocument(int32_t maxEditDate, std::map<ENewsCategory, int32_t> counts,
-    std::vector<std::shared_ptr<TNewsEntry>> entries = {})
+std::shared_ptr<TNewsData> newsDocument(
+    int32_t maxEditDate, std::map<ENewsCategory, int32_t> counts, std::vector<std::shared_ptr<TNewsEntry>> entries = {})
 {
     auto data = std::make_shared<TNewsData>();
     data->maxEditDate = maxEditDate;
@@ -95,7 +98,8 @@ TEST(NewsEntry, ItsTextIsStyledByTheBuiltInStyleSheetAndReadFlipsAnnounceThemsel
 
 TEST_F(NewsStorageTest, ANewMaxEditDateReplacesEverythingEvenWithoutEntries)
 {
-    storage.mergeReceivedNewsData(newsDocument(10, { { Support, 2 } }, { newsEntry(1, Support), newsEntry(2, Support) }));
+    storage.mergeReceivedNewsData(
+        newsDocument(10, { { Support, 2 } }, { newsEntry(1, Support), newsEntry(2, Support) }));
     EXPECT_EQ(heldIds(), (std::vector<TNewsEntryID> { 1, 2 }));
     EXPECT_EQ(contentsChanged.count(), 1);
 
@@ -115,8 +119,8 @@ TEST_F(NewsStorageTest, ANewMaxEditDateReplacesEverythingEvenWithoutEntries)
 
 TEST_F(NewsStorageTest, AChangedCategoryCountDropsThatCategoryOnly)
 {
-    storage.mergeReceivedNewsData(
-        newsDocument(10, { { Support, 12 }, { GameContents, 3 } }, { newsEntry(1, Support), newsEntry(2, GameContents) }));
+    storage.mergeReceivedNewsData(newsDocument(
+        10, { { Support, 12 }, { GameContents, 3 } }, { newsEntry(1, Support), newsEntry(2, GameContents) }));
     contentsChanged.clear();
     storage.mergeReceivedNewsData(newsDocument(10, { { Support, 11 }, { GameContents, 3 } }));
     EXPECT_EQ(heldIds(), (std::vector<TNewsEntryID> { 2 }));
@@ -151,8 +155,8 @@ TEST_F(NewsStorageTest, TheNewsFileIsTakenOnlyWhenItFitsAndMarksItsEntriesRead)
     }
     EXPECT_EQ(contentsChanged.count(), 0);
 
-    auto fitting = newsDocument(20, { { GameContents, 9 }, { Support, 1 } },
-        { newsEntry(4, GameContents), newsEntry(6, GameContents) });
+    auto fitting = newsDocument(
+        20, { { GameContents, 9 }, { Support, 1 } }, { newsEntry(4, GameContents), newsEntry(6, GameContents) });
     fitting->idOfNewestReadEntry = 6;
     storage.mergeLoadedNewsData(fitting);
     EXPECT_EQ(heldIds(), (std::vector<TNewsEntryID> { 4, 6 }));
@@ -198,7 +202,8 @@ TEST_F(NewsStorageTest, TheReturnerEntryFollowsTheRewardNewsFlag)
         const auto found = cased.findEntryOfType(Returner);
         EXPECT_EQ(found ? int(found->getId()) : -1, row.expected) << "reward news " << row.showRewardNews;
     }
-    storage.mergeReceivedNewsData(newsDocument(1, {}, { newsEntry(7, Support, 0, Tutorial), newsEntry(9, Support, 1, Tutorial) }));
+    storage.mergeReceivedNewsData(
+        newsDocument(1, {}, { newsEntry(7, Support, 0, Tutorial), newsEntry(9, Support, 1, Tutorial) }));
     EXPECT_EQ(storage.findEntryOfType(Tutorial)->getId(), 7u);
     EXPECT_EQ(storage.findEntryOfType(NewCustomer), nullptr);
 }
@@ -234,11 +239,12 @@ TEST_F(NewsStorageTest, PagesNewestCategoryAndReadingAll)
 TEST_F(NewsStorageTest, SavingHandsOverASnapshotWithTheClocksTime)
 {
     storage.setAccountNewsFlags(true, true);
-    storage.mergeReceivedNewsData(newsDocument(42, { { Support, 1 } }, { newsEntry(2, Support), newsEntry(1, Support) }));
+    storage.mergeReceivedNewsData(
+        newsDocument(42, { { Support, 1 } }, { newsEntry(2, Support), newsEntry(1, Support) }));
     std::shared_ptr<TNewsData> saved;
     QDateTime savedAt;
-    QObject::connect(&storage, &TNewsStorage::startSavingNewsDataToDisk,
-        [&](std::shared_ptr<TNewsData> data, QDateTime at) {
+    QObject::connect(
+        &storage, &TNewsStorage::startSavingNewsDataToDisk, [&](std::shared_ptr<TNewsData> data, QDateTime at) {
             saved = std::move(data);
             savedAt = at;
         });

@@ -483,8 +483,10 @@ TEST_F(LoginFlowTest, DuePaymentsAreRemindedUnlessPostponed)
             EXPECT_EQ(reminder->getQmlItem()->property("caption").toString(), qtTrId("chartrade_duepayment_caption"));
             const gamewindow::TDuePaymentModel& payments = reminder->getDuePayments();
             ASSERT_EQ(payments.rowCount(), 2);
-            EXPECT_EQ(payments.index(0).data(gamewindow::TDuePaymentModel::CharacterNameRole).toString(), "Sella Quint");
-            EXPECT_EQ(payments.index(0).data(gamewindow::TDuePaymentModel::DueAmountStringRole).toString(), "1,234,567");
+            EXPECT_EQ(
+                payments.index(0).data(gamewindow::TDuePaymentModel::CharacterNameRole).toString(), "Sella Quint");
+            EXPECT_EQ(
+                payments.index(0).data(gamewindow::TDuePaymentModel::DueAmountStringRole).toString(), "1,234,567");
             reminder->onClosePressed(false);
             ASSERT_TRUE(waitForSelection());
             EXPECT_EQ(test.options->getIntOption(config::EClientOption::CharTradePaymentRemindAgain), 0);

@@ -34,8 +34,8 @@ constexpr int32_t ticketPurchaseStateChangedActionType = 250;
 } // namespace
 
 TAuthenticationProcessController::TAuthenticationProcessController(
-    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage,
-    std::shared_ptr<news::TNewsStorage> newsStorage,
+    std::shared_ptr<config::TClientOptions> clientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage, std::shared_ptr<news::TNewsStorage> newsStorage,
     std::shared_ptr<gamewindow::TCharacterSelectionController> characterSelection,
     std::shared_ptr<TLoginRequestUploader> uploader, std::shared_ptr<assets::TAssetManager> assetManager,
     QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
@@ -46,8 +46,9 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     , m_characterSelection(std::move(characterSelection))
     , m_uploader(std::move(uploader))
     , m_assetManager(std::move(assetManager))
-    , m_tokenDialog(std::make_shared<gamewindow::TGenericEnterTextDialogController>(qtTrId("request_two_factor_token_caption"),
-          qtTrId("request_two_factor_token_text"), twoFactorTokenMaxLength, engine, parentItem, nullptr))
+    , m_tokenDialog(
+          std::make_shared<gamewindow::TGenericEnterTextDialogController>(qtTrId("request_two_factor_token_caption"),
+              qtTrId("request_two_factor_token_text"), twoFactorTokenMaxLength, engine, parentItem, nullptr))
     , m_emailCodeDialog(std::make_shared<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>(
           qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
           qtTrId("request_two_factor_email_code_request_new_code_button_text"), false, emailCodeMaxLength, engine,
@@ -55,7 +56,8 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     , m_messageDialog(new TMessageDialogController(engine, parentItem, this))
     , m_returnerRewardDialog(new gamewindow::TReturnerRewardDialogController(engine, parentItem, this))
     , m_balancingMessageDialog(new gamewindow::TEmergencyDialogController(engine, parentItem, this, m_clientOptions))
-    , m_surveyInvitationDialog(new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
+    , m_surveyInvitationDialog(
+          new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
     , m_duePaymentDialog(
           new gamewindow::TCharacterTradeDuePaymentDialogController(engine, parentItem, this, m_clientOptions))
 {

@@ -84,7 +84,8 @@ void TLoginRequestUploader::updateCharacterFromGameSession()
     if (entry == m_characters.end())
         return;
     const std::shared_ptr<appearances::TOutfitAppearanceInstance> outfit = player->getOutfitInstance();
-    if (const auto* customizable = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(outfit.get())) {
+    if (const auto* customizable
+        = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(outfit.get())) {
         const appearances::TOutfitConfiguration look = customizable->getOutfitConfiguration();
         entry->outfitId = customizable->getAppearanceType().id;
         entry->headColor = look.headColor;
