@@ -45,6 +45,7 @@
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
+#include "news/TNewsStorage.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
 #include "screenshot/TScreenshotManager.h"
@@ -231,6 +232,7 @@ void TGameClient::initializeClientServices()
         [this](qint64 delayMillis) { checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds { delayMillis }); });
 
     m_pPremiumTimeStorage = std::make_shared<quarn::game::TPremiumTimeStorage>(m_pClock);
+    m_pNewsStorage = std::make_shared<quarn::news::TNewsStorage>(m_pClock);
 
     m_pOpenWebsiteGameActionHandler = std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig);
     m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
@@ -394,12 +396,12 @@ void TGameClient::createMainWindowObjects()
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
-    auto uploader = std::make_shared<quarn::authentication::TLoginRequestUploader>(nullptr,
+    m_pLoginRequestUploader = std::make_shared<quarn::authentication::TLoginRequestUploader>(nullptr,
         std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pQuarnConfig->getLoginWebService(),
         std::make_shared<quarn::authentication::TAuthenticationJsonDocumentHelper>(), m_pClock, m_pClientOptions);
     m_pAuthenticationProcessController = std::make_shared<quarn::authentication::TAuthenticationProcessController>(
-        m_pClientOptions, m_pPremiumTimeStorage, m_pCharacterSelectionController, std::move(uploader),
-        getAssetManager(), m_pQmlEngine, dialogPlaceholder, nullptr);
+        m_pClientOptions, m_pPremiumTimeStorage, m_pNewsStorage, m_pCharacterSelectionController,
+        m_pLoginRequestUploader, getAssetManager(), m_pQmlEngine, dialogPlaceholder, nullptr);
     connect(m_pAuthenticationProcessController.get(),
         &quarn::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
         &TGameClient::connectClientToGameserverWithExistingCredentials);
@@ -714,6 +716,9 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 
 void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session)
 {
+    // The uploader takes the character's last values from the session it leaves, before that one shuts down.
+    if (m_pLoginRequestUploader)
+        m_pLoginRequestUploader->setGameSession(session);
     if (m_pCurrentGameSession) {
         const auto current = m_pCurrentGameSession;
         if (session && session->getGameActionRouter()) {
@@ -886,6 +891,9 @@ void TGameClient::onAbortConnectClientToGameserver()
 
 void TGameClient::onShowCharacterSelectionDialogRequested()
 {
+    // The list shows the character as the running session knows it.
+    if (m_pLoginRequestUploader)
+        m_pLoginRequestUploader->updateCharacterFromGameSession();
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->returnToCharacterSelection();
 }

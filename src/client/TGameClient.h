@@ -72,9 +72,13 @@ class TLenshelpManager;
 }
 namespace quarn::authentication {
 class TAuthenticationProcessController;
-}
+class TLoginRequestUploader;
+} // namespace quarn::authentication
 namespace quarn::config {
 class TClientOptionsModeSwitcher;
+}
+namespace quarn::news {
+class TNewsStorage;
 }
 namespace quarn::screenshot {
 class TScreenshotManager;
@@ -130,6 +134,7 @@ public:
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
     std::shared_ptr<quarn::screenshot::TScreenshotManager> getScreenshotManager() const;
+    std::shared_ptr<quarn::news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
     quarn::gamewindow::TMessageDialogController* getConnectionMessageDialog() const;
     quarn::gamewindow::TMessageDialogController* getQuitDialog() const;
     quarn::gamewindow::TMessageDialogController* getConfigurationDialog() const;
@@ -269,6 +274,7 @@ private:
     std::shared_ptr<quarn::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     std::shared_ptr<quarn::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<quarn::news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     // Bottom, left, right.
     std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
@@ -279,6 +285,8 @@ private:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    // Shared with the login flow: it follows the current session to keep the character list up to date.
+    std::shared_ptr<quarn::authentication::TLoginRequestUploader> m_pLoginRequestUploader;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConnectionMessageDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

@@ -4,12 +4,22 @@
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
+#include "appearances/ColorTables.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "creatures/TCreature.h"
+#include "game/TPlayerData.h"
 #include "gamesession/TGameserverGameSession.h"
+#include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TOutfitQMLInformation.h"
+#include "input/TGameActionChangeCharacter.h"
+#include "shared/TextFormatters.h"
 #include "support/EventLoopWait.h"
+#include "support/TLogMessageCollector.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QFile>
@@ -21,11 +31,15 @@ namespace {
 
 using quarn::testsupport::waitUntil;
 
+// Distinct enough that finding it in the log cannot be chance.
+const QString accountPassword = QStringLiteral("Wick-and-Tallow-5521");
+
+// The built-in test world, its accounts with `accountPassword`.
 QByteArray builtInTestWorld()
 {
     QFile file(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
+    return file.readAll().replace("\"password\": \"quarn\"", "\"password\": \"" + accountPassword.toUtf8() + "\"");
 }
 
 class GameClientLogin : public ::testing::Test {
@@ -49,6 +63,30 @@ protected:
         return item ? item->property("caption").toString() : QString();
     }
 
+    // The row character selection shows for `name`.
+    const gamewindow::TCharacterInformationModelData* selectionRow(const QString& name) const
+    {
+        for (QObject* row : client->getCharacterSelectionController()->getCharacterList()) {
+            const auto* character = qobject_cast<const gamewindow::TCharacterInformationModelData*>(row);
+            if (character && character->getCharacterName() == name)
+                return character;
+        }
+        return nullptr;
+    }
+
+    // Logs in through the mask and plays `name` until the game screen shows.
+    void enterWorldAs(const QString& name)
+    {
+        const auto windowController = client->getGameWindowController();
+        const auto selection = client->getCharacterSelectionController();
+        windowController->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
+        ASSERT_TRUE(
+            waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
+        selection->selectAndConfirmCharacter(name);
+        ASSERT_TRUE(waitUntil([&] { return windowController->getGameWindowState() == "INGAME"; }, 30000))
+            << worldLog.join('\n').toStdString();
+    }
+
     testworld::TTestWorldServer world { testworld::TTestWorldDescription::fromJson(builtInTestWorld()) };
     QStringList worldLog;
     TGameClientTestBench bench;
@@ -57,9 +95,10 @@ protected:
 
 TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
 {
+    const testsupport::TLogMessageCollector log({ QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg });
     const auto windowController = client->getGameWindowController();
     const auto selection = client->getCharacterSelectionController();
-    windowController->loginPressed(QStringLiteral("quarn@example.org"), QStringLiteral("quarn"));
+    windowController->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
     ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
     EXPECT_TRUE(windowController->isAuthenticated());
     EXPECT_EQ(client->getCurrentGameSession(), nullptr);
@@ -81,12 +120,67 @@ TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
     EXPECT_TRUE(worldLog.contains("login: Corvin Ashgrove")) << worldLog.join('\n').toStdString();
     EXPECT_EQ(bench.placeholder->property("windowTitleExtension").toString(), "Corvin Ashgrove");
     EXPECT_FALSE(client->getAuthenticationProcessController()->isRunning());
+
+    // Neither the web login nor the game-server login wrote the password or the session key.
+    const QString logText = log.text();
+    EXPECT_TRUE(logText.contains("Login web service")) << "the login did write to the log";
+    for (const QString& secret : { accountPassword, QStringLiteral("lanternfall-7f3a") })
+        EXPECT_FALSE(logText.contains(secret)) << secret.toStdString() << " in\n" << logText.toStdString();
+}
+
+TEST_F(GameClientLogin, ChangingCharacterShowsTheCharacterAsTheSessionKnowsIt)
+{
+    const auto selection = client->getCharacterSelectionController();
+    const auto authentication = client->getAuthenticationProcessController();
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Corvin Ashgrove")));
+    const auto* before = selectionRow(QStringLiteral("Corvin Ashgrove"));
+    ASSERT_NE(before, nullptr);
+    // The login service lists him as a sorcerer in uncoloured clothes; the game server plays him as a knight.
+    EXPECT_EQ(before->getVocation(), "Sorcerer");
+    const QColor unpainted = appearances::getOutfitColor(0);
+    EXPECT_EQ(qobject_cast<gamewindow::TOutfitQMLInformation*>(before->getOutfit())->getHeadColor(), unpainted);
+
+    const auto session = client->getCurrentGameSession();
+    ASSERT_NE(session, nullptr);
+    const std::shared_ptr<creatures::TCreature> player = session->getPlayerCreature().lock();
+    ASSERT_NE(player, nullptr);
+    const auto* outfit
+        = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(player->getOutfitInstance().get());
+    ASSERT_NE(outfit, nullptr) << "the test world dresses players in a customizable outfit";
+    const appearances::TOutfitConfiguration look = outfit->getOutfitConfiguration();
+    ASSERT_NE(appearances::getOutfitColor(look.headColor), unpainted) << "the session's colours differ from the list's";
+
+    emit client->publishGameAction(std::make_shared<input::TGameActionChangeCharacter>());
+    ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() != nullptr; }, 20000));
+    EXPECT_EQ(client->getCurrentGameSession(), session) << "the session runs on behind the selection";
+    const auto* after = selectionRow(QStringLiteral("Corvin Ashgrove"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getVocation(),
+        ::shared::getVocationDisplayName(
+            session->getPlayerData()->isBasicDataFlag6Set(), session->getPlayerData()->getVocation()));
+    EXPECT_EQ(after->getLevel(), QString::number(session->getPlayerData()->getLevel()));
+    const auto* afterOutfit = qobject_cast<gamewindow::TOutfitQMLInformation*>(after->getOutfit());
+    EXPECT_EQ(afterOutfit->getId(), outfit->getAppearanceType().id);
+    EXPECT_EQ(afterOutfit->getHeadColor(), appearances::getOutfitColor(look.headColor));
+    EXPECT_EQ(afterOutfit->getTorsoColor(), appearances::getOutfitColor(look.torsoColor));
+    EXPECT_EQ(afterOutfit->getLegsColor(), appearances::getOutfitColor(look.legsColor));
+    EXPECT_EQ(afterOutfit->getDetailColor(), appearances::getOutfitColor(look.detailColor));
+    const auto* other = selectionRow(QStringLiteral("Tamsin Oakhollow"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getVocation(), "Knight") << "only the session's character follows it";
+
+    // Leaving the selection while the session runs keeps the account logged in.
+    selection->onCancelClicked();
+    ASSERT_TRUE(waitUntil([&] { return !authentication->isRunning(); }, 10000));
+    EXPECT_TRUE(authentication->isAuthenticated());
+    EXPECT_EQ(authentication->getLoginCredentials().m_AccountPassword, accountPassword);
+    EXPECT_EQ(authentication->getLoginCredentials().m_SessionKey, "lanternfall-7f3a");
 }
 
 TEST_F(GameClientLogin, CancellingTheConnectionReturnsToCharacterSelection)
 {
     const auto selection = client->getCharacterSelectionController();
-    client->getGameWindowController()->loginPressed(QStringLiteral("quarn@example.org"), QStringLiteral("quarn"));
+    client->getGameWindowController()->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
     ASSERT_TRUE(waitUntil([&] { return selection->getCharacterList().size() == 2; }, 20000));
     // The dialog's cancel runs before the session has got anywhere.
     QObject::connect(

@@ -10,6 +10,7 @@
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -18,6 +19,7 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionTournamentTicketPurchaseStateChanged.h"
+#include "news/TNewsStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/EventLoopWait.h"
@@ -55,7 +57,7 @@ protected:
     LoginFlowTest()
     {
         test.sender->setTransferTimeout(5000);
-        controller = std::make_unique<TAuthenticationProcessController>(test.options, premium, selection,
+        controller = std::make_unique<TAuthenticationProcessController>(test.options, premium, news, selection,
             test.uploader, assetManager, &engine, window.contentItem(), nullptr);
         QObject::connect(controller.get(), &TAuthenticationProcessController::abort, [this] { events << "abort"; });
         QObject::connect(controller.get(), &TAuthenticationProcessController::requestCharacterGameserverLogin,
@@ -116,6 +118,7 @@ protected:
                                                             std::make_shared<::shared::TFileSystemHelper>())),
             1));
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(test.clock);
+    std::shared_ptr<news::TNewsStorage> news = std::make_shared<news::TNewsStorage>(test.clock);
     std::shared_ptr<gamewindow::TCharacterSelectionController> selection
         = std::make_shared<gamewindow::TCharacterSelectionController>(
             &engine, window.contentItem(), nullptr, test.options, test.clock);
@@ -457,6 +460,51 @@ TEST_F(LoginFlowTest, BalancingMessageIsShownUntilAcknowledged)
     EXPECT_EQ(message->getQmlItem(), nullptr);
 }
 
+TEST_F(LoginFlowTest, DuePaymentsAreRemindedUnlessPostponed)
+{
+    TLoginPeerAccount owing = account();
+    owing.payments = { { "Sella Quint", 1234567, 1761000000 }, { "Marrow Quint", 250, 1762000000 } };
+    test.peer.addAccount(owing);
+    gamewindow::TCharacterTradeDuePaymentDialogController* reminder = controller->getDuePaymentDialog();
+    // The reminder time against the login's time: shown only once that time has passed.
+    struct TReminderCase {
+        int64_t remindAgain;
+        bool shown;
+    };
+    for (const TReminderCase& row : { TReminderCase { 0, true }, TReminderCase { loginTestNow - 1, true },
+             TReminderCase { loginTestNow, false }, TReminderCase { loginTestNow + 86399, false } }) {
+        test.options->setIntOption(config::EClientOption::CharTradePaymentRemindAgain, int(row.remindAgain));
+        controller->startLogin(flowEmail, flowPassword);
+        ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() || reminder->getQmlItem(); }))
+            << "remind again at " << row.remindAgain;
+        EXPECT_EQ(reminder->getQmlItem() != nullptr, row.shown) << "remind again at " << row.remindAgain;
+        if (row.shown) {
+            EXPECT_EQ(selection->getQmlItem(), nullptr) << "the selection waits for the reminder";
+            EXPECT_EQ(reminder->getQmlItem()->property("caption").toString(), qtTrId("chartrade_duepayment_caption"));
+            const gamewindow::TDuePaymentModel& payments = reminder->getDuePayments();
+            ASSERT_EQ(payments.rowCount(), 2);
+            EXPECT_EQ(
+                payments.index(0).data(gamewindow::TDuePaymentModel::CharacterNameRole).toString(), "Sella Quint");
+            EXPECT_EQ(
+                payments.index(0).data(gamewindow::TDuePaymentModel::DueAmountStringRole).toString(), "1,234,567");
+            reminder->onClosePressed(false);
+            ASSERT_TRUE(waitForSelection());
+            EXPECT_EQ(test.options->getIntOption(config::EClientOption::CharTradePaymentRemindAgain), 0);
+        }
+        selection->onCancelClicked();
+        ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+    }
+
+    // Without payments the reminder never shows, whatever the option says.
+    TLoginPeerAccount settled = account();
+    settled.email = "settled@example.org";
+    test.peer.addAccount(settled);
+    test.options->setIntOption(config::EClientOption::CharTradePaymentRemindAgain, 0);
+    controller->startLogin(settled.email, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(reminder->getQmlItem(), nullptr);
+}
+
 TEST_F(LoginFlowTest, ReturnerIsWelcomedBeforeTheSelection)
 {
     TLoginPeerAccount returner = account();
@@ -470,6 +518,45 @@ TEST_F(LoginFlowTest, ReturnerIsWelcomedBeforeTheSelection)
     welcome->onContinueClicked();
     ASSERT_TRUE(waitForSelection());
     EXPECT_EQ(welcome->getQmlItem(), nullptr);
+}
+
+TEST_F(LoginFlowTest, TheAccountsNewsFlagsReachTheNewsStorage)
+{
+    auto held = std::make_shared<news::TNewsData>();
+    held->maxEditDate = 3;
+    held->gameNews.push_back(std::make_shared<news::TNewsEntry>(
+        11, 0, news::GameContents, news::Regular, "Harbour reopens", "<p>Boats again.</p>", QDateTime(), 0, false));
+    news->setAccountNewsFlags(false, false);
+    news->mergeReceivedNewsData(held);
+    int newsChanges = 0;
+    QObject::connect(news.get(), &news::TNewsStorage::contentsChanged, [&newsChanges] { ++newsChanges; });
+    QList<int> published;
+    QObject::connect(controller.get(), &TAuthenticationProcessController::publishGameAction,
+        [&published](const std::shared_ptr<input::IGameAction>& action) { published << action->getType(); });
+
+    // The same flags again: the news stay.
+    test.peer.addAccount(account());
+    controller->startLogin(flowEmail, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(newsChanges, 0);
+    EXPECT_TRUE(news->hasEntries());
+    EXPECT_TRUE(published.isEmpty());
+    selection->onCancelClicked();
+    ASSERT_TRUE(waitUntil([this] { return !controller->isRunning(); }));
+
+    // A returner with reward news: the news held were for someone else, and the compendium is refreshed.
+    TLoginPeerAccount returner = account();
+    returner.email = "returning@example.org";
+    returner.returner = true;
+    returner.showRewardNews = true;
+    test.peer.addAccount(returner);
+    controller->startLogin(returner.email, flowPassword);
+    ASSERT_TRUE(waitForSelection());
+    EXPECT_EQ(newsChanges, 1);
+    EXPECT_FALSE(news->hasEntries());
+    EXPECT_TRUE(news->isReturner());
+    EXPECT_TRUE(news->getShowRewardNews());
+    EXPECT_EQ(published, QList<int> { 228 });
 }
 
 TEST_F(LoginFlowTest, LateReplyAfterCancelChangesNothing)

@@ -1,6 +1,10 @@
 // The login uploader against the local login web service over real HTTP.
 #include "LoginWebServiceTestSupport.h"
 
+#include "creatures/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/TPlayerData.h"
+#include "shared/TextFormatters.h"
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
 #include "support/peers/TLocalGameServer.h"
@@ -34,6 +38,25 @@ void loginAndWait(TUploaderUnderTest& test, const TLoginCredentials& credentials
     test.uploader->requestLogin(credentials);
     ASSERT_TRUE(waitUntil([&] { return test.signalsSeen.size() > seen; }, 10000));
 }
+
+// A session with its player's creature (when named) and data, as a live session has them once in the world.
+class TUploaderTestSession : public quarn::game::IGameSession {
+public:
+    explicit TUploaderTestSession(const QString& playerName)
+    {
+        if (playerName.isEmpty())
+            return;
+        m_player = quarn::creatures::TCreature::create();
+        m_player->setName(playerName);
+    }
+    std::weak_ptr<quarn::creatures::TCreature> getPlayerCreature() const override { return m_player; }
+    std::shared_ptr<quarn::game::TPlayerData> getPlayerData() const override { return playerData; }
+
+    std::shared_ptr<quarn::game::TPlayerData> playerData = std::make_shared<quarn::game::TPlayerData>();
+
+private:
+    std::shared_ptr<quarn::creatures::TCreature> m_player;
+};
 
 QUrl refusingLocalUrl()
 {
@@ -340,3 +363,59 @@ TEST(TLoginRequestUploader, CredentialsNeverReachTheLog)
     for (const QString& secret : { account.password, account.token, account.emailCode, account.sessionKey })
         EXPECT_FALSE(text.contains(secret)) << secret.toStdString() << " in\n" << text.toStdString();
 }
+
+namespace {
+
+TEST(TLoginRequestUploader, EndingASessionUpdatesOnlyItsCharacter)
+{
+    struct TSessionCase {
+        const char* what;
+        QString playerName;
+        bool updatesTobin;
+    };
+    const std::vector<TSessionCase> cases {
+        { "the session's character", "Tobin Marsh", true },
+        { "a name that differs in case", "tobin marsh", false },
+        { "a session before the world was entered", "", false },
+    };
+    for (const TSessionCase& row : cases) {
+        TUploaderUnderTest test;
+        test.peer.addAccount(uploaderTestAccount());
+        loginAndWait(test);
+        const TCharacterList listed = test.uploader->getCharacterList();
+        ASSERT_EQ(listed.size(), 2u);
+
+        auto session = std::make_shared<TUploaderTestSession>(row.playerName);
+        session->playerData->setLevel(412);
+        session->playerData->setVocation(2);
+        session->playerData->setBasicDataFlag6(true);
+        session->playerData->setRemainingTournamentPlaytime(
+            2, quarn::game::TPlayerSeconds(5400), quarn::game::TPlayerSeconds(86400));
+        test.uploader->setGameSession(session);
+        EXPECT_EQ(test.uploader->getCharacterList(), listed) << row.what << ": a session starting changes nothing";
+
+        test.uploader->setGameSession(nullptr);
+        const TPlayDataCharacter& tobin = test.uploader->getCharacterList()[1];
+        EXPECT_EQ(test.uploader->getCharacterList()[0], listed[0]) << row.what;
+        if (!row.updatesTobin) {
+            EXPECT_EQ(tobin, listed[1]) << row.what;
+            continue;
+        }
+        EXPECT_EQ(tobin.level, 412);
+        EXPECT_EQ(tobin.vocation, ::shared::getVocationDisplayName(true, 2));
+        EXPECT_NE(tobin.vocation, listed[1].vocation);
+        EXPECT_EQ(tobin.remainingDailyTournamentPlaytime, 5400);
+        EXPECT_EQ(tobin.remainingEntireTournamentPlaytime, 86400);
+        // Without a customizable outfit the listed look stays; the daily reward state is the service's.
+        EXPECT_EQ(tobin.outfitId, listed[1].outfitId);
+        EXPECT_EQ(tobin.dailyRewardState, listed[1].dailyRewardState);
+        EXPECT_EQ(tobin.name, listed[1].name);
+
+        // The session is gone: the next end of a session finds nothing to take.
+        session->playerData->setLevel(413);
+        test.uploader->setGameSession(nullptr);
+        EXPECT_EQ(test.uploader->getCharacterList()[1].level, 412);
+    }
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "config/TClientOptions.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -14,6 +15,7 @@
 #include "input/TGameActionFinishedTutorialForCharacter.h"
 #include "input/TGameActionRefreshCompendiumNews.h"
 #include "input/TGameActionTournamentTicketPurchaseStateChanged.h"
+#include "news/TNewsStorage.h"
 
 #include <QFinalState>
 #include <algorithm>
@@ -32,18 +34,21 @@ constexpr int32_t ticketPurchaseStateChangedActionType = 250;
 } // namespace
 
 TAuthenticationProcessController::TAuthenticationProcessController(
-    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage,
+    std::shared_ptr<config::TClientOptions> clientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage, std::shared_ptr<news::TNewsStorage> newsStorage,
     std::shared_ptr<gamewindow::TCharacterSelectionController> characterSelection,
     std::shared_ptr<TLoginRequestUploader> uploader, std::shared_ptr<assets::TAssetManager> assetManager,
     QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
     : QStateMachine(parent)
     , m_clientOptions(std::move(clientOptions))
     , m_premiumTimeStorage(std::move(premiumTimeStorage))
+    , m_newsStorage(std::move(newsStorage))
     , m_characterSelection(std::move(characterSelection))
     , m_uploader(std::move(uploader))
     , m_assetManager(std::move(assetManager))
-    , m_tokenDialog(std::make_shared<gamewindow::TGenericEnterTextDialogController>(qtTrId("request_two_factor_token_caption"),
-          qtTrId("request_two_factor_token_text"), twoFactorTokenMaxLength, engine, parentItem, nullptr))
+    , m_tokenDialog(
+          std::make_shared<gamewindow::TGenericEnterTextDialogController>(qtTrId("request_two_factor_token_caption"),
+              qtTrId("request_two_factor_token_text"), twoFactorTokenMaxLength, engine, parentItem, nullptr))
     , m_emailCodeDialog(std::make_shared<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>(
           qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
           qtTrId("request_two_factor_email_code_request_new_code_button_text"), false, emailCodeMaxLength, engine,
@@ -51,7 +56,10 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     , m_messageDialog(new TMessageDialogController(engine, parentItem, this))
     , m_returnerRewardDialog(new gamewindow::TReturnerRewardDialogController(engine, parentItem, this))
     , m_balancingMessageDialog(new gamewindow::TEmergencyDialogController(engine, parentItem, this, m_clientOptions))
-    , m_surveyInvitationDialog(new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
+    , m_surveyInvitationDialog(
+          new gamewindow::TSurveyInvitationDialogController(engine, parentItem, this, m_clientOptions))
+    , m_duePaymentDialog(
+          new gamewindow::TCharacterTradeDuePaymentDialogController(engine, parentItem, this, m_clientOptions))
 {
     buildStates();
     connect(m_emailCodeDialog.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, this,
@@ -135,8 +143,9 @@ void TAuthenticationProcessController::buildStates()
     emergency->addTransition(this, &Self::advanceStateMachine, duePayment);
     emergency->addTransition(
         m_balancingMessageDialog, &gamewindow::TEmergencyDialogController::dialogClosed, duePayment);
-    // The due-payment dialog does not exist in this client yet: its notice state moves on at once.
     duePayment->addTransition(this, &Self::advanceStateMachine, survey);
+    duePayment->addTransition(
+        m_duePaymentDialog, &gamewindow::TCharacterTradeDuePaymentDialogController::dialogClosed, survey);
     survey->addTransition(this, &Self::advanceStateMachine, noticesDone);
     survey->addTransition(
         m_surveyInvitationDialog, &gamewindow::TSurveyInvitationDialogController::dialogClosed, noticesDone);
@@ -289,7 +298,23 @@ void TAuthenticationProcessController::onShowEmergencyDialogEntered()
     m_balancingMessageDialog->show();
 }
 
-void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered() { emit advanceStateMachine(); }
+void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered()
+{
+    const std::vector<trade::TDuePaymentInformation>& payments = m_uploader->getDuePayments();
+    if (!payments.empty()) {
+        m_duePaymentDialog->getDuePayments().setElements(payments);
+        // The reply has just arrived: its time is the clock's current time.
+        const auto now = static_cast<uint32_t>(m_uploader->getLastReplyTime());
+        const auto remindAgain
+            = static_cast<uint32_t>(m_clientOptions->getIntOption(EClientOption::CharTradePaymentRemindAgain));
+        if (now > remindAgain) {
+            m_duePaymentDialog->createQmlItem();
+            m_duePaymentDialog->show();
+            return;
+        }
+    }
+    emit advanceStateMachine();
+}
 
 void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
 {
@@ -322,6 +347,7 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     const TPlaySessionData& session = m_uploader->getPlaySessionData();
     m_sessionKey = session.sessionKey;
     m_premiumTimeStorage->setPremiumData(session.isPremium, static_cast<uint32_t>(session.premiumUntil));
+    m_newsStorage->setAccountNewsFlags(session.isReturner, session.showRewardNews);
     if (session.isReturner)
         emit publishGameAction(std::make_shared<input::TGameActionRefreshCompendiumNews>());
     if (!m_authenticated) {

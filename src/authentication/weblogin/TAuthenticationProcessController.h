@@ -32,6 +32,7 @@ class TPremiumTimeStorage;
 
 namespace quarn::gamewindow {
 class TCharacterSelectionController;
+class TCharacterTradeDuePaymentDialogController;
 class TEmergencyDialogController;
 class TGenericEnterTextDialogController;
 class TMessageDialogController;
@@ -44,6 +45,10 @@ namespace quarn::input {
 class IGameAction;
 }
 
+namespace quarn::news {
+class TNewsStorage;
+}
+
 namespace quarn::authentication {
 
 class TLoginRequestUploader;
@@ -53,7 +58,7 @@ class TAuthenticationProcessController : public QStateMachine {
 public:
     // The dialogs are made with `engine` and `parentItem`.
     TAuthenticationProcessController(std::shared_ptr<config::TClientOptions> clientOptions,
-        std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage,
+        std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage, std::shared_ptr<news::TNewsStorage> newsStorage,
         std::shared_ptr<gamewindow::TCharacterSelectionController> characterSelection,
         std::shared_ptr<TLoginRequestUploader> uploader, std::shared_ptr<assets::TAssetManager> assetManager,
         QQmlEngine* engine, QQuickItem* parentItem, QObject* parent);
@@ -89,6 +94,7 @@ public:
     {
         return m_surveyInvitationDialog;
     }
+    gamewindow::TCharacterTradeDuePaymentDialogController* getDuePaymentDialog() const { return m_duePaymentDialog; }
 
 signals:
     void advanceStateMachine();
@@ -139,6 +145,7 @@ private:
 
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_premiumTimeStorage;
+    std::shared_ptr<news::TNewsStorage> m_newsStorage;
     std::shared_ptr<gamewindow::TCharacterSelectionController> m_characterSelection;
     std::shared_ptr<TLoginRequestUploader> m_uploader;
     std::shared_ptr<assets::TAssetManager> m_assetManager;
@@ -148,6 +155,7 @@ private:
     gamewindow::TReturnerRewardDialogController* m_returnerRewardDialog;
     gamewindow::TEmergencyDialogController* m_balancingMessageDialog;
     gamewindow::TSurveyInvitationDialogController* m_surveyInvitationDialog;
+    gamewindow::TCharacterTradeDuePaymentDialogController* m_duePaymentDialog;
     TLoginCredentials m_credentials;
     QString m_sessionKey;
     std::vector<TCharacterLoginData> m_pendingCharacterLogins;

@@ -1,11 +1,19 @@
 #include "authentication/weblogin/TLoginRequestUploader.h"
 
+#include "appearances/TAppearanceType.h"
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/TPlayerData.h"
 #include "gamewindow/TEmergencyDialogController.h"
 #include "shared/IClockService.h"
+#include "shared/TextFormatters.h"
 
 #include <QFile>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace quarn::authentication {
 
@@ -53,6 +61,46 @@ void TLoginRequestUploader::clearTutorialFlag(const QString& characterName)
 void TLoginRequestUploader::setTournamentTicketPurchaseState(int state)
 {
     m_playSessionData.tournamentTicketPurchaseState = state;
+}
+
+void TLoginRequestUploader::setGameSession(std::shared_ptr<game::IGameSession> session)
+{
+    if (!session)
+        updateCharacterFromGameSession();
+    m_gameSession = std::move(session);
+}
+
+void TLoginRequestUploader::updateCharacterFromGameSession()
+{
+    if (!m_gameSession)
+        return;
+    const std::shared_ptr<creatures::TCreature> player = m_gameSession->getPlayerCreature().lock();
+    const std::shared_ptr<game::TPlayerData> playerData = m_gameSession->getPlayerData();
+    // Before the world was entered the session knows nothing the list does not.
+    if (!player || !playerData)
+        return;
+    const auto entry = std::find_if(m_characters.begin(), m_characters.end(),
+        [&player](const TPlayDataCharacter& character) { return character.name == player->getName(); });
+    if (entry == m_characters.end())
+        return;
+    const std::shared_ptr<appearances::TOutfitAppearanceInstance> outfit = player->getOutfitInstance();
+    if (const auto* customizable
+        = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(outfit.get())) {
+        const appearances::TOutfitConfiguration look = customizable->getOutfitConfiguration();
+        entry->outfitId = customizable->getAppearanceType().id;
+        entry->headColor = look.headColor;
+        entry->torsoColor = look.torsoColor;
+        entry->legsColor = look.legsColor;
+        entry->detailColor = look.detailColor;
+        entry->firstAddon = look.firstAddOn;
+        entry->secondAddon = look.secondAddOn;
+    }
+    entry->level = playerData->getLevel();
+    // The basic data's sixth flag tells whether the vocation is promoted.
+    entry->vocation = ::shared::getVocationDisplayName(playerData->isBasicDataFlag6Set(), playerData->getVocation());
+    entry->remainingDailyTournamentPlaytime = playerData->getDailyRemainingTournamentPlaytime().count();
+    entry->remainingEntireTournamentPlaytime = playerData->getEntireRemainingTournamentPlaytime().count();
+    // The daily reward state stays as the login service reported it: sessions keep no daily-reward storage yet.
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)

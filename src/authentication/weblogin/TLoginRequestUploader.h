@@ -22,6 +22,10 @@ namespace quarn::config {
 class TClientOptions;
 }
 
+namespace quarn::game {
+class IGameSession;
+}
+
 namespace quarn::authentication {
 
 class TLoginRequestUploader : public ::shared::TJsonDocumentUploaderBase {
@@ -40,6 +44,12 @@ public:
     virtual void requestLogin(const TLoginCredentials& credentials);
     virtual void clearTutorialFlag(const QString& characterName);
     virtual void setTournamentTicketPurchaseState(int state);
+    // The session the player is in, empty outside one. Ending a session first takes the
+    // character's current values from it.
+    virtual void setGameSession(std::shared_ptr<game::IGameSession> session);
+    // Brings the kept entry of the session's character up to date with the session (its outfit,
+    // level, vocation and tournament playtimes), so that character selection shows them.
+    virtual void updateCharacterFromGameSession();
 
     const QUrl& getServiceUrl() const { return m_serviceUrl; }
     const std::shared_ptr<TAuthenticationJsonDocumentHelper>& getJsonDocumentHelper() const { return m_helper; }
@@ -78,6 +88,7 @@ private:
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_helper;
     std::shared_ptr<::shared::IClockService> m_clock;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
+    std::shared_ptr<game::IGameSession> m_gameSession;
     TCharacterList m_characters;
     TWorldList m_worlds;
     TPlaySessionData m_playSessionData;
