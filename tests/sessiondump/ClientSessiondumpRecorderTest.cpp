@@ -223,15 +223,23 @@ TEST_F(SessiondumpRecording, ALoginSuccessReachesTheVeryNextDump)
     EXPECT_EQ(readBackRecording(recorder.getPartialSessiondump()->toByteArray()).metadata.loginSuccessValue, 12u);
 }
 
-TEST_F(SessiondumpRecording, OverlongNamesAreCutAndMessagesBeforeTheStartIgnored)
+TEST_F(SessiondumpRecording, OverlongNamesAreCutOverlongMessagesAndMessagesBeforeTheStartLeftOut)
 {
     recorder.handleAnyMessage(serverMessage(GAMESERVER_MESSAGE_TYPE_PING, 1));
     EXPECT_EQ(recorder.getPartialSessiondump(), nullptr);
     metaInfo->loginRequestData.m_CharacterLoginData.m_WorldName = QString(300, 'w');
     recorder.startRecording(metaInfo);
+    // A message too long for a dump message's length is left out; the ones around it stay.
+    recordAt(1, serverMessage(GAMESERVER_MESSAGE_TYPE_PING, 2));
+    auto huge = loginSuccess(2, 8);
+    huge->MutableExtension(GameserverMessageLoginSuccess::payload)->set_store_image_base_url(std::string(70000, 'u'));
+    recordAt(2, huge);
+    recordAt(3, serverMessage(GAMESERVER_MESSAGE_TYPE_PINGBACK, 2));
     const TReadBackDump dump = readBackRecording(recorder.getPartialSessiondump()->toByteArray());
     EXPECT_EQ(dump.metadata.worldName, QString(255, 'w'));
     EXPECT_EQ(dump.metadata.characterName, "Maelis Quorrow");
+    ASSERT_EQ(dump.messages.size(), 2u);
+    EXPECT_EQ(dump.messages[1].type, GAMESERVER_MESSAGE_TYPE_PINGBACK);
 }
 
 TEST_F(SessiondumpRecording, OtherStartParametersStillGiveAReadableDump)
