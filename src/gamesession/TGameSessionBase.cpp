@@ -55,6 +55,7 @@
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "sound/TObjectSoundController.h"
 #include "trade/TCharacterTradeStorage.h"
+#include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
@@ -220,6 +221,11 @@ std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
 TGameSessionBase::getScreenshotProtocolMessageHandler() const
 {
     return m_pScreenshotProtocolMessageHandler;
+}
+
+std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
+{
+    return m_pTutorialProtocolMessageHandler;
 }
 
 std::shared_ptr<creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
@@ -501,6 +507,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
     // Writes nothing until the client hands over its premium storage.
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pTutorialProtocolMessageHandler = std::make_shared<tutorial::TTutorialProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
     m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
@@ -763,6 +770,9 @@ void TGameSessionBase::connectProtocolMessageQueue()
     connect(queue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, premium,
         &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
 
+    connect(queue, &TProtocolMessageQueue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
+        &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+
     connect(queue, &TProtocolMessageQueue::receivedBlessingsDialogMessage, m_pBlessingsProtocolMessageHandler.get(),
         &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
 
@@ -813,6 +823,8 @@ void TGameSessionBase::connectGameActions()
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pScreenshotProtocolMessageHandler.get(),
         &screenshot::TScreenshotProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pTutorialProtocolMessageHandler.get(), &tutorial::TTutorialProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerData.get(), &TPlayerData::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);

@@ -119,6 +119,7 @@ public:
     getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const override;
+    std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTimestamp() const override;
     std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
@@ -237,6 +238,7 @@ protected:
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;

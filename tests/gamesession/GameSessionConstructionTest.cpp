@@ -165,7 +165,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 21, "TStoreProtocolMessageHandler", heldByGetter(&S::getStoreProtocolMessageHandler), false },
                 { 22, "TNewsProtocolMessageHandler", heldByGetter(&S::getNewsProtocolMessageHandler), false },
                 { 23, "TPremiumProtocolMessageHandler", heldByGetter(&S::getPremiumProtocolMessageHandler), true },
-                { 24, "TTutorialProtocolMessageHandler", heldByGetter(&S::getTutorialProtocolMessageHandler), false },
+                { 24, "TTutorialProtocolMessageHandler", heldByGetter(&S::getTutorialProtocolMessageHandler), true },
                 { 25, "TPreyProtocolMessageHandler", heldByGetter(&S::getPreyProtocolMessageHandler), false },
                 { 26, "TImbuingProtocolMessageHandler", heldByGetter(&S::getImbuingProtocolMessageHandler), false },
                 { 27, "TBlessingsProtocolMessageHandler", heldByGetter(&S::getBlessingsProtocolMessageHandler), true },

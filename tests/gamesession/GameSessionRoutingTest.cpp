@@ -36,6 +36,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
+#include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -153,7 +154,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TPremiumProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getPremiumProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPremiumTriggerMessage) } },
-        { "TTutorialProtocolMessageHandler", {}, {} },
+        { "TTutorialProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getTutorialProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedTutorialHintMessage) } },
         { "TPreyProtocolMessageHandler", {}, {} },
         { "TImbuingProtocolMessageHandler", {}, {} },
         { "TBlessingsProtocolMessageHandler",
@@ -433,6 +436,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TPlayerProtocolMessageHandler", session->getPlayerProtocolMessageHandler().get() },
         { "TCharacterConfigurationManager", session->getCharacterConfigurationManager().get() },
         { "TScreenshotProtocolMessageHandler", session->getScreenshotProtocolMessageHandler().get() },
+        { "TTutorialProtocolMessageHandler", session->getTutorialProtocolMessageHandler().get() },
         { "TPlayerData", session->getPlayerData().get() },
         { "TRuleViolationProtocolMessageHandler", session->getRuleViolationProtocolMessageHandler().get() },
         { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
@@ -494,7 +498,7 @@ TEST_F(GameSessionRouting, CreatureAndVipActionsAndBuddyMessagesReachTheirHandle
     EXPECT_EQ(session->getVipStorage()->getVipByName("Ilka Dorn").characterId, 31u);
 }
 
-TEST_F(GameSessionRouting, ScreenshotEventsAndTextsForReportBecomeActionsOnTheSessionsBus)
+TEST_F(GameSessionRouting, ScreenshotEventsTextsForReportAndTutorialHintsBecomeActionsOnTheSessionsBus)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
     std::vector<int32_t> types;
@@ -511,8 +515,12 @@ TEST_F(GameSessionRouting, ScreenshotEventsAndTextsForReportBecomeActionsOnTheSe
     textForReport->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_TEXTFORREPORT);
     textForReport->MutableExtension(protobuf::protocol::GameserverMessageTextForReport::payload)->set_text_id(5);
     session->getProtocolMessageQueue()->enqueueGameserverMessage(textForReport);
+    auto tutorialHint = std::make_shared<protobuf::protocol::GameserverMessage>();
+    tutorialHint->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_TUTORIALHINT);
+    tutorialHint->MutableExtension(protobuf::protocol::GameserverMessageTutorialHint::payload)->set_hint_id(3);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(tutorialHint);
 
-    EXPECT_EQ(types, (std::vector<int32_t> { 267, 152 }));
+    EXPECT_EQ(types, (std::vector<int32_t> { 267, 152, 197 }));
 }
 
 TEST_F(GameSessionRouting, TheQueueTakesEveryActionOnTheSessionsBus)
