@@ -29,10 +29,12 @@
 namespace quarn::sessiondump {
 
 TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(
-    const QUrl& url, const appearances::TSpecialAppearancesForProtocolParsing& specialAppearances, int transferTimeoutMs)
+    const QUrl& url, const appearances::TSpecialAppearancesForProtocolParsing& specialAppearances, int transferTimeoutMs,
+    qint64 maximumBytes)
     : m_url(url)
     , m_specialAppearances(specialAppearances)
     , m_transferTimeoutMs(transferTimeoutMs)
+    , m_maximumBytes(maximumBytes)
     , m_wallClock(std::make_unique<::shared::TClockService>(0))
 {
     m_processingTimer.setInterval(0);
@@ -149,8 +151,8 @@ void TSessiondumpAsyncLoader::appendReceivedBytes()
     const QByteArray bytes = m_reply->read(ChunkBytes);
     if (bytes.isEmpty())
         return;
-    if (m_temporaryFile.size() + bytes.size() > MaximumSessiondumpBytes) {
-        failLoading(QStringLiteral("The sessiondump is larger than %1 bytes").arg(MaximumSessiondumpBytes));
+    if (m_temporaryFile.size() + bytes.size() > m_maximumBytes) {
+        failLoading(QStringLiteral("The sessiondump is larger than %1 bytes").arg(m_maximumBytes));
         return;
     }
     // Both passes read this file through handles of their own: the bytes must be on disk.

@@ -41,9 +41,10 @@ class TSessiondumpProcessor;
 class TSessiondumpAsyncLoader : public QObject {
     Q_OBJECT
 public:
-    // A download that moves no byte for `transferTimeoutMs` fails with a loading error.
+    // A download that moves no byte for `transferTimeoutMs`, or grows beyond `maximumBytes`, fails
+    // with a loading error, so a broken or hostile server can neither stall the replay nor fill the disk.
     TSessiondumpAsyncLoader(const QUrl& url, const appearances::TSpecialAppearancesForProtocolParsing& specialAppearances,
-        int transferTimeoutMs = DefaultTransferTimeoutMs);
+        int transferTimeoutMs = DefaultTransferTimeoutMs, qint64 maximumBytes = DefaultMaximumBytes);
     ~TSessiondumpAsyncLoader() override;
 
     virtual void startLoading();
@@ -64,8 +65,7 @@ public:
     // Bytes taken from the download and packets announced per step of the processing timer.
     static constexpr qint64 ChunkBytes = 1048576;
     static constexpr int ChunkPackets = 1001;
-    // A dump beyond this size is refused, so a broken or hostile server cannot fill the disk.
-    static constexpr qint64 MaximumSessiondumpBytes = qint64(1) << 30;
+    static constexpr qint64 DefaultMaximumBytes = qint64(1) << 30;
 
 signals:
     void finished();
@@ -101,6 +101,7 @@ private:
     const QUrl m_url;
     const appearances::TSpecialAppearancesForProtocolParsing m_specialAppearances;
     const int m_transferTimeoutMs;
+    const qint64 m_maximumBytes;
     std::unique_ptr<QNetworkAccessManager> m_networkAccessManager;
     std::shared_ptr<QNetworkReply> m_reply;
     std::unique_ptr<::shared::TClockService> m_wallClock;

@@ -209,18 +209,24 @@ TEST(TSessiondumpAsyncLoader, ReportsFailedDownloadsAndNeverCallsThemComplete)
     brokenHead.body = "dmx" + replayDump(lowmarshRound).mid(3);
     server.setReply("/broken.dmp", brokenHead);
 
+    quarn::testsupport::THttpResponse oversized = brokenHead;
+    oversized.body = replayDump(lowmarshRound);
+    server.setReply("/oversized.dmp", oversized);
+
     struct Case {
         const char* path;
+        qint64 maximumBytes;
         const char* errorPart;
     };
     const Case cases[] = {
-        { "/missing.dmp", "Not Found" },
-        { "/silent.dmp", "" },
-        { "/broken.dmp", "Magic bytes of sessiondump are invalid" },
+        { "/missing.dmp", 1 << 20, "Not Found" },
+        { "/silent.dmp", 1 << 20, "" },
+        { "/broken.dmp", 1 << 20, "Magic bytes of sessiondump are invalid" },
+        { "/oversized.dmp", 40, "The sessiondump is larger than 40 bytes" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        TSessiondumpAsyncLoader loader(server.url(c.path), {}, 300);
+        TSessiondumpAsyncLoader loader(server.url(c.path), {}, 300, c.maximumBytes);
         TLoaderLog log(loader);
         quarn::testsupport::TLogMessageCollector critical;
         QElapsedTimer elapsed;

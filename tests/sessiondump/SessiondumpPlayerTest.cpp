@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <limits>
 
@@ -58,6 +59,34 @@ TEST(TSessiondumpPlayer, DeliversEachMessageWhenItsPacketIsDueAndStopsAtTheEnd)
     EXPECT_FALSE(rig.player->isPlaying());
     EXPECT_EQ(rig.player->currentPlayspeed(), 0.0);
     EXPECT_TRUE(rig.errors.isEmpty());
+}
+
+TEST(TSessiondumpPlayer, FallsBackToTheDataWhenAStepRunsOutOfTime)
+{
+    TReplayDumpFile file(replayDump(ferngateWalk));
+    TReplayRig rig(file.url());
+    // Taking the first message costs more than a step may spend.
+    QObject::connect(rig.player.get(), &TSessiondumpPlayer::gameserverMessageAvailable,
+        [](const quarn::sessiondump::TGameserverMessagePointer& message) {
+            if (quarn::sessiondumptest::replayedName(message) == "Mossy gate")
+                QThread::msleep(TSessiondumpPlayer::StepBudgetMilliseconds + 50);
+        });
+    ASSERT_TRUE(rig.startAndLoad());
+
+    rig.step(1000);
+    EXPECT_EQ(rig.names, QStringList({ "Mossy gate" }));
+    // The progress is pulled back to the data (the packet last looked at), not left at 1000, and
+    // the speed reached is 100 ms of recording in more than 250 ms.
+    EXPECT_EQ(rig.player->progress(), 100);
+    EXPECT_EQ(rig.player->currentTime(), 100);
+    EXPECT_GT(rig.player->currentPlayspeed(), 0.0);
+    EXPECT_LT(rig.player->currentPlayspeed(), 0.5);
+
+    rig.step(1);
+    EXPECT_EQ(rig.names, QStringList({ "Mossy gate" }));
+    EXPECT_EQ(rig.player->currentPlayspeed(), 1.0);
+    rig.step(100);
+    EXPECT_EQ(rig.names, QStringList({ "Mossy gate", "Heron bridge" }));
 }
 
 TEST(TSessiondumpPlayer, PauseMarkerHoldsThePlaybackUntilResumed)
