@@ -68,6 +68,7 @@ void TSessiondumpAsyncLoader::startLoading()
     m_preprocessingProcessor.reset();
     m_connections.disconnectAll();
     m_failed = false;
+    m_downloadComplete = false;
     if (m_reply) {
         m_reply->abort();
         m_reply.reset();
@@ -205,6 +206,7 @@ void TSessiondumpAsyncLoader::finishReplyWhenDone()
     }
     if (m_reply->bytesAvailable() == 0 && m_reply->isFinished()) {
         m_reply.reset();
+        m_downloadComplete = true;
         emit finished();
     } else if (m_reply->bytesAvailable() > 0 && !m_processingTimer.isActive()) {
         m_processingTimer.start();
@@ -279,7 +281,8 @@ bool TSessiondumpAsyncLoader::processUntil(int64_t target, int64_t budgetMillise
             return false;
     }
     m_nextPacketTime = std::numeric_limits<int64_t>::max();
-    if (m_playbackProcessor->isAtEnd())
+    // Having caught up with a download that goes on is no end: the replay would stop for good.
+    if (m_downloadComplete && m_playbackProcessor->isAtEnd())
         emit sessiondumpFinished();
     return true;
 }

@@ -53,7 +53,8 @@ public:
     // A default record until sessiondumpMetadataLoaded.
     virtual const TSessiondumpMetadata& metadata() const;
     // Plays every packet due before `target` (ms on the dump's time line); false when
-    // `budgetMilliseconds` of wall time ran out first. Throws what the readers throw on a
+    // `budgetMilliseconds` of wall time ran out first. Announces sessiondumpFinished once the
+    // download is complete and every packet played. Throws what the readers throw on a
     // malformed dump.
     virtual bool processUntil(int64_t target, int64_t budgetMilliseconds);
     virtual const int64_t& lastProcessedPacketTime() const;
@@ -117,6 +118,7 @@ private:
     int64_t m_lastProcessedPacketTime = 0;
     int64_t m_nextPacketTime = 0;
     bool m_failed = false;
+    bool m_downloadComplete = false;
 };
 
 } // namespace quarn::sessiondump

@@ -51,24 +51,25 @@ struct TLoaderLog {
     int endOfData = 0;
 };
 
-// Serves one dump over HTTP a few bytes at a time, so the loader sees it arrive in pieces.
+// Serves one dump over HTTP in the given pieces, one every `intervalMs`, so the loader sees it arrive bit by bit.
 class TTricklingDumpServer : public QObject {
 public:
-    TTricklingDumpServer(QByteArray body, int piece)
-        : m_body(std::move(body))
-        , m_piece(piece)
+    TTricklingDumpServer(std::vector<QByteArray> pieces, int intervalMs = 1)
+        : m_pieces(std::move(pieces))
     {
+        QByteArray body;
+        for (const auto& piece : m_pieces)
+            body += piece;
         m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        connect(&m_server, &QTcpServer::newConnection, this, [this, body, intervalMs] {
             m_socket = m_server.nextPendingConnection();
             m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-                + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
-            m_timer.start(1);
+                + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+            m_timer.start(intervalMs);
         });
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_socket->write(m_body.mid(m_sent, m_piece));
-            m_sent += m_piece;
-            if (m_sent >= m_body.size())
+            m_socket->write(m_pieces[m_sent++]);
+            if (m_sent == m_pieces.size())
                 m_timer.stop();
         });
     }
@@ -78,10 +79,17 @@ private:
     QTcpServer m_server;
     QTimer m_timer;
     QTcpSocket* m_socket = nullptr;
-    QByteArray m_body;
-    int m_piece;
-    int m_sent = 0;
+    std::vector<QByteArray> m_pieces;
+    size_t m_sent = 0;
 };
+
+std::vector<QByteArray> cutIntoPieces(const QByteArray& bytes, int size)
+{
+    std::vector<QByteArray> pieces;
+    for (int at = 0; at < bytes.size(); at += size)
+        pieces.push_back(bytes.mid(at, size));
+    return pieces;
+}
 
 // Splits a stream of counted events into runs at every timer event of the application.
 class TTimerEventRuns : public QObject {
@@ -110,7 +118,7 @@ const std::vector<std::pair<uint32_t, QString>> lowmarshRound = { { 0, "Reedward
 
 TEST(TSessiondumpAsyncLoader, AnnouncesHeaderAndMessagesOfADumpArrivingInPieces)
 {
-    TTricklingDumpServer server(replayDump(lowmarshRound), 3);
+    TTricklingDumpServer server(cutIntoPieces(replayDump(lowmarshRound), 3));
     TSessiondumpAsyncLoader loader(server.url(), {});
     TLoaderLog log(loader);
     EXPECT_FALSE(loader.metadata().isValid);
@@ -126,7 +134,7 @@ TEST(TSessiondumpAsyncLoader, AnnouncesHeaderAndMessagesOfADumpArrivingInPieces)
 
 TEST(TSessiondumpAsyncLoader, PlaysBackWhileTheDumpStillArrives)
 {
-    TTricklingDumpServer server(replayDump(lowmarshRound), 5);
+    TTricklingDumpServer server(cutIntoPieces(replayDump(lowmarshRound), 5));
     TSessiondumpAsyncLoader loader(server.url(), {});
     TLoaderLog log(loader);
     QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, [&] { loader.setUpPlayback(); });
@@ -142,6 +150,31 @@ TEST(TSessiondumpAsyncLoader, PlaysBackWhileTheDumpStillArrives)
         10000));
     EXPECT_GT(steps, 4);
     EXPECT_EQ(log.played, QStringList({ "Reedwarden", "Otterkin", "Fenlight", "Murkhollow" }));
+}
+
+TEST(TSessiondumpAsyncLoader, CatchingUpWithADownloadAtAPacketEndIsNotTheEndOfTheDump)
+{
+    // The first piece ends exactly after the first packet; the rest follows a while later.
+    const QByteArray dump = replayDump(lowmarshRound);
+    const int firstPacketEnd
+        = dumpHeader({}).size() + packetRecord(0, { messageRecord('m', replayMarkerMessageBody("Reedwarden")) }).size();
+    TTricklingDumpServer server({ dump.left(firstPacketEnd), dump.mid(firstPacketEnd) }, 300);
+    TSessiondumpAsyncLoader loader(server.url(), {});
+    TLoaderLog log(loader);
+    QObject::connect(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, [&] { loader.setUpPlayback(); });
+    loader.startLoading();
+    ASSERT_TRUE(quarn::testsupport::waitUntil([&] {
+        loader.processUntil(1000, 200);
+        return !log.played.isEmpty();
+    }));
+    EXPECT_TRUE(loader.processUntil(1000, 200));
+    EXPECT_EQ(loader.nextPacketTime(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(log.endOfData, 0);
+
+    ASSERT_TRUE(quarn::testsupport::waitUntil([&] { return log.events.contains("finished"); }));
+    EXPECT_TRUE(loader.processUntil(1000, 200));
+    EXPECT_EQ(log.played.size(), 4);
+    EXPECT_EQ(log.endOfData, 1);
 }
 
 TEST(TSessiondumpAsyncLoader, PlaysBackPacketsBeforeTheTargetOnly)
