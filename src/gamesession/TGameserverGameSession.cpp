@@ -13,6 +13,7 @@
 #include "game/TWorldMapGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "gamesession/TClientSessiondumpRecorder.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
@@ -45,6 +46,8 @@
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "shared/TCompressionHelper.h"
+#include "sessiondump/TClientPartialSessiondump.h"
+#include "shared/TCrashHandler.h"
 #include "shared/THashHelper.h"
 #include "shared/TIODeviceReader.h"
 #include "shared/TIODeviceWriter.h"
@@ -58,6 +61,11 @@
 #include <limits>
 
 namespace quarn::game {
+
+namespace {
+// The live session whose recording the crash handler asks for: the last one made. GUI thread only.
+const TGameserverGameSession* sessionRegisteredForCrashReports = nullptr;
+} // namespace
 
 TGameserverGameSession::TGameserverGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
@@ -77,7 +85,14 @@ TGameserverGameSession::TGameserverGameSession(std::shared_ptr<shared::TQuarnFil
 {
 }
 
-TGameserverGameSession::~TGameserverGameSession() = default;
+TGameserverGameSession::~TGameserverGameSession()
+{
+    // A later session's recording stays registered.
+    if (sessionRegisteredForCrashReports != this)
+        return;
+    ::shared::getCrashHandler().setSessionDumpProvider({});
+    sessionRegisteredForCrashReports = nullptr;
+}
 
 void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {
@@ -106,6 +121,7 @@ void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pM
     createPlayerMovement(pMetaInfo);
     m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
         m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
+    createSessiondumpRecorder(pMetaInfo);
 
     connectProtocolMessageQueue();
     connectGameActions();
@@ -219,8 +235,33 @@ void TGameserverGameSession::createNetworkStack()
     connect(dual, &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
 }
 
+void TGameserverGameSession::createSessiondumpRecorder(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    // Only a session held by a shared pointer may be recorded; another throws std::bad_weak_ptr.
+    static_cast<void>(shared_from_this());
+    m_pSessiondumpRecorder = std::make_shared<sessiondump::TClientSessiondumpRecorder>();
+    m_pSessiondumpRecorder->startRecording(pMetaInfo);
+    // The crash handler asks from its own thread, perhaps after this session is gone: it holds
+    // the recording weakly and finds it empty then.
+    ::shared::getCrashHandler().setSessionDumpProvider(
+        [pWeakRecording = std::weak_ptr<sessiondump::TClientPartialSessiondump>(
+             m_pSessiondumpRecorder->getPartialSessiondump())] {
+            const std::shared_ptr<sessiondump::TClientPartialSessiondump> pRecording = pWeakRecording.lock();
+            return pRecording ? pRecording->toByteArray() : QByteArray();
+        });
+    sessionRegisteredForCrashReports = this;
+}
+
+std::shared_ptr<sessiondump::TClientSessiondumpRecorder> TGameserverGameSession::getSessiondumpRecorder() const
+{
+    return m_pSessiondumpRecorder;
+}
+
 void TGameserverGameSession::connectProtocolMessageQueue()
 {
+    // The recorder sees every message first, before any handler can change or drop it.
+    connect(m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage,
+        m_pSessiondumpRecorder.get(), &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
     TGameSessionBase::connectProtocolMessageQueue();
 
     using protocol::TProtocolMessageQueue;

@@ -27,6 +27,9 @@ class TGameserverNetworkPacketRawDataProcessor;
 class TGameserverNetworkPacketSequenceFlowProcessor;
 class TNetworkQualityProtocolMessageHandler;
 } // namespace quarn::network
+namespace quarn::sessiondump {
+class TClientSessiondumpRecorder;
+}
 namespace quarn::protocol {
 class TProtocolClientMessageProcessor;
 class TProtocolServerMessageProcessor;
@@ -51,6 +54,7 @@ public:
         std::shared_ptr<sound::TSoundController> pSoundController,
         std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
         TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    // Takes its recording back from the crash handler while it is still the one registered.
     ~TGameserverGameSession() override;
 
     // Builds the whole session from live start parameters; any other kind throws
@@ -71,6 +75,8 @@ public:
 
     std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const;
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
+    // Records the last seconds of server messages for crash reports.
+    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> getSessiondumpRecorder() const;
     // Connects to the chosen character's world with the login request data of the start parameters.
     void connectToGameserver();
     // Joins the movement intent handler's requests to the player protocol message handler, which
@@ -91,6 +97,8 @@ private:
     void createNetworkStack();
     // The movement intent and game-action handlers and the timer of delayed steps.
     void createPlayerMovement(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo);
+    // Starts the recording and has the crash handler ask it for the dump of a crash report.
+    void createSessiondumpRecorder(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo);
 
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
     std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
@@ -100,6 +108,7 @@ private:
     std::shared_ptr<network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
     std::shared_ptr<authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
+    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> m_pSessiondumpRecorder;
 
 protected:
     std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;

@@ -10,6 +10,7 @@
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "gamesession/TClientSessiondumpRecorder.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
@@ -29,6 +30,12 @@
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "sessiondump/TClientPartialSessiondump.h"
+#include "sessiondump/TSessiondumpFactory.h"
+#include "sessiondump/TSessiondumpProcessor.h"
+#include "sessiondump/TSessiondumpReader.h"
+#include "shared/TCrashHandler.h"
+#include "shared/TIODeviceReader.h"
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
 #include "support/peers/PeerServerMessages.h"
@@ -37,10 +44,15 @@
 #include "support/peers/TPeerGameWorld.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <csignal>
+#include <optional>
 #include <set>
 
 namespace quarn::game::tests {
@@ -636,6 +648,89 @@ TEST(LiveSession, RefusesStartParametersOfAnotherKind)
     }
     EXPECT_NO_THROW(session->shutdown());
     EXPECT_NO_THROW(session->onTick());
+}
+
+
+// The header of a recorded dump, after every packet of it was walked through.
+sessiondump::TSessiondumpMetadata walkedSessionRecording(const QByteArray& bytes, int& packetCount)
+{
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(bytes);
+    auto device = std::make_shared<shared::TIODeviceReader>(QDataStream::LittleEndian, buffer);
+    const auto processor = std::make_shared<sessiondump::TSessiondumpFactory>()->createProcessor(device, nullptr);
+    processor->initialize();
+    packetCount = 0;
+    while (processor->hasNextPacket()) {
+        processor->processNextPacket();
+        ++packetCount;
+    }
+    EXPECT_TRUE(processor->isAtEnd());
+    return processor->readMetadata();
+}
+
+// Crashes a child process with the process-wide crash handler installed; the ".session" file
+// the handler wrote beside the dump, or nothing.
+std::optional<QByteArray> sessionFileOfACrash()
+{
+    QTemporaryDir directory;
+    EXPECT_EXIT(
+        {
+            ::shared::getCrashHandler().install("13.11", directory.path());
+            std::abort();
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+    const QStringList sessions = QDir(directory.path()).entryList({ "*.session" }, QDir::Files);
+    if (sessions.isEmpty())
+        return std::nullopt;
+    QFile file(QDir(directory.path()).filePath(sessions.first()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(LiveSessionFixture, RecordsWhatTheServerSentForACrashReport)
+{
+    logIn();
+    const QByteArray bytes = session->getSessiondumpRecorder()->getPartialSessiondump()->toByteArray();
+    int packetCount = 0;
+    const sessiondump::TSessiondumpMetadata header = walkedSessionRecording(bytes, packetCount);
+    EXPECT_EQ(header.characterName, "Odile Fenwright");
+    EXPECT_EQ(header.worldName, "Caldermoor");
+    EXPECT_EQ(header.assetVersion, 3120u);
+    EXPECT_EQ(header.loginSuccessValue, liveSessionPlayerId);
+    EXPECT_GE(packetCount, 2) << "the login challenge and the login success came in packets of their own";
+
+    const std::optional<QByteArray> crashed = sessionFileOfACrash();
+    ASSERT_TRUE(crashed.has_value());
+    EXPECT_EQ(walkedSessionRecording(*crashed, packetCount).loginSuccessValue, liveSessionPlayerId);
+}
+
+TEST_F(LiveSessionFixture, ACrashAfterTheSessionIsGoneLeavesItAlone)
+{
+    session->shutdown();
+    session.reset();
+    EXPECT_FALSE(sessionFileOfACrash().has_value());
+}
+
+TEST_F(LiveSessionFixture, AnEarlierSessionGoingAwayKeepsTheLaterOnesRecording)
+{
+    auto later = env.makeLiveSession();
+    auto laterMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
+    laterMetaInfo->loginRequestData.m_CharacterLoginData.m_CharacterName = "Bryn Ashcombe";
+    later->initialize(laterMetaInfo);
+    session->shutdown();
+    session.reset();
+    const std::optional<QByteArray> crashed = sessionFileOfACrash();
+    ASSERT_TRUE(crashed.has_value());
+    int packetCount = 0;
+    EXPECT_EQ(walkedSessionRecording(*crashed, packetCount).characterName, "Bryn Ashcombe");
+    later->shutdown();
+}
+
+TEST(LiveSession, WithoutASharedOwnerIsNotStarted)
+{
+    TGameSessionTestEnvironment env;
+    const std::unique_ptr<TTestGameserverGameSession> unowned = env.makeUnownedLiveSession();
+    EXPECT_THROW(unowned->initialize(std::make_shared<TGameserverGameSessionMetaInfo>()), std::bad_weak_ptr);
 }
 
 } // namespace

@@ -53,7 +53,12 @@ std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 
 std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
 {
-    return std::make_shared<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
+    return std::shared_ptr<TTestGameserverGameSession>(makeUnownedLiveSession());
+}
+
+std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()
+{
+    return std::make_unique<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
         clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, keyboardShortcutHandler,
         &spellInfoStorage, nullptr);
 }

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<TTestGameSession> makeInitializedSession();
     // A live session on the same client-wide objects, not initialised.
     std::shared_ptr<TTestGameserverGameSession> makeLiveSession();
+    // The same without a shared owner, which a live session refuses.
+    std::unique_ptr<TTestGameserverGameSession> makeUnownedLiveSession();
 
     testsupport::TTemporaryInstallation installation;
     std::shared_ptr<testsupport::TFakeClockService> clock;
