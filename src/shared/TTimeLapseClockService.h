@@ -20,6 +20,7 @@ public:
     void pause();
     void resume();
     void setSpeed(double speed);
+    double speed() const { return m_speed; }
     void setStartDateTime(const QDateTime& startDateTime);
     void setElapsedNanoseconds(int64_t elapsed);
 
