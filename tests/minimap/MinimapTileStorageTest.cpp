@@ -313,6 +313,19 @@ TEST_F(MinimapTileStorage, FieldsWithoutDataOfTheCurrentFloorBecomeBlackAndImpas
     }
 }
 
+TEST_F(MinimapTileStorage, TheShiftOfALowerFloorPastTheMapsEdgeRecordsOnlyRealFields)
+{
+    worldMap->setStoredVolume(worldmap::TWorldMapCuboid({ 2, 3, 0 }, { 18, 14, 8 }));
+    storage->setWorldMapStorage(worldMap);
+    storage->setCurrentFloor(7);
+    storage->updateFieldsWithoutData();
+    // The walked rectangle starts at (-5, -4): only its part from (0, 0) exists.
+    EXPECT_EQ(heldTiles(), std::vector<TMinimapTileID> { TMinimapTileID(0, 0, 7) });
+    EXPECT_EQ(storage->getWaypointCostMap().getWaypointCost({ 0, 0, 7 }), 255);
+    EXPECT_EQ(storage->getWaypointCostMap().getWaypointCost({ 12, 9, 7 }), 255);
+    EXPECT_EQ(storage->getWaypointCostMap().getWaypointCost({ 13, 9, 7 }), 254);
+}
+
 TEST_F(MinimapTileStorage, BlockedFieldsOutsideTheStoredVolumeArePruned)
 {
     storage->setFieldData({ 110, 210, 7 }, QColor(), 100, false, true);
