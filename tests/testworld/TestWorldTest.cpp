@@ -366,8 +366,8 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "000000" } });
-    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
-    EXPECT_FALSE(wrongCode.value("errorMessage").toString().isEmpty());
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 14);
+    EXPECT_EQ(wrongCode.value("errorMessage").toString(), "The e-mail login code is not correct.");
     const QJsonObject rightCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "482913" } });
