@@ -63,6 +63,7 @@ namespace quarn::gamewindow {
 class TActionBarManager;
 class TCharacterSelectionController;
 class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
@@ -129,6 +130,8 @@ public:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
+    std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
+    getDisconnectReactionController() const;
     std::shared_ptr<quarn::screenshot::TScreenshotManager> getScreenshotManager() const;
     quarn::gamewindow::TMessageDialogController* getConnectionMessageDialog() const;
     quarn::gamewindow::TMessageDialogController* getQuitDialog() const;
@@ -279,6 +282,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConnectionMessageDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

@@ -10,8 +10,10 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
+#include "config/TClientOptions.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -103,6 +105,18 @@ std::optional<QPointF> centreOfColours(
     if (count < minimumPixels)
         return std::nullopt;
     return QPointF(double(sumX) / count, double(sumY) / count);
+}
+
+// The first item named `name` among the items drawn inside `item` (a repeater's items are not its QObject children).
+QQuickItem* drawnItemNamed(QQuickItem* item, const QString& name)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = drawnItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // One client in a shown window and one test world, as a player meets them: the world is up before the client starts.
@@ -205,6 +219,17 @@ protected:
     }
 
     bool isInGame() const { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }
+    bool isOnStartScreen() const { return client->getGameWindowController()->getGameWindowState().isEmpty(); }
+
+    // Enter in the character list takes the first character into the world again.
+    void enterAgain(int logins)
+    {
+        ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return isInGame() && worldLog.count("login: Corvin Ashgrove") == logins; }, 30000))
+            << worldLogText();
+    }
 
     // The middle half of a field `dx`, `dy` fields from the player's.
     QRect fieldArea(int dx, int dy) const
@@ -333,6 +358,51 @@ TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeShowsTheService
     ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000));
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("482913")));
     EXPECT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000));
+}
+
+
+TEST_F(ClientWorldTest, LogoutReturnsToTheCharacterList)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // The logout key: the server confirms the end, and the player is back in the list without a message.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(client->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(client->getDisconnectReactionController()->getConnectionDialog()->getQmlItem(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+}
+
+TEST_F(ClientWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheCharacterList)
+{
+    QJsonObject description = builtInWorldForWindow();
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // The player changed an option while playing.
+    const bool shownBefore = bench.clientOptions->getBoolOption(config::EClientOption::StatusBarEnabled);
+    bench.clientOptions->setBoolOption(config::EClientOption::StatusBarEnabled, !shownBefore);
+
+    // The world goes away under the player: the client says so over the start screen.
+    description.insert("ports",
+        QJsonObject { { "login", world->loginUrl().port() }, { "protected", world->gameUrl(true).port() },
+            { "unprotected", world->gameUrl(false).port() } });
+    world.reset();
+    gamewindow::TMessageDialogController* lost = client->getDisconnectReactionController()->getConnectionDialog();
+    ASSERT_TRUE(waitUntil([&] { return lost->getQmlItem() && lost->getQmlItem()->isVisible(); }, 20000));
+    EXPECT_EQ(lost->getQmlItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
+    EXPECT_TRUE(isOnStartScreen());
+    EXPECT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }, 5000));
+    EXPECT_FALSE(selectionLists(2));
+
+    // The world returns; the message's button leads to the character list and Enter into the world again.
+    ASSERT_NO_FATAL_FAILURE(startWorld(description));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(drawnItemNamed(lost->getQmlItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return lost->getQmlItem() == nullptr; }, 5000));
+    // The log holds both worlds' lines: the second login is the returned world's.
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    EXPECT_EQ(bench.clientOptions->getBoolOption(config::EClientOption::StatusBarEnabled), !shownBefore);
 }
 
 } // namespace

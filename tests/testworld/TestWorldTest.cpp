@@ -315,6 +315,8 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
     EXPECT_EQ(server.playerId(), 0u);
     EXPECT_FALSE(server.map().positionOf(0x10000001).has_value()) << "the player left the map";
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    // The connection ends after the confirmation, as a game server ends it.
+    EXPECT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
 }
 
 TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreated)
