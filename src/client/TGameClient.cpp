@@ -46,6 +46,8 @@
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
+#include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
 #include "screenshot/TScreenshotManager.h"
@@ -775,6 +777,7 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
             &quarn::game::TInternalGameActionRouter::handleGameActionFromOtherRouter, Qt::DirectConnection);
     }
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pCurrentGameSession->setMapStorages(m_pMinimapTileStorage, {}, {});
     auto* current = m_pCurrentGameSession.get();
     connect(current, &quarn::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
         &TGameClient::onPlayerCreatureAddedToCreatureStorage);
@@ -989,6 +992,11 @@ void TGameClient::onConfirmOrCancelExitGame(TMessageDialogButton::EMessageDialog
 
 void TGameClient::prepareToClose()
 {
+    // Every explored tile reaches the disk before the client reports that it may close.
+    if (m_pMinimapTileStorage)
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+    if (m_pMinimapDiskIO)
+        m_pMinimapDiskIO->waitForDone();
     setPrimaryGameSession(nullptr);
     emit clientReadyToClose();
 }

@@ -15,6 +15,8 @@
 #include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TTraderStorage.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTextCopyController.h"
 #include "qmlcomponents/TAppearanceTypeHelperQmlService.h"
@@ -93,6 +95,16 @@ std::shared_ptr<quarn::assets::TAssetManager> TGameClientBase::getAssetManager()
     return checkedMember(m_pAssetManager, "m_pAssetManager");
 }
 
+std::shared_ptr<quarn::minimap::TMinimapTileStorage> TGameClientBase::getMinimapTileStorage() const
+{
+    return checkedMember(m_pMinimapTileStorage, "m_pMinimapTileStorage");
+}
+
+std::shared_ptr<quarn::minimap::TMinimapDiskIO> TGameClientBase::getMinimapDiskIO() const
+{
+    return checkedMember(m_pMinimapDiskIO, "m_pMinimapDiskIO");
+}
+
 std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> TGameClientBase::getQuarnFileSystemHelper() const
 {
     return checkedMember(m_pQuarnFileSystemHelper, "m_pQuarnFileSystemHelper");
@@ -146,6 +158,7 @@ void TGameClientBase::initializeStages()
     initializeAssets();
     initializeSpriteResolver();
     initializeAppearanceInstanceFactory();
+    initializeMinimapDiskIO();
     emit initialized();
 }
 
@@ -179,9 +192,26 @@ void TGameClientBase::initializeDataStorages()
     m_pAssetFileSystemHelper = std::make_shared<quarn::assets::TAssetFileSystemHelper>(m_pQuarnFileSystemHelper);
     m_pAppearancesManager = std::make_shared<quarn::appearances::TAppearancesManager>();
     m_pTraderStorage = std::make_shared<quarn::game::TTraderStorage>();
+    m_pMinimapTileStorage = std::make_shared<quarn::minimap::TMinimapTileStorage>();
     m_pResourceSpritesManager = std::make_shared<quarn::sprites::TResourceSpritesManager>();
     m_pGameActionRouter = std::make_shared<quarn::game::TGameActionRouter>();
     quarn::shared::registerImageProviders(m_pQmlEngine);
+}
+
+void TGameClientBase::initializeMinimapDiskIO()
+{
+    using quarn::minimap::TMinimapDiskIO;
+    using quarn::minimap::TMinimapTileStorage;
+    m_pMinimapDiskIO = std::make_shared<quarn::minimap::TMinimapDiskIOAsync>(m_pQuarnFileSystemHelper);
+    TMinimapDiskIO* diskIO = m_pMinimapDiskIO.get();
+    TMinimapTileStorage* tiles = getMinimapTileStorage().get();
+    connect(tiles, &TMinimapTileStorage::startLoadingMinimapTileFromDisk, diskIO,
+        &TMinimapDiskIO::loadTileFromFileSystemIfItExists);
+    connect(tiles, &TMinimapTileStorage::startSavingMinimapTileToDisk, diskIO,
+        &TMinimapDiskIO::saveTileToFileSystemIfPossible);
+    connect(diskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded, tiles,
+        &TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
+    connect(diskIO, &TMinimapDiskIO::loadingMinimapTileFailed, tiles, &TMinimapTileStorage::loadingMinimapTileFailed);
 }
 
 void TGameClientBase::initializeSpriteResolver()

@@ -48,6 +48,10 @@ class TPassiveAbilityInfoStorage;
 class TSpellInfoStorage;
 class TTraderStorage;
 } // namespace quarn::game
+namespace quarn::minimap {
+class TMinimapDiskIO;
+class TMinimapTileStorage;
+} // namespace quarn::minimap
 namespace quarn::qmlcomponents {
 class TAppearanceTypeHelperQmlService;
 }
@@ -78,6 +82,8 @@ public:
     std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
     std::shared_ptr<quarn::game::TGameActionRouter> getGameActionRouter() const;
     std::shared_ptr<quarn::game::TTraderStorage> getTraderStorage() const;
+    std::shared_ptr<quarn::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
+    std::shared_ptr<quarn::minimap::TMinimapDiskIO> getMinimapDiskIO() const;
 
     std::shared_ptr<quarn::config::TQuarnConfig> getQuarnConfig() const;
     std::shared_ptr<quarn::config::TClientOptions> getClientOptions() const;
@@ -97,6 +103,8 @@ public slots:
     virtual void initializeSpriteTextureProvider();
     virtual void initializeAssets();
     virtual void initializeAppearanceInstanceFactory();
+    // The explored map's files: its disk thread, wired to the tile storage.
+    virtual void initializeMinimapDiskIO();
     virtual void initializeSound();
     virtual void connectGameActionRouter();
     // A null window is stored and nothing else happens.
@@ -127,6 +135,9 @@ protected:
     std::shared_ptr<quarn::assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<quarn::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<quarn::game::TTraderStorage> m_pTraderStorage;
+    // The explored map outlives game sessions: one tile storage and one disk IO per client run.
+    std::shared_ptr<quarn::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<quarn::minimap::TMinimapDiskIO> m_pMinimapDiskIO;
     std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<quarn::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<quarn::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;

@@ -43,6 +43,7 @@
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -56,13 +57,11 @@
 #include "sound/TObjectSoundController.h"
 #include "trade/TCharacterTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
-#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
-#include "worldmap/TWorldmapProtocolMessageHandler.h"
 #include "worldmap/actions/TBattleListRenderProvider.h"
 #include "worldmap/actions/TCreaturesGameActionHandler.h"
 #include "worldmap/actions/TInspectPlayerGameActionProvider.h"
@@ -71,6 +70,8 @@
 #include "worldmap/actions/TVipProtocolMessageHandler.h"
 #include "worldmap/actions/TVipStorage.h"
 #include "worldmap/actions/TVipWidgetGameActionProvider.h"
+#include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
+#include "worldmap/handlers/TWorldmapProtocolMessageHandler.h"
 
 #include <algorithm>
 
@@ -125,6 +126,21 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
 {
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
+}
+
+void TGameSessionBase::setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage>&,
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&)
+{
+    if (m_pMinimapTileStorage && m_pMinimapTileStorage != pTileStorage)
+        m_pMinimapTileStorage->setWorldMapStorage(nullptr);
+    m_pMinimapTileStorage = pTileStorage;
+    if (m_pCreatureProtocolMessageHandler)
+        m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    if (m_pWorldmapProtocolMessageHandler)
+        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    if (pTileStorage)
+        pTileStorage->setWorldMapStorage(m_pWorldMapStorage);
 }
 
 std::shared_ptr<config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager() const

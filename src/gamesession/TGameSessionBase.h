@@ -92,6 +92,11 @@ public:
     // Hands the client's storage to the session's objects that read or write premium; an empty
     // pointer makes each of them let go of it.
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
+    // The client's explored map learns this session's fields through the map and creature handlers and reads
+    // them from its world map; the storage it held before lets go of this session's world map.
+    void setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+        const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+        const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData) override;
     void start() override = 0;
     void shutdown() override = 0;
     void onTick() override = 0;
@@ -233,6 +238,7 @@ protected:
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;

@@ -130,6 +130,15 @@ void TGameserverGameSession::createProtocolMessageHandlers()
         &TGameserverGameSession::onGameReadyForSecondaryConnection);
 }
 
+void TGameserverGameSession::setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData)
+{
+    TGameSessionBase::setMapStorages(pTileStorage, pMarkerStorage, pStaticMapData);
+    if (m_pPlayerMovementIntentHandler)
+        m_pPlayerMovementIntentHandler->setMinimapTileStorage(pTileStorage);
+}
+
 void TGameserverGameSession::createPlayerMovement(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
     using input::TPlayerMovementIntentHandler;

@@ -67,6 +67,10 @@ public:
     void onTick() override;
     // Runs the movement intent handler's tick; from the render thread it is passed to the GUI thread.
     void onFrameEvent() override;
+    // Also hands the explored map to the movement intent handler, which plans walks over it.
+    void setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
+        const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
+        const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData) override;
     TNetworkLatency getNetworkLatency() const override;
     network::EConnectionsUsed getConnectionState() const override;
 

@@ -38,6 +38,18 @@ void TWaypointCostMap::setTileByteInBlockGrid(const worldmap::TWorldMapCoordinat
     blockOf(tileIdOf(coordinate)).costs[indexInTile(coordinate)] = cost;
 }
 
+void TWaypointCostMap::setWaypointCostBlockFromImage(
+    const worldmap::TWorldMapCoordinate& tileId, const QImage& costImage)
+{
+    // Anything but a tile's indexed image has no one-byte costs to take.
+    if (costImage.format() != QImage::Format_Indexed8 || costImage.width() != tileSize
+        || costImage.height() != tileSize)
+        return;
+    std::vector<uint8_t>& costs = blockOf(tileId).costs;
+    for (int32_t y = 0; y < tileSize; ++y)
+        std::copy_n(costImage.constScanLine(y), tileSize, costs.begin() + static_cast<ptrdiff_t>(y) * tileSize);
+}
+
 uint8_t TWaypointCostMap::getWaypointCost(const worldmap::TWorldMapCoordinate& coordinate) const
 {
     const auto* block = findBlock(tileIdOf(coordinate));

@@ -5,6 +5,8 @@
 
 #include "shared/TWorldMapCoordinate.h"
 
+#include <QImage>
+
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +19,8 @@ public:
 
     // Sets one field's cost, adding its tile's block (filled with 254) when missing.
     void setTileByteInBlockGrid(const worldmap::TWorldMapCoordinate& coordinate, uint8_t cost);
+    // Copies a tile's 256 by 256 cost image (one byte per field) into its block, adding the block when missing.
+    void setWaypointCostBlockFromImage(const worldmap::TWorldMapCoordinate& tileId, const QImage& costImage);
     uint8_t getWaypointCost(const worldmap::TWorldMapCoordinate& coordinate) const;
     // Keeps the order of the other blocks.
     void removeWaypointCostBlocks(const std::vector<worldmap::TWorldMapCoordinate>& tileIds);

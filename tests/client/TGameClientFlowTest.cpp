@@ -12,6 +12,7 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
 #include "support/EventLoopWait.h"
@@ -247,6 +248,25 @@ TEST_F(GameClientFlow, WithoutASessionClosingNeedsNoQuestion)
     QSignalSpy readyToClose(client, &TGameClient::clientReadyToClose);
     client->onExitClientRequested();
     EXPECT_EQ(readyToClose.count(), 1);
+}
+
+TEST_F(GameClientFlow, EachSessionLearnsTheOneExploredMapAndItReachesTheDiskBeforeTheClientMayClose)
+{
+    const auto tiles = client->getMinimapTileStorage();
+    const auto first = startSession(1);
+    EXPECT_EQ(first->tileStorage, tiles);
+    client->setPrimaryGameSession(nullptr);
+    EXPECT_EQ(first->tileStorage, nullptr) << "a dropped session lets go of it";
+    EXPECT_EQ(startSession(1)->tileStorage, tiles) << "the next session gets the same explored map";
+
+    tiles->setFieldData({ 1000, 1000, 7 }, QColor(255, 0, 0), 100, false, false);
+    ASSERT_TRUE(waitUntil([&] { return tiles->getTiles().at({ 768, 768, 7 })->isLoaded(); }));
+    QSignalSpy readyToClose(client, &TGameClient::clientReadyToClose);
+    client->onConfirmOrCancelExitGame(Button::OK);
+    ASSERT_EQ(readyToClose.count(), 1);
+    const QImage saved = QImage::fromData(bench.installation.readFile("minimap/Minimap_Color_768_768_7.png"), "PNG");
+    ASSERT_FALSE(saved.isNull()) << "written before the client said it may close";
+    EXPECT_EQ(saved.pixelIndex(232, 232), 180);
 }
 
 TEST_F(GameClientFlow, AMissingLauncherKeepsTheClientRunning)

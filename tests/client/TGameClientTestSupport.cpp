@@ -28,6 +28,13 @@ void TRecordingGameSession::setPremiumTimeStorage(std::shared_ptr<quarn::game::T
     calls << (pPremiumTimeStorage ? QStringLiteral("premium") : QStringLiteral("no premium"));
 }
 
+void TRecordingGameSession::setMapStorages(const std::shared_ptr<quarn::minimap::TMinimapTileStorage>& pTileStorage,
+    const std::shared_ptr<quarn::minimap::TMinimapMarkerStorage>&,
+    const std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>&)
+{
+    tileStorage = pTileStorage;
+}
+
 void TRecordingGameSession::start()
 {
     calls << QStringLiteral("start");

@@ -29,6 +29,9 @@ public:
 
     void initialize(std::shared_ptr<quarn::game::TGameSessionMetaInfo> pMetaInfo) override;
     void setPremiumTimeStorage(std::shared_ptr<quarn::game::TPremiumTimeStorage> pPremiumTimeStorage) override;
+    void setMapStorages(const std::shared_ptr<quarn::minimap::TMinimapTileStorage>& pTileStorage,
+        const std::shared_ptr<quarn::minimap::TMinimapMarkerStorage>& pMarkerStorage,
+        const std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData) override;
     void start() override;
     void shutdown() override;
     void onTick() override;
@@ -43,6 +46,8 @@ public:
     const int32_t kind;
     // In order: "initialize", "premium", "no premium", "start", "shutdown".
     QStringList calls;
+    // The explored map the client handed over last.
+    std::shared_ptr<quarn::minimap::TMinimapTileStorage> tileStorage;
     int ticks = 0;
     int frameEvents = 0;
     std::vector<int64_t> preparedFrames;

@@ -168,7 +168,7 @@ TEST_F(PlayerMovementIntentHandlerTest, RootedPlayersOnlyTurn)
 
 TEST_F(PlayerMovementIntentHandlerTest, WithoutTheExploredMapOnlyRotationsGoOut)
 {
-    handler->setPathSearchMap(nullptr, nullptr);
+    handler->setMinimapTileStorage(nullptr);
     walkTo({ 105, 100, 7 });
     handler->handleIntent(std::make_shared<TMovementIntentDirection>(2));
     handler->handleIntent(std::make_shared<TMovementIntentRotate>(1));
@@ -185,7 +185,7 @@ TEST_F(PlayerMovementIntentHandlerTest, AFieldWithXZeroIsADestination)
         worldMapStorage->getOrCreateField({ x, 100, 7 })
             ->setAppearanceInstances({ std::make_shared<appearances::TObjectAppearanceInstance>(
                 groundType, appearances::TAnimationInfo {}) });
-        waypointCosts->setTileByteInBlockGrid({ x, 100, 7 }, 120);
+        tileStorage->updateField({ x, 100, 7 });
     }
     walkTo({ 0, 100, 7 });
     EXPECT_EQ(sent, (TSentMovement { "path 6 6 6" }));
@@ -228,7 +228,7 @@ TEST_F(PlayerMovementIntentHandlerTest, WalkingEndsAChaseAndAFollow)
     handler = std::make_shared<TPlayerMovementIntentHandler>(
         configuration, clientOptions, clock, worldMapStorage, creatureStorage, speedCalculator, tactics, playerData);
     handler->setPlayerCreature(player);
-    handler->setPathSearchMap(waypointCosts, temporarilyBlocked);
+    handler->setMinimapTileStorage(tileStorage);
     record();
     clientOptions->setBoolOption(config::EClientOption::AutoChaseEnabled, false);
     creatureStorage->createCreature(77);

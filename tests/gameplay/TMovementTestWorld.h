@@ -1,6 +1,6 @@
 #pragma once
-// The movement tests' world: open ground on a real world map around the player, the explored map's costs over the
-// same area, the fake clock, and the intent handler with every signal recorded as text in order.
+// The movement tests' world: open ground on a real world map around the player, the explored map learned from it,
+// the fake clock, and the intent handler with every signal recorded as text in order.
 
 #include "support/TFakeClockService.h"
 
@@ -20,7 +20,7 @@
 #include "input/TMovementIntentStop.h"
 #include "input/TMovementIntentTargetCoordinate.h"
 #include "input/gameplay/TPlayerMovementIntentHandler.h"
-#include "worldmap/TWaypointCostMap.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include <QCoreApplication>
@@ -40,8 +40,8 @@ inline const TWorldMapCoordinate movementTestStart(100, 100, 7);
 // Ground waypoints 120 at speed 100 with the calculator's parameters below take 120 ms per step.
 constexpr int64_t movementTestStepMs = 120;
 
-// A real world map of open ground around the player, the explored map's costs over the same area, the fake
-// clock, and every signal of the handler recorded as text in order.
+// A real world map of open ground around the player, the explored map that learned it field by field (the path
+// search knows the map only through it), the fake clock, and every signal of the handler recorded as text in order.
 class TMovementTestWorld : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,9 +56,10 @@ protected:
                 worldMapStorage->getOrCreateField({ x, y, 7 })
                     ->setAppearanceInstances({ std::make_shared<appearances::TObjectAppearanceInstance>(
                         groundType, appearances::TAnimationInfo {}) });
-                waypointCosts->setTileByteInBlockGrid({ x, y, 7 }, 120);
             }
         }
+        tileStorage->setWorldMapStorage(worldMapStorage);
+        tileStorage->setCurrentFloor(7);
         player->setSpeed(100);
         player->setPosition(movementTestStart);
         clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, true);
@@ -66,7 +67,7 @@ protected:
             creatureStorage, speedCalculator, nullptr, playerData);
         handler->setPlayerCreature(player);
         handler->onPlayerPositionUpdated(movementTestStart);
-        handler->setPathSearchMap(waypointCosts, temporarilyBlocked);
+        handler->setMinimapTileStorage(tileStorage);
         record();
     }
 
@@ -151,9 +152,7 @@ protected:
     std::shared_ptr<game::TPlayerMovementIntentHandlerConfiguration> configuration
         = std::make_shared<game::TPlayerMovementIntentHandlerConfiguration>();
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
-    std::shared_ptr<minimap::TWaypointCostMap> waypointCosts = std::make_shared<minimap::TWaypointCostMap>();
-    std::shared_ptr<std::set<TWorldMapCoordinate>> temporarilyBlocked
-        = std::make_shared<std::set<TWorldMapCoordinate>>();
+    std::shared_ptr<minimap::TMinimapTileStorage> tileStorage = std::make_shared<minimap::TMinimapTileStorage>();
     appearances::TAppearanceType groundType
         = appearances::makeEmptyAppearanceType(appearances::EAppearanceKind::OBJECT, 1);
     std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();

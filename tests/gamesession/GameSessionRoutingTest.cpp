@@ -36,14 +36,14 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
-#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
-#include "worldmap/TWorldmapProtocolMessageHandler.h"
 #include "worldmap/actions/TBattleListRenderProvider.h"
 #include "worldmap/actions/TCreaturesGameActionHandler.h"
 #include "worldmap/actions/TVipGameActionHandler.h"
 #include "worldmap/actions/TVipProtocolMessageHandler.h"
 #include "worldmap/actions/TVipStorage.h"
+#include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
+#include "worldmap/handlers/TWorldmapProtocolMessageHandler.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

@@ -23,10 +23,10 @@
 #include "input/TGameActionSimple.h"
 #include "input/TMovementIntentDirection.h"
 #include "input/gameplay/TPlayerMovementIntentHandler.h"
-#include "worldmap/TWaypointCostMap.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/EventLoopWait.h"
@@ -403,14 +403,15 @@ protected:
         player.name = "Odile Fenwright";
         player.lookType = 131;
         player.speed = 220;
+        // As the client does: the explored map reaches the session before the map arrives.
+        session->setMapStorages(tileStorage, {}, {});
         world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, player));
         ASSERT_TRUE(tickUntil([&] { return !session->getPlayerCreature().expired(); }));
-        auto costs = std::make_shared<minimap::TWaypointCostMap>();
-        for (int32_t x = 1194; x <= 1214; ++x)
-            for (int32_t y = 867; y <= 887; ++y)
-                costs->setTileByteInBlockGrid({ x, y, 7 }, 120);
-        session->movementIntentHandler()->setPathSearchMap(
-            costs, std::make_shared<std::set<worldmap::TWorldMapCoordinate>>());
+        // The session's map handler told the explored map what the server described.
+        ASSERT_EQ(tileStorage->getCurrentFloor(), 7);
+        EXPECT_EQ(tileStorage->getWaypointCostMap().getWaypointCost({ 1204, 877, 7 }),
+            tileStorage->getTiles().at({ 1024, 768, 7 })->getWaypointCost({ 1204, 877, 7 }));
+        EXPECT_EQ(tileStorage->getWaypointCostMap().getWaypointCost({ 1205, 877, 7 }), 255) << "no ground there";
 
         // What the bus carries and when the walk leaves, in one order.
         QObject::connect(session->getGameActionRouter()->getInternalRouter(),
@@ -428,6 +429,7 @@ protected:
 
     // Action types on the bus; 0 marks the step request.
     std::vector<int32_t> journey;
+    std::shared_ptr<minimap::TMinimapTileStorage> tileStorage = std::make_shared<minimap::TMinimapTileStorage>();
 };
 
 TEST_F(LiveSessionMovementFixture, AWalkIntentOnTheBusIsAnnouncedThenStepsOnTheServer)

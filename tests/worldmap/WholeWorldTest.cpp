@@ -1,6 +1,7 @@
 #include "TWorldModel.h"
 
 #include "creatures/TCreaturePlaceholderAppearanceInstance.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "shared/MapAreaFieldOrder.h"
 #include "syntheticworld/SyntheticWorldDelivery.h"
 #include "syntheticworld/TSyntheticWorld.h"
@@ -127,6 +128,71 @@ TEST(WholeWorld, AWalkThroughTheSyntheticWorldKeepsEveryFieldAndCreatureAsTheSer
     EXPECT_GT(liveInstances(*factory), 0);
     client.reset();
     EXPECT_EQ(liveInstances(*factory), 0);
+}
+
+} // namespace quarn::worldmap::tests
+
+namespace quarn::worldmap::tests {
+
+namespace {
+// Every field of the current floor that the client stores is known to the explored map as the world map describes
+// it, and no field is blocked there that the world map does not block.
+void expectExploredMapFollowsTheWorld(
+    const TWorldModel& client, const minimap::TMinimapTileStorage& explored, const char* when)
+{
+    ASSERT_EQ(explored.getCurrentFloor(), client.mapHandler->getCentre().z) << when;
+    int64_t compared = 0;
+    for (const auto& [coordinate, field] : client.storage->getFields()) {
+        if (coordinate.z != explored.getCurrentFloor())
+            continue;
+        const auto data = client.storage->getMinimapDataOfField(coordinate);
+        const int expectedCost = data->hasUnpassableObject ? 255 : data->waypoints;
+        EXPECT_EQ(explored.getWaypointCostMap().getWaypointCost(coordinate), expectedCost) << when << " " << coordinate;
+        EXPECT_EQ(explored.getObstacleFields().count(coordinate) != 0, data->isBlocked) << when << " " << coordinate;
+        ++compared;
+    }
+    for (const auto& blocked : explored.getObstacleFields()) {
+        if (blocked.z == explored.getCurrentFloor() && client.storage->hasField(blocked)) {
+            EXPECT_TRUE(client.storage->getMinimapDataOfField(blocked)->isBlocked) << when << " " << blocked;
+        }
+    }
+    EXPECT_GT(compared, 0) << when;
+}
+} // namespace
+
+TEST(WholeWorld, TheExploredMapLearnsEveryFieldAndEveryCreatureMoveOfTheWalk)
+{
+    TWorldModel client;
+    client.calculator->setParameters(0.0, 1.0, 200.0);
+    auto explored = std::make_shared<minimap::TMinimapTileStorage>();
+    explored->setWorldMapStorage(client.storage);
+    client.mapHandler->setMinimapTileStorage(explored);
+    client.creatureHandler->setMinimapTileStorage(explored);
+    TSyntheticWorld server({ 200, 200, 7 }, { 7, 6, 100 });
+    protobuf::protocol::GameserverMessageLoginSuccess login;
+    login.set_player_creature_id(TSyntheticWorld::PlayerId);
+    client.creatureHandler->handleLoginSuccess(login);
+
+    client.mapHandler->handleFullMapMessage(server.makeFullMap());
+    expectExploredMapFollowsTheWorld(client, *explored, "full map");
+
+    const TSyntheticWorld::EWalk walks[]
+        = { TSyntheticWorld::EWalk::East, TSyntheticWorld::EWalk::South, TSyntheticWorld::EWalk::Down,
+              TSyntheticWorld::EWalk::West, TSyntheticWorld::EWalk::Up, TSyntheticWorld::EWalk::North };
+    int moves = 0;
+    for (const auto walk : walks) {
+        client.clock->advanceMilliseconds(100);
+        for (const auto& message : server.walk(walk))
+            syntheticworld::deliver(message, *client.mapHandler, *client.creatureHandler);
+        expectExploredMapFollowsTheWorld(client, *explored, "walk");
+        for (const auto id : server.getCreatureIds())
+            if (const auto move = server.moveCreature(id)) {
+                client.creatureHandler->handleMoveCreature(*move);
+                ++moves;
+            }
+        expectExploredMapFollowsTheWorld(client, *explored, "creatures moved");
+    }
+    EXPECT_GT(moves, 20);
 }
 
 } // namespace quarn::worldmap::tests

@@ -3,8 +3,8 @@
 // call for them.
 
 #include "syntheticworld/TSyntheticWorld.h"
-#include "worldmap/TCreatureProtocolMessageHandler.h"
-#include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
+#include "worldmap/handlers/TWorldmapProtocolMessageHandler.h"
 
 namespace quarn::syntheticworld {
 

@@ -9,11 +9,11 @@
 #include "effects/TEffectStorage.h"
 #include "shared/IClockService.h"
 #include "worldmap/TAmbientLightStorage.h"
-#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
-#include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
+#include "worldmap/handlers/TWorldmapProtocolMessageHandler.h"
 
 #include <memory>
 

@@ -19,8 +19,8 @@
 #include "input/TMovementIntentRotate.h"
 #include "input/TMovementIntentStop.h"
 #include "input/TMovementIntentTargetCoordinate.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "shared/IClockService.h"
-#include "worldmap/TWaypointCostMap.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include <QDebug>
@@ -118,16 +118,9 @@ int64_t TPlayerMovementIntentHandler::now() const
     return m_clock->milliseconds();
 }
 
-bool TPlayerMovementIntentHandler::hasPathSearchMap() const
+void TPlayerMovementIntentHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage)
 {
-    return m_waypointCosts && m_temporarilyBlockedFields;
-}
-
-void TPlayerMovementIntentHandler::setPathSearchMap(std::shared_ptr<const minimap::TWaypointCostMap> waypointCosts,
-    std::shared_ptr<std::set<worldmap::TWorldMapCoordinate>> temporarilyBlockedFields)
-{
-    m_waypointCosts = std::move(waypointCosts);
-    m_temporarilyBlockedFields = std::move(temporarilyBlockedFields);
+    m_minimapTileStorage = std::move(tileStorage);
 }
 
 void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<creatures::TCreature> playerCreature)
@@ -180,7 +173,7 @@ void TPlayerMovementIntentHandler::handleIntent(std::shared_ptr<TPlayerMovementI
     if (!intent)
         return;
     const std::shared_ptr<TPlayerMovementIntent> previous = m_currentIntent;
-    m_currentIntent = hasPathSearchMap() ? intent : std::make_shared<TMovementIntentStop>();
+    m_currentIntent = m_minimapTileStorage ? intent : std::make_shared<TMovementIntentStop>();
     switch (intent->getKind()) {
     case MovementIntentStop:
         m_heldMovementAction = 0;
@@ -203,10 +196,8 @@ void TPlayerMovementIntentHandler::handleIntent(std::shared_ptr<TPlayerMovementI
         break;
     case MovementIntentTargetCoordinate: {
         const auto& target = static_cast<const TMovementIntentTargetCoordinate&>(*intent);
-        if (m_temporarilyBlockedFields) {
-            for (auto it = m_temporarilyBlockedFields->begin(); it != m_temporarilyBlockedFields->end();)
-                it = m_worldMapStorage->isInStoredVolume(*it) ? std::next(it) : m_temporarilyBlockedFields->erase(it);
-        }
+        if (m_minimapTileStorage)
+            m_minimapTileStorage->pruneObstacleFields();
         const worldmap::TWorldMapCoordinate destination = target.getDestination();
         walkTo(destination.x, destination.y, destination.z, target.getWalkOntoTarget(), false);
         break;
@@ -373,7 +364,7 @@ int32_t TPlayerMovementIntentHandler::computePath()
 {
     m_path.clear();
     m_stopRequested = false;
-    if (!m_walkTarget || !hasPathSearchMap())
+    if (!m_walkTarget || !m_minimapTileStorage)
         return 0;
     if (std::abs(m_preWalkOffsetX) + std::abs(m_preWalkOffsetY) > 1) {
         // Planning waits until the server has confirmed the diagonal step.
@@ -384,12 +375,12 @@ int32_t TPlayerMovementIntentHandler::computePath()
     const worldmap::TWorldMapCoordinate start = predictedPosition();
     int32_t result = PATH_SEARCH_NO_WAY;
     try {
-        const minimap::TWaypointCostMap& costs = *m_waypointCosts;
+        const minimap::TWaypointCostMap& costs = m_minimapTileStorage->getWaypointCostMap();
         result = findPath(
             start.x, start.y, start.z, m_walkTarget->x, m_walkTarget->y, m_walkTarget->z, m_walkOntoTarget, m_path,
             m_allowDiagonalShortcut,
             [&costs](const worldmap::TWorldMapCoordinate& field) { return costs.getWaypointCost(field); },
-            *m_temporarilyBlockedFields);
+            m_minimapTileStorage->getObstacleFields());
     } catch (const TMyException& exception) {
         qCritical().noquote() << "The path search failed:" << QString::fromStdString(exception.message());
         m_path.clear();

@@ -34,7 +34,7 @@ class TPlayerData;
 struct TPlayerMovementIntentHandlerConfiguration;
 } // namespace quarn::game
 namespace quarn::minimap {
-class TWaypointCostMap;
+class TMinimapTileStorage;
 }
 namespace quarn::worldmap {
 class TWorldMapStorage;
@@ -56,10 +56,9 @@ public:
         std::shared_ptr<config::TSidebarOptions> tactics, std::shared_ptr<game::TPlayerData> playerData);
     ~TPlayerMovementIntentHandler() override;
 
-    // What the path search reads of the explored map: its waypoint costs and the fields blocked for now. Until both
-    // are given, every intent is kept as a stop and no walk is planned; rotations still go out.
-    virtual void setPathSearchMap(std::shared_ptr<const minimap::TWaypointCostMap> waypointCosts,
-        std::shared_ptr<std::set<worldmap::TWorldMapCoordinate>> temporarilyBlockedFields);
+    // The explored map, whose waypoint costs and blocked fields the path search reads. Until it is given, every
+    // intent is kept as a stop and no walk is planned; rotations still go out.
+    virtual void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage);
     virtual void setPlayerCreature(std::weak_ptr<creatures::TCreature> playerCreature);
     virtual void onPlayerPositionUpdated(worldmap::TWorldMapCoordinate newPosition);
     virtual void handleIntent(std::shared_ptr<TPlayerMovementIntent> intent);
@@ -123,7 +122,6 @@ private:
     void stopChaseAndFollow();
     void showFailureText(const char* textId);
     int64_t now() const;
-    bool hasPathSearchMap() const;
     void scheduleNextStep(int64_t due);
 
     std::shared_ptr<game::TPlayerMovementIntentHandlerConfiguration> m_configuration;
@@ -135,8 +133,7 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_tactics;
     std::shared_ptr<game::TPlayerData> m_playerData;
     std::shared_ptr<creatures::TCreature> m_playerCreature;
-    std::shared_ptr<const minimap::TWaypointCostMap> m_waypointCosts;
-    std::shared_ptr<std::set<worldmap::TWorldMapCoordinate>> m_temporarilyBlockedFields;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_minimapTileStorage;
 
     std::shared_ptr<TPlayerMovementIntent> m_currentIntent;
     int64_t m_nextStepTime = 0;

@@ -11,13 +11,17 @@
 #include "protobuf/server_worldmap.pb.h"
 #include "shared/IClockService.h"
 #include "worldmap/TAmbientLightStorage.h"
-#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace quarn::minimap {
+class TMinimapTileStorage;
+}
 
 namespace quarn::worldmap {
 
@@ -34,6 +38,8 @@ public:
         std::shared_ptr<creatures::TCreatureProtocolMessageHandler> creatureProtocolMessageHandler);
 
     TWorldMapCoordinate getCentre() const { return m_centre; }
+    // The explored map learns every field this handler writes, and the floor of each new centre.
+    void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage);
 
 public slots:
     // A map area whose records do not add up to the volume throws std::runtime_error after
@@ -63,6 +69,7 @@ private:
         const protobuf::protocol::AppearanceInstance& record, const TWorldMapCoordinate& coordinate);
     // The stored field, or empty with a warning naming the message when it lies outside.
     std::shared_ptr<TWorldMapField> fieldForMessage(const TWorldMapCoordinate& coordinate, const char* message);
+    void reportFieldToMinimap(const TWorldMapCoordinate& coordinate);
 
     std::shared_ptr<TWorldMapStorage> m_worldMapStorage;
     std::shared_ptr<TAmbientLightStorage> m_ambientLightStorage;
@@ -73,6 +80,7 @@ private:
     std::shared_ptr<TWorldMapViewport> m_worldMapViewport;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_creatureProtocolMessageHandler;
     TWorldMapCoordinate m_centre { 10, 8, 7 };
+    std::shared_ptr<minimap::TMinimapTileStorage> m_minimapTileStorage;
 };
 
 } // namespace quarn::worldmap

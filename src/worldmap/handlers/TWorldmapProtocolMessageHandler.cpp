@@ -1,6 +1,7 @@
-#include "worldmap/TWorldmapProtocolMessageHandler.h"
+#include "worldmap/handlers/TWorldmapProtocolMessageHandler.h"
 
 #include "appearances/ColorTables.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "shared/MapAreaFieldOrder.h"
 #include "shared/MapWindowVolumes.h"
 #include "shared/TCrashHandler.h"
@@ -46,6 +47,10 @@ void TWorldmapProtocolMessageHandler::onCentreChanged()
     const auto volume = getFullMapVolume(m_centre);
     m_worldMapStorage->setStoredVolume(volume);
     m_effectStorage->removeEffectsOutsideVolume(volume);
+    if (m_minimapTileStorage) {
+        m_minimapTileStorage->setCurrentFloor(m_centre.z);
+        m_minimapTileStorage->updateFieldsWithoutData();
+    }
     ::shared::getCrashHandler().setMetadata(QStringLiteral("Position"),
         QStringLiteral("[%1,%2,%3]").arg(m_centre.x).arg(m_centre.y).arg(m_centre.z));
 }
@@ -127,6 +132,7 @@ void TWorldmapProtocolMessageHandler::readMapArea(
                     m_worldMapStorage->setField(coordinate, nullptr);
                 else
                     field->setAppearanceInstances(instances);
+                reportFieldToMinimap(coordinate);
             }
         }
         index += 1 + int64_t { record.skip_count() };
@@ -180,6 +186,7 @@ void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(
         field->addAppearanceInstance(instance);
     else
         field->insertAppearanceInstance(instance, stackPosition);
+    reportFieldToMinimap(coordinate);
 }
 
 void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(
@@ -194,8 +201,10 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(
     const auto field = fieldForMessage(coordinate, "Change on map");
     if (!field)
         return;
-    if (const auto instance = makeAppearanceInstanceFromProtocol(ChangeOnMapMessage.object(), coordinate))
+    if (const auto instance = makeAppearanceInstanceFromProtocol(ChangeOnMapMessage.object(), coordinate)) {
         field->replaceAppearanceInstance(instance, static_cast<uint8_t>(ChangeOnMapMessage.stack_position()));
+        reportFieldToMinimap(coordinate);
+    }
 }
 
 void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(
@@ -206,9 +215,23 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(
         return;
     }
     const auto& position = DeleteOnMapMessage.object_position();
-    const auto field = fieldForMessage(coordinateOf(position.coordinate()), "Delete on map");
-    if (field)
-        field->removeAppearanceInstance(static_cast<uint8_t>(position.stack_position()));
+    const auto coordinate = coordinateOf(position.coordinate());
+    const auto field = fieldForMessage(coordinate, "Delete on map");
+    if (!field)
+        return;
+    field->removeAppearanceInstance(static_cast<uint8_t>(position.stack_position()));
+    reportFieldToMinimap(coordinate);
+}
+
+void TWorldmapProtocolMessageHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage)
+{
+    m_minimapTileStorage = std::move(tileStorage);
+}
+
+void TWorldmapProtocolMessageHandler::reportFieldToMinimap(const TWorldMapCoordinate& coordinate)
+{
+    if (m_minimapTileStorage)
+        m_minimapTileStorage->updateFieldIfOnCurrentFloor(coordinate);
 }
 
 void TWorldmapProtocolMessageHandler::handleAmbientLightMessage(

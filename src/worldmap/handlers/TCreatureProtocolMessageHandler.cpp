@@ -1,6 +1,7 @@
-#include "worldmap/TCreatureProtocolMessageHandler.h"
+#include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
 
 #include "appearances/ColorTables.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "worldmap/ProtocolCoordinates.h"
 
 #include <QDebug>
@@ -161,9 +162,10 @@ void TCreatureProtocolMessageHandler::handleMoveCreature(const protocol::Gameser
 {
     const auto destination = worldmap::coordinateOf(MoveCreatureMessage.to_position());
     if (!MoveCreatureMessage.has_creature_id()) {
-        m_worldMapStorage->moveCreature({ worldmap::coordinateOf(MoveCreatureMessage.from_position()),
-                                            static_cast<uint8_t>(MoveCreatureMessage.stack_position()) },
+        const auto origin = worldmap::coordinateOf(MoveCreatureMessage.from_position());
+        m_worldMapStorage->moveCreature({ origin, static_cast<uint8_t>(MoveCreatureMessage.stack_position()) },
             destination);
+        reportMoveToMinimap(origin, destination);
         return;
     }
     const auto creature = m_creatureStorage->getCreature(MoveCreatureMessage.creature_id());
@@ -178,6 +180,22 @@ void TCreatureProtocolMessageHandler::handleMoveCreature(const protocol::Gameser
     const uint8_t toElevation = m_worldMapStorage->getElevation(destination);
     const uint8_t fromElevation = m_worldMapStorage->getElevation(origin);
     m_worldMapStorage->startCreatureMovement(creature, origin, destination, fromElevation, toElevation);
+    reportMoveToMinimap(origin, destination);
+}
+
+void TCreatureProtocolMessageHandler::setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage)
+{
+    m_minimapTileStorage = std::move(tileStorage);
+}
+
+void TCreatureProtocolMessageHandler::reportMoveToMinimap(
+    const worldmap::TWorldMapCoordinate& origin, const worldmap::TWorldMapCoordinate& destination)
+{
+    // The creature no longer blocks its old field and now blocks the new one: path finding must learn both.
+    if (!m_minimapTileStorage)
+        return;
+    m_minimapTileStorage->updateFieldIfOnCurrentFloor(origin);
+    m_minimapTileStorage->updateFieldIfOnCurrentFloor(destination);
 }
 
 void TCreatureProtocolMessageHandler::handleLoginSuccess(const protocol::GameserverMessageLoginSuccess& LoginSuccessMessage)

@@ -16,6 +16,10 @@
 #include <memory>
 #include <optional>
 
+namespace quarn::minimap {
+class TMinimapTileStorage;
+}
+
 namespace quarn::creatures {
 
 // The client's vocation of a protocol vocation (0 to 4, one to one); any other value throws
@@ -44,6 +48,8 @@ public:
     // Creates a creature for a new id (after dropping the one it replaces) or updates a known
     // one; a record for an unknown id is logged and dropped.
     virtual void updateOrCreateCreatureFromProtobuf(const protobuf::protocol::CreatureData& record);
+    // The explored map learns the two fields of every creature move (path finding avoids creatures).
+    void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage);
 
 public slots:
     virtual void handleMoveCreature(const quarn::protobuf::protocol::GameserverMessageMoveCreature& MoveCreatureMessage);
@@ -65,10 +71,13 @@ public slots:
     virtual void handleClearTarget(const quarn::protobuf::protocol::GameserverMessageClearTarget& ClearTargetMessage);
 
 private:
+    void reportMoveToMinimap(const worldmap::TWorldMapCoordinate& origin, const worldmap::TWorldMapCoordinate& destination);
+
     std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
     std::shared_ptr<TCreatureStorage> m_creatureStorage;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_appearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_clockService;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_minimapTileStorage;
 };
 
 } // namespace quarn::creatures

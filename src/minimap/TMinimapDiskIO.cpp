@@ -1,0 +1,93 @@
+#include "minimap/TMinimapDiskIO.h"
+
+#include "shared/TQuarnFileSystemHelper.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace quarn::minimap {
+
+namespace {
+
+shared::TQuarnFileSystemHelper::TTileCoordinate fileCoordinateOf(const TMinimapTileID& tileId)
+{
+    return { tileId.x, tileId.y, tileId.z };
+}
+
+QString describeTile(const TMinimapTileID& tileId)
+{
+    return QStringLiteral("%1,%2,%3").arg(tileId.x).arg(tileId.y).arg(tileId.z);
+}
+
+} // namespace
+
+TMinimapDiskIO::TMinimapDiskIO(std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper)
+    : m_fileSystemHelper(std::move(fileSystemHelper))
+{
+}
+
+TMinimapDiskIO::~TMinimapDiskIO() = default;
+
+std::shared_ptr<TMinimapTile> TMinimapDiskIO::loadTileFromFileSystem(const TMinimapTileID& tileId) const
+{
+    try {
+        const auto file = fileCoordinateOf(tileId);
+        const auto colorImage = m_fileSystemHelper->readMinimapColorImage(file);
+        const auto waypointCostImage = m_fileSystemHelper->readMinimapWaypointCostImage(file);
+        if (!colorImage || !waypointCostImage)
+            return nullptr;
+        // Anything but two 256 by 256 indexed images would make the tile read and write outside its pixels.
+        if (!TMinimapTile::isTileImage(*colorImage) || !TMinimapTile::isTileImage(*waypointCostImage)) {
+            qWarning().noquote() << "Failed to load minimap tile at coordinate" << describeTile(tileId)
+                                 << "due to: the images are not 256 by 256 palette images";
+            return nullptr;
+        }
+        return std::make_shared<TMinimapTile>(tileId, *colorImage, *waypointCostImage);
+    } catch (const std::runtime_error& error) {
+        qWarning().noquote() << "Failed to load minimap tile at coordinate" << describeTile(tileId)
+                             << "due to:" << error.what();
+        return nullptr;
+    }
+}
+
+void TMinimapDiskIO::saveTileToFileSystem(const TMinimapTile& tile) const
+{
+    try {
+        const auto file = fileCoordinateOf(tile.origin());
+        m_fileSystemHelper->writeMinimapColorImage(file, tile.getColorImage());
+        m_fileSystemHelper->writeMinimapWaypointCostImage(file, tile.getWaypointCostImage());
+    } catch (const std::runtime_error& error) {
+        qWarning().noquote() << "Failed to write minimap tile at coordinate" << describeTile(tile.origin())
+                             << "to disk due to:" << error.what();
+    }
+}
+
+std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>
+TMinimapDiskIO::loadMinimapMarkerFileContentFromDisk() const
+{
+    try {
+        const QByteArray bytes = m_fileSystemHelper->readMinimapMarkers();
+        auto content = std::make_shared<protobuf::minimap::MinimapMarkerFileContent>();
+        // A damaged file still yields the markers read before the damage.
+        content->ParsePartialFromArray(bytes.constData(), bytes.size());
+        return content;
+    } catch (const std::runtime_error& error) {
+        qDebug().noquote() << "Did not load any minimap markers from disk due to:" << error.what();
+        return nullptr;
+    }
+}
+
+void TMinimapDiskIO::saveMinimapMarkerFileContentToDisk(
+    const protobuf::minimap::MinimapMarkerFileContent& content) const
+{
+    try {
+        QByteArray bytes(static_cast<int>(content.ByteSizeLong()), Qt::Uninitialized);
+        content.SerializePartialToArray(bytes.data(), bytes.size());
+        m_fileSystemHelper->writeMinimapMarkers(bytes);
+    } catch (const std::runtime_error& error) {
+        qWarning().noquote() << "Failed to write minimap markers to disk due to:" << error.what();
+    }
+}
+
+} // namespace quarn::minimap
