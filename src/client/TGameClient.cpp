@@ -140,6 +140,10 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
 
 TGameClient::~TGameClient()
 {
+    // The window outlives the client and its render thread may still swap a frame: it must not reach a client that
+    // is half destroyed.
+    if (m_pMainWindow)
+        disconnect(m_pMainWindow, nullptr, this, nullptr);
     setPrimaryGameSession(nullptr);
     // The game window's items hold the controllers as QML properties: they go first.
     if (m_pGameWindowController)

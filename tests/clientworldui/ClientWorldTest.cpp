@@ -20,6 +20,7 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
+#include "worldmap/TWorldMapViewport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -403,6 +404,57 @@ TEST_F(ClientWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheCha
     // The log holds both worlds' lines: the second login is the returned world's.
     ASSERT_NO_FATAL_FAILURE(enterAgain(2));
     EXPECT_EQ(bench.clientOptions->getBoolOption(config::EClientOption::StatusBarEnabled), !shownBefore);
+}
+
+
+TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
+{
+    // A stone the server keeps walkers off, which the client's appearances let them onto: only the server's snap
+    // back stops the player there.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray fields = description.value("fields").toArray();
+    fields.append(QJsonObject {
+        { "at", worldPosition(1004, 999, 7) }, { "things", QJsonArray { QJsonObject { { "id", 103 } } } } });
+    description.insert("fields", fields);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_NE(viewport, nullptr);
+    const auto centreIs = [&](int x, int y) {
+        const auto centre = viewport->getCenterField();
+        return centre.x == x && centre.y == y && centre.z == 7;
+    };
+    ASSERT_TRUE(waitUntil([&] { return centreIs(1002, 999); }, 10000));
+    const std::set<QRgb> grass
+        = colours(appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
+
+    // Each arrow key is one step the server is asked for and answers; the second runs into the stone.
+    struct TStepCase {
+        const char* logged;
+        int xAfter;
+    };
+    const std::vector<TStepCase> steps { { "move (1002,999,7) -> (1003,999,7)", 1003 },
+        { "snap back at (1003,999,7), (1004,999,7) is blocked", 1003 } };
+    for (const TStepCase& step : steps) {
+        const int stepsAsked = worldLog.count("step east");
+        QTest::keyClick(window, Qt::Key_Right);
+        ASSERT_TRUE(waitUntil([&] { return worldLog.contains(step.logged); }, 10000)) << step.logged << "\n"
+                                                                                         << worldLogText();
+        EXPECT_EQ(worldLog.count("step east"), stepsAsked + 1) << step.logged;
+        // The view follows the player to his field, where his outfit covers the grass.
+        const QRect centreField = fieldArea(0, 0);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return centreIs(step.xAfter, 999)
+                    && pixelsIn(window->grabWindow(), centreField, grass)
+                    < centreField.width() * centreField.height() / 4;
+            },
+            5000))
+            << step.logged;
+        QTest::qWait(300);
+    }
+    EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
+    EXPECT_TRUE(centreIs(1003, 999));
 }
 
 } // namespace
