@@ -5,6 +5,7 @@
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "authentication/weblogin/TLoginRequestUploader.h"
 #include "chat/TChatModeManager.h"
 #include "client/StandaloneClientConfigImport.h"
@@ -140,6 +141,10 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
 
 TGameClient::~TGameClient()
 {
+    // The window outlives the client and its render thread may still swap a frame: it must not reach a client that
+    // is half destroyed.
+    if (m_pMainWindow)
+        disconnect(m_pMainWindow, nullptr, this, nullptr);
     setPrimaryGameSession(nullptr);
     // The game window's items hold the controllers as QML properties: they go first.
     if (m_pGameWindowController)
@@ -411,6 +416,16 @@ void TGameClient::createMainWindowObjects()
         &quarn::authentication::TAuthenticationProcessController::authenticatedChanged, windowController,
         &TGameWindowController::onAuthenticatedChanged);
 
+    m_pDisconnectReactionController = std::make_shared<quarn::gamewindow::TGameSessionDisconnectReactionController>(
+        m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, dialogPlaceholder);
+    // The new login starts on the next turn of the event loop, after the countdown's dialog has closed.
+    connect(m_pDisconnectReactionController.get(),
+        &quarn::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(m_pDisconnectReactionController.get(),
+        &quarn::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+        &TGameClient::onTryToPatchClient);
+
     const auto makeMessageDialog = [this, dialogPlaceholder](bool closeOnButtonClick) {
         auto dialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, dialogPlaceholder, nullptr);
         dialog->closeOnButtonClick = closeOnButtonClick;
@@ -453,6 +468,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pClipboardGameActionHandler);
     router->connectHandler(m_pLenshelpManager);
     router->connectHandler(m_pAuthenticationProcessController);
+    router->connectHandler(m_pDisconnectReactionController);
     router->connectHandler(contextMenu);
     router->connectHandler(m_pChatModeManager);
     router->connectHandler(m_pScreenshotManager);
@@ -497,6 +513,12 @@ TGameClient::getAuthenticationProcessController() const
 std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> TGameClient::getCharacterSelectionController() const
 {
     return m_pCharacterSelectionController;
+}
+
+std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
+TGameClient::getDisconnectReactionController() const
+{
+    return m_pDisconnectReactionController;
 }
 
 std::shared_ptr<quarn::screenshot::TScreenshotManager> TGameClient::getScreenshotManager() const
@@ -745,6 +767,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pMapWindowController->setGameSession(session);
     if (m_pScreenshotManager)
         m_pScreenshotManager->setGameSession(session);
+    if (m_pDisconnectReactionController)
+        m_pDisconnectReactionController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -63,6 +63,7 @@ namespace quarn::gamewindow {
 class TActionBarManager;
 class TCharacterSelectionController;
 class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
@@ -133,6 +134,8 @@ public:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
+    std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
+    getDisconnectReactionController() const;
     std::shared_ptr<quarn::screenshot::TScreenshotManager> getScreenshotManager() const;
     std::shared_ptr<quarn::news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
     quarn::gamewindow::TMessageDialogController* getConnectionMessageDialog() const;
@@ -287,6 +290,7 @@ private:
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     // Shared with the login flow: it follows the current session to keep the character list up to date.
     std::shared_ptr<quarn::authentication::TLoginRequestUploader> m_pLoginRequestUploader;
+    std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConnectionMessageDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;

@@ -221,6 +221,8 @@ public:
     virtual void start() { }
     // Called by the client before it drops the session.
     virtual void shutdown() { }
+    // Ends a live session at once: its game-server connection closes (and announces the disconnect).
+    virtual void abortSession() { }
     // Called by the client every 50 ms.
     virtual void onTick() { }
     virtual bool isLoginRampUpFinished() const { return false; }

@@ -480,6 +480,12 @@ void TGameserverGameSession::shutdown()
     m_connectionKeeper.disconnectAll();
 }
 
+void TGameserverGameSession::abortSession()
+{
+    if (m_pDualConnection)
+        m_pDualConnection->disconnectFromHost();
+}
+
 void TGameserverGameSession::onTick()
 {
     if (!m_pDualConnection)

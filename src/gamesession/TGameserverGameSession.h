@@ -65,6 +65,7 @@ public:
     // Saves the character's configuration and ends the network side for good: the connections
     // close, packets that still arrive are not decoded and queued requests are not sent.
     void shutdown() override;
+    void abortSession() override;
     // The 50 ms network step: reads what arrived, announces disconnects, retries connections that
     // are due, and once the game login succeeded watches the link with pings.
     void onTick() override;

@@ -1,5 +1,6 @@
-// The game client in a shown window on the test's X server, against the local test world: the player types the
-// account into the login mask, takes the first character with Enter and sees the world drawn around the player.
+// The game client in a shown window on the test's X server, against the local test world, driven by key and mouse
+// events as a player drives it: logging in (with and without the e-mail code), seeing the world drawn and alive
+// around the player.
 #include "TGameClientTestSupport.h"
 
 #include "TTestWorldDescription.h"
@@ -8,16 +9,25 @@
 #include "appearances/EFrameGroup.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
+#include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
+#include "config/TClientOptions.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
+#include "worldmap/TWorldMapViewport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace quarn::client::tests {
@@ -33,14 +44,19 @@ namespace {
 
 using quarn::testsupport::waitUntil;
 
-QByteArray builtInWorldForWindow()
+QJsonObject builtInWorldForWindow()
 {
     QFile file(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-// The colours (without alpha) that the synthetic sprites of an object or outfit's first frame group are drawn in.
+QJsonArray worldPosition(int x, int y, int z)
+{
+    return QJsonArray { x, y, z };
+}
+
+// The colours (without alpha) that the synthetic sprites of an object or outfit's frame group are drawn in.
 std::set<QRgb> spriteColours(const appearances::TAppearancesManager& appearances, appearances::EAppearanceKind kind,
     uint16_t id, appearances::EFrameGroup group)
 {
@@ -51,99 +67,206 @@ std::set<QRgb> spriteColours(const appearances::TAppearancesManager& appearances
     return colours;
 }
 
-// Pixels of the area in one of the colours, allowing for the rounding of the scene graph's blending.
+bool nearColour(QRgb a, QRgb b)
+{
+    // The rounding of the scene graph's blending.
+    return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3
+        && std::abs(qBlue(a) - qBlue(b)) <= 3;
+}
+
+bool inColours(QRgb pixel, const std::set<QRgb>& colours)
+{
+    return std::any_of(colours.begin(), colours.end(), [&](QRgb colour) { return nearColour(pixel, colour); });
+}
+
+// Pixels of the area in one of the colours.
 int pixelsIn(const QImage& image, const QRect& area, const std::set<QRgb>& colours)
 {
-    const auto near = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= 3 && std::abs(qGreen(a) - qGreen(b)) <= 3
-            && std::abs(qBlue(a) - qBlue(b)) <= 3;
-    };
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            count += std::any_of(colours.begin(), colours.end(), [&](QRgb colour) { return near(pixel, colour); }) ? 1
-                                                                                                                   : 0;
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += inColours(image.pixel(x, y), colours) ? 1 : 0;
     return count;
 }
 
-void typeText(QQuickWindow* window, const QString& text)
+// The centre of the area's pixels in one of the colours, when at least `minimumPixels` of them are there.
+std::optional<QPointF> centreOfColours(
+    const QImage& image, const QRect& area, const std::set<QRgb>& colours, int minimumPixels)
 {
-    for (const QChar character : text)
-        QTest::keyClick(window, character.toLatin1());
+    qint64 sumX = 0;
+    qint64 sumY = 0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (inColours(image.pixel(x, y), colours)) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    if (count < minimumPixels)
+        return std::nullopt;
+    return QPointF(double(sumX) / count, double(sumY) / count);
 }
 
-void clickItem(QQuickWindow* window, QQuickItem* item)
+// The first item named `name` among the items drawn inside `item` (a repeater's items are not its QObject children).
+QQuickItem* drawnItemNamed(QQuickItem* item, const QString& name)
 {
-    ASSERT_NE(item, nullptr);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = drawnItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
-TEST(ClientWorld, ThePlayerLogsInThroughTheWindowAndSeesTheWorld)
-{
-    // Exact sprite colours on screen: no smoothing of the scene graph's own.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    // As the program keeps its choice: the software scene graph draws no light map over the world.
-    config::setActiveRenderer(static_cast<int>(config::EQtRenderer::Software));
-    testworld::TTestWorldServer world(testworld::TTestWorldDescription::fromJson(builtInWorldForWindow()));
+// One client in a shown window and one test world, as a player meets them: the world is up before the client starts.
+class ClientWorldTest : public ::testing::Test {
+protected:
+    ClientWorldTest()
+    {
+        // Exact sprite colours on screen: no smoothing of the scene graph's own.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        // As the program keeps its choice: the software scene graph draws no light map over the world.
+        config::setActiveRenderer(static_cast<int>(config::EQtRenderer::Software));
+    }
+
+    void startWorld(const QJsonObject& description)
+    {
+        world = std::make_unique<testworld::TTestWorldServer>(
+            testworld::TTestWorldDescription::fromJson(QJsonDocument(description).toJson()));
+        QObject::connect(
+            world.get(), &testworld::TTestWorldServer::logged, [this](const QString& line) { worldLog << line; });
+    }
+
+    std::string worldLogText() const { return worldLog.join('\n').toStdString(); }
+
+    // Starts the world and the client in its shown, active window, up to the login mask.
+    void startClient(const QJsonObject& description)
+    {
+        startWorld(description);
+        // The bench's clock follows the wall clock here, as a player's does: the session's animations and pings run
+        // on it.
+        wallClock.start();
+        QObject::connect(&clockFollower, &QTimer::timeout, [this] {
+            bench.clock->advanceNanoseconds(wallClock.nsecsElapsed());
+            wallClock.restart();
+        });
+        clockFollower.start(5);
+        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
+        bench.installation.writeFile("conf/config.ini",
+            QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world->loginUrl().toString()).toUtf8());
+        window = bench.window.get();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // Keys count for the game only while the client is the active application.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        client = &bench.makeClient();
+        client->makeRealSessions = true;
+        client->initialize(0);
+        ASSERT_TRUE(waitUntil([&] { return client->getScreenshotManager() != nullptr; }, 20000));
+        gameWindow = client->getGameWindowController()->getGameWindowItem();
+        ASSERT_NE(gameWindow, nullptr);
+    }
+
+    void typeText(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(window, character.toLatin1());
+    }
+
+    void clickItem(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // Types the account into the login mask and sends it with Enter.
+    void typeLogin(const QString& email, const QString& password)
+    {
+        // What a field still holds is selected first, so the typed text replaces it.
+        ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("email_address"))));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeText(email);
+        ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("password"))));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeText(password);
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+
+    bool selectionLists(int characters) const
+    {
+        const auto selection = client->getCharacterSelectionController();
+        return selection->getQmlItem() && selection->getQmlItem()->isVisible()
+            && selection->getCharacterList().size() == characters;
+    }
+
+    // From the login mask into the world with the first character of the main account.
+    void enterWorld()
+    {
+        ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
+        ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+        ASSERT_TRUE(worldLog.contains("login: Corvin Ashgrove")) << worldLogText();
+        QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+        ASSERT_NE(map, nullptr);
+        mapArea = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+        ASSERT_GT(mapArea.width(), 100);
+        fieldSize = mapArea.width() / 15;
+    }
+
+    bool isInGame() const { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }
+    bool isOnStartScreen() const { return client->getGameWindowController()->getGameWindowState().isEmpty(); }
+
+    // Enter in the character list takes the first character into the world again.
+    void enterAgain(int logins)
+    {
+        ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return isInGame() && worldLog.count("login: Corvin Ashgrove") == logins; }, 30000))
+            << worldLogText();
+    }
+
+    // The middle half of a field `dx`, `dy` fields from the player's.
+    QRect fieldArea(int dx, int dy) const
+    {
+        const QPointF centre = mapArea.center() + QPointF(dx * fieldSize, dy * fieldSize);
+        return QRectF(centre - QPointF(fieldSize / 4, fieldSize / 4), QSizeF(fieldSize / 2, fieldSize / 2)).toRect();
+    }
+
+    std::set<QRgb> colours(appearances::EAppearanceKind kind, uint16_t id, appearances::EFrameGroup group) const
+    {
+        return spriteColours(*client->getAppearancesManager(), kind, id, group);
+    }
+
+    std::unique_ptr<testworld::TTestWorldServer> world;
     QStringList worldLog;
-    QObject::connect(&world, &testworld::TTestWorldServer::logged, [&](const QString& line) { worldLog << line; });
     TGameClientTestBench bench;
-    // The bench's clock follows the wall clock here, as a player's does: the session's animations and pings run on it.
     QElapsedTimer wallClock;
-    wallClock.start();
     QTimer clockFollower;
-    QObject::connect(&clockFollower, &QTimer::timeout, [&] {
-        bench.clock->advanceNanoseconds(wallClock.nsecsElapsed());
-        wallClock.restart();
-    });
-    clockFollower.start(5);
-    syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
-    bench.installation.writeFile(
-        "conf/config.ini", QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl().toString()).toUtf8());
-    QQuickWindow* window = bench.window.get();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    // Keys count for the game only while the client is the active application.
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    TTestGameClient& client = bench.makeClient();
-    client.makeRealSessions = true;
-    client.initialize(0);
-    ASSERT_TRUE(waitUntil([&] { return client.getScreenshotManager() != nullptr; }, 20000));
-    const auto windowController = client.getGameWindowController();
-    QQuickItem* gameWindow = windowController->getGameWindowItem();
+    QQuickWindow* window = nullptr;
+    TTestGameClient* client = nullptr;
+    QQuickItem* gameWindow = nullptr;
+    QRectF mapArea;
+    qreal fieldSize = 0;
+};
 
-    clickItem(window, gameWindow->findChild<QQuickItem*>(QStringLiteral("email_address")));
-    typeText(window, QStringLiteral("quarn@example.org"));
-    clickItem(window, gameWindow->findChild<QQuickItem*>(QStringLiteral("password")));
-    typeText(window, QStringLiteral("quarn"));
-    QTest::keyClick(window, Qt::Key_Return);
-
-    const auto selection = client.getCharacterSelectionController();
-    ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000))
-        << worldLog.join('\n').toStdString();
-    QTest::qWait(200);
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return windowController->getGameWindowState() == "INGAME"; }, 30000))
-        << worldLog.join('\n').toStdString();
-    EXPECT_TRUE(worldLog.contains("login: Corvin Ashgrove")) << worldLog.join('\n').toStdString();
+TEST_F(ClientWorldTest, ThePlayerLogsInThroughTheWindowAndSeesTheWorld)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     // The map shows the grass around the player and the player's outfit on the centre field.
-    QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmap"));
-    ASSERT_NE(map, nullptr);
-    const auto appearances = client.getAppearancesManager();
-    const std::set<QRgb> grass = spriteColours(
-        *appearances, appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
+    const std::set<QRgb> grass
+        = colours(appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
     ASSERT_FALSE(grass.empty());
-    const QRectF mapArea = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
-    ASSERT_GT(mapArea.width(), 100);
     // The player's field: the outfit (coloured by the character's outfit colours) covers the grass there.
-    const qreal field = mapArea.width() / 15;
-    const QRect centreField
-        = QRectF(mapArea.center() - QPointF(field / 4, field / 4), QSizeF(field / 2, field / 2)).toRect();
+    const QRect centreField = fieldArea(0, 0);
     const std::set<QRgb> background { qRgb(0, 0, 0) };
     QImage picture;
     ASSERT_TRUE(waitUntil(
@@ -156,6 +279,182 @@ TEST(ClientWorld, ThePlayerLogsInThroughTheWindowAndSeesTheWorld)
         20000))
         << "grass pixels " << pixelsIn(picture, mapArea.toRect(), grass) << ", grass at the centre "
         << pixelsIn(picture, centreField, grass);
+}
+
+TEST_F(ClientWorldTest, AMonsterWalksAcrossTheView)
+{
+    // The world's own monsters roam beyond the view of the second character: this one roams in the room beside the
+    // player.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    creatures.append(QJsonObject { { "name", "ember hound" }, { "kind", "monster" }, { "outfit", 35 },
+        { "start", worldPosition(1000, 1001, 7) }, { "roam", 2 } });
+    description.insert("creatures", creatures);
+    QJsonObject timing = description.value("timing").toObject();
+    timing.insert("creatureStepMs", 400);
+    description.insert("timing", timing);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // The monster's own colours (no outfit colours of its own): where they are in two pictures tells where it is.
+    std::set<QRgb> hound = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> moving
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_MOVING);
+    hound.insert(moving.begin(), moving.end());
+    ASSERT_FALSE(hound.empty());
+    const QRect view = mapArea.toRect();
+    const int minimumPixels = static_cast<int>(fieldSize * fieldSize / 8);
+    std::optional<QPointF> first;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            first = centreOfColours(window->grabWindow(), view, hound, minimumPixels);
+            return first.has_value();
+        },
+        10000))
+        << "the monster never showed";
+    // The first picture shows it in the room beside the player, at most two fields from its start.
+    const QPointF start = mapArea.center() + QPointF(-2 * fieldSize, 2 * fieldSize);
+    EXPECT_LE(std::abs(first->x() - start.x()), 2.6 * fieldSize);
+    EXPECT_LE(std::abs(first->y() - start.y()), 2.6 * fieldSize);
+    std::optional<QPointF> later;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            later = centreOfColours(window->grabWindow(), view, hound, minimumPixels);
+            return later.has_value() && QLineF(*first, *later).length() > fieldSize / 2;
+        },
+        15000))
+        << "the monster stayed at " << first->x() << "," << first->y() << "\n"
+        << worldLogText();
+}
+
+TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeShowsTheServiceText)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
+    const auto authentication = client->getAuthenticationProcessController();
+    const auto& codeDialog = authentication->getEMailCodeDialog();
+    ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
+        << "no code dialog";
+
+    const auto enterCode = [&](const QString& code) {
+        QQuickItem* field = codeDialog->getQmlItem()->findChild<QQuickItem*>(QStringLiteral("twoFactorEMailCodeField"));
+        ASSERT_NO_FATAL_FAILURE(clickItem(field));
+        typeText(code);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("000000")));
+    gamewindow::TMessageDialogController* messages = authentication->getMessageDialog();
+    const auto shownMessage = [&]() -> QString {
+        QQuickItem* item = messages->getQmlItem();
+        return item && item->isVisible() ? item->property("message").toString() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownMessage() == "The e-mail login code is not correct."; }, 20000))
+        << "shown: " << shownMessage().toStdString();
+    EXPECT_FALSE(selectionLists(1));
+
+    // The error's button leads back to the login mask; the right code then lists the account's character.
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shownMessage().isEmpty(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000));
+    ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("482913")));
+    EXPECT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000));
+}
+
+
+TEST_F(ClientWorldTest, LogoutReturnsToTheCharacterList)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // The logout key: the server confirms the end, and the player is back in the list without a message.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(client->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(client->getDisconnectReactionController()->getConnectionDialog()->getQmlItem(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+}
+
+TEST_F(ClientWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheCharacterList)
+{
+    QJsonObject description = builtInWorldForWindow();
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // The player changed an option while playing.
+    const bool shownBefore = bench.clientOptions->getBoolOption(config::EClientOption::StatusBarEnabled);
+    bench.clientOptions->setBoolOption(config::EClientOption::StatusBarEnabled, !shownBefore);
+
+    // The world goes away under the player: the client says so over the start screen.
+    description.insert("ports",
+        QJsonObject { { "login", world->loginUrl().port() }, { "protected", world->gameUrl(true).port() },
+            { "unprotected", world->gameUrl(false).port() } });
+    world.reset();
+    gamewindow::TMessageDialogController* lost = client->getDisconnectReactionController()->getConnectionDialog();
+    ASSERT_TRUE(waitUntil([&] { return lost->getQmlItem() && lost->getQmlItem()->isVisible(); }, 20000));
+    EXPECT_EQ(lost->getQmlItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
+    EXPECT_TRUE(isOnStartScreen());
+    EXPECT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }, 5000));
+    EXPECT_FALSE(selectionLists(2));
+
+    // The world returns; the message's button leads to the character list and Enter into the world again.
+    ASSERT_NO_FATAL_FAILURE(startWorld(description));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(drawnItemNamed(lost->getQmlItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return lost->getQmlItem() == nullptr; }, 5000));
+    // The log holds both worlds' lines: the second login is the returned world's.
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    EXPECT_EQ(bench.clientOptions->getBoolOption(config::EClientOption::StatusBarEnabled), !shownBefore);
+}
+
+
+TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
+{
+    // A stone the server keeps walkers off, which the client's appearances let them onto: only the server's snap
+    // back stops the player there.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray fields = description.value("fields").toArray();
+    fields.append(QJsonObject {
+        { "at", worldPosition(1004, 999, 7) }, { "things", QJsonArray { QJsonObject { { "id", 103 } } } } });
+    description.insert("fields", fields);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_NE(viewport, nullptr);
+    const auto centreIs = [&](int x, int y) {
+        const auto centre = viewport->getCenterField();
+        return centre.x == x && centre.y == y && centre.z == 7;
+    };
+    ASSERT_TRUE(waitUntil([&] { return centreIs(1002, 999); }, 10000));
+    const std::set<QRgb> grass
+        = colours(appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
+
+    // Each arrow key is one step the server is asked for and answers; the second runs into the stone.
+    struct TStepCase {
+        const char* logged;
+        int xAfter;
+    };
+    const std::vector<TStepCase> steps { { "move (1002,999,7) -> (1003,999,7)", 1003 },
+        { "snap back at (1003,999,7), (1004,999,7) is blocked", 1003 } };
+    for (const TStepCase& step : steps) {
+        const int stepsAsked = worldLog.count("step east");
+        QTest::keyClick(window, Qt::Key_Right);
+        ASSERT_TRUE(waitUntil([&] { return worldLog.contains(step.logged); }, 10000)) << step.logged << "\n"
+                                                                                         << worldLogText();
+        EXPECT_EQ(worldLog.count("step east"), stepsAsked + 1) << step.logged;
+        // The view follows the player to his field, where his outfit covers the grass.
+        const QRect centreField = fieldArea(0, 0);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return centreIs(step.xAfter, 999)
+                    && pixelsIn(window->grabWindow(), centreField, grass)
+                    < centreField.width() * centreField.height() / 4;
+            },
+            5000))
+            << step.logged;
+        QTest::qWait(300);
+    }
+    EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
+    EXPECT_TRUE(centreIs(1003, 999));
 }
 
 } // namespace

@@ -122,7 +122,10 @@ QJsonObject TLoginWebServicePeer::answerLogin(const QJsonObject& request) const
         return serviceError(wrongCredentialsCode, "E-mail address or password is not correct.");
     if (!account->token.isEmpty() && request.value("token").toString() != account->token)
         return serviceError(tokenRequiredCode, "Two-factor token required for authentication.");
-    if (!account->emailCode.isEmpty() && request.value("emailcode").toString() != account->emailCode) {
+    const QString emailCode = request.value("emailcode").toString();
+    if (!account->emailCode.isEmpty() && !emailCode.isEmpty() && emailCode != account->emailCode)
+        return serviceError(wrongEMailCodeCode, "The e-mail login code is not correct.");
+    if (!account->emailCode.isEmpty() && emailCode != account->emailCode) {
         QJsonObject reply = serviceError(emailCodeRequiredCode, "E-mail login code required.");
         reply.insert("showresendbutton", account->showResendButton);
         return reply;

@@ -315,6 +315,8 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
     EXPECT_EQ(server.playerId(), 0u);
     EXPECT_FALSE(server.map().positionOf(0x10000001).has_value()) << "the player left the map";
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    // The connection ends after the confirmation, as a game server ends it.
+    EXPECT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
 }
 
 TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreated)
@@ -366,8 +368,8 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "000000" } });
-    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
-    EXPECT_FALSE(wrongCode.value("errorMessage").toString().isEmpty());
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 14);
+    EXPECT_EQ(wrongCode.value("errorMessage").toString(), "The e-mail login code is not correct.");
     const QJsonObject rightCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "482913" } });

@@ -1,6 +1,7 @@
 #include "TTestWorldServer.h"
 
 #include "support/peers/PeerServerMessages.h"
+#include "support/peers/TPeerConnection.h"
 #include "support/peers/TPeerFieldReader.h"
 
 #include <array>
@@ -231,7 +232,11 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             if (m_playerId != 0)
                 send(peers::sessionEndInformation(ConfirmQuitGame));
             endSession("logged out");
-            break;
+            // As a game server does, the session's connections close once the confirmation has gone out.
+            for (const bool protectedPort : { true, false })
+                if (peers::TPeerConnection* connection = m_gameWorld.connectionOn(protectedPort))
+                    connection->close();
+            return;
         case ClientPing:
             send(peers::pingBack());
             break;

@@ -28,6 +28,11 @@ void TPeerConnection::drop()
     m_socket->abort();
 }
 
+void TPeerConnection::close()
+{
+    m_socket->disconnectFromHost();
+}
+
 void TPeerConnection::onReadyRead()
 {
     const QByteArray bytes = m_socket->readAll();

@@ -31,6 +31,8 @@ public:
     void write(const QByteArray& bytes);
     // Closes at once, without waiting for unsent bytes.
     void drop();
+    // Closes the connection once the bytes written so far have gone out.
+    void close();
 
 signals:
     void firstLineReceived();

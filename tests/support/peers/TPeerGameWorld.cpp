@@ -93,6 +93,9 @@ void TPeerGameWorld::readLoginFrame(const TConversation& conversation, const TPe
             // From the next packet on, both directions of the session use the new key.
             m_Key = login.xteaKey;
             m_Encoder.setKey(m_Key);
+            // A login opens a new session: its packets count and its stream compresses from the start.
+            m_Encoder.startSession();
+            m_NextSequenceNumber = 1;
         }
         m_Logins.append(login);
         emit loginReceived();

@@ -20,6 +20,11 @@ QByteArray TPeerPacketEncoder::encodePayload(const QByteArray& data, EPeerCompre
     return m_xtea ? m_xtea->encrypt(plain) : plain;
 }
 
+void TPeerPacketEncoder::startSession()
+{
+    m_deflaters.clear();
+}
+
 QByteArray TPeerPacketEncoder::encodeFrame(uint32_t sequenceNumber, const QByteArray& data, EPeerCompression compression)
 {
     return frame(serverHeaderWord(sequenceNumber, compression), encodePayload(data, compression));

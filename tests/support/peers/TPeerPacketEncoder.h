@@ -18,6 +18,8 @@ class TPeerPacketEncoder {
 public:
     // From now on payloads are XTEA-encrypted with this 16-byte key.
     void setKey(const QByteArray& key);
+    // A new session on a new connection: the continuous stream starts again without history.
+    void startSession();
     QByteArray encodeFrame(uint32_t sequenceNumber, const QByteArray& data,
         EPeerCompression compression = EPeerCompression::None);
     // The payload as the server would send it inside the frame.
