@@ -9,8 +9,11 @@
 
 #include <QString>
 
+#include <array>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <sanitizer/asan_interface.h>
@@ -102,9 +105,9 @@ namespace {
         ::operator delete(block);
     }
 
-    // A received message whose parts all lie on one arena that lives exactly as long as the
-    // message: a map message has thousands of small parts, which then cost no allocation and no
-    // free each. The arena starts in a block of its own, so a small message costs one allocation.
+    // A received message whose parts all lie on one arena of its own: a map message has thousands
+    // of small parts, which then cost no allocation and no free each. The arena starts in a block
+    // of its own, so a small message costs one allocation.
     struct TServerMessageOnArena {
         static google::protobuf::ArenaOptions options(char* firstBlock, size_t size)
         {
@@ -118,13 +121,92 @@ namespace {
             return result;
         }
 
-        TServerMessageOnArena()
+        explicit TServerMessageOnArena(uint8_t opcode)
             : arena(options(firstBlock, sizeof(firstBlock)))
+            , message(google::protobuf::Arena::CreateMessage<GameserverMessage>(&arena))
+            , opcode(opcode)
         {
         }
 
         alignas(8) char firstBlock[1024];
         google::protobuf::Arena arena;
+        GameserverMessage* const message;
+        const uint8_t opcode;
+        // What the arena held when the message was put aside for reuse.
+        uint64_t keptBytes = 0;
+        // Clearing a message drops the field list of its map area (the list is one of two kinds of
+        // content), so the cleared list is kept here for the next map area read into the message.
+        MapFieldData* filledMapFieldData = nullptr;
+        MapFields* spareMapFields = nullptr;
+    };
+
+    // A dropped message is cleared and put aside for the next message of its opcode. A cleared
+    // message keeps its parts (list entries, extension payloads, strings) and hands them out again
+    // when the next one is read into it, so a map read in place of a dropped map builds none of
+    // its thousands of parts. Only a few messages per opcode are kept, none whose arena grew
+    // large, and all of them together stay within a bound.
+    constexpr size_t ReusedMessagesPerOpcode = 8;
+    constexpr uint64_t ReusedMessageBytes = 4 * 1024 * 1024;
+    constexpr uint64_t ReusedMessageBytesInAll = 16 * 1024 * 1024;
+
+    struct TReusedServerMessages {
+        struct TShelf {
+            std::array<TServerMessageOnArena*, ReusedMessagesPerOpcode> messages {};
+            size_t count = 0;
+        };
+        std::mutex mutex;
+        std::array<TShelf, 256> shelves;
+        uint64_t bytes = 0;
+    };
+
+    // Never destroyed, like the kept blocks: a message may be dropped after the other statics.
+    TReusedServerMessages& reusedServerMessages()
+    {
+        static auto* reused = new TReusedServerMessages;
+        return *reused;
+    }
+
+    std::unique_ptr<TServerMessageOnArena> takeServerMessageOnArena(uint8_t opcode)
+    {
+        auto& reused = reusedServerMessages();
+        {
+            const std::lock_guard<std::mutex> lock(reused.mutex);
+            auto& shelf = reused.shelves[opcode];
+            if (shelf.count > 0) {
+                std::unique_ptr<TServerMessageOnArena> owner(shelf.messages[--shelf.count]);
+                reused.bytes -= owner->keptBytes;
+                return owner;
+            }
+        }
+        return std::make_unique<TServerMessageOnArena>(opcode);
+    }
+
+    void putAsideServerMessage(TServerMessageOnArena* dropped) noexcept
+    {
+        // Declared first, so that a message that is not kept is freed after the lock is released.
+        std::unique_ptr<TServerMessageOnArena> owner(dropped);
+        const uint64_t bytes = owner->arena.SpaceAllocated();
+        if (bytes > ReusedMessageBytes)
+            return;
+        if (owner->filledMapFieldData && owner->filledMapFieldData->has_fields()) {
+            owner->spareMapFields = owner->filledMapFieldData->unsafe_arena_release_fields();
+            owner->spareMapFields->Clear();
+        }
+        owner->filledMapFieldData = nullptr;
+        owner->message->Clear();
+        owner->keptBytes = bytes;
+        auto& reused = reusedServerMessages();
+        const std::lock_guard<std::mutex> lock(reused.mutex);
+        auto& shelf = reused.shelves[owner->opcode];
+        if (shelf.count == shelf.messages.size() || reused.bytes + bytes > ReusedMessageBytesInAll)
+            return;
+        reused.bytes += bytes;
+        shelf.messages[shelf.count++] = owner.release();
+    }
+
+    struct TPutAsideWhenDropped {
+        void operator()(GameserverMessage*) const noexcept { putAsideServerMessage(owner); }
+        TServerMessageOnArena* owner;
     };
 
     // One message is read straight from the bytes of an in-memory stream; whatever happens, the
@@ -147,12 +229,31 @@ namespace {
         const bool started;
     };
 
-    std::shared_ptr<GameserverMessage> newServerMessageOnArena()
-    {
-        auto owner = std::make_shared<TServerMessageOnArena>();
-        auto* message = google::protobuf::Arena::CreateMessage<GameserverMessage>(&owner->arena);
-        return std::shared_ptr<GameserverMessage>(std::move(owner), message);
-    }
+    // Hands a message's spare map field list to the translator while the message is read, and
+    // takes back what is left of it and which map area was filled, however the reading ends.
+    struct TMapFieldsOfOneMessage {
+        TMapFieldsOfOneMessage(TServerMessageOnArena& owner, MapFields*& spare, MapFieldData*& filled)
+            : owner(owner)
+            , spare(spare)
+            , filled(filled)
+        {
+            spare = std::exchange(owner.spareMapFields, nullptr);
+            filled = nullptr;
+        }
+        ~TMapFieldsOfOneMessage()
+        {
+            owner.spareMapFields = std::exchange(spare, nullptr);
+            if (filled && filled->GetArena() == &owner.arena)
+                owner.filledMapFieldData = filled;
+            filled = nullptr;
+        }
+        TMapFieldsOfOneMessage(const TMapFieldsOfOneMessage&) = delete;
+        TMapFieldsOfOneMessage& operator=(const TMapFieldsOfOneMessage&) = delete;
+
+        TServerMessageOnArena& owner;
+        MapFields*& spare;
+        MapFieldData*& filled;
+    };
 
 } // namespace
 
@@ -173,7 +274,10 @@ std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::readServerM
 {
     const TDirectReadingOfOneMessage directReading(*m_deviceReader);
     const uint8_t opcode = m_deviceReader->readUInt8();
-    auto message = newServerMessageOnArena();
+    TServerMessageOnArena* const owner = takeServerMessageOnArena(opcode).release();
+    // Should the shared pointer fail to allocate, it hands the message to its deleter.
+    std::shared_ptr<GameserverMessage> message(owner->message, TPutAsideWhenDropped { owner });
+    const TMapFieldsOfOneMessage mapFields(*owner, m_spareMapFields, m_filledMapFieldData);
     const TServerMessageReader::TReadFunction read = m_readers[opcode];
     if (!read) {
         // The key-frame markers keep their type; they have no payload class of their own.
@@ -279,7 +383,11 @@ void TProtobufServerMessageTranslator::readMapArea(MapArea& area, const worldmap
     const int64_t ey = volume.extent.y;
     const int64_t ez = volume.extent.z;
     const int64_t fieldCount = ex >= 1 && ey >= 1 && ez >= 1 ? ex * ey * ez : 0;
-    MapFields& fields = *area.mutable_field_data()->mutable_fields();
+    MapFieldData& data = *area.mutable_field_data();
+    if (!data.has_fields() && m_spareMapFields && m_spareMapFields->GetArena() == area.GetArena())
+        data.unsafe_arena_set_allocated_fields(std::exchange(m_spareMapFields, nullptr));
+    m_filledMapFieldData = &data;
+    MapFields& fields = *data.mutable_fields();
     // The box is one of the client's own map windows, so its field count is small: one list of
     // that size spares the list its repeated growing (skipped fields leave part of it unused).
     fields.mutable_fields()->Reserve(static_cast<int>(fieldCount));

@@ -90,6 +90,10 @@ private:
     worldmap::TWorldMapCoordinate m_mapPosition;
     appearances::TSpecialAppearancesForProtocolParsing m_specialAppearances;
     std::array<TServerMessageReader::TReadFunction, 256> m_readers {};
+    // While a message is read: the cleared field list a dropped message of its opcode left on
+    // the message's arena, and the map area the message filled, which keeps its list for the next.
+    protobuf::protocol::MapFields* m_spareMapFields = nullptr;
+    protobuf::protocol::MapFieldData* m_filledMapFieldData = nullptr;
 };
 
 } // namespace quarn::protocol

@@ -1,3 +1,4 @@
+#include "ServerMessageFixtures.h"
 #include "TranslatorTestSupport.h"
 
 #include "protobuf/client_chat.pb.h"
@@ -66,6 +67,54 @@ TEST(TProtobufServerMessageTranslator, MessagesOwnTheirPartsBeyondTheTranslatorA
     const GameserverMessage copy(*second);
     second.reset();
     EXPECT_EQ(copy.SerializeAsString(), mapBytes);
+}
+
+// A dropped message is taken again by the next message of its opcode: that message holds nothing
+// of the dropped one, whether the dropped one had more parts, fewer parts, a stamp, or failed
+// half-way through.
+TEST(TProtobufServerMessageTranslator, AMessageReadInPlaceOfADroppedOneHoldsNothingOfIt)
+{
+    const int mapFields = 18 * 14 * 8;
+    // A ground, five of a cumulative object and a container with both extras on the first
+    // field, a known creature on the second and nothing on the rest.
+    const std::string rich = "64 6400 6400 07 B80B B90B 05 BB0B 01 78563412 01 05000000 00FF 6200 "
+        + fixtures::KnownCreature + " 05FF" + emptyFieldsHex(mapFields - 7);
+    // A bare ground on each of the first 40 fields.
+    std::string plain = "64 6400 6400 07";
+    for (int field = 0; field < 40; ++field)
+        plain += " B80B 00FF";
+    plain += emptyFieldsHex(mapFields - 40);
+    const auto readOne = [](const QByteArray& bytes) {
+        TTranslatorOnBytes input(bytes);
+        return input.translator->readServerMessage();
+    };
+
+    auto richMessage = readOne(bytesFromHex(rich));
+    const std::string richBytes = richMessage->SerializeAsString();
+    // Read while the rich one is held, so it cannot stand in its place.
+    const auto plainReference = readOne(bytesFromHex(plain));
+    const std::string plainBytes = plainReference->SerializeAsString();
+    ASSERT_NE(richBytes, plainBytes);
+
+    richMessage->mutable_metadata()->set_packet_sequence_number(7);
+    const GameserverMessage* const droppedRich = richMessage.get();
+    richMessage.reset();
+    auto plainMessage = readOne(bytesFromHex(plain));
+    EXPECT_EQ(plainMessage.get(), droppedRich);
+    EXPECT_EQ(plainMessage->SerializeAsString(), plainBytes);
+    EXPECT_FALSE(plainMessage->has_metadata());
+
+    const GameserverMessage* const droppedPlain = plainMessage.get();
+    plainMessage.reset();
+    auto richAgain = readOne(bytesFromHex(rich));
+    EXPECT_EQ(richAgain.get(), droppedPlain);
+    EXPECT_EQ(richAgain->SerializeAsString(), richBytes);
+    richAgain.reset();
+
+    // Cut short inside the creature: the parts read so far are dropped with the failed message.
+    EXPECT_THROW(readOne(bytesFromHex(rich).left(35)), std::runtime_error);
+    const auto plainAfterFailure = readOne(bytesFromHex(plain));
+    EXPECT_EQ(plainAfterFailure->SerializeAsString(), plainBytes);
 }
 
 TEST(TProtobufServerMessageTranslator, KeepsEveryCharacterOfStringsButCreatureNames)
