@@ -2,11 +2,14 @@
 // One hint of the tutorial's hint document: what should happen at a moment of the tutorial
 // replay. The hint factory builds the right kind from one JSON hint object.
 
+#include "input/IGameAction.h"
+
 #include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quarn::tutorial {
 
@@ -23,6 +26,9 @@ public:
     virtual void setTimestamp(int64_t Timestamp);
     virtual bool isDone() const;
     virtual void setDone(bool Done);
+    // The game actions to put on the session's bus now that the hint is due; a hint that has had
+    // its whole effect with them marks itself done.
+    virtual std::vector<std::shared_ptr<input::IGameAction>> getGameActions() = 0;
 
     // The hint of a hint object, due at `Timestamp`; null for a "type" the client does not know.
     // Throws std::invalid_argument when the object lacks a required key or has one of the wrong type.

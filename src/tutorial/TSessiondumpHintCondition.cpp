@@ -7,6 +7,7 @@
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionOpenInNewWindow.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "input/TGameActionUse.h"
 #include "input/TGameActionUseWith.h"
@@ -21,6 +22,7 @@
 #include "input/TObjectCreatureGameActionContext.h"
 #include "shared/JsonGetters.h"
 #include "sound/TGameActionSendChatMessageToNpc.h"
+#include "tutorial/GameActionsMatch.h"
 
 #include <functional>
 #include <limits>
@@ -91,6 +93,27 @@ void TSessiondumpHintCondition::addHintGameAction(std::shared_ptr<input::IGameAc
     m_hintGameActions.push_back(std::move(GameAction));
 }
 
+std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintCondition::getGameActions()
+{
+    switch (m_state) {
+    case NotStarted:
+        m_state = Waiting;
+        return m_hintGameActions;
+    case Waiting:
+        return {};
+    case Fulfilled:
+        break;
+    }
+    setDone(true);
+    return { std::make_shared<input::TGameActionRemoveAllTutorialMarkers>() };
+}
+
+void TSessiondumpHintCondition::checkGameAction(const std::shared_ptr<input::IGameAction>& GameAction)
+{
+    if (m_state == Waiting && gameActionsMatch(m_expectedGameAction, GameAction))
+        m_state = Fulfilled;
+}
+
 std::shared_ptr<TSessiondumpHintBase> TSessiondumpHintCondition::createFromJsonObject(const QJsonObject& HintObject)
 {
     const QJsonValue data = HintObject.value(QStringLiteral("conditiondata"));
@@ -109,9 +132,7 @@ std::shared_ptr<TSessiondumpHintBase> TSessiondumpHintCondition::createFromJsonO
         { QStringLiteral("USE"),
             [](const QJsonObject& Data) { return createUseHintFromJsonObject(Data, useGameActionType); } },
         { QStringLiteral("OPEN_IN_NEW_WINDOW"),
-            [](const QJsonObject& Data) {
-                return createUseHintFromJsonObject(Data, openInNewWindowGameActionType);
-            } },
+            [](const QJsonObject& Data) { return createUseHintFromJsonObject(Data, openInNewWindowGameActionType); } },
         { QStringLiteral("TALK"), &createTalkHintFromJsonObject },
         { QStringLiteral("USE_WITH"), &createUseWithHintFromJsonObject },
     };
@@ -130,7 +151,8 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createAuto
     if (!field)
         throwInvalidConditionHint();
     // The walk a click on the world map starts; one from the minimap does not count.
-    auto hint = std::make_shared<TSessiondumpHintCondition>(input::makeWalkToCoordinateAction(field->getCoordinate(), true));
+    auto hint
+        = std::make_shared<TSessiondumpHintCondition>(input::makeWalkToCoordinateAction(field->getCoordinate(), true));
     addTextHintsFromJsonObject(ConditionData, hint, addConditionMarker(*hint, location), 0);
     return hint;
 }
@@ -220,8 +242,8 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createUseW
     const int32_t targetMarker = addConditionMarker(*hint, target);
     // The target gets the trail only, never a text of its own.
     addTextHintsFromJsonObject(ConditionData, hint, objectMarker, 0);
-    hint->addHintGameAction(
-        std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(objectMarker, targetMarker, useWithTrailKind));
+    hint->addHintGameAction(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(
+        objectMarker, targetMarker, useWithTrailKind));
     return hint;
 }
 
@@ -255,8 +277,7 @@ std::shared_ptr<input::IGameAction> TSessiondumpHintCondition::createTextHintFro
     const QString translationId = requireString(TextHintObject, QStringLiteral("text"));
     const QJsonValue anchor = TextHintObject.value(QStringLiteral("textanchor"));
     return std::make_shared<input::TGameActionAddHintAtTutorialMarker>(MarkerId, QString(),
-        qtTrId(translationId.toUtf8().constData()),
-        anchor.isString() ? anchor.toString() : QStringLiteral("topLeft"),
+        qtTrId(translationId.toUtf8().constData()), anchor.isString() ? anchor.toString() : QStringLiteral("topLeft"),
         ::shared::getJsonBool(TextHintObject, QStringLiteral("border"), true));
 }
 

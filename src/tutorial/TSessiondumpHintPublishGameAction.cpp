@@ -9,4 +9,10 @@ TSessiondumpHintPublishGameAction::TSessiondumpHintPublishGameAction(
 {
 }
 
+std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintPublishGameAction::getGameActions()
+{
+    setDone(true);
+    return { m_gameAction };
+}
+
 } // namespace quarn::tutorial

@@ -12,6 +12,8 @@ namespace quarn::tutorial {
 class TSessiondumpHintPublishGameAction : public TSessiondumpHintBase {
 public:
     const std::shared_ptr<input::IGameAction>& getGameAction() const { return m_gameAction; }
+    // The one action, on every call; the hint is done with it.
+    std::vector<std::shared_ptr<input::IGameAction>> getGameActions() override;
 
 protected:
     TSessiondumpHintPublishGameAction(EKind Kind, std::shared_ptr<input::IGameAction> GameAction);

@@ -116,4 +116,18 @@ void TSessiondumpHints::addHint(std::shared_ptr<TSessiondumpHintBase> Hint)
         });
 }
 
+std::shared_ptr<TSessiondumpHintBase> TSessiondumpHints::getNextPendingHint() const
+{
+    const auto pending = std::find_if(m_hints.begin(), m_hints.end(),
+        [](const std::shared_ptr<TSessiondumpHintBase>& Hint) { return !Hint->isDone(); });
+    return pending == m_hints.end() ? nullptr : *pending;
+}
+
+void TSessiondumpHints::markHintsBeforeAsDone(int64_t Timestamp)
+{
+    for (std::shared_ptr<TSessiondumpHintBase> hint = getNextPendingHint(); hint && hint->getTimestamp() < Timestamp;
+         hint = getNextPendingHint())
+        hint->setDone(true);
+}
+
 } // namespace quarn::tutorial

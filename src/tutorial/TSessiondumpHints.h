@@ -39,6 +39,11 @@ public:
     virtual std::vector<std::shared_ptr<TSessiondumpHintBase>> getHints() const;
     // Keeps the hints in time order; hints due at the same time stay in the order they were added.
     virtual void addHint(std::shared_ptr<TSessiondumpHintBase> Hint);
+    // The first hint in time order that is not done yet; null once every hint is done.
+    virtual std::shared_ptr<TSessiondumpHintBase> getNextPendingHint() const;
+    // Marks every pending hint due strictly before `Timestamp` as done (the replay jumped past
+    // them); a hint due exactly then stays pending. Done hints stay done.
+    virtual void markHintsBeforeAsDone(int64_t Timestamp);
 
 private:
     TOutfit m_maleOutfit;

@@ -1,3 +1,4 @@
+#include "TutorialHintsDocuments.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "chat/TGameActionChatChannel.h"
 #include "input/TGameActionAddGUITutorialMarker.h"
@@ -39,15 +40,6 @@ namespace {
 
 using input::IGameAction;
 using input::IGameActionContext;
-
-// A document with valid outfits around the given "actions" text.
-QByteArray hintsDocumentWithActions(const QByteArray& actions)
-{
-    return R"({"outfit": {"male": {"id": 128, "head": 78, "torso": 69, "legs": 58, "detail": 76, "addons": 0},
-                          "female": {"id": 136, "head": 78, "torso": 69, "legs": 58, "detail": 76, "addons": 0}},
-               "actions": )"
-        + actions + "}";
-}
 
 // One hint object under the time stamp 1000.
 QByteArray hintsDocumentWithHint(const QByteArray& hint)
@@ -91,11 +83,10 @@ std::vector<TMalformedHintsCase> malformedHintsCases()
             R"({"outfit": {"male": {"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0}},
                 "actions": {}})",
             documentError },
-        { "no actions",
-            R"({"outfit": {"male": {}, "female": {}}})", documentError },
+        { "no actions", R"({"outfit": {"male": {}, "female": {}}})", documentError },
         { "actions as an array", hintsDocumentWithActions("[]"), documentError },
-        { "an outfit without add-ons",
-            withMaleOutfit(R"({"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0})"), documentError },
+        { "an outfit without add-ons", withMaleOutfit(R"({"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0})"),
+            documentError },
         { "an outfit colour with a fraction",
             withMaleOutfit(R"({"id": 1, "head": 0.5, "torso": 0, "legs": 0, "detail": 0, "addons": 0})"),
             documentError },
@@ -142,15 +133,14 @@ std::vector<TMalformedHintsCase> malformedHintsCases()
                     "destination": {"x": 1, "y": 3, "z": 7}})")),
             hintError },
         { "a move without a destination",
-            hintsDocumentWithHint(conditionHint(
-                "MOVE", R"({"objecttypeid": 3031, "amount": 1, "source": {"x": 1, "y": 2, "z": 7}})")),
+            hintsDocumentWithHint(
+                conditionHint("MOVE", R"({"objecttypeid": 3031, "amount": 1, "source": {"x": 1, "y": 2, "z": 7}})")),
             hintError },
         { "an attack on a creature named by text",
             hintsDocumentWithHint(conditionHint("ATTACK", R"({"creatureid": "12"})")), hintError },
         { "a use without an object type",
             hintsDocumentWithHint(conditionHint("USE", R"({"coordinate": {"x": 1, "y": 2, "z": 7}})")), hintError },
-        { "a talk whose text is a number", hintsDocumentWithHint(conditionHint("TALK", R"({"text": 5})")),
-            hintError },
+        { "a talk whose text is a number", hintsDocumentWithHint(conditionHint("TALK", R"({"text": 5})")), hintError },
         { "a use-with without a target type",
             hintsDocumentWithHint(conditionHint("USE_WITH",
                 R"({"objecttypeid": 3003, "coordinate": {"x": 1, "y": 2, "z": 7},
@@ -212,8 +202,9 @@ TEST(SessiondumpHintsDocument, HintsComeInTimeOrderAndKeepTheirArrayOrderWithinO
         EXPECT_EQ(hint->getKind(), TSessiondumpHintBase::TutorialProgress);
         EXPECT_FALSE(hint->isDone());
     }
-    EXPECT_EQ(read, (std::vector<std::pair<int64_t, QString>> { { 20, "early first" }, { 20, "early second" },
-                        { 100, "late" }, { 4294967295LL, "last" } }));
+    EXPECT_EQ(read,
+        (std::vector<std::pair<int64_t, QString>> {
+            { 20, "early first" }, { 20, "early second" }, { 100, "late" }, { 4294967295LL, "last" } }));
 }
 
 TEST(SessiondumpHintsDocument, AddingAHintKeepsTheOrderAndPlacesItAfterHintsOfTheSameTime)
@@ -339,8 +330,8 @@ std::vector<int32_t> typesOf(const std::vector<std::shared_ptr<IGameAction>>& ac
     return types;
 }
 
-template <class TAction> std::shared_ptr<TAction> actionAt(
-    const std::vector<std::shared_ptr<IGameAction>>& actions, size_t index)
+template <class TAction>
+std::shared_ptr<TAction> actionAt(const std::vector<std::shared_ptr<IGameAction>>& actions, size_t index)
 {
     return index < actions.size() ? std::dynamic_pointer_cast<TAction>(actions[index]) : nullptr;
 }
@@ -547,16 +538,15 @@ TEST(SessiondumpHintConditions, AUseWithExpectsObjectAndTargetAndShowsNoTextAtTh
 
     const auto useWith = std::dynamic_pointer_cast<input::TGameActionUseWith>(hint->getExpectedGameAction());
     ASSERT_TRUE(useWith);
-    EXPECT_EQ(std::dynamic_pointer_cast<input::TLocationInventoryGameActionContext>(useWith->getLocationContext())
-                  ->getSlot(),
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<input::TLocationInventoryGameActionContext>(useWith->getLocationContext())->getSlot(),
         6);
     expectField(useWith->getTargetLocationContext(), 32101, 31902, 7);
     EXPECT_EQ(std::dynamic_pointer_cast<input::TObjectApperanceTypeGameActionContext>(useWith->getObjectContext())
                   ->getTypeId(),
         3003);
-    EXPECT_EQ(
-        std::dynamic_pointer_cast<input::TObjectApperanceTypeGameActionContext>(useWith->getTargetObjectContext())
-            ->getTypeId(),
+    EXPECT_EQ(std::dynamic_pointer_cast<input::TObjectApperanceTypeGameActionContext>(useWith->getTargetObjectContext())
+                  ->getTypeId(),
         2130);
 
     const auto actions = hint->getHintGameActions();
@@ -595,7 +585,8 @@ TEST(SessiondumpHintConditions, TheCreatorsRefuseActionTypesTheyDoNotBuild)
         const char* error;
     };
     for (const TRefusedTypeCase& refused : std::vector<TRefusedTypeCase> {
-             { "attack or greet with a use", [&] { TSessiondumpHintCondition::createAttackOrGreetHintFromJsonObject(data, 3); },
+             { "attack or greet with a use",
+                 [&] { TSessiondumpHintCondition::createAttackOrGreetHintFromJsonObject(data, 3); },
                  "TSessiondumpHintCondition::createAttackOrGreetHintFromJsonObject: Invalid game action type" },
              { "use with an attack", [&] { TSessiondumpHintCondition::createUseHintFromJsonObject(data, 33); },
                  "TSessiondumpHintCondition::createUseHintFromJsonObject: Invalid game action type" },
