@@ -14,6 +14,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TWaitDialogController.h"
 #include "input/TGameActionQuitGame.h"
+#include "news/TNewsStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/EventLoopWait.h"
@@ -80,6 +81,7 @@ protected:
             1));
     std::shared_ptr<TDisconnectTestAuthentication> authentication = std::make_shared<TDisconnectTestAuthentication>(
         test.options, std::make_shared<game::TPremiumTimeStorage>(test.clock),
+        std::make_shared<news::TNewsStorage>(test.clock),
         std::make_shared<gamewindow::TCharacterSelectionController>(
             &engine, window.contentItem(), nullptr, test.options, test.clock),
         test.uploader, assetManager, &engine, window.contentItem(), nullptr);
