@@ -874,8 +874,8 @@ TEST_F(ReplayOfALiveRecording, AResetEndsTheStepUnderWayAndAStoppedClockFreezesI
     }));
     const std::shared_ptr<creatures::TCreature> player = replayedPlayer();
 
-    // A stopped replay clock holds the step where it is, however many frames come.
-    replay->getSessiondumpProgressClockService()->pause();
+    // Shutting the replay down stops its clock: the step stays where it is, however many frames come.
+    replay->shutdown();
     replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 0 });
     const auto frozenAt = player->getSubfieldPosition();
     const auto frozen = [&] {
