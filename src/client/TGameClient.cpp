@@ -24,6 +24,8 @@
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamesession/TSessiondumpGameSession.h"
+#include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TActionBarManager.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContextMenuController.h"
@@ -695,6 +697,11 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
         return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
             nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
+        return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
+            nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get(),
+            m_pDialogStackController);
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
 }

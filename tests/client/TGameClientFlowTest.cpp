@@ -6,6 +6,8 @@
 #include "config/TClientOptions.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
+#include "gamesession/TSessiondumpGameSession.h"
+#include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "config/ControlSchemes.h"
 #include "input/TGameActionPlayerMovementIntent.h"
@@ -20,6 +22,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -335,6 +338,25 @@ TEST_F(GameClientFlow, ALiveMetaInfoMakesAGameserverSessionThatConnectsToTheChos
     }));
     EXPECT_EQ(disconnected[0], session);
     ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+}
+
+TEST_F(GameClientFlow, AQueuedReplayBecomesTheCurrentSessionAndADumpThatCannotLoadEndsIt)
+{
+    client->makeRealSessions = true;
+    QTemporaryDir missingDirectory;
+    auto replayInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
+    replayInfo->url = QUrl::fromLocalFile(missingDirectory.filePath("Thornwick-harbour.dmp"));
+    std::vector<std::shared_ptr<game::IGameSession>> disconnected;
+    QObject::connect(client, &TGameClient::currentGamesessionDisconnected,
+        [&](std::shared_ptr<game::IGameSession> session) { disconnected.push_back(session); });
+    client->queueGameSessions({ replayInfo });
+    client->autoconnectNextGameSessionInQueue();
+
+    auto replay = std::dynamic_pointer_cast<game::TSessiondumpGameSession>(client->getCurrentGameSession());
+    ASSERT_NE(replay, nullptr);
+    EXPECT_NE(replay->getSessiondumpPlayer(), nullptr) << "the replay was initialised and started";
+    ASSERT_TRUE(waitUntil([&] { return disconnected.size() == 1; }));
+    EXPECT_EQ(disconnected[0], replay);
 }
 
 TEST_F(GameClientFlow, TheMouseMapperFollowsTheControlSchemeOptionAndFallsBackToTheClassicScheme)

@@ -1,5 +1,5 @@
 // A real live session over its own sockets against the local game server on 127.0.0.1, on the
-// fake clock, with the 50 ms network step called by the test.
+// fake clock, with the 50 ms network step called by the test; and the replay of what it recorded.
 
 #include "TGameSessionTestEnvironment.h"
 
@@ -14,6 +14,7 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "gamesession/TSessiondumpGameSession.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionLook.h"
@@ -32,6 +33,9 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TClientPartialSessiondump.h"
 #include "sessiondump/TSessiondumpFactory.h"
+#include "sessiondump/TSessiondumpPlayer.h"
+#include "sessiondump/TSessiondumpProgressClockService.h"
+#include "input/TGameActionSessiondumpSkipTo.h"
 #include "sessiondump/TSessiondumpProcessor.h"
 #include "sessiondump/TSessiondumpReader.h"
 #include "shared/TCrashHandler.h"
@@ -46,6 +50,7 @@
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -733,6 +738,223 @@ TEST(LiveSession, WithoutASharedOwnerIsNotStarted)
     TGameSessionTestEnvironment env;
     const std::unique_ptr<TTestGameserverGameSession> unowned = env.makeUnownedLiveSession();
     EXPECT_THROW(unowned->initialize(std::make_shared<TGameserverGameSessionMetaInfo>()), std::bad_weak_ptr);
+}
+
+
+// The live session's own recording of a stay in the world, played back by a replay session on
+// the same fake clock: the world is rebuilt by the same handlers, on playback time.
+class ReplayOfALiveRecording : public LiveSessionFixture {
+protected:
+    void SetUp() override
+    {
+        LiveSessionFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        // The surface floors around the player, with ground under the player and east of it.
+        peers::TPeerPlayerCreature odile;
+        odile.id = liveSessionPlayerId;
+        odile.name = "Odile Fenwright";
+        odile.lookType = 131;
+        odile.speed = 220;
+        QList<QByteArray> fields;
+        for (int i = 0; i < 18 * 14 * 8; ++i)
+            fields.append(QByteArray());
+        const QByteArray ground = peers::TPeerMessageBytes().u16(4521).bytes();
+        fields[8 * 14 + 6] = ground + peers::creatureThing(odile, false);
+        fields[9 * 14 + 6] = ground;
+        world.send(peers::fullMap(1204, 877, 7, fields));
+        world.send(peers::playerDataBasic(true, 1893456000, 3, { 11, 23 })
+            + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+        ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
+        // A step onto a field the client does not know fails in its handler (in the live session and in the
+        // replay alike); the playback goes on past it. The player then steps east: the last packet.
+        world.send(peers::moveCreature(1204, 877, 7, 1, 1203, 877, 7));
+        world.send(peers::moveCreature(1204, 877, 7, 1, 1205, 877, 7));
+        ASSERT_TRUE(tickUntil([&] {
+            const auto player = session->getPlayerCreature().lock();
+            return player && player->getPosition() == worldmap::TWorldMapCoordinate(1205, 877, 7);
+        }));
+        recording = session->getSessiondumpRecorder()->getPartialSessiondump()->toByteArray();
+        session->shutdown();
+        session.reset();
+    }
+
+    void TearDown() override
+    {
+        if (replay)
+            replay->shutdown();
+        LiveSessionFixture::TearDown();
+    }
+
+    // A replay session of `bytes`, initialised, with its errors and bus traffic written down.
+    void makeReplay(const QByteArray& bytes)
+    {
+        const QString path = dumpDirectory.filePath("recording.dmp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        env.metaInfo->url = QUrl::fromLocalFile(path);
+        env.metaInfo->durationMilliseconds = 90000;
+        replay = env.makeReplaySession();
+        replay->initialize(env.metaInfo);
+        QObject::connect(replay.get(), &IGameSession::connected, [this] { replayEvents.append("connected"); });
+        QObject::connect(replay.get(), &IGameSession::connectionError,
+            [this](const QString& text) { replayEvents.append("connectionError:" + text); });
+        QObject::connect(replay->getGameActionRouter()->getInternalRouter(),
+            &TInternalGameActionRouter::publishGameActionInternal, [this](const std::shared_ptr<input::IGameAction>& action) {
+                replayEvents.append(QString("action:%1").arg(action->getType()));
+            });
+    }
+
+    bool startAndLoadMetadata()
+    {
+        replay->start();
+        return testsupport::waitUntil([&] { return replay->getSessiondumpPlayer()->isMetadataLoaded(); });
+    }
+
+    // Moves the fake clock on and lets the replay step and frame run until `condition` holds.
+    bool playUntil(const std::function<bool()>& condition)
+    {
+        return testsupport::waitUntil([&] {
+            env.clock->advanceMilliseconds(100);
+            replay->onTick();
+            replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 0 });
+            return condition();
+        });
+    }
+
+    std::shared_ptr<creatures::TCreature> replayedPlayer() const
+    {
+        return replay->getCreatureStorage()->getCreature(liveSessionPlayerId);
+    }
+
+    QByteArray recording;
+    QTemporaryDir dumpDirectory;
+    std::shared_ptr<TSessiondumpGameSession> replay;
+    QStringList replayEvents;
+};
+
+TEST_F(ReplayOfALiveRecording, DrawsNothingBeforeTheHeaderThenRebuildsTheWorldOnPlaybackTime)
+{
+    ASSERT_NO_FATAL_FAILURE(makeReplay(recording));
+    EXPECT_EQ(replay->getClockService(), replay->getSessiondumpProgressClockService());
+
+    replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 123456789 });
+    EXPECT_EQ(replay->getFrameCount(), 0u) << "no frame update before the dump's header is in";
+    EXPECT_FALSE(replay->isReplayStepPending());
+
+    ASSERT_TRUE(startAndLoadMetadata());
+    EXPECT_EQ(replayEvents.mid(0, 2), QStringList({ "action:281", "connected" }));
+    replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 123456789 });
+    EXPECT_EQ(replay->getFrameCount(), 1u);
+    EXPECT_TRUE(replay->isReplayStepPending()) << "a frame starts the idle replay step";
+    EXPECT_EQ(replay->getCurrentTimestamp().count(), replay->getSessiondumpProgressClockService()->milliseconds())
+        << "the session's time is playback time, not the predicted frame time";
+
+    ASSERT_TRUE(playUntil([&] {
+        const auto player = replayedPlayer();
+        return player && player->getPosition() == worldmap::TWorldMapCoordinate(1205, 877, 7);
+    }));
+    EXPECT_EQ(replay->getPlayerData()->getLevel(), 8);
+    EXPECT_EQ(replay->getPlayerData()->getExperience(), 4200u);
+    EXPECT_NE(replay->getWorldMapStorage()->getField({ 1205, 877, 7 }), nullptr);
+    EXPECT_FALSE(replay->getPlayerCreature().expired());
+    EXPECT_FALSE(replayEvents.join(",").contains("connectionError")) << "the failing step costs only itself";
+}
+
+TEST_F(ReplayOfALiveRecording, AResetEndsTheStepUnderWayAndAStoppedClockFreezesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(makeReplay(recording));
+    ASSERT_TRUE(startAndLoadMetadata());
+    // Advancing in one-millisecond steps catches the step while it is under way.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        env.clock->advanceMilliseconds(1);
+        replay->onTick();
+        QCoreApplication::processEvents();
+        const auto player = replayedPlayer();
+        return player && player->isMoving();
+    }));
+    const std::shared_ptr<creatures::TCreature> player = replayedPlayer();
+
+    // Shutting the replay down stops its clock: the step stays where it is, however many frames come.
+    replay->shutdown();
+    replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 0 });
+    const auto frozenAt = player->getSubfieldPosition();
+    const auto frozen = [&] {
+        const auto now = player->getSubfieldPosition();
+        return now.x == frozenAt.x && now.y == frozenAt.y && now.z == frozenAt.z;
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        env.clock->advanceMilliseconds(200);
+        replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 0 });
+    }
+    EXPECT_TRUE(player->isMoving());
+    EXPECT_TRUE(frozen());
+
+    replay->onRequestResetOfStorages();
+    EXPECT_FALSE(player->isMoving()) << "a jump in the playback ends every step under way";
+    EXPECT_EQ(player->getPosition(), worldmap::TWorldMapCoordinate(1205, 877, 7));
+}
+
+TEST_F(ReplayOfALiveRecording, PauseResumeAndSkipTravelOnTheSessionsBus)
+{
+    ASSERT_NO_FATAL_FAILURE(makeReplay(recording));
+    ASSERT_TRUE(startAndLoadMetadata());
+    const std::shared_ptr<sessiondump::TSessiondumpPlayer> player = replay->getSessiondumpPlayer();
+    const std::shared_ptr<sessiondump::TSessiondumpProgressClockService> clock
+        = replay->getSessiondumpProgressClockService();
+
+    replay->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(212));
+    const int64_t pausedAt = clock->progress();
+    env.clock->advanceMilliseconds(3000);
+    EXPECT_EQ(clock->progress(), pausedAt) << "212 pauses the playback";
+
+    replay->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(213));
+    env.clock->advanceMilliseconds(3000);
+    EXPECT_EQ(clock->progress(), pausedAt + 3000) << "213 resumes it";
+
+    replay->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSessiondumpSkipTo>(60000));
+    EXPECT_TRUE(player->isSkipping()) << "214 skips to the time it carries";
+    ASSERT_TRUE(playUntil([&] { return clock->progress() >= 60000; }));
+}
+
+TEST_F(ReplayOfALiveRecording, ADamagedDumpEndsInAReadableErrorAndNothingElse)
+{
+    // The recording with its packets' messages overwritten: the header still reads.
+    QByteArray damaged = recording;
+    ASSERT_GT(damaged.size(), 200);
+    for (int at = damaged.size() - 120; at < damaged.size(); ++at)
+        damaged[at] = char(0xee);
+    ASSERT_NO_FATAL_FAILURE(makeReplay(damaged));
+    replay->start();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        env.clock->advanceMilliseconds(100);
+        replay->onTick();
+        replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 0 });
+        return replayEvents.join(",").contains("connectionError:");
+    }));
+    const QString error = replayEvents.filter("connectionError:").first();
+    EXPECT_GT(error.size(), QString("connectionError:").size() + 10) << error.toStdString();
+    // Further frames and steps stay harmless.
+    for (int step = 0; step < 5; ++step) {
+        env.clock->advanceMilliseconds(1000);
+        replay->onTick();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(ReplaySession, RefusesStartParametersOfAnotherKindBeforeMakingAnything)
+{
+    TGameSessionTestEnvironment env;
+    const std::shared_ptr<TSessiondumpGameSession> replay = env.makeReplaySession();
+    try {
+        replay->initialize(std::make_shared<TGameserverGameSessionMetaInfo>());
+        FAIL() << "a live session's parameters were accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    EXPECT_EQ(replay->getWorldMapStorage(), nullptr);
+    EXPECT_EQ(replay->getSessiondumpPlayer(), nullptr);
 }
 
 } // namespace

@@ -56,6 +56,13 @@ std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiv
     return std::shared_ptr<TTestGameserverGameSession>(makeUnownedLiveSession());
 }
 
+std::shared_ptr<TSessiondumpGameSession> TGameSessionTestEnvironment::makeReplaySession()
+{
+    return std::make_shared<TSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, keyboardShortcutHandler,
+        &spellInfoStorage, nullptr, nullptr);
+}
+
 std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()
 {
     return std::make_unique<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,

@@ -6,6 +6,7 @@
 #include "TTestGameserverGameSession.h"
 
 #include "game/TSpellInfoStorage.h"
+#include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "support/TFakeClockService.h"
 #include "support/TTemporaryInstallation.h"
@@ -29,6 +30,8 @@ public:
     std::shared_ptr<TTestGameserverGameSession> makeLiveSession();
     // The same without a shared owner, which a live session refuses.
     std::unique_ptr<TTestGameserverGameSession> makeUnownedLiveSession();
+    // A replay session on the same client-wide objects, not initialised.
+    std::shared_ptr<TSessiondumpGameSession> makeReplaySession();
 
     testsupport::TTemporaryInstallation installation;
     std::shared_ptr<testsupport::TFakeClockService> clock;

@@ -1,0 +1,164 @@
+#include "gamesession/TSessiondumpGameSession.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "game/TGameActionRouter.h"
+#include "game/TNextFrameUpdater.h"
+#include "gamesession/TSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionSimple.h"
+#include "protobuf/server_envelope.pb.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "sessiondump/TSessiondumpAsyncLoader.h"
+#include "sessiondump/TSessiondumpPlayer.h"
+#include "sessiondump/TSessiondumpProgressClockService.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace quarn::game {
+namespace {
+
+// Drops the windows of containers that no longer exist: a replay starts without any.
+constexpr int32_t replayDropStaleContainerWindowsActionType = 281;
+// How far ahead a jump in the playback moves every movement and animation: far enough to end all.
+constexpr int64_t replayResetLeadMilliseconds = 60000;
+
+} // namespace
+
+TSessiondumpGameSession::TSessiondumpGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<sound::TSoundController> pSoundController,
+    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
+    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
+    std::shared_ptr<gamewindow::TDialogStackController> pDialogStackController)
+    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
+        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
+        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
+        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    , m_pDialogStackController(std::move(pDialogStackController))
+    , m_pReplayClock(std::make_shared<sessiondump::TSessiondumpProgressClockService>(m_pClockService))
+{
+}
+
+TSessiondumpGameSession::~TSessiondumpGameSession() = default;
+
+void TSessiondumpGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    m_pSessiondumpMetaInfo = requireMetaInfoKind<TSessiondumpGameSessionMetaInfo>(pMetaInfo);
+    m_characterId = m_pSessiondumpMetaInfo->characterId;
+
+    createStorages(pMetaInfo);
+    createProtocolMessageHandlers();
+    connectProtocolMessageQueue();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    connectGameActions();
+    createSessiondumpPlayer(m_pSessiondumpMetaInfo);
+
+    m_replayTimer.setInterval(0);
+    m_replayTimer.setSingleShot(true);
+    m_connectionKeeper.addConnection(
+        connect(&m_replayTimer, &QTimer::timeout, this, &TSessiondumpGameSession::processReplayStep));
+}
+
+std::shared_ptr<::shared::IClockService> TSessiondumpGameSession::getClockService() const
+{
+    return m_pReplayClock;
+}
+
+void TSessiondumpGameSession::createSessiondumpPlayer(
+    const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo)
+{
+    using sessiondump::TSessiondumpPlayer;
+    auto pLoader = std::make_shared<sessiondump::TSessiondumpAsyncLoader>(
+        pMetaInfo->url, m_pAppearancesManager->getSpecialAppearancesForProtocolParsing());
+    m_pSessiondumpPlayer = std::make_shared<TSessiondumpPlayer>(pLoader, getSessiondumpProgressClockService());
+    TSessiondumpPlayer* player = m_pSessiondumpPlayer.get();
+
+    m_connectionKeeper.addConnection(
+        connect(player, &TSessiondumpPlayer::finished, this, &TSessiondumpGameSession::onSessiondumpFinished));
+    m_connectionKeeper.addConnection(connect(player, &TSessiondumpPlayer::gameserverMessageAvailable, this,
+        &TSessiondumpGameSession::deliverRecordedMessage));
+    m_connectionKeeper.addConnection(connect(
+        player, &TSessiondumpPlayer::requestResetOfStorages, this, &TSessiondumpGameSession::onRequestResetOfStorages));
+    m_connectionKeeper.addConnection(connect(player, &TSessiondumpPlayer::sessiondumpLoadingError, this,
+        [this](const QString& errorMessage) { emit connectionError(errorMessage); }));
+    // Pause, resume and skip arrive as game actions; the player answers on the same bus.
+    m_pGameActionRouter->connectHandler(m_pSessiondumpPlayer);
+    m_pGameActionRouter->connectPublisher(m_pSessiondumpPlayer);
+}
+
+void TSessiondumpGameSession::deliverRecordedMessage(
+    const std::shared_ptr<quarn::protobuf::protocol::GameserverMessage>& pMessage)
+{
+    try {
+        m_pProtocolMessageQueue->enqueueGameserverMessage(pMessage);
+    } catch (const std::exception& error) {
+        // A recording may hold what today's handlers refuse; the rest of it still plays.
+        qWarning().noquote() << "A recorded server message could not be applied and is skipped:" << error.what();
+    }
+}
+
+void TSessiondumpGameSession::start()
+{
+    m_pCharacterConfigurationManager->saveCharacterConfiguration();
+    m_pCharacterConfigurationManager->loadCharacterConfiguration(uint32_t(m_characterId));
+    m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionSimple>(replayDropStaleContainerWindowsActionType));
+    m_pSessiondumpPlayer->start();
+    m_pSessiondumpPlayer->setDuration(m_pSessiondumpMetaInfo->durationMilliseconds);
+    emit connected();
+}
+
+void TSessiondumpGameSession::shutdown()
+{
+    m_pReplayClock->pause();
+}
+
+void TSessiondumpGameSession::onTick()
+{
+    if (!m_replayTimer.isActive())
+        m_replayTimer.start();
+}
+
+std::shared_ptr<sessiondump::TSessiondumpProgressClockService>
+TSessiondumpGameSession::getSessiondumpProgressClockService() const
+{
+    return m_pReplayClock;
+}
+
+std::shared_ptr<sessiondump::TSessiondumpPlayer> TSessiondumpGameSession::getSessiondumpPlayer() const
+{
+    return m_pSessiondumpPlayer;
+}
+
+void TSessiondumpGameSession::onPrepareNextFrameToRender(const ::shared::TMilliseconds&)
+{
+    if (!m_pSessiondumpPlayer || !m_pSessiondumpPlayer->isMetadataLoaded())
+        return;
+    TGameSessionBase::onPrepareNextFrameToRender(::shared::TMilliseconds { m_pReplayClock->milliseconds() });
+    if (!m_replayTimer.isActive())
+        m_replayTimer.start();
+}
+
+void TSessiondumpGameSession::processReplayStep()
+{
+    m_pSessiondumpPlayer->processSessiondump();
+}
+
+void TSessiondumpGameSession::onRequestResetOfStorages()
+{
+    m_pNextFrameUpdater->update(m_pReplayClock->milliseconds() + replayResetLeadMilliseconds);
+}
+
+void TSessiondumpGameSession::onSessiondumpFinished() { }
+
+} // namespace quarn::game
