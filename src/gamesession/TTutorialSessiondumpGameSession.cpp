@@ -73,9 +73,9 @@ void TTutorialSessiondumpGameSession::initialize(std::shared_ptr<TGameSessionMet
     m_pGameActionRouter->connectHandler(m_pHintsProcessor);
     m_pGameActionRouter->connectPublisher(m_pHintsProcessor);
 
-    m_pProgressUploader = std::make_shared<tutorial::TTutorialProgressUploader>(m_pTutorialMetaInfo->tutorialProgressUrl,
-        m_pTutorialMetaInfo->clientSessionId, m_pTutorialMetaInfo->characterName,
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    m_pProgressUploader = std::make_shared<tutorial::TTutorialProgressUploader>(
+        m_pTutorialMetaInfo->tutorialProgressUrl, m_pTutorialMetaInfo->clientSessionId,
+        m_pTutorialMetaInfo->characterName, std::make_shared<::shared::TJsonDocumentHttpPostSender>());
     m_pTutorialGameActionHandler = std::make_shared<tutorial::TTutorialSessiondumpGameActionHandler>(
         m_pProgressUploader, m_pTutorialMetaInfo->characterName);
     m_pGameActionRouter->connectHandler(m_pTutorialGameActionHandler);
@@ -121,9 +121,9 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
 
     if (!reply->isFinished()) {
         reply->abort();
-        throw std::runtime_error(hintDocumentFailure(address,
-            QStringLiteral("no reply within %1 ms").arg(m_hintDocumentTimeout.count()))
-                                     .toStdString());
+        throw std::runtime_error(
+            hintDocumentFailure(address, QStringLiteral("no reply within %1 ms").arg(m_hintDocumentTimeout.count()))
+                .toStdString());
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))

@@ -57,8 +57,8 @@ std::shared_ptr<appearances::TAppearancesManager> syntheticAppearances()
     constexpr uint32_t spritesPerSheet = 144;
     auto metadata = std::make_shared<sprites::TSpritesheetsMetadataManager>();
     for (uint32_t sheet = 0; sheet < 100; ++sheet)
-        metadata->addSpritesheet(
-            QStringLiteral("tutorial-%1.bmp").arg(sheet), sheet * spritesPerSheet + 1, (sheet + 1) * spritesPerSheet, 0);
+        metadata->addSpritesheet(QStringLiteral("tutorial-%1.bmp").arg(sheet), sheet * spritesPerSheet + 1,
+            (sheet + 1) * spritesPerSheet, 0);
     auto manager = std::make_shared<appearances::TAppearancesManager>();
     const std::string bytes = syntheticassets::TSyntheticAssetSet::appearances().SerializeAsString();
     manager->loadAppearances(QByteArray(bytes.data(), static_cast<int>(bytes.size())), metadata);
@@ -259,9 +259,8 @@ TEST_F(TutorialSessionFixture, RefusesStartParametersOfAnotherKindWithoutDownloa
     server.setReply(hintsPath, { 200, "application/json", hintDocument("{}") });
     auto replayOnly = std::make_shared<TSessiondumpGameSessionMetaInfo>();
     replayOnly->hintsUrl = server.url(hintsPath);
-    for (const std::shared_ptr<TGameSessionMetaInfo>& metaInfo :
-        { std::shared_ptr<TGameSessionMetaInfo>(replayOnly),
-            std::shared_ptr<TGameSessionMetaInfo>(std::make_shared<TGameserverGameSessionMetaInfo>()) }) {
+    for (const std::shared_ptr<TGameSessionMetaInfo>& metaInfo : { std::shared_ptr<TGameSessionMetaInfo>(replayOnly),
+             std::shared_ptr<TGameSessionMetaInfo>(std::make_shared<TGameserverGameSessionMetaInfo>()) }) {
         const auto session = env.makeTutorialSession();
         try {
             session->initialize(metaInfo);
@@ -293,9 +292,8 @@ TEST_F(TutorialSessionFixture, APublishedProgressReachesTheServiceAndTheSessionI
 
 TEST_F(TutorialSessionFixture, DueHintsRunInOrderInOneStepAndAWaitingHintHoldsThePlayback)
 {
-    ASSERT_NO_THROW(
-        makeTutorial(markerDump({ { 0, "cellar" }, { 900, "stairs" }, { 2900, "yard" }, { 4900, "gate" } }),
-            hintDocument(R"({"1000": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Stairs"},
+    ASSERT_NO_THROW(makeTutorial(markerDump({ { 0, "cellar" }, { 900, "stairs" }, { 2900, "yard" }, { 4900, "gate" } }),
+        hintDocument(R"({"1000": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Stairs"},
                                       {"type": "SWITCH_CHANNEL", "channelid": 7}],
                              "2000": [{"type": "CONDITION", "conditiontype": "AUTOWALK",
                                        "conditiondata": {"coordinate": {"x": 32100, "y": 31900, "z": 7},
@@ -343,10 +341,10 @@ class TutorialPlayerLook : public TutorialSessionFixture, public ::testing::With
 TEST_P(TutorialPlayerLook, PlayerDataBasicRenamesAndDressesThePlayersCreature)
 {
     const bool male = GetParam();
-    ASSERT_NO_THROW(makeTutorial(tutorialDump({ { 0, sessionDumpStartBody() }, { 0, recordedPlayerBody() },
-                                     { 1500, playerDataBasicBody() },
-                                     { 2500, sessiondumptest::replayMarkerMessageBody("gate") } }),
-        hintDocument("{}"), male));
+    ASSERT_NO_THROW(
+        makeTutorial(tutorialDump({ { 0, sessionDumpStartBody() }, { 0, recordedPlayerBody() },
+                         { 1500, playerDataBasicBody() }, { 2500, sessiondumptest::replayMarkerMessageBody("gate") } }),
+            hintDocument("{}"), male));
     ASSERT_TRUE(startAndLoad());
     std::shared_ptr<creatures::TCreature> player;
     ASSERT_TRUE(playUntil([&] { return (player = tutorial->getCreatureStorage()->getPlayerCreature()) != nullptr; }));
