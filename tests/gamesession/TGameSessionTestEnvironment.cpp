@@ -24,6 +24,12 @@ bool classHeaderExistsInSources(const QString& className)
 }
 
 TGameSessionTestEnvironment::TGameSessionTestEnvironment()
+    : TGameSessionTestEnvironment(std::make_shared<appearances::TAppearancesManager>())
+{
+}
+
+TGameSessionTestEnvironment::TGameSessionTestEnvironment(
+    std::shared_ptr<appearances::TAppearancesManager> appearancesManager)
     : clock(std::make_shared<testsupport::TFakeClockService>(5000 * 1000000LL))
     , metaInfo(std::make_shared<TSessiondumpGameSessionMetaInfo>())
     , clientOptions(std::make_shared<config::TClientOptions>())
@@ -31,7 +37,7 @@ TGameSessionTestEnvironment::TGameSessionTestEnvironment()
           clientOptions, std::make_shared<chat::TChatModeManager>(), clock, &spellInfoStorage))
     , m_fileSystemHelper(std::make_shared<shared::TQuarnFileSystemHelper>(
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
-    , m_appearancesManager(std::make_shared<appearances::TAppearancesManager>())
+    , m_appearancesManager(std::move(appearancesManager))
     , m_instanceFactory(std::make_shared<appearances::TAppearanceInstanceFactory>(m_appearancesManager))
     , m_urlTools(std::make_shared<shared::TQuarnUrlTools>())
     , m_clipboardHelper(
@@ -61,6 +67,13 @@ std::shared_ptr<TSessiondumpGameSession> TGameSessionTestEnvironment::makeReplay
     return std::make_shared<TSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
         clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, keyboardShortcutHandler,
         &spellInfoStorage, nullptr, nullptr);
+}
+
+std::shared_ptr<TTutorialSessiondumpGameSession> TGameSessionTestEnvironment::makeTutorialSession()
+{
+    return std::make_shared<TTutorialSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager,
+        m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr,
+        keyboardShortcutHandler, &spellInfoStorage, nullptr);
 }
 
 std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()

@@ -8,6 +8,7 @@
 #include "game/TSpellInfoStorage.h"
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
+#include "gamesession/TTutorialSessiondumpGameSession.h"
 #include "support/TFakeClockService.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -21,6 +22,8 @@ bool classHeaderExistsInSources(const QString& className);
 class TGameSessionTestEnvironment {
 public:
     TGameSessionTestEnvironment();
+    // On these appearances instead of none.
+    explicit TGameSessionTestEnvironment(std::shared_ptr<appearances::TAppearancesManager> appearancesManager);
     ~TGameSessionTestEnvironment();
 
     std::shared_ptr<TTestGameSession> makeSession();
@@ -32,6 +35,8 @@ public:
     std::unique_ptr<TTestGameserverGameSession> makeUnownedLiveSession();
     // A replay session on the same client-wide objects, not initialised.
     std::shared_ptr<TSessiondumpGameSession> makeReplaySession();
+    // A tutorial session on the same client-wide objects, not initialised.
+    std::shared_ptr<TTutorialSessiondumpGameSession> makeTutorialSession();
 
     testsupport::TTemporaryInstallation installation;
     std::shared_ptr<testsupport::TFakeClockService> clock;
