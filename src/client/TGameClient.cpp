@@ -26,6 +26,7 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
+#include "gamesession/TTutorialSessiondumpGameSession.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TActionBarManager.h"
 #include "gamewindow/TCharacterSelectionController.h"
@@ -704,6 +705,11 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
         return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
             nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
+        return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
+            getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
+            m_pUrlTools, m_pClock, nullptr, nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,

@@ -16,14 +16,22 @@
 #include "gamewindow/TWaitDialogController.h"
 #include "input/TGameActionSessiondumpSkipTo.h"
 #include "input/TGameActionSessiondumpStart.h"
+#include "SessiondumpReplayFixtures.h"
+#include "TutorialHintsDocuments.h"
+#include "gamesession/TGameserverGameSession.h"
 #include "support/EventLoopWait.h"
+#include "support/TLocalHttpServer.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quarn::client::tests {
 namespace {
@@ -217,9 +225,45 @@ protected:
         syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
         bench.installation.writeFile("conf/config.ini",
             QStringLiteral("[URLS]\nloginWebService=%1\ntutorialProgressWebService=%2\n")
-                    .arg(world.loginUrl().toString(), progressUrl.toString())
+                    .arg(world.loginUrl().toString(), webServer.url(progressPath).toString())
                     .toUtf8()
                 + sessionSettings);
+        webServer.setReply(progressPath, { 200, "application/json", "{}" });
+        QObject::connect(&world, &testworld::TTestWorldServer::logged, [this](const QString& line) { events << line; });
+        QObject::connect(&webServer, &testsupport::TLocalHttpServer::requestReceived,
+            [this](const testsupport::THttpRequest& request) { events << "web: " + QString::fromUtf8(request.path); });
+    }
+
+    // The tutorial of the catalogue is the recording and hint document on the local web server.
+    void serveTutorial(const QByteArray& dump, const testsupport::THttpResponse& hints, int durationMilliseconds)
+    {
+        webServer.setReply(dumpPath, { 200, "application/octet-stream", dump });
+        webServer.setReply(hintsPath, hints);
+        bench.fileSystemHelper->tutorialCatalog = QJsonDocument(QJsonObject { { "sessiondumps",
+            QJsonArray { QJsonObject { { "url", webServer.url(dumpPath).toString() },
+                { "hints", webServer.url(hintsPath).toString() }, { "filesize", dump.size() },
+                { "durationMilliseconds", durationMilliseconds } } } } });
+    }
+
+    // Lets the replay clock run on in steps of `stepMilliseconds` until `condition` holds.
+    bool playUntil(const std::function<bool()>& condition, int64_t stepMilliseconds)
+    {
+        return waitUntil(
+            [&] {
+                bench.clock->advanceMilliseconds(stepMilliseconds);
+                return condition();
+            },
+            30000);
+    }
+
+    // The progress reports the tutorial sent, in order.
+    QList<QJsonObject> progressReports() const
+    {
+        QList<QJsonObject> reports;
+        for (const testsupport::THttpRequest& request : webServer.requests())
+            if (request.path == progressPath)
+                reports << QJsonDocument::fromJson(request.body).object();
+        return reports;
     }
 
     void startClient(bool realSessions)
@@ -240,8 +284,13 @@ protected:
         selection->selectAndConfirmCharacter(name);
     }
 
+    const QByteArray progressPath = "/tutorialprogress";
+    const QByteArray dumpPath = "/tutorial/first-lantern.dmp";
+    const QByteArray hintsPath = "/tutorial/first-lantern.json";
     testworld::TTestWorldServer world { testworld::TTestWorldDescription::fromJson(testWorldWithATutorialCharacter()) };
-    const QUrl progressUrl { "http://127.0.0.1:9/tutorialprogress" };
+    testsupport::TLocalHttpServer webServer;
+    // The test world's log lines and the paths asked of the web server, as they came.
+    QStringList events;
     TGameClientTestBench bench;
     TTestGameClient* client = nullptr;
 };
@@ -270,7 +319,7 @@ TEST_F(GameClientTutorialLogin, ACharacterThatHasNotPlayedTheTutorialPlaysTheCat
     EXPECT_FALSE(info->startedByGameAction);
     EXPECT_EQ(info->characterName, "Corvin Ashgrove");
     EXPECT_TRUE(info->isMale) << "the login service lists him as male";
-    EXPECT_EQ(info->tutorialProgressUrl, progressUrl);
+    EXPECT_EQ(info->tutorialProgressUrl, webServer.url(progressPath));
     EXPECT_EQ(info->clientSessionId, "lanternfall-7f3a") << "the account's session key";
     expectSettingsOfTheConfiguration(*info);
 
@@ -297,6 +346,60 @@ TEST_F(GameClientTutorialLogin, WithoutATutorialInTheCatalogueTheCharacterGoesSt
     ASSERT_TRUE(waitUntil([&] { return !client->madeSessions.empty(); }, 20000));
     EXPECT_EQ(client->madeSessions[0]->kind, 0);
     EXPECT_EQ(client->getCurrentGameSession(), client->madeSessions[0]);
+}
+
+TEST_F(GameClientTutorialLogin, ATutorialWhoseHintsCannotBeFetchedIsShownAndTheCharacterEntersTheWorld)
+{
+    serveTutorial(sessiondumptest::replayDump({ { 0, "lantern" } }), { 404, "text/plain", "gone" }, 1000);
+    ASSERT_NO_FATAL_FAILURE(startClient(true));
+    QSignalSpy errors(client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    ASSERT_NO_FATAL_FAILURE(chooseCharacter(QStringLiteral("Corvin Ashgrove")));
+    ASSERT_TRUE(waitUntil([&] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000))
+        << events.join('\n').toStdString();
+
+    ASSERT_EQ(errors.count(), 1);
+    const QString error = errors[0][0].toString();
+    EXPECT_TRUE(error.contains(webServer.url(hintsPath).toString())) << error.toStdString();
+    EXPECT_TRUE(error.contains("HTTP status 404")) << error.toStdString();
+    EXPECT_NE(std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession()), nullptr);
+    EXPECT_TRUE(events.contains("login: Corvin Ashgrove")) << events.join('\n').toStdString();
+    EXPECT_TRUE(progressReports().isEmpty());
+}
+
+TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEntersTheWorld)
+{
+    serveTutorial(sessiondumptest::replayDump({ { 0, "lantern" }, { 400, "ferry" }, { 60000, "gate" } }),
+        { 200, "application/json",
+            tutorial::tests::hintsDocumentWithActions(
+                R"({"200": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Lantern lit"}]})") },
+        60000);
+    ASSERT_NO_FATAL_FAILURE(startClient(true));
+    QSignalSpy errors(client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    ASSERT_NO_FATAL_FAILURE(chooseCharacter(QStringLiteral("Corvin Ashgrove")));
+
+    // The replay runs on the client's clock: slowly until the hint's progress is reported, then on to the end of the
+    // recording, where the live session takes over.
+    const auto liveSession = [&] {
+        return std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession());
+    };
+    ASSERT_TRUE(playUntil([&] { return !progressReports().isEmpty(); }, 20)) << events.join('\n').toStdString();
+    EXPECT_EQ(liveSession(), nullptr) << "the recording has not ended yet";
+    ASSERT_TRUE(playUntil([&] { return liveSession() != nullptr; }, 1000)) << events.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000))
+        << events.join('\n').toStdString();
+    EXPECT_EQ(errors.count(), 0);
+
+    // The tutorial fetched its recording and hints, reported its progress as the character, and only then did the
+    // character log in to the game server.
+    const auto indexOf = [&](const QString& line) { return events.indexOf(line); };
+    ASSERT_GE(indexOf("web: " + QString::fromUtf8(hintsPath)), 0) << events.join('\n').toStdString();
+    ASSERT_GE(indexOf("web: " + QString::fromUtf8(progressPath)), 0) << events.join('\n').toStdString();
+    ASSERT_GE(indexOf("login: Corvin Ashgrove"), 0) << events.join('\n').toStdString();
+    EXPECT_LT(indexOf("web: " + QString::fromUtf8(progressPath)), indexOf("login: Corvin Ashgrove"));
+    ASSERT_EQ(progressReports().size(), 1);
+    EXPECT_EQ(progressReports().first(),
+        (QJsonObject { { "clientsessionid", "lanternfall-7f3a" }, { "charactername", "Corvin Ashgrove" },
+            { "progress", "Lantern lit" } }));
 }
 
 } // namespace
