@@ -3,10 +3,13 @@
 // cannot be set up is shown to the player while the queue goes on.
 #include "TGameClientTestSupport.h"
 
+#include "SessiondumpReplayFixtures.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
+#include "TutorialHintsDocuments.h"
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "game/TGameActionRouter.h"
+#include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
@@ -16,9 +19,6 @@
 #include "gamewindow/TWaitDialogController.h"
 #include "input/TGameActionSessiondumpSkipTo.h"
 #include "input/TGameActionSessiondumpStart.h"
-#include "SessiondumpReplayFixtures.h"
-#include "TutorialHintsDocuments.h"
-#include "gamesession/TGameserverGameSession.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
 #include "syntheticassets/TSyntheticInstallation.h"
@@ -126,8 +126,8 @@ TEST_F(GameClientReplay, ASessiondumpStartReplacesTheQueueByOneReplayOfItsKind)
         expectSettingsOfTheConfiguration(*info);
         // Only a live session moves by the configuration's movement settings.
         ASSERT_NE(info->playerMovementIntentHandlerConfiguration, nullptr);
-        EXPECT_EQ(info->playerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
-            0u);
+        EXPECT_EQ(
+            info->playerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext, 0u);
         EXPECT_EQ(info->playerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext, 1.0);
         if (const auto* tutorial = dynamic_cast<const game::TTutorialSessiondumpGameSessionMetaInfo*>(info)) {
             // A tutorial started by an action plays for no character.
@@ -196,7 +196,8 @@ TEST_F(GameClientReplay, ASessionThatCannotBeSetUpIsShownAndTheQueueGoesOn)
     EXPECT_EQ(live->calls, QStringList({ "initialize", "premium", "start" }));
     EXPECT_EQ(client->getCurrentGameSession(), live);
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_TRUE(errors[0][0].toString().contains("no hint document at the given address")) << errors[0][0].toString().toStdString();
+    EXPECT_TRUE(errors[0][0].toString().contains("no hint document at the given address"))
+        << errors[0][0].toString().toStdString();
 
     // A replay asked for during the game that cannot be set up leaves the game running.
     client->initializeErrors[1] = QStringLiteral("recording withdrawn");
@@ -379,9 +380,8 @@ TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEnt
 
     // The replay runs on the client's clock: slowly until the hint's progress is reported, then on to the end of the
     // recording, where the live session takes over.
-    const auto liveSession = [&] {
-        return std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession());
-    };
+    const auto liveSession
+        = [&] { return std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession()); };
     ASSERT_TRUE(playUntil([&] { return !progressReports().isEmpty(); }, 20)) << events.join('\n').toStdString();
     EXPECT_EQ(liveSession(), nullptr) << "the recording has not ended yet";
     ASSERT_TRUE(playUntil([&] { return liveSession() != nullptr; }, 1000)) << events.join('\n').toStdString();

@@ -8,10 +8,10 @@
 #include "support/TFakeClockService.h"
 #include "support/TTemporaryInstallation.h"
 
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QJsonDocument>
 #include <QStringList>
 
 #include <map>
