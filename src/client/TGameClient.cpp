@@ -26,6 +26,8 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
+#include "gamesession/TTutorialSessiondumpGameSession.h"
+#include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TActionBarManager.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContextMenuController.h"
@@ -40,6 +42,7 @@
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TGameActionSessiondumpStart.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TKeyEventHandler.h"
@@ -54,6 +57,7 @@
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
 #include "screenshot/TScreenshotManager.h"
+#include "sessiondump/TSessiondumpCatalog.h"
 #include "shared/IClockService.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TClipboardHelper.h"
@@ -94,6 +98,9 @@ constexpr int watchdogIntervalWithoutSessionMs = 100;
 constexpr int frameLatencyStopWatchEntries = 10;
 constexpr int64_t slidingFPSWindowMs = 1000;
 constexpr uint16_t startUpSoundId = 1;
+constexpr int32_t sessiondumpStartActionType = 211;
+// More than the disconnect reaction's attempts: a replay is never retried like a login.
+constexpr int replayReconnectAttempts = 10;
 const QColor assetErrorColour(248, 96, 96);
 const char* const windowTitleProperty = "windowTitle";
 const char* const windowTitleExtensionProperty = "windowTitleExtension";
@@ -474,6 +481,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(contextMenu);
     router->connectHandler(m_pChatModeManager);
     router->connectHandler(m_pScreenshotManager);
+    router->connectHandler(this);
 }
 
 void TGameClient::showClientOptionsNotices()
@@ -697,6 +705,11 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
         return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
             nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
+        return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
+            getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
+            m_pUrlTools, m_pClock, nullptr, nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
@@ -722,11 +735,23 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         const auto& character = live->loginRequestData.m_CharacterLoginData;
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), character.m_CharacterName);
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), character.m_WorldName);
+    } else if (m_pDisconnectReactionController) {
+        m_pDisconnectReactionController->setReconnectAttempts(replayReconnectAttempts);
     }
-    std::shared_ptr<quarn::game::IGameSession> session = makeGameSession(metaInfo);
-    if (!session)
+    std::shared_ptr<quarn::game::IGameSession> session;
+    try {
+        session = makeGameSession(metaInfo);
+        if (!session)
+            return;
+        session->initialize(metaInfo);
+    } catch (const std::exception& error) {
+        // A tutorial whose hint document cannot be fetched must not keep the character from the world, nor may the
+        // exception leave this slot.
+        emit showErrorAsPopupAndCriticalLog(
+            QStringLiteral("The game session could not be started: %1").arg(QString::fromUtf8(error.what())));
+        autoconnectNextGameSessionInQueue();
         return;
-    session->initialize(metaInfo);
+    }
     setPrimaryGameSession(session);
     if (live) {
         auto* current = session.get();
@@ -893,23 +918,78 @@ TGameClient::TGameSessionQueue TGameClient::buildGameserverSessionMetaInfos() co
     if (selected.size() != 1)
         return {};
     auto live = std::make_shared<quarn::game::TGameserverGameSessionMetaInfo>();
-    live->maximumNumberOfEffects = m_pQuarnConfig->getMaximumNumberOfEffects();
-    live->millisecondsForAmbientLightChange = m_pQuarnConfig->getMillisecondsForAmbientLightChange();
-    live->maxChatBacklogLength = m_pQuarnConfig->getMaxChatBacklogLength();
-    live->protocolMessageQueueConfiguration = std::make_shared<quarn::protocol::TProtocolMessageQueueConfiguration>();
-    live->protocolMessageQueueConfiguration->gameserverMessageLag
-        = std::chrono::milliseconds(m_pQuarnConfig->getSimulatedGameserverLag());
-    live->protocolMessageQueueConfiguration->gameclientMessageLag
-        = std::chrono::milliseconds(m_pQuarnConfig->getSimulatedGameclientLag());
-    live->playerMovementIntentHandlerConfiguration
-        = std::make_shared<quarn::game::TPlayerMovementIntentHandlerConfiguration>();
+    fillSharedMetaInfoFields(*live);
     live->playerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext
         = m_pQuarnConfig->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext();
     live->playerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext
         = m_pQuarnConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
     live->loginRequestData = m_pAuthenticationProcessController->getLoginCredentials();
     live->loginRequestData.m_CharacterLoginData = selected.front();
-    return { live };
+
+    TGameSessionQueue queue;
+    if (live->loginRequestData.m_CharacterLoginData.m_Tutorial)
+        if (auto tutorial = buildTutorialSessionMetaInfo(live->loginRequestData))
+            queue.push_back(std::move(tutorial));
+    queue.push_back(std::move(live));
+    return queue;
+}
+
+std::shared_ptr<quarn::game::TGameSessionMetaInfo> TGameClient::buildTutorialSessionMetaInfo(
+    const quarn::authentication::TGameserverLoginRequestData& loginRequestData) const
+{
+    quarn::sessiondump::TSessiondumpCatalog catalog;
+    catalog.parse(m_pQuarnFileSystemHelper->readTutorialCatalog());
+    if (catalog.entries.empty())
+        return {};
+    const quarn::sessiondump::TSessiondumpCatalogEntry& entry = catalog.entries.front();
+    auto tutorial = std::make_shared<quarn::game::TTutorialSessiondumpGameSessionMetaInfo>();
+    fillSharedMetaInfoFields(*tutorial);
+    tutorial->url = entry.url;
+    tutorial->hintsUrl = entry.hintsUrl;
+    tutorial->fileSize = entry.fileSize;
+    tutorial->durationMilliseconds = entry.durationMilliseconds;
+    tutorial->hasHints = entry.hasHints ? 1 : 0;
+    const auto& character = loginRequestData.m_CharacterLoginData;
+    tutorial->characterName = character.m_CharacterName;
+    tutorial->isMale = character.m_Male;
+    tutorial->tutorialProgressUrl = m_pQuarnConfig->getTutorialProgressWebService();
+    tutorial->clientSessionId = loginRequestData.m_SessionKey;
+    return tutorial;
+}
+
+void TGameClient::fillSharedMetaInfoFields(quarn::game::TGameSessionMetaInfo& metaInfo) const
+{
+    metaInfo.maximumNumberOfEffects = m_pQuarnConfig->getMaximumNumberOfEffects();
+    metaInfo.millisecondsForAmbientLightChange = m_pQuarnConfig->getMillisecondsForAmbientLightChange();
+    metaInfo.maxChatBacklogLength = m_pQuarnConfig->getMaxChatBacklogLength();
+    metaInfo.protocolMessageQueueConfiguration
+        = std::make_shared<quarn::protocol::TProtocolMessageQueueConfiguration>();
+    metaInfo.protocolMessageQueueConfiguration->gameserverMessageLag
+        = std::chrono::milliseconds(m_pQuarnConfig->getSimulatedGameserverLag());
+    metaInfo.protocolMessageQueueConfiguration->gameclientMessageLag
+        = std::chrono::milliseconds(m_pQuarnConfig->getSimulatedGameclientLag());
+}
+
+void TGameClient::handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getType() != sessiondumpStartActionType)
+        return;
+    const auto* start = dynamic_cast<const quarn::input::TGameActionSessiondumpStart*>(pGameAction.get());
+    if (!start)
+        return;
+    const auto replay = start->isTutorial() ? std::make_shared<quarn::game::TTutorialSessiondumpGameSessionMetaInfo>()
+                                            : std::make_shared<quarn::game::TSessiondumpGameSessionMetaInfo>();
+    fillSharedMetaInfoFields(*replay);
+    replay->url = start->getSessiondumpUrl();
+    replay->hintsUrl = start->getHintsUrl();
+    replay->fileSize = start->getFileSize();
+    replay->durationMilliseconds = start->getDurationMilliseconds();
+    replay->hasHints = start->getKind();
+    replay->startedByGameAction = true;
+    m_gameSessionQueue = { replay };
+    // The action may be on its way through the current session's router, which the switch destroys: the replay
+    // starts once that delivery is over.
+    QTimer::singleShot(0, this, &TGameClient::autoconnectNextGameSessionInQueue);
 }
 
 void TGameClient::onAbortConnectClientToGameserver()

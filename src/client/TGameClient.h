@@ -74,6 +74,7 @@ class TLenshelpManager;
 namespace quarn::authentication {
 class TAuthenticationProcessController;
 class TLoginRequestUploader;
+struct TGameserverLoginRequestData;
 } // namespace quarn::authentication
 namespace quarn::config {
 class TClientOptionsModeSwitcher;
@@ -169,7 +170,12 @@ signals:
     void currentGamesessionDisconnected(std::shared_ptr<quarn::game::IGameSession> pCurrentGameSession);
 
 public slots:
+    // Starts the next session of the queue. A session that cannot be set up is shown to the player as an error and
+    // the queue goes on with the one after it (the live session follows a tutorial that could not start).
     void autoconnectNextGameSessionInQueue();
+    // A session-dump start replaces the queue by that one replay, which starts on the next turn of the event loop;
+    // every other action is left to the other handlers.
+    void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
     // The typed credentials go on unchanged to the login.
     void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
     // After character selection: shows the connecting dialog and connects the selected character on the next turn;
@@ -226,8 +232,14 @@ private:
     void showClientOptionsNotices();
     // The named item of the game window; throws std::runtime_error naming it when the window has none.
     QQuickItem* findGameWindowItem(const char* objectName) const;
-    // The live session's start parameters for the character chosen at login (empty unless exactly one is chosen).
+    // The start parameters for the character chosen at login (empty unless exactly one is chosen): the live session,
+    // after the tutorial when the character still has to play it.
     TGameSessionQueue buildGameserverSessionMetaInfos() const;
+    // The tutorial from the first entry of the built-in tutorial catalogue; empty when the catalogue has none.
+    std::shared_ptr<quarn::game::TGameSessionMetaInfo> buildTutorialSessionMetaInfo(
+        const quarn::authentication::TGameserverLoginRequestData& loginRequestData) const;
+    // The settings every kind of session takes from the configuration.
+    void fillSharedMetaInfoFields(quarn::game::TGameSessionMetaInfo& metaInfo) const;
     void setUpTimersAndRelays();
     void continueStartUp();
     void startLoadingAssets();

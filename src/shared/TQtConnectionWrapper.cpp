@@ -25,6 +25,7 @@ void TQtConnectionWrapper::connectSignal(const QObject* source, const char* sour
 void TQtConnectionWrapper::disconnectAll()
 {
     m_connections.disconnectAll();
+    m_timer->stop();
 }
 
 void TQtConnectionWrapper::resetEmissionCount()

@@ -18,7 +18,8 @@ public:
 
     // `sourceSignal` as given by SIGNAL(...).
     void connectSignal(const QObject* source, const char* sourceSignal);
-    // Stops following every signal connected so far.
+    // Stops following every signal connected so far; an emission of theirs still waiting for its turn is dropped,
+    // so that it cannot reach whoever is followed next.
     void disconnectAll();
     // The next emission counts as the first again.
     void resetEmissionCount();

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
+
 namespace quarn::client::tests {
 
 TRecordingGameSession::TRecordingGameSession(int32_t sessionKind)
@@ -18,9 +20,12 @@ TRecordingGameSession::TRecordingGameSession(int32_t sessionKind)
 {
 }
 
-void TRecordingGameSession::initialize(std::shared_ptr<quarn::game::TGameSessionMetaInfo>)
+void TRecordingGameSession::initialize(std::shared_ptr<quarn::game::TGameSessionMetaInfo> pMetaInfo)
 {
     calls << QStringLiteral("initialize");
+    metaInfo = std::move(pMetaInfo);
+    if (!initializeError.isEmpty())
+        throw std::runtime_error(initializeError.toStdString());
 }
 
 void TRecordingGameSession::setPremiumTimeStorage(std::shared_ptr<quarn::game::TPremiumTimeStorage> pPremiumTimeStorage)
@@ -114,8 +119,15 @@ std::shared_ptr<quarn::game::IGameSession> TTestGameClient::makeGameSession(
     if (makeRealSessions)
         return TGameClient::makeGameSession(metaInfo);
     auto session = std::make_shared<TRecordingGameSession>(metaInfo->getSessionKind());
+    if (const auto error = initializeErrors.find(session->kind); error != initializeErrors.end())
+        session->initializeError = error->second;
     madeSessions.push_back(session);
     return session;
+}
+
+QJsonDocument TTestFileSystemHelper::readTutorialCatalog() const
+{
+    return tutorialCatalog ? *tutorialCatalog : TQuarnFileSystemHelper::readTutorialCatalog();
 }
 
 TGameClientTestBench::TGameClientTestBench()
@@ -123,7 +135,7 @@ TGameClientTestBench::TGameClientTestBench()
     , engine(std::make_unique<QQmlEngine>())
     , window(std::make_unique<QQuickWindow>())
     , placeholder(std::make_unique<QQuickItem>())
-    , fileSystemHelper(std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+    , fileSystemHelper(std::make_shared<TTestFileSystemHelper>(
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
     , clientOptions(std::make_shared<quarn::config::TClientOptions>(fileSystemHelper))
 {

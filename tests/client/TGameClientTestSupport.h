@@ -4,15 +4,19 @@
 
 #include "client/TGameClient.h"
 #include "game/IGameSession.h"
+#include "shared/TQuarnFileSystemHelper.h"
 #include "support/TFakeClockService.h"
 #include "support/TTemporaryInstallation.h"
 
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quarn::config {
@@ -46,6 +50,10 @@ public:
     const int32_t kind;
     // In order: "initialize", "premium", "no premium", "start", "shutdown".
     QStringList calls;
+    // What `initialize` was given.
+    std::shared_ptr<quarn::game::TGameSessionMetaInfo> metaInfo;
+    // When not empty, `initialize` throws a std::runtime_error with this text.
+    QString initializeError;
     // The explored map the client handed over last.
     std::shared_ptr<quarn::minimap::TMinimapTileStorage> tileStorage;
     int ticks = 0;
@@ -72,6 +80,8 @@ public:
     int connectedReactions = 0;
     int disconnectedReactions = 0;
     std::vector<std::shared_ptr<TRecordingGameSession>> madeSessions;
+    // The `initializeError` each stand-in gets, by the kind of session it stands in for.
+    std::map<int32_t, QString> initializeErrors;
     quint64 physicalMemory = quint64(16) << 30;
     // Makes the client's own sessions in place of the stand-ins.
     bool makeRealSessions = false;
@@ -80,6 +90,15 @@ protected:
     std::shared_ptr<quarn::game::IGameSession> makeGameSession(
         const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo) override;
     quint64 totalPhysicalMemory() const override { return physicalMemory; }
+};
+
+// The installation's files, with a tutorial catalogue of the test's own when one is set.
+class TTestFileSystemHelper : public quarn::shared::TQuarnFileSystemHelper {
+public:
+    using TQuarnFileSystemHelper::TQuarnFileSystemHelper;
+    QJsonDocument readTutorialCatalog() const override;
+
+    std::optional<QJsonDocument> tutorialCatalog;
 };
 
 class TGameClientTestBench {
@@ -100,7 +119,7 @@ public:
     // game window is made in.
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> placeholder;
-    std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper;
+    std::shared_ptr<TTestFileSystemHelper> fileSystemHelper;
     std::shared_ptr<quarn::config::TClientOptions> clientOptions;
     std::unique_ptr<TTestGameClient> client;
 };

@@ -104,6 +104,7 @@
 #include "input/TGameActionSelectAllText.h"
 #include "input/TGameActionSelectLootContainer.h"
 #include "input/TGameActionSessiondumpSkipTo.h"
+#include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetBossConfiguration.h"
 #include "input/TGameActionSetCombatMode.h"
 #include "input/TGameActionSetCurrentChatChannelInputText.h"
@@ -437,6 +438,8 @@ std::vector<TClassRow> classRows()
         { "TGameActionStashStowStack", 270,
             [=] { return std::make_shared<TGameActionStashStowStack>(location, location, 1); } },
         { "TGameActionSessiondumpSkipTo", 214, [=] { return std::make_shared<TGameActionSessiondumpSkipTo>(5); } },
+        { "TGameActionSessiondumpStart", 211,
+            [=] { return std::make_shared<TGameActionSessiondumpStart>(QUrl(), QUrl(), 0, 0, -1, 0); } },
         { "TGameActionTutorialProgress", 220,
             [=] { return std::make_shared<TGameActionTutorialProgress>(QStringLiteral("x")); } },
         { "TGameActionFinishedTutorialForCharacter", 219,
@@ -661,6 +664,18 @@ TEST(GameActions, PayloadKeepsWhatItWasMadeWith)
     lenshelp.setRectangle(QRectF(10, 20, 36, 36));
     EXPECT_EQ(lenshelp.getRectangle(), QRectF(10, 20, 36, 36));
     EXPECT_EQ(lenshelp.getCoordinate(), quarn::worldmap::TWorldMapCoordinate(100, 200, 7));
+
+    const TGameActionSessiondumpStart tutorial(QUrl("https://static.quarn.com/replays/ferrywatch.dmp"),
+        QUrl("https://static.quarn.com/replays/ferrywatch-hints.json"), 48213, 91500, 2, 1);
+    EXPECT_EQ(tutorial.getSessiondumpUrl(), QUrl("https://static.quarn.com/replays/ferrywatch.dmp"));
+    EXPECT_EQ(tutorial.getHintsUrl(), QUrl("https://static.quarn.com/replays/ferrywatch-hints.json"));
+    EXPECT_EQ(tutorial.getFileSize(), 48213);
+    EXPECT_EQ(tutorial.getDurationMilliseconds(), 91500);
+    EXPECT_EQ(tutorial.getAutoplayIndex(), 2);
+    EXPECT_EQ(tutorial.getKind(), 1);
+    EXPECT_TRUE(tutorial.isTutorial());
+    for (int32_t kind : { 0, 2, -1 })
+        EXPECT_FALSE(TGameActionSessiondumpStart(QUrl(), QUrl(), 0, 0, -1, kind).isTutorial()) << kind;
 
     const TGameActionAddHintAtTutorialMarker hint(7, "", "text");
     EXPECT_EQ(hint.getTextAnchor(), "topLeft");

@@ -99,3 +99,24 @@ TEST(TQtConnectionWrapper, AfterDisconnectingAndResettingOnlyTheNextSourcesFirst
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 2);
 }
+
+TEST(TQtConnectionWrapper, AnEmissionStillWaitingWhenTheSourcesAreDroppedIsNotForwarded)
+{
+    QObject previous;
+    QObject next;
+    TQtConnectionWrapper wrapper;
+    wrapper.connectSignal(&previous, SIGNAL(objectNameChanged(QString)));
+    QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
+    previous.setObjectName("disconnected");
+
+    // The switch to the next source happens before the previous one's emission had its turn.
+    wrapper.disconnectAll();
+    wrapper.resetEmissionCount();
+    wrapper.connectSignal(&next, SIGNAL(objectNameChanged(QString)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 0);
+
+    next.setObjectName("disconnected");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+}

@@ -8,8 +8,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDevice>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using quarn::shared::EDirectoryKind;
@@ -122,15 +124,18 @@ TEST(TQuarnFileSystemHelper, NamedFilesResolveInTheirDirectories)
     EXPECT_EQ(helper.getTranslationFileName(), QString("client.en"));
     installation.files.writeFile("assets/catalog-sound.json", "[{\"file\":\"a.ogg\",\"type\":\"sound\"}]");
     EXPECT_EQ(helper.readSoundCatalog().array().size(), 1);
-    EXPECT_TRUE(helper.readTutorialCatalog().isNull()); // no tutorial resources are compiled into the tests
+    // The built-in tutorial catalogue offers one recording with its hint document, both on the maker's servers.
+    const QJsonArray tutorials = helper.readTutorialCatalog().object().value("sessiondumps").toArray();
+    ASSERT_EQ(tutorials.size(), 1);
+    for (const char* key : { "url", "hints" })
+        EXPECT_EQ(QUrl(tutorials[0].toObject().value(key).toString()).host(), "static.quarn.com") << key;
     EXPECT_EQ(helper.getTranslationDirectory(), QCoreApplication::applicationDirPath());
 }
 
 TEST(TQuarnFileSystemHelper, TheTutorialsOptionsAreCompiledInAndWithoutThemLoadingFails)
 {
     TInstallation installation;
-    const QJsonObject options
-        = installation.helper.readTutorialClientOptions().object().value("options").toObject();
+    const QJsonObject options = installation.helper.readTutorialClientOptions().object().value("options").toObject();
     EXPECT_EQ(options.value("mapWindowHeight"), QJsonValue(416));
 
     // A build without the document, or one whose copy cannot be read.
@@ -149,7 +154,10 @@ TEST(TQuarnFileSystemHelper, TheTutorialsOptionsAreCompiledInAndWithoutThemLoadi
         SCOPED_TRACE(bytes.toStdString());
         const TQuarnFileSystemHelper helper(
             QDir(installation.files.basePath()), std::make_shared<TUnreadableFiles>(bytes));
-        EXPECT_TRUE(errorOf([&] { helper.readTutorialClientOptions(); }).rfind("Unable to load ':/tutorial/clientoptions.json'", 0) == 0)
+        EXPECT_TRUE(errorOf([&] {
+            helper.readTutorialClientOptions();
+        }).rfind("Unable to load ':/tutorial/clientoptions.json'", 0)
+            == 0)
             << errorOf([&] { helper.readTutorialClientOptions(); });
     }
 }

@@ -140,6 +140,7 @@ private:
             entry.vocation = character.value("vocation").toString("None");
             entry.outfit = static_cast<uint16_t>(integerIn(character, "outfit", 128, 1, 65535));
             entry.start = positionIn(character, "start");
+            entry.tutorial = character.value("tutorial").toBool(false);
             // The map window is written for the surface floors only.
             if (entry.start.z > 7)
                 failDescription(QString("%1 starts below the ground floor").arg(entry.name));

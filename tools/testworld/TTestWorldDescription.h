@@ -59,6 +59,8 @@ struct TCharacterDescription {
     QString vocation;
     uint16_t outfit = 128;
     TTestWorldPosition start;
+    // The login service asks the client to play the tutorial before this character enters the world.
+    bool tutorial = false;
 };
 
 struct TAccountDescription {

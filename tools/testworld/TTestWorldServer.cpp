@@ -108,6 +108,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
             row.level = character.level;
             row.vocation = character.vocation;
             row.outfitId = character.outfit;
+            row.tutorial = character.tutorial;
             entry.characters.append(row);
         }
         m_loginService.addAccount(entry);

@@ -49,6 +49,9 @@ public:
     void setGameSession(std::shared_ptr<game::IGameSession> session);
     bool isSilentQuitRequested() const { return m_silentQuitRequested; }
     int getReconnectAttempts() const { return m_reconnectAttempts; }
+    // A replay starts with more than the maximum: a recording that fails to load is reported at once, never
+    // retried with a countdown that would end in a login.
+    void setReconnectAttempts(int attempts) { m_reconnectAttempts = attempts; }
 
     TMessageDialogController* getLoginErrorDialog() const { return m_loginErrorDialog.get(); }
     TMessageDialogController* getConnectionDialog() const { return m_connectionDialog.get(); }
