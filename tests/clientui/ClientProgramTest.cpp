@@ -208,17 +208,17 @@ TEST(ClientProgram, LogsOutToTheCharacterListAndQuitsWithCodeZeroWhileTheTestWor
     ASSERT_TRUE(xdotool({ "key", "Return" }));
     ASSERT_TRUE(waitUntil([&] { return worldLog().contains("enter world: Corvin Ashgrove"); }, stepTimeoutMs))
         << worldLog().toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] { return !clientWindows.showsStartScreen(window) && !clientWindows.showsCharacterList(window); },
-        stepTimeoutMs));
+    ASSERT_TRUE(
+        waitUntil([&] { return !clientWindows.showsStartScreen(window) && !clientWindows.showsCharacterList(window); },
+            stepTimeoutMs));
 
     // The logout key: the world ends the session and the character list returns.
     ASSERT_TRUE(xdotool({ "key", "ctrl+l" }));
     ASSERT_TRUE(waitUntil([&] { return worldLog().contains("session ended: logged out"); }, stepTimeoutMs))
         << worldLog().toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] { return clientWindows.showsStartScreen(window) && clientWindows.showsCharacterList(window); },
-        stepTimeoutMs));
+    ASSERT_TRUE(
+        waitUntil([&] { return clientWindows.showsStartScreen(window) && clientWindows.showsCharacterList(window); },
+            stepTimeoutMs));
 
     // Closing the window with no session asks nothing: the program quits on its own with code 0.
     clientWindows.requestClose(window);
