@@ -1,7 +1,6 @@
 #include "ClientWorldRun.h"
 
 #include "TClientFrameProbe.h"
-#include "TTestWorldProcess.h"
 
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
@@ -15,6 +14,7 @@
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/TTemporaryInstallation.h"
+#include "support/TTestWorldProcess.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QCoreApplication>
@@ -129,7 +129,7 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
         options.setRendererIndex(renderer);
         options.saveToJsonFile();
     }
-    TTestWorldProcess world(
+    testsupport::TTestWorldProcess world(
         QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), installation.path(QStringLiteral("testworld.log")));
     installation.writeFile(QStringLiteral("conf/config.ini"),
         QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl()).toUtf8());

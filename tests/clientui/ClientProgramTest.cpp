@@ -1,12 +1,17 @@
 // Starts the program itself from a temporary installation on the test's own X server,
-// checks what its window shows and closes it as a window manager would.
+// checks what its window shows and closes it as a window manager would; against the local
+// test world it is driven from outside with xdotool, as scripts/world drives it without a display.
 #include "support/EventLoopWait.h"
 #include "support/TTemporaryInstallation.h"
+#include "support/TTestWorldProcess.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -17,11 +22,17 @@
 #include <vector>
 
 using quarn::testsupport::TTemporaryInstallation;
+using quarn::testsupport::TTestWorldProcess;
 using quarn::testsupport::waitUntil;
 
 namespace {
 
 const QColor clientWindowColor("#041020");
+// The start screen's bar along the top of the window, there from the moment the login mask is.
+const QColor startScreenBarColor("#102030");
+// The selected row of the character list, there once Enter can log the character in.
+const QColor selectedCharacterColor("#32465e");
+constexpr int stepTimeoutMs = 60000;
 
 template <typename T>
 using TXcbReply = std::unique_ptr<T, decltype(&free)>;
@@ -85,6 +96,11 @@ public:
         return matching * 16.0 / (qint64(picture.width()) * picture.height());
     }
 
+    // Whether the start screen with its login mask shows.
+    bool showsStartScreen(xcb_window_t window) const { return shareInColor(window, startScreenBarColor) > 0.02; }
+    // Whether the character list shows with a character selected.
+    bool showsCharacterList(xcb_window_t window) const { return shareInColor(window, selectedCharacterColor) > 0.01; }
+
     // Asks the window to close, the way a window manager does (WM_DELETE_WINDOW).
     void requestClose(xcb_window_t window) const
     {
@@ -140,6 +156,89 @@ TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
     EXPECT_TRUE(clientWindows.windows().empty());
+}
+
+// Runs xdotool on the test's X server, as scripts/world types into the client; true when it succeeded.
+bool xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(stepTimeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+TEST(ClientProgram, LogsOutToTheCharacterListAndQuitsWithCodeZeroWhileTheTestWorldStopsWhenAsked)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "needs an X display";
+    TTemporaryInstallation installation;
+    installProgram(installation);
+    quarn::syntheticassets::TSyntheticInstallation::writeTo(installation.basePath());
+    // As scripts/world does: the test world first, its output in the installation's log folder, then the client
+    // pointed at its login web service.
+    ASSERT_TRUE(QDir().mkpath(installation.path("log")));
+    TTestWorldProcess world(QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), installation.path("log/testworld.log"));
+    const auto worldLog = [&] { return installation.readFile("log/testworld.log"); };
+    installation.writeFile(
+        "conf/config.ini", QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl()).toUtf8());
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedChannels);
+    client.start(installation.path("bin/quarn"), QStringList());
+    ASSERT_TRUE(client.waitForStarted());
+    const TProcessWindows clientWindows(client.processId());
+    ASSERT_TRUE(waitUntil([&] { return clientWindows.windows().size() == 1; }, stepTimeoutMs));
+    const xcb_window_t window = clientWindows.windows().front();
+    const QString windowId = QString::number(window);
+
+    // The login mask has the e-mail field's focus once it shows.
+    ASSERT_TRUE(xdotool({ "windowfocus", "--sync", windowId }));
+    ASSERT_TRUE(waitUntil([&] { return clientWindows.showsStartScreen(window); }, stepTimeoutMs));
+    ASSERT_TRUE(xdotool({ "type", "--delay", "20", "quarn@example.org" }));
+    ASSERT_TRUE(xdotool({ "key", "Tab" }));
+    ASSERT_TRUE(xdotool({ "type", "--delay", "20", "quarn" }));
+    ASSERT_TRUE(xdotool({ "key", "Return" }));
+    ASSERT_TRUE(waitUntil([&] { return clientWindows.showsCharacterList(window); }, stepTimeoutMs))
+        << worldLog().toStdString();
+
+    // Enter takes the first character into the world; the start screen gives way to the game screen.
+    ASSERT_TRUE(xdotool({ "key", "Return" }));
+    ASSERT_TRUE(waitUntil([&] { return worldLog().contains("enter world: Corvin Ashgrove"); }, stepTimeoutMs))
+        << worldLog().toStdString();
+    ASSERT_TRUE(
+        waitUntil([&] { return !clientWindows.showsStartScreen(window) && !clientWindows.showsCharacterList(window); },
+            stepTimeoutMs));
+
+    // The logout key: the world ends the session and the character list returns.
+    ASSERT_TRUE(xdotool({ "key", "ctrl+l" }));
+    ASSERT_TRUE(waitUntil([&] { return worldLog().contains("session ended: logged out"); }, stepTimeoutMs))
+        << worldLog().toStdString();
+    ASSERT_TRUE(
+        waitUntil([&] { return clientWindows.showsStartScreen(window) && clientWindows.showsCharacterList(window); },
+            stepTimeoutMs));
+
+    // Closing the window with no session asks nothing: the program quits on its own with code 0.
+    clientWindows.requestClose(window);
+    ASSERT_TRUE(client.waitForFinished(stepTimeoutMs));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_TRUE(clientWindows.windows().empty());
+
+    // The world outlives the client's session and stops when asked, as scripts/world asks it.
+    EXPECT_TRUE(world.isRunning());
+    EXPECT_TRUE(world.stop(stepTimeoutMs));
+    EXPECT_FALSE(world.isRunning());
+    EXPECT_EQ(worldLog().count("session ended:"), 1) << worldLog().toStdString();
+
+    // The player's options are still on disk, whole.
+    QJsonParseError error {};
+    const QJsonDocument options = QJsonDocument::fromJson(installation.readFile("conf/clientoptions.json"), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_TRUE(options.isObject());
+    EXPECT_FALSE(options.object().isEmpty());
 }
 
 TEST(ClientProgram, AStartUpFailureIsLoggedAndEndsWithANonZeroExitCode)

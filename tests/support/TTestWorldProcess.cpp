@@ -1,5 +1,6 @@
-#include "TTestWorldProcess.h"
+#include "support/TTestWorldProcess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -10,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace quarn::clientworldbench {
+namespace quarn::testsupport {
 
 namespace {
 constexpr int testWorldStartTimeoutMs = 10000;
+constexpr int testWorldStopTimeoutMs = 10000;
+constexpr int pollIntervalMs = 10;
 const QByteArray loginUrlPrefix = "loginWebService=";
 } // namespace
 
@@ -34,7 +37,7 @@ TTestWorldProcess::TTestWorldProcess(const QString& program, const QString& logP
     if (m_pid < 0)
         throw std::runtime_error("cannot start the test world");
     // Its first line names the login address.
-    for (int waited = 0; waited < testWorldStartTimeoutMs && m_loginUrl.isEmpty(); waited += 10) {
+    for (int waited = 0; waited < testWorldStartTimeoutMs && m_loginUrl.isEmpty(); waited += pollIntervalMs) {
         QFile log(logPath);
         if (log.open(QIODevice::ReadOnly)) {
             const QByteArray firstLine = log.readLine().trimmed();
@@ -42,26 +45,59 @@ TTestWorldProcess::TTestWorldProcess(const QString& program, const QString& logP
                 m_loginUrl = QString::fromUtf8(firstLine.mid(loginUrlPrefix.size()));
         }
         if (m_loginUrl.isEmpty())
-            QThread::msleep(10);
+            QThread::msleep(pollIntervalMs);
     }
     if (m_loginUrl.isEmpty()) {
-        stop();
+        end();
         throw std::runtime_error("the test world did not name its login address (" + program.toStdString() + ")");
     }
 }
 
 TTestWorldProcess::~TTestWorldProcess()
 {
-    stop();
+    end();
 }
 
-void TTestWorldProcess::stop()
+bool TTestWorldProcess::isRunning()
 {
-    if (m_pid <= 0)
-        return;
+    return !reapIfEnded();
+}
+
+bool TTestWorldProcess::stop(int timeoutMs)
+{
+    if (reapIfEnded())
+        return true;
     ::kill(m_pid, SIGTERM);
+    QElapsedTimer waited;
+    waited.start();
+    while (!reapIfEnded()) {
+        if (waited.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(pollIntervalMs);
+    }
+    return true;
+}
+
+void TTestWorldProcess::end()
+{
+    if (stop(testWorldStopTimeoutMs))
+        return;
+    // A world that does not honour the request is not left behind.
+    ::kill(m_pid, SIGKILL);
     while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) { }
     m_pid = -1;
 }
 
-} // namespace quarn::clientworldbench
+bool TTestWorldProcess::reapIfEnded()
+{
+    if (m_pid <= 0)
+        return true;
+    pid_t reaped;
+    while ((reaped = ::waitpid(m_pid, nullptr, WNOHANG)) < 0 && errno == EINTR) { }
+    if (reaped == 0)
+        return false;
+    m_pid = -1;
+    return true;
+}
+
+} // namespace quarn::testsupport

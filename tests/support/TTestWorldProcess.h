@@ -1,11 +1,12 @@
 #pragma once
 // The local test world as the player meets it: its own program in a process of its own, serving its built-in world
-// on 127.0.0.1, its output in a file; stopped (by its process id) when this object goes.
+// on 127.0.0.1, its output in a file; asked to stop as scripts/world stops it, and stopped (by its process id) when
+// this object goes at the latest.
 
 #include <QString>
 #include <sys/types.h>
 
-namespace quarn::clientworldbench {
+namespace quarn::testsupport {
 
 class TTestWorldProcess {
 public:
@@ -19,11 +20,19 @@ public:
     // The address of its login web service, as config.ini's "loginWebService" takes it.
     QString loginUrl() const { return m_loginUrl; }
 
+    // Whether its process still runs.
+    bool isRunning();
+    // Sends it SIGTERM and waits up to `timeoutMs` for its process to end; true once it has ended.
+    bool stop(int timeoutMs);
+
 private:
-    void stop();
+    // Stops it, by SIGKILL when it does not end in time after SIGTERM.
+    void end();
+    // Collects the process once it has ended; true when it has.
+    bool reapIfEnded();
 
     pid_t m_pid = -1;
     QString m_loginUrl;
 };
 
-} // namespace quarn::clientworldbench
+} // namespace quarn::testsupport
