@@ -1074,7 +1074,9 @@ void TGameClient::onExitClientRequested()
         prepareToClose();
         return;
     }
-    const TExitQuestion question = exitQuestion(false);
+    // A tutorial cannot log out: leaving it leaves the game.
+    const TExitQuestion question = exitQuestion(
+        dynamic_cast<const quarn::game::TTutorialSessiondumpGameSession*>(m_pCurrentGameSession.get()) != nullptr);
     m_pQuitDialog->showMessage(qtTrId(question.captionId.toUtf8().constData()),
         qtTrId(question.textId.toUtf8().constData()), question.buttons);
 }

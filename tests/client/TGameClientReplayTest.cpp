@@ -384,6 +384,13 @@ TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEnt
         = [&] { return std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession()); };
     ASSERT_TRUE(playUntil([&] { return !progressReports().isEmpty(); }, 20)) << events.join('\n').toStdString();
     EXPECT_EQ(liveSession(), nullptr) << "the recording has not ended yet";
+    // Closing during the tutorial offers no logout, and cancelling lets it play on.
+    client->onExitClientRequested();
+    ASSERT_NE(client->getQuitDialog()->getQmlItem(), nullptr);
+    EXPECT_EQ(client->getQuitDialog()->getQmlItem()->property("message").toString(),
+        qtTrId("quit_game_end_tutorial_warning"));
+    client->getQuitDialog()->onDialogEscapeKeyPressed();
+    EXPECT_EQ(client->getQuitDialog()->getQmlItem(), nullptr);
     ASSERT_TRUE(playUntil([&] { return liveSession() != nullptr; }, 1000)) << events.join('\n').toStdString();
     ASSERT_TRUE(waitUntil([&] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000))
         << events.join('\n').toStdString();
