@@ -8,6 +8,8 @@
 #include <QSurfaceFormat>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace quarn::client {
 
 namespace {
@@ -48,11 +50,11 @@ void applyRenderer(EQtRenderer renderer)
 } // namespace
 
 EQtRenderer prepareGraphicsEnvironment(const QString& gpuBlacklistPath, const config::TQuarnConfig& config,
-    int rendererOption, bool vSyncEnabled, unsigned supportedRenderers)
+    int rendererOption, bool vSyncEnabled, std::function<unsigned()> probeSupportedRenderers)
 {
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
 
-    config::setSupportedRenderers(supportedRenderers);
+    config::setSupportedRenderersProbe(std::move(probeSupportedRenderers));
     const EQtRenderer renderer = chooseRenderer(rendererOption);
     applyRenderer(renderer);
     config::setActiveRenderer(static_cast<int>(renderer));

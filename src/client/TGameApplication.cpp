@@ -113,7 +113,7 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     const auto chosenRenderer = prepareGraphicsEnvironment(
         m_fileSystemHelper->getConfFilePath(quarn::shared::gpuBlacklistFileName), *m_config,
         m_clientOptions->getRendererIndex(), m_clientOptions->getBoolOption(quarn::config::EClientOption::VSyncEnabled),
-        quarn::config::probeSupportedRenderers());
+        quarn::config::probeSupportedRenderers);
 
     m_engine = new QQmlEngine();
 

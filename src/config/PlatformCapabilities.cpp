@@ -5,11 +5,14 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include <utility>
+
 namespace quarn::config {
 
 namespace {
 int gActiveRenderer = 0;
 unsigned gSupportedRenderers = 0;
+std::function<unsigned()> gSupportedRenderersProbe;
 bool gAudioDeviceAvailable = false;
 } // namespace
 
@@ -28,11 +31,18 @@ bool isSoftwareRendererActive()
 
 unsigned supportedRenderers()
 {
+    if (gSupportedRenderersProbe)
+        gSupportedRenderers = std::exchange(gSupportedRenderersProbe, nullptr)();
     return gSupportedRenderers;
 }
 void setSupportedRenderers(unsigned Flags)
 {
+    gSupportedRenderersProbe = nullptr;
     gSupportedRenderers = Flags;
+}
+void setSupportedRenderersProbe(std::function<unsigned()> Probe)
+{
+    gSupportedRenderersProbe = std::move(Probe);
 }
 
 bool audioDeviceAvailable()

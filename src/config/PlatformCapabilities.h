@@ -1,7 +1,9 @@
 #pragma once
-// What this machine can run, found out once by the application at start-up:
-// the renderer the client actually uses, the renderers the platform supports and
-// whether an audio device could be opened. Options pages and the renderer choice read them.
+// What this machine can run, found out once by the application: the renderer the client actually uses, the
+// renderers the platform supports (when first needed) and whether an audio device could be opened. Options pages
+// and the renderer choice read them.
+
+#include <functional>
 
 namespace quarn::config {
 
@@ -20,9 +22,13 @@ void setActiveRenderer(int Renderer);
 // Whether the client draws with the software scene graph (renderer 3).
 bool isSoftwareRendererActive();
 
-// The supported-renderer flags; none until the application sets them.
+// The supported-renderer flags; none until the application sets them or leaves them to a probe, which then runs
+// at the first call.
 unsigned supportedRenderers();
 void setSupportedRenderers(unsigned Flags);
+// Leaves the flags to `Probe`, run once when they are first read. Probing loads the OpenGL driver, a good part of a
+// second, which a client drawing with the software scene graph would otherwise pay at every start for nothing.
+void setSupportedRenderersProbe(std::function<unsigned()> Probe);
 
 // Whether the default audio output device could be opened; false until the sound set-up says so.
 bool audioDeviceAvailable();

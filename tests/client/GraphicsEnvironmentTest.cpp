@@ -87,43 +87,55 @@ struct TChoiceCase {
     int option;
     unsigned supported;
     int expected;
+    // Whether the choice asks the platform before the window.
+    bool probed;
 };
 
 TEST_F(GraphicsEnvironmentPreparationTest, ChoosesAndAppliesTheRendererThatCanRunHere)
 {
     const TChoiceCase cases[] {
         // Automatic: OpenGL when a context can be created, else the software scene graph.
-        { 0, openGL, 1 },
-        { 0, everything, 1 },
-        { 0, 0, 3 },
-        { 0, angleD3d11, 3 },
-        { 0, angleD3d9, 3 },
-        { 0, openGLEmulator, 3 },
+        { 0, openGL, 1, true },
+        { 0, everything, 1, true },
+        { 0, 0, 3, true },
+        { 0, angleD3d11, 3, true },
+        { 0, angleD3d9, 3, true },
+        { 0, openGLEmulator, 3, true },
         // Explicit choices that can run are kept.
-        { 1, openGL, 1 },
-        { 3, 0, 3 },
-        { 3, everything, 3 },
+        { 1, openGL, 1, true },
+        { 3, 0, 3, false },
+        { 3, everything, 3, false },
         // Explicit choices that cannot run fall back to the software scene graph.
-        { 1, 0, 3 },
-        { 1, everything & ~openGL, 3 },
-        { 2, everything, 3 },
-        { 4, everything, 3 },
-        { 5, everything, 3 },
+        { 1, 0, 3, true },
+        { 1, everything & ~openGL, 3, true },
+        { 2, everything, 3, false },
+        { 4, everything, 3, false },
+        { 5, everything, 3, false },
         // Values outside the table are left to Qt, which takes OpenGL.
-        { 6, openGL, 6 },
-        { -1, openGL, -1 },
-        { 6, 0, 3 },
+        { 6, openGL, 6, true },
+        { -1, openGL, -1, true },
+        { 6, 0, 3, true },
     };
     const quarn::config::TQuarnConfig config = configWith("");
     for (const TChoiceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "option " << c.option << ", supported " << c.supported);
         QQuickWindow::setSceneGraphBackend(QString());
 
-        EXPECT_EQ(static_cast<int>(prepareGraphicsEnvironment(blacklistPath(), config, c.option, true, c.supported)),
+        int probes = 0;
+        const auto probe = [&probes, &c] {
+            ++probes;
+            return c.supported;
+        };
+
+        EXPECT_EQ(static_cast<int>(prepareGraphicsEnvironment(blacklistPath(), config, c.option, true, probe)),
             c.expected);
 
+        // Only a choice that would draw with OpenGL asks the platform before the window; the others leave the
+        // probe (and the OpenGL driver it loads) until something reads the flags.
+        EXPECT_EQ(probes, c.probed ? 1 : 0);
         EXPECT_EQ(quarn::config::activeRenderer(), c.expected);
         EXPECT_EQ(quarn::config::supportedRenderers(), c.supported);
+        EXPECT_EQ(probes, 1);
         // Only the software renderer forces a scene-graph backend; the others leave Qt's OpenGL default.
         EXPECT_EQ(QQuickWindow::sceneGraphBackend(), c.expected == 3 ? QStringLiteral("software") : QString());
         EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL));
@@ -155,7 +167,7 @@ TEST_F(GraphicsEnvironmentPreparationTest, SetsQtQuickEnvironmentAndSurfaceForma
         SCOPED_TRACE(c.name);
         const quarn::config::TQuarnConfig config = configWith(c.configFile);
 
-        prepareGraphicsEnvironment(blacklistPath(), config, 0, c.vSync, 0);
+        prepareGraphicsEnvironment(blacklistPath(), config, 0, c.vSync, [] { return 0u; });
 
         EXPECT_EQ(qgetenv("QT_OPENGL_BUGLIST"), blacklistPath().toLocal8Bit());
         EXPECT_EQ(qgetenv("QSG_RENDER_LOOP"), c.renderLoop);

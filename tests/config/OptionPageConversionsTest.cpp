@@ -175,6 +175,29 @@ TEST_F(GraphicsPage, RendererListOffersWhatThePlatformSupports)
     }
 }
 
+TEST_F(GraphicsPage, FlagsLeftToAProbeComeFromItOnceWhenFirstRead)
+{
+    int runs = 0;
+    setSupportedRenderersProbe([&runs] {
+        ++runs;
+        return static_cast<unsigned>(SUPPORTED_RENDERER_OPENGL);
+    });
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(TGraphicsQMLOptionsPage().property("rendererListModel").toStringList(),
+        (QStringList { "renderer_auto", "renderer_opengl", "renderer_software" }));
+    EXPECT_EQ(supportedRenderers(), static_cast<unsigned>(SUPPORTED_RENDERER_OPENGL));
+    EXPECT_EQ(runs, 1);
+
+    // Flags set after a probe was left replace it; it never runs.
+    setSupportedRenderersProbe([&runs] {
+        ++runs;
+        return 0u;
+    });
+    setSupportedRenderers(SUPPORTED_RENDERER_ANGLE_V1);
+    EXPECT_EQ(supportedRenderers(), static_cast<unsigned>(SUPPORTED_RENDERER_ANGLE_V1));
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(GraphicsPage, RendererIndexMapsThroughTheShownList)
 {
     setSupportedRenderers(0);
