@@ -1,9 +1,10 @@
 # One call declares a module: every source in its folder becomes the static
 # library quarn_<name>, linked to the modules (and libraries) it depends on.
 
-set(QUARN_PCH_HEADERS
-  <memory> <vector> <map> <string> <functional> <stdexcept>
-  <QObject> <QString> <QByteArray> <QVariant> <QJsonObject> <QJsonArray> <QJsonDocument>)
+# quarn_add_common_includes(<target>): the headers of QuarnCommonIncludes.h come first in every source.
+function(quarn_add_common_includes target)
+  target_compile_options(${target} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/QuarnCommonIncludes.h")
+endfunction()
 
 # Unity builds compile the sources of a module (or a test executable) in batches: the cold build of the whole
 # tree costs a fraction of the CPU time. File-local names must therefore be unique within a module.
@@ -45,14 +46,14 @@ function(quarn_add_module name)
     list(APPEND deps quarn_${dep})
   endforeach()
   target_link_libraries(quarn_${name} PUBLIC ${deps} ${M_LIBS})
-  target_precompile_headers(quarn_${name} PRIVATE ${QUARN_PCH_HEADERS})
+  quarn_add_common_includes(quarn_${name})
   quarn_set_warnings(quarn_${name})
   quarn_set_unity(quarn_${name})
 endfunction()
 
 # quarn_add_test(<module> [DEPENDS <module>...] [LIBS <target>...] [LABELS <label>...])
-# Builds tests/<module>/*.cpp into quarn_<module>_tests. Tests labelled "ui"
-# run on the xcb platform with OpenGL, each on an X server of its own that the
+# Builds tests/<module>/*.cpp into quarn_<module>_tests; CTest runs each of its suites in a process of its own.
+# Tests labelled "ui" run on the xcb platform with OpenGL, each process on an X server of its own that the
 # test main starts (Xvfb); all others run offscreen with the software scene graph.
 function(quarn_add_test name)
   cmake_parse_arguments(T "" "" "DEPENDS;LIBS;LABELS" ${ARGN})
@@ -68,8 +69,11 @@ function(quarn_add_test name)
   # then needs no second copy of them after it on the link line.
   target_link_libraries(${target} PRIVATE quarn_testsupport ${T_LIBS} ${deps})
   quarn_link_protobuf_whole(${target})
-  target_precompile_headers(${target} PRIVATE ${QUARN_PCH_HEADERS} <gtest/gtest.h>)
+  quarn_add_common_includes(${target})
   quarn_set_warnings(${target})
+  # Test code is compiled without optimisation (still with the sanitizers): it is most of what the build
+  # compiles, optimising it doubles its compile time, and it runs the optimised modules' code.
+  target_compile_options(${target} PRIVATE -O0)
   quarn_set_unity(${target})
   # Tests find their fixtures through these; the sanitizer options come from scripts/test.
   target_compile_definitions(${target} PRIVATE
@@ -79,8 +83,15 @@ function(quarn_add_test name)
   else()
     set(platform offscreen)
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${name};${T_LABELS}" TIMEOUT 300)
+  # One CTest test per GoogleTest suite, registered when CTest starts (see QuarnTestSuites.cmake).
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(QUARN_TEST_MODULE [==[${name}]==])
+set(QUARN_TEST_EXECUTABLE [==[$<TARGET_FILE:${target}>]==])
+set(QUARN_TEST_PLATFORM ${platform})
+set(QUARN_TEST_LABELS [==[${name};${T_LABELS}]==])
+set(QUARN_TEST_RESULTS [==[${PROJECT_BINARY_DIR}/test-results]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/QuarnTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

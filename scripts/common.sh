@@ -2,7 +2,7 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$root"        # clones in other folders share cache entries
 export CCACHE_NOHASHDIR=true
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 jobs=${QUARN_JOBS:-$(nproc)}   # QUARN_JOBS caps parallel build and test jobs
 
@@ -11,4 +11,8 @@ configure() { # configure BUILD_DIR CMAKE_ARGS...
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@"
   fi
+}
+
+cpu_seconds() { # user+sys CPU seconds of this script's finished child processes so far
+  awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%d\n", ($14 + $15) / tick }' "/proc/$$/stat"
 }
