@@ -41,4 +41,30 @@ QtObject {
     readonly property color lenshelpTextColor: "#f0f0f0"
     readonly property color lenshelpCaptionOutlineColor: "black"
     readonly property font lenshelpCaptionFont: Qt.font({ family: "DejaVu Sans", pixelSize: 12, bold: true })
+
+    // Bevelled frames: the light and the dark edge, the fill of raised frames and panels, captions.
+    readonly property color frameLightColor: "#8a8a8a"
+    readonly property color frameDarkColor: "#1c1c1c"
+    readonly property color frameFillColor: "#363636"
+    readonly property color panelFillColor: "#2a2a2a"
+    readonly property color captionBarColor: "#4a4a4a"
+    readonly property int captionBarHeight: 18
+    readonly property font captionFont: Qt.font({ family: "DejaVu Sans", pixelSize: 11, bold: true })
+
+    // Buttons and other controls.
+    readonly property color buttonColor: "#505050"
+    readonly property color buttonHoveredColor: "#5e5e5e"
+    readonly property color buttonPressedColor: "#3a3a3a"
+    readonly property color textColor: "#d8d8d8"
+    readonly property color disabledTextColor: "#7a7a7a"
+    readonly property color highlightColor: "#c8a040"
+    readonly property color selectedRowColor: "#50607080"
+    readonly property color disabledOverlayColor: "#a0000000"
+    readonly property int controlHeight: 22
+
+    // Amounts the player cannot afford.
+    readonly property color tooLowBalanceTextColor: red1
+    readonly property color gaugeFillColor: "#3c8c3c"
+    readonly property color gaugeOverTargetColor: "#c8a040"
+    readonly property color graphLineColor: "#40c0f0"
 }

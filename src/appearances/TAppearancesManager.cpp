@@ -4,6 +4,8 @@
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "protobuf/appearances.pb.h"
 
+#include <QHash>
+
 #include <stdexcept>
 #include <unordered_set>
 
@@ -15,6 +17,40 @@ using protobuf::appearances::Appearances;
 using TIdSet = std::unordered_set<uint16_t>;
 
 constexpr uint16_t placeholderEffectId = 13;
+
+// A trader that buys this many kinds of stackable creature products is offered as a trader filter.
+constexpr int creatureProductTraderMinimumKinds = 10;
+
+// Traders the item lists always offer, or never, on top of the creature-product traders.
+enum class ETraderListRule { AddToStash, RemoveFromStash, AddToDepotSearch };
+const std::pair<const char*, ETraderListRule> fixedTraderNames[] = {
+    { "Talila", ETraderListRule::AddToStash },
+    { "Tamoril", ETraderListRule::AddToStash },
+    { "Valindara", ETraderListRule::AddToStash },
+    { "Tom", ETraderListRule::RemoveFromStash },
+    { "Alesar", ETraderListRule::AddToDepotSearch },
+    { "Alexander", ETraderListRule::AddToDepotSearch },
+    { "Flint", ETraderListRule::AddToDepotSearch },
+    { "Gnomission", ETraderListRule::AddToDepotSearch },
+    { "Haroun", ETraderListRule::AddToDepotSearch },
+    { "Lailene", ETraderListRule::AddToDepotSearch },
+    { "Nah'bob", ETraderListRule::AddToDepotSearch },
+    { "Rafzan", ETraderListRule::AddToDepotSearch },
+    { "Rashid", ETraderListRule::AddToDepotSearch },
+    { "Yaman", ETraderListRule::AddToDepotSearch },
+};
+
+void applyTraderListRule(std::set<QString>& names, ETraderListRule rule)
+{
+    for (const auto& [name, nameRule] : fixedTraderNames) {
+        if (nameRule != rule)
+            continue;
+        if (rule == ETraderListRule::RemoveFromStash)
+            names.erase(QString::fromUtf8(name));
+        else
+            names.insert(QString::fromUtf8(name));
+    }
+}
 constexpr int32_t placeholderOutfitShift = 8;
 
 TAppearancesManager::TAppearanceTypesByKind emptyAppearanceTypes()
@@ -147,6 +183,7 @@ void TAppearancesManager::loadAppearances(
         m_marketAppearanceTypes = std::move(derived.marketTypes);
         m_specialAppearancesForProtocolParsing = std::move(derived.specialSets);
         m_useableAppearances->assign(std::move(derived.useable));
+        m_creatureProductTraderNames.clear();
     } catch (...) {
         specialMeaningAppearanceIds = previousIds;
         throw;
@@ -224,6 +261,40 @@ std::vector<TAppearanceType> TAppearancesManager::getNpcTradeAppearanceTypes() c
         if (type.npcTradeData)
             traded.push_back(type);
     return traded;
+}
+
+std::set<QString> TAppearancesManager::getCreatureProductTraderNames() const
+{
+    if (m_creatureProductTraderNames.empty()) {
+        QHash<QString, int> kindsBought;
+        for (const TAppearanceType& type : getNpcTradeAppearanceTypes()) {
+            if (!type.cumulative || !type.marketProperties
+                || type.marketCategory != EObjectCategory::CATEGORY_CREATURE_PRODUCTS)
+                continue;
+            for (const TNpcTradeData& entry : *type.npcTradeData)
+                if (entry.buyPrice != 0)
+                    ++kindsBought[entry.npcName];
+        }
+        for (auto trader = kindsBought.cbegin(); trader != kindsBought.cend(); ++trader)
+            if (trader.value() >= creatureProductTraderMinimumKinds)
+                m_creatureProductTraderNames.insert(trader.key());
+    }
+    return m_creatureProductTraderNames;
+}
+
+std::set<QString> TAppearancesManager::getStashTraderNames() const
+{
+    std::set<QString> names = getCreatureProductTraderNames();
+    applyTraderListRule(names, ETraderListRule::AddToStash);
+    applyTraderListRule(names, ETraderListRule::RemoveFromStash);
+    return names;
+}
+
+std::set<QString> TAppearancesManager::getDepotSearchTraderNames() const
+{
+    std::set<QString> names = getStashTraderNames();
+    applyTraderListRule(names, ETraderListRule::AddToDepotSearch);
+    return names;
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const

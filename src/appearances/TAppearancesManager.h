@@ -11,10 +11,12 @@
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace quarn::appearances {
@@ -47,6 +49,11 @@ public:
     // Objects, outfits, effects, missiles, ids ascending; stops when the callback answers false.
     virtual void forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& callback) const;
     virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> getAppearanceTypeSpritesheetMapping() const;
+    // The trader filters of the item lists: NPCs that buy at least ten stackable creature products,
+    // and the fixed additions of the supply stash and the depot search.
+    std::set<QString> getCreatureProductTraderNames() const;
+    std::set<QString> getStashTraderNames() const;
+    std::set<QString> getDepotSearchTraderNames() const;
 
 private:
     TAppearanceTypesByKind m_appearanceTypes;
@@ -54,6 +61,9 @@ private:
     std::shared_ptr<TUseableAppearances> m_useableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_specialAppearancesForProtocolParsing;
     std::shared_ptr<std::vector<TAppearanceType>> m_marketAppearanceTypes;
+    // Derived on request while empty, so a request before the appearances are loaded tries again later;
+    // a load empties it.
+    mutable std::set<QString> m_creatureProductTraderNames;
 };
 
 } // namespace quarn::appearances

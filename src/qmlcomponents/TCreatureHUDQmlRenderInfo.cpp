@@ -111,7 +111,7 @@ void TCreatureHUDQmlRenderInfo::rebuildOtherIconModel()
         const bool playerIcon = creatures::isPlayerIcon(icon.icon);
         rows.push_back({ creatures::getIconImageSource(icon.icon), icon.number, playerIcon || icon.number != 0 });
     }
-    m_otherIcons->update(rows);
+    m_otherIcons->setElements(std::move(rows));
 }
 
 } // namespace quarn::worldmap

@@ -2,11 +2,8 @@
 
 namespace quarn::worldmap {
 
-QVariant TCreatureOtherIconModel::data(const QModelIndex& index, int role) const
+QVariant TCreatureOtherIconModel::dataForElement(const TQmlCreatureOtherIconEntry& entry, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const auto& entry = rows()[static_cast<size_t>(index.row())];
     switch (role) {
     case ImageRole:
         return entry.image;

@@ -7,8 +7,7 @@
 
 namespace quarn::worldmap {
 
-class TCreatureOtherIconModel
-    : public shared::TPartialUpdateVectorAbstractListModel<TQmlCreatureOtherIconEntry, QString> {
+class TCreatureOtherIconModel : public ::shared::TPartialUpdateVectorAbstractListModel<TQmlCreatureOtherIconEntry> {
     Q_OBJECT
 
 public:
@@ -16,11 +15,10 @@ public:
 
     using TPartialUpdateVectorAbstractListModel::TPartialUpdateVectorAbstractListModel;
 
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QString identifier(const TQmlCreatureOtherIconEntry& entry) const override { return entry.image; }
+    QVariant dataForElement(const TQmlCreatureOtherIconEntry& entry, int role) const override;
 };
 
 } // namespace quarn::worldmap

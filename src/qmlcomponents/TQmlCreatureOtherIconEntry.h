@@ -16,4 +16,7 @@ struct TQmlCreatureOtherIconEntry {
     }
 };
 
+// Icon rows are matched by their picture.
+inline const QString& rowIdentifier(const TQmlCreatureOtherIconEntry& entry) { return entry.image; }
+
 } // namespace quarn::worldmap

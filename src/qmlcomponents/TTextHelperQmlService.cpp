@@ -18,21 +18,6 @@ QString grouped(qlonglong number)
     return QLocale(QLocale::English, QLocale::AnyCountry).toString(number);
 }
 
-struct TThousandShortcut {
-    qlonglong divisor;
-    const char* spaced;
-    const char* compact;
-};
-
-constexpr TThousandShortcut thousandShortcuts[] = {
-    { 1000LL, " k", "k" },
-    { 1000000LL, " kk", "kk" },
-    { 1000000000LL, " kkk", "kkk" },
-    { 1000000000000LL, " kkkk", "kkkk" },
-    { 1000000000000000LL, " kkkkk", "kkkkk" },
-    { 1000000000000000000LL, " kkkkkk", "kkkkkk" },
-};
-
 // abs() of the lowest value does not exist; it is beyond every shortcut anyway.
 bool reaches(qlonglong number, qlonglong threshold)
 {
@@ -54,15 +39,7 @@ QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong Numb
 QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qlonglong Number, bool WithPlusForPositiveValues) const
 {
-    const QString prefix = WithPlusForPositiveValues && Number > 0 ? QStringLiteral("+") : QString();
-    QStringList variants { prefix + grouped(Number) };
-    for (const TThousandShortcut& shortcut : thousandShortcuts) {
-        if (!reaches(Number, shortcut.divisor))
-            break;
-        const QString shortened = prefix + grouped(Number / shortcut.divisor);
-        variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
-    }
-    return ::shared::joinTextVariants(variants);
+    return ::shared::formatNumberWithThousandShortcuts(Number, WithPlusForPositiveValues);
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const

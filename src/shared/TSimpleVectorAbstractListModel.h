@@ -2,16 +2,16 @@
 // A list model over a vector of elements: the list models of the interface derive from it and
 // say what each role shows of an element, and hand it whole new lists.
 
-#include <QAbstractListModel>
+#include "shared/TVectorListModelBase.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace shared {
 
-template <class T> class TSimpleVectorAbstractListModel : public QAbstractListModel {
+template <class T> class TSimpleVectorAbstractListModel : public TVectorListModelBase {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using TVectorListModelBase::TVectorListModelBase;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {

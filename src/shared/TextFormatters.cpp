@@ -208,6 +208,54 @@ QString joinTextVariants(const QStringList& variants)
     return variants.join(textVariantSeparator);
 }
 
+namespace {
+
+struct TThousandShortcut {
+    qlonglong divisor;
+    const char* spaced;
+    const char* compact;
+};
+
+constexpr TThousandShortcut thousandShortcuts[] = {
+    { 1000LL, " k", "k" },
+    { 1000000LL, " kk", "kk" },
+    { 1000000000LL, " kkk", "kkk" },
+    { 1000000000000LL, " kkkk", "kkkk" },
+    { 1000000000000000LL, " kkkkk", "kkkkk" },
+    { 1000000000000000000LL, " kkkkkk", "kkkkkk" },
+};
+
+QString groupedTheEnglishWay(qlonglong number)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(number);
+}
+
+// abs() of the lowest value does not exist; it is beyond every shortcut anyway.
+bool reaches(qlonglong number, qlonglong threshold)
+{
+    return number <= -threshold || number >= threshold;
+}
+
+} // namespace
+
+QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues)
+{
+    const QString prefix = withPlusForPositiveValues && value > 0 ? QStringLiteral("+") : QString();
+    QStringList variants { prefix + groupedTheEnglishWay(value) };
+    for (const TThousandShortcut& shortcut : thousandShortcuts) {
+        if (!reaches(value, shortcut.divisor))
+            break;
+        const QString shortened = prefix + groupedTheEnglishWay(value / shortcut.divisor);
+        variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
+    }
+    return joinTextVariants(variants);
+}
+
+QString getAbbreviatedUIntStrings(uint32_t value)
+{
+    return formatNumberWithThousandShortcuts(value);
+}
+
 QString formatCompactCount(uint count)
 {
     if (count >= 65000)

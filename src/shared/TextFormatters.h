@@ -41,6 +41,12 @@ QString formatPreyRerollTime(int64_t seconds);
 
 QString joinTextVariants(const QStringList& variants);
 QString formatCompactCount(uint count);
+// The value in English digit grouping, then, for every power of a thousand it reaches, the value divided
+// by it (truncated, grouped) followed by " k" and by "k" (" kk", "kk" for millions, and so on), joined as
+// text variants.
+QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues = false);
+// An amount's display variants for QML texts, longest first (1,500 / 1 k / 1k).
+QString getAbbreviatedUIntStrings(uint32_t value);
 // Always with the English number format, whatever the locale.
 QString formatPercent(double fraction, int decimals);
 QString formatKeySequenceCompact(const QKeySequence& sequence);

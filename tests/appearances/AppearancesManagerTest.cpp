@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace quarn::appearances::tests {
 
 namespace {
@@ -302,6 +304,94 @@ TEST_F(TAppearancesManagerTest, BadRecordsFailTheLoad)
     market->add_restrict_to_vocation(protobuf::shared::VOCATION_ANY);
     *anyVocation.add_object() = sword;
     EXPECT_EQ(loadError<std::runtime_error>(anyVocation), "unhandled enum value");
+}
+
+} // namespace quarn::appearances::tests
+
+namespace quarn::appearances::tests {
+
+namespace {
+
+// Invented traders: Orvella Brisk buys ten kinds of stackable creature products, Dunmar Hatch nine that
+// count and four that do not; the excluded trader of the stash list buys ten as well.
+asset::Appearances appearancesWithTraders()
+{
+    asset::Appearances appearances = syntheticAppearances();
+    auto addProduct = [&](uint32_t id, bool stackable, bool market, protobuf::shared::ITEM_CATEGORY category,
+                          std::vector<std::pair<const char*, uint32_t>> buyers) {
+        asset::Appearance& record = *appearances.add_object();
+        record = appearanceRecord(id);
+        auto& flags = *record.mutable_flags();
+        flags.set_cumulative(stackable);
+        flags.set_take(true);
+        if (market) {
+            flags.mutable_market()->set_category(category);
+            flags.mutable_market()->set_trade_as_object_id(id);
+        }
+        for (const auto& [name, buyPrice] : buyers) {
+            auto& trader = *flags.add_npcsaledata();
+            trader.set_name(name);
+            trader.set_location("Cindermoor");
+            trader.set_buy_price(buyPrice);
+        }
+    };
+    const auto creatureProducts = protobuf::shared::ITEM_CATEGORY_CREATURE_PRODUCTS;
+    for (uint32_t id = 6001; id <= 6010; ++id) {
+        std::vector<std::pair<const char*, uint32_t>> buyers { { "Orvella Brisk", 12 }, { "Tom", 3 } };
+        if (id <= 6009)
+            buyers.push_back({ "Dunmar Hatch", 7 });
+        addProduct(id, true, true, creatureProducts, buyers);
+    }
+    addProduct(6011, false, true, creatureProducts, { { "Dunmar Hatch", 7 } });
+    addProduct(6012, true, false, creatureProducts, { { "Dunmar Hatch", 7 } });
+    addProduct(6013, true, true, creatureProducts, { { "Dunmar Hatch", 0 } });
+    addProduct(6014, true, true, protobuf::shared::ITEM_CATEGORY_VALUABLES, { { "Dunmar Hatch", 7 } });
+    return appearances;
+}
+
+const std::set<QString> stashAdditions { "Talila", "Tamoril", "Valindara" };
+const std::set<QString> depotSearchAdditions { "Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene",
+    "Nah'bob", "Rafzan", "Rashid", "Yaman" };
+
+std::set<QString> unite(std::set<QString> names, const std::set<QString>& more)
+{
+    names.insert(more.begin(), more.end());
+    return names;
+}
+
+} // namespace
+
+TEST_F(TAppearancesManagerTest, CreatureProductTradersBuyTenKindsThatCount)
+{
+    load(appearancesWithTraders());
+    EXPECT_EQ(manager.getCreatureProductTraderNames(), (std::set<QString> { "Orvella Brisk", "Tom" }));
+    const std::set<QString> stash = unite({ "Orvella Brisk" }, stashAdditions);
+    EXPECT_EQ(manager.getStashTraderNames(), stash);
+    EXPECT_EQ(manager.getDepotSearchTraderNames(), unite(stash, depotSearchAdditions));
+}
+
+TEST_F(TAppearancesManagerTest, TraderListsBeforeLoadingHoldOnlyTheFixedNamesAndFollowTheLoad)
+{
+    EXPECT_TRUE(manager.getCreatureProductTraderNames().empty());
+    EXPECT_EQ(manager.getStashTraderNames(), stashAdditions);
+    EXPECT_EQ(manager.getDepotSearchTraderNames(), unite(stashAdditions, depotSearchAdditions));
+    // The empty answer was not kept: the next request after loading finds the traders.
+    load(appearancesWithTraders());
+    EXPECT_EQ(manager.getCreatureProductTraderNames().count("Orvella Brisk"), 1u);
+    // Assets loaded again without those traders leave none behind.
+    load(syntheticAppearances());
+    EXPECT_TRUE(manager.getCreatureProductTraderNames().empty());
+}
+
+TEST_F(TAppearancesManagerTest, EachManagerKeepsItsOwnTraders)
+{
+    load(appearancesWithTraders());
+    ASSERT_FALSE(manager.getCreatureProductTraderNames().empty());
+    TAppearancesManager other;
+    other.loadAppearances(serialized(syntheticAppearances()), spritesheets);
+    EXPECT_TRUE(other.getCreatureProductTraderNames().empty());
+    EXPECT_EQ(other.getStashTraderNames(), stashAdditions);
+    EXPECT_EQ(manager.getCreatureProductTraderNames(), (std::set<QString> { "Orvella Brisk", "Tom" }));
 }
 
 } // namespace quarn::appearances::tests

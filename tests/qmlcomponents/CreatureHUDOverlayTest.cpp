@@ -199,20 +199,20 @@ TEST(CreatureOtherIconModelTest, TakesNewRowsByPicture)
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.update({ { "a", 2, true }, { "c", 1, true } });
+    model.setElements({ { "a", 2, true }, { "c", 1, true } });
     EXPECT_EQ(inserted.count(), 1);
     // "b" comes, "c" goes, "a" changes its number.
-    model.update({ { "a", 3, true }, { "b", 1, false } });
+    model.setElements({ { "a", 3, true }, { "b", 1, false } });
     EXPECT_EQ(inserted.count(), 2);
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(changed.count(), 1);
-    ASSERT_EQ(model.rows().size(), 2U);
-    EXPECT_EQ(model.rows()[0].image, "a");
-    EXPECT_EQ(model.rows()[0].value, 3);
-    EXPECT_EQ(model.rows()[1].image, "b");
-    model.update(model.rows());
+    ASSERT_EQ(model.getElements().size(), 2U);
+    EXPECT_EQ(model.getElements()[0].image, "a");
+    EXPECT_EQ(model.getElements()[0].value, 3);
+    EXPECT_EQ(model.getElements()[1].image, "b");
+    model.setElements(model.getElements());
     EXPECT_EQ(changed.count(), 1);
-    model.update({});
+    model.setElements({});
     EXPECT_EQ(removed.count(), 2);
     EXPECT_EQ(model.rowCount(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
+#include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
@@ -26,6 +27,7 @@ void registerBuildingBlocks()
         registerCreatable<TTooltipQuickItem>("Tooltip");
         registerCreatable<TTargetSelectionQuickItem>("QuarnTargetSelection");
         registerCreatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker");
+        registerCreatable<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer");
         registerCreatable<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
         registerCreatable<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
         return true;

@@ -63,8 +63,9 @@ protected:
         urlsWithoutCompiledUnit.clear();
         QQmlEngine engine;
         QQmlComponent component(&engine, QUrl(url));
+        const QString fileName = QUrl(url).fileName();
         for (const QUrl& missed : urlsWithoutCompiledUnit)
-            if (missed.path().endsWith(QLatin1String("clientwindow.qml")))
+            if (missed.path().endsWith(fileName))
                 return false;
         return true;
     }
@@ -132,4 +133,30 @@ TEST_F(CompiledUnitLookup, FindsDocumentsByTheirCleanedResourcePath)
     // Other schemes and other letter cases find nothing.
     for (const QString url : { "qrc:/QML/clientwindow.qml", "file:///qml/clientwindow.qml" })
         EXPECT_FALSE(hasCompiledUnit(url)) << url.toStdString();
+}
+
+TEST_F(CompiledUnitLookup, FeatureFolderDocumentsKeepTheirFlatUrlAndAreCompiled)
+{
+    // qml/charactertrade/ brings its own resource file; its documents still answer under "qrc:/qml/".
+    EXPECT_TRUE(QFile::exists(":/qml/CharacterTradeDuePaymentDialog.qml"));
+    EXPECT_FALSE(QFile::exists(":/qml/charactertrade/CharacterTradeDuePaymentDialog.qml"));
+    EXPECT_TRUE(hasCompiledUnit("qrc:/qml/CharacterTradeDuePaymentDialog.qml"));
+}
+
+TEST(CompiledResources, EveryBuildingBlockIsCompiledIn)
+{
+    const char* const blocks[] = { "QuarnButton", "QuarnIconButton", "QuarnRadioButton", "QuarnMenuOptionCheckBox",
+        "QuarnComboBox", "QuarnTextArea", "QuarnProgressBar", "QuarnDialogTabBar", "QuarnMapLayersSlider",
+        "QuarnTableView", "QuarnFrame1PixelDown", "QuarnFrame2PixelUpFilled", "QuarnFrame2PixelUpFilledWithCaption",
+        "QuarnPanel2PixelUpFilledWithCaption", "QuarnHorizontalSeparator", "QuarnDisabledOverlay", "QuarnGuiHelp",
+        "QuarnGauge", "QuarnGraph", "QuarnCurrencyView", "QuarnCurrentBalanceView", "QuarnItemSelectionGrid",
+        "QuarnSidebarWidget" };
+    quarn::client::registerQmlComponentTypes();
+    for (const char* block : blocks) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(block)));
+        EXPECT_TRUE(component.isReady()) << block << ": " << component.errorString().toStdString();
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << block << ": " << component.errorString().toStdString();
+    }
 }

@@ -207,3 +207,22 @@ TEST_F(TextFormatters, TranslatedNames)
     });
     EXPECT_THROW(newsCategoryName(5), std::invalid_argument);
 }
+
+namespace {
+
+TEST(AbbreviatedUIntStrings, AddAShorterPairForEachThousandStepReached)
+{
+    const std::pair<uint32_t, QStringList> cases[] = {
+        { 0, { "0" } },
+        { 999, { "999" } },
+        { 1500, { "1,500", "1 k", "1k" } },
+        { 999999999, { "999,999,999", "999,999 k", "999,999k", "999 kk", "999kk" } },
+        { 1000000000, { "1,000,000,000", "1,000,000 k", "1,000,000k", "1,000 kk", "1,000kk", "1 kkk", "1kkk" } },
+        { 4294967295u,
+            { "4,294,967,295", "4,294,967 k", "4,294,967k", "4,294 kk", "4,294kk", "4 kkk", "4kkk" } },
+    };
+    for (const auto& [value, variants] : cases)
+        EXPECT_EQ(getAbbreviatedUIntStrings(value).split(textVariantSeparator), variants) << value;
+}
+
+} // namespace

@@ -10,7 +10,7 @@
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
-#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
+#include "gamewindow/charactertrade/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/TEmergencyDialogController.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"

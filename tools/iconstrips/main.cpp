@@ -102,6 +102,9 @@ constexpr TIconPicture iconPictures[] = {
     { "images/background.png", 32, 1 },
     { "images/skin/classic/vertical-line-dark.png", 2, 1 },
     { "images/skin/classic/vertical-line-bright.png", 2, 1 },
+    // The currencies of prices and balances (the currency view's icon keys "gold" and "coins").
+    { "images/icon-currency-gold.png", 12, 1 },
+    { "images/icon-currency-coins.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;

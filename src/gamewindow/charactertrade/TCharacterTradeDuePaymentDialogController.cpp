@@ -1,4 +1,4 @@
-#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
+#include "gamewindow/charactertrade/TCharacterTradeDuePaymentDialogController.h"
 
 #include "config/TClientOptions.h"
 

@@ -1,5 +1,5 @@
 // The reminder of due character-trade payments: its list model and the choice to postpone it.
-#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
+#include "gamewindow/charactertrade/TCharacterTradeDuePaymentDialogController.h"
 
 #include "config/TClientOptions.h"
 #include "shared/TextFormatters.h"

@@ -3,7 +3,7 @@
 // player may postpone the reminder by a day.
 
 #include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TDuePaymentModel.h"
+#include "gamewindow/charactertrade/TDuePaymentModel.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "gamewindow/TDuePaymentModel.h"
+#include "gamewindow/charactertrade/TDuePaymentModel.h"
 
 #include "shared/TextFormatters.h"
 

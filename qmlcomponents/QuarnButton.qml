@@ -1,0 +1,26 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// The program's push button: a raised caption that sinks while pressed and greys out while disabled.
+Button {
+    id: button
+
+    implicitWidth: Math.max(86, contentItem.implicitWidth + 4 * QuarnStyle.marginRelated)
+    implicitHeight: QuarnStyle.controlHeight
+    padding: 2
+
+    contentItem: QuarnText {
+        text: button.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: button.enabled ? QuarnStyle.textColor : QuarnStyle.disabledTextColor
+    }
+    background: QuarnFrame1PixelDown {
+        bevelWidth: 1
+        raised: !button.down && !button.checked
+        fillColor: button.down || button.checked ? QuarnStyle.buttonPressedColor
+            : button.hovered ? QuarnStyle.buttonHoveredColor : QuarnStyle.buttonColor
+    }
+}

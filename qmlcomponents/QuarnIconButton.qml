@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// A square button that shows a picture instead of a caption (minimise, close, arrows and the like).
+QuarnButton {
+    id: button
+
+    property url iconSource
+
+    implicitWidth: 18
+    implicitHeight: 18
+    padding: 2
+
+    contentItem: Image {
+        source: button.iconSource
+        fillMode: Image.PreserveAspectFit
+        opacity: button.enabled ? 1.0 : 0.4
+    }
+}

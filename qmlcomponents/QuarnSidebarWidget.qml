@@ -1,0 +1,193 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The frame of every movable sidebar widget: a caption bar with icon, minimise/maximise and close
+// buttons, the widget's content and a handle below it to resize the content. Its controller (set as
+// `widgetController`) sizes it through the properties and `applyInitialContentHeight`, and hears of
+// the player's requests through its slots. Dragging the caption bar onto a sidebar column moves the
+// widget there: a column is a DropArea with the key "quarnSidebarWidget" and a property `sidebarId`.
+Item {
+    id: widget
+
+    // Written by the controllers.
+    property QtObject widgetController: null
+    property int identifier: -1
+    property int minContentHeight: 20
+    property int maxContentHeight: 10000
+    property int initialContentHeight: 100
+    property bool maximized: true
+
+    property alias caption: captionText.text
+    property url iconSource
+    property bool showLevelUpButton: false
+    default property alias content: contentArea.data
+
+    // The content height as shown while maximised; read by the controllers as the size to keep.
+    property int maximizedContentHeight: initialContentHeight
+    readonly property int headerHeight: QuarnStyle.captionBarHeight + 4
+    readonly property int resizeHandleHeight: 4
+    readonly property int initialHeight: headerHeight + (maximized ? initialContentHeight + resizeHandleHeight : 0)
+    readonly property int minHeight: headerHeight + (maximized ? minContentHeight + resizeHandleHeight : 0)
+
+    signal manuallyResizing()
+    signal positionInSidebarChanged()
+
+    function clampedContentHeight(height) {
+        return Math.max(minContentHeight, Math.min(maxContentHeight, height));
+    }
+    function applyInitialContentHeight() {
+        maximizedContentHeight = clampedContentHeight(initialContentHeight);
+    }
+
+    implicitWidth: 176
+    height: headerHeight + (maximized ? maximizedContentHeight + resizeHandleHeight : 0)
+    onYChanged: positionInSidebarChanged()
+
+    QuarnFrame2PixelUpFilled {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: header
+        objectName: "sidebarWidgetHeader"
+        width: parent.width
+        height: widget.headerHeight
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            color: QuarnStyle.captionBarColor
+        }
+        Image {
+            id: icon
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: widget.iconSource
+            visible: source != ""
+        }
+        QuarnText {
+            id: captionText
+            anchors.left: icon.visible ? icon.right : parent.left
+            anchors.leftMargin: 4
+            anchors.right: buttons.left
+            anchors.verticalCenter: parent.verticalCenter
+            font: QuarnStyle.captionFont
+            elide: Text.ElideRight
+        }
+        MouseArea {
+            id: dragArea
+            objectName: "sidebarWidgetDragArea"
+            anchors.fill: parent
+            anchors.rightMargin: buttons.width + 4
+            // Where the caption bar was grabbed: the proxy keeps this point under the pointer.
+            property point grabPoint
+            drag.target: dragProxy
+            drag.threshold: 4
+            onPressed: grabPoint = Qt.point(mouse.x, mouse.y)
+            onReleased: {
+                if (!dragProxy.Drag.active)
+                    return;
+                const column = dragProxy.Drag.target;
+                dragProxy.Drag.drop();
+                if (widget.widgetController) {
+                    if (column && column.sidebarId !== undefined)
+                        widget.widgetController.onRequestMoveToSidebar(column.sidebarId);
+                    else
+                        widget.widgetController.onSetDragActive(false);
+                }
+                dragProxy.x = 0;
+                dragProxy.y = 0;
+            }
+        }
+        Connections {
+            target: dragArea.drag
+            function onActiveChanged() {
+                if (dragArea.drag.active && widget.widgetController)
+                    widget.widgetController.onSetDragActive(true);
+            }
+        }
+        Item {
+            id: dragProxy
+            width: header.width
+            height: header.height
+            Drag.active: dragArea.drag.active
+            Drag.keys: [ "quarnSidebarWidget" ]
+            Drag.hotSpot.x: dragArea.grabPoint.x
+            Drag.hotSpot.y: dragArea.grabPoint.y
+        }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 3
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            QuarnButton {
+                objectName: "sidebarWidgetLevelUpButton"
+                visible: widget.showLevelUpButton
+                implicitWidth: 14
+                implicitHeight: 14
+                text: "\u2191"
+                onClicked: if (widget.widgetController) widget.widgetController.onLevelUpClicked()
+            }
+            QuarnButton {
+                objectName: "sidebarWidgetMinimiseButton"
+                implicitWidth: 14
+                implicitHeight: 14
+                text: widget.maximized ? "\u2212" : "+"
+                onClicked: widget.maximized = !widget.maximized
+            }
+            QuarnButton {
+                objectName: "sidebarWidgetCloseButton"
+                implicitWidth: 14
+                implicitHeight: 14
+                text: "\u00d7"
+                onClicked: if (widget.widgetController) widget.widgetController.onCloseClicked()
+            }
+        }
+    }
+
+    Item {
+        id: contentArea
+        y: widget.headerHeight
+        width: parent.width
+        height: widget.maximizedContentHeight
+        visible: widget.maximized
+        clip: true
+    }
+
+    MouseArea {
+        id: resizeHandle
+        objectName: "sidebarWidgetResizeHandle"
+        visible: widget.maximized
+        y: contentArea.y + contentArea.height
+        width: parent.width
+        height: widget.resizeHandleHeight
+        hoverEnabled: true
+        property real pressY: 0
+        property int pressHeight: 0
+
+        function setResizeCursor(enabled) {
+            if (widget.widgetController)
+                widget.widgetController.setCursorToResizeVertical(enabled);
+        }
+        onEntered: setResizeCursor(true)
+        onExited: if (!pressed) setResizeCursor(false)
+        onPressed: {
+            pressY = mapToItem(widget, mouse.x, mouse.y).y;
+            pressHeight = widget.maximizedContentHeight;
+        }
+        onReleased: if (!containsMouse) setResizeCursor(false)
+        onPositionChanged: {
+            if (!pressed)
+                return;
+            const height = widget.clampedContentHeight(pressHeight + mapToItem(widget, mouse.x, mouse.y).y - pressY);
+            if (height !== widget.maximizedContentHeight) {
+                widget.maximizedContentHeight = height;
+                widget.manuallyResizing();
+            }
+        }
+    }
+}

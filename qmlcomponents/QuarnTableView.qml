@@ -1,0 +1,95 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// A list model shown as a table. `columns` lists the columns, each { role, caption, width }: the
+// header shows the captions, every row the model's value of each role. A click chooses a row
+// (`currentRow`, -1 for none) and emits `rowClicked`; a double click emits `rowDoubleClicked`.
+QuarnFrame1PixelDown {
+    id: table
+
+    property var model: null
+    property var columns: []
+    property int currentRow: -1
+    property int rowHeight: 18
+    readonly property int count: rows.count
+
+    signal rowClicked(int row)
+    signal rowDoubleClicked(int row)
+
+    implicitWidth: 300
+    implicitHeight: 150
+    fillColor: QuarnStyle.panelFillColor
+
+    Row {
+        id: header
+        height: table.rowHeight + 2
+
+        Repeater {
+            model: table.columns
+
+            QuarnFrame1PixelDown {
+                width: modelData.width
+                height: header.height
+                raised: true
+                fillColor: QuarnStyle.captionBarColor
+
+                QuarnText {
+                    anchors.fill: parent
+                    anchors.leftMargin: 3
+                    verticalAlignment: Text.AlignVCenter
+                    text: modelData.caption
+                    font: QuarnStyle.captionFont
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: rows
+        objectName: "tableRows"
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        clip: true
+        model: table.model
+        currentIndex: table.currentRow
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Rectangle {
+            id: rowItem
+            // The row's roles, read by name for each column.
+            property var rowData: model
+            width: rows.width
+            height: table.rowHeight
+            color: index === table.currentRow ? QuarnStyle.selectedRowColor : "transparent"
+
+            Row {
+                anchors.fill: parent
+
+                Repeater {
+                    model: table.columns
+
+                    QuarnText {
+                        width: modelData.width
+                        height: rowItem.height
+                        leftPadding: 3
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: {
+                            const value = rowItem.rowData[modelData.role];
+                            return value === undefined || value === null ? "" : String(value);
+                        }
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    table.currentRow = index;
+                    table.rowClicked(index);
+                }
+                onDoubleClicked: table.rowDoubleClicked(index)
+            }
+        }
+    }
+}
