@@ -1056,11 +1056,12 @@ void TGameClient::onGameSessionDisconnected()
 TGameClient::TExitQuestion TGameClient::exitQuestion(bool tutorial)
 {
     if (tutorial)
-        return { QStringLiteral("warning"), QStringLiteral("quit_game_end_tutorial_warning"),
+        return {
+            QStringLiteral(QT_TRID_NOOP("warning")), QStringLiteral(QT_TRID_NOOP("quit_game_end_tutorial_warning")),
             { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
-                TMessageDialogButton(
-                    TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
-    return { QStringLiteral("warning"), QStringLiteral("quit_game_logout_warning"),
+                TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) }
+        };
+    return { QStringLiteral(QT_TRID_NOOP("warning")), QStringLiteral(QT_TRID_NOOP("quit_game_logout_warning")),
         { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
             TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"),
                 TMessageDialogButton::returnKeys),
