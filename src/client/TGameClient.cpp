@@ -1,5 +1,6 @@
 #include "client/TGameClient.h"
 
+#include "appearances/TMissileEffectInstance.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetManager.h"
@@ -15,6 +16,7 @@
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
+#include "effects/TNumericalEffect.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
@@ -254,6 +256,10 @@ void TGameClient::initializeClientServices()
     m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
         m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools);
 
+    // Process-wide values of the world map and its effects, read once.
+    quarn::appearances::TMissileEffectInstance::setFlyDelay(m_pQuarnConfig->getMissileFlyDelayMsec());
+    quarn::effects::TNumericalEffect::setDurations(
+        m_pQuarnConfig->getNumericalEffectDisplayDurationMsec(), m_pQuarnConfig->getNumericalEffectMergeDurationMsec());
     quarn::creatures::TCreature::setTemporaryMarkDuration(m_pQuarnConfig->getTemporaryMarkDisplayDurationMsec());
 
     m_pDialogStackController = std::make_shared<quarn::gamewindow::TDialogStackController>(m_pEventFilterManager);
