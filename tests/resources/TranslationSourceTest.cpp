@@ -117,7 +117,7 @@ int argumentsOfArgCall(const QString& inner)
 std::vector<TTranslationUse> translationUses(const QString& source, const QString& where)
 {
     static const QRegularExpression lookup(QStringLiteral(R"(\b(qsTrId|qtTrId|QT_TRID_NOOP)\s*\()"));
-    static const QRegularExpression literal(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     static const QRegularExpression onlyLiteral(QStringLiteral(R"(^\s*"[^"]*"\s*$)"));
     static const QRegularExpression argCall(QStringLiteral(R"(^\s*\.arg\s*\()"));
     const QString code = withoutComments(source);
