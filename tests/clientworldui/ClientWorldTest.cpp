@@ -329,7 +329,9 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
         for (const char* id : ids) {
             const QString words = english.translate(nullptr, id);
             ASSERT_FALSE(words.isEmpty()) << id;
-            const auto item = shown.find(words);
+            // A column header may carry the sort mark after its words.
+            const auto item = std::find_if(
+                shown.begin(), shown.end(), [&](const auto& entry) { return entry.first.startsWith(words); });
             ASSERT_NE(item, shown.end()) << "not shown: " << words.toStdString();
             EXPECT_GT(pixelsOffBackground(picture, item->second), 20) << "not drawn: " << words.toStdString();
         }
