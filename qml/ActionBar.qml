@@ -74,7 +74,7 @@ GridLayout {
     ScrollButton {
         objectName: "beginButton"
         picture: root.vertical ? "icon-uparrowskip" : "icon-arrowskip"
-        tooltipId: "actionbar_button_begin_tooltip"
+        tooltipId: QT_TRID_NOOP("actionbar_button_begin_tooltip")
         rotation: root.vertical ? 0 : 180
         onClicked: root.scrollLeftEnd()
     }
@@ -82,7 +82,7 @@ GridLayout {
     ScrollButton {
         objectName: "leftButton"
         picture: root.vertical ? "icon-uparrow" : "icon-arrow"
-        tooltipId: "actionbar_button_left_tooltip"
+        tooltipId: QT_TRID_NOOP("actionbar_button_left_tooltip")
         rotation: root.vertical ? 0 : 180
         onClicked: root.scrollOneLeft()
     }
@@ -116,14 +116,14 @@ GridLayout {
     ScrollButton {
         objectName: "rightButton"
         picture: root.vertical ? "icon-downarrow" : "icon-arrow"
-        tooltipId: "actionbar_button_right_tooltip"
+        tooltipId: QT_TRID_NOOP("actionbar_button_right_tooltip")
         onClicked: root.scrollOneRight()
     }
 
     ScrollButton {
         objectName: "endButton"
         picture: root.vertical ? "icon-downarrowskip" : "icon-arrowskip"
-        tooltipId: "actionbar_button_end_tooltip"
+        tooltipId: QT_TRID_NOOP("actionbar_button_end_tooltip")
         onClicked: root.scrollRightEnd()
     }
 }

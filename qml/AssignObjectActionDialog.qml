@@ -10,8 +10,8 @@ QuarnDialog {
 
     property QtObject controller: null
     // The use types in the order of their numbers.
-    readonly property var useTypeCaptions: ["hotkeys_use_object", "hotkeys_use_on_yourself", "hotkeys_use_on_target",
-        "hotkeys_with_crosshair", "hotkeys_equip_object"]
+    readonly property var useTypeCaptions: [QT_TRID_NOOP("hotkeys_use_object"), QT_TRID_NOOP("hotkeys_use_on_yourself"), QT_TRID_NOOP("hotkeys_use_on_target"),
+        QT_TRID_NOOP("hotkeys_with_crosshair"), QT_TRID_NOOP("hotkeys_equip_object")]
     property int chosenUseType: controller ? controller.useObjectType : 0
 
     caption: !controller ? ""

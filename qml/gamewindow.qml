@@ -426,12 +426,12 @@ Item {
                 Text { color: "white"; font.bold: true; text: qsTrId("info_boosted_creature_caption") }
                 Repeater {
                     model: [
-                        { type: "info_boosted_creature_type", race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
+                        { type: QT_TRID_NOOP("info_boosted_creature_type"), race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
                           name: gameWindow.controller ? gameWindow.controller.boostedCreatureName : "",
-                          tooltip: "info_boosted_creature_tooltip", emptyTooltip: "info_boosted_creature_tooltip_empty" },
-                        { type: "info_boosted_boss_type", race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
+                          tooltip: QT_TRID_NOOP("info_boosted_creature_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_creature_tooltip_empty") },
+                        { type: QT_TRID_NOOP("info_boosted_boss_type"), race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
                           name: gameWindow.controller ? gameWindow.controller.boostedBossName : "",
-                          tooltip: "info_boosted_boss_tooltip", emptyTooltip: "info_boosted_boss_tooltip_empty" }
+                          tooltip: QT_TRID_NOOP("info_boosted_boss_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_boss_tooltip_empty") }
                     ]
                     Text {
                         color: "white"

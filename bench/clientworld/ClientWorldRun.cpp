@@ -117,6 +117,9 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
     requireThat(QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc"),
                     installation.path(QStringLiteral("bin/graphics_resources.rcc"))),
         "the graphics resource pack is not built");
+    requireThat(QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/client.en.qm"),
+                    installation.path(QStringLiteral("bin/client.en.qm"))),
+        "the English texts are not built");
     static int argc = 1;
     static char programName[] = "quarn";
     static char* argv[] = { programName, nullptr };

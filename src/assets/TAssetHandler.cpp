@@ -84,11 +84,15 @@ void TAssetHandler::handleAssetData(
 
 void TAssetHandler::processAssetData(const TAsset& asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& data)
 {
-    // Receivers may be missing while their subsystem is not part of the client; the asset is then left unused.
+    // Receivers may be missing while their subsystem is not part of the client; the asset is then kept or left unused.
     auto receiverMissing = [&](bool missing) {
         if (missing)
             qWarning().noquote() << QString("asset '%1' is not used: nothing receives it").arg(asset.fileName);
         return missing;
+    };
+    auto kept = [&](qint64 size) {
+        qDebug().noquote()
+            << QString("asset '%1' (%2 bytes) is kept until something receives it").arg(asset.fileName).arg(size);
     };
     switch (asset.type) {
     case ASSET_TYPE_SPRITE:
@@ -98,22 +102,33 @@ void TAssetHandler::processAssetData(const TAsset& asset, const std::shared_ptr<
     case ASSET_TYPE_APPEARANCES:
         processAppearances(data->boundedData(maximumAssetDataLength));
         return;
-    case ASSET_TYPE_STATIC_DATA:
-        if (!receiverMissing(!m_receivers.staticContentInformation))
-            m_receivers.staticContentInformation(parseStaticContentInformation(data->boundedData(maximumAssetDataLength)));
-        return;
-    case ASSET_TYPE_STATIC_MAP_DATA:
-        if (!receiverMissing(!m_receivers.staticMapData))
-            m_receivers.staticMapData(parseStaticMapData(data->boundedData(maximumAssetDataLength)));
-        return;
+    case ASSET_TYPE_STATIC_DATA: {
+        const QByteArray bytes = data->boundedData(maximumAssetDataLength);
+        auto information = parseStaticContentInformation(bytes);
+        if (m_receivers.staticContentInformation)
+            return m_receivers.staticContentInformation(std::move(information));
+        m_kept.staticContentInformation = std::move(information);
+        return kept(bytes.size());
+    }
+    case ASSET_TYPE_STATIC_MAP_DATA: {
+        const QByteArray bytes = data->boundedData(maximumAssetDataLength);
+        auto mapData = parseStaticMapData(bytes);
+        if (m_receivers.staticMapData)
+            return m_receivers.staticMapData(std::move(mapData));
+        m_kept.staticMapData = std::move(mapData);
+        return kept(bytes.size());
+    }
     case ASSET_TYPE_MAP:
-        if (!receiverMissing(!m_receivers.mapData))
-            m_receivers.mapData(data->boundedData(maximumAssetDataLength));
-        return;
+        if (m_receivers.mapData)
+            return m_receivers.mapData(data->boundedData(maximumAssetDataLength));
+        m_kept.mapData = data->boundedData(maximumAssetDataLength);
+        return kept(m_kept.mapData.size());
     case ASSET_TYPE_SOUNDS:
-        if (!receiverMissing(!m_receivers.soundMetadata))
-            m_receivers.soundMetadata(data->boundedData(maximumAssetDataLength), asset);
-        return;
+        if (m_receivers.soundMetadata)
+            return m_receivers.soundMetadata(data->boundedData(maximumAssetDataLength), asset);
+        m_kept.soundMetadata = data->boundedData(maximumAssetDataLength);
+        m_kept.soundMetadataAsset = asset;
+        return kept(m_kept.soundMetadata.size());
     case ASSET_TYPE_SOUND:
         if (!receiverMissing(!m_receivers.soundFile))
             m_receivers.soundFile(asset.fileName, data);

@@ -1,7 +1,8 @@
 #pragma once
 // Hands every loaded asset to the part of the client that uses it: sheets to the spritesheet
 // manager, the appearances to the appearances manager, static data (converted into plain
-// records), map data and sounds to the receivers the game client installs.
+// records), map data and sounds to the receivers the game client installs. Static data, static
+// map data, map bytes and sound metadata that nothing receives yet are kept here.
 
 #include "assets/TAsset.h"
 #include "assets/TStaticContentInformation.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -30,7 +32,8 @@ namespace quarn::assets {
 class TAssetHandler : public QObject {
     Q_OBJECT
 public:
-    // The consumers above this module. An asset whose receiver is missing is logged and passed over.
+    // The consumers above this module. Static data, static map data, map bytes and sound metadata without a receiver
+    // are kept (the latest of each); any other asset whose receiver is missing is logged and passed over.
     struct TReceivers {
         // The object types with NPC trade data, for the trader storage.
         std::function<void(const std::vector<appearances::TAppearanceType>&)> npcTradeAppearanceTypes;
@@ -40,6 +43,15 @@ public:
         std::function<void(const QByteArray&)> mapData;
         std::function<void(const QByteArray&, const TAsset&)> soundMetadata;
         std::function<void(const QString&, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>&)> soundFile;
+    };
+
+    // The assets that arrived while nothing received them, for the features that will.
+    struct TKeptAssets {
+        std::optional<cyclopedia::TStaticContentInformation> staticContentInformation;
+        std::optional<cyclopedia::TStaticMapData> staticMapData;
+        QByteArray mapData;
+        QByteArray soundMetadata;
+        TAsset soundMetadataAsset;
     };
 
     // The largest data asset (appearances, static data, map, sound metadata) accepted.
@@ -52,6 +64,8 @@ public:
 
     static cyclopedia::TStaticContentInformation parseStaticContentInformation(const QByteArray& data);
     static cyclopedia::TStaticMapData parseStaticMapData(const QByteArray& data);
+
+    virtual const TKeptAssets& getKeptAssets() const { return m_kept; }
 
 public slots:
     // Every failure (unreadable or damaged file, malformed content) is caught and reported with
@@ -73,6 +87,7 @@ private:
     std::shared_ptr<sprites::TSpritesheetManager> m_spritesheetManager;
     std::shared_ptr<appearances::TAppearancesManager> m_appearancesManager;
     TReceivers m_receivers;
+    TKeptAssets m_kept;
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_spritesheetsMetadataManager;
 };
 

@@ -13,11 +13,11 @@ struct TFixedChannelName {
 };
 
 const TFixedChannelName fixedChannelNames[] = {
-    { EChatChannelIdentifierKind::Local, "chat_channel_name_local_chat" },
-    { EChatChannelIdentifierKind::ServerLog, "chat_channel_name_server_log" },
-    { EChatChannelIdentifierKind::Npc, "chat_channel_name_npcs" },
-    { EChatChannelIdentifierKind::Loot, "chat_channel_name_loot" },
-    { EChatChannelIdentifierKind::CharacterTracking, "chat_channel_name_character_tracking" },
+    { EChatChannelIdentifierKind::Local, QT_TRID_NOOP("chat_channel_name_local_chat") },
+    { EChatChannelIdentifierKind::ServerLog, QT_TRID_NOOP("chat_channel_name_server_log") },
+    { EChatChannelIdentifierKind::Npc, QT_TRID_NOOP("chat_channel_name_npcs") },
+    { EChatChannelIdentifierKind::Loot, QT_TRID_NOOP("chat_channel_name_loot") },
+    { EChatChannelIdentifierKind::CharacterTracking, QT_TRID_NOOP("chat_channel_name_character_tracking") },
 };
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
+#include "game/TSkillsWidgetEntryData.h"
 #include "gamewindow/TActionButtonController.h"
+#include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
@@ -115,8 +117,10 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     using namespace quarn::qmlcomponents;
     // The QML documents use these names exactly as written, misspellings included.
     static const std::vector<TQmlRegistration> registrations {
+        creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
+        enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
         creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),
         creatable<TTooltipQuickItem>("Tooltip"),

@@ -1,5 +1,6 @@
 #include "client/TGameClient.h"
 
+#include "appearances/TMissileEffectInstance.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetManager.h"
@@ -15,6 +16,7 @@
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
+#include "effects/TNumericalEffect.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
@@ -254,6 +256,10 @@ void TGameClient::initializeClientServices()
     m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
         m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools);
 
+    // Process-wide values of the world map and its effects, read once.
+    quarn::appearances::TMissileEffectInstance::setFlyDelay(m_pQuarnConfig->getMissileFlyDelayMsec());
+    quarn::effects::TNumericalEffect::setDurations(
+        m_pQuarnConfig->getNumericalEffectDisplayDurationMsec(), m_pQuarnConfig->getNumericalEffectMergeDurationMsec());
     quarn::creatures::TCreature::setTemporaryMarkDuration(m_pQuarnConfig->getTemporaryMarkDisplayDurationMsec());
 
     m_pDialogStackController = std::make_shared<quarn::gamewindow::TDialogStackController>(m_pEventFilterManager);
@@ -1056,11 +1062,12 @@ void TGameClient::onGameSessionDisconnected()
 TGameClient::TExitQuestion TGameClient::exitQuestion(bool tutorial)
 {
     if (tutorial)
-        return { QStringLiteral("warning"), QStringLiteral("quit_game_end_tutorial_warning"),
+        return {
+            QStringLiteral(QT_TRID_NOOP("warning")), QStringLiteral(QT_TRID_NOOP("quit_game_end_tutorial_warning")),
             { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
-                TMessageDialogButton(
-                    TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) } };
-    return { QStringLiteral("warning"), QStringLiteral("quit_game_logout_warning"),
+                TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::escapeKey) }
+        };
+    return { QStringLiteral(QT_TRID_NOOP("warning")), QStringLiteral(QT_TRID_NOOP("quit_game_logout_warning")),
         { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"), 0),
             TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"),
                 TMessageDialogButton::returnKeys),

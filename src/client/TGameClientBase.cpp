@@ -235,8 +235,8 @@ void TGameClientBase::initializeAssets()
     m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
         new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
-    // The consumers of the sound and cyclopedia assets are not part of the client yet: the handler logs and
-    // passes over what has no receiver.
+    // The consumers of the sound and cyclopedia assets are not part of the client yet: the handler keeps their
+    // data (getKeptAssets) until their receivers are installed here.
     quarn::assets::TAssetHandler::TReceivers receivers;
     receivers.npcTradeAppearanceTypes
         = [traders = m_pTraderStorage](const std::vector<quarn::appearances::TAppearanceType>& appearanceTypes) {

@@ -17,14 +17,14 @@ struct TLootSchemeName {
 
 // In list order.
 const TControlSchemeName controlSchemeNames[] = {
-    { EControlScheme::Classic, "optionsmenu_controlscheme_classic" },
-    { EControlScheme::Legacy, "optionsmenu_controlscheme_legacy" },
-    { EControlScheme::LeftSmartClick, "optionsmenu_controlscheme_leftsmartclick" },
+    { EControlScheme::Classic, QT_TRID_NOOP("optionsmenu_controlscheme_classic") },
+    { EControlScheme::Legacy, QT_TRID_NOOP("optionsmenu_controlscheme_legacy") },
+    { EControlScheme::LeftSmartClick, QT_TRID_NOOP("optionsmenu_controlscheme_leftsmartclick") },
 };
 const TLootSchemeName lootSchemeNames[] = {
-    { ELootScheme::RightClick, "optionsmenu_lootscheme_right" },
-    { ELootScheme::ShiftRightClick, "optionsmenu_lootscheme_shift_right" },
-    { ELootScheme::LeftClick, "optionsmenu_lootscheme_left" },
+    { ELootScheme::RightClick, QT_TRID_NOOP("optionsmenu_lootscheme_right") },
+    { ELootScheme::ShiftRightClick, QT_TRID_NOOP("optionsmenu_lootscheme_shift_right") },
+    { ELootScheme::LeftClick, QT_TRID_NOOP("optionsmenu_lootscheme_left") },
 };
 
 template <typename TName, size_t N> QString displayName(const TName (&names)[N], decltype(TName::scheme) scheme)

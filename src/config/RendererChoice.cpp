@@ -8,10 +8,11 @@ namespace quarn::config {
 namespace {
 
 // By value.
-const char* const rendererTranslationIds[] = { "renderer_auto", "renderer_opengl", "renderer_opengl_emulator",
-    "renderer_software", "renderer_anglev1", "renderer_anglev2" };
-const char* const antialiasingModeTranslationIds[]
-    = { "antialiasingmode_none", "antialiasingmode_antialiasing", "antialiasingmode_retro" };
+const char* const rendererTranslationIds[]
+    = { QT_TRID_NOOP("renderer_auto"), QT_TRID_NOOP("renderer_opengl"), QT_TRID_NOOP("renderer_opengl_emulator"),
+          QT_TRID_NOOP("renderer_software"), QT_TRID_NOOP("renderer_anglev1"), QT_TRID_NOOP("renderer_anglev2") };
+const char* const antialiasingModeTranslationIds[] = { QT_TRID_NOOP("antialiasingmode_none"),
+    QT_TRID_NOOP("antialiasingmode_antialiasing"), QT_TRID_NOOP("antialiasingmode_retro") };
 
 template <size_t N> QString displayName(const char* const (&translationIds)[N], int value)
 {

@@ -2,19 +2,15 @@
 
 namespace quarn::worldmap {
 
-TNextFrameUpdater::TNextFrameUpdater(std::shared_ptr<TWorldMapStorage> worldMapStorage,
-    std::shared_ptr<effects::TEffectStorage> effectStorage, std::shared_ptr<TAmbientLightStorage> ambientLightStorage)
-    : m_worldMapStorage(std::move(worldMapStorage))
-    , m_effectStorage(std::move(effectStorage))
-    , m_ambientLightStorage(std::move(ambientLightStorage))
+TNextFrameUpdater::TNextFrameUpdater(std::vector<TParticipant> participants)
+    : m_participants(std::move(participants))
 {
 }
 
 void TNextFrameUpdater::update(int64_t timestamp)
 {
-    m_worldMapStorage->updateAnimations(timestamp);
-    m_effectStorage->advance(timestamp);
-    m_ambientLightStorage->advanceToFrameTime(timestamp);
+    for (const TParticipant& participant : m_participants)
+        participant(timestamp);
 }
 
 } // namespace quarn::worldmap

@@ -4,8 +4,7 @@ namespace quarn::game {
 
 QString TPremiumMessageRenewPremium::getMessage() const
 {
-    return (remainingDays == 1 ? qtTrId("premium_time_expires") : qtTrId("premium_time_expires_plural"))
-        .arg(remainingDays);
+    return qtTrId(remainingDays == 1 ? "premium_time_expires" : "premium_time_expires_plural").arg(remainingDays);
 }
 
 } // namespace quarn::game

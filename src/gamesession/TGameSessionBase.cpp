@@ -548,8 +548,17 @@ void TGameSessionBase::createRenderProviders()
 {
     m_pRenderVolumeProvider
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
-    m_pNextFrameUpdater
-        = std::make_shared<worldmap::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage, m_pAmbientLightStorage);
+    // The frame-update participants in their fixed order: map animations, effects, on-map texts, cooldowns, the
+    // ambient light; the hunting analysers' six storages and then the sounds follow the light as their features add
+    // them.
+    using TUpdater = worldmap::TNextFrameUpdater;
+    m_pNextFrameUpdater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
+        TUpdater::participant(m_pWorldMapStorage, &worldmap::TWorldMapStorage::updateAnimations),
+        TUpdater::participant(m_pEffectStorage, &effects::TEffectStorage::advance),
+        TUpdater::participant(m_pTextStorage, &chat::TTextStorage::updateToTime),
+        TUpdater::participant(m_pCooldownStorage, &TCooldownStorage::expireCooldowns),
+        TUpdater::participant(m_pAmbientLightStorage, &worldmap::TAmbientLightStorage::advanceToFrameTime),
+    });
     m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
         m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory->getAppearanceInstanceTracker(), m_pClockService);

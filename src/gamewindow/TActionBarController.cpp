@@ -466,15 +466,15 @@ void TActionBarController::onRequestContextMenu(TActionButtonID ButtonId)
         void (TActionBarController::*open)(TActionButtonID);
     };
     const TMenuEntry entries[] = {
-        { "actionbar_contextmenu_spell", type == TActionButtonController::SPELL,
+        { QT_TRID_NOOP("actionbar_contextmenu_spell"), type == TActionButtonController::SPELL,
             &TActionBarController::onOpenAssignSpellActionDialog },
-        { "actionbar_contextmenu_object", type == TActionButtonController::OBJECT,
+        { QT_TRID_NOOP("actionbar_contextmenu_object"), type == TActionButtonController::OBJECT,
             &TActionBarController::onOpenAssignObjectActionDialog },
-        { "actionbar_contextmenu_text", type == TActionButtonController::TEXT,
+        { QT_TRID_NOOP("actionbar_contextmenu_text"), type == TActionButtonController::TEXT,
             &TActionBarController::onOpenAssignTextActionDialog },
-        { "actionbar_contextmenu_passiveability", type == TActionButtonController::PASSIVEABILITY,
+        { QT_TRID_NOOP("actionbar_contextmenu_passiveability"), type == TActionButtonController::PASSIVEABILITY,
             &TActionBarController::onOpenAssignPassiveAbilityActionDialog },
-        { "actionbar_contextmenu_hotkey", !hotkey.isEmpty(), &TActionBarController::onAssignHotkey },
+        { QT_TRID_NOOP("actionbar_contextmenu_hotkey"), !hotkey.isEmpty(), &TActionBarController::onAssignHotkey },
     };
     for (const TMenuEntry& entry : entries) {
         const QString text = qtTrId(entry.edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign")

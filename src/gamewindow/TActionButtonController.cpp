@@ -15,16 +15,11 @@ namespace quarn::gamewindow {
 
 namespace {
 
-QString actionButtonTooltipRow(const QString& labelId, const QString& value)
+QString actionButtonTooltipRow(const QString& label, const QString& value)
 {
     static const QString rowTemplate = QStringLiteral(
         "<tr>\n  <td style=\"text-align:right; padding-right:%3px\">%1:</td>\n  <td >%2</td>\n</tr>\n");
-    return rowTemplate.arg(qtTrId(labelId.toUtf8().constData()), value, QString::number(5));
-}
-
-QString actionButtonTr(const char* id)
-{
-    return qtTrId(id);
+    return rowTemplate.arg(label, value, QString::number(5));
 }
 
 int truncatedPercent(double ratio)
@@ -115,18 +110,18 @@ QString TActionButtonController::tooltip() const
     // Key names are plain text; "<" and "&" are keys too.
     for (const QKeySequence& hotkey : m_hotkeys)
         hotkeyTexts << hotkey.toString(QKeySequence::NativeText).toHtmlEscaped();
-    result += actionButtonTooltipRow(QStringLiteral("actionbar_tooltip_label_hotkeys"),
-        hotkeyTexts.isEmpty() ? actionButtonTr("none") : hotkeyTexts.join(QStringLiteral("<br>\n")));
+    result += actionButtonTooltipRow(qtTrId("actionbar_tooltip_label_hotkeys"),
+        hotkeyTexts.isEmpty() ? qtTrId("none") : hotkeyTexts.join(QStringLiteral("<br>\n")));
     result += QStringLiteral("</table>\n");
     return result;
 }
 
 QString TActionButtonController::tooltipRowsOfType() const
 {
-    const QString actionLabel = QStringLiteral("actionbar_tooltip_label_action");
+    const QString actionLabel = qtTrId("actionbar_tooltip_label_action");
     switch (m_type) {
     case EMPTY:
-        return actionButtonTooltipRow(actionLabel, actionButtonTr("none"));
+        return actionButtonTooltipRow(actionLabel, qtTrId("none"));
     case SPELL: {
         const auto spell = m_spellInfoStorage ? m_spellInfoStorage->findSpellInfo(m_spellId) : std::nullopt;
         if (!spell)
@@ -135,40 +130,40 @@ QString TActionButtonController::tooltipRowsOfType() const
         if (!m_text.isEmpty())
             formula += QLatin1Char(' ') + m_text.toHtmlEscaped();
         QString rows = actionButtonTooltipRow(actionLabel, qtTrId("actionbar_tooltip_spell_action").arg(spell->name));
-        rows += actionButtonTooltipRow(QStringLiteral("actionbar_tooltip_label_formula"), formula);
-        rows += actionButtonTooltipRow(
-            QStringLiteral("cooldown"), ::shared::formatDurationShort(spell->cooldown / 1000));
-        rows += actionButtonTooltipRow(QStringLiteral("mana"),
-            spell->manaCost == 0 ? actionButtonTr("actionbar_tooltip_mana_variable")
-                                 : QString::number(spell->manaCost));
+        rows += actionButtonTooltipRow(qtTrId("actionbar_tooltip_label_formula"), formula);
+        rows += actionButtonTooltipRow(qtTrId("cooldown"), ::shared::formatDurationShort(spell->cooldown / 1000));
+        rows += actionButtonTooltipRow(qtTrId("mana"),
+            spell->manaCost == 0 ? qtTrId("actionbar_tooltip_mana_variable") : QString::number(spell->manaCost));
         if (spell->soulPointsCost != 0)
-            rows += actionButtonTooltipRow(QStringLiteral("soul_points"), QString::number(spell->soulPointsCost));
+            rows += actionButtonTooltipRow(qtTrId("soul_points"), QString::number(spell->soulPointsCost));
         return rows;
     }
     case OBJECT: {
         static const char* const useTexts[]
-            = { "actionbar_tooltip_use_object", "actionbar_tooltip_use_object_on_yourself",
-                  "actionbar_tooltip_use_object_on_target", "actionbar_tooltip_use_object_with_crosshair" };
-        const char* actionId = "actionbar_tooltip_use_object";
+            = { QT_TRID_NOOP("actionbar_tooltip_use_object"), QT_TRID_NOOP("actionbar_tooltip_use_object_on_yourself"),
+                  QT_TRID_NOOP("actionbar_tooltip_use_object_on_target"),
+                  QT_TRID_NOOP("actionbar_tooltip_use_object_with_crosshair") };
+        const char* actionId = QT_TRID_NOOP("actionbar_tooltip_use_object");
         if (m_useType == 4)
-            actionId = m_objectIsEquiped ? "actionbar_tooltip_unequip_object" : "actionbar_tooltip_equip_object";
+            actionId = m_objectIsEquiped ? QT_TRID_NOOP("actionbar_tooltip_unequip_object")
+                                         : QT_TRID_NOOP("actionbar_tooltip_equip_object");
         else if (m_useType >= 0 && m_useType < 4)
             actionId = useTexts[m_useType];
         // The name comes from the server.
         QString objectText = m_text.toHtmlEscaped();
         if (objectText.isEmpty())
-            objectText = actionButtonTr("actionbar_tooltip_object_name_dummy");
+            objectText = qtTrId("actionbar_tooltip_object_name_dummy");
         else if (objectUpgradeTier() != 0)
             objectText = qtTrId("actionbar_tooltip_object_name_with_tier").arg(objectText).arg(objectUpgradeTier());
         return actionButtonTooltipRow(actionLabel, qtTrId(actionId).arg(objectText))
-            + actionButtonTooltipRow(QStringLiteral("actionbar_tooltip_label_amount"), QString::number(m_objectCount));
+            + actionButtonTooltipRow(qtTrId("actionbar_tooltip_label_amount"), QString::number(m_objectCount));
     }
     case TEXT:
         return actionButtonTooltipRow(actionLabel, qtTrId("actionbar_tooltip_text_action").arg(m_text.toHtmlEscaped()))
-            + actionButtonTooltipRow(QStringLiteral("actionbar_tooltip_label_sendautomatically"),
-                actionButtonTr(m_sendAutomatically ? "yes" : "no"));
+            + actionButtonTooltipRow(
+                qtTrId("actionbar_tooltip_label_sendautomatically"), qtTrId(m_sendAutomatically ? "yes" : "no"));
     case PASSIVEABILITY:
-        return actionButtonTooltipRow(QStringLiteral("actionbar_tooltip_label_passiveability"),
+        return actionButtonTooltipRow(qtTrId("actionbar_tooltip_label_passiveability"),
             m_passiveAbilityInfoStorage ? m_passiveAbilityInfoStorage->getPassiveAbilityName(m_passiveAbilityId)
                                         : QString());
     }

@@ -330,7 +330,7 @@ void THotkeysQMLOptionsPage::openActionMenu(int rowIndex)
             action();
         });
     };
-    addEntry(hasSpell, "actionbar_contextmenu_spell", [this, rowIndex, spell, hasSpell] {
+    addEntry(hasSpell, QT_TRID_NOOP("actionbar_contextmenu_spell"), [this, rowIndex, spell, hasSpell] {
         showDialogSafely("spell", [&] {
             if (hasSpell)
                 m_spellDialog->showDialog(rowIndex, spell.spellId, spell.parameter);
@@ -338,7 +338,7 @@ void THotkeysQMLOptionsPage::openActionMenu(int rowIndex)
                 m_spellDialog->openForButton(rowIndex);
         });
     });
-    addEntry(hasObject, "actionbar_contextmenu_object", [this, rowIndex, row, hasObject] {
+    addEntry(hasObject, QT_TRID_NOOP("actionbar_contextmenu_object"), [this, rowIndex, row, hasObject] {
         showDialogSafely("object", [&] {
             if (!hasObject) {
                 m_objectDialog->openForButton(rowIndex);
@@ -358,7 +358,7 @@ void THotkeysQMLOptionsPage::openActionMenu(int rowIndex)
             m_objectDialog->showDialog(rowIndex, object, setting.useType, setting.useEquipSmartMode, false);
         });
     });
-    addEntry(hasText, "actionbar_contextmenu_text", [this, rowIndex, row, hasText] {
+    addEntry(hasText, QT_TRID_NOOP("actionbar_contextmenu_text"), [this, rowIndex, row, hasText] {
         showDialogSafely("text", [&] {
             if (hasText)
                 m_textDialog->showDialog(rowIndex, row->setting().chatText, row->setting().sendAutomatically);
@@ -430,17 +430,19 @@ void THotkeysQMLOptionsPage::handleGameAction(std::shared_ptr<quarn::input::IGam
 
 void THotkeysQMLOptionsPage::requestAddPreset()
 {
-    showPresetNameDialog(1, "add_hokey_preset_caption", "new_hokey_preset_name", QString());
+    showPresetNameDialog(1, QT_TRID_NOOP("add_hokey_preset_caption"), QT_TRID_NOOP("new_hokey_preset_name"), QString());
 }
 
 void THotkeysQMLOptionsPage::requestRenameCurrentPreset()
 {
-    showPresetNameDialog(3, "rename_hokey_preset_caption", "rename_hokey_preset_text", m_options.currentHotkeySetName);
+    showPresetNameDialog(3, QT_TRID_NOOP("rename_hokey_preset_caption"), QT_TRID_NOOP("rename_hokey_preset_text"),
+        m_options.currentHotkeySetName);
 }
 
 void THotkeysQMLOptionsPage::requestCloneCurrentPreset()
 {
-    showPresetNameDialog(2, "copy_hokey_preset_caption", "new_hokey_preset_name", QString());
+    showPresetNameDialog(
+        2, QT_TRID_NOOP("copy_hokey_preset_caption"), QT_TRID_NOOP("new_hokey_preset_name"), QString());
 }
 
 void THotkeysQMLOptionsPage::showPresetNameDialog(

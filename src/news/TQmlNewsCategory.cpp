@@ -13,12 +13,16 @@ struct TNewsCategoryLook {
 
 // Indexed by category.
 const TNewsCategoryLook newsCategoryLooks[] = {
-    { "news_category_clientfeatures", "news_category_clientfeatures_tooltip",
+    { QT_TRID_NOOP("news_category_clientfeatures"), QT_TRID_NOOP("news_category_clientfeatures_tooltip"),
         "/images/news/icon-news-client-features.png" },
-    { "news_category_usefulinfo", "news_category_usefulinfo_tooltip", "/images/news/icon-news-useful-info.png" },
-    { "news_category_gamecontents", "news_category_gamecontents_tooltip", "/images/news/icon-news-game-content.png" },
-    { "news_category_majorupdates", "news_category_majorupdates_tooltip", "/images/news/icon-news-major-updates.png" },
-    { "news_category_support", "news_category_support_tooltip", "/images/news/icon-news-support.png" },
+    { QT_TRID_NOOP("news_category_usefulinfo"), QT_TRID_NOOP("news_category_usefulinfo_tooltip"),
+        "/images/news/icon-news-useful-info.png" },
+    { QT_TRID_NOOP("news_category_gamecontents"), QT_TRID_NOOP("news_category_gamecontents_tooltip"),
+        "/images/news/icon-news-game-content.png" },
+    { QT_TRID_NOOP("news_category_majorupdates"), QT_TRID_NOOP("news_category_majorupdates_tooltip"),
+        "/images/news/icon-news-major-updates.png" },
+    { QT_TRID_NOOP("news_category_support"), QT_TRID_NOOP("news_category_support_tooltip"),
+        "/images/news/icon-news-support.png" },
 };
 
 const TNewsCategoryLook& newsCategoryLook(ENewsCategory category)

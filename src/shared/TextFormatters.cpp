@@ -50,19 +50,26 @@ template <size_t N> const char* findName(const TNameRow (&rows)[N], uint value, 
     return fallback;
 }
 
-const TNameRow vocationNames[] = { { 1, "knight" }, { 2, "paladin" }, { 3, "sorcerer" }, { 4, "druid" } };
+const TNameRow vocationNames[] = { { 1, QT_TRID_NOOP("knight") }, { 2, QT_TRID_NOOP("paladin") },
+    { 3, QT_TRID_NOOP("sorcerer") }, { 4, QT_TRID_NOOP("druid") } };
 const TNameRow promotedVocationNames[]
-    = { { 1, "knight_promoted" }, { 2, "paladin_promoted" }, { 3, "sorcerer_promoted" }, { 4, "druid_promoted" } };
-const TNameRow spellGroupNames[] = { { 1, "spell_attack" }, { 2, "spell_healing" }, { 3, "spell_support" },
-    { 4, "spellcooldown_spell_special" }, { 5, "spellcooldown_spell_conjure" }, { 6, "spellcooldown_spell_crippling" },
-    { 7, "spellcooldown_spell_focus" }, { 8, "spellcooldown_spell_ultimate_strikes" },
-    { 9, "spellcooldown_spell_great_beams" }, { 10, "spellcooldown_spell_bursts_of_nature" } };
-const TNameRow worldPvpTypeNames[] = { { 0, "world_pvp_open" }, { 1, "world_pvp_optional" },
-    { 2, "world_pvp_hardcore" }, { 3, "world_pvp_retro_open" }, { 4, "world_pvp_retro_hardcore" } };
-const TNameRow damageTypeNames[] = { { 1, "damagetype_fire" }, { 2, "damagetype_earth" }, { 3, "damagetype_energy" },
-    { 4, "damagetype_ice" }, { 5, "damagetype_holy" }, { 6, "damagetype_death" }, { 7, "damagetype_healing" },
-    { 8, "damagetype_drowning" }, { 9, "damagetype_lifeleech" }, { 10, "damagetype_manadrain" },
-    { 11, "damagetype_agony" } };
+    = { { 1, QT_TRID_NOOP("knight_promoted") }, { 2, QT_TRID_NOOP("paladin_promoted") },
+          { 3, QT_TRID_NOOP("sorcerer_promoted") }, { 4, QT_TRID_NOOP("druid_promoted") } };
+const TNameRow spellGroupNames[] = { { 1, QT_TRID_NOOP("spell_attack") }, { 2, QT_TRID_NOOP("spell_healing") },
+    { 3, QT_TRID_NOOP("spell_support") }, { 4, QT_TRID_NOOP("spellcooldown_spell_special") },
+    { 5, QT_TRID_NOOP("spellcooldown_spell_conjure") }, { 6, QT_TRID_NOOP("spellcooldown_spell_crippling") },
+    { 7, QT_TRID_NOOP("spellcooldown_spell_focus") }, { 8, QT_TRID_NOOP("spellcooldown_spell_ultimate_strikes") },
+    { 9, QT_TRID_NOOP("spellcooldown_spell_great_beams") },
+    { 10, QT_TRID_NOOP("spellcooldown_spell_bursts_of_nature") } };
+const TNameRow worldPvpTypeNames[] = { { 0, QT_TRID_NOOP("world_pvp_open") }, { 1, QT_TRID_NOOP("world_pvp_optional") },
+    { 2, QT_TRID_NOOP("world_pvp_hardcore") }, { 3, QT_TRID_NOOP("world_pvp_retro_open") },
+    { 4, QT_TRID_NOOP("world_pvp_retro_hardcore") } };
+const TNameRow damageTypeNames[] = { { 1, QT_TRID_NOOP("damagetype_fire") }, { 2, QT_TRID_NOOP("damagetype_earth") },
+    { 3, QT_TRID_NOOP("damagetype_energy") }, { 4, QT_TRID_NOOP("damagetype_ice") },
+    { 5, QT_TRID_NOOP("damagetype_holy") }, { 6, QT_TRID_NOOP("damagetype_death") },
+    { 7, QT_TRID_NOOP("damagetype_healing") }, { 8, QT_TRID_NOOP("damagetype_drowning") },
+    { 9, QT_TRID_NOOP("damagetype_lifeleech") }, { 10, QT_TRID_NOOP("damagetype_manadrain") },
+    { 11, QT_TRID_NOOP("damagetype_agony") } };
 const TNameRow newsCategoryNames[] = { { 0, "CLIENT FEATURES" }, { 1, "USEFUL INFO" }, { 2, "GAME CONTENTS" },
     { 3, "MAJOR UPDATES" }, { 4, "SUPPORT" } };
 

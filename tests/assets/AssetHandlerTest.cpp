@@ -142,6 +142,42 @@ TEST_F(TAssetHandlerTest, RoutesAssetsByTypeAndPassesOverAssetsNobodyReceives)
     ASSERT_TRUE(spritesheets->getSpritesheet("minimap.png"));
 }
 
+TEST_F(TAssetHandlerTest, StaticDataMapDataAndSoundMetadataWithoutAReceiverAreKept)
+{
+    const auto mapBytes = blobOf(TSyntheticAssetSet::mapData());
+    const auto soundBytes = blobOf(TSyntheticAssetSet::sounds());
+    const TAsset sounds(ASSET_TYPE_SOUNDS, "sounds.dat");
+    const auto deliverAll = [&] {
+        handler->handleAssetData(
+            TAsset(ASSET_TYPE_STATIC_DATA, "staticdata.dat"), blobOf(TSyntheticAssetSet::staticData()));
+        handler->handleAssetData(
+            TAsset(ASSET_TYPE_STATIC_MAP_DATA, "staticmapdata.dat"), blobOf(TSyntheticAssetSet::staticMapData()));
+        handler->handleAssetData(TAsset(ASSET_TYPE_MAP, "mapdata.dat"), mapBytes);
+        handler->handleAssetData(sounds, soundBytes);
+    };
+    // What has a receiver goes there and is not kept.
+    deliverAll();
+    EXPECT_EQ(staticContent.size(), 1u);
+    EXPECT_FALSE(handler->getKeptAssets().staticContentInformation);
+    EXPECT_TRUE(handler->getKeptAssets().mapData.isEmpty());
+    EXPECT_TRUE(handler->getKeptAssets().staticMapData) << "the fixture has no receiver for it";
+
+    makeHandler(TAssetHandler::TReceivers {});
+    deliverAll();
+    const TAssetHandler::TKeptAssets& kept = handler->getKeptAssets();
+    ASSERT_TRUE(kept.staticContentInformation);
+    EXPECT_EQ(kept.staticContentInformation->monsters.size(),
+        TAssetHandler::parseStaticContentInformation(blobOf(TSyntheticAssetSet::staticData())->data()).monsters.size());
+    EXPECT_FALSE(kept.staticContentInformation->monsters.empty());
+    ASSERT_TRUE(kept.staticMapData);
+    EXPECT_EQ(kept.staticMapData->houseMapAreas.size(),
+        TAssetHandler::parseStaticMapData(blobOf(TSyntheticAssetSet::staticMapData())->data()).houseMapAreas.size());
+    EXPECT_EQ(kept.mapData, mapBytes->data());
+    EXPECT_EQ(kept.soundMetadata, soundBytes->data());
+    EXPECT_EQ(kept.soundMetadataAsset, sounds);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
 TEST_F(TAssetHandlerTest, EveryFailureIsCaughtAndReportedWithTheFileName)
 {
     TAssetTestInstallation test;

@@ -5,14 +5,18 @@
 #include "sound/TSoundHelperService.h"
 
 #include <QClipboard>
+#include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +212,45 @@ TEST_F(QmlModuleRegistration, EveryRegisteredNameBehavesAsItsKindInQml)
     }
 }
 
+// The module's names that a document of the program uses as a type: declaring an object or a property of it, or
+// reading its enumerations.
+std::set<std::string> moduleNamesUsedByTheDocuments()
+{
+    std::set<std::string> used;
+    for (const char* folder : { "/qml", "/qmlcomponents" }) {
+        QDirIterator it(QStringLiteral(QUARN_SOURCE_DIR) + QLatin1String(folder), { QStringLiteral("*.qml") },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            // Comments and string literals name no types.
+            const QString code = QString::fromUtf8(file.readAll())
+                                     .remove(QRegularExpression(QStringLiteral("//[^\\n]*")))
+                                     .remove(QRegularExpression(QStringLiteral("\"[^\"\\n]*\"")));
+            for (const TModuleRow& row : completeModule) {
+                const QString name = QString::fromStdString(row.qmlName);
+                const QRegularExpression asType(QStringLiteral("(?<![\\w.])%1\\s*[{.]|\\bproperty\\s+%1\\b").arg(name));
+                if (asType.match(code).hasMatch())
+                    used.insert(row.qmlName);
+            }
+        }
+    }
+    return used;
+}
+
+TEST_F(QmlModuleRegistration, EveryModuleNameTheDocumentsUseHasARow)
+{
+    const std::set<std::string> used = moduleNamesUsedByTheDocuments();
+    // The scan sees the program's own documents: the map pane uses the world map by its name.
+    ASSERT_TRUE(used.count("WorldMap"));
+    EXPECT_TRUE(used.count("CharacterInformationModelData")) << "the character list reads its enumerations";
+    std::set<std::string> registered;
+    for (const TQmlRegistration& row : qmlModuleRegistrations())
+        registered.insert(row.qmlName);
+    for (const std::string& name : used)
+        EXPECT_TRUE(registered.count(name)) << name << " is used by a document but has no registration row";
+}
+
 TEST_F(QmlModuleRegistration, KeysOfEveryEnumerationAreReadThroughOneName)
 {
     const std::vector<std::pair<QString, int>> cases = {
@@ -227,6 +270,9 @@ TEST_F(QmlModuleRegistration, KeysOfEveryEnumerationAreReadThroughOneName)
         { "SoundHelper.STORE_ANIMATION_RATTLING", 2780 },
         { "SoundHelper.VIP_LIST_LOGIN", 2807 },
         { "HotkeyOptions.CustomHotkeys", 2 },
+        { "SkillsWidgetEntryData.CAPTION", 3 },
+        { "SkillsWidgetEntryData.MODIFIER_NEGATIVE", 2 },
+        { "CharacterInformationModelData.TicketBoughtForOtherServertype", 3 },
     };
     for (const auto& [expression, value] : cases) {
         const QVariant result = evaluate(expression);

@@ -2,8 +2,10 @@
 // probing, the highlight pulse, asset loading up to the main window set-up and the hand-over to the launcher.
 #include "TGameClientTestSupport.h"
 
+#include "appearances/TMissileEffectInstance.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
+#include "effects/TNumericalEffect.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TTraderStorage.h"
@@ -117,6 +119,34 @@ TEST(GameClientStartUp, SpritesheetCacheFollowsTheMachinesMemoryAndTheConfigurat
         client.initializeDataStorages();
         EXPECT_EQ(client.getSpritesheetCacheCapacity(), testCase.expected);
     }
+}
+
+TEST(GameClientStartUp, TheConfiguredEffectTimesBecomeTheProcessWideValues)
+{
+    // They stay process-wide after the client: the defaults come back for the tests after this one.
+    struct TDefaultsAfterwards {
+        ~TDefaultsAfterwards()
+        {
+            appearances::TMissileEffectInstance::setFlyDelay(150);
+            effects::TNumericalEffect::setDurations(1000, 100);
+        }
+    } defaultsAfterwards;
+    TGameClientTestBench bench;
+    bench.installation.writeFile("conf/config.ini",
+        "[GRAPHICS]\nmissileFlyDelayMsec=90\nnumericalEffectDisplayDurationMsec=700\n"
+        "numericalEffectMergeDurationMsec=40\n");
+    TTestGameClient& client = bench.makeClient();
+    client.initialize(0);
+
+    EXPECT_EQ(appearances::TMissileEffectInstance::getFlyDelay(), 90);
+    const QColor red(Qt::red);
+    effects::TNumericalEffect number({ 100, 100, 7 }, 12, red, 1000);
+    number.advance(1650);
+    EXPECT_FALSE(number.isFinished());
+    number.advance(1750);
+    EXPECT_TRUE(number.isFinished());
+    EXPECT_TRUE(number.canMergeWith(effects::TNumericalEffect({ 100, 100, 7 }, 3, red, 1039)));
+    EXPECT_FALSE(number.canMergeWith(effects::TNumericalEffect({ 100, 100, 7 }, 3, red, 1060)));
 }
 
 TEST(GameClientStartUp, HighlightPulseFollowsTheFrameTime)

@@ -131,6 +131,17 @@ TEST_F(GameApplicationTest, StartsUpInATemporaryInstallation)
     EXPECT_TRUE(QFile::exists(m_installation.path("conf/clientoptions.json")));
 }
 
+TEST_F(GameApplicationTest, TheEnglishTextsBesideTheExecutableAreLoaded)
+{
+    installGraphicsPack();
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QUARN_BINARY_DIR "/bin/client.en.qm"), m_installation.path("bin/client.en.qm")));
+    EXPECT_EQ(qtTrId("quit"), "quit");
+    makeApplication().startUp();
+    EXPECT_EQ(qtTrId("quit"), "Quit");
+    EXPECT_EQ(qtTrId("characterselection_caption"), "Select Character");
+}
+
 TEST_F(GameApplicationTest, ConstructionMakesTheProgramsQmlTypesKnown)
 {
     installGraphicsPack();

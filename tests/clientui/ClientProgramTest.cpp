@@ -37,10 +37,10 @@ constexpr int stepTimeoutMs = 60000;
 template <typename T>
 using TXcbReply = std::unique_ptr<T, decltype(&free)>;
 
-// Lays out bin/ with the program and its graphics pack.
+// Lays out bin/ with the program, its graphics pack and its English texts.
 void installProgram(const TTemporaryInstallation& installation)
 {
-    for (const char* file : { "quarn", "graphics_resources.rcc" })
+    for (const char* file : { "quarn", "graphics_resources.rcc", "client.en.qm" })
         ASSERT_TRUE(QFile::copy(
             QStringLiteral(QUARN_BINARY_DIR "/bin/") + file, installation.path(QStringLiteral("bin/") + file)));
 }

@@ -31,11 +31,13 @@
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -118,6 +120,32 @@ QQuickItem* drawnItemNamed(QQuickItem* item, const QString& name)
             return found;
     }
     return nullptr;
+}
+
+// The texts of the Text items shown inside `item`.
+void collectShownTexts(QQuickItem* item, std::map<QString, QQuickItem*>& texts)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickText"))
+            texts.emplace(child->property("text").toString(), child);
+        collectShownTexts(child, texts);
+    }
+}
+
+// Pixels of the item's area that differ from the colour most of them have: the glyphs of a drawn text.
+int pixelsOffBackground(const QImage& picture, QQuickItem* item)
+{
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect() & picture.rect();
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        most = std::max(most, count);
+    return area.width() * area.height() - most;
 }
 
 // One client in a shown window and one test world, as a player meets them: the world is up before the client starts.
@@ -279,6 +307,42 @@ TEST_F(ClientWorldTest, ThePlayerLogsInThroughTheWindowAndSeesTheWorld)
         20000))
         << "grass pixels " << pixelsIn(picture, mapArea.toRect(), grass) << ", grass at the centre "
         << pixelsIn(picture, centreField, grass);
+}
+
+// With the English texts the program installs beside its executable, the start screen and the character list show
+// words: every shown text that is a translation id has been replaced, and the captions are drawn.
+TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+
+    const auto expectWords = [&](const std::vector<const char*>& ids) {
+        std::map<QString, QQuickItem*> shown;
+        collectShownTexts(window->contentItem(), shown);
+        for (const auto& [text, item] : shown) {
+            const QString translated = english.translate(nullptr, text.toUtf8().constData());
+            EXPECT_TRUE(translated.isEmpty() || translated == text) << "an id is shown: " << text.toStdString();
+        }
+        const QImage picture = window->grabWindow();
+        for (const char* id : ids) {
+            const QString words = english.translate(nullptr, id);
+            ASSERT_FALSE(words.isEmpty()) << id;
+            // A column header may carry the sort mark after its words.
+            const auto item = std::find_if(
+                shown.begin(), shown.end(), [&](const auto& entry) { return entry.first.startsWith(words); });
+            ASSERT_NE(item, shown.end()) << "not shown: " << words.toStdString();
+            EXPECT_GT(pixelsOffBackground(picture, item->second), 20) << "not drawn: " << words.toStdString();
+        }
+    };
+    expectWords({ "journey_onwards_caption", "login", "remember_email", "calendar_caption" });
+
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+    QTest::qWait(200);
+    expectWords({ "characterselection_caption", "characterselection_column_character",
+        "characterselection_column_world", "characterselection_show_outfits" });
 }
 
 TEST_F(ClientWorldTest, AMonsterWalksAcrossTheView)

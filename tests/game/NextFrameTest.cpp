@@ -4,11 +4,15 @@
 #include "appearances/TEffectInstance.h"
 #include "appearances/TObjectAppearanceInstance.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "effects/TEffectStorage.h"
 #include "game/TNextFrameTimestampPredictor.h"
 #include "game/TNextFrameUpdater.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TWorldMapStorage.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,12 +102,25 @@ TEST(NextFrameTest, ParticipantsAdvanceInOrderToOneTimestamp)
         ->setAppearanceInstances({ std::make_shared<TLoggedMapObject>(objectType, log) });
     const auto effects = std::make_shared<effects::TEffectStorage>(10);
     effects->addEffect(std::make_shared<TLoggedEffect>(effectType, log));
-    TNextFrameUpdater updater(storage, effects, std::make_shared<TLoggedAmbientLight>(log));
-    updater.update(1234);
-    EXPECT_EQ(log, (TAdvanceLog { { "map", 1234 }, { "effect", 1234 }, { "light", 1234 } }));
+    auto light = std::make_shared<TLoggedAmbientLight>(log);
+    std::weak_ptr<TAmbientLightStorage> heldLight = light;
+    auto updater = std::make_unique<TNextFrameUpdater>(std::vector<TNextFrameUpdater::TParticipant> {
+        TNextFrameUpdater::participant(storage, &TWorldMapStorage::updateAnimations),
+        TNextFrameUpdater::participant(effects, &effects::TEffectStorage::advance),
+        [&log](int64_t timestamp) { log.emplace_back("feature", timestamp); },
+        // Called through the base: the storage's own override runs.
+        TNextFrameUpdater::participant<TAmbientLightStorage>(light, &TAmbientLightStorage::advanceToFrameTime),
+    });
+    updater->update(1234);
+    EXPECT_EQ(log, (TAdvanceLog { { "map", 1234 }, { "effect", 1234 }, { "feature", 1234 }, { "light", 1234 } }));
     log.clear();
-    updater.update(1251);
-    EXPECT_EQ(log, (TAdvanceLog { { "map", 1251 }, { "effect", 1251 }, { "light", 1251 } }));
+    updater->update(1251);
+    EXPECT_EQ(log, (TAdvanceLog { { "map", 1251 }, { "effect", 1251 }, { "feature", 1251 }, { "light", 1251 } }));
+    // The updater keeps its participants alive as long as it lives.
+    light.reset();
+    EXPECT_FALSE(heldLight.expired());
+    updater.reset();
+    EXPECT_TRUE(heldLight.expired());
 }
 
 } // namespace quarn::worldmap::tests

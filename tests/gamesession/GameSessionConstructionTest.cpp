@@ -1,11 +1,13 @@
 #include "TGameSessionTestEnvironment.h"
 
+#include "chat/text/TTextStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/SpellTable.h"
+#include "game/TCooldownStorage.h"
 #include "game/TGameActionRouter.h"
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "protobuf/protocol_enums.pb.h"
@@ -400,6 +402,24 @@ TEST_F(GameSessionConstruction, ServerSettingsAreStoredAndAnnouncedOnEveryCall)
 std::tuple<int32_t, int32_t, int32_t> sessionFramePoint(const ::shared::TCoordinate& point)
 {
     return { point.x, point.y, point.z };
+}
+
+TEST_F(GameSessionConstruction, EachFrameEndsTheTextsAndCooldownsThatRanOut)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    chat::TTextStorage& texts = *session->getTextStorage();
+    TCooldownStorage& cooldowns = *session->getCooldownStorage();
+    const int64_t now = session->getCurrentTimestamp().count();
+    texts.setStatusMessage(QStringLiteral("You are hungry."), Qt::white, false);
+    cooldowns.setSpellGroupCooldown(1, now, now + 2000);
+    session->onPrepareNextFrameToRender(::shared::TMilliseconds { now + 16 });
+    EXPECT_TRUE(texts.isStatusMessageVisible());
+    EXPECT_EQ(cooldowns.getSpellGroupCooldown(1, now + 1000).remaining, 1000);
+
+    session->onPrepareNextFrameToRender(::shared::TMilliseconds { now + 60000 });
+    EXPECT_FALSE(texts.isStatusMessageVisible());
+    // Asked for an earlier moment, the group shows no cooldown: the frame has ended it.
+    EXPECT_EQ(cooldowns.getSpellGroupCooldown(1, now + 1000).remaining, 0);
 }
 
 TEST_F(GameSessionConstruction, EachFrameCentresTheViewOnThePlayerAndEndsInTheFrameEvent)

@@ -6,7 +6,12 @@
 #include "syntheticworld/SyntheticWorldDelivery.h"
 #include "syntheticworld/TSyntheticWorld.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace quarn::worldmap::tests {
 
@@ -193,6 +198,38 @@ TEST(WholeWorld, TheExploredMapLearnsEveryFieldAndEveryCreatureMoveOfTheWalk)
         expectExploredMapFollowsTheWorld(client, *explored, "creatures moved");
     }
     EXPECT_GT(moves, 20);
+}
+
+TEST(WholeWorld, TheExploredMapHoldsFewTilesHoweverLongTheWalk)
+{
+    TWorldModel client;
+    auto explored = std::make_shared<minimap::TMinimapTileStorage>();
+    explored->setWorldMapStorage(client.storage);
+    client.mapHandler->setMinimapTileStorage(explored);
+    client.creatureHandler->setMinimapTileStorage(explored);
+    // The disk answers as for a player who never walked here: no tile is saved yet.
+    QObject::connect(explored.get(), &minimap::TMinimapTileStorage::startLoadingMinimapTileFromDisk, explored.get(),
+        &minimap::TMinimapTileStorage::loadingMinimapTileFailed, Qt::QueuedConnection);
+    std::set<minimap::TMinimapTileID> saved;
+    QObject::connect(explored.get(), &minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
+        [&saved](const std::shared_ptr<minimap::TMinimapTile>& tile) { saved.insert(tile->origin()); });
+    TSyntheticWorld server({ 200, 200, 7 }, { 3, 2, 0 });
+    client.mapHandler->handleFullMapMessage(server.makeFullMap());
+
+    // Over 1200 fields east the walk crosses six tile columns; the map keeps those within 128 fields of the view.
+    size_t mostHeld = 0;
+    for (int step = 0; step < 1200; ++step) {
+        for (const auto& message : server.walk(TSyntheticWorld::EWalk::East))
+            syntheticworld::deliver(message, *client.mapHandler, *client.creatureHandler);
+        QCoreApplication::processEvents();
+        mostHeld = std::max(mostHeld, explored->getTiles().size());
+    }
+    EXPECT_EQ(server.getPlayerPosition(), TWorldMapCoordinate(1400, 200, 7));
+    EXPECT_LE(mostHeld, 2u);
+    // Left behind: every column more than 128 fields west of the view.
+    EXPECT_EQ(saved, (std::set<minimap::TMinimapTileID> { { 0, 0, 7 }, { 256, 0, 7 }, { 512, 0, 7 }, { 768, 0, 7 } }));
+    // The tiles around the player still describe the world.
+    expectExploredMapFollowsTheWorld(client, *explored, "after the walk");
 }
 
 } // namespace quarn::worldmap::tests

@@ -424,18 +424,19 @@ void TAuthenticationProcessController::onRequestNewEMailCode()
 void TAuthenticationProcessController::onTooManyEMailCodeRequests()
 {
     m_emailCodeDialog->setButtonVisible(false);
-    showEMailCodeRequestAnswer("request_two_factor_email_code_new_request_reply_too_many_requests");
+    showEMailCodeRequestAnswer(QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_too_many_requests"));
 }
 
 void TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently()
 {
-    showEMailCodeRequestAnswer("request_two_factor_email_code_new_request_reply_already_requested_recently");
+    showEMailCodeRequestAnswer(
+        QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_already_requested_recently"));
 }
 
 void TAuthenticationProcessController::onEMailCodeRequestSuccessful(bool Value)
 {
-    showEMailCodeRequestAnswer(Value ? "request_two_factor_email_code_new_request_reply_success"
-                                     : "request_two_factor_email_code_new_request_reply_fail");
+    showEMailCodeRequestAnswer(Value ? QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_success")
+                                     : QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_fail"));
 }
 
 void TAuthenticationProcessController::showEMailCodeRequestAnswer(const char* textId)

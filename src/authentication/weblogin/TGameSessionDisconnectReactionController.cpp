@@ -196,8 +196,10 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
     if (!m_disconnectExpected) {
         m_returnToCharacterList = false;
         m_reconnectAttempts = 0;
-        const char* caption = m_loginSucceeded ? "connection_lost_caption" : "connection_failed_caption";
-        const char* text = m_loginSucceeded ? "connection_lost_with_reason" : "connection_failed_with_reason";
+        const char* caption
+            = m_loginSucceeded ? QT_TRID_NOOP("connection_lost_caption") : QT_TRID_NOOP("connection_failed_caption");
+        const char* text = m_loginSucceeded ? QT_TRID_NOOP("connection_lost_with_reason")
+                                            : QT_TRID_NOOP("connection_failed_with_reason");
         m_connectionDialog->showMessage(qtTrId(caption), qtTrId(text).arg(ErrorDescription, 0, QChar(' ')),
             TMessageDialogButton::createOkButtons());
     }

@@ -75,15 +75,15 @@ const char* failureTextOfPathResult(int32_t result)
 {
     switch (result) {
     case PATH_SEARCH_DESTINATION_ABOVE:
-        return "first_go_upstairs";
+        return QT_TRID_NOOP("first_go_upstairs");
     case PATH_SEARCH_DESTINATION_BELOW:
-        return "first_go_downstairs";
+        return QT_TRID_NOOP("first_go_downstairs");
     case PATH_SEARCH_OUT_OF_RANGE:
-        return "destination_out_of_range";
+        return QT_TRID_NOOP("destination_out_of_range");
     case PATH_SEARCH_NO_WAY:
-        return "there_is_no_way";
+        return QT_TRID_NOOP("there_is_no_way");
     default:
-        return "error_code_internal";
+        return QT_TRID_NOOP("error_code_internal");
     }
 }
 
@@ -432,7 +432,7 @@ int32_t TPlayerMovementIntentHandler::setWalkTarget(
     }
     if (m_worldMapStorage->isInStoredVolume(destination) && z == position.z && (x != position.x || y != position.y)
         && verdict == 1) {
-        showFailureText("sorry_not_possible");
+        showFailureText(QT_TRID_NOOP("sorry_not_possible"));
         m_walkTarget.reset();
         return 0;
     }

@@ -50,6 +50,11 @@ void TWorldmapProtocolMessageHandler::onCentreChanged()
     if (m_minimapTileStorage) {
         m_minimapTileStorage->setCurrentFloor(m_centre.z);
         m_minimapTileStorage->updateFieldsWithoutData();
+        // The explored map holds the tiles around the shown area and saves and drops those a walk left behind, so
+        // its memory stays bounded however far the player goes.
+        const TWorldMapCoordinate& corner = volume.highestTopLeftCoordinate;
+        m_minimapTileStorage->ensureTilesForArea(
+            TWorldMapCoordinate(corner.x, corner.y, m_centre.z), TWorldMapExtent(volume.extent.x, volume.extent.y, 1));
     }
     ::shared::getCrashHandler().setMetadata(QStringLiteral("Position"),
         QStringLiteral("[%1,%2,%3]").arg(m_centre.x).arg(m_centre.y).arg(m_centre.z));

@@ -1,0 +1,1887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="%1 %2">
+        <translation>%1 %2</translation>
+    </message>
+    <message id="abort">
+        <translation>Abort</translation>
+    </message>
+    <message id="actionbar">
+        <translation>Action Bar</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption">
+        <translation>Assign Object to %1</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption_short">
+        <translation>Assign Object</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption">
+        <translation>Assign Passive Ability to %1</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption_short">
+        <translation>Assign Passive Ability</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_no_passiveability_selected">
+        <translation>No passive ability selected.</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption">
+        <translation>Assign Spell to %1</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption_short">
+        <translation>Assign Spell</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_label_parameters">
+        <translation>Parameters:</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_label_showonlyknownspells">
+        <translation>Show only known spells</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_no_spell_selected">
+        <translation>No spell selected.</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption">
+        <translation>Assign Text to %1</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption_short">
+        <translation>Assign Text</translation>
+    </message>
+    <message id="actionbar_button_begin_tooltip">
+        <translation>Scroll to the first button</translation>
+    </message>
+    <message id="actionbar_button_end_tooltip">
+        <translation>Scroll to the last button</translation>
+    </message>
+    <message id="actionbar_button_identifier">
+        <translation>Button %1.%2</translation>
+    </message>
+    <message id="actionbar_button_left_tooltip">
+        <translation>Scroll left</translation>
+    </message>
+    <message id="actionbar_button_locked_tooltip">
+        <translation>Action bars are locked. Click to unlock them.</translation>
+    </message>
+    <message id="actionbar_button_no_scroll">
+        <translation>All buttons are shown.</translation>
+    </message>
+    <message id="actionbar_button_right_tooltip">
+        <translation>Scroll right</translation>
+    </message>
+    <message id="actionbar_button_unlocked_tooltip">
+        <translation>Action bars are unlocked. Click to lock them.</translation>
+    </message>
+    <message id="actionbar_contextmenu_assign">
+        <translation>Assign %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_clear_action">
+        <translation>Clear Action</translation>
+    </message>
+    <message id="actionbar_contextmenu_edit">
+        <translation>Edit %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_hotkey">
+        <translation>Hotkey</translation>
+    </message>
+    <message id="actionbar_contextmenu_object">
+        <translation>Object</translation>
+    </message>
+    <message id="actionbar_contextmenu_passiveability">
+        <translation>Passive Ability</translation>
+    </message>
+    <message id="actionbar_contextmenu_spell">
+        <translation>Spell</translation>
+    </message>
+    <message id="actionbar_contextmenu_text">
+        <translation>Text</translation>
+    </message>
+    <message id="actionbar_lenshelp">
+        <translation>Drag spells, objects and texts onto the action bars, or right-click a button to assign an action or a hotkey.</translation>
+    </message>
+    <message id="actionbar_lenshelp_caption">
+        <translation>Action Bars</translation>
+    </message>
+    <message id="actionbar_tooltip_equip_object">
+        <translation>Equip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_label_action">
+        <translation>Action</translation>
+    </message>
+    <message id="actionbar_tooltip_label_amount">
+        <translation>Amount</translation>
+    </message>
+    <message id="actionbar_tooltip_label_formula">
+        <translation>Words</translation>
+    </message>
+    <message id="actionbar_tooltip_label_hotkeys">
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="actionbar_tooltip_label_passiveability">
+        <translation>Passive Ability</translation>
+    </message>
+    <message id="actionbar_tooltip_label_sendautomatically">
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_tooltip_mana_variable">
+        <translation>variable</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_dummy">
+        <translation>an object</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_with_tier">
+        <translation>%1 (tier %2)</translation>
+    </message>
+    <message id="actionbar_tooltip_spell_action">
+        <translation>Cast %1</translation>
+    </message>
+    <message id="actionbar_tooltip_text_action">
+        <translation>Say "%1"</translation>
+    </message>
+    <message id="actionbar_tooltip_unequip_object">
+        <translation>Unequip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object">
+        <translation>Use %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_target">
+        <translation>Use %1 on target</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_yourself">
+        <translation>Use %1 on yourself</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_with_crosshair">
+        <translation>Use %1 with crosshair</translation>
+    </message>
+    <message id="add_hokey_preset_caption">
+        <translation>Add Hotkey Preset</translation>
+    </message>
+    <message id="antialiasingmode_antialiasing">
+        <translation>Smooth</translation>
+    </message>
+    <message id="antialiasingmode_none">
+        <translation>None</translation>
+    </message>
+    <message id="antialiasingmode_retro">
+        <translation>Retro (sharp pixels)</translation>
+    </message>
+    <message id="apply">
+        <translation>Apply</translation>
+    </message>
+    <message id="asset_file_corrupted_please_restart">
+        <translation>A game file is damaged. Please restart the client to repair it.</translation>
+    </message>
+    <message id="axe_fighting">
+        <translation>Axe Fighting</translation>
+    </message>
+    <message id="blessing_adventurers_blessing">
+        <translation>Wanderer's Blessing</translation>
+    </message>
+    <message id="blessing_blood_of_the_mountain">
+        <translation>Oath of the Deep Stone</translation>
+    </message>
+    <message id="blessing_embrace_of_quarn">
+        <translation>Embrace of Quarn</translation>
+    </message>
+    <message id="blessing_fire_of_the_suns">
+        <translation>Flame of the Twin Dawn</translation>
+    </message>
+    <message id="blessing_heart_of_the_mountain">
+        <translation>Stoneheart Vow</translation>
+    </message>
+    <message id="blessing_spark_of_the_phoenix">
+        <translation>Ember of Return</translation>
+    </message>
+    <message id="blessing_spritual_shielding">
+        <translation>Warding Spirit</translation>
+    </message>
+    <message id="blessing_twist_of_fate">
+        <translation>Fortune's Turn</translation>
+    </message>
+    <message id="blessing_wisdom_of_solitude">
+        <translation>Quiet Wisdom</translation>
+    </message>
+    <message id="blessings_dialog_adventurers_blessing">
+        <translation>You are protected by the Wanderer's Blessing.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss">
+        <translation>You wear an amulet that protects your equipment if you die.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss_disabled_by_skull">
+        <translation>Your skull prevents your protective amulet from working.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss">
+        <translation>Chance to lose your backpack: %1%</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss_pvp_pve">
+        <translation>Chance to lose your backpack: %1% (by players), %2% (by creatures)</translation>
+    </message>
+    <message id="blessings_dialog_has_skull">
+        <translation>You carry a skull: blessings do not protect you.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss">
+        <translation>Chance to lose each other item: %1%</translation>
+    </message>
+    <message id="blessings_dialog_items_loss_pvp_pve">
+        <translation>Chance to lose each other item: %1% (by players), %2% (by creatures)</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_promoted">
+        <translation>Without premium time your promotion does not reduce your death penalty.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_unpromoted">
+        <translation>A promotion with premium time would reduce your death penalty by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_promoted">
+        <translation>Your promotion reduces your death penalty by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_unpromoted">
+        <translation>A promotion would reduce your death penalty by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pve_death">
+        <translation>Penalty when killed by creatures: %1%</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_range_chance">
+        <translation>Penalty when killed by players: %1% to %2%</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_single_chance">
+        <translation>Penalty when killed by players: %1%</translation>
+    </message>
+    <message id="bottom">
+        <translation>Bottom</translation>
+    </message>
+    <message id="buttonbar_options_open_tooltip">
+        <translation>Options</translation>
+    </message>
+    <message id="calendar_caption">
+        <translation>Event Calendar</translation>
+    </message>
+    <message id="calendar_current_events_caption">
+        <translation>Now</translation>
+    </message>
+    <message id="calendar_upcoming_events_caption">
+        <translation>Coming Up</translation>
+    </message>
+    <message id="cancel">
+        <translation>Cancel</translation>
+    </message>
+    <message id="capacity">
+        <translation>Capacity</translation>
+    </message>
+    <message id="caps_lock_on">
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="characterselection_accountstatus_caption">
+        <translation>Account Status</translation>
+    </message>
+    <message id="characterselection_caption">
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_column_character">
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <translation>World</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <translation>experimental</translation>
+    </message>
+    <message id="characterselection_hidden_tooltip">
+        <translation>This character is hidden.</translation>
+    </message>
+    <message id="characterselection_maincharacter_tooltip">
+        <translation>Main character</translation>
+    </message>
+    <message id="characterselection_not_acitve_tournament">
+        <translation>tournament not active</translation>
+    </message>
+    <message id="characterselection_pin_character_tooltip">
+        <translation>Pin this character to the top</translation>
+    </message>
+    <message id="characterselection_premium_benefits_caption">
+        <translation>Premium Benefits</translation>
+    </message>
+    <message id="characterselection_premium_many_more">
+        <translation>and many more</translation>
+    </message>
+    <message id="characterselection_show_hidden_characters">
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <translation>Show outfits</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <translation>Free Premium Account</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <translation>Frozen</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <translation>Suspended</translation>
+    </message>
+    <message id="characterselection_tournament_world">
+        <translation>tournament</translation>
+    </message>
+    <message id="characterselection_unpin_character_tooltip">
+        <translation>Unpin this character</translation>
+    </message>
+    <message id="charactersselection_daily_remaining_tournament_playtime_short">
+        <translation>Today: %1 min left</translation>
+    </message>
+    <message id="chartrade_duepayment_caption">
+        <translation>Payments Due</translation>
+    </message>
+    <message id="chartrade_duepayment_donotremindagain">
+        <translation>Do not remind me again</translation>
+    </message>
+    <message id="chartrade_duepayment_entry">
+        <translation>%1: %2 due on %3</translation>
+    </message>
+    <message id="chartrade_duepayment_info">
+        <translation>Payments for traded characters are due:</translation>
+    </message>
+    <message id="chat_channel_name_character_tracking">
+        <translation>Tracking</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <translation>Server Log</translation>
+    </message>
+    <message id="clear">
+        <translation>Clear</translation>
+    </message>
+    <message id="cleave_percent">
+        <translation>Cleave</translation>
+    </message>
+    <message id="client_too_old">
+        <translation>This client is out of date. Restart it to get the new version.</translation>
+    </message>
+    <message id="close">
+        <translation>Close</translation>
+    </message>
+    <message id="club_fighting">
+        <translation>Club Fighting</translation>
+    </message>
+    <message id="colorizelootstyle_compact">
+        <translation>Compact</translation>
+    </message>
+    <message id="colorizelootstyle_none">
+        <translation>None</translation>
+    </message>
+    <message id="colorizelootstyle_normal">
+        <translation>Normal</translation>
+    </message>
+    <message id="configbackup_create_directory_failed">
+        <translation>A folder of the backup could not be created: %1</translation>
+    </message>
+    <message id="configbackup_read_backup_failed">
+        <translation>The backup could not be read: %1</translation>
+    </message>
+    <message id="configbackup_unpack_failed">
+        <translation>The backup could not be unpacked.</translation>
+    </message>
+    <message id="configbackup_unsupported_format">
+        <translation>The backup has an unknown format.</translation>
+    </message>
+    <message id="configbackup_write_file_failed">
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message id="configuration_invalid">
+        <translation>The configuration is damaged. The default settings are used.</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <translation>Invalid Configuration</translation>
+    </message>
+    <message id="connecting_caption">
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <translation>Connecting to the game world...</translation>
+    </message>
+    <message id="connection_failed_caption">
+        <translation>Connection Failed</translation>
+    </message>
+    <message id="connection_failed_with_reason">
+        <translation>Could not connect to the game world.
+%1</translation>
+    </message>
+    <message id="connection_lost_caption">
+        <translation>Connection Lost</translation>
+    </message>
+    <message id="connection_lost_with_reason">
+        <translation>The connection to the game world was lost.
+%1</translation>
+    </message>
+    <message id="context_add_player_to_vip">
+        <translation>Add %1 to VIP List</translation>
+    </message>
+    <message id="context_add_to_loot_blackwhitelist">
+        <translation>Add to Loot List</translation>
+    </message>
+    <message id="context_add_vip">
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="context_add_vip_group">
+        <translation>Add VIP Group</translation>
+    </message>
+    <message id="context_add_vip_to_exiva_whitelist">
+        <translation>Allow %1 to Locate You</translation>
+    </message>
+    <message id="context_allow_inspect_player">
+        <translation>Allow %1 to Inspect You</translation>
+    </message>
+    <message id="context_ask_to_inspect">
+        <translation>Ask %1 to Inspect</translation>
+    </message>
+    <message id="context_attack">
+        <translation>Attack</translation>
+    </message>
+    <message id="context_browsefield">
+        <translation>Browse Field</translation>
+    </message>
+    <message id="context_buy_hireling_name_or_sex_change">
+        <translation>Change Hireling Name or Look</translation>
+    </message>
+    <message id="context_clear_chat">
+        <translation>Clear Messages</translation>
+    </message>
+    <message id="context_close_chat">
+        <translation>Close</translation>
+    </message>
+    <message id="context_configure_show_off_socket">
+        <translation>Configure Display</translation>
+    </message>
+    <message id="context_copy_message">
+        <translation>Copy Message</translation>
+    </message>
+    <message id="context_copy_name">
+        <translation>Copy Name</translation>
+    </message>
+    <message id="context_copy_selection">
+        <translation>Copy</translation>
+    </message>
+    <message id="context_create_mark">
+        <translation>Create Mark</translation>
+    </message>
+    <message id="context_delete_mark">
+        <translation>Delete Mark</translation>
+    </message>
+    <message id="context_dismount">
+        <translation>Dismount</translation>
+    </message>
+    <message id="context_edit_guild_message">
+        <translation>Edit Guild Message</translation>
+    </message>
+    <message id="context_edit_mark">
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="context_edit_vip">
+        <translation>Edit %1</translation>
+    </message>
+    <message id="context_edit_vip_group">
+        <translation>Edit Group %1</translation>
+    </message>
+    <message id="context_exclude">
+        <translation>Exclude from Channel</translation>
+    </message>
+    <message id="context_follow">
+        <translation>Follow</translation>
+    </message>
+    <message id="context_gather_all_coop_loot">
+        <translation>Gather All Loot</translation>
+    </message>
+    <message id="context_hide_as_secondary_chat">
+        <translation>Hide Secondary Chat</translation>
+    </message>
+    <message id="context_hide_join_leave_messages">
+        <translation>Hide Join and Leave Messages</translation>
+    </message>
+    <message id="context_hide_offline_vips">
+        <translation>Hide Offline VIPs</translation>
+    </message>
+    <message id="context_hide_server_messages">
+        <translation>Hide Server Messages</translation>
+    </message>
+    <message id="context_hide_vip_groups">
+        <translation>Hide Groups</translation>
+    </message>
+    <message id="context_ignore">
+        <translation>Ignore %1</translation>
+    </message>
+    <message id="context_inspect_object">
+        <translation>Inspect</translation>
+    </message>
+    <message id="context_inspect_player">
+        <translation>Inspect %1</translation>
+    </message>
+    <message id="context_invite">
+        <translation>Invite to Channel</translation>
+    </message>
+    <message id="context_invite_to_channel">
+        <translation>Invite to Private Channel</translation>
+    </message>
+    <message id="context_invite_to_inspect_player">
+        <translation>Invite %1 to Inspect You</translation>
+    </message>
+    <message id="context_invite_to_party">
+        <translation>Invite %1 to Party</translation>
+    </message>
+    <message id="context_join_aggression">
+        <translation>Join %1's Fight</translation>
+    </message>
+    <message id="context_join_party">
+        <translation>Join %1's Party</translation>
+    </message>
+    <message id="context_keymodifier_alt">
+        <translation>Alt</translation>
+    </message>
+    <message id="context_keymodifier_ctrl">
+        <translation>Ctrl</translation>
+    </message>
+    <message id="context_keymodifier_shift">
+        <translation>Shift</translation>
+    </message>
+    <message id="context_leave_party">
+        <translation>Leave Party</translation>
+    </message>
+    <message id="context_look">
+        <translation>Look</translation>
+    </message>
+    <message id="context_loot">
+        <translation>Loot</translation>
+    </message>
+    <message id="context_loot_all">
+        <translation>Loot All</translation>
+    </message>
+    <message id="context_message_to">
+        <translation>Message to %1</translation>
+    </message>
+    <message id="context_mount">
+        <translation>Mount</translation>
+    </message>
+    <message id="context_move_up">
+        <translation>Move Up</translation>
+    </message>
+    <message id="context_mute_chat_channel">
+        <translation>Mute Channel</translation>
+    </message>
+    <message id="context_open">
+        <translation>Open</translation>
+    </message>
+    <message id="context_open_in_cyclopedia">
+        <translation>Open in Cyclopedia</translation>
+    </message>
+    <message id="context_open_new_window">
+        <translation>Open in New Window</translation>
+    </message>
+    <message id="context_open_parent_container">
+        <translation>Open Parent Container</translation>
+    </message>
+    <message id="context_open_prey_dialog">
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="context_pass_party_leadership">
+        <translation>Pass Leadership to %1</translation>
+    </message>
+    <message id="context_recently_traded">
+        <translation>Recently Traded</translation>
+    </message>
+    <message id="context_remove_from_loot_blackwhitelist">
+        <translation>Remove from Loot List</translation>
+    </message>
+    <message id="context_remove_vip">
+        <translation>Remove %1</translation>
+    </message>
+    <message id="context_remove_vip_from_exiva_whitelist">
+        <translation>Stop Allowing %1 to Locate You</translation>
+    </message>
+    <message id="context_remove_vip_group">
+        <translation>Remove Group %1</translation>
+    </message>
+    <message id="context_report_bot">
+        <translation>Report Automated Play</translation>
+    </message>
+    <message id="context_report_coordinate">
+        <translation>Report Map Error</translation>
+    </message>
+    <message id="context_report_hireling_name">
+        <translation>Report Hireling Name</translation>
+    </message>
+    <message id="context_report_name">
+        <translation>Report Name</translation>
+    </message>
+    <message id="context_report_statement">
+        <translation>Report Statement</translation>
+    </message>
+    <message id="context_report_text">
+        <translation>Report Text</translation>
+    </message>
+    <message id="context_report_typo">
+        <translation>Report Typo</translation>
+    </message>
+    <message id="context_revoke_inspect_player">
+        <translation>Stop %1 Inspecting You</translation>
+    </message>
+    <message id="context_revoke_party_invitation">
+        <translation>Revoke %1's Invitation</translation>
+    </message>
+    <message id="context_rotate">
+        <translation>Rotate</translation>
+    </message>
+    <message id="context_save_channel">
+        <translation>Save Messages</translation>
+    </message>
+    <message id="context_select_all">
+        <translation>Select All</translation>
+    </message>
+    <message id="context_select_as_secondary_chat">
+        <translation>Show %1 as Secondary Chat</translation>
+    </message>
+    <message id="context_select_outfit">
+        <translation>Choose Outfit</translation>
+    </message>
+    <message id="context_shared_exp_off">
+        <translation>Stop Sharing Experience</translation>
+    </message>
+    <message id="context_shared_exp_on">
+        <translation>Share Experience</translation>
+    </message>
+    <message id="context_show_as_secondary_chat">
+        <translation>Show as Secondary Chat</translation>
+    </message>
+    <message id="context_show_join_leave_messages">
+        <translation>Show Join and Leave Messages</translation>
+    </message>
+    <message id="context_show_offline_vips">
+        <translation>Show Offline VIPs</translation>
+    </message>
+    <message id="context_show_server_messages">
+        <translation>Show Server Messages</translation>
+    </message>
+    <message id="context_show_vip_groups">
+        <translation>Show Groups</translation>
+    </message>
+    <message id="context_sort_vip_by_icon">
+        <translation>Sort by Icon</translation>
+    </message>
+    <message id="context_sort_vip_by_name">
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="context_sort_vip_by_status">
+        <translation>Sort by Status</translation>
+    </message>
+    <message id="context_stash_open_retrieve_dialog">
+        <translation>Retrieve from Stash</translation>
+    </message>
+    <message id="context_stash_open_stow_stack_dialog">
+        <translation>Stow Amount</translation>
+    </message>
+    <message id="context_stash_stow_container_content">
+        <translation>Stow Container Content</translation>
+    </message>
+    <message id="context_stash_stow_type">
+        <translation>Stow All of This Kind</translation>
+    </message>
+    <message id="context_stop_attack">
+        <translation>Stop Attack</translation>
+    </message>
+    <message id="context_stop_follow">
+        <translation>Stop Follow</translation>
+    </message>
+    <message id="context_store_dialog">
+        <translation>Open Store</translation>
+    </message>
+    <message id="context_talk">
+        <translation>Talk</translation>
+    </message>
+    <message id="context_thank_player">
+        <translation>Thank Player</translation>
+    </message>
+    <message id="context_trade">
+        <translation>Trade</translation>
+    </message>
+    <message id="context_trade_via_market">
+        <translation>Trade in Market</translation>
+    </message>
+    <message id="context_unignore">
+        <translation>Stop Ignoring %1</translation>
+    </message>
+    <message id="context_unmute_chat_channel">
+        <translation>Unmute Channel</translation>
+    </message>
+    <message id="context_unwrap">
+        <translation>Unwrap</translation>
+    </message>
+    <message id="context_use">
+        <translation>Use</translation>
+    </message>
+    <message id="context_use_with">
+        <translation>Use with...</translation>
+    </message>
+    <message id="context_wrap">
+        <translation>Wrap</translation>
+    </message>
+    <message id="continue">
+        <translation>Continue</translation>
+    </message>
+    <message id="cooldown">
+        <translation>Cooldown</translation>
+    </message>
+    <message id="copy_hokey_preset_caption">
+        <translation>Copy Hotkey Preset</translation>
+    </message>
+    <message id="copy_text">
+        <translation>Copy</translation>
+    </message>
+    <message id="create_account">
+        <translation>Create account</translation>
+    </message>
+    <message id="critical_extra_damage">
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <translation>Critical Hit</translation>
+    </message>
+    <message id="cut_text">
+        <translation>Cut</translation>
+    </message>
+    <message id="daily_remaining_tournament_playtime_short">
+        <translation>Playtime Today</translation>
+    </message>
+    <message id="damagetype_agony">
+        <translation>Agony</translation>
+    </message>
+    <message id="damagetype_death">
+        <translation>Death</translation>
+    </message>
+    <message id="damagetype_drowning">
+        <translation>Drowning</translation>
+    </message>
+    <message id="damagetype_earth">
+        <translation>Earth</translation>
+    </message>
+    <message id="damagetype_energy">
+        <translation>Energy</translation>
+    </message>
+    <message id="damagetype_fire">
+        <translation>Fire</translation>
+    </message>
+    <message id="damagetype_healing">
+        <translation>Healing</translation>
+    </message>
+    <message id="damagetype_holy">
+        <translation>Holy</translation>
+    </message>
+    <message id="damagetype_ice">
+        <translation>Ice</translation>
+    </message>
+    <message id="damagetype_lifeleech">
+        <translation>Life Leech</translation>
+    </message>
+    <message id="damagetype_manadrain">
+        <translation>Mana Drain</translation>
+    </message>
+    <message id="damagetype_physical">
+        <translation>Physical</translation>
+    </message>
+    <message id="default_hint">
+        <translation>Welcome! Log in with your account to choose a character and enter the world.</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <translation>Delete Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <translation>Delete the hotkey preset "%1"?</translation>
+    </message>
+    <message id="delete_text">
+        <translation>Delete</translation>
+    </message>
+    <message id="destination_out_of_range">
+        <translation>The destination is too far away.</translation>
+    </message>
+    <message id="distance_fighting">
+        <translation>Distance Fighting</translation>
+    </message>
+    <message id="dont_show_again">
+        <translation>Don't show this again</translation>
+    </message>
+    <message id="druid">
+        <translation>Druid</translation>
+    </message>
+    <message id="druid_promoted">
+        <translation>Veteran Druid</translation>
+    </message>
+    <message id="dummy_unknown">
+        <translation>Unknown</translation>
+    </message>
+    <message id="edit_hotkey_caption">
+        <translation>Edit Hotkey</translation>
+    </message>
+    <message id="edit_hotkey_chatmode">
+        <translation>Chat mode: %1</translation>
+    </message>
+    <message id="edit_hotkey_text">
+        <translation>Press the keys for: %1</translation>
+    </message>
+    <message id="email_address">
+        <translation>E-mail address</translation>
+    </message>
+    <message id="email_address_gui_help_text">
+        <translation>Enter an e-mail address.</translation>
+    </message>
+    <message id="email_address_hide_tooltip">
+        <translation>Hide the e-mail address</translation>
+    </message>
+    <message id="email_address_show_tooltip">
+        <translation>Show the e-mail address</translation>
+    </message>
+    <message id="entire_remaining_tournament_playtime_short">
+        <translation>Playtime Left</translation>
+    </message>
+    <message id="error">
+        <translation>Error</translation>
+    </message>
+    <message id="error_code_internal">
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message id="experience">
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_gain">
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="experience_short">
+        <translation>XP</translation>
+    </message>
+    <message id="first_go_downstairs">
+        <translation>First go downstairs.</translation>
+    </message>
+    <message id="first_go_upstairs">
+        <translation>First go upstairs.</translation>
+    </message>
+    <message id="fishing">
+        <translation>Fishing</translation>
+    </message>
+    <message id="fist_fighting">
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="food">
+        <translation>Food</translation>
+    </message>
+    <message id="game_server_not_responding">
+        <translation>The game server is not responding.</translation>
+    </message>
+    <message id="game_server_not_responding_delay">
+        <translation>The connection will be closed in %1.</translation>
+    </message>
+    <message id="gamefiles_wait_text">
+        <translation>The game files are still loading. Please wait.</translation>
+    </message>
+    <message id="gameserver_reconnection_attempt">
+        <translation>Reconnecting to the game world (attempt %1)...</translation>
+    </message>
+    <message id="get_premium">
+        <translation>Get Premium</translation>
+    </message>
+    <message id="hint_area_title">
+        <translation>Hint</translation>
+    </message>
+    <message id="hit_points">
+        <translation>Hit Points</translation>
+    </message>
+    <message id="hokey_preset_name_taken_caption">
+        <translation>Name Taken</translation>
+    </message>
+    <message id="hokey_preset_name_taken_text">
+        <translation>A hotkey preset named "%1" already exists.</translation>
+    </message>
+    <message id="hotkey_already_in_use">
+        <translation>This key is already used by another hotkey.</translation>
+    </message>
+    <message id="hotkey_already_in_use_hardcoded">
+        <translation>This key is reserved by the client.</translation>
+    </message>
+    <message id="hotkey_empty">
+        <translation>Empty</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <translation>Equip Object</translation>
+    </message>
+    <message id="hotkey_preset_switched">
+        <translation>Hotkey preset "%1" is now active.</translation>
+    </message>
+    <message id="hotkey_use_object">
+        <translation>Use Object</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <translation>Use Object on Target</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <translation>Use Object on Yourself</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <translation>Use Object with Crosshair</translation>
+    </message>
+    <message id="hotkeys_equip_object">
+        <translation>Equip or unequip</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode">
+        <translation>Smart mode</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode_toolitp">
+        <translation>Equips the object if it is not worn, and takes it off if it is.</translation>
+    </message>
+    <message id="hotkeys_select_object">
+        <translation>Select Object</translation>
+    </message>
+    <message id="hotkeys_send_automatically">
+        <translation>Send automatically</translation>
+    </message>
+    <message id="hotkeys_use_object">
+        <translation>Use</translation>
+    </message>
+    <message id="hotkeys_use_on_target">
+        <translation>Use on target</translation>
+    </message>
+    <message id="hotkeys_use_on_yourself">
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="hotkeys_with_crosshair">
+        <translation>Use with crosshair</translation>
+    </message>
+    <message id="imminent_raids_tooltip_plural">
+        <translation>%1: %2 raids are about to start.</translation>
+    </message>
+    <message id="imminent_raids_tooltip_singular">
+        <translation>%1: %2 raid is about to start.</translation>
+    </message>
+    <message id="improved_respawn_tooltip">
+        <translation>Creatures return faster here.</translation>
+    </message>
+    <message id="info">
+        <translation>Information</translation>
+    </message>
+    <message id="info_boosted_boss_tooltip">
+        <translation>Today's boosted boss: %1</translation>
+    </message>
+    <message id="info_boosted_boss_tooltip_empty">
+        <translation>No boss is boosted today.</translation>
+    </message>
+    <message id="info_boosted_boss_type">
+        <translation>Boss</translation>
+    </message>
+    <message id="info_boosted_creature_caption">
+        <translation>Boosted Today</translation>
+    </message>
+    <message id="info_boosted_creature_tooltip">
+        <translation>Today's boosted creature: %1</translation>
+    </message>
+    <message id="info_boosted_creature_tooltip_empty">
+        <translation>No creature is boosted today.</translation>
+    </message>
+    <message id="info_boosted_creature_type">
+        <translation>Creature</translation>
+    </message>
+    <message id="invalid_object">
+        <translation>This object cannot be used here.</translation>
+    </message>
+    <message id="journey_onwards_caption">
+        <translation>Journey Onwards</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <translation>The client restarted with the renderer "%1". Keep it?</translation>
+    </message>
+    <message id="knight">
+        <translation>Knight</translation>
+    </message>
+    <message id="knight_promoted">
+        <translation>Veteran Knight</translation>
+    </message>
+    <message id="launcher_start_failed">
+        <translation>The launcher could not be started.</translation>
+    </message>
+    <message id="launcher_start_pointless_due_to_files_uptodate">
+        <translation>Your game files are up to date.</translation>
+    </message>
+    <message id="left">
+        <translation>Left</translation>
+    </message>
+    <message id="lenshelp_book_text">
+        <translation>Use it to read what is written inside.</translation>
+    </message>
+    <message id="lenshelp_book_title">
+        <translation>Book</translation>
+    </message>
+    <message id="lenshelp_container_text">
+        <translation>Open it to see what it holds. Drag objects in and out.</translation>
+    </message>
+    <message id="lenshelp_container_title">
+        <translation>Container</translation>
+    </message>
+    <message id="lenshelp_creatures_text">
+        <translation>Creatures roam the world. Attack them to gain experience.</translation>
+    </message>
+    <message id="lenshelp_creatures_title">
+        <translation>Creatures</translation>
+    </message>
+    <message id="lenshelp_depotbox_text">
+        <translation>Use it to store your belongings safely.</translation>
+    </message>
+    <message id="lenshelp_depotbox_title">
+        <translation>Depot</translation>
+    </message>
+    <message id="lenshelp_door_text">
+        <translation>Use it to open or close it.</translation>
+    </message>
+    <message id="lenshelp_door_title">
+        <translation>Door</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_text">
+        <translation>A loose floor. Step on it to go down.</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_title">
+        <translation>Loose Floor</translation>
+    </message>
+    <message id="lenshelp_dustbin_text">
+        <translation>Throw objects in to get rid of them for good.</translation>
+    </message>
+    <message id="lenshelp_dustbin_title">
+        <translation>Bin</translation>
+    </message>
+    <message id="lenshelp_ladder_text">
+        <translation>Use it to climb up.</translation>
+    </message>
+    <message id="lenshelp_ladder_title">
+        <translation>Ladder</translation>
+    </message>
+    <message id="lenshelp_lever_text">
+        <translation>Use it to switch something on or off.</translation>
+    </message>
+    <message id="lenshelp_lever_title">
+        <translation>Lever</translation>
+    </message>
+    <message id="lenshelp_mailbox_text">
+        <translation>Drop letters and parcels here to send them.</translation>
+    </message>
+    <message id="lenshelp_mailbox_title">
+        <translation>Mailbox</translation>
+    </message>
+    <message id="lenshelp_nameddoor_text">
+        <translation>Only those who are allowed may pass.</translation>
+    </message>
+    <message id="lenshelp_nameddoor_title">
+        <translation>Locked Door</translation>
+    </message>
+    <message id="lenshelp_player_text">
+        <translation>This is another player. Right-click for what you can do.</translation>
+    </message>
+    <message id="lenshelp_player_title">
+        <translation>Player</translation>
+    </message>
+    <message id="lenshelp_sewergrate_text">
+        <translation>Use it to climb down.</translation>
+    </message>
+    <message id="lenshelp_sewergrate_title">
+        <translation>Grate</translation>
+    </message>
+    <message id="lenshelp_sign_text">
+        <translation>Look at it to read it.</translation>
+    </message>
+    <message id="lenshelp_sign_title">
+        <translation>Sign</translation>
+    </message>
+    <message id="lenshelp_stairs_text">
+        <translation>Walk onto them to change the floor.</translation>
+    </message>
+    <message id="lenshelp_stairs_title">
+        <translation>Stairs</translation>
+    </message>
+    <message id="lenshelp_stonepile_text">
+        <translation>Use a tool on it to clear the way.</translation>
+    </message>
+    <message id="lenshelp_stonepile_title">
+        <translation>Stone Pile</translation>
+    </message>
+    <message id="level">
+        <translation>Level</translation>
+    </message>
+    <message id="life_leech">
+        <translation>Life Leech</translation>
+    </message>
+    <message id="live_info_players_online">
+        <translation>%1 players online</translation>
+    </message>
+    <message id="login">
+        <translation>Log In</translation>
+    </message>
+    <message id="login_advice_dialog_caption">
+        <translation>Advice</translation>
+    </message>
+    <message id="login_failed_error_message">
+        <translation>Login failed. Please try again.</translation>
+    </message>
+    <message id="login_wait_delay">
+        <translation>Trying again in %1.</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <translation>Please Wait</translation>
+    </message>
+    <message id="loginerror_caption">
+        <translation>Login Error</translation>
+    </message>
+    <message id="loginwait_caption">
+        <translation>Logging In</translation>
+    </message>
+    <message id="loginwait_text">
+        <translation>Logging in, please wait...</translation>
+    </message>
+    <message id="magic_level">
+        <translation>Magic Level</translation>
+    </message>
+    <message id="magic_shield_capacity_bonus_caption">
+        <translation>Magic Shield</translation>
+    </message>
+    <message id="magic_shield_capacity_flat_bonus">
+        <translation>Capacity</translation>
+    </message>
+    <message id="magic_shield_capacity_percent_bonus">
+        <translation>Capacity Bonus</translation>
+    </message>
+    <message id="mana">
+        <translation>Mana</translation>
+    </message>
+    <message id="mana_leech">
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="manage_account">
+        <translation>Manage Account</translation>
+    </message>
+    <message id="manage_clients">
+        <translation>Manage Clients</translation>
+    </message>
+    <message id="managelootcontainer_caption">
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="market_category_all">
+        <translation>All</translation>
+    </message>
+    <message id="market_category_all_weapons">
+        <translation>All Weapons</translation>
+    </message>
+    <message id="market_category_ammo">
+        <translation>Ammunition</translation>
+    </message>
+    <message id="market_category_amulets">
+        <translation>Amulets</translation>
+    </message>
+    <message id="market_category_armors">
+        <translation>Armour</translation>
+    </message>
+    <message id="market_category_axes">
+        <translation>Axes</translation>
+    </message>
+    <message id="market_category_boots">
+        <translation>Boots</translation>
+    </message>
+    <message id="market_category_clubs">
+        <translation>Clubs</translation>
+    </message>
+    <message id="market_category_containers">
+        <translation>Containers</translation>
+    </message>
+    <message id="market_category_creature_products">
+        <translation>Creature Products</translation>
+    </message>
+    <message id="market_category_decoration">
+        <translation>Decoration</translation>
+    </message>
+    <message id="market_category_default">
+        <translation>Default</translation>
+    </message>
+    <message id="market_category_distanceweapons">
+        <translation>Distance Weapons</translation>
+    </message>
+    <message id="market_category_food">
+        <translation>Food</translation>
+    </message>
+    <message id="market_category_gold">
+        <translation>Gold</translation>
+    </message>
+    <message id="market_category_helmets">
+        <translation>Helmets and Hats</translation>
+    </message>
+    <message id="market_category_legs">
+        <translation>Legs</translation>
+    </message>
+    <message id="market_category_others">
+        <translation>Others</translation>
+    </message>
+    <message id="market_category_potions">
+        <translation>Potions</translation>
+    </message>
+    <message id="market_category_premiumscrolls">
+        <translation>Premium Scrolls</translation>
+    </message>
+    <message id="market_category_quarncoins">
+        <translation>Quarn Coins</translation>
+    </message>
+    <message id="market_category_quiver">
+        <translation>Quivers</translation>
+    </message>
+    <message id="market_category_retrieve">
+        <translation>Retrieve</translation>
+    </message>
+    <message id="market_category_rings">
+        <translation>Rings</translation>
+    </message>
+    <message id="market_category_runes">
+        <translation>Runes</translation>
+    </message>
+    <message id="market_category_shields">
+        <translation>Shields</translation>
+    </message>
+    <message id="market_category_swords">
+        <translation>Swords</translation>
+    </message>
+    <message id="market_category_tools">
+        <translation>Tools</translation>
+    </message>
+    <message id="market_category_unknown">
+        <translation>Unknown</translation>
+    </message>
+    <message id="market_category_unsorted">
+        <translation>Unsorted</translation>
+    </message>
+    <message id="market_category_valuables">
+        <translation>Valuables</translation>
+    </message>
+    <message id="market_category_wands">
+        <translation>Wands and Rods</translation>
+    </message>
+    <message id="momentum_caption">
+        <translation>Momentum</translation>
+    </message>
+    <message id="monsters_unknown_name">
+        <translation>Unknown Creature</translation>
+    </message>
+    <message id="music_muted">
+        <translation>Music is muted in the options.</translation>
+    </message>
+    <message id="mute_anthem">
+        <translation>Mute the music</translation>
+    </message>
+    <message id="new_hokey_preset_name">
+        <translation>Name of the new preset:</translation>
+    </message>
+    <message id="news_category_clientfeatures">
+        <translation>Client Features</translation>
+    </message>
+    <message id="news_category_clientfeatures_tooltip">
+        <translation>News about the client</translation>
+    </message>
+    <message id="news_category_gamecontents">
+        <translation>Game Contents</translation>
+    </message>
+    <message id="news_category_gamecontents_tooltip">
+        <translation>News about the game world</translation>
+    </message>
+    <message id="news_category_majorupdates">
+        <translation>Major Updates</translation>
+    </message>
+    <message id="news_category_majorupdates_tooltip">
+        <translation>News about big updates</translation>
+    </message>
+    <message id="news_category_support">
+        <translation>Support</translation>
+    </message>
+    <message id="news_category_support_tooltip">
+        <translation>News from the support team</translation>
+    </message>
+    <message id="news_category_usefulinfo">
+        <translation>Useful Info</translation>
+    </message>
+    <message id="news_category_usefulinfo_tooltip">
+        <translation>Tips and useful information</translation>
+    </message>
+    <message id="no">
+        <translation>No</translation>
+    </message>
+    <message id="none">
+        <translation>None</translation>
+    </message>
+    <message id="offline_training">
+        <translation>Offline Training</translation>
+    </message>
+    <message id="ok">
+        <translation>OK</translation>
+    </message>
+    <message id="only_single_keys_allowed">
+        <translation>Only single keys can be used here.</translation>
+    </message>
+    <message id="onslaught_caption">
+        <translation>Onslaught</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_analytics">
+        <translation>Analytics</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_battle">
+        <translation>Battle List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bestiarytracker">
+        <translation>Creature Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bossslots_dialog">
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bosstiary_dialog">
+        <translation>Boss Journal</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_compendium">
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_cyclopedia">
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_dailyreward">
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
+        <translation>Forge</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_highscores">
+        <translation>Highscores</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_imbuement_tracker_widget">
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_lenshelp">
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_party">
+        <translation>Party</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_prey">
+        <translation>Prey</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_preywidget">
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_quests">
+        <translation>Quests</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_questtracker">
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skill_wheel_dialog">
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skills">
+        <translation>Skills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_social">
+        <translation>Social</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_spells">
+        <translation>Spells</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament">
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament_leaderboard">
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_unjustified">
+        <translation>Unjustified Kills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_vip">
+        <translation>VIP List</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_classic">
+        <translation>Classic</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_leftsmartclick">
+        <translation>Left Smart-Click</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_legacy">
+        <translation>Legacy</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_auto">
+        <translation>Automatic (now: %1)</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_disabled">
+        <translation>This renderer is not available on this computer:</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_help">
+        <translation>Choose how the client draws the game.</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_left">
+        <translation>Left Click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_right">
+        <translation>Right Click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_shift_right">
+        <translation>Shift + Right Click</translation>
+    </message>
+    <message id="paladin">
+        <translation>Paladin</translation>
+    </message>
+    <message id="paladin_promoted">
+        <translation>Veteran Paladin</translation>
+    </message>
+    <message id="passiveability_name_giftoflife">
+        <translation>Second Breath</translation>
+    </message>
+    <message id="password">
+        <translation>Password</translation>
+    </message>
+    <message id="paste_text">
+        <translation>Paste</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_caption">
+        <translation>Perfect Shot</translation>
+    </message>
+    <message id="perfect_shot_range_extra_damage">
+        <translation>Range %1</translation>
+    </message>
+    <message id="please_wait">
+        <translation>Please wait...</translation>
+    </message>
+    <message id="premium_all_quests">
+        <translation>Take part in every quest.</translation>
+    </message>
+    <message id="premium_feature_analysers">
+        <translation>Use all analysers.</translation>
+    </message>
+    <message id="premium_feature_areas">
+        <translation>Explore every area of the world.</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <translation>Fight in the arena.</translation>
+    </message>
+    <message id="premium_feature_daily_reward">
+        <translation>Get better daily rewards.</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <translation>Lose less when you die.</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <translation>Store more in your depot.</translation>
+    </message>
+    <message id="premium_feature_house">
+        <translation>Rent a house.</translation>
+    </message>
+    <message id="premium_feature_imbuing">
+        <translation>Use powerful imbuements.</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <translation>Keep a larger VIP list.</translation>
+    </message>
+    <message id="premium_feature_market">
+        <translation>Trade in the market.</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <translation>Ride mounts.</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <translation>Train while you are offline.</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <translation>Wear every outfit.</translation>
+    </message>
+    <message id="premium_feature_prey_slots">
+        <translation>Use more prey slots.</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <translation>Open private chat channels.</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <translation>Get promoted.</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <translation>Learn every spell.</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <translation>Travel faster by boat.</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <translation>Buy experience boosts.</translation>
+    </message>
+    <message id="premium_guild_management">
+        <translation>Lead and manage a guild.</translation>
+    </message>
+    <message id="premium_loyalty_system">
+        <translation>Earn loyalty bonuses.</translation>
+    </message>
+    <message id="premium_more_charms">
+        <translation>Unlock more charms.</translation>
+    </message>
+    <message id="premium_more_soul_points">
+        <translation>Gain more soul points.</translation>
+    </message>
+    <message id="premium_more_vip_groups">
+        <translation>Create more VIP groups.</translation>
+    </message>
+    <message id="premium_no_login_queue">
+        <translation>Skip the login queue.</translation>
+    </message>
+    <message id="premium_outfit_addons">
+        <translation>Wear outfit addons.</translation>
+    </message>
+    <message id="premium_party_list">
+        <translation>Use the party list.</translation>
+    </message>
+    <message id="premium_powerful_summons">
+        <translation>Summon powerful helpers.</translation>
+    </message>
+    <message id="premium_premium_only_worlds">
+        <translation>Play on premium worlds.</translation>
+    </message>
+    <message id="premium_prey_hunting_task_slots">
+        <translation>Use more hunting task slots.</translation>
+    </message>
+    <message id="premium_refined_quick_loot">
+        <translation>Use refined quick loot.</translation>
+    </message>
+    <message id="premium_regenerate_faster">
+        <translation>Regenerate faster.</translation>
+    </message>
+    <message id="premium_secondary_battle_lists">
+        <translation>Use more battle lists.</translation>
+    </message>
+    <message id="premium_stash">
+        <translation>Use the supply stash.</translation>
+    </message>
+    <message id="premium_time_expires">
+        <translation>Your premium time ends in %1 day.</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <translation>Your premium time ends in %1 days.</translation>
+    </message>
+    <message id="premium_tournament">
+        <translation>Take part in tournaments.</translation>
+    </message>
+    <message id="premium_track_more_items">
+        <translation>Track more items.</translation>
+    </message>
+    <message id="premium_track_more_quests">
+        <translation>Track more quests.</translation>
+    </message>
+    <message id="premium_use_skill_wheel">
+        <translation>Use the skill wheel.</translation>
+    </message>
+    <message id="premium_use_team_finder">
+        <translation>Use the team finder.</translation>
+    </message>
+    <message id="prey_list_reroll_is_free">
+        <translation>Free list reroll available</translation>
+    </message>
+    <message id="prey_list_reroll_is_free_short">
+        <translation>Free</translation>
+    </message>
+    <message id="quit">
+        <translation>Quit</translation>
+    </message>
+    <message id="quit_game_end_tutorial_warning">
+        <translation>Do you want to end the tutorial and quit?</translation>
+    </message>
+    <message id="quit_game_exit_button">
+        <translation>Exit</translation>
+    </message>
+    <message id="quit_game_logout_button">
+        <translation>Log Out</translation>
+    </message>
+    <message id="quit_game_logout_warning">
+        <translation>Do you want to log out or quit the game?</translation>
+    </message>
+    <message id="recover_account">
+        <translation>Forgot e-mail or password?</translation>
+    </message>
+    <message id="remember_email">
+        <translation>Remember e-mail address</translation>
+    </message>
+    <message id="remember_email_help">
+        <translation>The e-mail address will be stored on this computer.</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <translation>Rename Hotkey Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <translation>New name of the preset:</translation>
+    </message>
+    <message id="renderer_anglev1">
+        <translation>ANGLE (version 1)</translation>
+    </message>
+    <message id="renderer_anglev2">
+        <translation>ANGLE (version 2)</translation>
+    </message>
+    <message id="renderer_auto">
+        <translation>Automatic</translation>
+    </message>
+    <message id="renderer_opengl">
+        <translation>OpenGL</translation>
+    </message>
+    <message id="renderer_opengl_emulator">
+        <translation>OpenGL Emulator</translation>
+    </message>
+    <message id="renderer_software">
+        <translation>Software</translation>
+    </message>
+    <message id="request_two_factor_email_code_caption">
+        <translation>E-mail Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_already_requested_recently">
+        <translation>A code was sent a short while ago. Please check your e-mail.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_fail">
+        <translation>The code could not be sent. Please try again later.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_success">
+        <translation>A new code has been sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_too_many_requests">
+        <translation>Too many codes were requested. Please try again later.</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_text">
+        <translation>Send New Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_tooltip">
+        <translation>Send a new code to your e-mail address</translation>
+    </message>
+    <message id="request_two_factor_email_code_text">
+        <translation>Enter the code we sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_token_caption">
+        <translation>Authenticator Code</translation>
+    </message>
+    <message id="request_two_factor_token_text">
+        <translation>Enter the code from your authenticator app.</translation>
+    </message>
+    <message id="restart">
+        <translation>Restart</translation>
+    </message>
+    <message id="returner_reward_notification_caption">
+        <translation>Welcome Back</translation>
+    </message>
+    <message id="returner_reward_notification_text">
+        <translation>Welcome back! A reward is waiting for you.</translation>
+    </message>
+    <message id="right">
+        <translation>Right</translation>
+    </message>
+    <message id="ruse_caption">
+        <translation>Ruse</translation>
+    </message>
+    <message id="screenshot_saved">
+        <translation>Screenshot of "%1" saved to %2.</translation>
+    </message>
+    <message id="select_all_text">
+        <translation>Select All</translation>
+    </message>
+    <message id="shielding">
+        <translation>Shielding</translation>
+    </message>
+    <message id="skill_amount">
+        <translation>Amount</translation>
+    </message>
+    <message id="skill_chance">
+        <translation>Chance</translation>
+    </message>
+    <message id="sorcerer">
+        <translation>Sorcerer</translation>
+    </message>
+    <message id="sorcerer_promoted">
+        <translation>Veteran Sorcerer</translation>
+    </message>
+    <message id="sorry_not_possible">
+        <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="soul_points">
+        <translation>Soul Points</translation>
+    </message>
+    <message id="speech_bubble_volume_cast">
+        <translation>%1 casts:</translation>
+    </message>
+    <message id="speech_bubble_volume_say">
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_whisper">
+        <translation>%1 whispers:</translation>
+    </message>
+    <message id="speech_bubble_volume_yell">
+        <translation>%1 yells:</translation>
+    </message>
+    <message id="speech_npc_header">
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <translation>%1 has logged in.</translation>
+    </message>
+    <message id="speed">
+        <translation>Speed</translation>
+    </message>
+    <message id="spell_attack">
+        <translation>Attack</translation>
+    </message>
+    <message id="spell_healing">
+        <translation>Healing</translation>
+    </message>
+    <message id="spell_support">
+        <translation>Support</translation>
+    </message>
+    <message id="spellcooldown_spell_bursts_of_nature">
+        <translation>Bursts of Nature</translation>
+    </message>
+    <message id="spellcooldown_spell_conjure">
+        <translation>Conjure</translation>
+    </message>
+    <message id="spellcooldown_spell_crippling">
+        <translation>Crippling</translation>
+    </message>
+    <message id="spellcooldown_spell_focus">
+        <translation>Focus</translation>
+    </message>
+    <message id="spellcooldown_spell_great_beams">
+        <translation>Great Beams</translation>
+    </message>
+    <message id="spellcooldown_spell_special">
+        <translation>Special</translation>
+    </message>
+    <message id="spellcooldown_spell_ultimate_strikes">
+        <translation>Ultimate Strikes</translation>
+    </message>
+    <message id="stamina">
+        <translation>Stamina</translation>
+    </message>
+    <message id="startscreen_client_title_regular">
+        <translation>Quarn</translation>
+    </message>
+    <message id="subentry_prefix">
+        <translation>- %1</translation>
+    </message>
+    <message id="survey_invitation_ask_later">
+        <translation>Ask Me Later</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <translation>Survey</translation>
+    </message>
+    <message id="sword_fighting">
+        <translation>Sword Fighting</translation>
+    </message>
+    <message id="text_caption">
+        <translation>Text</translation>
+    </message>
+    <message id="thank_you_for_your_feedback">
+        <translation>Thank you for your feedback.</translation>
+    </message>
+    <message id="there_is_no_way">
+        <translation>There is no way.</translation>
+    </message>
+    <message id="time_days_hours_and_minutes_short">
+        <translation>%1d %2h %3m</translation>
+    </message>
+    <message id="time_hour_short">
+        <translation>%1h</translation>
+    </message>
+    <message id="time_hours_and_minutes">
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="time_hours_and_minutes_short">
+        <translation>%1h %2m</translation>
+    </message>
+    <message id="time_less_than_one_minute">
+        <translation>less than a minute</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <translation>&lt;1m</translation>
+    </message>
+    <message id="time_minutes">
+        <translation>%1 min</translation>
+    </message>
+    <message id="time_minutes_and_seconds_short">
+        <translation>%1m %2s</translation>
+    </message>
+    <message id="time_minutes_short">
+        <translation>%1m</translation>
+    </message>
+    <message id="time_second">
+        <translation>%1 second</translation>
+    </message>
+    <message id="time_second_short">
+        <translation>%1s</translation>
+    </message>
+    <message id="time_seconds_plural">
+        <translation>%1 seconds</translation>
+    </message>
+    <message id="tournament_phase_signup">
+        <translation>sign-up</translation>
+    </message>
+    <message id="tournament_ticket_purchase_state_any_ticket">
+        <translation>Ticket bought.</translation>
+    </message>
+    <message id="tournament_ticket_purchase_state_no_ticket">
+        <translation>No ticket bought.</translation>
+    </message>
+    <message id="tournament_ticket_purchase_state_other_ticket">
+        <translation>Ticket bought for another kind of world.</translation>
+    </message>
+    <message id="tournament_type_regular">
+        <translation>regular tournament</translation>
+    </message>
+    <message id="tournament_type_restricted_store">
+        <translation>restricted store</translation>
+    </message>
+    <message id="unmute_anthem">
+        <translation>Play the music</translation>
+    </message>
+    <message id="warning">
+        <translation>Warning</translation>
+    </message>
+    <message id="world_pvp_hardcore">
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="world_pvp_open">
+        <translation>Open PvP</translation>
+    </message>
+    <message id="world_pvp_optional">
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="world_pvp_retro_hardcore">
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="world_pvp_retro_open">
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="yes">
+        <translation>Yes</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <translation>You are too far away.</translation>
+    </message>
+    <message id="you_see_nothing">
+        <translation>You see nothing.</translation>
+    </message>
+</context>
+</TS>
