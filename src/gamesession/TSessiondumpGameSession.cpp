@@ -2,6 +2,9 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "container/TObjectCountStorage.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TNextFrameUpdater.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
@@ -11,10 +14,12 @@
 #include "sessiondump/TSessiondumpAsyncLoader.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "sessiondump/TSessiondumpProgressClockService.h"
+#include "worldmap/TWorldMapStorage.h"
 
 #include <QDebug>
 
 #include <exception>
+#include <vector>
 
 namespace quarn::game {
 namespace {
@@ -91,6 +96,9 @@ void TSessiondumpGameSession::createSessiondumpPlayer(
         player, &TSessiondumpPlayer::requestResetOfStorages, this, &TSessiondumpGameSession::onRequestResetOfStorages));
     m_connectionKeeper.addConnection(connect(player, &TSessiondumpPlayer::sessiondumpLoadingError, this,
         [this](const QString& errorMessage) { emit connectionError(errorMessage); }));
+    m_connectionKeeper.addConnection(connect(player, &TSessiondumpPlayer::preprocessingMessageAvailable, this,
+        [this](const sessiondump::TSessiondumpPacketInfo& packet, const sessiondump::TSessiondumpMessageInfo&,
+            const std::function<QByteArray()>&) { onRecordedPacketLoaded(packet.time, packet.startPosition); }));
     // Pause, resume and skip arrive as game actions; the player answers on the same bus.
     m_pGameActionRouter->connectHandler(m_pSessiondumpPlayer);
     m_pGameActionRouter->connectPublisher(m_pSessiondumpPlayer);
@@ -105,6 +113,15 @@ void TSessiondumpGameSession::deliverRecordedMessage(
         // A recording may hold what today's handlers refuse; the rest of it still plays.
         qWarning().noquote() << "A recorded server message could not be applied and is skipped:" << error.what();
     }
+}
+
+void TSessiondumpGameSession::onRecordedPacketLoaded(int64_t packetTime, int64_t packetStartPosition)
+{
+    if (!m_hasRestartPoint) {
+        m_hasRestartPoint = true;
+        m_pSessiondumpPlayer->addKeyframe(packetTime, static_cast<uint32_t>(packetStartPosition));
+    }
+    m_pSessiondumpPlayer->setLoadedDuration(packetTime);
 }
 
 void TSessiondumpGameSession::start()
@@ -144,7 +161,8 @@ void TSessiondumpGameSession::onPrepareNextFrameToRender(const ::shared::TMillis
 {
     if (!m_pSessiondumpPlayer || !m_pSessiondumpPlayer->isMetadataLoaded())
         return;
-    TGameSessionBase::onPrepareNextFrameToRender(::shared::TMilliseconds { m_pReplayClock->milliseconds() });
+    if (!m_pSessiondumpPlayer->isSkipping())
+        TGameSessionBase::onPrepareNextFrameToRender(::shared::TMilliseconds { m_pReplayClock->milliseconds() });
     if (!m_replayTimer.isActive())
         m_replayTimer.start();
 }
@@ -157,6 +175,23 @@ void TSessiondumpGameSession::processReplayStep()
 void TSessiondumpGameSession::onRequestResetOfStorages()
 {
     m_pNextFrameUpdater->update(m_pReplayClock->milliseconds() + replayResetLeadMilliseconds);
+    // Every storage that the recorded messages fill; a feature with a storage of its own adds it here.
+    std::vector<worldmap::TWorldMapCoordinate> fields;
+    for (const auto& [coordinate, field] : m_pWorldMapStorage->getFields())
+        fields.push_back(coordinate);
+    for (const auto& coordinate : fields)
+        m_pWorldMapStorage->setField(coordinate, nullptr);
+    m_pCreatureStorage->setAttackedCreature(0);
+    m_pCreatureStorage->setFollowedCreature(0);
+    m_pCreatureStorage->setHighlightedCreature(0);
+    std::vector<uint32_t> creatureIds;
+    for (const auto& [id, creature] : m_pCreatureStorage->getCreatures())
+        creatureIds.push_back(id);
+    for (const uint32_t id : creatureIds)
+        m_pCreatureStorage->removeCreature(id);
+    // An empty volume holds no effect: every one goes.
+    m_pEffectStorage->removeEffectsOutsideVolume(worldmap::TWorldMapCuboid());
+    m_pObjectCountStorage->clearObjectCounts();
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }

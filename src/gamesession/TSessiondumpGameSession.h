@@ -61,10 +61,11 @@ public:
     bool isReplayStepPending() const { return m_replayTimer.isActive(); }
 
 public slots:
-    // Nothing is drawn anew before the dump's header is in; afterwards the frame runs at the
-    // replay clock's time, whatever the predicted time stamp.
+    // Nothing is drawn anew before the dump's header is in, nor while a skip plays towards its target;
+    // otherwise the frame runs at the replay clock's time, whatever the predicted time stamp.
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
-    // Playback jumped: every movement and animation under way ends at once.
+    // Playback restarts from the dump's start: every movement and animation under way ends at once and every
+    // storage the recorded messages fill is emptied, so that they rebuild it as it was at the skip's target.
     virtual void onRequestResetOfStorages();
     virtual void onSessiondumpFinished();
 
@@ -76,6 +77,9 @@ protected:
 private:
     // Hands one recorded message to the queue; a handler that throws on it loses only that message.
     void deliverRecordedMessage(const std::shared_ptr<quarn::protobuf::protocol::GameserverMessage>& pMessage);
+    // Called for every message the loader reads ahead: the first packet becomes the playback's restart point
+    // (only the start rebuilds every storage) and each packet's time the loaded duration.
+    void onRecordedPacketLoaded(int64_t packetTime, int64_t packetStartPosition);
 
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<sessiondump::TSessiondumpProgressClockService> m_pReplayClock;
@@ -87,6 +91,7 @@ protected:
     QTimer m_replayTimer;
 
 private:
+    bool m_hasRestartPoint = false;
     // Released first, so nothing reaches the session while its objects go.
     ::shared::TQtConnectionManager m_connectionKeeper;
 };

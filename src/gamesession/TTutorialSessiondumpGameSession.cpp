@@ -22,6 +22,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quarn::game {
@@ -113,12 +114,25 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
     deadline.setSingleShot(true);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool tooLarge = false;
+    connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (std::max(received, total) <= tutorial::TSessiondumpHints::maximumDocumentBytes)
+            return;
+        tooLarge = true;
+        loop.quit();
+    });
     deadline.start(m_hintDocumentTimeout);
     // The rest of the client keeps running meanwhile, but the player's input waits.
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     const std::unique_ptr<QNetworkReply> ownedReply(reply);
 
+    if (tooLarge || reply->bytesAvailable() > tutorial::TSessiondumpHints::maximumDocumentBytes) {
+        reply->abort();
+        throw std::runtime_error(hintDocumentFailure(address,
+            QStringLiteral("larger than %1 bytes").arg(tutorial::TSessiondumpHints::maximumDocumentBytes))
+                                     .toStdString());
+    }
     if (!reply->isFinished()) {
         reply->abort();
         throw std::runtime_error(

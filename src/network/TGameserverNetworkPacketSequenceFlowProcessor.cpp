@@ -49,6 +49,10 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forwardingPass()
         const TGameserverNetworkPacket packet = top;
         m_PacketQueue.pop();
         m_ConnectionPingRecords.push_back({ packet.m_ConnectionType, packet.m_SequenceNumber, 0 });
+        // Packets that yield no message leave records nothing removes before a later message is decoded:
+        // they are bounded as the gap is, the oldest going first.
+        if (m_ConnectionPingRecords.size() > MaximumWaitingPackets)
+            m_ConnectionPingRecords.pop_front();
         // A lower number is a copy of a packet already passed on.
         if (packet.m_SequenceNumber == m_ExpectedSequenceNumber) {
             ++m_ExpectedSequenceNumber;
@@ -67,12 +71,18 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
         = pGameserverMessage->has_metadata() ? pGameserverMessage->metadata().packet_sequence_number() : 0;
     TReceivedSequenceInfo& info = m_ReceivedSequenceInfo.try_emplace(number, TReceivedSequenceInfo { number, 0, false })
                                       .first->second;
+    m_HighestDecodedSequenceNumber = std::max(m_HighestDecodedSequenceNumber, number);
     if (pGameserverMessage->message_type() == GAMESERVER_MESSAGE_TYPE_PING) {
         ++info.m_PingCount;
         pingPass();
     }
-    for (auto it = m_ReceivedSequenceInfo.begin(); it != m_ReceivedSequenceInfo.end() && it->first < number; ++it)
+    // Entries below one already superseded were superseded with it: only the newest ones need marking.
+    for (auto it = m_ReceivedSequenceInfo.lower_bound(number); it != m_ReceivedSequenceInfo.begin();) {
+        --it;
+        if (it->second.m_Superseded)
+            break;
         it->second.m_Superseded = true;
+    }
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::pingPass()
@@ -80,7 +90,8 @@ void TGameserverNetworkPacketSequenceFlowProcessor::pingPass()
     for (auto record = m_ConnectionPingRecords.begin(); record != m_ConnectionPingRecords.end();) {
         const auto info = m_ReceivedSequenceInfo.find(record->m_SequenceNumber);
         if (info == m_ReceivedSequenceInfo.end()) {
-            ++record;
+            record = record->m_SequenceNumber < m_HighestDecodedSequenceNumber ? m_ConnectionPingRecords.erase(record)
+                                                                               : std::next(record);
             continue;
         }
         while (record->m_ConnectionPingsSent < info->second.m_PingCount) {
@@ -109,6 +120,10 @@ TPacketSequenceNumber TGameserverNetworkPacketSequenceFlowProcessor::eraseBound(
     // Nothing at or after the packet being decoded: its later messages still count its pings.
     if (m_SequenceStarted && m_ExpectedSequenceNumber > 0)
         bound = std::min(bound, m_ExpectedSequenceNumber - 1);
+    // A connection that falls further behind than a gap may grow does not keep entries for its copies.
+    constexpr auto horizon = static_cast<TPacketSequenceNumber>(MaximumWaitingPackets);
+    if (m_SequenceStarted && m_ExpectedSequenceNumber > horizon + 1)
+        bound = std::max(bound, m_ExpectedSequenceNumber - 1 - horizon);
     return bound;
 }
 

@@ -34,6 +34,8 @@ public:
 
     // Throws std::runtime_error when more than MaximumWaitingPackets wait behind a gap.
     virtual void handlePacket(const TGameserverNetworkPacket& packet);
+    // Packets whose connection pings may still have to be answered; never more than MaximumWaitingPackets.
+    size_t pingRecordCount() const { return m_ConnectionPingRecords.size(); }
 
 public slots:
     void handleAnyMessage(std::shared_ptr<quarn::protobuf::protocol::GameserverMessage> pGameserverMessage);
@@ -62,6 +64,9 @@ private:
     std::list<TConnectionPingRecord> m_ConnectionPingRecords;
     std::map<TPacketSequenceNumber, TReceivedSequenceInfo> m_ReceivedSequenceInfo;
     std::map<EConnectionType, TPacketSequenceNumber> m_HighestSequenceNumbers;
+    // The number of the latest decoded message: messages are decoded in sequence order, so a packet below it
+    // that has no entry yielded no message and has no pings to answer.
+    TPacketSequenceNumber m_HighestDecodedSequenceNumber = 0;
 };
 
 } // namespace quarn::network

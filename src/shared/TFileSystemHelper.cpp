@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonParseError>
 #include <QSaveFile>
 #include <QTextStream>
@@ -232,13 +233,23 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path
     return document;
 }
 
-std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& path, const char* format) const
+std::shared_ptr<QImage> TFileSystemHelper::readImage(
+    const QString& path, const char* format, const QSize& requiredSize) const
 {
-    const QByteArray bytes = readFile(path);
+    // Image files also come from imported backups: a few bytes may declare a picture of gigabytes.
+    constexpr qint64 maximumImageBytes = 128 * 1024 * 1024;
+    QByteArray bytes = readFile(path);
     if (bytes.isEmpty())
         return nullptr;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (!size.isValid() || (requiredSize.isValid() && size != requiredSize)
+        || qint64(size.width()) * qint64(size.height()) * 4 > maximumImageBytes)
+        return nullptr;
     auto image = std::make_shared<QImage>();
-    if (!image->loadFromData(bytes, format))
+    if (!reader.read(image.get()))
         return nullptr;
     return image;
 }

@@ -51,7 +51,10 @@ public:
     virtual std::shared_ptr<QSettings> openSettings(const QString& path) const;
     // An empty document for a missing or empty file; a parse error is logged and sets `error`.
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString& path, bool& error) const;
-    virtual std::shared_ptr<QImage> readImage(const QString& path, const char* format) const;
+    // Null for a missing, unreadable or too large image, and for one not of `requiredSize` when that is
+    // valid; the size comes from the file's header, so nothing is decoded that would be refused.
+    virtual std::shared_ptr<QImage> readImage(
+        const QString& path, const char* format, const QSize& requiredSize = QSize()) const;
     virtual void writeImage(const QImage& image, const QString& path, const char* format) const;
 };
 

@@ -6,7 +6,7 @@ namespace shared {
 
 TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* parent)
     : QObject(parent)
-    , m_network(std::make_shared<QNetworkAccessManager>())
+    , m_network(std::make_unique<QNetworkAccessManager>())
 {
     connect(m_network.get(), &QNetworkAccessManager::finished, this, &TJsonDocumentHttpPostSender::onFinished);
     connect(m_network.get(), &QNetworkAccessManager::authenticationRequired, this,
@@ -15,8 +15,17 @@ TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* parent)
 
 TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
 {
-    // Posts still in flight end with the sender and report nothing.
     m_network->disconnect(this);
+    if (m_postsInFlight == 0)
+        return;
+    // The access manager outlives the sender until its last post finished or timed out, then goes too.
+    QNetworkAccessManager* network = m_network.release();
+    connect(network, &QNetworkAccessManager::finished, network,
+        [network, remaining = m_postsInFlight](QNetworkReply* reply) mutable {
+            reply->deleteLater();
+            if (--remaining == 0)
+                network->deleteLater();
+        });
 }
 
 void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
@@ -26,6 +35,7 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     request.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"metadata\"");
     request.setTransferTimeout(m_transferTimeoutMs);
     m_network->post(request, document.toJson(QJsonDocument::Compact));
+    ++m_postsInFlight;
 }
 
 void TJsonDocumentHttpPostSender::setTransferTimeout(int milliseconds)
@@ -35,6 +45,7 @@ void TJsonDocumentHttpPostSender::setTransferTimeout(int milliseconds)
 
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 {
+    --m_postsInFlight;
     const QNetworkReply::NetworkError code = Reply->error();
     const QByteArray bytes = Reply->isOpen() ? Reply->readAll() : QByteArray();
     // Nothing else aborts a post, so a cancelled one ran out of time.

@@ -1,7 +1,9 @@
 #pragma once
 // Posts one JSON document to a web service and hands back the raw reply.
 // Every post has a time-out, so a service that never answers still ends in a
-// reported failure.
+// reported failure. Posts still in flight when the sender goes finish or time
+// out all the same (reporting to nobody), so a report made just before a
+// session ends is not cut off.
 
 #include <QAuthenticator>
 #include <QByteArray>
@@ -35,8 +37,9 @@ public slots:
     void onFinished(QNetworkReply* Reply);
 
 private:
-    std::shared_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<QNetworkAccessManager> m_network;
     int m_transferTimeoutMs = defaultTransferTimeoutMs;
+    int m_postsInFlight = 0;
 };
 
 } // namespace shared

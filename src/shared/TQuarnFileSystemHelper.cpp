@@ -16,6 +16,9 @@
 namespace quarn::shared {
 
 namespace {
+// A minimap tile file holds one 256 by 256 picture; anything else is refused before it is decoded.
+const QSize minimapTileImageSize(256, 256);
+
 QString applicationDirectoryPath()
 {
     return QCoreApplication::applicationDirPath();
@@ -289,12 +292,12 @@ void TQuarnFileSystemHelper::writeClientOptions(const QJsonDocument& document) c
 
 std::shared_ptr<QImage> TQuarnFileSystemHelper::readMinimapColorImage(const TTileCoordinate& tile) const
 {
-    return m_fileSystemHelper->readImage(getMinimapColorImagePath(tile), "PNG");
+    return m_fileSystemHelper->readImage(getMinimapColorImagePath(tile), "PNG", minimapTileImageSize);
 }
 
 std::shared_ptr<QImage> TQuarnFileSystemHelper::readMinimapWaypointCostImage(const TTileCoordinate& tile) const
 {
-    return m_fileSystemHelper->readImage(getMinimapWaypointCostImagePath(tile), "PNG");
+    return m_fileSystemHelper->readImage(getMinimapWaypointCostImagePath(tile), "PNG", minimapTileImageSize);
 }
 
 void TQuarnFileSystemHelper::writeMinimapColorImage(const TTileCoordinate& tile, const QImage& image) const

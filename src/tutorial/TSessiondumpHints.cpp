@@ -62,6 +62,11 @@ int64_t parseHintsTimestamp(const QString& Key)
     return static_cast<int64_t>(value);
 }
 
+bool isDueEarlier(const std::shared_ptr<TSessiondumpHintBase>& Earlier, const std::shared_ptr<TSessiondumpHintBase>& Later)
+{
+    return Earlier->getTimestamp() < Later->getTimestamp();
+}
+
 } // namespace
 
 TSessiondumpHints::TSessiondumpHints(const QJsonDocument& Document)
@@ -76,7 +81,7 @@ TSessiondumpHints::TSessiondumpHints(const QJsonDocument& Document)
     m_maleOutfit = readHintsOutfit(male.toObject());
     m_femaleOutfit = readHintsOutfit(female.toObject());
 
-    // In the object's key order, which is text order: "100" is read before "20".
+    // In the object's key order, which is text order: "100" is read before "20"; sorted once at the end.
     const QJsonObject actionsByTime = actions.toObject();
     for (auto entry = actionsByTime.begin(); entry != actionsByTime.end(); ++entry) {
         const int64_t timestamp = parseHintsTimestamp(entry.key());
@@ -86,10 +91,14 @@ TSessiondumpHints::TSessiondumpHints(const QJsonDocument& Document)
             if (!element.isObject())
                 throwInvalidHintsDocument();
             if (std::shared_ptr<TSessiondumpHintBase> hint
-                = TSessiondumpHintBase::createFromJsonObject(element.toObject(), timestamp))
-                addHint(std::move(hint));
+                = TSessiondumpHintBase::createFromJsonObject(element.toObject(), timestamp)) {
+                if (m_hints.size() == maximumHintCount)
+                    throwInvalidHintsDocument();
+                m_hints.push_back(std::move(hint));
+            }
         }
     }
+    std::stable_sort(m_hints.begin(), m_hints.end(), isDueEarlier);
 }
 
 TSessiondumpHints::~TSessiondumpHints() = default;
@@ -109,18 +118,21 @@ std::vector<std::shared_ptr<TSessiondumpHintBase>> TSessiondumpHints::getHints()
 
 void TSessiondumpHints::addHint(std::shared_ptr<TSessiondumpHintBase> Hint)
 {
-    m_hints.push_back(std::move(Hint));
-    std::stable_sort(m_hints.begin(), m_hints.end(),
-        [](const std::shared_ptr<TSessiondumpHintBase>& Earlier, const std::shared_ptr<TSessiondumpHintBase>& Later) {
-            return Earlier->getTimestamp() < Later->getTimestamp();
-        });
+    const auto place = std::upper_bound(m_hints.begin(), m_hints.end(), Hint, isDueEarlier);
+    const auto index = static_cast<size_t>(place - m_hints.begin());
+    const bool pending = !Hint->isDone();
+    m_hints.insert(place, std::move(Hint));
+    if (index < m_firstPending && pending)
+        m_firstPending = index;
+    else if (index < m_firstPending)
+        ++m_firstPending;
 }
 
 std::shared_ptr<TSessiondumpHintBase> TSessiondumpHints::getNextPendingHint() const
 {
-    const auto pending = std::find_if(m_hints.begin(), m_hints.end(),
-        [](const std::shared_ptr<TSessiondumpHintBase>& Hint) { return !Hint->isDone(); });
-    return pending == m_hints.end() ? nullptr : *pending;
+    while (m_firstPending < m_hints.size() && m_hints[m_firstPending]->isDone())
+        ++m_firstPending;
+    return m_firstPending == m_hints.size() ? nullptr : m_hints[m_firstPending];
 }
 
 void TSessiondumpHints::markHintsBeforeAsDone(int64_t Timestamp)

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,8 +29,12 @@ public:
 
     static constexpr const char* invalidDocumentError = "Invalid sessiondump hints json document";
     static constexpr const char* invalidTimestampError = "Invalid timeststamp in sessiondump hints json document";
+    // Far above any tutorial's document; the bounds keep a hostile download from stalling the GUI thread.
+    static constexpr int64_t maximumDocumentBytes = 4 * 1024 * 1024;
+    static constexpr size_t maximumHintCount = 10000;
 
-    // Throws std::invalid_argument with one of the fixed error texts on a malformed document.
+    // Throws std::invalid_argument with one of the fixed error texts on a malformed document or one with
+    // more than maximumHintCount hints.
     explicit TSessiondumpHints(const QJsonDocument& Document);
     virtual ~TSessiondumpHints();
 
@@ -39,7 +44,8 @@ public:
     virtual std::vector<std::shared_ptr<TSessiondumpHintBase>> getHints() const;
     // Keeps the hints in time order; hints due at the same time stay in the order they were added.
     virtual void addHint(std::shared_ptr<TSessiondumpHintBase> Hint);
-    // The first hint in time order that is not done yet; null once every hint is done.
+    // The first hint in time order that is not done yet; null once every hint is done. Hints are only
+    // ever marked done, so the search goes on from where the last one stopped.
     virtual std::shared_ptr<TSessiondumpHintBase> getNextPendingHint() const;
     // Marks every pending hint due strictly before `Timestamp` as done (the replay jumped past
     // them); a hint due exactly then stays pending. Done hints stay done.
@@ -49,6 +55,8 @@ private:
     TOutfit m_maleOutfit;
     TOutfit m_femaleOutfit;
     std::vector<std::shared_ptr<TSessiondumpHintBase>> m_hints;
+    // Every hint before this index is done.
+    mutable size_t m_firstPending = 0;
 };
 
 } // namespace quarn::tutorial

@@ -6,6 +6,9 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/TCreatureStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -46,6 +49,8 @@
 #include "support/peers/PeerWire.h"
 #include "support/peers/TLocalGameServer.h"
 #include "support/peers/TPeerGameWorld.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -53,9 +58,11 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <csignal>
 #include <optional>
 #include <set>
@@ -941,6 +948,151 @@ TEST_F(ReplayOfALiveRecording, ADamagedDumpEndsInAReadableErrorAndNothingElse)
         replay->onTick();
         QCoreApplication::processEvents();
     }
+}
+
+// A walk of several steps east, a moment apart, recorded by the live session: played straight through, and
+// with a skip back into the walk and forward again to its end.
+class ReplayOfALiveWalk : public ReplayOfALiveRecording {
+protected:
+    static constexpr int walkSteps = 4;
+
+    void SetUp() override
+    {
+        LiveSessionFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        peers::TPeerPlayerCreature odile;
+        odile.id = liveSessionPlayerId;
+        odile.name = "Odile Fenwright";
+        odile.lookType = 131;
+        odile.speed = 220;
+        QList<QByteArray> fields;
+        for (int i = 0; i < 18 * 14 * 8; ++i)
+            fields.append(QByteArray());
+        const QByteArray ground = peers::TPeerMessageBytes().u16(4521).bytes();
+        for (int east = 0; east <= walkSteps; ++east)
+            fields[(8 + east) * 14 + 6] = ground;
+        fields[8 * 14 + 6] += peers::creatureThing(odile, false);
+        world.send(peers::fullMap(1204, 877, 7, fields));
+        world.send(peers::playerDataBasic(true, 1893456000, 3, { 11, 23 })
+            + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+        ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
+        for (int step = 1; step <= walkSteps; ++step) {
+            // The recording keeps real time: the steps come a good moment apart.
+            QThread::msleep(300);
+            tickFor(1000);
+            // The player's place in its field's stack, as the client orders it.
+            const auto field = session->getWorldMapStorage()->getField({ 1203 + step, 877, 7 });
+            ASSERT_NE(field, nullptr);
+            const auto& stack = field->getAppearanceInstances();
+            const auto placeholder = std::find_if(stack.begin(), stack.end(), [](const auto& instance) {
+                return dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(instance.get()) != nullptr;
+            });
+            ASSERT_NE(placeholder, stack.end());
+            world.send(peers::moveCreature(
+                1203 + step, 877, 7, uint8_t(placeholder - stack.begin()), 1204 + step, 877, 7));
+            ASSERT_TRUE(tickUntil([&] {
+                const auto player = session->getPlayerCreature().lock();
+                return player && player->getPosition() == worldmap::TWorldMapCoordinate(1204 + step, 877, 7);
+            }));
+        }
+        recording = session->getSessiondumpRecorder()->getPartialSessiondump()->toByteArray();
+        session->shutdown();
+        session.reset();
+    }
+
+    // The time of every packet of the recording, in order.
+    std::vector<int64_t> packetTimes() const
+    {
+        auto buffer = std::make_shared<QBuffer>();
+        buffer->setData(recording);
+        auto device = std::make_shared<shared::TIODeviceReader>(QDataStream::LittleEndian, buffer);
+        const auto processor = std::make_shared<sessiondump::TSessiondumpFactory>()->createProcessor(device, nullptr);
+        processor->initialize();
+        std::vector<int64_t> times;
+        while (processor->hasNextPacket()) {
+            times.push_back(processor->nextPacketInfo().time);
+            processor->processNextPacket();
+        }
+        return times;
+    }
+
+    // Every stored field with the appearance types on it, bottom to top.
+    std::map<worldmap::TWorldMapCoordinate, std::vector<uint32_t>> replayedMap() const
+    {
+        std::map<worldmap::TWorldMapCoordinate, std::vector<uint32_t>> map;
+        for (const auto& [coordinate, field] : replay->getWorldMapStorage()->getFields()) {
+            auto& types = map[coordinate];
+            for (const auto& instance : field->getAppearanceInstances())
+                types.push_back(instance->getAppearanceType().id);
+        }
+        return map;
+    }
+
+    bool playerStandsAt(int32_t x) const
+    {
+        const auto player = replayedPlayer();
+        return player && player->getPosition() == worldmap::TWorldMapCoordinate(x, 877, 7);
+    }
+
+    // Plays until the whole recording is handed on and the player stands at the walk's end.
+    bool playToTheEnd()
+    {
+        return playUntil([&] {
+            return playerStandsAt(1204 + walkSteps)
+                && replay->getSessiondumpPlayer()->progress() > packetTimes().back();
+        });
+    }
+
+    // Skips to `time` on the session's bus and plays until the skip is done; false when a frame was
+    // prepared while the skip was under way.
+    bool skipTo(int64_t time)
+    {
+        const auto player = replay->getSessiondumpPlayer();
+        replay->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSessiondumpSkipTo>(time));
+        bool drewWhileSkipping = false;
+        const bool done = testsupport::waitUntil([&] {
+            replay->onTick();
+            QCoreApplication::processEvents();
+            const bool skipping = player->isSkipping();
+            const uint32_t frames = replay->getFrameCount();
+            replay->onPrepareNextFrameToRender(::shared::TMilliseconds { 0 });
+            drewWhileSkipping = drewWhileSkipping || (skipping && replay->getFrameCount() != frames);
+            return !player->isSkipping();
+        });
+        return done && !drewWhileSkipping;
+    }
+};
+
+TEST_F(ReplayOfALiveWalk, ASkipBackRestartsFromTheStartAndASkipForwardEndsAsPlayingStraightThrough)
+{
+    const std::vector<int64_t> times = packetTimes();
+    ASSERT_GE(times.size(), size_t(walkSteps + 2));
+    // The last step's packet is the last one that came a good moment after the one before it.
+    size_t lastStep = times.size() - 1;
+    while (lastStep > 0 && times[lastStep] - times[lastStep - 1] < 250)
+        --lastStep;
+    ASSERT_GT(lastStep, 0u) << ::testing::PrintToString(times);
+    const int64_t betweenSteps = times[lastStep] - 150;
+
+    ASSERT_NO_FATAL_FAILURE(makeReplay(recording));
+    ASSERT_TRUE(startAndLoadMetadata());
+    ASSERT_TRUE(playToTheEnd());
+    const auto straightThrough = replayedMap();
+    ASSERT_EQ(straightThrough.at({ 1204 + walkSteps, 877, 7 }).size(), 2u) << "ground and the player";
+    const std::shared_ptr<sessiondump::TSessiondumpPlayer> player = replay->getSessiondumpPlayer();
+    EXPECT_DOUBLE_EQ(player->loadedFraction(), double(times.back()) / double(player->duration()));
+
+    ASSERT_TRUE(skipTo(betweenSteps)) << "the skip ends without a frame drawn on its way";
+    EXPECT_TRUE(playerStandsAt(1204 + walkSteps - 1)) << "the world as it was before the last step";
+    EXPECT_EQ(replayedMap().at({ 1204 + walkSteps, 877, 7 }).size(), 1u) << "only ground where the player will go";
+    EXPECT_EQ(replay->getCreatureStorage()->getCreatures().size(), 1u);
+    EXPECT_LT(player->progress(), times[lastStep]);
+
+    ASSERT_TRUE(skipTo(times.back() + 1));
+    ASSERT_TRUE(playToTheEnd());
+    EXPECT_EQ(replayedMap(), straightThrough);
+    EXPECT_EQ(replay->getCreatureStorage()->getCreatures().size(), 1u);
+    EXPECT_FALSE(replayEvents.join(",").contains("connectionError"));
 }
 
 TEST(ReplaySession, RefusesStartParametersOfAnotherKindBeforeMakingAnything)

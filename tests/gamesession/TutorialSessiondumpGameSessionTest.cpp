@@ -29,6 +29,7 @@
 #include "tutorial/TSessiondumpHints.h"
 #include "tutorial/TSessiondumpHintsProcessor.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -290,6 +291,28 @@ TEST_F(TutorialSessionFixture, APublishedProgressReachesTheServiceAndTheSessionI
     EXPECT_FALSE(logs.text().contains(clientSessionId)) << logs.text().toStdString();
 }
 
+TEST_F(TutorialSessionFixture, AProgressReportStillInFlightWhenTheSessionIsDroppedReachesTheService)
+{
+    server.setReply(progressPath, { 200, "application/json", "{}", false, 300 });
+    ASSERT_NO_THROW(makeTutorial(markerDump({ { 0, "cellar" }, { 900, "stairs" } }),
+        hintDocument(R"({"300": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Waking"}]})")));
+    ASSERT_TRUE(startAndLoad());
+    // The report leaves in the step that publishes it; the session goes before any event is handled.
+    ASSERT_TRUE(playUntil([&] { return events.contains("progress:Waking"); }));
+    ASSERT_TRUE(requestsTo(progressPath).isEmpty());
+    tutorial->shutdown();
+    tutorial.reset();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !requestsTo(progressPath).isEmpty(); }));
+    EXPECT_EQ(QJsonDocument::fromJson(requestsTo(progressPath).first().body).object().value("progress").toString(),
+        "Waking");
+    // The late answer reaches nobody and harms nothing.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 TEST_F(TutorialSessionFixture, DueHintsRunInOrderInOneStepAndAWaitingHintHoldsThePlayback)
 {
     ASSERT_NO_THROW(makeTutorial(markerDump({ { 0, "cellar" }, { 900, "stairs" }, { 2900, "yard" }, { 4900, "gate" } }),
@@ -407,7 +430,12 @@ INSTANTIATE_TEST_SUITE_P(TutorialSession, TutorialHintDocumentFailure,
         THintDocumentFailure { "BrokenJson", { 200, "application/json", R"({"outfit": {"male": )" }, "not JSON" },
         THintDocumentFailure { "JsonArray", { 200, "application/json", "[1, 2]" }, "not a JSON object" },
         THintDocumentFailure { "NoOutfits", { 200, "application/json", R"({"actions": {}})" },
-            "Invalid sessiondump hints json document" }),
+            "Invalid sessiondump hints json document" },
+        THintDocumentFailure { "TooLarge",
+            { 200, "application/json",
+                hintDocument(R"({"1": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": ")"
+                    + QByteArray(int(tutorial::TSessiondumpHints::maximumDocumentBytes), 'a') + R"("}]})") },
+            "larger than 4194304 bytes" }),
     [](const ::testing::TestParamInfo<THintDocumentFailure>& info) { return info.param.name; });
 
 } // namespace

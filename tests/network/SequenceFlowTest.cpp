@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quarn::network;
 using quarn::protobuf::protocol::GameserverMessage;
 
@@ -117,6 +119,30 @@ TEST_F(SequenceFlow, AConnectionThatHasDeliveredNothingDoesNotHoldBackForgetting
     flow.handlePacket(received(31, EConnectionType::Secondary));
     EXPECT_EQ(pings, (std::vector<EConnectionType> { EConnectionType::Primary, EConnectionType::Primary,
                          EConnectionType::Secondary }));
+}
+
+TEST_F(SequenceFlow, PacketsWithoutMessagesLeaveNoRecordsWhileTheSecondConnectionIsSilent)
+{
+    // The secondary delivered once and then fell silent, so it holds back forgetting; the primary brings
+    // many packets that decode into nothing, between ones that carry a ping.
+    flow.onConnectionsUsedChanged(EConnectionsUsed::Both);
+    flow.handlePacket(received(1, EConnectionType::Secondary));
+    for (TPacketSequenceNumber number = 2; number < 20000; ++number) {
+        if (number % 1500 == 0)
+            pingsIn(number, 1);
+        else
+            messagesOf[number] = {};
+        flow.handlePacket(received(number, EConnectionType::Primary));
+        ASSERT_LE(flow.pingRecordCount(), TGameserverNetworkPacketSequenceFlowProcessor::MaximumWaitingPackets)
+            << number;
+        // A decoded message clears the records of the empty packets before it.
+        if (number % 1500 == 0) {
+            ASSERT_LE(flow.pingRecordCount(), 1u) << number;
+        }
+    }
+    EXPECT_EQ(forwarded.size(), 19999u);
+    EXPECT_EQ(pings.size(), 13u);
+    EXPECT_TRUE(std::all_of(pings.begin(), pings.end(), [](EConnectionType type) { return type == EConnectionType::Primary; }));
 }
 
 TEST_F(SequenceFlow, MoreThanTheBoundOfPacketsWaitingBehindAGapIsAnError)

@@ -1,3 +1,5 @@
+#include "TLargestAllocationRecorder.h"
+
 #include "shared/TClipboardHelper.h"
 #include "shared/TQuarnClipboardHelper.h"
 #include "shared/TQuarnUrlTools.h"
@@ -35,6 +37,35 @@ TEST(TClipboardHelper, AnythingButACborMapGivesAnEmptyObject)
         EXPECT_EQ(helper.convertBase64StringAsJsonObject(text), empty) << text.toStdString();
     helper.setTextInClipboard(QString());
     EXPECT_EQ(helper.getBase64StringAsJsonObject(), empty);
+}
+
+
+TEST(TClipboardHelper, DeclaredLengthsBeyondThePastedBytesAreRefusedBeforeAnythingIsAllocated)
+{
+    if (!shared::tests::TLargestAllocationRecorder::isAvailable())
+        GTEST_SKIP() << "allocations can only be watched under AddressSanitizer";
+    TClipboardHelper helper;
+    // A one-entry map whose value declares far more than the text holds.
+    const struct {
+        const char* name;
+        QByteArray cbor;
+    } cases[] = {
+        { "byte string of 1.7 GB", QByteArray::fromHex("a161615a6666666600") },
+        { "text string of 1.7 GB", QByteArray::fromHex("a161617a6666666600") },
+        { "chunk of 1.7 GB", QByteArray::fromHex("a161615f5a66666666ff") },
+        { "array of 2^28 elements", QByteArray::fromHex("a161619a0fffffff00") },
+        { "map of 2^60 pairs", QByteArray::fromHex("a16161bb0fffffffffffffff00") },
+        { "nesting of 200 arrays", QByteArray::fromHex("a16161") + QByteArray(200, char(0x81)) + QByteArray(1, 0) },
+        { "more than a megabyte", QByteArray::fromHex("a161615a00100000") + QByteArray(0x100000, 'x') },
+    };
+    for (const auto& bad : cases) {
+        const QString text = QString::fromLatin1(bad.cbor.toBase64());
+        shared::tests::TLargestAllocationRecorder allocations;
+        EXPECT_EQ(helper.convertBase64StringAsJsonObject(text), QJsonObject()) << bad.name;
+        EXPECT_LT(allocations.largest(), size_t(4 * text.size() + 4096)) << bad.name;
+    }
+    const QByteArray fits = QByteArray::fromHex("a161615a00010000") + QByteArray(0x10000, 'x');
+    EXPECT_FALSE(helper.convertBase64StringAsJsonObject(QString::fromLatin1(fits.toBase64())).value("a").toString().isEmpty());
 }
 
 TEST(TQuarnUrlTools, DetectsTextsThatMayHoldALink)

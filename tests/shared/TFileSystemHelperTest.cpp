@@ -2,6 +2,7 @@
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "PackedBufferTestData.h"
+#include "TLargestAllocationRecorder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 using quarn::testsupport::TTemporaryInstallation;
 using shared::TFileSystemHelper;
@@ -23,6 +25,30 @@ std::string errorOf(const std::function<void()>& action)
         return error.what();
     }
     return "no exception";
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int index = 0; index < 4; ++index)
+        bytes[index] = char(value >> (24 - 8 * index));
+    return bytes;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    const QByteArray typeAndData = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.constData()), uInt(typeAndData.size()));
+    return bigEndian32(quint32(data.size())) + typeAndData + bigEndian32(quint32(crc));
+}
+
+// A small grey-scale PNG whose header declares `width` by `height` and whose data holds only two rows.
+QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray::fromHex("0800000000");
+    const QByteArray rows = qCompress(QByteArray(int(2 * (width + 1)), '\0')).mid(4);
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) + pngChunk("IDAT", rows)
+        + pngChunk("IEND", {});
 }
 } // namespace
 
@@ -239,6 +265,32 @@ TEST(TFileSystemHelper, ImagesRoundTripAndBadImagesReadAsNothing)
     EXPECT_FALSE(helper.readImage(installation.path("none.png"), "PNG"));
     EXPECT_FALSE(helper.readImage(installation.writeFile("empty.png", ""), "PNG"));
     EXPECT_FALSE(helper.readImage(installation.writeFile("text.png", "not an image"), "PNG"));
+}
+
+TEST(TFileSystemHelper, AnImageIsMeasuredByItsHeaderBeforeItIsDecoded)
+{
+    TTemporaryInstallation installation;
+    const TFileSystemHelper helper;
+    QImage image(4, 3, QImage::Format_Indexed8);
+    image.setColorTable({ qRgb(0, 0, 0) });
+    image.fill(0);
+    const QString path = installation.path("small.png");
+    helper.writeImage(image, path, "PNG");
+    EXPECT_TRUE(helper.readImage(path, "PNG", QSize(4, 3)));
+    EXPECT_FALSE(helper.readImage(path, "PNG", QSize(256, 256)));
+
+    const QByteArray huge = pngDeclaring(40000, 40000);
+    ASSERT_LT(huge.size(), 400);
+    const QString hugePath = installation.writeFile("huge.png", huge);
+    EXPECT_FALSE(helper.readImage(hugePath, "PNG"));
+    EXPECT_FALSE(helper.readImage(hugePath, "PNG", QSize(256, 256)));
+    if (!shared::tests::TLargestAllocationRecorder::isAvailable())
+        GTEST_SKIP() << "allocations can only be watched under AddressSanitizer";
+    for (const QSize& required : { QSize(), QSize(256, 256) }) {
+        shared::tests::TLargestAllocationRecorder allocations;
+        EXPECT_FALSE(helper.readImage(hugePath, "PNG", required));
+        EXPECT_LT(allocations.largest(), size_t(1024 * 1024));
+    }
 }
 
 TEST(TFileSystemHelper, BlobsOfPlainFilesReadWhenAsked)

@@ -254,6 +254,9 @@ TEST(TQuarnFileSystemHelper, MinimapFilesRoundTrip)
     ASSERT_TRUE(helper.readMinimapColorImage(tile));
     EXPECT_EQ(helper.readMinimapColorImage(tile)->pixelColor(3, 3), QColor(51, 102, 153));
     ASSERT_TRUE(helper.readMinimapWaypointCostImage(tile));
+    // A tile file of another size is refused by its header, whichever reader asks.
+    helper.writeMinimapColorImage(tile, image.copy(0, 0, 512, 256));
+    EXPECT_FALSE(helper.readMinimapColorImage(tile));
 
     EXPECT_TRUE(helper.readMinimapMarkers().isEmpty());
     helper.writeMinimapMarkers("markers");

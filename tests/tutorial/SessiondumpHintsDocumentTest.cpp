@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -221,6 +222,62 @@ TEST(SessiondumpHintsDocument, AddingAHintKeepsTheOrderAndPlacesItAfterHintsOfTh
     for (const std::shared_ptr<TSessiondumpHintBase>& hint : hints.getHints())
         order.push_back(progressOf(hint));
     EXPECT_EQ(order, (std::vector<QString> { "a", "b", "c" }));
+}
+
+// `count` progress hints spread over keys in falling time order, ten to a key.
+QByteArray manyProgressHints(size_t count)
+{
+    QByteArray actions = "{";
+    for (size_t index = 0; index < count; index += 10) {
+        actions += (index == 0 ? "\"" : ",\"") + QByteArray::number(qulonglong(count - index)) + "\": [";
+        for (size_t inKey = index; inKey < std::min(count, index + 10); ++inKey)
+            actions += (inKey == index ? "" : ",") + QByteArray(R"({"type": "TUTORIAL_PROGRESS", "tutorialprogress": ")")
+                + QByteArray::number(qulonglong(inKey)) + "\"}";
+        actions += "]";
+    }
+    return hintsDocumentWithActions(actions + "}");
+}
+
+TEST(SessiondumpHintsDocument, AFullDocumentIsReadInTimeOrderAndOneHintMoreIsRefused)
+{
+    const TSessiondumpHints hints = readHints(manyProgressHints(TSessiondumpHints::maximumHintCount));
+    const auto read = hints.getHints();
+    ASSERT_EQ(read.size(), TSessiondumpHints::maximumHintCount);
+    EXPECT_TRUE(std::is_sorted(read.begin(), read.end(),
+        [](const auto& earlier, const auto& later) { return earlier->getTimestamp() < later->getTimestamp(); }));
+    EXPECT_EQ(read.front()->getTimestamp(), 10);
+    EXPECT_EQ(progressOf(read.front()), QString::number(TSessiondumpHints::maximumHintCount - 10));
+
+    try {
+        readHints(manyProgressHints(TSessiondumpHints::maximumHintCount + 1));
+        ADD_FAILURE() << "a document above the bound was read";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), documentError);
+    }
+}
+
+TEST(SessiondumpHintsDocument, ThePendingHintMovesOnAndAnEarlierAddedHintComesFirst)
+{
+    TSessiondumpHints hints = readHints(hintsDocumentWithActions(R"({
+        "10": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "a"}],
+        "20": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "b"}],
+        "30": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "c"}]})"));
+    EXPECT_EQ(progressOf(hints.getNextPendingHint()), "a");
+    hints.markHintsBeforeAsDone(25);
+    EXPECT_EQ(progressOf(hints.getNextPendingHint()), "c");
+
+    auto earlier = std::make_shared<TSessiondumpHintTutorialProgress>("early");
+    earlier->setTimestamp(5);
+    hints.addHint(earlier);
+    EXPECT_EQ(progressOf(hints.getNextPendingHint()), "early");
+    earlier->setDone(true);
+    auto doneAlready = std::make_shared<TSessiondumpHintTutorialProgress>("done");
+    doneAlready->setTimestamp(1);
+    doneAlready->setDone(true);
+    hints.addHint(doneAlready);
+    EXPECT_EQ(progressOf(hints.getNextPendingHint()), "c");
+    hints.getNextPendingHint()->setDone(true);
+    EXPECT_EQ(hints.getNextPendingHint(), nullptr);
 }
 
 TEST(SessiondumpHintsDocument, UnknownHintAndConditionTypesAreSkippedAndTheRestIsRead)
