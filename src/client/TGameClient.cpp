@@ -925,6 +925,7 @@ TGameClient::TGameSessionQueue TGameClient::buildGameserverSessionMetaInfos() co
         = m_pQuarnConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
     live->loginRequestData = m_pAuthenticationProcessController->getLoginCredentials();
     live->loginRequestData.m_CharacterLoginData = selected.front();
+    live->loginRequestData.m_ContentVersion = m_pAssetManager ? m_pAssetManager->getContentVersion() : 0;
 
     TGameSessionQueue queue;
     if (live->loginRequestData.m_CharacterLoginData.m_Tutorial)

@@ -118,6 +118,10 @@ TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
     auto session = std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession());
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(worldLog.contains("login: Corvin Ashgrove")) << worldLog.join('\n').toStdString();
+    // The login names the version of the appearances that the content catalogue lists.
+    EXPECT_TRUE(worldLog.contains(
+        QStringLiteral("login content version: %1").arg(syntheticassets::TSyntheticInstallation::AppearancesVersion)))
+        << worldLog.join('\n').toStdString();
     EXPECT_EQ(bench.placeholder->property("windowTitleExtension").toString(), "Corvin Ashgrove");
     EXPECT_FALSE(client->getAuthenticationProcessController()->isRunning());
 
