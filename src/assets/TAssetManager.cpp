@@ -40,6 +40,11 @@ TAssetManager::EAssetManagerState TAssetManager::getState() const
     return m_State;
 }
 
+int32_t TAssetManager::getContentVersion() const
+{
+    return m_contentCatalog->getAppearancesVersion();
+}
+
 void TAssetManager::startLoadingAssets()
 {
     if (m_State != INITIAL)

@@ -42,6 +42,8 @@ public:
     // Throws std::runtime_error "m_State != INITIAL" when called a second time.
     void startLoadingAssets();
     EAssetManagerState getState() const;
+    // The appearances version of the content catalogue read; 0 before it was read. The game login sends it.
+    int32_t getContentVersion() const;
 
 signals:
     // A loading problem, already logged as critical. Start-up ends with it: no assetsComplete follows,

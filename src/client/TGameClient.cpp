@@ -801,6 +801,13 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pCurrentGameSession.reset();
     }
 
+    if (session && m_pLoginRequestUploader) {
+        // The character list takes the character's values from the session as it ends, connected ahead of the
+        // disconnect reaction that goes back to the list, while the session still holds the player.
+        const auto copyToList = [this] { m_pLoginRequestUploader->updateCharacterFromGameSession(); };
+        connect(session.get(), &quarn::game::IGameSession::sessionEndInformation, this, copyToList);
+        connect(session.get(), &quarn::game::IGameSession::disconnected, this, copyToList);
+    }
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(session);
     if (m_pScreenshotManager)
@@ -931,6 +938,7 @@ TGameClient::TGameSessionQueue TGameClient::buildGameserverSessionMetaInfos() co
         = m_pQuarnConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
     live->loginRequestData = m_pAuthenticationProcessController->getLoginCredentials();
     live->loginRequestData.m_CharacterLoginData = selected.front();
+    live->loginRequestData.m_ContentVersion = m_pAssetManager ? m_pAssetManager->getContentVersion() : 0;
 
     TGameSessionQueue queue;
     if (live->loginRequestData.m_CharacterLoginData.m_Tutorial)

@@ -29,6 +29,10 @@ public:
     virtual void setMouseShieldVisible(bool visible);
     // Whether the dialog is on the dialog stack.
     virtual bool isShown() const;
+    // While this dialog is the top one, the logout and quit hotkeys still work (a notice that must not keep the
+    // player in the game); other dialogs hold every hotkey but the screenshot.
+    void setLeavingGameAllowed(bool allowed) { m_leavingGameAllowed = allowed; }
+    bool isLeavingGameAllowed() const { return m_leavingGameAllowed; }
     // Creates the shield and the dialog's item, unless the item exists.
     // Throws std::runtime_error when the dialog's QML cannot be created.
     virtual void createQmlItem() = 0;
@@ -57,6 +61,7 @@ private:
     QPointer<QQuickItem> m_parentItem;
     QPointer<QQuickItem> m_shieldItem;
     bool m_mouseShieldVisible = false;
+    bool m_leavingGameAllowed = false;
 };
 
 } // namespace quarn::gamewindow

@@ -53,6 +53,8 @@ void TDialogStackController::refresh()
 {
     if (m_eventFilterManager) {
         m_eventFilterManager->dialogHasFocus = !m_dialogs.empty();
+        m_eventFilterManager->leavingGameAllowedInDialog
+            = !m_dialogs.empty() && m_dialogs.back()->isLeavingGameAllowed();
         m_eventFilterManager->updateEventFilters();
         if (m_dialogs.empty())
             emit m_eventFilterManager->releaseDialogFocus();

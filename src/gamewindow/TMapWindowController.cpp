@@ -221,6 +221,10 @@ void TMapWindowController::updateScaleFactor()
     // The map point under the centre of the map item stays there.
     m_camera->setReferencePoint(QPoint(static_cast<int>(m_mapItem->width() / 2), static_cast<int>(m_mapItem->height() / 2)));
     m_camera->setScaleKeepingPoint(scaleFactor);
+    // The world map is drawn from the viewport's top-left field at every scale: the camera is back there at once, so
+    // that a click before the next frame picks what is drawn under it.
+    if (m_viewport)
+        m_camera->setViewportOrigin(m_viewport->getTopLeftVisibleSubfield());
 }
 
 void TMapWindowController::placeLightMap()
@@ -259,8 +263,7 @@ std::vector<std::shared_ptr<input::IGameAction>> TMapWindowController::gameActio
 {
     if (!m_gameSession || !m_camera || !m_actionProvider)
         return {};
-    const worldmap::TWorldMapSubfieldCoordinate point = m_camera->mapPixelToSubfield(pixel);
-    return m_actionProvider->getGameActionsAtPoint(QPoint(point.x, point.y));
+    return m_actionProvider->getGameActionsAtPoint(worldPixelAt(pixel));
 }
 
 void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw)
@@ -293,9 +296,17 @@ worldmap::TWorldMapCoordinate TMapWindowController::fieldAtPixel(const QPoint& p
 {
     if (!m_camera || !m_picker)
         return worldmap::TWorldMapCoordinate(0, 0, 0);
-    const worldmap::TWorldMapSubfieldCoordinate point = m_camera->mapPixelToSubfield(pixel);
-    const worldmap::TWorldMapFieldPick pick = m_picker->pickField(point.x, point.y);
+    const QPoint point = worldPixelAt(pixel);
+    const worldmap::TWorldMapFieldPick pick = m_picker->pickField(point.x(), point.y());
     return pick.found ? pick.coordinate : worldmap::TWorldMapCoordinate(0, 0, 0);
+}
+
+QPoint TMapWindowController::worldPixelAt(const QPoint& pixel) const
+{
+    // The camera's point lies on its own floor; the picker counts each floor's fields from (x + z) × 32, as the
+    // world map draws them, so the floor's offset goes back in.
+    const worldmap::TWorldMapSubfieldCoordinate point = m_camera->mapPixelToSubfield(pixel);
+    return { point.x + mapFieldPixels * point.z, point.y + mapFieldPixels * point.z };
 }
 
 } // namespace quarn::gamewindow

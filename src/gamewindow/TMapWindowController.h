@@ -106,6 +106,8 @@ private:
     void followMouseCursor();
     // The world coordinate at a pixel of the map item; 0, 0, 0 where the picker finds no field.
     worldmap::TWorldMapCoordinate fieldAtPixel(const QPoint& pixel) const;
+    // The world pixel that the map draws at a pixel of the map item, in the picker's measure.
+    QPoint worldPixelAt(const QPoint& pixel) const;
 
     ::shared::TQtConnectionManager m_connections;
     QPointer<QQuickItem> m_pane;

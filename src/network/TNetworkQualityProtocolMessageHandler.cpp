@@ -56,9 +56,15 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(const std::shared_p
             static_cast<EConnectionType>(quarn::protocol::convertProtocolValue(
                 quarn::protocol::EProtocolEnumMap::ConnectionType, metadata.connection_type())));
     }
-    if (!ping && !message->HasExtension(GameserverMessagePingBack::payload) && m_NextPingTime > currentTime) {
+    const bool pingBack = message->HasExtension(GameserverMessagePingBack::payload);
+    if (!ping && !pingBack && m_NextPingTime > currentTime) {
         m_NextPingTime = std::min(currentTime + UnansweredPingSpacingMilliseconds, m_NextPingTime);
         m_PingsSent = 0;
+        m_PingTimeoutDeadline = m_NextPingTime + PingTimeoutMilliseconds;
+    } else if (!pingBack && m_NextPingTime <= currentTime) {
+        // The server is heard while a ping waits for its answer: the time-out's clock starts over as an answered
+        // ping would start it, so a server that talks but never answers pings is not taken for a silent one.
+        m_NextPingTime = currentTime + PauseAfterAnsweredPingMilliseconds;
         m_PingTimeoutDeadline = m_NextPingTime + PingTimeoutMilliseconds;
     }
     if (m_PingTimeoutOccurred) {

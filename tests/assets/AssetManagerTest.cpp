@@ -100,6 +100,22 @@ TEST_F(TAssetManagerTest, LoadsEveryListedFileAndReportsProgressPerState)
     EXPECT_THROW(manager->startLoadingAssets(), std::runtime_error);
 }
 
+TEST_F(TAssetManagerTest, TheContentVersionIsTheAppearancesVersionOfTheCatalogueRead)
+{
+    QJsonArray content;
+    content.append(QJsonObject { { "type", "appearances" }, { "file", "appearances.dat" }, { "version", 4127 } });
+    writeCatalogs(QJsonDocument(content).toJson(), catalog({ { "sounds", "sounds.dat" } }));
+    test.writeAsset("appearances.dat", "a");
+    test.writeSound("sounds.dat", "s");
+    loader = std::make_shared<TAssetAsyncLoader>(helper, 1);
+    manager = std::make_unique<TAssetManager>(loader);
+    EXPECT_EQ(manager->getContentVersion(), 0) << "before any catalogue was read";
+    QObject::connect(manager.get(), &TAssetManager::assetsComplete, [this] { events << "complete"; });
+    manager->startLoadingAssets();
+    ASSERT_TRUE(waitForEvent("complete"));
+    EXPECT_EQ(manager->getContentVersion(), 4127);
+}
+
 TEST_F(TAssetManagerTest, AnInvalidSoundCatalogueIsReportedOnceAndQueuesNothing)
 {
     writeCatalogs(catalog({ { "map", "a.dat" } }), catalog({ { "noise", "x" } }));

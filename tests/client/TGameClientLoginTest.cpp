@@ -17,6 +17,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOutfitQMLInformation.h"
 #include "input/TGameActionChangeCharacter.h"
+#include "input/TGameActionQuitGame.h"
 #include "shared/TextFormatters.h"
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
@@ -118,6 +119,10 @@ TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
     auto session = std::dynamic_pointer_cast<game::TGameserverGameSession>(client->getCurrentGameSession());
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(worldLog.contains("login: Corvin Ashgrove")) << worldLog.join('\n').toStdString();
+    // The login names the version of the appearances that the content catalogue lists.
+    EXPECT_TRUE(worldLog.contains(
+        QStringLiteral("login content version: %1").arg(syntheticassets::TSyntheticInstallation::AppearancesVersion)))
+        << worldLog.join('\n').toStdString();
     EXPECT_EQ(bench.placeholder->property("windowTitleExtension").toString(), "Corvin Ashgrove");
     EXPECT_FALSE(client->getAuthenticationProcessController()->isRunning());
 
@@ -175,6 +180,39 @@ TEST_F(GameClientLogin, ChangingCharacterShowsTheCharacterAsTheSessionKnowsIt)
     EXPECT_TRUE(authentication->isAuthenticated());
     EXPECT_EQ(authentication->getLoginCredentials().m_AccountPassword, accountPassword);
     EXPECT_EQ(authentication->getLoginCredentials().m_SessionKey, "lanternfall-7f3a");
+}
+
+TEST_F(GameClientLogin, AfterALogoutTheCharacterListShowsTheCharacterAsTheSessionLeftHim)
+{
+    const auto selection = client->getCharacterSelectionController();
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Corvin Ashgrove")));
+    const auto* before = selectionRow(QStringLiteral("Corvin Ashgrove"));
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(before->getVocation(), "Sorcerer") << "the login service's value, before the session";
+    const auto session = client->getCurrentGameSession();
+    ASSERT_NE(session, nullptr);
+    const QString vocation = ::shared::getVocationDisplayName(
+        session->getPlayerData()->isBasicDataFlag6Set(), session->getPlayerData()->getVocation());
+    ASSERT_NE(vocation, "Sorcerer") << "the game server plays him otherwise";
+    const QString level = QString::number(session->getPlayerData()->getLevel());
+    const auto* outfit = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(
+        session->getPlayerCreature().lock()->getOutfitInstance().get());
+    ASSERT_NE(outfit, nullptr);
+    const QColor head = appearances::getOutfitColor(outfit->getOutfitConfiguration().headColor);
+
+    emit client->publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains("session ended: logged out") && client->getCurrentGameSession() == nullptr
+                && selection->getQmlItem() != nullptr;
+        },
+        20000))
+        << worldLog.join('\n').toStdString();
+    const auto* after = selectionRow(QStringLiteral("Corvin Ashgrove"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getVocation(), vocation);
+    EXPECT_EQ(after->getLevel(), level);
+    EXPECT_EQ(qobject_cast<gamewindow::TOutfitQMLInformation*>(after->getOutfit())->getHeadColor(), head);
 }
 
 TEST_F(GameClientLogin, CancellingTheConnectionReturnsToCharacterSelection)

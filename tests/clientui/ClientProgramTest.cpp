@@ -33,6 +33,8 @@ const QColor startScreenBarColor("#102030");
 // The selected row of the character list, there once Enter can log the character in.
 const QColor selectedCharacterColor("#32465e");
 constexpr int stepTimeoutMs = 60000;
+// A close that works ends the program within seconds; waiting longer would let a second, later close hide a lost one.
+constexpr int firstCloseTimeoutMs = 15000;
 
 template <typename T>
 using TXcbReply = std::unique_ptr<T, decltype(&free)>;
@@ -204,25 +206,28 @@ TEST(ClientProgram, LogsOutToTheCharacterListAndQuitsWithCodeZeroWhileTheTestWor
     ASSERT_TRUE(waitUntil([&] { return clientWindows.showsCharacterList(window); }, stepTimeoutMs))
         << worldLog().toStdString();
 
-    // Enter takes the first character into the world; the start screen gives way to the game screen.
-    ASSERT_TRUE(xdotool({ "key", "Return" }));
-    ASSERT_TRUE(waitUntil([&] { return worldLog().contains("enter world: Corvin Ashgrove"); }, stepTimeoutMs))
-        << worldLog().toStdString();
-    ASSERT_TRUE(
-        waitUntil([&] { return !clientWindows.showsStartScreen(window) && !clientWindows.showsCharacterList(window); },
+    // Into the world and out again, a few times: Enter takes the first character into the world, where the game
+    // screen replaces the start screen; the logout key has the world end the session, and the character list returns.
+    constexpr int sessions = 3;
+    for (int session = 1; session <= sessions; ++session) {
+        ASSERT_TRUE(xdotool({ "key", "Return" }));
+        ASSERT_TRUE(
+            waitUntil([&] { return worldLog().count("enter world: Corvin Ashgrove") == session; }, stepTimeoutMs))
+            << worldLog().toStdString();
+        ASSERT_TRUE(waitUntil(
+            [&] { return !clientWindows.showsStartScreen(window) && !clientWindows.showsCharacterList(window); },
             stepTimeoutMs));
-
-    // The logout key: the world ends the session and the character list returns.
-    ASSERT_TRUE(xdotool({ "key", "ctrl+l" }));
-    ASSERT_TRUE(waitUntil([&] { return worldLog().contains("session ended: logged out"); }, stepTimeoutMs))
-        << worldLog().toStdString();
-    ASSERT_TRUE(
-        waitUntil([&] { return clientWindows.showsStartScreen(window) && clientWindows.showsCharacterList(window); },
+        ASSERT_TRUE(xdotool({ "key", "ctrl+l" }));
+        ASSERT_TRUE(waitUntil([&] { return worldLog().count("session ended: logged out") == session; }, stepTimeoutMs))
+            << worldLog().toStdString();
+        ASSERT_TRUE(waitUntil(
+            [&] { return clientWindows.showsStartScreen(window) && clientWindows.showsCharacterList(window); },
             stepTimeoutMs));
+    }
 
-    // Closing the window with no session asks nothing: the program quits on its own with code 0.
+    // Closing the window with no session asks nothing: the first close ends the program on its own with code 0.
     clientWindows.requestClose(window);
-    ASSERT_TRUE(client.waitForFinished(stepTimeoutMs));
+    ASSERT_TRUE(client.waitForFinished(firstCloseTimeoutMs)) << "the first close after the logouts was ignored";
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
     EXPECT_TRUE(clientWindows.windows().empty());
@@ -231,7 +236,7 @@ TEST(ClientProgram, LogsOutToTheCharacterListAndQuitsWithCodeZeroWhileTheTestWor
     EXPECT_TRUE(world.isRunning());
     EXPECT_TRUE(world.stop(stepTimeoutMs));
     EXPECT_FALSE(world.isRunning());
-    EXPECT_EQ(worldLog().count("session ended:"), 1) << worldLog().toStdString();
+    EXPECT_EQ(worldLog().count("session ended:"), sessions) << worldLog().toStdString();
 
     // The player's options are still on disk, whole.
     QJsonParseError error {};

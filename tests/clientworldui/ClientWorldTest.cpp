@@ -260,6 +260,15 @@ protected:
             << worldLogText();
     }
 
+    // Measures the drawn map again, after the window or the map's scale changed.
+    void measureMap()
+    {
+        QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+        ASSERT_NE(map, nullptr);
+        mapArea = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+        fieldSize = mapArea.width() / 15;
+    }
+
     // The middle half of a field `dx`, `dy` fields from the player's.
     QRect fieldArea(int dx, int dy) const
     {
@@ -470,6 +479,72 @@ TEST_F(ClientWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheCha
     EXPECT_EQ(bench.clientOptions->getBoolOption(config::EClientOption::StatusBarEnabled), !shownBefore);
 }
 
+TEST_F(ClientWorldTest, ClicksOnTheMapLookAtTheClickedFieldAtEverySizeAndScaleAndAPlainClickWalksThere)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    QQuickItem* pane = client->getGameWindowController()->mapWindowPane();
+    ASSERT_NE(pane, nullptr);
+
+    // Window sizes, map heights and antialiasing modes (the retro mode draws at a whole multiple and scales down).
+    struct TViewCase {
+        QSize window;
+        int mapHeight;
+        int antialiasing;
+    };
+    const std::vector<TViewCase> views { { { 1280, 800 }, 352, 2 }, { { 1600, 1000 }, 704, 0 },
+        { { 1000, 700 }, 300, 1 }, { { 1400, 900 }, 500, 2 } };
+    // Grass, the pile of things, a wall and grass far off on the other side: offsets from the player's field and
+    // the field each one is.
+    struct TFieldCase {
+        int dx;
+        int dy;
+        const char* field;
+    };
+    const std::vector<TFieldCase> fields { { -3, 0, "(999,999,7)" }, { 0, 2, "(1002,1001,7)" },
+        { -2, -2, "(1000,997,7)" }, { -5, 3, "(997,1002,7)" }, { 3, 3, "(1005,1002,7)" } };
+    std::set<double> scales;
+    for (const TViewCase& view : views) {
+        window->resize(view.window);
+        bench.placeholder->setSize(view.window);
+        bench.clientOptions->setIntOption(config::EClientOption::AntialiasingMode, view.antialiasing);
+        bench.clientOptions->setIntOption(config::EClientOption::MapWindowHeight, view.mapHeight);
+        QTest::qWait(300);
+        ASSERT_NO_FATAL_FAILURE(measureMap());
+        const double scale = pane->property("mapWindowScaleFactor").toDouble();
+        scales.insert(scale);
+        EXPECT_NEAR(mapArea.height(), 352 * scale, 1.0);
+        for (const TFieldCase& field : fields) {
+            const QString look = QStringLiteral("look at %1").arg(QLatin1String(field.field));
+            const auto looked = [&] {
+                return std::count_if(
+                    worldLog.begin(), worldLog.end(), [&](const QString& line) { return line.startsWith(look); });
+            };
+            const auto before = looked();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, fieldArea(field.dx, field.dy).center());
+            EXPECT_TRUE(waitUntil([&] { return looked() == before + 1; }, 5000))
+                << "shift+click at " << field.dx << "," << field.dy << " with the map at " << scale << " in "
+                << view.window.width() << "x" << view.window.height() << "\n"
+                << worldLogText();
+        }
+    }
+    EXPECT_GE(scales.size(), 3u) << "the map was drawn at several scales";
+
+    // A plain left click on free grass walks there with the default mouse settings.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-3, 0).center());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::any_of(
+                worldLog.begin(), worldLog.end(), [](const QString& line) { return line.startsWith("path "); });
+        },
+        5000))
+        << worldLogText();
+    EXPECT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(999, 999, 7); }, 10000));
+}
 
 TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
 {

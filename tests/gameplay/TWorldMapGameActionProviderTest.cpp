@@ -177,21 +177,25 @@ TEST_F(WorldMapClickTest, DarknessMissesAndEmptyFieldsGiveShortLists)
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionCreature>(dark[3])->getCreatureId(), 0u);
 }
 
-TEST_F(WorldMapClickTest, ALookOnlyFieldIsLookedAtUnlessItIsBlocked)
+TEST_F(WorldMapClickTest, AFreeFieldIsWalkedToAndABlockedOneLookedAt)
 {
     field();
     const TGameActionList open = click();
     // The ground stands in for the missing use object; an empty use-with slot offers no target.
     EXPECT_EQ(clickTypes(open), (std::vector<int32_t> { 41, 25, 2, 198, 9, 3, 37 }));
-    EXPECT_EQ(smartClickOf(open)->getType(), 9);
-
-    field().walkState = 1;
-    EXPECT_EQ(walkTarget(smartClickOf(click())), clickField);
+    EXPECT_EQ(walkTarget(smartClickOf(open)), clickField);
     ground.defaultAction = 4;
     EXPECT_EQ(walkTarget(smartClickOf(click())), clickField);
     // A type that asks to be looked at keeps the look.
     ground.defaultAction = 1;
     EXPECT_EQ(smartClickOf(click())->getType(), 9);
+
+    // Something in the way (a wall, a monster) or a field without ground: the click looks.
+    ground.defaultAction = 0;
+    for (const int walkState : { 1, 2 }) {
+        field().walkState = static_cast<uint8_t>(walkState);
+        EXPECT_EQ(smartClickOf(click())->getType(), 9) << walkState;
+    }
 }
 
 TEST_F(WorldMapClickTest, AFieldOnAnotherFloorIsWalkedToOnThePlayersFloor)
@@ -236,7 +240,6 @@ TEST_F(WorldMapClickTest, ACreatureUnderThePointBringsItsActionsAndItsSmartClick
 TEST_F(WorldMapClickTest, ClickingOnYourselfLooksAtYourself)
 {
     worldmap::TWorldMapPickResultValue& r = field();
-    r.walkState = 1;
     r.creaturePlaceholder = { 1, player->getPlaceholder() };
     picker->creature = player->getPlaceholder();
     const auto self = std::dynamic_pointer_cast<TGameActionCreature>(smartClickOf(click()));
@@ -244,7 +247,7 @@ TEST_F(WorldMapClickTest, ClickingOnYourselfLooksAtYourself)
     EXPECT_EQ(self->getType(), 10);
     EXPECT_EQ(self->getCreatureId(), clickPlayerId);
 
-    // Standing elsewhere, the blocked field is walked to.
+    // Standing elsewhere, the field is walked to.
     player->setPosition({ 32100, 32199, 7 });
     EXPECT_EQ(walkTarget(smartClickOf(click())), clickField);
 }

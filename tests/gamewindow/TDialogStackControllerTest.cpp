@@ -139,6 +139,21 @@ TEST_F(DialogStackTest, TheLastShownDialogIsTheOnlyOneVisible)
     EXPECT_TRUE(m_visible.last().at(0).toBool());
 }
 
+TEST_F(DialogStackTest, OnlyATopDialogThatAllowsItLetsThePlayerLeaveTheGame)
+{
+    const auto notice = makeDialog();
+    notice->setLeavingGameAllowed(true);
+    const auto question = makeDialog();
+    notice->show();
+    EXPECT_TRUE(m_input.manager->leavingGameAllowedInDialog);
+    question->show();
+    EXPECT_FALSE(m_input.manager->leavingGameAllowedInDialog);
+    question->hide();
+    EXPECT_TRUE(m_input.manager->leavingGameAllowedInDialog);
+    notice->hide();
+    EXPECT_FALSE(m_input.manager->leavingGameAllowedInDialog);
+}
+
 TEST_F(DialogStackTest, HidingTheTopUncoversTheOneBelowAndTheLastReleasesTheFocus)
 {
     const auto a = makeDialog();

@@ -196,6 +196,21 @@ TEST_F(KeyboardShortcutHandlerTest, WithADialogOpenOnlyActionsAllowedThenPublish
     EXPECT_EQ(published.size(), 1u);
 }
 
+TEST_F(KeyboardShortcutHandlerTest, ADialogThatLetsThePlayerLeaveLetsOnlyTheLogoutThrough)
+{
+    bind("Ctrl+L", actionSetting("Logout"));
+    bind("F2", actionSetting("ShowOptions"));
+    handler->setDialogOpen(true);
+    EXPECT_TRUE(sendKeyPress(receiver, Qt::Key_L, Qt::ControlModifier));
+    EXPECT_TRUE(published.empty());
+
+    handler->setLeavingGameAllowedInDialog(true);
+    EXPECT_FALSE(sendKeyPress(receiver, Qt::Key_L, Qt::ControlModifier));
+    EXPECT_EQ(lastPublishedType(), 68);
+    EXPECT_TRUE(sendKeyPress(receiver, Qt::Key_F2));
+    EXPECT_EQ(published.size(), 1u);
+}
+
 TEST_F(KeyboardShortcutHandlerTest, ARepeatDroppedForTheDialogStillCountsForThePace)
 {
     bind("F1", objectSetting(3031, config::EHotkeyUseType::Use));

@@ -9,6 +9,8 @@ using quarn::testsupport::TFakeClockService;
 
 namespace {
 
+constexpr int64_t PingTimeoutWithoutAnAnswer = TNetworkQualityProtocolMessageHandler::PingTimeoutMilliseconds;
+
 // The handler on the fake clock, logged in at t = 0; the session's 50 ms tick driven by hand.
 class NetworkQuality : public ::testing::Test {
 protected:
@@ -110,6 +112,39 @@ TEST_F(NetworkQuality, TrafficKeepsTheNextPingWithinFiveSeconds)
     EXPECT_EQ(pings.size(), 1u);
     runUntil(6000);
     EXPECT_EQ(pings.size(), 2u);
+}
+
+TEST_F(NetworkQuality, AServerThatTalksButNeverAnswersAPingNeverTimesOut)
+{
+    // A message every second for five minutes, not one PingBack.
+    for (int64_t at = 1000; at <= 300000; at += 1000) {
+        runUntil(at);
+        handler.handleAnyMessage(serverMessage());
+    }
+    EXPECT_TRUE(timeouts.empty());
+    EXPECT_TRUE(recoveries.empty());
+    EXPECT_GT(pings.size(), 3u) << "the pings go on while the server talks";
+
+    // Then silence: the time-out comes only after a full time-out in which nothing arrived, and only once.
+    runUntil(300000 + PingTimeoutWithoutAnAnswer - 50);
+    EXPECT_TRUE(timeouts.empty());
+    runUntil(300000 + 60000);
+    ASSERT_EQ(timeouts.size(), 1u);
+    EXPECT_GE(timeouts.front(), 300000 + PingTimeoutWithoutAnAnswer);
+}
+
+TEST_F(NetworkQuality, AMessageAfterATimeOutRestartsTheTimeOutsClock)
+{
+    runUntil(15000);
+    ASSERT_EQ(timeouts, (std::vector<int64_t> { 15000 }));
+    clock->advanceMilliseconds(50);
+    handler.handleAnyMessage(serverMessage());
+    ASSERT_EQ(recoveries, (std::vector<int64_t> { 15050 }));
+    // Nothing more arrives: the next time-out waits a full time-out from that message, not the next tick.
+    runUntil(15050 + PingTimeoutWithoutAnAnswer - 50);
+    EXPECT_EQ(timeouts.size(), 1u);
+    runUntil(15050 + 60000);
+    EXPECT_EQ(timeouts.size(), 2u);
 }
 
 TEST_F(NetworkQuality, ResetWhileTimedOutIsSilent)

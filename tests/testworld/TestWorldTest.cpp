@@ -397,6 +397,39 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(floors, std::set<int>({ 5, 6, 7 }));
     EXPECT_EQ(creatures, 6) << "the player, two NPCs and three monsters";
     EXPECT_EQ(fieldAt(fields, 1002, 1001, 7), QStringList({ "100", "3506", "2921", "3031x37" }));
+
+    // Its creatures step in both of the protocol's forms: by field and stack position, and by id.
+    const auto movedBy = [&](bool byId) {
+        for (size_t i = *fullMap; i < client.messages.size(); ++i)
+            if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MOVECREATURE
+                && payloadOf<GameserverMessageMoveCreature>(client, i).has_creature_id() == byId)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return movedBy(true) && movedBy(false); }, 30000));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
+{
+    const TTestWorldDescription description
+        = TTestWorldDescription::fromJson(QByteArray(WalkingWorldJson)
+                                              .replace(R"("start": [196, 204, 7], "roam": 2 })",
+                                                  R"("start": [196, 204, 7], "roam": 2, "movesById": true })"));
+    TTestWorldServer server(description);
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    // The rat, the world's first creature, roams inside the player's view.
+    const auto move = client.waitFor(GAMESERVER_MESSAGE_TYPE_MOVECREATURE, *fullMap);
+    ASSERT_TRUE(move);
+    const auto& step = payloadOf<GameserverMessageMoveCreature>(client, *move);
+    EXPECT_EQ(step.creature_id(), 0x40000001u);
+    EXPECT_FALSE(step.has_from_position());
+    EXPECT_EQ(std::abs(int(step.to_position().x()) - 196) + std::abs(int(step.to_position().y()) - 204), 1);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
 TEST(TestWorldDescription, FixedPortsLetARestartedWorldKeepItsAddresses)

@@ -253,6 +253,36 @@ TEST_F(DisconnectReactionTest, ALoginErrorAboutTheClientVersionOffersTheRestart)
     }
 }
 
+TEST_F(DisconnectReactionTest, ANotRespondingCountdownRunsOnThroughNewTimeOutsAndEndsTheSession)
+{
+    emit session->gameLoginChallengeMessage();
+    emit session->gameLoginSuccessful();
+    gamewindow::TWaitDialogController* countdown = reaction.getPingTimeoutWaitDialog();
+    EXPECT_TRUE(countdown->isLeavingGameAllowed()) << "logout and quit work over it";
+    const auto tick = [countdown](int ticks) {
+        for (int i = 0; i < ticks; ++i)
+            QMetaObject::invokeMethod(countdown, "reduceRemainingWaitDurationByOneSecond");
+    };
+    emit session->pingTimeout();
+    ASSERT_NE(countdown->getQmlItem(), nullptr);
+    EXPECT_EQ(countdown->getRemainingMilliseconds(), 60000);
+    tick(100);
+    ASSERT_EQ(countdown->getRemainingMilliseconds(), 50000);
+
+    // Another time-out while it shows leaves the countdown where it is.
+    emit session->pingTimeout();
+    EXPECT_EQ(countdown->getRemainingMilliseconds(), 50000);
+    EXPECT_EQ(session->aborts, 0);
+
+    // Run out, it ends the session; the disconnect that follows goes back to the list without a message.
+    tick(500);
+    EXPECT_EQ(countdown->getQmlItem(), nullptr);
+    EXPECT_EQ(session->aborts, 1);
+    emit session->disconnected();
+    EXPECT_EQ(reaction.getConnectionDialog()->getQmlItem(), nullptr);
+    EXPECT_EQ(authentication->returns, 1);
+}
+
 TEST_F(DisconnectReactionTest, AServerThatStaysSilentIsLeftAfterItsCountdown)
 {
     emit session->gameLoginChallengeMessage();

@@ -256,6 +256,17 @@ TEST_F(TCreatureProtocolMessageHandlerTest, MovesByIdAndByPlace)
     *byId.mutable_to_position() = protocolCoordinate(100, 100, 7);
     handler.handleMoveCreature(byId);
     EXPECT_EQ(creature->getPosition(), TWorldMapCoordinate(100, 100, 7));
+    // The creature left the field it came from: one placeholder, on the field it stands on.
+    EXPECT_EQ(world.storage->getField({ 101, 100, 7 })->getAppearanceInstances().size(), 1u);
+    ASSERT_EQ(world.storage->getField({ 100, 100, 7 })->getAppearanceInstances().size(), 2u);
+    EXPECT_EQ(world.storage->getField({ 100, 100, 7 })->getTopCreaturePlaceholder(), creature->getPlaceholder());
+
+    // A destination the map does not hold fails before the creature leaves its field.
+    *byId.mutable_to_position() = protocolCoordinate(105, 100, 7);
+    EXPECT_THROW(handler.handleMoveCreature(byId), std::runtime_error);
+    EXPECT_EQ(creature->getPosition(), TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(world.storage->getField({ 100, 100, 7 })->getTopCreaturePlaceholder(), creature->getPlaceholder());
+
     byId.set_creature_id(61);
     try {
         handler.handleMoveCreature(byId);

@@ -209,6 +209,7 @@ private:
             failDescription(QString("%1 has no outfit").arg(creature.name));
         creature.start = positionIn(object, "start");
         creature.roam = integerIn(object, "roam", 0, 0, 50);
+        creature.movesById = object.value("movesById").toBool();
         creature.lightIntensity = static_cast<uint8_t>(integerIn(object, "lightIntensity", 0, 0, 255));
         creature.lightColor = static_cast<uint8_t>(integerIn(object, "lightColor", 0, 0, 255));
         m_world.creatures.append(creature);

@@ -80,6 +80,8 @@ struct TCreatureDescription {
     TTestWorldPosition start;
     // How far it walks from its start, in fields along each axis; 0 keeps it in place.
     int roam = 0;
+    // Its steps name it by its id rather than by its field and stack position: the protocol has both forms.
+    bool movesById = false;
     uint8_t lightIntensity = 0;
     uint8_t lightColor = 0;
 };

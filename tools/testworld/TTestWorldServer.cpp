@@ -22,6 +22,7 @@ constexpr uint8_t ClientGoPath = 0x64;
 constexpr uint8_t ClientStop = 0x69;
 constexpr uint8_t ClientUseObject = 0x82;
 constexpr uint8_t ClientCloseContainer = 0x87;
+constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t SayMode = 1;
 constexpr uint8_t DamageOthersMode = 27;
 constexpr uint8_t ConfirmQuitGame = 0;
@@ -194,6 +195,7 @@ void TTestWorldServer::onLogin()
             continue;
         }
         log("login: " + m_character->name);
+        log(QString("login content version: %1").arg(login.contentVersion));
         peers::TPeerLoginSuccess success;
         success.playerId = FirstPlayerId;
         success.beatDuration = 50;
@@ -278,6 +280,15 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         case ClientCloseContainer:
             reader.unsignedValue(1);
             break;
+        case ClientLook: {
+            const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
+                static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
+            const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
+            reader.unsignedValue(1);
+            if (reader.ok())
+                log(QString("look at %1: %2").arg(at.toString()).arg(typeId));
+            break;
+        }
         default:
             // Without its layout the rest of the packet cannot be read.
             log(QString("unhandled client message 0x%1").arg(opcode, 2, 16, QChar('0')));
@@ -408,17 +419,20 @@ void TTestWorldServer::onCreatureTimer()
         if (std::abs(to.x - description.start.x) > description.roam
             || std::abs(to.y - description.start.y) > description.roam || !m_map.isWalkable(to))
             continue;
-        moveCreatureInView(creatureId, to);
+        moveCreatureInView(creatureId, to, description.movesById);
     }
 }
 
-void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to)
+void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to, bool byId)
 {
     const TTestWorldPosition from = *m_map.positionOf(creatureId);
     const bool seenBefore = TTestWorldMap::isInWindow(m_playerPosition, from);
     const bool seenAfter = TTestWorldMap::isInWindow(m_playerPosition, to);
     const uint8_t stack = m_map.moveCreature(creatureId, to);
-    if (seenBefore && seenAfter) {
+    if (seenBefore && seenAfter && byId) {
+        send(peers::moveCreatureById(
+            creatureId, static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z)));
+    } else if (seenBefore && seenAfter) {
         send(peers::moveCreature(static_cast<uint16_t>(from.x), static_cast<uint16_t>(from.y),
             static_cast<uint8_t>(from.z), stack, static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y),
             static_cast<uint8_t>(to.z)));

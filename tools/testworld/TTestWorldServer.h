@@ -49,7 +49,8 @@ private:
     bool stepPlayer(int dx, int dy);
     void onPathTimer();
     void onCreatureTimer();
-    void moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to);
+    // Tells the client of a step it can see, by the creature's id or by its field and stack position.
+    void moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to, bool byId);
     void openContainer(const TTestWorldPosition& at, uint16_t typeId, uint8_t containerId);
     void runEvent(const TScriptEvent& event);
     bool sessionIsOpen() const;

@@ -46,6 +46,8 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
 {
     m_loginErrorDialog->closeOnButtonClick = true;
     m_connectionDialog->closeOnButtonClick = true;
+    // A server that does not answer must not keep the player in the game: logout and quit work over its countdown.
+    m_pingTimeoutWaitDialog->setLeavingGameAllowed(true);
     using Self = TGameSessionDisconnectReactionController;
     connect(m_loginErrorDialog.get(), &TMessageDialogController::buttonClicked, this,
         &Self::onDialogResponseShowCharacterSelection);
@@ -255,6 +257,9 @@ void TGameSessionDisconnectReactionController::onWaitAbortedShowCharacterSelecti
 
 void TGameSessionDisconnectReactionController::onGameSessionPingTimeout()
 {
+    // A countdown that shows runs on: only a message from the server (which closes it) stops it.
+    if (m_pingTimeoutWaitDialog->getQmlItem())
+        return;
     m_pingTimeoutWaitDialog->startWait(qtTrId("warning"), qtTrId("game_server_not_responding"),
         qtTrId("game_server_not_responding_delay"), pingTimeoutWait);
 }
@@ -268,6 +273,7 @@ void TGameSessionDisconnectReactionController::onPingTimeoutWaitTimeElapsed()
 {
     if (!m_gameSession)
         return;
+    qInfo("The game server did not respond: the session ends.");
     m_disconnectExpected = true;
     m_returnToCharacterList = true;
     m_gameSession->abortSession();

@@ -29,9 +29,9 @@ constexpr int32_t walkAction = 41;
 constexpr int32_t smartClickAction = 198;
 constexpr int32_t belowMiddleTextMessage = 158;
 constexpr uint8_t hirelingSpeechCategory = 7;
-// The walk state of a field that something stands in the way on.
-constexpr uint8_t blockedWalkState = 1;
-// Default actions under which a blocked field is walked to rather than looked at.
+// The walk state of a field that nothing stands in the way on.
+constexpr uint8_t freeWalkState = 0;
+// Default actions under which a free field is walked to rather than looked at.
 constexpr int32_t noDefaultAction = 0;
 constexpr int32_t autowalkHighlightDefaultAction = 4;
 
@@ -62,7 +62,7 @@ void removeSmartClicks(TGameActionList& actions)
 }
 
 // A type without a default action counts as having none.
-bool walksWhenBlocked(const std::shared_ptr<appearances::TAppearanceInstance>& instance)
+bool walksWhenFree(const std::shared_ptr<appearances::TAppearanceInstance>& instance)
 {
     const int32_t defaultAction = instance->getAppearanceType().defaultAction.value_or(noDefaultAction);
     return defaultAction == noDefaultAction || defaultAction == autowalkHighlightDefaultAction;
@@ -182,8 +182,9 @@ TGameActionList TWorldMapGameActionProvider::getGameActionsAtPoint(const QPoint&
                 smartClick = input::findGameActionByType(lookList, smartClickAction);
 
             const std::shared_ptr<input::IGameAction> chosen = wrappedAction(smartClick);
-            if (chosen && chosen->getType() == lookAction && walksWhenBlocked(use.second)
-                && walksWhenBlocked(r.lookInstance.second) && r.walkState == blockedWalkState)
+            // A plain click on a field the player can walk onto walks there; one on a wall looks at it.
+            if (chosen && chosen->getType() == lookAction && walksWhenFree(use.second)
+                && walksWhenFree(r.lookInstance.second) && r.walkState == freeWalkState)
                 smartClick = walkSmartClick(r.field);
 
             const std::optional<TWorldMapCoordinate> walkTo = walkDestination(wrappedAction(smartClick));

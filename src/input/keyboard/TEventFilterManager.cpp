@@ -34,6 +34,7 @@ void TEventFilterManager::updateEventFilters()
     setInstalled(m_keyboardShortcutHandler->getEventFilter(), m_keyboardShortcutFilterInstalled,
         hotkeysEnabled && !overlayBlocks && !shortcutRecordingActive);
     m_keyboardShortcutHandler->setDialogOpen(dialogHasFocus);
+    m_keyboardShortcutHandler->setLeavingGameAllowedInDialog(dialogHasFocus && leavingGameAllowedInDialog);
     if (setInstalled(m_keyEventHandler.get(), m_keyEventHandlerInstalled,
             movementKeysEnabled && !dialogHasFocus && !overlayBlocks && !shortcutRecordingActive))
         m_keyEventHandler->getKeyboardStatusStorage()->forgetKeys(false);

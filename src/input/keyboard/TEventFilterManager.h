@@ -36,6 +36,8 @@ public:
     bool movementKeysEnabled = false;
     bool shortcutRecordingActive = false;
     bool dialogHasFocus = false;
+    // The dialog with the focus lets the player leave the game with a hotkey (log out or quit).
+    bool leavingGameAllowedInDialog = false;
     bool contextMenuOpen = false;
     bool tutorialOverlayActive = false;
     bool gameWindowPresent = false;

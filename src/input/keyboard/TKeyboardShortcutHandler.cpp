@@ -28,6 +28,7 @@ constexpr int32_t nextHotkeySetActionType = 190;
 constexpr int32_t previousHotkeySetActionType = 191;
 constexpr int32_t tryToEquipActionType = 8;
 constexpr int32_t systemMessageActionType = 157;
+constexpr int32_t quitGameActionType = 68;
 
 struct TAutoRepeatInterval {
     int32_t actionType;
@@ -136,6 +137,11 @@ bool TKeyboardShortcutHandler::isDialogOpen() const
     return m_dialogOpen;
 }
 
+void TKeyboardShortcutHandler::setLeavingGameAllowedInDialog(bool allowed)
+{
+    m_leavingGameAllowedInDialog = allowed;
+}
+
 void TKeyboardShortcutHandler::onHotkeyOptionsChanged()
 {
     m_bindings.clear();
@@ -178,7 +184,8 @@ bool TKeyboardShortcutHandler::handleShortcut(const QKeySequence& keySequence, b
 
 bool TKeyboardShortcutHandler::publishIfAllowed(const std::shared_ptr<IGameAction>& pGameAction)
 {
-    if (m_dialogOpen && !pGameAction->allowedWhileDialogOpen())
+    const bool leavesGame = m_leavingGameAllowedInDialog && pGameAction->getType() == quitGameActionType;
+    if (m_dialogOpen && !pGameAction->allowedWhileDialogOpen() && !leavesGame)
         return false;
     emit publishGameAction(pGameAction);
     return true;

@@ -37,6 +37,8 @@ public:
     // Written by TEventFilterManager: while set, only actions allowed with an open dialog publish.
     void setDialogOpen(bool dialogOpen);
     bool isDialogOpen() const;
+    // Written by TEventFilterManager: while set, the quit-game action also publishes with a dialog open.
+    void setLeavingGameAllowedInDialog(bool allowed);
 
     // True when the sequence's binding published an action. An auto-repeated press
     // publishes only actions of a repeatable kind, and no sooner than their interval after
@@ -77,6 +79,7 @@ private:
     std::map<QKeySequence, int64_t> m_lastAutoRepeatTimes;
     std::map<QKeySequence, config::TQuarnHotkeyActionSetting> m_bindings;
     bool m_dialogOpen = false;
+    bool m_leavingGameAllowedInDialog = false;
 };
 
 } // namespace quarn::input

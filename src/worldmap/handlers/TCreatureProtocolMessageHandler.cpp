@@ -176,9 +176,15 @@ void TCreatureProtocolMessageHandler::handleMoveCreature(const protocol::Gameser
     if (!placeholder)
         throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
     const auto origin = creature->getPosition();
-    m_worldMapStorage->addCreaturePlaceholder(placeholder, destination);
+    // A creature has one placeholder: it leaves the field it stood on, as in a move by position. The destination
+    // is checked first, so that a failed move loses no creature.
+    if (!m_worldMapStorage->getField(destination))
+        throw std::runtime_error("target field not existing");
     const uint8_t toElevation = m_worldMapStorage->getElevation(destination);
     const uint8_t fromElevation = m_worldMapStorage->getElevation(origin);
+    if (const auto originField = m_worldMapStorage->getField(origin))
+        originField->removeCreaturePlaceholder(originField->getStackPosition(placeholder));
+    m_worldMapStorage->addCreaturePlaceholder(placeholder, destination);
     m_worldMapStorage->startCreatureMovement(creature, origin, destination, fromElevation, toElevation);
     reportMoveToMinimap(origin, destination);
 }

@@ -231,6 +231,12 @@ QByteArray moveCreature(
     return TPeerMessageBytes(0x6D).u16(fromX).u16(fromY).u8(fromZ).u8(stackPosition).u16(toX).u16(toY).u8(toZ);
 }
 
+QByteArray moveCreatureById(uint32_t creatureId, uint16_t toX, uint16_t toY, uint8_t toZ)
+{
+    // 0xFFFF where the origin's x would stand announces the creature's id.
+    return TPeerMessageBytes(0x6D).u16(0xFFFF).u32(creatureId).u16(toX).u16(toY).u8(toZ);
+}
+
 QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing)
 {
     return TPeerMessageBytes(0x6A).u16(x).u16(y).u8(z).u8(stackPosition).raw(thing);

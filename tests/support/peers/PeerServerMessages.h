@@ -100,6 +100,8 @@ QByteArray fullMap(uint16_t x, uint16_t y, uint8_t z, const QList<QByteArray>& f
 QByteArray mapScroll(uint8_t opcode, const QList<QByteArray>& fields);
 QByteArray moveCreature(
     uint16_t fromX, uint16_t fromY, uint8_t fromZ, uint8_t stackPosition, uint16_t toX, uint16_t toY, uint8_t toZ);
+// The same move naming the creature by its id instead of its field and stack position.
+QByteArray moveCreatureById(uint32_t creatureId, uint16_t toX, uint16_t toY, uint8_t toZ);
 QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing);
 QByteArray deleteOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition);
 QByteArray snapBack(uint8_t direction);
