@@ -5,10 +5,10 @@
 
 #include "input/PathSearch.h"
 #include "input/ReferencePathSearch.h"
+#include "support/LeastThreadCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -140,23 +140,6 @@ int32_t searchWithFindPath(const TBenchMap& map, int32_t dx, int32_t dy, std::ve
         false, map.lookup(), noTemporarilyBlockedFields);
 }
 
-// The least thread CPU time of a few runs, for the ratios the findPath benchmarks print beside their own time: on a
-// shared machine the wall time of a single run says more about the other programs than about this one.
-double leastMilliseconds(const std::function<void()>& run)
-{
-    constexpr int runs = 15;
-    double least = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        timespec begin {};
-        timespec end {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
-        run();
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-        least = std::min(least, double(end.tv_sec - begin.tv_sec) * 1e3 + double(end.tv_nsec - begin.tv_nsec) / 1e6);
-    }
-    return least;
-}
-
 int32_t searchWithReference(const TBenchMap& map, int32_t dx, int32_t dy, std::vector<ECreatureMoveDirection>& path)
 {
     static const std::set<TWorldMapCoordinate> noTemporarilyBlockedFields;
@@ -173,9 +156,9 @@ double reportRatio(benchmark::State& state, const TBenchMap& map, int32_t dx, in
     const int32_t result = searchWithFindPath(map, dx, dy, path);
     if (searchWithReference(map, dx, dy, referencePath) != result || referencePath != path)
         state.SkipWithError("findPath and the plain form of the search disagree");
-    const double findPathMs = leastMilliseconds([&] { searchWithFindPath(map, dx, dy, path); });
-    const double plainMs = leastMilliseconds([&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
-    const double referenceMs = leastMilliseconds([&] { searchWithReference(map, dx, dy, path); });
+    const double findPathMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithFindPath(map, dx, dy, path); });
+    const double plainMs = quarn::bench::leastThreadCpuMilliseconds([&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
+    const double referenceMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithReference(map, dx, dy, path); });
     state.counters["findPath_ms"] = findPathMs;
     state.counters["plainAStar_ms"] = plainMs;
     state.counters["ratio"] = findPathMs / plainMs;
@@ -224,7 +207,7 @@ void BM_FindPathStartWalledIn(benchmark::State& state)
     const double walledInMs = reportRatio(state, map, worstCaseX, worstCaseY);
     // Against the worst case of an open start, measured here beside it.
     const TBenchMap open = walledInDestination(worstCaseX, worstCaseY);
-    const double openMs = leastMilliseconds([&] { searchWithFindPath(open, worstCaseX, worstCaseY, path); });
+    const double openMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithFindPath(open, worstCaseX, worstCaseY, path); });
     state.counters["openWorstCase_ms"] = openMs;
     state.counters["ratio_to_open_worst_case"] = walledInMs / openMs;
 }

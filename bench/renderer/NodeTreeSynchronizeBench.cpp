@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/LeastThreadCpuTime.h"
 
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
@@ -105,10 +106,34 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     reportAllocations(state, bench::countedHeapAllocations() - before);
 }
 
+// Beside its own time, how many times faster than building every node afresh an unchanged frame is, both measured
+// here in thread CPU time.
 void BM_SynchronizeUnchanged(benchmark::State& state)
 {
     const int sprites = static_cast<int>(state.range(0));
-    synchronizeAlternating(state, makeTree(sprites, 0, 0), makeTree(sprites, 0, 0));
+    const TTree first = makeTree(sprites, 0, 0);
+    const TTree second = makeTree(sprites, 0, 0);
+    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+    root.synchronize(first);
+    root.synchronize(second);
+    bool even = true;
+    const int64_t before = bench::countedHeapAllocations();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(root.synchronize(even ? first : second));
+        even = !even;
+    }
+    reportAllocations(state, bench::countedHeapAllocations() - before);
+    const double unchangedMs = bench::leastThreadCpuMilliseconds([&] {
+        root.synchronize(first);
+        root.synchronize(second);
+    }) / 2.0;
+    const double rebuildMs = bench::leastThreadCpuMilliseconds([&] {
+        qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene().provider.get());
+        fresh.synchronize(first);
+    });
+    state.counters["unchanged_us"] = unchangedMs * 1000.0;
+    state.counters["rebuild_us"] = rebuildMs * 1000.0;
+    state.counters["times_faster"] = rebuildMs / unchangedMs;
 }
 
 void BM_SynchronizeTenthChangesClass(benchmark::State& state)

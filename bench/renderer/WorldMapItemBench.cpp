@@ -121,8 +121,10 @@ void worldMapFrameOf3000Sprites(benchmark::State& state)
         scene.textures->onBeforeRenderNewFrame();
         benchmark::DoNotOptimize(lookUpTextures(*scene.textures, *scene.item.drawCommands()));
     }
-    state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::countedHeapAllocations() - before) / static_cast<double>(state.iterations()));
+    const double allocations
+        = static_cast<double>(bench::countedHeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = allocations;
+    state.counters["allocations_per_sprite"] = allocations / static_cast<double>(worldMapBenchEntries);
 }
 // Unscaled (a plain group) and at 150 % (under a camera command).
 BENCHMARK(worldMapFrameOf3000Sprites)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
