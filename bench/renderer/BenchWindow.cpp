@@ -6,16 +6,14 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <benchmark/benchmark.h>
+
 namespace quarn::renderbench {
 
 namespace {
 
-int benchArgc = 1;
-char benchName[] = "quarn_renderer_bench";
-char* benchArgv[] = { benchName, nullptr };
-
 // The platform the window needs, set before the application reads it.
-int chooseSoftwarePlatform()
+bool chooseSoftwarePlatform()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -23,13 +21,14 @@ int chooseSoftwarePlatform()
     // What the client records when it runs the software scene graph: the texture provider
     // then keeps its textures under the software budget.
     config::setActiveRenderer(3);
-    return benchArgc;
+    return true;
 }
 
-// One object, so that the exit handlers destroy the window before the application: the window needs the
-// application's platform plugin to go.
+// The window goes before the application, whose platform plugin it needs.
 struct TBenchApplication {
-    TBenchApplication()
+    TBenchApplication(int& argc, char** argv)
+        : platformChosen(chooseSoftwarePlatform())
+        , application(argc, argv)
     {
         window.resize(64, 64);
         window.show();
@@ -39,17 +38,32 @@ struct TBenchApplication {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    int argc = chooseSoftwarePlatform();
-    QGuiApplication application { argc, benchArgv };
+    bool platformChosen;
+    QGuiApplication application;
     QQuickWindow window;
 };
+
+TBenchApplication* benchApplication = nullptr;
 
 } // namespace
 
 QQuickWindow& softwareBenchWindow()
 {
-    static TBenchApplication instance;
-    return instance.window;
+    return benchApplication->window;
 }
 
 } // namespace quarn::renderbench
+
+// The benchmarks run within the application's life, and the application goes before the exit handlers: destroyed
+// by them, it met Qt's own global objects already gone.
+int main(int argc, char** argv)
+{
+    quarn::renderbench::TBenchApplication application(argc, argv);
+    quarn::renderbench::benchApplication = &application;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

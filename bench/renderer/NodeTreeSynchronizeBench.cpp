@@ -29,7 +29,7 @@ using TTree = std::unique_ptr<renderer::IScenegraphDrawCommand>;
 constexpr int spritesPerGroup = 10;
 const QString benchSheet = QStringLiteral("bench-sheet.bmp");
 
-// One software window, its texture provider and a decoded synthetic sheet, for the whole run.
+// The software window's texture provider and a decoded synthetic sheet, for one benchmark.
 struct TBenchScene {
     TBenchScene()
     {
@@ -48,12 +48,6 @@ struct TBenchScene {
     std::shared_ptr<sprites::TSpritesheetManager> manager;
     std::unique_ptr<renderer::TSpriteTextureProvider> provider;
 };
-
-TBenchScene& scene()
-{
-    static TBenchScene instance;
-    return instance;
-}
 
 std::unique_ptr<renderer::TSpriteScenegraphDrawCommand> benchSprite(int index, int highlight)
 {
@@ -94,7 +88,8 @@ void reportAllocations(benchmark::State& state, int64_t allocations)
 // Alternates between two trees on one root node (the same tree twice for an unchanged frame).
 void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
 {
-    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+    TBenchScene scene;
+    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
@@ -113,7 +108,8 @@ void BM_SynchronizeUnchanged(benchmark::State& state)
     const int sprites = static_cast<int>(state.range(0));
     const TTree first = makeTree(sprites, 0, 0);
     const TTree second = makeTree(sprites, 0, 0);
-    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+    TBenchScene scene;
+    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
@@ -128,7 +124,7 @@ void BM_SynchronizeUnchanged(benchmark::State& state)
         root.synchronize(second);
     }) / 2.0;
     const double rebuildMs = bench::leastThreadCpuMilliseconds([&] {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene().provider.get());
+        qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene.provider.get());
         fresh.synchronize(first);
     });
     state.counters["unchanged_us"] = unchangedMs * 1000.0;
@@ -152,13 +148,14 @@ void BM_SynchronizeFifthShrinksAndGrows(benchmark::State& state)
 void BM_RebuildEveryNode(benchmark::State& state)
 {
     const TTree tree = makeTree(static_cast<int>(state.range(0)), 0, 0);
+    TBenchScene scene;
     {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
+        qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene.provider.get());
         warm.synchronize(tree);
     }
     const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+        qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
     reportAllocations(state, bench::countedHeapAllocations() - before);
