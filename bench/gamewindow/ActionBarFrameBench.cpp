@@ -1,5 +1,6 @@
 // One frame of the nine action bars: every button polls the session's cooldowns and updates its
 // progress. A bar full of cooling spells, texts and passive abilities against nine empty bars.
+// The program has a main of its own, which holds the application.
 
 #include "gamewindow/TActionBarController.h"
 #include "gamewindow/TActionButtonController.h"
@@ -39,21 +40,6 @@ public:
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
     std::shared_ptr<game::TCooldownStorage> cooldowns;
 };
-
-QGuiApplication& benchApplication()
-{
-    static std::unique_ptr<QGuiApplication> application;
-    if (!application) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "quarn_gamewindow_bench";
-        static char* argv[] = { name, nullptr };
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        client::registerQmlComponentTypes();
-    }
-    return *application;
-}
 
 // Nine bars of fifty buttons on one session; `mixed` fills every button and starts cooldowns.
 class TNineBars {
@@ -106,8 +92,6 @@ public:
     int64_t changedCount = 0;
 
 private:
-    // First: the engine and the options need the application.
-    QGuiApplication& m_application = benchApplication();
     game::TSpellInfoStorage m_spells;
     game::TPassiveAbilityInfoStorage m_abilities;
     std::shared_ptr<config::TClientOptions> m_clientOptions = std::make_shared<config::TClientOptions>();
@@ -149,3 +133,19 @@ BENCHMARK(BM_NineActionBarsMixedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NineActionBarsEmptyFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The benchmarks run within the application's life, and the application goes before the exit handlers: destroyed
+// by them, it met Qt's own global objects already gone.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    quarn::client::registerQmlComponentTypes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,14 @@
 // The path search against a plain forward A* on the same grid and costs: the worst case (open window, destination
-// walled in, every field searched) and a typical ten-step segment. Both must agree on the cost of the way.
+// walled in, every field searched) and a typical ten-step segment. Both must agree on the cost of the way. Beside
+// each, the first, plain form of the search (a grid of full cells, the open list run to its end) on the same map: the
+// reference that the faster search must beat and agree with.
 
 #include "input/PathSearch.h"
+#include "input/ReferencePathSearch.h"
+#include "support/LeastThreadCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -137,24 +140,31 @@ int32_t searchWithFindPath(const TBenchMap& map, int32_t dx, int32_t dy, std::ve
         false, map.lookup(), noTemporarilyBlockedFields);
 }
 
-// The mean wall time of a few runs, for the ratio the findPath benchmarks print beside their own time.
-double meanMilliseconds(const std::function<void()>& run)
+int32_t searchWithReference(const TBenchMap& map, int32_t dx, int32_t dy, std::vector<ECreatureMoveDirection>& path)
 {
-    constexpr int runs = 5;
-    const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i)
-        run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / runs;
+    static const std::set<TWorldMapCoordinate> noTemporarilyBlockedFields;
+    path.clear();
+    return referenceFindPath(benchStartX, benchStartY, benchFloor, benchStartX + dx, benchStartY + dy, benchFloor,
+        false, path, false, map.lookup(), noTemporarilyBlockedFields);
 }
 
-void reportRatio(benchmark::State& state, const TBenchMap& map, int32_t dx, int32_t dy)
+// Returns findPath's time.
+double reportRatio(benchmark::State& state, const TBenchMap& map, int32_t dx, int32_t dy)
 {
     std::vector<ECreatureMoveDirection> path;
-    const double findPathMs = meanMilliseconds([&] { searchWithFindPath(map, dx, dy, path); });
-    const double plainMs = meanMilliseconds([&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
+    std::vector<ECreatureMoveDirection> referencePath;
+    const int32_t result = searchWithFindPath(map, dx, dy, path);
+    if (searchWithReference(map, dx, dy, referencePath) != result || referencePath != path)
+        state.SkipWithError("findPath and the plain form of the search disagree");
+    const double findPathMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithFindPath(map, dx, dy, path); });
+    const double plainMs = quarn::bench::leastThreadCpuMilliseconds([&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
+    const double referenceMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithReference(map, dx, dy, path); });
     state.counters["findPath_ms"] = findPathMs;
     state.counters["plainAStar_ms"] = plainMs;
     state.counters["ratio"] = findPathMs / plainMs;
+    state.counters["reference_ms"] = referenceMs;
+    state.counters["ratio_to_reference"] = findPathMs / referenceMs;
+    return findPathMs;
 }
 
 constexpr int32_t worstCaseX = 100;
@@ -194,7 +204,12 @@ void BM_FindPathStartWalledIn(benchmark::State& state)
         state.SkipWithError("the two searches disagree on the walled-in start");
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, worstCaseX, worstCaseY, path));
-    reportRatio(state, map, worstCaseX, worstCaseY);
+    const double walledInMs = reportRatio(state, map, worstCaseX, worstCaseY);
+    // Against the worst case of an open start, measured here beside it.
+    const TBenchMap open = walledInDestination(worstCaseX, worstCaseY);
+    const double openMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithFindPath(open, worstCaseX, worstCaseY, path); });
+    state.counters["openWorstCase_ms"] = openMs;
+    state.counters["ratio_to_open_worst_case"] = walledInMs / openMs;
 }
 BENCHMARK(BM_FindPathStartWalledIn)->Unit(benchmark::kMillisecond);
 

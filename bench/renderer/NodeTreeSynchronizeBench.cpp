@@ -5,6 +5,7 @@
 
 #include "BenchWindow.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/LeastThreadCpuTime.h"
 
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
@@ -28,7 +29,7 @@ using TTree = std::unique_ptr<renderer::IScenegraphDrawCommand>;
 constexpr int spritesPerGroup = 10;
 const QString benchSheet = QStringLiteral("bench-sheet.bmp");
 
-// One software window, its texture provider and a decoded synthetic sheet, for the whole run.
+// The software window's texture provider and a decoded synthetic sheet, for one benchmark.
 struct TBenchScene {
     TBenchScene()
     {
@@ -47,12 +48,6 @@ struct TBenchScene {
     std::shared_ptr<sprites::TSpritesheetManager> manager;
     std::unique_ptr<renderer::TSpriteTextureProvider> provider;
 };
-
-TBenchScene& scene()
-{
-    static TBenchScene instance;
-    return instance;
-}
 
 std::unique_ptr<renderer::TSpriteScenegraphDrawCommand> benchSprite(int index, int highlight)
 {
@@ -93,7 +88,8 @@ void reportAllocations(benchmark::State& state, int64_t allocations)
 // Alternates between two trees on one root node (the same tree twice for an unchanged frame).
 void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
 {
-    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+    TBenchScene scene;
+    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
@@ -105,10 +101,35 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
     reportAllocations(state, bench::countedHeapAllocations() - before);
 }
 
+// Beside its own time, how many times faster than building every node afresh an unchanged frame is, both measured
+// here in thread CPU time.
 void BM_SynchronizeUnchanged(benchmark::State& state)
 {
     const int sprites = static_cast<int>(state.range(0));
-    synchronizeAlternating(state, makeTree(sprites, 0, 0), makeTree(sprites, 0, 0));
+    const TTree first = makeTree(sprites, 0, 0);
+    const TTree second = makeTree(sprites, 0, 0);
+    TBenchScene scene;
+    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
+    root.synchronize(first);
+    root.synchronize(second);
+    bool even = true;
+    const int64_t before = bench::countedHeapAllocations();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(root.synchronize(even ? first : second));
+        even = !even;
+    }
+    reportAllocations(state, bench::countedHeapAllocations() - before);
+    const double unchangedMs = bench::leastThreadCpuMilliseconds([&] {
+        root.synchronize(first);
+        root.synchronize(second);
+    }) / 2.0;
+    const double rebuildMs = bench::leastThreadCpuMilliseconds([&] {
+        qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene.provider.get());
+        fresh.synchronize(first);
+    });
+    state.counters["unchanged_us"] = unchangedMs * 1000.0;
+    state.counters["rebuild_us"] = rebuildMs * 1000.0;
+    state.counters["times_faster"] = rebuildMs / unchangedMs;
 }
 
 void BM_SynchronizeTenthChangesClass(benchmark::State& state)
@@ -127,13 +148,14 @@ void BM_SynchronizeFifthShrinksAndGrows(benchmark::State& state)
 void BM_RebuildEveryNode(benchmark::State& state)
 {
     const TTree tree = makeTree(static_cast<int>(state.range(0)), 0, 0);
+    TBenchScene scene;
     {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene().provider.get());
+        qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene.provider.get());
         warm.synchronize(tree);
     }
     const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene().provider.get());
+        qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
     reportAllocations(state, bench::countedHeapAllocations() - before);

@@ -6,6 +6,7 @@
 // reference loop that only reads each instance's current picture.
 
 #include "support/CountedHeapAllocations.h"
+#include "support/LeastThreadCpuTime.h"
 
 #include "SyntheticFullView.h"
 #include "game/TNextFrameUpdater.h"
@@ -50,6 +51,21 @@ struct TFullView {
     std::shared_ptr<worldmap::TNextFrameUpdater> updater;
 };
 
+std::size_t readEveryCurrentPicture(const TFullView& view)
+{
+    const worldmap::TWorldMapCuboid volume = view.volume->getRenderVolume();
+    std::size_t seen = 0;
+    for (const auto& [coordinate, field] : view.session.storage->getFields()) {
+        if (!volume.containsWorldMapCoordinate(coordinate))
+            continue;
+        for (const auto& instance : field->getAppearanceInstances())
+            seen += instance->getCurrentSpriteInfo() ? 1 : 0;
+    }
+    return seen;
+}
+
+// Beside its own time, the draw list against the reference of reading every instance's current picture, both
+// measured here in thread CPU time.
 void measureUpdate(benchmark::State& state, bool lightEffects)
 {
     TFullView view;
@@ -63,6 +79,12 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     state.counters["allocations_per_frame"] = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
+    const double drawListMs = bench::leastThreadCpuMilliseconds([&] { view.provider->update(); });
+    const double referenceMs
+        = bench::leastThreadCpuMilliseconds([&] { benchmark::DoNotOptimize(readEveryCurrentPicture(view)); });
+    state.counters["drawList_ms"] = drawListMs;
+    state.counters["readPictures_ms"] = referenceMs;
+    state.counters["ratio"] = drawListMs / referenceMs;
 }
 
 void drawList(benchmark::State& state)
@@ -90,17 +112,8 @@ BENCHMARK(advanceWorld)->Unit(benchmark::kMicrosecond);
 void readCurrentPictures(benchmark::State& state)
 {
     TFullView view;
-    const worldmap::TWorldMapCuboid volume = view.volume->getRenderVolume();
-    for (auto _ : state) {
-        std::size_t seen = 0;
-        for (const auto& [coordinate, field] : view.session.storage->getFields()) {
-            if (!volume.containsWorldMapCoordinate(coordinate))
-                continue;
-            for (const auto& instance : field->getAppearanceInstances())
-                seen += instance->getCurrentSpriteInfo() ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(seen);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readEveryCurrentPicture(view));
 }
 BENCHMARK(readCurrentPictures)->Unit(benchmark::kMicrosecond);
 

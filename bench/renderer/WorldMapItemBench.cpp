@@ -1,6 +1,7 @@
 // The world map's share of a frame: the quick item turns a draw list of 3,000 entries into its
-// draw commands (each command owns a clone of its sprite info) and the texture provider finds
-// every sprite's texture already made, as in a steady frame. The entries are those of the
+// draw commands (the last frame's commands shown again, sharing their sprite infos) and the
+// texture provider finds every sprite's texture already made, as in a steady frame; a steady
+// frame allocates nothing per sprite. The entries are those of the
 // synthetic world's full view, repeated. Beside it, the masked composition of one 64 x 64 outfit
 // sprite and, as its reference, a plain copy of a 64 x 64 picture.
 
@@ -120,8 +121,10 @@ void worldMapFrameOf3000Sprites(benchmark::State& state)
         scene.textures->onBeforeRenderNewFrame();
         benchmark::DoNotOptimize(lookUpTextures(*scene.textures, *scene.item.drawCommands()));
     }
-    state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::countedHeapAllocations() - before) / static_cast<double>(state.iterations()));
+    const double allocations
+        = static_cast<double>(bench::countedHeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = allocations;
+    state.counters["allocations_per_sprite"] = allocations / static_cast<double>(worldMapBenchEntries);
 }
 // Unscaled (a plain group) and at 150 % (under a camera command).
 BENCHMARK(worldMapFrameOf3000Sprites)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,18 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Every form that the replaced delete frees must come from malloc too (the sanitizers check that they match).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    heapAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);

@@ -9,6 +9,8 @@
 #include "syntheticworld/TSyntheticWorld.h"
 #include "syntheticworld/TWorldModelSession.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -70,8 +72,19 @@ const std::shared_ptr<appearances::TAppearanceInstanceFactory>& factory()
     return made;
 }
 
+// Each session's ambient light starts its heartbeat timer, which needs the event dispatcher of an application on
+// this thread: without one Qt only warns, once per session.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "quarn_worldmap_bench";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication application(argc, argv);
+}
+
 std::shared_ptr<syntheticworld::TWorldModelSession> newSession()
 {
+    ensureApplication();
     auto session
         = std::make_shared<syntheticworld::TWorldModelSession>(std::make_shared<::shared::TClockService>(0), factory());
     session->calculator->setParameters(0.0, 1.0, 220.0);

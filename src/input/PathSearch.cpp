@@ -3,6 +3,7 @@
 #include "input/Container.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -21,46 +22,65 @@ constexpr int32_t pathSegmentLimitX = 9;
 constexpr int32_t pathSegmentLimitY = 7;
 constexpr int32_t pathSearchHeapCapacity = 800;
 constexpr uint8_t pathSearchBlockedCost = 255;
+// The start's patch of passable fields is followed this far before the search runs anyway.
+constexpr size_t closedInPatchLimit = 32;
 
+// 1 west or north of the map's edge, else the lookup's cost.
+uint8_t waypointCostOfField(const worldmap::TWorldMapCoordinate& field, const TWaypointCostLookup& waypointCost)
+{
+    return field.x < 0 || field.y < 0 ? 1 : waypointCost(field);
+}
+
+// Kept small, so that the grid fits the caches: the position is the cell's place in the grid, the parent is the step
+// to it, and the estimate to the start is computed when needed. Blocked is the cost 255; the ring around the searched
+// square keeps its initial, blocked cost.
 struct TPathSearchCell {
-    int32_t x = pathSearchUnset;
-    int32_t y = pathSearchUnset;
-    bool blocked = true;
     int32_t g = pathSearchUnset;
-    int32_t cost = -1;
-    int32_t h = pathSearchUnset;
-    int32_t f = pathSearchUnset;
-    TPathSearchCell* parent = nullptr;
     int32_t heapIndex = 0;
+    uint8_t cost = pathSearchBlockedCost;
+    int8_t parentDx = 0;
+    int8_t parentDy = 0;
+
+    bool blocked() const { return cost == pathSearchBlockedCost; }
+    bool hasParent() const { return parentDx != 0 || parentDy != 0; }
 };
+
+using TPathSearchGrid = TIndexedGrid<TPathSearchCell>;
 
 struct TPathSearchHeapEntry {
     int32_t key = 0;
-    TPathSearchCell* cell = nullptr;
+    int16_t x = 0;
+    int16_t y = 0;
 };
 
-// The open list: a 1-based binary min-heap that keeps each cell's position in the cell.
+// The open list: a 1-based binary min-heap of grid positions that keeps each cell's position in the cell.
 class TPathSearchOpenList {
 public:
+    explicit TPathSearchOpenList(TPathSearchGrid& grid)
+        : m_grid(grid)
+    {
+    }
+
     bool empty() const { return m_entries.empty(); }
 
-    void push(TPathSearchCell* cell, int32_t key)
+    void push(int32_t x, int32_t y, int32_t key)
     {
         const int32_t index = m_entries.last() + 1;
-        m_entries.at(index) = { key, cell };
-        cell->heapIndex = index;
+        m_entries.at(index) = { key, int16_t(x), int16_t(y) };
+        m_grid.at(x, y).heapIndex = index;
         moveUp(index);
     }
 
-    void decrease(TPathSearchCell* cell, int32_t key)
+    void decrease(const TPathSearchCell& cell, int32_t key)
     {
-        m_entries.at(cell->heapIndex).key = key;
-        moveUp(cell->heapIndex);
+        m_entries.at(cell.heapIndex).key = key;
+        moveUp(cell.heapIndex);
     }
 
-    TPathSearchCell* pop()
+    // The position of the cell with the smallest key.
+    TPathSearchHeapEntry pop()
     {
-        TPathSearchCell* root = m_entries.at(1).cell;
+        const TPathSearchHeapEntry root = m_entries.at(1);
         const int32_t last = m_entries.last();
         const TPathSearchHeapEntry lastEntry = m_entries.at(last);
         int32_t hole = 1;
@@ -77,7 +97,7 @@ public:
         }
         place(hole, lastEntry);
         m_entries.truncate(last - 1);
-        root->heapIndex = 0;
+        m_grid.at(root.x, root.y).heapIndex = 0;
         return root;
     }
 
@@ -85,7 +105,7 @@ private:
     void place(int32_t index, const TPathSearchHeapEntry& entry)
     {
         m_entries.at(index) = entry;
-        entry.cell->heapIndex = index;
+        m_grid.at(entry.x, entry.y).heapIndex = index;
     }
 
     void moveUp(int32_t index)
@@ -98,25 +118,55 @@ private:
         place(index, entry);
     }
 
+    TPathSearchGrid& m_grid;
     TIndexedArray<TPathSearchHeapEntry> m_entries { 1, pathSearchHeapCapacity, pathSearchHeapCapacity };
 };
+
+// Whether the start stands on a small patch of passable fields that no step from the destination reaches (as when
+// creatures surround the player): then there is no way, and the search would comb every field it can reach from the
+// destination before it knows. A patch larger than a few fields is left to the search.
+bool startIsClosedIn(const TPathSearchGrid& grid, int32_t dx, int32_t dy)
+{
+    std::array<std::pair<int32_t, int32_t>, closedInPatchLimit> patch;
+    patch[0] = { 0, 0 };
+    size_t count = 1;
+    for (size_t next = 0; next < count; ++next) {
+        const auto [x, y] = patch[next];
+        for (int32_t i = -1; i <= 1; ++i) {
+            for (int32_t j = -1; j <= 1; ++j) {
+                if (i == 0 && j == 0)
+                    continue;
+                const std::pair<int32_t, int32_t> q { x + i, y + j };
+                if (q.first == dx && q.second == dy)
+                    return false;
+                if (grid.at(q.first, q.second).blocked()
+                    || std::find(patch.begin(), patch.begin() + count, q) != patch.begin() + count)
+                    continue;
+                if (count == patch.size())
+                    return false;
+                patch[count++] = q;
+            }
+        }
+    }
+    return true;
+}
 
 int32_t searchAndBuildPath(int32_t startX, int32_t startY, int32_t startZ, int32_t dx, int32_t dy,
     bool stepOntoBlockedDestination, std::vector<creatures::ECreatureMoveDirection>& path,
     const TWaypointCostLookup& waypointCost, const std::set<worldmap::TWorldMapCoordinate>& temporarilyBlockedFields)
 {
-    TIndexedGrid<TPathSearchCell> grid(pathSearchGridMin, pathSearchGridMin, pathSearchGridSide, pathSearchGridSide);
-    int32_t u = pathSearchUnset;
-    for (int32_t y = pathSearchGridMin; y < pathSearchGridMin + pathSearchGridSide; ++y) {
-        for (int32_t x = pathSearchGridMin; x < pathSearchGridMin + pathSearchGridSide; ++x) {
-            TPathSearchCell& cell = grid.at(x, y);
-            cell.x = x;
-            cell.y = y;
-            if (std::abs(x) > pathSearchRange || std::abs(y) > pathSearchRange)
-                continue;
-            cell.cost = waypointCostAt(startX + x, startY + y, startZ, waypointCost);
-            cell.blocked = cell.cost == pathSearchBlockedCost;
-            u = std::min(u, cell.cost);
+    TPathSearchGrid grid(pathSearchGridMin, pathSearchGridMin, pathSearchGridSide, pathSearchGridSide);
+    uint8_t u = std::numeric_limits<uint8_t>::max();
+    // One coordinate for all fields: the lookup is what this loop costs.
+    worldmap::TWorldMapCoordinate field(0, 0, startZ);
+    for (int32_t y = -pathSearchRange; y <= pathSearchRange; ++y) {
+        TPathSearchCell* row = &grid.at(-pathSearchRange, y);
+        field.y = startY + y;
+        for (int32_t x = -pathSearchRange; x <= pathSearchRange; ++x) {
+            field.x = startX + x;
+            const uint8_t cost = waypointCostOfField(field, waypointCost);
+            row[x + pathSearchRange].cost = cost;
+            u = std::min(u, cost);
         }
     }
     for (const worldmap::TWorldMapCoordinate& field : temporarilyBlockedFields) {
@@ -126,70 +176,72 @@ int32_t searchAndBuildPath(int32_t startX, int32_t startY, int32_t startZ, int32
             continue;
         if ((x == 0 && y == 0) || (x == dx && y == dy))
             continue;
-        TPathSearchCell& cell = grid.at(x, y);
-        cell.cost = pathSearchBlockedCost;
-        cell.blocked = true;
+        grid.at(x, y).cost = pathSearchBlockedCost;
     }
+    if (startIsClosedIn(grid, dx, dy))
+        return PATH_SEARCH_NO_WAY;
 
     TPathSearchCell& start = grid.at(0, 0);
     TPathSearchCell& destination = grid.at(dx, dy);
-    const int32_t distance = std::abs(dx) + std::abs(dy);
     destination.g = 0;
-    destination.h = destination.f = u * distance;
-    TPathSearchOpenList open;
-    open.push(&destination, u * (distance - 1) + destination.cost);
+    TPathSearchOpenList open(grid);
+    open.push(dx, dy, u * (std::abs(dx) + std::abs(dy) - 1) + destination.cost);
 
     // Backward from the destination, so that following parents from the start gives the way forward.
     while (!open.empty()) {
-        TPathSearchCell* p = open.pop();
-        const int32_t g = p->g + p->cost;
+        const TPathSearchHeapEntry popped = open.pop();
+        const TPathSearchCell& p = grid.at(popped.x, popped.y);
+        const int32_t g = p.g + p.cost;
         if (g >= start.g)
             continue;
         for (int32_t i = -1; i <= 1; ++i) {
             for (int32_t j = -1; j <= 1; ++j) {
                 if (i == 0 && j == 0)
                     continue;
-                const int32_t qx = p->x + i;
-                const int32_t qy = p->y + j;
+                const int32_t qx = popped.x + i;
+                const int32_t qy = popped.y + j;
                 if (qx > pathSearchRange || qy > pathSearchRange)
                     continue;
                 TPathSearchCell& q = grid.at(qx, qy);
                 // A diagonal step costs three times the field stepped onto, an orthogonal one once.
-                const int32_t candidate = (i == 0 || j == 0) ? g : g + 2 * p->cost;
+                const int32_t candidate = (i == 0 || j == 0) ? g : g + 2 * p.cost;
                 if (candidate >= q.g)
                     continue;
                 q.g = candidate;
-                q.parent = p;
-                if (&q == &start || q.blocked)
+                q.parentDx = int8_t(-i);
+                q.parentDy = int8_t(-j);
+                if (&q == &start || q.blocked())
                     continue;
-                if (q.h == pathSearchUnset)
-                    q.h = u * (std::abs(q.x) + std::abs(q.y) - 1) + q.cost;
-                q.f = candidate + q.h;
+                // The estimate from the start: u for every field on the way, the cell's own cost for the last one.
+                const int32_t f = candidate + u * (std::abs(qx) + std::abs(qy) - 1) + q.cost;
                 if (q.heapIndex != 0)
-                    open.decrease(&q, q.f);
+                    open.decrease(q, f);
                 else
-                    open.push(&q, q.f);
+                    open.push(qx, qy, f);
             }
         }
     }
     if (start.g == pathSearchUnset)
         return PATH_SEARCH_NO_WAY;
 
-    const bool destinationImpassable
-        = waypointCostAt(startX + dx, startY + dy, startZ, waypointCost) == pathSearchBlockedCost;
+    const bool destinationImpassable = destination.cost == pathSearchBlockedCost;
     std::vector<creatures::ECreatureMoveDirection> steps;
-    const TPathSearchCell* previous = &start;
+    int32_t x = 0;
+    int32_t y = 0;
     bool cellAhead = false;
-    for (const TPathSearchCell* cell = start.parent; cell != nullptr; cell = cell->parent) {
-        if (!stepOntoBlockedDestination && cell == &destination && destinationImpassable)
+    for (const TPathSearchCell* cell = &start; cell->hasParent();) {
+        const int32_t nextX = x + cell->parentDx;
+        const int32_t nextY = y + cell->parentDy;
+        if (!stepOntoBlockedDestination && nextX == dx && nextY == dy && destinationImpassable)
             break;
-        steps.push_back(directionOfStep(cell->x - previous->x, cell->y - previous->y));
-        previous = cell;
-        const TPathSearchCell* next = cell->parent;
-        if (next == nullptr)
+        steps.push_back(directionOfStep(cell->parentDx, cell->parentDy));
+        x = nextX;
+        y = nextY;
+        cell = &grid.at(x, y);
+        if (!cell->hasParent())
             break;
-        if (int32_t(steps.size()) == pathSearchMaxSteps || std::abs(next->x) >= pathSegmentLimitX
-            || std::abs(next->y) >= pathSegmentLimitY) {
+        if (int32_t(steps.size()) == pathSearchMaxSteps || std::abs(x + cell->parentDx) >= pathSegmentLimitX
+            || std::abs(y + cell->parentDy) >= pathSegmentLimitY) {
             cellAhead = true;
             break;
         }
@@ -234,9 +286,7 @@ bool isWithinPathSearchRange(const worldmap::TWorldMapCoordinate& a, const world
 
 uint8_t waypointCostAt(int32_t x, int32_t y, int32_t z, const TWaypointCostLookup& waypointCost)
 {
-    if (x < 0 || y < 0)
-        return 1;
-    return waypointCost(worldmap::TWorldMapCoordinate(x, y, z));
+    return waypointCostOfField(worldmap::TWorldMapCoordinate(x, y, z), waypointCost);
 }
 
 creatures::ECreatureMoveDirection directionOfStep(int32_t dx, int32_t dy)

@@ -235,7 +235,7 @@ renderer::TAppearanceInstanceSpriteScenegraphDrawCommand TAppearanceInstanceRend
     // The record of the world map's draw list knows where a sprite of that size lands.
     const renderer::TAppearanceInstanceSpriteDrawCommandInfo placed(
         renderInfo.spriteInfo, field, offset.x, offset.y, 0, { 0, 0 }, 0);
-    return renderer::TAppearanceInstanceSpriteScenegraphDrawCommand(*renderInfo.spriteInfo, placed.x, placed.y);
+    return renderer::TAppearanceInstanceSpriteScenegraphDrawCommand(renderInfo.spriteInfo, placed.x, placed.y);
 }
 
 QRect TAppearanceInstanceRendererBase::pictureRectangle(

@@ -57,6 +57,12 @@ void TWorldMapQuickItem::setSmoothTextureFiltering(bool smooth)
 
 std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::drawCommands()
 {
+    // The last frame's sprite commands are shown again with this frame's entries: a steady frame makes none.
+    renderer::TScenegraphDrawCommandWithChilds::TChildren sprites;
+    if (m_drawCommands
+        && (m_drawCommands->getKind() == renderer::IScenegraphDrawCommand::KindWithChilds
+            || m_drawCommands->getKind() == renderer::IScenegraphDrawCommand::KindCamera))
+        sprites = static_cast<renderer::TScenegraphDrawCommandWithChilds&>(*m_drawCommands).takeChildren();
     auto group = std::make_unique<renderer::TScenegraphDrawCommandWithChilds>();
     if (!m_ready) {
         m_drawCommands = std::move(group);
@@ -84,18 +90,30 @@ std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::drawComma
         camera = renderer::makeCameraScenegraphDrawCommand(matrix);
         root = camera.get();
     }
+    std::size_t count = 0;
     if (const auto& drawList = m_renderProvider->getSpriteDrawCommandInfos()) {
-        root->reserveChildren(drawList->size());
+        sprites.reserve(drawList->size());
         for (const auto& entry : *drawList) {
             if (!entry.spriteInfo)
                 continue;
-            auto sprite = std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
-                *entry.spriteInfo, entry.x + offset.x(), entry.y + offset.y());
-            sprite->setHighlight(static_cast<int32_t>(entry.highlight));
-            sprite->setSmoothTextureFiltering(m_smoothTextureFiltering);
-            root->addChild(std::move(sprite));
+            const int32_t x = entry.x + offset.x();
+            const int32_t y = entry.y + offset.y();
+            // Every child here was made by this function.
+            if (count < sprites.size()) {
+                static_cast<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand&>(*sprites[count])
+                    .showSpriteInfo(entry.spriteInfo, x, y);
+            } else {
+                sprites.push_back(
+                    std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(entry.spriteInfo, x, y));
+            }
+            auto& sprite = static_cast<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand&>(*sprites[count]);
+            sprite.setHighlight(static_cast<int32_t>(entry.highlight));
+            sprite.setSmoothTextureFiltering(m_smoothTextureFiltering);
+            ++count;
         }
     }
+    sprites.resize(count);
+    root->setChildren(std::move(sprites));
     if (camera)
         m_drawCommands = std::move(camera);
     else

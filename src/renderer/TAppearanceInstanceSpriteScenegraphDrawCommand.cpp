@@ -4,12 +4,25 @@
 
 namespace quarn::renderer {
 
-TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
-    const appearances::IAppearanceInstanceSpriteInfo& spriteInfo, int32_t x, int32_t y)
-    : TSpriteScenegraphDrawCommand(spriteInfo.clone(), spriteInfo.getRectangle().translated(
-                                                          x - spriteInfo.getRectangle().left(),
-                                                          y - spriteInfo.getRectangle().top()))
+namespace {
+QRect placedAt(const appearances::IAppearanceInstanceSpriteInfo& spriteInfo, int32_t x, int32_t y)
 {
+    const QRect& rectangle = spriteInfo.getRectangle();
+    return rectangle.translated(x - rectangle.left(), y - rectangle.top());
+}
+} // namespace
+
+TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo, int32_t x, int32_t y)
+    : TSpriteScenegraphDrawCommand(spriteInfo, placedAt(*spriteInfo, x, y))
+{
+}
+
+void TAppearanceInstanceSpriteScenegraphDrawCommand::showSpriteInfo(
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo, int32_t x, int32_t y)
+{
+    const QRect target = placedAt(*spriteInfo, x, y);
+    showSprite(std::move(spriteInfo), target);
 }
 
 TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(

@@ -12,14 +12,17 @@ namespace quarn::renderer {
 
 class TAppearanceInstanceSpriteScenegraphDrawCommand : public TSpriteScenegraphDrawCommand {
 public:
-    // A clone of the sprite info; the target is its rectangle moved to (x, y).
+    // Shares the sprite info; the target is its rectangle moved to (x, y).
     TAppearanceInstanceSpriteScenegraphDrawCommand(
-        const appearances::IAppearanceInstanceSpriteInfo& spriteInfo, int32_t x, int32_t y);
+        std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo, int32_t x, int32_t y);
     // A new command (next id) with the identifier and target rectangle of `sprite`.
     explicit TAppearanceInstanceSpriteScenegraphDrawCommand(TSpriteScenegraphDrawCommand&& sprite);
     // Moving keeps the id: it is the same command.
     TAppearanceInstanceSpriteScenegraphDrawCommand(TAppearanceInstanceSpriteScenegraphDrawCommand&& other) = default;
     TAppearanceInstanceSpriteScenegraphDrawCommand& operator=(TAppearanceInstanceSpriteScenegraphDrawCommand&&) = delete;
+
+    // Makes this command the one a new frame would make for the sprite info at (x, y), without a new object.
+    void showSpriteInfo(std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo, int32_t x, int32_t y);
 };
 
 } // namespace quarn::renderer

@@ -11,6 +11,8 @@
 #include "renderer/TSpriteTextureProvider.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
 
+#include <typeinfo>
+
 namespace quarn::qmlcomponents {
 
 using renderer::IScenegraphDrawCommand;
@@ -30,6 +32,15 @@ TQSGScenegraphDrawCommandsNode::~TQSGScenegraphDrawCommandsNode() = default;
 
 int TQSGScenegraphDrawCommandsNode::nodeKind(const QSGNode* node)
 {
+    // The node classes of the tree first, by their exact type: far cheaper than the cast across to the interface,
+    // which only nodes of other classes still need.
+    const std::type_info& type = typeid(*node);
+    if (type == typeid(TQSGSpriteNode))
+        return IQSGScenegraphDrawCommandNode::KindSprite;
+    if (type == typeid(TQSGNodeWithChildren))
+        return IQSGScenegraphDrawCommandNode::KindWithChildren;
+    if (type == typeid(TQSGHighlightedSpriteNode))
+        return IQSGScenegraphDrawCommandNode::KindHighlightedSprite;
     const auto* drawCommandNode = dynamic_cast<const IQSGScenegraphDrawCommandNode*>(node);
     return drawCommandNode ? drawCommandNode->kind() : IQSGScenegraphDrawCommandNode::KindForeign;
 }
@@ -140,6 +151,19 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
 QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
     QSGNode* parent, QSGNode* current, int currentKind, const renderer::TSpriteScenegraphDrawCommand& command)
 {
+    // A plain sprite node that drew the same picture keeps its texture: the provider would hand out the very same
+    // one while it is not provisional (it marks each texture it drops as provisional).
+    if (currentKind == IQSGScenegraphDrawCommandNode::KindSprite
+        && command.getHighlight() == renderer::TSpriteScenegraphDrawCommand::HighlightNone) {
+        auto* sprite = static_cast<TQSGSpriteNode*>(current);
+        const std::shared_ptr<renderer::TSpriteTexture>& held = sprite->getSpriteTexture();
+        if (held && !held->isProvisional() && sprite->drewSprite(command.getSpriteIdentifier())) {
+            m_textureProvider->markDrawnAgain(*held);
+            m_currentTextures.push_back(held);
+            sprite->updatePlacement(command);
+            return sprite;
+        }
+    }
     const bool currentIsSprite = currentKind == IQSGScenegraphDrawCommandNode::KindSprite
         || currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite;
     const std::shared_ptr<renderer::TSpriteTexture> texture = textureForSprite(command);

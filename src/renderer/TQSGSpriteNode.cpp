@@ -46,13 +46,28 @@ void TQSGSpriteNode::updateFromDrawCommand(
     const QSGTexture::Filtering filtering = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
     if (filtering != this->filtering())
         setFiltering(filtering);
-    if (changed && m_texture) {
-        const QRect& covered = m_texture->getScaledRect();
-        const QRectF drawn(QRect(QPoint(m_targetRect.left() + covered.left(), m_targetRect.top() + covered.top()),
-            QPoint(m_targetRect.left() + covered.right(), m_targetRect.top() + covered.bottom())));
-        if (!renderer::fuzzyEqualRects(drawn, rect()))
-            setRect(drawn);
+    if (changed && m_texture)
+        placeTexture();
+}
+
+void TQSGSpriteNode::updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command)
+{
+    const QSGTexture::Filtering filtering = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
+    if (filtering != this->filtering())
+        setFiltering(filtering);
+    if (command.getTargetRect() != m_targetRect) {
+        m_targetRect = command.getTargetRect();
+        placeTexture();
     }
+}
+
+void TQSGSpriteNode::placeTexture()
+{
+    const QRect& covered = m_texture->getScaledRect();
+    const QRectF drawn(QRect(QPoint(m_targetRect.left() + covered.left(), m_targetRect.top() + covered.top()),
+        QPoint(m_targetRect.left() + covered.right(), m_targetRect.top() + covered.bottom())));
+    if (!renderer::fuzzyEqualRects(drawn, rect()))
+        setRect(drawn);
 }
 
 } // namespace quarn::qmlcomponents

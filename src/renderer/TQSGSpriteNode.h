@@ -33,11 +33,16 @@ public:
         const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture);
     // Whether the identifier is the one of the command this node last drew.
     bool drewSprite(const sprites::ISpriteIdentifier& identifier) const;
+    // For a command of the picture this node draws, with the texture it holds: only the place and the filtering
+    // may have changed.
+    void updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command);
 
     const QRect& getTargetRect() const { return m_targetRect; }
     const std::shared_ptr<renderer::TSpriteTexture>& getSpriteTexture() const { return m_texture; }
 
 private:
+    void placeTexture();
+
     QRect m_targetRect;
     std::shared_ptr<renderer::TSpriteTexture> m_texture;
     std::unique_ptr<sprites::ISpriteIdentifier> m_drawnIdentifier;

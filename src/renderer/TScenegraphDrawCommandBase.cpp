@@ -12,6 +12,11 @@ TScenegraphDrawCommandBase::TScenegraphDrawCommandBase()
 {
 }
 
+void TScenegraphDrawCommandBase::takeNextId()
+{
+    m_id = nextDrawCommandId++;
+}
+
 bool TScenegraphDrawCommandBase::isEqual(const IScenegraphDrawCommand& other) const
 {
     return getKind() == other.getKind() && m_id == other.getId();

@@ -21,6 +21,8 @@ protected:
     // A copy that keeps the source's id and flag.
     TScenegraphDrawCommandBase(const TScenegraphDrawCommandBase& other) = default;
     TScenegraphDrawCommandBase& operator=(const TScenegraphDrawCommandBase&) = delete;
+    // For a command that is reused for a new frame: it counts as newly made.
+    void takeNextId();
 
 private:
     int32_t m_id;

@@ -23,6 +23,10 @@ public:
     virtual void addChild(std::unique_ptr<IScenegraphDrawCommand> child);
     // Room for a frame's known number of children, added without reallocating.
     void reserveChildren(std::size_t count) { m_children.reserve(count); }
+    // Hands the children (and their storage) over to the caller, which may reuse them for the next frame.
+    TChildren takeChildren() { return std::move(m_children); }
+    // Replaces the children.
+    void setChildren(TChildren children) { m_children = std::move(children); }
 
 protected:
     // Copies the id and flag and clones every child.

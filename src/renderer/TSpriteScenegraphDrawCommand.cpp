@@ -3,7 +3,7 @@
 namespace quarn::renderer {
 
 TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(
-    std::unique_ptr<sprites::ISpriteIdentifier> spriteIdentifier, const QRect& targetRect)
+    std::shared_ptr<const sprites::ISpriteIdentifier> spriteIdentifier, const QRect& targetRect)
     : m_spriteIdentifier(std::move(spriteIdentifier))
     , m_targetRect(targetRect)
 {
@@ -17,6 +17,18 @@ TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(const TSpriteScenegra
     , m_smoothTextureFiltering(other.m_smoothTextureFiltering)
     , m_opacity(other.m_opacity)
 {
+}
+
+void TSpriteScenegraphDrawCommand::showSprite(
+    std::shared_ptr<const sprites::ISpriteIdentifier> spriteIdentifier, const QRect& targetRect)
+{
+    takeNextId();
+    setNeedsAnotherUpdate(false);
+    m_spriteIdentifier = std::move(spriteIdentifier);
+    m_targetRect = targetRect;
+    m_highlight = HighlightNone;
+    m_smoothTextureFiltering = false;
+    m_opacity = 1.0;
 }
 
 std::unique_ptr<IScenegraphDrawCommand> TSpriteScenegraphDrawCommand::clone() const

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one picture, named by its sprite identifier, with its top-left at a target rectangle's,
 // optionally highlighted (the world map marks the instance under the mouse and the attack
-// and follow targets this way).
+// and follow targets this way). The identifier is shared, never changed: a command made from an
+// instance's current picture needs no copy of it.
 
 #include "renderer/TScenegraphDrawCommandBase.h"
 #include "sprites/ISpriteIdentifier.h"
@@ -14,7 +15,7 @@ class TSpriteScenegraphDrawCommand : public TScenegraphDrawCommandBase {
 public:
     static constexpr int32_t HighlightNone = 0;
 
-    TSpriteScenegraphDrawCommand(std::unique_ptr<sprites::ISpriteIdentifier> spriteIdentifier, const QRect& targetRect);
+    TSpriteScenegraphDrawCommand(std::shared_ptr<const sprites::ISpriteIdentifier> spriteIdentifier, const QRect& targetRect);
 
     int32_t getKind() const override { return KindSprite; }
     // The copy is always a plain sprite command, with a clone of the identifier.
@@ -32,12 +33,15 @@ public:
 protected:
     TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& other);
     TSpriteScenegraphDrawCommand(TSpriteScenegraphDrawCommand&& other) = default;
+    // Draws another picture at another place, as a command made anew (next id, no highlight, plain filtering,
+    // opaque).
+    void showSprite(std::shared_ptr<const sprites::ISpriteIdentifier> spriteIdentifier, const QRect& targetRect);
 
 private:
     // Takes over another command's identifier and target rectangle as a new command.
     friend class TAppearanceInstanceSpriteScenegraphDrawCommand;
 
-    std::unique_ptr<sprites::ISpriteIdentifier> m_spriteIdentifier;
+    std::shared_ptr<const sprites::ISpriteIdentifier> m_spriteIdentifier;
     QRect m_targetRect;
     int32_t m_highlight = HighlightNone;
     bool m_smoothTextureFiltering = false;

@@ -26,6 +26,9 @@ public:
     // Inclusive rectangles of the covered part, in image pixels and in drawn (logical) pixels.
     const QRect& getPixelRect() const { return m_pixelRect; }
     const QRect& getScaledRect() const { return m_scaledRect; }
+    // The provider's frame in which the texture was last drawn: the least recently drawn ones are evicted first.
+    uint32_t getLastUsedFrame() const { return m_lastUsedFrame; }
+    void setLastUsedFrame(uint32_t frame) { m_lastUsedFrame = frame; }
 
 private:
     std::shared_ptr<QSGTexture> m_texture;
@@ -35,6 +38,7 @@ private:
     double m_scaleFactor;
     QRect m_pixelRect;
     QRect m_scaledRect;
+    uint32_t m_lastUsedFrame = 0;
 };
 
 } // namespace quarn::renderer

@@ -27,8 +27,8 @@ public:
     struct TKeyEqual {
         bool operator()(const TKey& a, const TKey& b) const;
     };
+    // The texture keeps the frame it was last drawn in, so that a node drawing it again need not look it up.
     struct TStrongEntry {
-        uint32_t lastUsedFrame;
         std::shared_ptr<TSpriteTexture> texture;
     };
     struct TWeakEntry {

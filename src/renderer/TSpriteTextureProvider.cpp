@@ -82,7 +82,7 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getTexture(const sprites
     TSpriteTextureCache& cache = *m_cache;
     const auto key = TSpriteTextureCache::TKey::borrowing(identifier);
     if (const auto found = cache.strong.find(key); found != cache.strong.end()) {
-        found->second.lastUsedFrame = cache.frameCounter;
+        found->second.texture->setLastUsedFrame(cache.frameCounter);
         return found->second.texture;
     }
     if (const auto found = cache.weak.find(key); found != cache.weak.end()) {
@@ -114,6 +114,7 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getTexture(const sprites
     if (!sgTexture)
         return {};
     auto texture = std::make_shared<TSpriteTexture>(sgTexture, source.left(), source.top(), sprite->getScaleFactor());
+    texture->setLastUsedFrame(cache.frameCounter);
     if (sprite->textureFlag) {
         // A placeholder picture: handed out, never kept, made again at the next request.
         texture->setProvisional(true);
@@ -137,7 +138,7 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getTexture(const sprites
     }
     if (sgTexture->isAtlasTexture() || software) {
         if (cache.strong.emplace(TSpriteTextureCache::TKey::owning(identifier),
-                             TSpriteTextureCache::TStrongEntry { cache.frameCounter, texture })
+                             TSpriteTextureCache::TStrongEntry { texture })
                 .second)
             cache.usedCost += cost;
     } else {
@@ -146,6 +147,11 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getTexture(const sprites
             TSpriteTextureCache::TKey::owning(identifier), TSpriteTextureCache::TWeakEntry { cache.frameCounter, texture });
     }
     return texture;
+}
+
+void TSpriteTextureProvider::markDrawnAgain(TSpriteTexture& texture) const
+{
+    texture.setLastUsedFrame(m_cache->frameCounter);
 }
 
 void TSpriteTextureProvider::evict(float fraction)
@@ -157,10 +163,10 @@ void TSpriteTextureProvider::evict(float fraction)
     std::vector<std::pair<uint32_t, uint32_t>> candidates;
     for (auto& [key, entry] : cache.strong) {
         if (entry.texture.use_count() > 1) {
-            entry.lastUsedFrame = cache.frameCounter;
+            entry.texture->setLastUsedFrame(cache.frameCounter);
             continue;
         }
-        candidates.emplace_back(entry.lastUsedFrame, TSpriteTextureCache::costOf(*entry.texture));
+        candidates.emplace_back(entry.texture->getLastUsedFrame(), TSpriteTextureCache::costOf(*entry.texture));
     }
     std::stable_sort(candidates.begin(), candidates.end(),
         [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -176,7 +182,7 @@ void TSpriteTextureProvider::evict(float fraction)
     if (threshold != 0) {
         uint64_t freed = 0;
         for (auto it = cache.strong.begin(); it != cache.strong.end() && freed <= target;) {
-            if (it->second.lastUsedFrame > threshold) {
+            if (it->second.texture->getLastUsedFrame() > threshold) {
                 ++it;
                 continue;
             }

@@ -37,6 +37,9 @@ public:
     // reports a stored spritesheet.
     std::shared_ptr<TSpriteTexture> getTexture(const sprites::ISpriteIdentifier& identifier);
     const std::shared_ptr<sprites::TSpriteResolver>& getSpriteResolver() const { return m_spriteResolver; }
+    // For a texture that a node draws again for the same picture: while it is not provisional, getTexture would
+    // hand out this very texture; this records the use as getTexture would, without the look-up.
+    void markDrawnAgain(TSpriteTexture& texture) const;
 
 public slots:
     void onBeforeRenderNewFrame();

@@ -1,9 +1,11 @@
 #include "input/PathSearch.h"
 #include "input/Container.h"
+#include "ReferencePathSearch.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 using namespace quarn::input;
 using quarn::creatures::ECreatureMoveDirection;
@@ -208,4 +210,84 @@ TEST(PathSearchContainers, ArrayGrowsAtBothEndsKeepingItsEntries)
     empty.at(3) = 3;
     EXPECT_EQ(empty.capacity(), 4);
     EXPECT_EQ(empty.at(3), 3);
+}
+
+namespace {
+
+// A random window of waypoint costs around a start near the map's corner (so that fields west and north of x and y
+// = 0 take part), with few distinct costs so that many ways tie, walls of varying density, and often a start walled
+// in on one field or a small room.
+struct TRandomPathMap {
+    static constexpr int32_t range = 112;
+    int32_t startX = 0;
+    int32_t startY = 0;
+    std::vector<uint8_t> costs = std::vector<uint8_t>(size_t(2 * range + 1) * (2 * range + 1), 254);
+    std::set<TWorldMapCoordinate> temporarilyBlocked;
+
+    uint8_t& at(int32_t x, int32_t y) { return costs[size_t(x + range) + size_t(y + range) * (2 * range + 1)]; }
+    uint8_t cost(const TWorldMapCoordinate& field) const
+    {
+        const int32_t x = field.x - startX;
+        const int32_t y = field.y - startY;
+        if (field.z != pathTestFloor || std::abs(x) > range || std::abs(y) > range)
+            return 254;
+        return costs[size_t(x + range) + size_t(y + range) * (2 * range + 1)];
+    }
+};
+
+TRandomPathMap randomPathMap(std::mt19937& random)
+{
+    TRandomPathMap map;
+    const auto chance = [&random](int percent) { return int(random() % 100) < percent; };
+    map.startX = chance(20) ? int32_t(random() % 40) : 1000 + int32_t(random() % 1000);
+    map.startY = chance(20) ? int32_t(random() % 40) : 1000 + int32_t(random() % 1000);
+    const uint8_t grounds[] = { uint8_t(40 + random() % 10), uint8_t(90 + random() % 30), 150, 254 };
+    const int wallPercent = int(random() % 45);
+    for (int32_t y = -TRandomPathMap::range; y <= TRandomPathMap::range; ++y)
+        for (int32_t x = -TRandomPathMap::range; x <= TRandomPathMap::range; ++x)
+            map.at(x, y) = chance(wallPercent) ? 255 : grounds[random() % (chance(80) ? 1 : 4)];
+    if (chance(30)) {
+        const int32_t radius = 1 + int32_t(random() % 3);
+        for (int32_t y = -radius; y <= radius; ++y)
+            for (int32_t x = -radius; x <= radius; ++x)
+                if (std::max(std::abs(x), std::abs(y)) == radius && !chance(radius == 1 ? 5 : 2))
+                    map.at(x, y) = 255;
+    }
+    for (int i = int(random() % 12); i > 0; --i)
+        map.temporarilyBlocked.insert(TWorldMapCoordinate(map.startX + int32_t(random() % 9) - 4,
+            map.startY + int32_t(random() % 9) - 4, pathTestFloor + (chance(10) ? 1 : 0)));
+    return map;
+}
+
+} // namespace
+
+TEST(PathSearch, GivesTheSamePathAndResultAsThePlainSearchOnRandomMaps)
+{
+    std::mt19937 random(20261213);
+    int ways = 0;
+    int noWay = 0;
+    for (int round = 0; round < 300; ++round) {
+        const TRandomPathMap map = randomPathMap(random);
+        const int32_t reach = (random() % 3 == 0) ? 111 : 14;
+        const int32_t dx = int32_t(random() % uint32_t(2 * reach + 1)) - reach;
+        const int32_t dy = int32_t(random() % uint32_t(2 * reach + 1)) - reach;
+        const bool stepOnto = random() % 2 == 0;
+        const bool shortcut = random() % 2 == 0;
+        const TWaypointCostLookup lookup = [&map](const TWorldMapCoordinate& field) { return map.cost(field); };
+        SCOPED_TRACE(testing::Message() << "round " << round << ": start " << map.startX << ", " << map.startY
+                                        << ", destination offset " << dx << ", " << dy);
+        std::vector<ECreatureMoveDirection> expectedPath;
+        const int32_t expected = referenceFindPath(map.startX, map.startY, pathTestFloor, map.startX + dx,
+            map.startY + dy, pathTestFloor, stepOnto, expectedPath, shortcut, lookup, map.temporarilyBlocked);
+        std::vector<ECreatureMoveDirection> path;
+        const int32_t result = findPath(map.startX, map.startY, pathTestFloor, map.startX + dx, map.startY + dy,
+            pathTestFloor, stepOnto, path, shortcut, lookup, map.temporarilyBlocked);
+        ASSERT_EQ(result, expected);
+        ASSERT_EQ(path, expectedPath);
+        ways += result > 0 ? 1 : 0;
+        noWay += result == PATH_SEARCH_NO_WAY ? 1 : 0;
+    }
+    // The maps must give both kinds of answer often enough to compare something.
+    EXPECT_GT(ways, 100);
+    EXPECT_GT(noWay, 30);
 }

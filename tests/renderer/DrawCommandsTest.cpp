@@ -142,18 +142,34 @@ TEST(ScenegraphDrawCommands, HasChildrenOnlyWithChildren)
 
 TEST(ScenegraphDrawCommands, AnAppearanceSpriteIsPlacedByItsTopLeftAndCopiedAsAPlainSprite)
 {
-    const appearances::TSpritesheetAppearanceInstanceSpriteInfo info(
+    const auto info = std::make_shared<appearances::TSpritesheetAppearanceInstanceSpriteInfo>(
         sprites::makeSpriteFromSpritesheetInfo(7, QRect(0, 0, 64, 64)), QRect(-32, -32, 64, 64));
-    const TAppearanceInstanceSpriteScenegraphDrawCommand command(info, 10, 20);
+    TAppearanceInstanceSpriteScenegraphDrawCommand command(info, 10, 20);
     EXPECT_EQ(command.getTargetRect(), QRect(10, 20, 64, 64));
     EXPECT_EQ(command.getHighlight(), 0);
     EXPECT_EQ(command.getOpacity(), 1.0);
-    EXPECT_TRUE(sprites::isSameSprite(command.getSpriteIdentifier(), info));
+    EXPECT_EQ(&command.getSpriteIdentifier(), info.get()) << "the info is shared, not copied";
+
+    // Shown again for a later frame, the command is as a new one: next id, the new place, no highlight.
+    command.setHighlight(2);
+    command.setSmoothTextureFiltering(true);
+    const int32_t firstId = command.getId();
+    const auto moved = std::make_shared<appearances::TSpritesheetAppearanceInstanceSpriteInfo>(
+        sprites::makeSpriteFromSpritesheetInfo(8, QRect(0, 0, 32, 32)), QRect(0, 0, 32, 32));
+    command.showSpriteInfo(moved, 40, 50);
+    EXPECT_GT(command.getId(), firstId);
+    EXPECT_EQ(command.getTargetRect(), QRect(40, 50, 32, 32));
+    EXPECT_EQ(command.getHighlight(), 0);
+    EXPECT_FALSE(command.getSmoothTextureFiltering());
+    EXPECT_EQ(&command.getSpriteIdentifier(), moved.get());
+    command.showSpriteInfo(info, 10, 20);
 
     const auto copy = command.clone();
     EXPECT_NE(dynamic_cast<const TSpriteScenegraphDrawCommand*>(copy.get()), nullptr);
     EXPECT_EQ(dynamic_cast<const TAppearanceInstanceSpriteScenegraphDrawCommand*>(copy.get()), nullptr);
     EXPECT_TRUE(copy->isEqual(command));
+    EXPECT_TRUE(sprites::isSameSprite(
+        static_cast<const TSpriteScenegraphDrawCommand&>(*copy).getSpriteIdentifier(), *info));
 
     // Taking over a plain sprite makes a new command with the sprite's picture and place.
     auto plain = imageSprite();

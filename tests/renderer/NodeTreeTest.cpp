@@ -272,5 +272,38 @@ TEST_F(NodeTreeReconciliation, AFilteringChangeKeepsTheRectangle)
     EXPECT_EQ(drawn, QRectF(0, 0, 32, 32));
 }
 
+
+TEST_F(NodeTreeReconciliation, AnUnchangedSpriteKeepsItsTextureOnlyWhileTheProviderWouldHandItOut)
+{
+    TRendererTestScene scene;
+    const TSynchronisation first = scene.show(group(list(TRendererTestScene::sprite(9, 10, 10))));
+    const auto* node = static_cast<const qmlcomponents::TQSGSpriteNode*>(first.nodes.at(1));
+    const std::shared_ptr<renderer::TSpriteTexture> made = node->getSpriteTexture();
+    ASSERT_TRUE(made);
+
+    // Drawn again beside a sprite seen for the first time: the same node and texture, counted as used in this frame
+    // as the newcomer's texture is by its look-up (the least recently used textures are evicted first).
+    const TSynchronisation again = scene.show(
+        group(list(TRendererTestScene::sprite(9, 12, 10), TRendererTestScene::sprite(10, 50, 10))));
+    ASSERT_EQ(again.nodes.at(1), node);
+    EXPECT_EQ(node->getSpriteTexture(), made);
+    EXPECT_EQ(node->getTargetRect(), QRect(12, 10, 32, 32));
+    const auto* newcomer = static_cast<const qmlcomponents::TQSGSpriteNode*>(again.nodes.at(2));
+    ASSERT_TRUE(newcomer->getSpriteTexture());
+    EXPECT_EQ(made->getLastUsedFrame(), newcomer->getSpriteTexture()->getLastUsedFrame());
+
+    // Once the provider drops it, the same command takes the texture made anew.
+    scene.provider->handleGameAction(std::make_shared<input::TGameActionRemoveSpriteIdentifierFromCache>(
+        TRendererTestScene::sprite(9)->getSpriteIdentifier().clone()));
+    const TSynchronisation renewed = scene.show(
+        group(list(TRendererTestScene::sprite(9, 12, 10), TRendererTestScene::sprite(10, 50, 10))));
+    ASSERT_EQ(renewed.nodes.at(1), node);
+    ASSERT_TRUE(node->getSpriteTexture());
+    EXPECT_NE(node->getSpriteTexture(), made);
+    EXPECT_FALSE(node->getSpriteTexture()->isProvisional());
+    EXPECT_EQ(scene.provider->getTexture(TRendererTestScene::sprite(9)->getSpriteIdentifier()), node->getSpriteTexture());
+    EXPECT_EQ(scene.grab().pixelColor(20, 20), TRendererTestScene::spriteColor(9));
+}
+
 } // namespace
 } // namespace quarn::rendertest
