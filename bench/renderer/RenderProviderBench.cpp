@@ -38,7 +38,12 @@ struct TFullView {
             std::make_shared<appearances::TAppearanceInstanceTracker>(
                 std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>()),
             clock);
-        updater = std::make_shared<worldmap::TNextFrameUpdater>(session.storage, session.effects, session.light);
+        using TUpdater = worldmap::TNextFrameUpdater;
+        updater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
+            TUpdater::participant(session.storage, &worldmap::TWorldMapStorage::updateAnimations),
+            TUpdater::participant(session.effects, &effects::TEffectStorage::advance),
+            TUpdater::participant(session.light, &worldmap::TAmbientLightStorage::advanceToFrameTime),
+        });
     }
 
     void setLightEffects(bool on) { options->setBoolOption(config::EClientOption::LightEffectsEnabled, on); }
