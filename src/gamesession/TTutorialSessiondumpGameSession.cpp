@@ -115,12 +115,17 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     bool tooLarge = false;
-    connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (std::max(received, total) <= tutorial::TSessiondumpHints::maximumDocumentBytes)
+    const auto refuseAbove = [&](qint64 bytes) {
+        if (bytes <= tutorial::TSessiondumpHints::maximumDocumentBytes)
             return;
         tooLarge = true;
         loop.quit();
-    });
+    };
+    // A declared length refuses the document before its body comes; a body without one when it grows too large.
+    connect(reply, &QNetworkReply::metaDataChanged, &loop,
+        [&] { refuseAbove(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::downloadProgress, &loop,
+        [&](qint64 received, qint64 total) { refuseAbove(std::max(received, total)); });
     deadline.start(m_hintDocumentTimeout);
     // The rest of the client keeps running meanwhile, but the player's input waits.
     if (!reply->isFinished())
