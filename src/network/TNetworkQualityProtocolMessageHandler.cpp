@@ -29,7 +29,8 @@ void TNetworkQualityProtocolMessageHandler::checkPingTimeout()
     const int64_t currentTime = now();
     if (m_PingsSent < MaximumCountedPings
         && currentTime >= m_NextPingTime + static_cast<int64_t>(m_PingsSent) * UnansweredPingSpacingMilliseconds) {
-        m_PingTimeoutDeadline = m_NextPingTime + PingTimeoutMilliseconds;
+        // A message heard since may have put the deadline further off already.
+        m_PingTimeoutDeadline = std::max(m_PingTimeoutDeadline, m_NextPingTime + PingTimeoutMilliseconds);
         m_PingSendTimes.push_back(currentTime);
         ++m_PingsSent;
         sendPing();
@@ -61,12 +62,11 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(const std::shared_p
         m_NextPingTime = std::min(currentTime + UnansweredPingSpacingMilliseconds, m_NextPingTime);
         m_PingsSent = 0;
         m_PingTimeoutDeadline = m_NextPingTime + PingTimeoutMilliseconds;
-    } else if (!pingBack && m_NextPingTime <= currentTime) {
-        // The server is heard while a ping waits for its answer: the time-out's clock starts over as an answered
-        // ping would start it, so a server that talks but never answers pings is not taken for a silent one.
-        m_NextPingTime = currentTime + PauseAfterAnsweredPingMilliseconds;
-        m_PingTimeoutDeadline = m_NextPingTime + PingTimeoutMilliseconds;
     }
+    // The server is heard: the time-out's clock starts over, also while a ping waits for its answer, so that a
+    // server that talks but never answers a ping is not taken for a silent one. The pings go on as they were due.
+    if (!pingBack)
+        m_PingTimeoutDeadline = std::max(m_PingTimeoutDeadline, currentTime + PingTimeoutMilliseconds);
     if (m_PingTimeoutOccurred) {
         m_PingTimeoutOccurred = false;
         emit pingTimeoutRecovered();

@@ -123,7 +123,7 @@ TEST_F(NetworkQuality, AServerThatTalksButNeverAnswersAPingNeverTimesOut)
     }
     EXPECT_TRUE(timeouts.empty());
     EXPECT_TRUE(recoveries.empty());
-    EXPECT_GT(pings.size(), 3u) << "the pings go on while the server talks";
+    EXPECT_EQ(pings, (std::vector<int64_t> { 0, 5000, 10000 })) << "three unanswered pings, then none";
 
     // Then silence: the time-out comes only after a full time-out in which nothing arrived, and only once.
     runUntil(300000 + PingTimeoutWithoutAnAnswer - 50);
