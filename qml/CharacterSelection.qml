@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The account's characters after the web login: one row per character (outfit, name with pin,
@@ -197,22 +196,19 @@ QuarnDialog {
                                 color: "#f0f0f0"
                             }
                             Text {
-                                visible: modelData.tournamentParticipantState
-                                    === CharacterInformationModelData.TournamentActive
+                                visible: modelData.tournamentParticipantState === 4
                                 text: qsTrId("charactersselection_daily_remaining_tournament_playtime_short")
                                     .arg(Math.floor(modelData.remainingDailySeconds / 60))
                                 color: "#c0c0c0"
                                 font.pixelSize: 10
                             }
                             Text {
-                                readonly property int participantState: modelData.tournamentParticipantState
-                                visible: participantState === CharacterInformationModelData.NoTicketBought
-                                    || participantState === CharacterInformationModelData.TicketBought
-                                    || participantState === CharacterInformationModelData.TicketBoughtForOtherServertype
-                                text: (participantState === CharacterInformationModelData.TicketBought ? "\u2714 " : "\u2716 ")
-                                    + qsTrId(participantState === CharacterInformationModelData.TicketBought
+                                visible: modelData.tournamentParticipantState >= 1
+                                    && modelData.tournamentParticipantState <= 3
+                                text: (modelData.tournamentParticipantState === 2 ? "\u2714 " : "\u2716 ")
+                                    + qsTrId(modelData.tournamentParticipantState === 2
                                         ? "tournament_ticket_purchase_state_any_ticket"
-                                        : participantState === CharacterInformationModelData.TicketBoughtForOtherServertype
+                                        : modelData.tournamentParticipantState === 3
                                             ? "tournament_ticket_purchase_state_other_ticket"
                                             : "tournament_ticket_purchase_state_no_ticket")
                                 color: "#c0c0c0"

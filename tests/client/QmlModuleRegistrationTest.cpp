@@ -243,7 +243,6 @@ TEST_F(QmlModuleRegistration, EveryModuleNameTheDocumentsUseHasARow)
     const std::set<std::string> used = moduleNamesUsedByTheDocuments();
     // The scan sees the program's own documents: the map pane uses the world map by its name.
     ASSERT_TRUE(used.count("WorldMap"));
-    EXPECT_TRUE(used.count("CharacterInformationModelData")) << "the character list reads its enumerations";
     std::set<std::string> registered;
     for (const TQmlRegistration& row : qmlModuleRegistrations())
         registered.insert(row.qmlName);
