@@ -93,9 +93,8 @@ function(quarn_add_test name)
   # compiles, optimising it doubles its compile time, and it runs the optimised modules' code.
   target_compile_options(${target} PRIVATE -O0)
   quarn_set_unity(${target})
-  # Tests find their fixtures through these; the sanitizer options come from scripts/test.
-  target_compile_definitions(${target} PRIVATE
-    QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Tests find their fixtures through QuarnBuildPaths.h; the sanitizer options come from scripts/test.
+  target_include_directories(${target} PRIVATE ${QUARN_BUILD_PATHS_DIR})
   if("ui" IN_LIST T_LABELS)
     set(platform xcb)
   else()

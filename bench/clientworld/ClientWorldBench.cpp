@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "QuarnBuildPaths.h"
 
 namespace {
 

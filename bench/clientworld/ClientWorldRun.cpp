@@ -30,6 +30,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::clientworldbench {
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "QuarnBuildPaths.h"
 
 using quarn::client::EQmlRegistrationKind;
 using quarn::client::qmlModuleRegistrations;

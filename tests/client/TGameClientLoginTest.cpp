@@ -26,6 +26,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::client::tests {
 namespace {

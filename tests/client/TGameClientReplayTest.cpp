@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::client::tests {
 namespace {

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "QuarnBuildPaths.h"
 
 using quarn::client::TGameApplication;
 using quarn::testsupport::TTemporaryInstallation;

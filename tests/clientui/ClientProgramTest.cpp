@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <vector>
+#include "QuarnBuildPaths.h"
 
 using quarn::testsupport::TTemporaryInstallation;
 using quarn::testsupport::TTestWorldProcess;

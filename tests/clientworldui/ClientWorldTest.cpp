@@ -40,6 +40,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::client::tests {
 namespace {

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::game::tests {
 

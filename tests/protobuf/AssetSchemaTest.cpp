@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <stdexcept>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::protobuf::tests {
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::protocol::tests {
 namespace {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "QuarnBuildPaths.h"
 
 using quarn::testsupport::waitUntil;
 

@@ -7,6 +7,7 @@
 #include <QResource>
 
 #include <gtest/gtest.h>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::rendertest {
 namespace {

@@ -5,6 +5,7 @@
 #include <crypto++/osrng.h>
 #include <crypto++/rsa.h>
 #include <gtest/gtest.h>
+#include "QuarnBuildPaths.h"
 
 namespace quarn::testsupport {
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
+#include "QuarnBuildPaths.h"
 
 using namespace quarn::testworld;
 using namespace quarn::testworld::test;
