@@ -7,9 +7,12 @@
 // the draw list into nodes), each part alone, and the scene graph's own rendering beside it. The time between frames
 // (the wait for the next update) is in none of them. The manual time is the 99th percentile of the client's work.
 //
-// Each run is a process of its own: a Qt application picks its scene graph once per process.
+// Each run is a process of its own: a Qt application picks its scene graph once per process. Beside the start-up, the
+// reference of a minimal Qt Quick program (one window of the client's size, one Rectangle, the same platform, scene
+// graph and render loop) from its process start to its first swapped frame, and the ratio of the two.
 
 #include "ClientWorldRun.h"
+#include "TClientFrameProbe.h"
 
 #include "config/RendererChoice.h"
 #include "support/TTestProcessEnvironment.h"
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <string>
@@ -46,6 +51,53 @@ void prepareClientWorldEnvironment()
     // OpenAL Soft's null back-end: the sound device opens, nothing is heard.
     qputenv("ALSOFT_DRIVERS", "null");
     environment = std::make_unique<quarn::testsupport::TTestProcessEnvironment>();
+}
+
+struct TReferenceStartUp {
+    // From just before the process was started, and from its main function, to its first swapped frame.
+    double fromProcessStartMs = -1;
+    double fromMainMs = -1;
+};
+
+TReferenceStartUp measureReferenceStartUp(quarn::config::EQtRenderer renderer, int width, int height)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    const std::string program = QUARN_BINARY_DIR "/bench/quarn_minimalwindow";
+    const std::string widthText = std::to_string(width);
+    const std::string heightText = std::to_string(height);
+    const double startedAt = quarn::clientworldbench::steadyMilliseconds();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        // The client's own choices for its scene graph.
+        if (renderer == quarn::config::EQtRenderer::Software)
+            ::setenv("QT_QUICK_BACKEND", "software", 1);
+        ::setenv("QSG_RENDER_LOOP", "basic", 1);
+        ::execl(program.c_str(), program.c_str(), widthText.c_str(), heightText.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got = 0; child > 0 && (got = ::read(pipeEnds[0], buffer, sizeof(buffer))) != 0;) {
+        if (got > 0)
+            output.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    double mainAt = 0;
+    double swappedAt = 0;
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(output.c_str(), "%lf %lf", &mainAt, &swappedAt) != 2)
+        return {};
+    return { swappedAt - startedAt, swappedAt - mainAt };
 }
 
 double percentileOf(const double* values, int count, double fraction)
@@ -104,6 +156,15 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         counters["startup_to_login_ms"] = measurements->startUpMs;
         counters["startup_application_ms"] = measurements->constructionMs;
         counters["startup_window_ms"] = measurements->windowMs;
+        const TReferenceStartUp reference
+            = measureReferenceStartUp(renderer, measurements->windowWidth, measurements->windowHeight);
+        if (reference.fromProcessStartMs < 0) {
+            state.SkipWithError("the start-up reference (quarn_minimalwindow) did not show its window");
+            break;
+        }
+        counters["reference_startup_ms"] = reference.fromProcessStartMs;
+        counters["reference_from_main_ms"] = reference.fromMainMs;
+        counters["startup_ratio"] = measurements->startUpMs / reference.fromProcessStartMs;
         counters["login_to_characters_ms"] = measurements->loginToCharactersMs;
         counters["enter_to_world_ms"] = measurements->characterToWorldMs;
         counters["client_p50_ms"] = percentileOf(client.data(), frames, 0.5);

@@ -97,6 +97,7 @@ using quarn::gamewindow::TMessageDialogButton;
 constexpr int sessionPollIntervalMs = 50;
 constexpr int watchdogIntervalWithSessionMs = 500;
 constexpr int watchdogIntervalWithoutSessionMs = 100;
+constexpr int assetsWaitForStartScreenAtMostMs = 500;
 constexpr int frameLatencyStopWatchEntries = 10;
 constexpr int64_t slidingFPSWindowMs = 1000;
 constexpr uint16_t startUpSoundId = 1;
@@ -186,7 +187,10 @@ void TGameClient::initialize(int startMode)
         if (m_packageIsUpToDate)
             return;
     }
-    startLoadingAssets();
+    // The start screen with its login mask needs no asset: it is set up on the next turn of the event loop and the
+    // assets load after it is on screen; a login waits for them where it needs them.
+    m_assetsWaitForStartScreen = true;
+    m_mainWindowTimer.start();
 }
 
 void TGameClient::initializeClientServices()
@@ -297,6 +301,15 @@ void TGameClient::startLoadingAssets()
     manager->startLoadingAssets();
 }
 
+void TGameClient::startLoadingAssetsAfterStartScreen()
+{
+    if (!m_assetsWaitForStartScreen)
+        return;
+    m_assetsWaitForStartScreen = false;
+    disconnect(m_startScreenShownConnection);
+    startLoadingAssets();
+}
+
 void TGameClient::setPackageIsUpToDate(bool upToDate)
 {
     m_packageIsUpToDate = upToDate;
@@ -341,7 +354,9 @@ void TGameClient::continueStartUp()
     m_watchdogTimer.start(watchdogIntervalWithoutSessionMs);
     if (m_startMode != 0)
         throw std::logic_error("can't happen");
-    m_mainWindowTimer.start();
+    // Once: usually the start screen is up already.
+    if (!m_pGameWindowController && !m_mainWindowTimer.isActive())
+        m_mainWindowTimer.start();
 }
 
 QQuickItem* TGameClient::findGameWindowItem(const char* objectName) const
@@ -369,7 +384,15 @@ void TGameClient::setUpMainWindow()
     } catch (const std::exception& error) {
         // Half a main window cannot be played with: the player learns why, and the log keeps it.
         emit showErrorAsPopupAndCriticalLog(QStringLiteral("The client could not start: %1").arg(error.what()));
+        startLoadingAssetsAfterStartScreen();
         return;
+    }
+    // The loader's threads and the handling of what they load would hold up the start screen's first frame; a window
+    // that draws no frame (hidden or minimised) keeps the assets waiting only briefly.
+    if (m_assetsWaitForStartScreen) {
+        m_startScreenShownConnection = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this,
+            &TGameClient::startLoadingAssetsAfterStartScreen, Qt::QueuedConnection);
+        QTimer::singleShot(assetsWaitForStartScreenAtMostMs, this, &TGameClient::startLoadingAssetsAfterStartScreen);
     }
 
     if (!m_pendingErrorText.isEmpty()) {

@@ -243,6 +243,7 @@ private:
     void setUpTimersAndRelays();
     void continueStartUp();
     void startLoadingAssets();
+    void startLoadingAssetsAfterStartScreen();
     void updateWindowTitleAndCrashMetadata();
     QDir baseDirectory() const;
 
@@ -270,6 +271,9 @@ private:
     int m_startMode = 0;
     QString m_applicationDirectory;
     QMetaObject::Connection m_assetFinishedLoadingConnection;
+    // Set from the start until the assets start loading, after the start screen's first frame.
+    bool m_assetsWaitForStartScreen = false;
+    QMetaObject::Connection m_startScreenShownConnection;
 
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<quarn::shared::TQuarnUrlTools> m_pUrlTools;

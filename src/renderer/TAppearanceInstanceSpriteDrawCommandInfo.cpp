@@ -66,8 +66,8 @@ TAppearanceInstanceSpriteDrawCommandInfo::TAppearanceInstanceSpriteDrawCommandIn
     , drawClass(drawClass.drawClass)
     , orderInClass(drawClass.orderInClass)
     , layer(layer)
+    , size(this->spriteInfo->getSize())
 {
-    const QSize size = this->spriteInfo->getSize();
     x = (field.z + field.x) * recordFieldPixels + offsetX - size.width() + recordFieldPixels;
     y = (field.z + field.y) * recordFieldPixels + offsetY - size.height() + recordFieldPixels;
 }
@@ -80,7 +80,6 @@ uint64_t TAppearanceInstanceSpriteDrawCommandInfo::makeSortKey() const
     if (drawClass == 1) {
         // Ground larger than a field is drawn after the one-field grounds and borders of the
         // floor, so that its neighbours' borders do not cover it.
-        const QSize size = spriteInfo->getSize();
         const QRect rectangle = spriteInfo->getRectangle();
         if (size.width() - rectangle.left() > recordFieldPixels || size.height() - rectangle.top() > recordFieldPixels)
             keyClass += 1;
@@ -92,14 +91,16 @@ uint64_t TAppearanceInstanceSpriteDrawCommandInfo::makeSortKey() const
         | (uint64_t(uint32_t(ownStackPosition) & 15U) << 2) | uint64_t(layer & 3U);
 }
 
-TAppearanceInstanceSpriteDrawCommandInfoCompact TAppearanceInstanceSpriteDrawCommandInfo::toCompact() const
+TAppearanceInstanceSpriteDrawCommandInfoCompact TAppearanceInstanceSpriteDrawCommandInfo::toCompact() &&
 {
     TAppearanceInstanceSpriteDrawCommandInfoCompact compact;
-    compact.spriteInfo = spriteInfo;
     compact.sortKey = makeSortKey();
+    compact.spriteInfo = std::move(spriteInfo);
     compact.x = x;
     compact.y = y;
     compact.z = sortCoordinate.z;
+    compact.width = uint16_t(size.width());
+    compact.height = uint16_t(size.height());
     return compact;
 }
 

@@ -40,7 +40,8 @@ public:
         TDrawClass drawClass, uint8_t layer);
 
     uint64_t makeSortKey() const;
-    TAppearanceInstanceSpriteDrawCommandInfoCompact toCompact() const;
+    // Moves the sprite info into the entry: the draw list changes no reference count on the way.
+    TAppearanceInstanceSpriteDrawCommandInfoCompact toCompact() &&;
 
     std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo;
     worldmap::TWorldMapCoordinate sortCoordinate;
@@ -52,6 +53,7 @@ public:
     uint8_t layer = 0;
     int32_t x = 0;
     int32_t y = 0;
+    QSize size;
 };
 
 } // namespace quarn::renderer

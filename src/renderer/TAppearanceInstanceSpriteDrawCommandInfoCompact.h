@@ -25,6 +25,9 @@ struct TAppearanceInstanceSpriteDrawCommandInfoCompact {
     int32_t y = 0;
     // The floor of the field the sprite is drawn on.
     int32_t z = 0;
+    // The sprite's size, so that the occlusion pass need not ask the sprite info again.
+    uint16_t width = 0;
+    uint16_t height = 0;
     uint32_t hidden = 0;
     uint32_t highlight = HighlightNone;
 

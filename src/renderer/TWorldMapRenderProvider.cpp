@@ -141,35 +141,33 @@ void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const world
 
 void TWorldMapRenderProvider::addFieldsDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
 {
-    makeLyingObjectNeighbourMap(volume);
-    // The storage's own order, without copying its field list.
-    for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
-        if (!volume.containsWorldMapCoordinate(coordinate))
-            continue;
-        const auto& instances = field->getAppearanceInstances();
-        for (std::size_t position = 0; position < instances.size(); ++position)
-            addAppearanceInstanceDrawCommandInfos(coordinate, int32_t(position), *instances[position]);
-    }
-}
-
-void TWorldMapRenderProvider::makeLyingObjectNeighbourMap(const worldmap::TWorldMapCuboid& volume)
-{
+    // One walk in the storage's own order, without copying its field list; entries that a lying object met later in
+    // the walk may re-seat are settled after it.
     m_lyingObjectNeighbours.clear();
+    m_entriesNearLyingObjects.clear();
     for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
         if (!volume.containsWorldMapCoordinate(coordinate))
             continue;
         const auto& instances = field->getAppearanceInstances();
         for (std::size_t position = 0; position < instances.size(); ++position) {
-            if (!instances[position]->getAppearanceType().lyingObject)
-                continue;
-            const auto& q = coordinate;
-            const uint8_t stack = uint8_t(position);
-            for (const auto& neighbour :
-                { worldmap::TWorldMapCoordinate(q.x, q.y - 1, q.z), worldmap::TWorldMapCoordinate(q.x - 1, q.y, q.z),
-                    worldmap::TWorldMapCoordinate(q.x - 1, q.y - 1, q.z) })
-                m_lyingObjectNeighbours.push_back({ neighbour, q, stack, uint32_t(m_lyingObjectNeighbours.size()) });
+            if (instances[position]->getAppearanceType().lyingObject)
+                addLyingObjectNeighbours(coordinate, uint8_t(position));
+            addAppearanceInstanceDrawCommandInfos(coordinate, int32_t(position), *instances[position]);
         }
     }
+    seatEntriesOnLyingObjects();
+}
+
+void TWorldMapRenderProvider::addLyingObjectNeighbours(const worldmap::TWorldMapCoordinate& q, uint8_t stack)
+{
+    for (const auto& neighbour :
+        { worldmap::TWorldMapCoordinate(q.x, q.y - 1, q.z), worldmap::TWorldMapCoordinate(q.x - 1, q.y, q.z),
+            worldmap::TWorldMapCoordinate(q.x - 1, q.y - 1, q.z) })
+        m_lyingObjectNeighbours.push_back({ neighbour, q, stack, uint32_t(m_lyingObjectNeighbours.size()) });
+}
+
+void TWorldMapRenderProvider::seatEntriesOnLyingObjects()
+{
     // A plain sort with the order of discovery as the last key: a stable sort would allocate.
     std::sort(m_lyingObjectNeighbours.begin(), m_lyingObjectNeighbours.end(),
         [](const TLyingObjectNeighbour& a, const TLyingObjectNeighbour& b) {
@@ -177,6 +175,16 @@ void TWorldMapRenderProvider::makeLyingObjectNeighbourMap(const worldmap::TWorld
                 return a.neighbour < b.neighbour;
             return a.sequence < b.sequence;
         });
+    for (auto& [index, record] : m_entriesNearLyingObjects) {
+        // Drawn after a large lying object whose picture reaches over this field.
+        const TLyingObjectNeighbour* lying = findLyingObjectNeighbour(record.sortCoordinate);
+        if (!lying)
+            continue;
+        record.ownStackPosition = record.stackPosition;
+        record.stackPosition = lying->stackPosition;
+        record.sortCoordinate = lying->lyingObjectField;
+        m_unsorted[index].sortKey = record.makeSortKey();
+    }
 }
 
 const TWorldMapRenderProvider::TLyingObjectNeighbour* TWorldMapRenderProvider::findLyingObjectNeighbour(
@@ -205,7 +213,7 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
     m_renderInfos.clear();
     onMap->appendRenderInfos(field, m_renderInfos);
     bool creatureDone = false;
-    for (const auto& renderInfo : m_renderInfos) {
+    for (auto& renderInfo : m_renderInfos) {
         if (!renderInfo.spriteInfo || !renderInfo.appearanceType)
             continue;
         const appearances::TAppearanceType& type = *renderInfo.appearanceType;
@@ -215,17 +223,12 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
             && variant != appearances::IAppearanceInstanceSpriteInfo::VariantHighlightBaseplate;
         const int32_t category = Record::getDrawCategory(type, renderInfo.creature != 0);
         const auto [drawnField, offset] = renderInfo.getCoordinateAndExtent();
-        Record record(renderInfo.spriteInfo, drawnField, offset.x, offset.y, stackPosition,
+        Record record(std::move(renderInfo.spriteInfo), drawnField, offset.x, offset.y, stackPosition,
             Record::getDrawClass(category), renderInfo.layer);
-        if (category == Record::CategoryTopObject || category == Record::CategoryCreature) {
-            // Drawn after a large lying object whose picture reaches over this field.
-            if (const TLyingObjectNeighbour* lying = findLyingObjectNeighbour(renderInfo.field)) {
-                record.ownStackPosition = stackPosition;
-                record.stackPosition = lying->stackPosition;
-                record.sortCoordinate = lying->lyingObjectField;
-            }
-        }
-        TAppearanceInstanceSpriteDrawCommandInfoCompact compact = record.toCompact();
+        TAppearanceInstanceSpriteDrawCommandInfoCompact compact = std::move(record).toCompact();
+        // Their sort keys need only the record's place; its sprite info has moved into the entry.
+        if (category == Record::CategoryTopObject || category == Record::CategoryCreature)
+            m_entriesNearLyingObjects.emplace_back(m_unsorted.size(), std::move(record));
         if (&instance == m_highlightedInstance && mouseOver) {
             compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
         } else if (m_showTargetHighlight && creature) {
@@ -284,11 +287,10 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
 
 void TWorldMapRenderProvider::addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry)
 {
-    const QSize size = entry.spriteInfo->getSize();
     const int32_t firstColumn = entry.x / providerFieldPixels;
     const int32_t firstRow = entry.y / providerFieldPixels;
-    for (int32_t row = firstRow; row < firstRow + size.height() / providerFieldPixels; ++row)
-        for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column) {
+    for (int32_t row = firstRow; row < firstRow + entry.height / providerFieldPixels; ++row)
+        for (int32_t column = firstColumn; column < firstColumn + entry.width / providerFieldPixels; ++column) {
             int32_t& cell = occlusionCell(column, row);
             cell = std::min(cell, entry.z);
         }
@@ -307,12 +309,11 @@ void TWorldMapRenderProvider::hideOccludedDrawCommandInfos()
             entry.hidden = 0;
             continue;
         }
-        const QSize size = entry.spriteInfo->getSize();
         const int32_t firstColumn = entry.x / providerFieldPixels;
         const int32_t firstRow = entry.y / providerFieldPixels;
         bool covered = true;
-        for (int32_t row = firstRow; covered && row < firstRow + size.height() / providerFieldPixels; ++row)
-            for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column)
+        for (int32_t row = firstRow; covered && row < firstRow + entry.height / providerFieldPixels; ++row)
+            for (int32_t column = firstColumn; column < firstColumn + entry.width / providerFieldPixels; ++column)
                 if (occlusionCell(column, row) >= entry.z) {
                     covered = false;
                     break;
@@ -336,9 +337,9 @@ void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMa
         const int32_t offsetX = uint8_t(position.x % providerFieldPixels);
         const int32_t offsetY = uint8_t(position.y % providerFieldPixels);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
-        const Record record(spriteInfo, field, offsetX, offsetY, int32_t(index),
+        Record record(spriteInfo, field, offsetX, offsetY, int32_t(index),
             Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
-        m_unsorted.push_back(record.toCompact());
+        m_unsorted.push_back(std::move(record).toCompact());
         noteDrawnType(type);
         if (type.lightBrightness != 0)
             m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
@@ -353,9 +354,9 @@ void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
         return;
     const int64_t milliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
     const auto frame = std::size_t((milliseconds * baseplateFramesPerSecond / 1000) % baseplateFrameCount);
-    const TAppearanceInstanceSpriteDrawCommandInfo record(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
+    TAppearanceInstanceSpriteDrawCommandInfo record(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
         appearances::TAppearanceInstanceRenderInfo::LayerInstance);
-    m_unsorted.push_back(record.toCompact());
+    m_unsorted.push_back(std::move(record).toCompact());
 }
 
 void TWorldMapRenderProvider::noteDrawnType(const appearances::TAppearanceType& type)
@@ -386,8 +387,9 @@ void TWorldMapRenderProvider::publishSortedDrawList()
     TDrawList& published = *m_spriteDrawCommandInfos;
     published.clear();
     published.reserve(m_sortEntries.size());
+    // The unsorted entries are rebuilt next frame: the visible ones hand over their sprite infos.
     for (const auto& entry : m_sortEntries)
-        published.push_back(m_unsorted[entry.index]);
+        published.push_back(std::move(m_unsorted[entry.index]));
 }
 
 std::shared_ptr<TLightMap> TWorldMapRenderProvider::takeLightMapFromPool(const TLightMap::TParameters& parameters)

@@ -79,7 +79,8 @@ private:
     void addCreatureLightsAndTypes(const creatures::TCreature& creature,
         const worldmap::TWorldMapSubfieldCoordinate& position, const appearances::TAppearanceType& placeholderType);
     void addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume);
-    void makeLyingObjectNeighbourMap(const worldmap::TWorldMapCuboid& volume);
+    void addLyingObjectNeighbours(const worldmap::TWorldMapCoordinate& lyingObjectField, uint8_t stackPosition);
+    void seatEntriesOnLyingObjects();
     const TLyingObjectNeighbour* findLyingObjectNeighbour(const worldmap::TWorldMapCoordinate& field) const;
     void addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry);
     void hideOccludedDrawCommandInfos();
@@ -121,6 +122,8 @@ private:
     std::vector<const appearances::TAppearanceType*> m_drawnTypes;
     std::array<const appearances::TAppearanceType*, 256> m_recentDrawnTypes {};
     std::vector<TLyingObjectNeighbour> m_lyingObjectNeighbours;
+    // Top objects and creatures by their index in m_unsorted: a lying object beside them re-seats them.
+    std::vector<std::pair<std::size_t, TAppearanceInstanceSpriteDrawCommandInfo>> m_entriesNearLyingObjects;
     std::vector<std::shared_ptr<appearances::TEffectInstance>> m_effectsInVolume;
     std::vector<uint16_t> m_touchedNearbyRows;
     std::vector<TSortKeyRadixSorter::TEntry> m_sortEntries;

@@ -179,7 +179,7 @@ protected:
     TGameClientTestBench bench;
 };
 
-TEST_F(GameClientAssetStartUp, AppearancesScheduleTheMainWindowOnceAndCompletionPlaysTheStartSound)
+TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCompletionPlaysTheStartSound)
 {
     TTestGameClient& client = bench.makeClient();
     std::vector<std::shared_ptr<input::IGameAction>> published;
@@ -193,8 +193,9 @@ TEST_F(GameClientAssetStartUp, AppearancesScheduleTheMainWindowOnceAndCompletion
     ASSERT_NE(sessionPollTimer, nullptr);
     QSignalSpy mainWindowSetUp(mainWindowTimer, &QTimer::timeout);
 
+    // The start screen comes first; the appearances then start the session polling.
     ASSERT_TRUE(waitUntil([&] { return mainWindowSetUp.count() == 1; }, 20000));
-    EXPECT_TRUE(sessionPollTimer->isActive());
+    ASSERT_TRUE(waitUntil([&] { return sessionPollTimer->isActive(); }, 20000));
     EXPECT_EQ(sessionPollTimer->interval(), 50);
     EXPECT_EQ(sessionPollTimer->timerType(), Qt::PreciseTimer);
     // The set-up announces the start screen; completing the assets plays the start sound.

@@ -144,10 +144,15 @@ TEST(ClientProgram, ShowsTheClientWindowAndQuitsWhenItIsClosed)
     ASSERT_TRUE(client.waitForStarted());
     const TProcessWindows clientWindows(client.processId());
 
-    // One window, filled with its colour once it is drawn.
+    // One window; its first drawing already shows the start screen on the window's colour, without waiting for the
+    // assets.
     ASSERT_TRUE(waitUntil([&] { return clientWindows.windows().size() == 1; }, 60000));
     const xcb_window_t window = clientWindows.windows().front();
-    EXPECT_TRUE(waitUntil([&] { return clientWindows.shareInColor(window, clientWindowColor) > 0.9; }, 60000))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return clientWindows.showsStartScreen(window) && clientWindows.shareInColor(window, clientWindowColor) > 0.5;
+        },
+        60000))
         << "share of the window colour: " << clientWindows.shareInColor(window, clientWindowColor);
     // The game client loads the installation's assets.
     EXPECT_TRUE(waitUntil([&] { return installation.readFile("log/client.log").contains("Asset loading complete"); },
