@@ -1,6 +1,7 @@
 #include "ClientWorldRun.h"
 
 #include "TClientFrameProbe.h"
+#include "support/SmokeRun.h"
 
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
@@ -218,7 +219,9 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
             drawListEntries += static_cast<double>(drawList->size());
     };
     const double recordingAt = steadyMilliseconds();
-    requireThat(probe.recordFrames(client, TClientWorldMeasurements::frameCount, clientWorldRecordingTimeoutMs,
+    // A smoke run only shows that the world draws and the figures come out.
+    const int frames = quarn::bench::smokeOr(TClientWorldMeasurements::frameCount, 60);
+    requireThat(probe.recordFrames(client, frames, clientWorldRecordingTimeoutMs,
                     countBetweenFrames),
         "the frames were not drawn in time (or the client's frame tick was not found)");
     measurements.recordingMs = steadyMilliseconds() - recordingAt;

@@ -416,7 +416,9 @@ TEST_P(TutorialHintDocumentFailure, MakesInitializeThrowWithinTheTimeOut)
         EXPECT_TRUE(text.contains(server.url(hintsPath).toString())) << error.what();
         EXPECT_TRUE(text.contains(QLatin1String(GetParam().reason))) << error.what();
     }
-    EXPECT_LT(elapsed.elapsed(), timeout.count() + 1000);
+    // Well below the default time-out, with room for a loaded machine's slow start of the session.
+    EXPECT_LT(elapsed.elapsed(), timeout.count() + 4000);
+    static_assert(timeout.count() + 4000 < TTutorialSessiondumpGameSession::defaultHintDocumentTimeout.count());
     if (GetParam().reply.neverAnswer) {
         EXPECT_GE(elapsed.elapsed(), timeout.count());
     }

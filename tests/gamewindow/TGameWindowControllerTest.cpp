@@ -299,11 +299,14 @@ TEST(GameWindowController, HintsAreDownloadedAtMostOnceAnHour)
     EXPECT_EQ(fixture.item("hintAreaTitle")->property("text").toString(), QStringLiteral("Lanterns"));
     EXPECT_EQ(server.requests().size(), 1);
 
-    // The first download was at 09:00:00; at 10:00:00 the document is fetched again.
+    // The first download was at 09:00:00; at 10:00:00 the document is fetched again. The hour counts from the
+    // answer's arrival, so the clock moves on only once the new document shows.
+    server.setReply("/hints.json",
+        { 200, "application/json", R"([{"title": "Rope bridges", "richText": "Cross them one at a time."}])" });
     fixture.clock->setNanoseconds(tenOClock * 1000000);
     fixture.controller->updateHint();
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] { return fixture.controller->getHintAreaTitle() == QStringLiteral("Rope bridges"); }));
+    EXPECT_EQ(server.requests().size(), 2);
     fixture.clock->advanceMilliseconds(3599 * 1000);
     fixture.controller->updateHint();
     fixture.clock->advanceMilliseconds(1000);
