@@ -351,6 +351,12 @@
     <message id="chartrade_duepayment_info">
         <translation>Payments for traded characters are due:</translation>
     </message>
+    <message id="chat_advertising_channel_introduction">
+        <translation>This channel is for offers and requests of trade only. Other talk here may be punished.</translation>
+    </message>
+    <message id="chat_channel_closed_message">
+        <translation>The channel has been closed. You need to re-join the channel if you get invited.</translation>
+    </message>
     <message id="chat_channel_name_character_tracking">
         <translation>Tracking</translation>
     </message>
@@ -368,6 +374,15 @@
     </message>
     <message id="chat_channel_name_server_log">
         <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <translation>Channel participants: %1</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <translation>Welcome to the help channel. Ask your questions about the game here; be friendly and patient, and never ask for or give away account data.</translation>
+    </message>
+    <message id="chat_team_finder_channel_closed_message">
+        <translation>The team has been disbanded, so its channel has been closed.</translation>
     </message>
     <message id="clear">
         <translation>Clear</translation>
