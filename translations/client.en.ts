@@ -384,6 +384,12 @@
     <message id="chat_team_finder_channel_closed_message">
         <translation>The team has been disbanded, so its channel has been closed.</translation>
     </message>
+    <message id="chat_user_entered_channel">
+        <translation> has joined the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <translation> has left the channel.</translation>
+    </message>
     <message id="clear">
         <translation>Clear</translation>
     </message>
@@ -985,6 +991,9 @@
     </message>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <translation>You are now ignoring %1.</translation>
     </message>
     <message id="imminent_raids_tooltip_plural">
         <translation>%1: %2 raids are about to start.</translation>
@@ -1867,6 +1876,9 @@
     </message>
     <message id="tournament_type_restricted_store">
         <translation>restricted store</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <translation>You are no longer ignoring %1.</translation>
     </message>
     <message id="unmute_anthem">
         <translation>Play the music</translation>

@@ -20,11 +20,6 @@ constexpr uint16_t helpChannelID = 7;
 constexpr uint16_t firstAdvertisingChannelID = 5;
 constexpr uint16_t lastAdvertisingChannelID = 6;
 
-bool isPlayersPrivateChannelID(uint16_t channelID)
-{
-    return channelID >= 10 && channelID <= 9999;
-}
-
 bool isTeamFinderChannelID(uint16_t channelID)
 {
     return channelID >= 20000 && channelID <= 29999;
