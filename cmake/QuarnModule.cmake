@@ -67,6 +67,13 @@ function(quarn_add_module name)
   quarn_set_unity(quarn_${name})
 endfunction()
 
+# Test and benchmark programs are linked as fixed-address executables: the sanitizers' metadata then needs no
+# relocation when each of the hundreds of test processes starts, which makes every start cheaper and every program
+# a quarter smaller. The code stays position-independent, as Qt requires.
+function(quarn_link_test_program target)
+  target_link_options(${target} PRIVATE -no-pie)
+endfunction()
+
 # quarn_add_test(<module> [DEPENDS <module>...] [LIBS <target>...] [LABELS <label>...])
 # Builds tests/<module>/*.cpp into quarn_<module>_tests; CTest runs each of its suites in a process of its own.
 # Tests labelled "ui" run on the xcb platform with OpenGL, each process on an X server of its own that the
@@ -92,6 +99,7 @@ function(quarn_add_test name)
   # Test code is compiled without optimisation (still with the sanitizers): it is most of what the build
   # compiles, optimising it doubles its compile time, and it runs the optimised modules' code.
   target_compile_options(${target} PRIVATE -O0)
+  quarn_link_test_program(${target})
   quarn_set_unity(${target})
   # Tests find their fixtures through QuarnBuildPaths.h; the sanitizer options come from scripts/test.
   target_include_directories(${target} PRIVATE ${QUARN_BUILD_PATHS_DIR})

@@ -7,6 +7,7 @@
 #include "assets/TAssetFileSystemHelper.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/SmokeRun.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ using quarn::assets::TAsset;
 using quarn::assets::tests::TAssetLoadingStack;
 using quarn::syntheticassets::TSyntheticInstallation;
 
-constexpr int LargeSetAdditionalSpritesheets = 400;
+const int LargeSetAdditionalSpritesheets = quarn::bench::smokeOr(400, 8);
 
 void ensureApplication()
 {

@@ -1,6 +1,6 @@
 // Taking a new list of 10,000 rows into the partial-update list model (unchanged, one row changed,
 // one row inserted and another removed, the same rows in reverse order) beside the plain vector
-// comparison and the index sort the merge is built from.
+// comparison, the release of a handed-in list of that size and the index sort the merge is built from.
 
 #include "shared/TPartialUpdateVectorAbstractListModel.h"
 
@@ -20,7 +20,8 @@ struct TRow {
     bool operator==(const TRow& other) const { return id == other.id && name == other.name && amount == other.amount; }
 };
 
-int rowIdentifier(const TRow& row) { return row.id; }
+// Inline, as row types declare it beside themselves in their header.
+inline int rowIdentifier(const TRow& row) { return row.id; }
 
 class TRowModel : public shared::TPartialUpdateVectorAbstractListModel<TRow> {
 protected:
@@ -92,6 +93,19 @@ void BM_PlainVectorComparison(benchmark::State& state)
         benchmark::DoNotOptimize(list == copy);
 }
 
+// What every timed merge above pays besides its own work: the handed-in list of 10,000 records goes when the call
+// returns (the model keeps its rows, or the list's records moved into them).
+void BM_ReleaseOfTheHandedInList(benchmark::State& state)
+{
+    const auto list = rows();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TRow> next = list;
+        state.ResumeTiming();
+        std::vector<TRow>().swap(next);
+    }
+}
+
 void BM_IndexSort(benchmark::State& state)
 {
     const auto list = rows();
@@ -109,6 +123,7 @@ BENCHMARK(BM_ListModelMergeOneChange);
 BENCHMARK(BM_ListModelMergeOneInsertOneRemoval);
 BENCHMARK(BM_ListModelMergeReversed);
 BENCHMARK(BM_PlainVectorComparison);
+BENCHMARK(BM_ReleaseOfTheHandedInList);
 BENCHMARK(BM_IndexSort);
 
 } // namespace listmodelbench

@@ -2,6 +2,7 @@
 // decoding the same stream directly, and the program's own LZ codecs in MB/s.
 
 #include "shared/Bundle.h"
+#include "support/SmokeRun.h"
 
 #include "../../tests/shared/Codec14TestEncoder.h"
 #include "../../tests/shared/Codec21TestEncoder.h"
@@ -12,7 +13,8 @@
 #include <zlib.h>
 
 namespace {
-constexpr size_t InputSize = 16 << 20;
+// A smoke run only checks that every codec still unpacks.
+const size_t InputSize = quarn::bench::smokeOr<size_t>(16 << 20, 256 << 10);
 
 const std::string& input()
 {

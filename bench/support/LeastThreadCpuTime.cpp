@@ -1,5 +1,7 @@
 #include "support/LeastThreadCpuTime.h"
 
+#include "support/SmokeRun.h"
+
 #include <algorithm>
 #include <ctime>
 #include <limits>
@@ -18,7 +20,7 @@ double threadCpuMilliseconds()
 double leastThreadCpuMilliseconds(const std::function<void()>& run, int runs)
 {
     double least = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0, n = smokeOr(runs, 1); i < n; ++i) {
         const double begin = threadCpuMilliseconds();
         run();
         least = std::min(least, threadCpuMilliseconds() - begin);

@@ -4,6 +4,7 @@
 // factory alone, so that the handlers' own cost shows beside the cost of the instances.
 
 #include "shared/TClockService.h"
+#include "support/SmokeRun.h"
 #include "syntheticworld/SyntheticAppearances.h"
 #include "syntheticworld/SyntheticWorldDelivery.h"
 #include "syntheticworld/TSyntheticWorld.h"
@@ -25,7 +26,8 @@ namespace protocol = quarn::protobuf::protocol;
 
 constexpr int objectsPerField = 10;
 constexpr int creatureCount = 100;
-constexpr int walkSteps = 1000;
+// A smoke run walks only a few steps.
+const int walkSteps = quarn::bench::smokeOr(1000, 20);
 constexpr int effectsPerStep = 4;
 const worldmap::TWorldMapCoordinate start(1000, 1000, 7);
 

@@ -33,6 +33,18 @@
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "gamesession/wiring/BlessingsWiring.h"
+#include "gamesession/wiring/CreaturesWiring.h"
+#include "gamesession/wiring/EditTextWiring.h"
+#include "gamesession/wiring/EffectsWiring.h"
+#include "gamesession/wiring/GameWiring.h"
+#include "gamesession/wiring/ModalDialogWiring.h"
+#include "gamesession/wiring/PlayerWiring.h"
+#include "gamesession/wiring/PremiumWiring.h"
+#include "gamesession/wiring/ReportsWiring.h"
+#include "gamesession/wiring/ScreenshotWiring.h"
+#include "gamesession/wiring/TutorialWiring.h"
+#include "gamesession/wiring/WorldMapWiring.h"
 #include "imbuing/TImbuingStorage.h"
 #include "input/TGameActionSetTactics.h"
 #include "input/gameplay/TBattleListGameActionProvider.h"
@@ -529,19 +541,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
         std::make_shared<protocol::TGameActionContextHelper>());
 
-    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
-        &IGameSession::worldEntered);
-    TGameProtocolMessageHandler* game = m_pGameProtocolMessageHandler.get();
-    connect(game, &TGameProtocolMessageHandler::loginSuccess, this, &IGameSession::gameLoginSuccessful);
-    connect(game, &TGameProtocolMessageHandler::deadMessage, this, &IGameSession::deadMessage);
-    connect(game, &TGameProtocolMessageHandler::sessionEndInformation, this, &IGameSession::sessionEndInformation);
-    connect(game, &TGameProtocolMessageHandler::settingHintsFromServer, this,
-        &TGameSessionBase::onSettingHintsFromServerChanged);
-    connect(game, &TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
-        &TGameSessionBase::onCanReportBugsSettingReceived);
-    connect(game, &TGameProtocolMessageHandler::worldTypeReceived, this, &TGameSessionBase::onWorldTypeReceived);
-    connect(game, &TGameProtocolMessageHandler::worldTournamentTypeRecieved, this,
-        &TGameSessionBase::onWorldTournamentTypeReceived);
+    wiring::wirePlayerToSession(m_pPlayerProtocolMessageHandler.get(), this);
+    wiring::wireGameToSession(m_pGameProtocolMessageHandler.get(), this);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -618,200 +619,21 @@ void TGameSessionBase::connectProtocolMessageQueue()
     m_loginRampUpConnection = connect(queue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
         &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
 
-    using effects::TEffectProtocolMessageHandler;
-    TEffectProtocolMessageHandler* effects = m_pEffectProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedGraphicalEffectsMessage, effects,
-        &TEffectProtocolMessageHandler::handleGraphicalEffectsMessage);
-    connect(queue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, effects,
-        &TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage);
-
-    using worldmap::TWorldmapProtocolMessageHandler;
-    TWorldmapProtocolMessageHandler* map = m_pWorldmapProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedCreateOnMapMessage, map,
-        &TWorldmapProtocolMessageHandler::handleCreateOnMapMessage);
-    connect(queue, &TProtocolMessageQueue::receivedChangeOnMapMessage, map,
-        &TWorldmapProtocolMessageHandler::handleChangeOnMapMessage);
-    connect(queue, &TProtocolMessageQueue::receivedDeleteOnMapMessage, map,
-        &TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage);
-    connect(queue, &TProtocolMessageQueue::receivedFullMapMessage, map,
-        &TWorldmapProtocolMessageHandler::handleFullMapMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLeftColumnMessage, map,
-        &TWorldmapProtocolMessageHandler::handleLeftColumnMessage);
-    connect(queue, &TProtocolMessageQueue::receivedRightColumnMessage, map,
-        &TWorldmapProtocolMessageHandler::handleRightColumnMessage);
-    connect(queue, &TProtocolMessageQueue::receivedTopRowMessage, map,
-        &TWorldmapProtocolMessageHandler::handleTopRowMessage);
-    connect(queue, &TProtocolMessageQueue::receivedBottomRowMessage, map,
-        &TWorldmapProtocolMessageHandler::handleBottomRowMessage);
-    connect(queue, &TProtocolMessageQueue::receivedTopFloorMessage, map,
-        &TWorldmapProtocolMessageHandler::handleTopFloorMessage);
-    connect(queue, &TProtocolMessageQueue::receivedBottomFloorMessage, map,
-        &TWorldmapProtocolMessageHandler::handleBottomFloorMessage);
-    connect(queue, &TProtocolMessageQueue::receivedFieldDataMessage, map,
-        &TWorldmapProtocolMessageHandler::handleFieldDataMessage);
-    connect(queue, &TProtocolMessageQueue::receivedAmbientLightMessage, map,
-        &TWorldmapProtocolMessageHandler::handleAmbientLightMessage);
-    connect(queue, &TProtocolMessageQueue::receivedQuarnTimeMessage, map,
-        &TWorldmapProtocolMessageHandler::handleQuarnTimeMessage);
-
-    using creatures::TCreatureProtocolMessageHandler;
-    TCreatureProtocolMessageHandler* creatures = m_pCreatureProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedMoveCreatureMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleMoveCreature);
-    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleLoginSuccess);
-    connect(queue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleSessionDumpStart);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureUpdateMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureUpdateMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureOutfitMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureOutfitMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureHealthMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureSpeedMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureSkullMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureSkullMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreaturePartyMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreaturePartyMessage);
-    connect(queue, &TProtocolMessageQueue::receivedInspectionStateMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleInspectionStateMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureUnpassMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureUnpassMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureMarksMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureMarksMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureDataMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureDataMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureLightMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleCreatureLightMessage);
-    connect(queue, &TProtocolMessageQueue::receivedClearTargetMessage, creatures,
-        &TCreatureProtocolMessageHandler::handleClearTarget);
-
-    using creatures::TUnjustifiedPointsProtocolMessageHandler;
-    TUnjustifiedPointsProtocolMessageHandler* unjustified = m_pUnjustifiedPointsProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedUnjustifiedPointsMessage, unjustified,
-        &TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints);
-    connect(queue, &TProtocolMessageQueue::receivedPvpSituationsMessage, unjustified,
-        &TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations);
-
-    TPlayerProtocolMessageHandler* player = m_pPlayerProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, player,
-        &TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, player,
-        &TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPlayerSkillsMessage, player,
-        &TPlayerProtocolMessageHandler::handlePlayerSkillsMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPlayerStateMessage, player,
-        &TPlayerProtocolMessageHandler::handlePlayerStateMessage);
-    connect(queue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, player,
-        &TPlayerProtocolMessageHandler::handleCreatureSpeedMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSnapBackMessage, player,
-        &TPlayerProtocolMessageHandler::handleSnapBackMessage);
-    connect(
-        queue, &TProtocolMessageQueue::receivedStopMessage, player, &TPlayerProtocolMessageHandler::handleStopMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSetTacticsMessage, player,
-        &TPlayerProtocolMessageHandler::handleSetTacticsMessage);
-    connect(queue, &TProtocolMessageQueue::receivedOutfitMessage, player,
-        &TPlayerProtocolMessageHandler::handleOutfitMessage);
-    connect(queue, &TProtocolMessageQueue::receivedConfigureBossPodiumMessage, player,
-        &TPlayerProtocolMessageHandler::handleConfigureBossPodiumMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSpellDelayMessage, player,
-        &TPlayerProtocolMessageHandler::handleSpellDelayMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSpellGroupDelayMessage, player,
-        &TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage);
-    connect(queue, &TProtocolMessageQueue::receivedMultiUseDelayMessage, player,
-        &TPlayerProtocolMessageHandler::handleMultiUseDelayMessage);
-    connect(queue, &TProtocolMessageQueue::receivedBlessingsMessage, player,
-        &TPlayerProtocolMessageHandler::handleBlessingsMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSwitchPresetMessage, player,
-        &TPlayerProtocolMessageHandler::handleSwitchPresetMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, player,
-        &TPlayerProtocolMessageHandler::handleLoginSuccessMessage);
-    connect(queue, &TProtocolMessageQueue::receivedResourceBalanceMessage, player,
-        &TPlayerProtocolMessageHandler::handleResourceBalanceMessage);
-    connect(queue, &TProtocolMessageQueue::receivedHirelingNameChangeMessage, player,
-        &TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPlayerDataTournamentMessage, player,
-        &TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage);
-    connect(queue, &TProtocolMessageQueue::receivedTournamentInformationMessage, player,
-        &TPlayerProtocolMessageHandler::handleTournamentInformationMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, player,
-        &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage);
-
-    // Movement and cancel requests are the only ones a replay also queues; entering the world and
-    // tactics leave through the game and player game-action handlers instead.
-    connect(player, &TPlayerProtocolMessageHandler::sendGoNorth, queue, &TProtocolMessageQueue::sendGoNorth);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoEast, queue, &TProtocolMessageQueue::sendGoEast);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoSouth, queue, &TProtocolMessageQueue::sendGoSouth);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoWest, queue, &TProtocolMessageQueue::sendGoWest);
-    connect(player, &TPlayerProtocolMessageHandler::sendStop, queue, &TProtocolMessageQueue::sendStop);
-    connect(player, &TPlayerProtocolMessageHandler::sendCancel, queue, &TProtocolMessageQueue::sendCancel);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoNorthEast, queue, &TProtocolMessageQueue::sendGoNorthEast);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoSouthEast, queue, &TProtocolMessageQueue::sendGoSouthEast);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoSouthWest, queue, &TProtocolMessageQueue::sendGoSouthWest);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoNorthWest, queue, &TProtocolMessageQueue::sendGoNorthWest);
-    connect(player, &TPlayerProtocolMessageHandler::sendGoPath, queue, &TProtocolMessageQueue::sendGoPath);
-    connect(player, &TPlayerProtocolMessageHandler::sendRotateNorth, queue, &TProtocolMessageQueue::sendRotateNorth);
-    connect(player, &TPlayerProtocolMessageHandler::sendRotateEast, queue, &TProtocolMessageQueue::sendRotateEast);
-    connect(player, &TPlayerProtocolMessageHandler::sendRotateSouth, queue, &TProtocolMessageQueue::sendRotateSouth);
-    connect(player, &TPlayerProtocolMessageHandler::sendRotateWest, queue, &TProtocolMessageQueue::sendRotateWest);
-
-    TGameProtocolMessageHandler* game = m_pGameProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, game,
-        &TGameProtocolMessageHandler::handleLoginSuccessMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSessionEndInformationMessage, game,
-        &TGameProtocolMessageHandler::handleSessionEndInformationMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, game,
-        &TGameProtocolMessageHandler::handleSessionDumpStartMessage);
-    connect(queue, &TProtocolMessageQueue::receivedInspectionListMessage, game,
-        &TGameProtocolMessageHandler::handleInspectionListMessage);
-    connect(queue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, game,
-        &TGameProtocolMessageHandler::handleSpellDataModificationMessage);
-    connect(queue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, game,
-        &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
-
-    connect(queue, &TProtocolMessageQueue::receivedShowModalDialogMessage,
-        m_pServerModalDialogProtocolMessageHandler.get(),
-        &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage);
-
-    using reporting::TRuleViolationProtocolMessageHandler;
-    TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedMessageMessage, reports,
-        &TRuleViolationProtocolMessageHandler::handleMessageMessage);
-    connect(queue, &TProtocolMessageQueue::receivedTextForReportMessage, reports,
-        &TRuleViolationProtocolMessageHandler::handleTextForReportMessage);
-
-    TEditTextProtocolMessageHandler* editText = m_pEditTextProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedEditTextMessage, editText,
-        &TEditTextProtocolMessageHandler::handleEditTextMessage);
-    connect(queue, &TProtocolMessageQueue::receivedEditListMessage, editText,
-        &TEditTextProtocolMessageHandler::handleEditListMessage);
-    connect(queue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, editText,
-        &TEditTextProtocolMessageHandler::handleEditGuildMessageMessage);
-
-    TPremiumProtocolMessageHandler* premium = m_pPremiumProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, premium,
-        &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, premium,
-        &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
-
-    connect(queue, &TProtocolMessageQueue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler.get(),
-        &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
-
-    connect(queue, &TProtocolMessageQueue::receivedBlessingsDialogMessage, m_pBlessingsProtocolMessageHandler.get(),
-        &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
-
-    using creatures::TVipProtocolMessageHandler;
-    TVipProtocolMessageHandler* vips = m_pVipProtocolMessageHandler.get();
-    connect(
-        queue, &TProtocolMessageQueue::receivedBuddyDataMessage, vips, &TVipProtocolMessageHandler::handleBuddyData);
-    connect(queue, &TProtocolMessageQueue::receivedBuddyStatusChangeMessage, vips,
-        &TVipProtocolMessageHandler::handleBuddyStatusChange);
-    connect(queue, &TProtocolMessageQueue::receivedBuddyGroupDataMessage, vips,
-        &TVipProtocolMessageHandler::handleBuddyGroupData);
-
-    connect(queue, &TProtocolMessageQueue::receivedScreenshotEventMessage, m_pScreenshotProtocolMessageHandler.get(),
-        &screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
+    // One line per feature. Where handlers share a message (login success, creature speed, basic player data, the
+    // start of a session dump), this order is the order in which they see it: creatures, player, game, premium.
+    wiring::wireEffects(queue, m_pEffectProtocolMessageHandler.get());
+    wiring::wireWorldMap(queue, m_pWorldmapProtocolMessageHandler.get());
+    wiring::wireCreatures(queue, m_pCreatureProtocolMessageHandler.get(), m_pVipProtocolMessageHandler.get(),
+        m_pUnjustifiedPointsProtocolMessageHandler.get());
+    wiring::wirePlayer(queue, m_pPlayerProtocolMessageHandler.get());
+    wiring::wireGame(queue, m_pGameProtocolMessageHandler.get());
+    wiring::wireModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
+    wiring::wireReports(queue, m_pRuleViolationProtocolMessageHandler.get());
+    wiring::wireEditText(queue, m_pEditTextProtocolMessageHandler.get());
+    wiring::wirePremium(queue, m_pPremiumProtocolMessageHandler.get());
+    wiring::wireTutorial(queue, m_pTutorialProtocolMessageHandler.get());
+    wiring::wireBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
+    wiring::wireScreenshots(queue, m_pScreenshotProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()

@@ -18,6 +18,18 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "gamesession/wiring/BlessingsWiring.h"
+#include "gamesession/wiring/CreaturesWiring.h"
+#include "gamesession/wiring/EditTextWiring.h"
+#include "gamesession/wiring/GameWiring.h"
+#include "gamesession/wiring/GatherAllWiring.h"
+#include "gamesession/wiring/GenericActionsWiring.h"
+#include "gamesession/wiring/LoginWiring.h"
+#include "gamesession/wiring/ModalDialogWiring.h"
+#include "gamesession/wiring/NetworkQualityWiring.h"
+#include "gamesession/wiring/PlayerWiring.h"
+#include "gamesession/wiring/ReportsWiring.h"
+#include "gamesession/wiring/WorldMapWiring.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TPlayerMovementGameActionHandler.h"
@@ -135,15 +147,7 @@ void TGameserverGameSession::createProtocolMessageHandlers()
     m_pNetworkQualityProtocolMessageHandler
         = std::make_shared<network::TNetworkQualityProtocolMessageHandler>(getClockService());
 
-    using authentication::TLoginProtocolMessageHandler;
-    TLoginProtocolMessageHandler* login = m_pLoginProtocolMessageHandler.get();
-    connect(login, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
-    connect(login, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
-    connect(login, &TLoginProtocolMessageHandler::gameLoginWaitMessage, this, &IGameSession::gameLoginWaitMessage);
-    connect(login, &TLoginProtocolMessageHandler::gameLoginChallengeMessage, this,
-        &IGameSession::gameLoginChallengeMessage);
-    connect(login, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, this,
-        &TGameserverGameSession::onGameReadyForSecondaryConnection);
+    wiring::wireLoginToSession(m_pLoginProtocolMessageHandler.get(), this);
 }
 
 void TGameserverGameSession::setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
@@ -273,180 +277,29 @@ void TGameserverGameSession::connectProtocolMessageQueue()
         m_pSessiondumpRecorder.get(), &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
     TGameSessionBase::connectProtocolMessageQueue();
 
-    using protocol::TProtocolMessageQueue;
-    TProtocolMessageQueue* queue = m_pProtocolMessageQueue.get();
-
-    using authentication::TLoginProtocolMessageHandler;
-    TLoginProtocolMessageHandler* login = m_pLoginProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedMessage, login,
-        &TLoginProtocolMessageHandler::handleGameserverMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLoginErrorMessage, login,
-        &TLoginProtocolMessageHandler::handleLoginErrorMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLoginWaitMessage, login,
-        &TLoginProtocolMessageHandler::handleLoginWaitMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLoginAdviceMessage, login,
-        &TLoginProtocolMessageHandler::handleLoginAdviceMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, login,
-        &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
-    connect(queue, &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, login,
-        &TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage);
-    connect(login, &TLoginProtocolMessageHandler::sendLoginMessage, queue, &TProtocolMessageQueue::sendLogin);
-    connect(login, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, queue,
-        &TProtocolMessageQueue::sendSecondaryLogin);
-
-    // Entering the world and inspecting objects are requests of a player on a server only.
-    TGameProtocolMessageHandler* game = m_pGameProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedPendingStateEnteredMessage, game,
-        &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
-    connect(queue, &TProtocolMessageQueue::receivedDeadMessage, game, &TGameProtocolMessageHandler::handleDeadMessage);
-    connect(game, &TGameProtocolMessageHandler::sendEnterWorldMessage, queue, &TProtocolMessageQueue::sendEnterWorld);
-    connect(game, &TGameProtocolMessageHandler::sendInspectObject, queue, &TProtocolMessageQueue::sendInspectObject);
-
-    using network::TNetworkQualityProtocolMessageHandler;
-    TNetworkQualityProtocolMessageHandler* quality = m_pNetworkQualityProtocolMessageHandler.get();
-    connect(queue, &TProtocolMessageQueue::receivedMessage, quality, &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPingMessage, quality,
-        &TNetworkQualityProtocolMessageHandler::handlePingMessage);
-    connect(queue, &TProtocolMessageQueue::receivedPingBackMessage, quality,
-        &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
-    connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, quality,
-        &TNetworkQualityProtocolMessageHandler::resetPingState);
-    connect(quality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, queue,
-        &TProtocolMessageQueue::sendConnectionPingBack);
-    connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, queue,
-        &TProtocolMessageQueue::sendPingBack);
-    connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, queue, &TProtocolMessageQueue::sendPing);
-    connect(quality, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
-    connect(quality, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, this,
-        &IGameSession::pingTimeoutRecovered);
-
-    using input::TGenericGameActionHandler;
-    TGenericGameActionHandler* generic = m_pGenericGameActionHandler.get();
-    connect(
-        generic, &TGenericGameActionHandler::sendToggleWrapState, queue, &TProtocolMessageQueue::sendToggleWrapState);
-    connect(generic, &TGenericGameActionHandler::sendTurnObject, queue, &TProtocolMessageQueue::sendTurnObject);
-    connect(generic, &TGenericGameActionHandler::sendConfigureShowOffSocket, queue,
-        &TProtocolMessageQueue::sendConfigureShowOffSocket);
-    connect(generic, &TGenericGameActionHandler::sendUseObject, queue, &TProtocolMessageQueue::sendUseObject);
-    connect(generic, &TGenericGameActionHandler::sendLook, queue, &TProtocolMessageQueue::sendLook);
-    connect(generic, &TGenericGameActionHandler::sendBrowseField, queue, &TProtocolMessageQueue::sendBrowseField);
-    connect(generic, &TGenericGameActionHandler::sendMoveObject, queue, &TProtocolMessageQueue::sendMoveObject);
-    connect(generic, &TGenericGameActionHandler::sendQuitGame, queue, &TProtocolMessageQueue::sendQuitGame);
-    connect(generic, &TGenericGameActionHandler::sendThankYou, queue, &TProtocolMessageQueue::sendThankYou);
-    connect(generic, &TGenericGameActionHandler::sendRequestResourceBalance, queue,
-        &TProtocolMessageQueue::sendRequestResourceBalance);
-    connect(generic, &TGenericGameActionHandler::sendTeleport, queue, &TProtocolMessageQueue::sendTeleport);
-    connect(generic, &TGenericGameActionHandler::showCharacterSelectionDialog, this,
-        &IGameSession::showCharacterSelectionDialog);
-
-    TPlayerGameActionHandler* playerActions = m_pPlayerGameActionHandler.get();
-    connect(playerActions, &TPlayerGameActionHandler::sendMount, queue, &TProtocolMessageQueue::sendMount);
-    connect(playerActions, &TPlayerGameActionHandler::sendGetOutfit, queue, &TProtocolMessageQueue::sendGetOutfit);
-    connect(playerActions, &TPlayerGameActionHandler::sendSetOutfit, queue, &TProtocolMessageQueue::sendSetOutfit);
-    connect(playerActions, &TPlayerGameActionHandler::sendSetBossConfiguration, queue,
-        &TProtocolMessageQueue::sendSetBossConfiguration);
-    connect(playerActions, &TPlayerGameActionHandler::sendInspectPlayer, queue,
-        &TProtocolMessageQueue::sendInspectPlayer);
-    connect(playerActions, &TPlayerGameActionHandler::sendSetHirelingName, queue,
-        &TProtocolMessageQueue::sendSetHirelingName);
-    connect(playerActions, &TPlayerGameActionHandler::sendSetTactics, queue, &TProtocolMessageQueue::sendSetTactics);
-
-    connect(m_pWorldMapGameActionHandler.get(), &worldmap::TWorldMapGameActionHandler::sendMoveObject, queue,
-        &TProtocolMessageQueue::sendMoveObject);
-
-    using input::TUseWithGameActionHandler;
-    TUseWithGameActionHandler* useWith = m_pUseWithGameActionHandler.get();
-    connect(useWith, &TUseWithGameActionHandler::sendUseTwoObjects, queue, &TProtocolMessageQueue::sendUseTwoObjects);
-    connect(useWith, &TUseWithGameActionHandler::sendUseOnCreature, queue, &TProtocolMessageQueue::sendUseOnCreature);
-
-    using creatures::TCreaturesGameActionHandler;
-    TCreaturesGameActionHandler* creatureActions = m_pCreaturesGameActionHandler.get();
-    connect(creatureActions, &TCreaturesGameActionHandler::sendAttack, queue, &TProtocolMessageQueue::sendAttack);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendFollow, queue, &TProtocolMessageQueue::sendFollow);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendLookAtCreature, queue,
-        &TProtocolMessageQueue::sendLookAtCreature);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendInspectPlayer, queue,
-        &TProtocolMessageQueue::sendInspectPlayer);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendInviteToParty, queue,
-        &TProtocolMessageQueue::sendInviteToParty);
-    connect(
-        creatureActions, &TCreaturesGameActionHandler::sendJoinParty, queue, &TProtocolMessageQueue::sendJoinParty);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendRevokeInvitation, queue,
-        &TProtocolMessageQueue::sendRevokeInvitation);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendPassLeadership, queue,
-        &TProtocolMessageQueue::sendPassLeadership);
-    connect(
-        creatureActions, &TCreaturesGameActionHandler::sendLeaveParty, queue, &TProtocolMessageQueue::sendLeaveParty);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendShareExperience, queue,
-        &TProtocolMessageQueue::sendShareExperience);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendGreet, queue, &TProtocolMessageQueue::sendGreet);
-    connect(creatureActions, &TCreaturesGameActionHandler::sendJoinAggression, queue,
-        &TProtocolMessageQueue::sendJoinAggression);
-    using creatures::TVipGameActionHandler;
-    TVipGameActionHandler* vipActions = m_pVipGameActionHandler.get();
-    connect(vipActions, &TVipGameActionHandler::sendAddBuddy, queue, &TProtocolMessageQueue::sendAddBuddy);
-    connect(vipActions, &TVipGameActionHandler::sendRemoveBuddy, queue, &TProtocolMessageQueue::sendRemoveBuddy);
-    connect(vipActions, &TVipGameActionHandler::sendEditBuddy, queue, &TProtocolMessageQueue::sendEditBuddy);
-    connect(vipActions, &TVipGameActionHandler::sendBuddyGroup, queue, &TProtocolMessageQueue::sendBuddyGroup);
-
+    // What only a session on a game server wires, one line per feature, after what every session wires: the login
+    // and the link watch see a login success after the creatures, the player and the game handler.
+    protocol::TProtocolMessageQueue* queue = m_pProtocolMessageQueue.get();
+    wiring::wireLogin(queue, m_pLoginProtocolMessageHandler.get());
+    wiring::wireLiveGame(queue, m_pGameProtocolMessageHandler.get());
+    wiring::wireNetworkQuality(queue, m_pNetworkQualityProtocolMessageHandler.get(), this);
+    wiring::wireGenericActions(queue, m_pGenericGameActionHandler.get(), m_pUseWithGameActionHandler.get(), this);
+    wiring::wireLivePlayer(queue, m_pPlayerProtocolMessageHandler.get(), m_pPlayerGameActionHandler.get());
+    wiring::wireLiveWorldMap(queue, m_pWorldMapGameActionHandler.get());
+    wiring::wireLiveCreatures(queue, m_pCreaturesGameActionHandler.get(), m_pVipGameActionHandler.get());
     connectPlayerMovement();
-    // A cancel reaches the queue through the player handler's own cancel request.
-    connect(m_pPlayerMovementGameActionHandler.get(), &input::TPlayerMovementGameActionHandler::sendCancel,
-        m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::cancel);
-
-    connect(queue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
-        &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
-
-    connect(m_pServerModalDialogProtocolMessageHandler.get(),
-        &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, queue,
-        &TProtocolMessageQueue::sendAnswerModalDialog);
-
-    using reporting::TRuleViolationProtocolMessageHandler;
-    TRuleViolationProtocolMessageHandler* reports = m_pRuleViolationProtocolMessageHandler.get();
-    connect(reports, &TRuleViolationProtocolMessageHandler::sendRuleViolationReport, queue,
-        &TProtocolMessageQueue::sendRuleViolationReport);
-    connect(reports, &TRuleViolationProtocolMessageHandler::sendGetTextForReport, queue,
-        &TProtocolMessageQueue::sendGetTextForReport);
-    connect(m_pBugReportProtocolMessageHandler.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
-        queue, &TProtocolMessageQueue::sendBugReport);
-    TEditTextProtocolMessageHandler* editText = m_pEditTextProtocolMessageHandler.get();
-    connect(editText, &TEditTextProtocolMessageHandler::sendEditText, queue, &TProtocolMessageQueue::sendEditText);
-    connect(editText, &TEditTextProtocolMessageHandler::sendEditList, queue, &TProtocolMessageQueue::sendEditList);
-    connect(editText, &TEditTextProtocolMessageHandler::sendEditGuildMessage, queue,
-        &TProtocolMessageQueue::sendEditGuildMessage);
-    connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog, queue,
-        &TProtocolMessageQueue::sendBlessingsDialog);
-    connect(m_pGatherAllProtocolMessageHandler.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll, queue,
-        &TProtocolMessageQueue::sendGatherAll);
+    wiring::wireLiveModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
+    wiring::wireLiveReports(
+        queue, m_pRuleViolationProtocolMessageHandler.get(), m_pBugReportProtocolMessageHandler.get());
+    wiring::wireLiveEditText(queue, m_pEditTextProtocolMessageHandler.get());
+    wiring::wireLiveBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
+    wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()
 {
-    using input::TPlayerMovementIntentHandler;
-    TPlayerMovementIntentHandler* movement = m_pPlayerMovementIntentHandler.get();
-    TPlayerProtocolMessageHandler* player = m_pPlayerProtocolMessageHandler.get();
-    connect(movement, &TPlayerMovementIntentHandler::sendGoNorth, player, &TPlayerProtocolMessageHandler::goNorth);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoEast, player, &TPlayerProtocolMessageHandler::goEast);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoSouth, player, &TPlayerProtocolMessageHandler::goSouth);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoWest, player, &TPlayerProtocolMessageHandler::goWest);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoNorthEast, player,
-        &TPlayerProtocolMessageHandler::goNorthEast);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoSouthEast, player,
-        &TPlayerProtocolMessageHandler::goSouthEast);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoSouthWest, player,
-        &TPlayerProtocolMessageHandler::goSouthWest);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoNorthWest, player,
-        &TPlayerProtocolMessageHandler::goNorthWest);
-    connect(movement, &TPlayerMovementIntentHandler::sendStop, player, &TPlayerProtocolMessageHandler::stop);
-    connect(movement, &TPlayerMovementIntentHandler::sendGoPath, player, &TPlayerProtocolMessageHandler::goPath);
-    connect(movement, &TPlayerMovementIntentHandler::sendRotateNorth, player,
-        &TPlayerProtocolMessageHandler::rotateNorth);
-    connect(movement, &TPlayerMovementIntentHandler::sendRotateEast, player,
-        &TPlayerProtocolMessageHandler::rotateEast);
-    connect(movement, &TPlayerMovementIntentHandler::sendRotateSouth, player,
-        &TPlayerProtocolMessageHandler::rotateSouth);
-    connect(movement, &TPlayerMovementIntentHandler::sendRotateWest, player,
-        &TPlayerProtocolMessageHandler::rotateWest);
+    wiring::wirePlayerMovement(m_pPlayerProtocolMessageHandler.get(), m_pPlayerMovementIntentHandler.get(),
+        m_pPlayerMovementGameActionHandler.get());
 }
 
 void TGameserverGameSession::connectGameActions()

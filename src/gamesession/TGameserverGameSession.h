@@ -84,8 +84,8 @@ public:
     std::shared_ptr<sessiondump::TClientSessiondumpRecorder> getSessiondumpRecorder() const;
     // Connects to the chosen character's world with the login request data of the start parameters.
     void connectToGameserver();
-    // Joins the movement intent handler's requests to the player protocol message handler, which
-    // builds and queues the client messages.
+    // Joins the movement intent handler's steps and the movement game-action handler's cancel to the
+    // player protocol message handler, which builds and queues the client messages.
     void connectPlayerMovement();
 
 public slots:

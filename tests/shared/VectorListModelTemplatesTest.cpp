@@ -188,6 +188,12 @@ const TMergeCase mergeCases[] = {
         "-0-0 +0-0 ~1-1 -2-2 +2-2 +4-4", "2b 3b 6b 7a 8b" },
     { "unordered new list", "1a 2a 3a", "3b 1a 4a", "-1-1 +2-2", "1a 3a 4a", "-1-1 ~1-1 +2-2", "1a 3b 4a" },
     { "reversed", "1a 2a 3a", "3a 2a 1a", "", "1a 2a 3a", "", "1a 2a 3a" },
+    // Differences in front of an equal tail, and old rows out of order that end like the new list.
+    { "removal and insert before an equal tail", "1a 2a 4a 5a 6a", "1a 3a 4a 5a 6a", "-1-1 +1-1", "1a 3a 4a 5a 6a",
+        "-1-1 +1-1", "1a 3a 4a 5a 6a" },
+    { "changes before an equal tail", "1a 2a 3a 4a", "1a 2b 3b 4a", "", "1a 2a 3a 4a", "~1-1 ~2-2", "1a 2b 3b 4a" },
+    { "unordered rows ending like the new list", "3a 1a 2a", "1a 2a", "+0-0 +1-1 -2-4", "1a 2a", "+0-0 +1-1 -2-4",
+        "1a 2a" },
 };
 
 template <class Model> void runMergeCase(const TMergeCase& c, const char* signalsExpected, const char* rowsExpected)
