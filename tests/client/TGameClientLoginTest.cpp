@@ -8,6 +8,9 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "chat/session/TChatChannelStorage.h"
+#include "chat/text/TTextStorage.h"
+#include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "game/TPlayerData.h"
 #include "gamesession/TGameserverGameSession.h"
@@ -16,6 +19,7 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOutfitQMLInformation.h"
+#include "renderer/TNumericalEffectRenderProvider.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionQuitGame.h"
 #include "shared/TextFormatters.h"
@@ -94,6 +98,47 @@ protected:
     TGameClientTestBench bench;
     TTestGameClient* client = nullptr;
 };
+
+TEST_F(GameClientLogin, TheWorldsTalkAndDamageShowInTheChatAndOnTheMapAndThenGo)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, false);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Tamsin Oakhollow")));
+    const auto session = client->getCurrentGameSession();
+    const auto texts = session->getTextStorage();
+    const auto local = session->getChatChannelStorage()->getLocalChatChannel();
+    // Frames come from the window as they do in play, 20 ms apart on the client's clock; the texts and numbers end
+    // by that clock.
+    const auto frame = [this] {
+        bench.clock->advanceMilliseconds(20);
+        emit bench.window->afterAnimating();
+    };
+    const auto numbersNearby = [&session] {
+        return session->getNumericalEffectRenderProvider()
+            ->collectNumericalEffects(worldmap::TWorldMapCuboid({ 980, 980, 7 }, { 40, 40, 1 }), 7)
+            .size();
+    };
+
+    ASSERT_TRUE(waitUntil([&] {
+        frame();
+        return local->getNumberOfEntries() > 0 && texts->hasSpeechBubbles();
+    }, 20000));
+    const chat::TChatEntry line = local->getEntry(local->getFirstEntryID());
+    EXPECT_EQ(line.speakerName, "Orla Fenwick");
+    EXPECT_TRUE(line.text.startsWith("Welcome to Lanternfall")) << line.text.toStdString();
+    EXPECT_EQ(texts->getSpeechBubble(0)->getVolume(), chat::ESpeechVolume::Say);
+    ASSERT_TRUE(waitUntil([&] {
+        frame();
+        return numbersNearby() > 0;
+    }, 20000)) << "the damage event's number rises";
+    ASSERT_TRUE(waitUntil([&] {
+        frame();
+        return !texts->hasSpeechBubbles();
+    }, 20000)) << "the bubble ends by the session's clock";
+    ASSERT_TRUE(waitUntil([&] {
+        frame();
+        return numbersNearby() == 0;
+    }, 20000)) << "the number ends";
+}
 
 TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
 {
