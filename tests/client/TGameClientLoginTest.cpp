@@ -8,10 +8,13 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "chat/TChannelIDChatChannelIdentifier.h"
+#include "chat/TGameActionChatChannel.h"
 #include "chat/session/TChatChannelStorage.h"
 #include "chat/text/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamewindow/TCharacterInformationModelData.h"
@@ -23,6 +26,9 @@
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionQuitGame.h"
 #include "shared/TextFormatters.h"
+#include "sound/TGameActionSendChatMessageWithChannelID.h"
+#include "sound/TGameActionSendChatMessageWithRecipient.h"
+#include "sound/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
 #include "syntheticassets/TSyntheticInstallation.h"
@@ -138,6 +144,45 @@ TEST_F(GameClientLogin, TheWorldsTalkAndDamageShowInTheChatAndOnTheMapAndThenGo)
         frame();
         return numbersNearby() == 0;
     }, 20000)) << "the number ends";
+}
+
+TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Tamsin Oakhollow")));
+    const auto session = client->getCurrentGameSession();
+    const auto chat = session->getChatChannelStorage();
+    const auto publish = [&session](std::shared_ptr<input::IGameAction> action) {
+        session->getGameActionRouter()->handleGameAction(std::move(action));
+    };
+    const auto lines = [](const std::shared_ptr<chat::TChatChannel>& channel) {
+        QStringList texts;
+        for (chat::TChatEntryID id = channel->getFirstEntryID(); id != channel->getAfterLastEntryID(); ++id)
+            texts << channel->getEntry(id).speakerName + ": " + channel->getEntry(id).text;
+        return texts;
+    };
+
+    ASSERT_TRUE(waitUntil([&] { return chat->getServerLogChannel()->getNumberOfEntries() > 0; }, 20000));
+    EXPECT_EQ(chat->getServerLogChannel()->getEntry(0).text, "Welcome to Lanternfall!");
+
+    publish(std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>("evening all", chat::ESpeechVolume::Say));
+    ASSERT_TRUE(waitUntil([&] { return lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: evening all"); },
+        20000)) << lines(chat->getLocalChatChannel()).join('\n').toStdString();
+
+    publish(std::make_shared<input::TGameActionChatChannel>(43, chat::makeSharedChannelIDChatChannelIdentifier(5, "")));
+    ASSERT_TRUE(waitUntil([&] { return chat->findOpenChannelWithID(5) != nullptr; }, 20000)) << "joined on the answer";
+    EXPECT_EQ(chat->findOpenChannelWithID(5)->getIdentifier()->getChannelName(), "Trade");
+    publish(std::make_shared<input::TGameActionSendChatMessageWithChannelID>("oil for sale", 5, false));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lines(chat->findOpenChannelWithID(5)).contains("Tamsin Oakhollow: oil for sale"); }, 20000))
+        << lines(chat->findOpenChannelWithID(5)).join('\n').toStdString();
+
+    publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
+        "got any oil?", "Wendeline Marsh", "Tamsin Oakhollow", 8, 0));
+    ASSERT_TRUE(waitUntil([&] {
+        return lines(chat->getLocalChatChannel()).contains("Wendeline Marsh: Busy at the mill, talk later!");
+    }, 20000));
+    EXPECT_TRUE(lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: got any oil?"))
+        << "the own private line is kept where the answer goes";
 }
 
 TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
