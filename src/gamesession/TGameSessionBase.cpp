@@ -53,9 +53,9 @@
 #include "imbuing/TImbuingStorage.h"
 #include "input/TGameActionSetTactics.h"
 #include "input/gameplay/TBattleListGameActionProvider.h"
+#include "input/gameplay/TChatGameActionProvider.h"
 #include "input/gameplay/TGatherAllGameActionHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
-#include "input/gameplay/TChatGameActionProvider.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
@@ -509,9 +509,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // Ten speech bubbles at once; nine waiting messages in each text queue.
     m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService(), 10, 9);
     // The configuration keeps the backlog at 5 lines or more; a session started without it gets the same floor.
-    m_pChatChannelStorage
-        = std::make_shared<chat::TChatChannelStorage>(static_cast<int>(std::max<uint32_t>(pMetaInfo->maxChatBacklogLength, 5)),
-            std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
+    m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+        static_cast<int>(std::max<uint32_t>(pMetaInfo->maxChatBacklogLength, 5)),
+        std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pStashStorage = std::make_shared<container::TStashStorage>();
     m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();

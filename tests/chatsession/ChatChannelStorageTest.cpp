@@ -122,7 +122,8 @@ TEST_F(TChatChannelStorageTest, OpeningAnOpenChannelReopensItWithItsLines)
     storage.openMessageToChannel("Wendrel Ash", false);
     storage.findChatChannel(TMessageToChatChannelIdentifier::create("Wendrel Ash"))->setMakeCurrentOnOpen(false);
     storage.openMessageToChannel("Wendrel Ash", false);
-    EXPECT_TRUE(storage.findChatChannel(TMessageToChatChannelIdentifier::create("Wendrel Ash"))->getMakeCurrentOnOpen());
+    EXPECT_TRUE(
+        storage.findChatChannel(TMessageToChatChannelIdentifier::create("Wendrel Ash"))->getMakeCurrentOnOpen());
 }
 
 TEST_F(TChatChannelStorageTest, ClosingAddsTheClosedNoticeOnceAndKeepsTheChannel)
@@ -131,9 +132,8 @@ TEST_F(TChatChannelStorageTest, ClosingAddsTheClosedNoticeOnceAndKeepsTheChannel
         uint16_t channelID;
         QString notice;
     };
-    for (const TClosingCase& closing :
-        { TClosingCase { 25000, "chat_team_finder_channel_closed_message %1 %2 %3" },
-            TClosingCase { 100, "chat_channel_closed_message %1 %2 %3" } }) {
+    for (const TClosingCase& closing : { TClosingCase { 25000, "chat_team_finder_channel_closed_message %1 %2 %3" },
+             TClosingCase { 100, "chat_channel_closed_message %1 %2 %3" } }) {
         SCOPED_TRACE(closing.channelID);
         storage.openChannelWithID(closing.channelID, "Lantern Hall", false, {}, {}, noon);
         const auto channel = storage.findOpenChannelWithID(closing.channelID);

@@ -62,9 +62,10 @@ public:
             [record](const GameclientMessageJoinChannel& m) { record(QString("join(%1)").arg(m.channel_id())); });
         QObject::connect(&handler, &TChatGameActionHandler::sendOpenChannel,
             [record](const GameclientMessageOpenChannel&) { record("openOwn"); });
-        QObject::connect(&handler, &TChatGameActionHandler::sendPrivateChannel, [record](const GameclientMessagePrivateChannel& m) {
-            record(QString("private(%1)").arg(QString::fromStdString(m.player_name())));
-        });
+        QObject::connect(
+            &handler, &TChatGameActionHandler::sendPrivateChannel, [record](const GameclientMessagePrivateChannel& m) {
+                record(QString("private(%1)").arg(QString::fromStdString(m.player_name())));
+            });
         QObject::connect(&handler, &TChatGameActionHandler::sendCloseNPCChannel,
             [record](const GameclientMessageCloseNPCChannel&) { record("closeNpc"); });
         QObject::connect(&handler, &TChatGameActionHandler::sendLeaveChannel,
@@ -129,10 +130,10 @@ TEST(ChatGameActionHandler, EachActionSendsItsClientMessages)
             { "subscribe(1 0)" } },
         { "open loot", [] { return channelAction(43, makeSharedLootChannelIdentifier()); }, {} },
         { "close npcs", [] { return channelAction(45, makeSharedNpcChatChannelIdentifier()); }, { "closeNpc" } },
-        { "close an open channel 5", [] { return channelAction(45, makeSharedChannelIDChatChannelIdentifier(5, "Trade")); },
-            { "leave(5)" } },
-        { "close an unknown channel 9", [] { return channelAction(45, makeSharedChannelIDChatChannelIdentifier(9, "X")); },
-            { "leave(9)" } },
+        { "close an open channel 5",
+            [] { return channelAction(45, makeSharedChannelIDChatChannelIdentifier(5, "Trade")); }, { "leave(5)" } },
+        { "close an unknown channel 9",
+            [] { return channelAction(45, makeSharedChannelIDChatChannelIdentifier(9, "X")); }, { "leave(9)" } },
         { "close a closed players channel 15",
             [] { return channelAction(45, makeSharedChannelIDChatChannelIdentifier(15, "Maelis's Channel")); }, {} },
         { "close an open players channel 16",
@@ -152,7 +153,8 @@ TEST(ChatGameActionHandler, EachActionSendsItsClientMessages)
             { "talk(mode=2 psst)" } },
         { "say", [] { return std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("hi", ESpeechVolume::Say); },
             { "talk(mode=1 hi)" } },
-        { "yell", [] { return std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("HO", ESpeechVolume::Yell); },
+        { "yell",
+            [] { return std::make_shared<TGameActionSendChatMessageWithSpeechVolume>("HO", ESpeechVolume::Yell); },
             { "talk(mode=3 HO)" } },
         { "broadcast", [] { return std::make_shared<TGameActionSendChatMessage>("hear ye"); },
             { "talk(mode=13 hear ye)" } },
@@ -179,7 +181,7 @@ TEST(ChatGameActionHandler, EachActionSendsItsClientMessages)
     for (const TActionCase& actionCase : cases) {
         SCOPED_TRACE(actionCase.description);
         struct TFixture : TChatGameActionHandlerTest {
-            void TestBody() override {}
+            void TestBody() override { }
         } fixture;
         fixture.act(actionCase.make());
         EXPECT_EQ(fixture.sent, actionCase.sent);

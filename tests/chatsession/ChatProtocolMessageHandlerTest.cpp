@@ -161,15 +161,15 @@ const QString npcs = "chat_channel_name_npcs=";
 
 // Sends one message of every mode, with map messages on and off, each to a fresh handler; modes
 // without a row leave nothing behind, and without map messages nothing reaches the map.
-void expectEveryModeRouted(const std::map<int, TProtocolOutcome>& routed,
-    const std::function<void(TChatProtocolMessageHandler&, int)>& send)
+void expectEveryModeRouted(
+    const std::map<int, TProtocolOutcome>& routed, const std::function<void(TChatProtocolMessageHandler&, int)>& send)
 {
     for (int mode = 0; mode <= 54; ++mode) {
         SCOPED_TRACE(mode);
         for (const bool mapMessages : { true, false }) {
             SCOPED_TRACE(mapMessages ? "map messages on" : "map messages off");
             struct TFixture : TChatProtocolMessageHandlerTest {
-                void TestBody() override {}
+                void TestBody() override { }
             } fixture;
             fixture.setOption(EClientOption::GameWindowShowMessages, mapMessages);
 
@@ -205,8 +205,9 @@ TEST(ChatProtocolMessageHandler, EveryTalkModeGoesWhereItsRowSays)
         { 52, { "", "bubble=3", {}, 0, 0 } },
         { 53, { local + "1", "bubble=3", {}, 0, 0 } },
     };
-    expectEveryModeRouted(routed,
-        [](TChatProtocolMessageHandler& handler, int mode) { handler.handleTalkMessage(talk(mode, "Wendrel", "well met")); });
+    expectEveryModeRouted(routed, [](TChatProtocolMessageHandler& handler, int mode) {
+        handler.handleTalkMessage(talk(mode, "Wendrel", "well met"));
+    });
 }
 
 TEST(ChatProtocolMessageHandler, EveryTextModeGoesWhereItsRowSays)
@@ -268,7 +269,7 @@ TEST_F(TChatProtocolMessageHandlerTest, TheLogOptionsSilenceTheServerLogButNotTh
     for (const TLogCase& logCase : cases) {
         SCOPED_TRACE(logCase.mode);
         struct TFixture : TChatProtocolMessageHandlerTest {
-            void TestBody() override {}
+            void TestBody() override { }
         } fixture;
         fixture.setOption(logCase.option, false);
         fixture.handler.handleMessageMessage(textMessage(logCase.mode, "a line"));
@@ -512,7 +513,7 @@ TEST_F(TChatProtocolMessageHandlerTest, JoinAndLeaveLinesFollowTheirOption)
     for (const TEventCase& eventCase : cases) {
         SCOPED_TRACE(eventCase.event);
         struct TFixture : TChatProtocolMessageHandlerTest {
-            void TestBody() override {}
+            void TestBody() override { }
         } fixture;
         fixture.setOption(EClientOption::ConsoleShowJoinLeaveMessages, eventCase.option);
         GameserverMessageChannelEvent event;

@@ -1,5 +1,5 @@
-#include "chat/MessageColors.h"
 #include "chat/session/MessageSpeechVolumes.h"
+#include "chat/MessageColors.h"
 #include "chat/session/TClientChatEntryFactory.h"
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"

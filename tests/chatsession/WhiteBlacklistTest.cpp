@@ -33,7 +33,10 @@ std::vector<QString> names(const std::vector<TWhiteBlacklistEntry>& entries)
 
 class TWhiteBlacklistTest : public ::testing::Test {
 protected:
-    TWhiteBlacklistTest() { QObject::connect(list.get(), &TWhiteBlacklist::messageFiltered, [this] { ++filtered; }); }
+    TWhiteBlacklistTest()
+    {
+        QObject::connect(list.get(), &TWhiteBlacklist::messageFiltered, [this] { ++filtered; });
+    }
 
     std::shared_ptr<config::TClientOptions> loadOptions() const
     {
@@ -67,8 +70,8 @@ TEST_F(TWhiteBlacklistTest, AnIgnoredNameIsIgnoredInAnyCaseAndOnlyPermanentNames
     list->addBlacklistEntry("grimble tusk", true);
 
     EXPECT_EQ(names(list->getBlacklist()), (std::vector<QString> { "Adda Quell", "grimble tusk", "zephyr moss" }));
-    EXPECT_EQ(options->getWhiteBlacklistOptions().blacklistedNames,
-        (std::vector<QString> { "grimble tusk", "zephyr moss" }));
+    EXPECT_EQ(
+        options->getWhiteBlacklistOptions().blacklistedNames, (std::vector<QString> { "grimble tusk", "zephyr moss" }));
 
     const auto restarted = restart();
     EXPECT_EQ(names(restarted->getBlacklist()), (std::vector<QString> { "grimble tusk", "zephyr moss" }));
@@ -140,8 +143,8 @@ TEST_F(TWhiteBlacklistTest, TheFiltersFollowTheSwitchesTheAllowListAndTheVips)
         EXPECT_EQ(list->isSpeakerIgnored(filterCase.name), filterCase.speakerIgnored);
         EXPECT_EQ(list->isYellIgnored(filterCase.name), filterCase.yellIgnored);
         EXPECT_EQ(list->isPrivateMessageIgnored(filterCase.name), filterCase.privateIgnored);
-        EXPECT_EQ(filtered,
-            int(filterCase.speakerIgnored) + int(filterCase.yellIgnored) + int(filterCase.privateIgnored));
+        EXPECT_EQ(
+            filtered, int(filterCase.speakerIgnored) + int(filterCase.yellIgnored) + int(filterCase.privateIgnored));
     }
 
     list->setGameSession({});

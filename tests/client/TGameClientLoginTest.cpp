@@ -22,9 +22,9 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOutfitQMLInformation.h"
-#include "renderer/TNumericalEffectRenderProvider.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionQuitGame.h"
+#include "renderer/TNumericalEffectRenderProvider.h"
 #include "shared/TextFormatters.h"
 #include "sound/TGameActionSendChatMessageWithChannelID.h"
 #include "sound/TGameActionSendChatMessageWithRecipient.h"
@@ -124,26 +124,37 @@ TEST_F(GameClientLogin, TheWorldsTalkAndDamageShowInTheChatAndOnTheMapAndThenGo)
             .size();
     };
 
-    ASSERT_TRUE(waitUntil([&] {
-        frame();
-        return local->getNumberOfEntries() > 0 && texts->hasSpeechBubbles();
-    }, 20000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return local->getNumberOfEntries() > 0 && texts->hasSpeechBubbles();
+        },
+        20000));
     const chat::TChatEntry line = local->getEntry(local->getFirstEntryID());
     EXPECT_EQ(line.speakerName, "Orla Fenwick");
     EXPECT_TRUE(line.text.startsWith("Welcome to Lanternfall")) << line.text.toStdString();
     EXPECT_EQ(texts->getSpeechBubble(0)->getVolume(), chat::ESpeechVolume::Say);
-    ASSERT_TRUE(waitUntil([&] {
-        frame();
-        return numbersNearby() > 0;
-    }, 20000)) << "the damage event's number rises";
-    ASSERT_TRUE(waitUntil([&] {
-        frame();
-        return !texts->hasSpeechBubbles();
-    }, 20000)) << "the bubble ends by the session's clock";
-    ASSERT_TRUE(waitUntil([&] {
-        frame();
-        return numbersNearby() == 0;
-    }, 20000)) << "the number ends";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return numbersNearby() > 0;
+        },
+        20000))
+        << "the damage event's number rises";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return !texts->hasSpeechBubbles();
+        },
+        20000))
+        << "the bubble ends by the session's clock";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return numbersNearby() == 0;
+        },
+        20000))
+        << "the number ends";
 }
 
 TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)
@@ -164,9 +175,11 @@ TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)
     ASSERT_TRUE(waitUntil([&] { return chat->getServerLogChannel()->getNumberOfEntries() > 0; }, 20000));
     EXPECT_EQ(chat->getServerLogChannel()->getEntry(0).text, "Welcome to Lanternfall!");
 
-    publish(std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>("evening all", chat::ESpeechVolume::Say));
-    ASSERT_TRUE(waitUntil([&] { return lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: evening all"); },
-        20000)) << lines(chat->getLocalChatChannel()).join('\n').toStdString();
+    publish(
+        std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>("evening all", chat::ESpeechVolume::Say));
+    ASSERT_TRUE(
+        waitUntil([&] { return lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: evening all"); }, 20000))
+        << lines(chat->getLocalChatChannel()).join('\n').toStdString();
 
     publish(std::make_shared<input::TGameActionChatChannel>(43, chat::makeSharedChannelIDChatChannelIdentifier(5, "")));
     ASSERT_TRUE(waitUntil([&] { return chat->findOpenChannelWithID(5) != nullptr; }, 20000)) << "joined on the answer";
@@ -178,9 +191,9 @@ TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)
 
     publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
         "got any oil?", "Wendeline Marsh", "Tamsin Oakhollow", 8, 0));
-    ASSERT_TRUE(waitUntil([&] {
-        return lines(chat->getLocalChatChannel()).contains("Wendeline Marsh: Busy at the mill, talk later!");
-    }, 20000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lines(chat->getLocalChatChannel()).contains("Wendeline Marsh: Busy at the mill, talk later!"); },
+        20000));
     EXPECT_TRUE(lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: got any oil?"))
         << "the own private line is kept where the answer goes";
 }

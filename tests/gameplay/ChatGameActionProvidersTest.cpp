@@ -1,14 +1,14 @@
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TFixedChatChannelIdentifier.h"
+#include "chat/TGameActionChatChannel.h"
 #include "chat/TNamedChatChannelIdentifier.h"
 #include "chat/session/TChatChannelStorage.h"
 #include "chat/session/TClientChatEntryFactory.h"
 #include "chat/session/TWhiteBlacklist.h"
 #include "config/TClientOptions.h"
-#include "chat/TGameActionChatChannel.h"
 #include "input/TGameActionCopyTextToClipboard.h"
-#include "input/TGameActionVisibleChatChannel.h"
 #include "input/TGameActionInvitePlayerToPrivateChatChannel.h"
+#include "input/TGameActionVisibleChatChannel.h"
 #include "input/gameplay/TChatGameActionProvider.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "support/TFakeClockService.h"
@@ -87,10 +87,12 @@ TEST(ChatGameActionProvider, EachTabOffersItsOwnEntries)
                 return identifier;
             },
             true, { 2, 47, 56, 45, 48, 83, 84, 169, 52, 50 } },
-        { "channel 9999", [](TChatProvidersTest&) { return makeSharedChannelIDChatChannelIdentifier(9999, "Kettle Club"); },
-            true, { 2, 47, 56, 45, 48, 52, 50 } },
-        { "channel 30000", [](TChatProvidersTest&) { return makeSharedChannelIDChatChannelIdentifier(30000, "Beyond"); },
-            true, { 2, 47, 56, 45, 48, 52, 50 } },
+        { "channel 9999",
+            [](TChatProvidersTest&) { return makeSharedChannelIDChatChannelIdentifier(9999, "Kettle Club"); }, true,
+            { 2, 47, 56, 45, 48, 52, 50 } },
+        { "channel 30000",
+            [](TChatProvidersTest&) { return makeSharedChannelIDChatChannelIdentifier(30000, "Beyond"); }, true,
+            { 2, 47, 56, 45, 48, 52, 50 } },
         { "subscribed, muted, secondary",
             [](TChatProvidersTest& test) {
                 auto identifier = makeSharedChannelIDChatChannelIdentifier(9999, "Kettle Club");
@@ -108,7 +110,7 @@ TEST(ChatGameActionProvider, EachTabOffersItsOwnEntries)
     for (const TTabCase& tabCase : cases) {
         SCOPED_TRACE(tabCase.description);
         struct TFixture : TChatProvidersTest {
-            void TestBody() override {}
+            void TestBody() override { }
         } fixture;
         fixture.options->setBoolOption(config::EClientOption::ConsoleShowJoinLeaveMessages, tabCase.joinLeaveShown);
         const auto actions = fixture.tab(tabCase.prepare(fixture));
@@ -180,13 +182,13 @@ TEST(ChatGameActionProvider, EachLineOffersItsOwnEntries)
     for (const TLineCase& lineCase : cases) {
         SCOPED_TRACE(lineCase.description);
         struct TFixture : TChatProvidersTest {
-            void TestBody() override {}
+            void TestBody() override { }
         } fixture;
         fixture.generic->setIgnoreList(std::make_shared<TWhiteBlacklist>(nullptr));
         fixture.provider.onCanReportBugsSettingReceived(lineCase.reportAllowed);
-        const auto actions = fixture.provider.getChatEntryGameActions(
-            "<b>" + lineCase.entry.text.toHtmlEscaped() + "</b> &amp; more", lineCase.entry, lineCase.selection,
-            "Isolde Varn", lineCase.helpChannel, false);
+        const auto actions
+            = fixture.provider.getChatEntryGameActions("<b>" + lineCase.entry.text.toHtmlEscaped() + "</b> &amp; more",
+                lineCase.entry, lineCase.selection, "Isolde Varn", lineCase.helpChannel, false);
         EXPECT_EQ(typesOf(actions), lineCase.types);
         const auto copy = std::dynamic_pointer_cast<input::TGameActionCopyTextToClipboard>(actions[2]);
         ASSERT_TRUE(copy);

@@ -7,10 +7,6 @@
 #include "chat/session/TChatProtocolMessageHandler.h"
 #include "chat/session/TWhiteBlacklist.h"
 #include "chat/text/TTextStorage.h"
-#include "input/TGameActionIgnoreName.h"
-#include "input/TGameActionSetStatusLine.h"
-#include "input/gameplay/TGenericChatGameActionProvider.h"
-
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
@@ -30,12 +26,15 @@
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionGatherAll.h"
+#include "input/TGameActionIgnoreName.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameplay/TGatherAllGameActionHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
+#include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "protobuf/client_envelope.pb.h"
@@ -351,7 +350,8 @@ TEST_F(GameSessionRouting, ThePremiumStorageIsWrittenWhileHandedInAndReleasedByA
     basicData(false);
 }
 
-std::shared_ptr<protobuf::protocol::GameserverMessage> chatSayMessage(const std::string& speaker, const std::string& text)
+std::shared_ptr<protobuf::protocol::GameserverMessage> chatSayMessage(
+    const std::string& speaker, const std::string& text)
 {
     auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
     message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_TALK);
@@ -395,8 +395,8 @@ TEST_F(GameSessionRouting, ChatActionsOnTheBusReachTheChatAndItsStatusLine)
     session->getGameActionRouter()->handleGameAction(
         std::make_shared<input::TGameActionSetStatusLine>("You feel rested.", Qt::white));
     EXPECT_EQ(session->getTextStorage()->getStatusMessageText(), "You feel rested.");
-    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionChatChannel>(
-        43, chat::makeSharedLootChannelIdentifier()));
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionChatChannel>(43, chat::makeSharedLootChannelIdentifier()));
     EXPECT_TRUE(session->getChatChannelStorage()->getLootChannel());
 }
 

@@ -1,11 +1,11 @@
 // A real live session over its own sockets against the local game server on 127.0.0.1, on the
 // fake clock, with the 50 ms network step called by the test; and the replay of what it recorded.
 
-#include "chat/TFixedChatChannelIdentifier.h"
-#include "chat/session/TChatChannelStorage.h"
 #include "TGameSessionTestEnvironment.h"
 
 #include "authentication/TLoginProtocolMessageHandler.h"
+#include "chat/TFixedChatChannelIdentifier.h"
+#include "chat/session/TChatChannelStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"

@@ -36,7 +36,9 @@ TEST(TGameActionSendChatMessage, EveryChatTextActionPlaysTheMessageSentSoundWhen
             },
             199 },
         { "TGameActionSendChatMessageWithChannelID",
-            [] { return std::make_shared<quarn::input::TGameActionSendChatMessageWithChannelID>("all hands", 5, true); },
+            [] {
+                return std::make_shared<quarn::input::TGameActionSendChatMessageWithChannelID>("all hands", 5, true);
+            },
             201 },
         { "TGameActionSendChatMessageWithRecipient",
             [] {
@@ -70,8 +72,7 @@ TEST(TGameActionSendChatMessage, EveryChatTextActionPlaysTheMessageSentSoundWhen
 
 TEST(TGameActionSendChatMessage, TheTalkActionsKeepWhatTheSendingNeeds)
 {
-    const quarn::input::TGameActionSendChatMessageWithSpeechVolume whisper(
-        "psst", quarn::chat::ESpeechVolume::Whisper);
+    const quarn::input::TGameActionSendChatMessageWithSpeechVolume whisper("psst", quarn::chat::ESpeechVolume::Whisper);
     EXPECT_EQ(whisper.getSpeechVolume(), quarn::chat::ESpeechVolume::Whisper);
     const quarn::input::TGameActionSendChatMessageWithChannelID channelText("hi", 65535, false);
     EXPECT_EQ(channelText.getChannelID(), 65535);

@@ -479,8 +479,10 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
         switch (exchange.answerType) {
         case GAMESERVER_MESSAGE_TYPE_TALK: {
             const auto& talk = payloadOf<GameserverMessageTalk>(client, *answer);
-            line = QString("%1 %2 %3").arg(QString::fromStdString(talk.speaker_name())).arg(talk.mode()).arg(
-                QString::fromStdString(talk.text()));
+            line = QString("%1 %2 %3")
+                       .arg(QString::fromStdString(talk.speaker_name()))
+                       .arg(talk.mode())
+                       .arg(QString::fromStdString(talk.text()));
             if (talk.has_channel_id())
                 line += QString(" in %1").arg(talk.channel_id());
             break;

@@ -113,8 +113,8 @@ public:
         for (const QJsonValue channel : root.value("channels").toArray()) {
             const QJsonObject object = channel.toObject();
             // 0xFFFF stands for the player's own channel in the channel list.
-            m_world.channels.append({ static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65534)),
-                requiredText(object, "name") });
+            m_world.channels.append(
+                { static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65534)), requiredText(object, "name") });
         }
         for (const QJsonValue player : root.value("onlinePlayers").toArray()) {
             const QJsonObject object = player.toObject();

@@ -322,7 +322,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         }
         case ClientGetChannels: {
             log("get channels");
-            QList<std::pair<uint16_t, QString>> list { { 0xFFFF, m_character ? m_character->name + "'s Channel" : "" } };
+            QList<std::pair<uint16_t, QString>> list { { 0xFFFF,
+                m_character ? m_character->name + "'s Channel" : "" } };
             for (const TChannelDescription& channel : m_description.channels)
                 list.append({ channel.id, channel.name });
             send(peers::channels(list));
@@ -358,7 +359,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             if (m_character) {
                 log("open own channel");
                 m_joinedChannels.insert(OwnChannelId);
-                send(peers::openChannel(true, OwnChannelId, m_character->name + "'s Channel", { m_character->name }, {}));
+                send(peers::openChannel(
+                    true, OwnChannelId, m_character->name + "'s Channel", { m_character->name }, {}));
             }
             break;
         case ClientGreet: {
@@ -612,8 +614,9 @@ void TTestWorldServer::talk(uint8_t mode, uint16_t channelId, const QString& rec
     case WhisperMode:
     case YellMode:
         log(QString("talk %1: %2").arg(mode).arg(text));
-        send(peers::talkAt(m_nextStatementId++, m_character->name, level, mode, static_cast<uint16_t>(m_playerPosition.x),
-            static_cast<uint16_t>(m_playerPosition.y), static_cast<uint8_t>(m_playerPosition.z), text));
+        send(peers::talkAt(m_nextStatementId++, m_character->name, level, mode,
+            static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
+            static_cast<uint8_t>(m_playerPosition.z), text));
         break;
     case ChannelMode:
         log(QString("talk in channel %1: %2").arg(channelId).arg(text));

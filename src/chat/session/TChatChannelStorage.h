@@ -42,7 +42,8 @@ public:
         const QString& speaker, uint16_t level, bool traded, uint32_t statementID);
     virtual void addEntryToChannelOrServerLog(
         const QDateTime& time, const QColor& colour, uint16_t channelID, const QString& text);
-    virtual void addEntryToChannel(const QDateTime& time, const QColor& colour, uint16_t channelID, const QString& text);
+    virtual void addEntryToChannel(
+        const QDateTime& time, const QColor& colour, uint16_t channelID, const QString& text);
     // Into the partner's conversation, or the local chat when none is open; the player's own
     // lines play no sound.
     virtual void addPrivateMessage(const QDateTime& time, const QColor& colour, const QString& partner,

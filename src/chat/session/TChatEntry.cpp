@@ -26,7 +26,8 @@ TChatEntry makeLootChatEntry(const QDateTime& time, const QColor& colour, const 
     return makeEntry(EChatEntryType::Loot, time, colour, text);
 }
 
-TChatEntry makeSpeakerChatEntry(const QDateTime& time, const QColor& colour, const QString& speaker, const QString& text)
+TChatEntry makeSpeakerChatEntry(
+    const QDateTime& time, const QColor& colour, const QString& speaker, const QString& text)
 {
     TChatEntry entry = makeEntry(EChatEntryType::Speaker, time, colour, text);
     entry.speakerName = speaker;

@@ -29,7 +29,8 @@ struct TChatEntry {
 
 TChatEntry makePlainChatEntry(const QDateTime& time, const QColor& colour, const QString& text);
 TChatEntry makeLootChatEntry(const QDateTime& time, const QColor& colour, const QString& text);
-TChatEntry makeSpeakerChatEntry(const QDateTime& time, const QColor& colour, const QString& speaker, const QString& text);
+TChatEntry makeSpeakerChatEntry(
+    const QDateTime& time, const QColor& colour, const QString& speaker, const QString& text);
 TChatEntry makeSpeakerWithLevelChatEntry(const QDateTime& time, const QColor& colour, const QString& speaker,
     uint16_t level, bool traded, const QString& text, uint32_t statementID);
 

@@ -219,7 +219,8 @@ void TChatGameActionHandler::handleOpenChatChannelGameAction(std::shared_ptr<inp
     }
 }
 
-void TChatGameActionHandler::handleCloseChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+void TChatGameActionHandler::handleCloseChatChannelGameAction(
+    std::shared_ptr<input::TGameActionChatChannel> pGameAction)
 {
     if (!pGameAction || !pGameAction->getChatChannelIdentifier())
         return;
@@ -259,7 +260,8 @@ void TChatGameActionHandler::changeFoundChannel(
         change(*channel);
 }
 
-void TChatGameActionHandler::handleClearChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+void TChatGameActionHandler::handleClearChatChannelGameAction(
+    std::shared_ptr<input::TGameActionChatChannel> pGameAction)
 {
     changeFoundChannel(pGameAction, [](TChatChannel& channel) { channel.clearEntries(); });
 }

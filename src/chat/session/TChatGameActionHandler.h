@@ -31,7 +31,7 @@ class TGameActionSendChatMessageWithRecipient;
 class TGameActionSendChatMessageWithSpeechVolume;
 class TGameActionSetStatusLine;
 class TGameActionUnignoreName;
-}
+} // namespace quarn::input
 
 namespace quarn::chat {
 

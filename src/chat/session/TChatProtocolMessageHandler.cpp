@@ -276,10 +276,12 @@ void TChatProtocolMessageHandler::routeMessage(const GameserverMessageMessage& m
         break;
     case CHATMESSAGE_MODE_GUILD:
     case CHATMESSAGE_MODE_PARTY:
-        m_chatChannelStorage->addEntryToChannelOrServerLog(now, getChatChannelColorForMessageMode(mode), channelID, text);
+        m_chatChannelStorage->addEntryToChannelOrServerLog(
+            now, getChatChannelColorForMessageMode(mode), channelID, text);
         break;
     case CHATMESSAGE_MODE_PARTY_MANAGEMENT:
-        m_chatChannelStorage->addEntryToChannelOrServerLog(now, getChatChannelColorForMessageMode(mode), channelID, text);
+        m_chatChannelStorage->addEntryToChannelOrServerLog(
+            now, getChatChannelColorForMessageMode(mode), channelID, text);
         if (m_options.mapMessages)
             m_textStorage->addGameMessage(text, getTextOverlayColorForMessageMode(mode));
         break;
@@ -386,8 +388,9 @@ void TChatProtocolMessageHandler::addNumericalEffect(const Coordinate& position,
 {
     if (!m_options.textualEffects || value == 0 || !m_effectStorage)
         return;
-    m_effectStorage->addNumericalEffect(std::make_shared<effects::TNumericalEffect>(protocol::toWorldMapCoordinate(position),
-        value, appearances::colorFromEightBitIndex(static_cast<uint8_t>(colour)), m_clock->milliseconds()));
+    m_effectStorage->addNumericalEffect(
+        std::make_shared<effects::TNumericalEffect>(protocol::toWorldMapCoordinate(position), value,
+            appearances::colorFromEightBitIndex(static_cast<uint8_t>(colour)), m_clock->milliseconds()));
 }
 
 bool TChatProtocolMessageHandler::passesChannelManagementCheck(const QString& text)

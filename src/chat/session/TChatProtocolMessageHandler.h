@@ -89,11 +89,12 @@ private:
     void routeTalk(const quarn::protobuf::protocol::GameserverMessageTalk& message);
     void routeMessage(const quarn::protobuf::protocol::GameserverMessageMessage& message);
     void addChannelEvent(const quarn::protobuf::protocol::GameserverMessageChannelEvent& message);
-    void addLocalChatTalk(EChatmessageMode mode, const QString& text,
-        const quarn::protobuf::protocol::GameserverMessageTalk& message);
-    void addSpeechBubble(EChatmessageMode mode, const QString& text,
-        const quarn::protobuf::protocol::GameserverMessageTalk& message);
-    void addReceivedPrivateMessage(const QString& text, const quarn::protobuf::protocol::GameserverMessageTalk& message);
+    void addLocalChatTalk(
+        EChatmessageMode mode, const QString& text, const quarn::protobuf::protocol::GameserverMessageTalk& message);
+    void addSpeechBubble(
+        EChatmessageMode mode, const QString& text, const quarn::protobuf::protocol::GameserverMessageTalk& message);
+    void addReceivedPrivateMessage(
+        const QString& text, const quarn::protobuf::protocol::GameserverMessageTalk& message);
     void addNumericalEffect(const quarn::protobuf::protocol::Coordinate& position, int32_t value, uint32_t colour);
     void addServerLogLine(EChatmessageMode mode, const QString& text);
     void handleLootMessage(const QString& text);

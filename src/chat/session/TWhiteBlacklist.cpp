@@ -33,8 +33,8 @@ void sortByLowerCaseName(std::vector<TWhiteBlacklistEntry>& list)
 
 bool contains(const std::vector<TWhiteBlacklistEntry>& list, const QString& name)
 {
-    return std::any_of(list.begin(), list.end(),
-        [&name](const TWhiteBlacklistEntry& entry) { return sameName(entry.name, name); });
+    return std::any_of(
+        list.begin(), list.end(), [&name](const TWhiteBlacklistEntry& entry) { return sameName(entry.name, name); });
 }
 
 std::vector<QString> permanentNames(const std::vector<TWhiteBlacklistEntry>& list)

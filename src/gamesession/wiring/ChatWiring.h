@@ -8,7 +8,7 @@ class TProtocolMessageQueue;
 namespace quarn::chat {
 class TChatGameActionHandler;
 class TChatProtocolMessageHandler;
-}
+} // namespace quarn::chat
 
 namespace quarn::game::wiring {
 

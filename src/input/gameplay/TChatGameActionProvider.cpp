@@ -119,7 +119,8 @@ input::TGameActionList TChatGameActionProvider::getChannelGameActions(
         actions.push_back(std::make_shared<TGameActionChatChannel>(showAsSecondaryType, identifier));
     }
     if (kind != EChatChannelIdentifierKind::ServerLog)
-        actions.push_back(std::make_shared<TGameActionChatChannel>(channel->isMuted() ? unmuteType : muteType, identifier));
+        actions.push_back(
+            std::make_shared<TGameActionChatChannel>(channel->isMuted() ? unmuteType : muteType, identifier));
     return actions;
 }
 

@@ -32,7 +32,8 @@ void TGenericChatGameActionProvider::addPlayerNameActions(TGameActionList& actio
 {
     actions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(name));
     if (const auto ownChannel = m_chatStorage ? m_chatStorage->getOwnPrivateChannelIdentifier() : nullptr)
-        actions.push_back(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(ownChannel->getChannelID(), name));
+        actions.push_back(
+            std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(ownChannel->getChannelID(), name));
     actions.push_back(std::make_shared<TGameActionReportCharacter>(reportNameType, name));
     if (m_ignoreList) {
         if (m_ignoreList->isBlacklisted(name))

@@ -12,7 +12,7 @@
 namespace quarn::chat {
 class TChatChannelStorage;
 class TWhiteBlacklist;
-}
+} // namespace quarn::chat
 namespace quarn::creatures {
 class TVipStorage;
 }

@@ -310,8 +310,8 @@ QByteArray talk(uint32_t statementId, const QString& speaker, uint16_t level, ui
     return message.u16(level).u8(mode).string(text);
 }
 
-QByteArray talkInChannel(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode,
-    uint16_t channelId, const QString& text)
+QByteArray talkInChannel(
+    uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t channelId, const QString& text)
 {
     TPeerMessageBytes message(0xAA);
     message.u32(statementId).string(speaker);

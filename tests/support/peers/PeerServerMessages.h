@@ -119,8 +119,8 @@ QByteArray talkAt(uint32_t statementId, const QString& speaker, uint16_t level, 
 // A statement without a place: private messages (mode 4) and NPC answers in the NPC channel (mode 11).
 QByteArray talk(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, const QString& text);
 // A statement in a server channel (modes 7, 8 and 14).
-QByteArray talkInChannel(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode,
-    uint16_t channelId, const QString& text);
+QByteArray talkInChannel(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t channelId,
+    const QString& text);
 // A server text of a mode that carries nothing but its text (login, status, game, look ...).
 QByteArray textMessage(uint8_t mode, const QString& text);
 // The channels the player may open, each with its id and name.
