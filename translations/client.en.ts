@@ -351,6 +351,12 @@
     <message id="chartrade_duepayment_info">
         <translation>Payments for traded characters are due:</translation>
     </message>
+    <message id="chat_advertising_channel_introduction">
+        <translation>This channel is for offers and requests of trade only. Other talk here may be punished.</translation>
+    </message>
+    <message id="chat_channel_closed_message">
+        <translation>The channel has been closed. You need to re-join the channel if you get invited.</translation>
+    </message>
     <message id="chat_channel_name_character_tracking">
         <translation>Tracking</translation>
     </message>
@@ -368,6 +374,21 @@
     </message>
     <message id="chat_channel_name_server_log">
         <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <translation>Channel participants: %1</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <translation>Welcome to the help channel. Ask your questions about the game here; be friendly and patient, and never ask for or give away account data.</translation>
+    </message>
+    <message id="chat_team_finder_channel_closed_message">
+        <translation>The team has been disbanded, so its channel has been closed.</translation>
+    </message>
+    <message id="chat_user_entered_channel">
+        <translation> has joined the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <translation> has left the channel.</translation>
     </message>
     <message id="clear">
         <translation>Clear</translation>
@@ -970,6 +991,9 @@
     </message>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <translation>You are now ignoring %1.</translation>
     </message>
     <message id="imminent_raids_tooltip_plural">
         <translation>%1: %2 raids are about to start.</translation>
@@ -1852,6 +1876,9 @@
     </message>
     <message id="tournament_type_restricted_store">
         <translation>restricted store</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <translation>You are no longer ignoring %1.</translation>
     </message>
     <message id="unmute_anthem">
         <translation>Play the music</translation>

@@ -19,4 +19,9 @@ std::shared_ptr<TChatChannelIdentifierBase> makeSharedChannelIDChatChannelIdenti
     return std::make_shared<TChannelIDChatChannelIdentifier>(ChannelID, Name);
 }
 
+bool isPlayersPrivateChannelID(uint16_t ChannelID)
+{
+    return ChannelID >= 10 && ChannelID <= 9999;
+}
+
 } // namespace quarn::chat

@@ -18,6 +18,9 @@ private:
     uint16_t m_channelID;
 };
 
+// Ids 10 to 9999 are the channels players open for themselves.
+bool isPlayersPrivateChannelID(uint16_t ChannelID);
+
 std::shared_ptr<TChatChannelIdentifierBase> makeSharedChannelIDChatChannelIdentifier(
     uint16_t ChannelID, const QString& Name);
 

@@ -9,6 +9,7 @@
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "authentication/weblogin/TLoginRequestUploader.h"
 #include "chat/TChatModeManager.h"
+#include "chat/session/TWhiteBlacklist.h"
 #include "client/StandaloneClientConfigImport.h"
 #include "client/TOpenWebsiteGameActionHandler.h"
 #include "client/TQuarnConfig.h"
@@ -229,6 +230,8 @@ void TGameClient::initializeClientServices()
     m_pChatModeManager = std::make_shared<quarn::chat::TChatModeManager>();
     connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
         &quarn::chat::TChatModeManager::onCurrentGamesessionDisconnected);
+    m_pWhiteBlacklist = std::make_shared<quarn::chat::TWhiteBlacklist>(m_pClientOptions);
+    m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pFrameLatencyStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameLatencyStopWatchEntries, m_pClock);
     m_pNextFrameTimestampPredictor = std::make_shared<quarn::worldmap::TNextFrameTimestampPredictor>(m_pClock);
@@ -843,8 +846,12 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     m_pCurrentGameSession = std::move(session);
     for (const auto& manager : m_actionBarManagers)
         manager->setGameSession(m_pCurrentGameSession);
+    // The client's services, the ignore list among them, exist only once the client is initialized.
+    if (m_pWhiteBlacklist)
+        m_pWhiteBlacklist->setGameSession(m_pCurrentGameSession);
     if (!m_pCurrentGameSession)
         return;
+    m_pCurrentGameSession->setWhiteBlacklist(m_pWhiteBlacklist);
     if (auto sessionRouter = m_pCurrentGameSession->getGameActionRouter()) {
         auto* own = getGameActionRouter()->getInternalRouter();
         auto* other = sessionRouter->getInternalRouter();

@@ -37,6 +37,7 @@ class TAsset;
 }
 namespace quarn::chat {
 class TChatModeManager;
+class TWhiteBlacklist;
 }
 namespace quarn::input {
 class IGameAction;
@@ -279,6 +280,8 @@ private:
     std::shared_ptr<quarn::shared::TQuarnUrlTools> m_pUrlTools;
     std::shared_ptr<quarn::shared::TQuarnClipboardHelper> m_pQuarnClipboardHelper;
     std::shared_ptr<quarn::chat::TChatModeManager> m_pChatModeManager;
+    // One ignore list for the whole client, handed to each session that becomes current.
+    std::shared_ptr<quarn::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameLatencyStopWatch;
     std::shared_ptr<quarn::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<::systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;

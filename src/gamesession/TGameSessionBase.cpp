@@ -1,5 +1,9 @@
 #include "gamesession/TGameSessionBase.h"
 
+#include "chat/session/TChatChannelStorage.h"
+#include "chat/session/TChatGameActionHandler.h"
+#include "chat/session/TChatProtocolMessageHandler.h"
+#include "chat/session/TClientChatEntryFactory.h"
 #include "chat/text/TTextOverlayRenderProvider.h"
 #include "chat/text/TTextStorage.h"
 #include "config/EClientOption.h"
@@ -34,6 +38,7 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/wiring/BlessingsWiring.h"
+#include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
@@ -48,6 +53,7 @@
 #include "imbuing/TImbuingStorage.h"
 #include "input/TGameActionSetTactics.h"
 #include "input/gameplay/TBattleListGameActionProvider.h"
+#include "input/gameplay/TChatGameActionProvider.h"
 #include "input/gameplay/TGatherAllGameActionHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
@@ -386,6 +392,21 @@ std::shared_ptr<chat::TTextStorage> TGameSessionBase::getTextStorage() const
     return m_pTextStorage;
 }
 
+std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
+{
+    return m_pChatChannelStorage;
+}
+
+std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
+{
+    return m_pChatProtocolMessageHandler;
+}
+
+std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_pChatGameActionProvider;
+}
+
 std::shared_ptr<creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
 {
     return m_pBattleListGameActionProvider;
@@ -421,6 +442,18 @@ void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 {
     if (m_pWorldMapGameActionProvider)
         m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
+    if (m_pChatGameActionProvider)
+        m_pChatGameActionProvider->onCanReportBugsSettingReceived(CanReportBugs);
+}
+
+void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist)
+{
+    if (m_pChatProtocolMessageHandler)
+        m_pChatProtocolMessageHandler->setIgnoreList(pWhiteBlacklist);
+    if (m_pChatGameActionHandler)
+        m_pChatGameActionHandler->setIgnoreList(pWhiteBlacklist);
+    if (m_pGenericChatGameActionProvider)
+        m_pGenericChatGameActionProvider->setIgnoreList(pWhiteBlacklist);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -475,6 +508,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         std::min(pMetaInfo->maximumNumberOfEffects, gameSessionMaximumNumberOfEffects));
     // Ten speech bubbles at once; nine waiting messages in each text queue.
     m_pTextStorage = std::make_shared<chat::TTextStorage>(getClockService(), 10, 9);
+    // The configuration keeps the backlog at 5 lines or more; a session started without it gets the same floor.
+    m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+        static_cast<int>(std::max<uint32_t>(pMetaInfo->maxChatBacklogLength, 5)),
+        std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pStashStorage = std::make_shared<container::TStashStorage>();
     m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
@@ -503,6 +540,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         [textStorage = m_pTextStorage.get()](std::weak_ptr<creatures::TCreature> player) {
             textStorage->onPlayerCreatureAddedToGameSession(player.lock());
         });
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
+        &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
 
     // Every session starts from the static spell table, whatever the previous server changed.
     if (m_pSpellInfoStorage)
@@ -518,6 +557,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(m_pEffectStorage,
+        m_pTextStorage, m_pChatChannelStorage, getClockService(), m_pClientOptions, m_pUrlTools, getPlayerCreature());
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatProtocolMessageHandler.get(),
+        &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+    connect(this, &IGameSession::worldTournamentTypeSet, m_pChatProtocolMessageHandler.get(),
+        &chat::TChatProtocolMessageHandler::onWorldTournamentTypeSet);
     // Read once: changing the option later does not reach a running session.
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
@@ -583,7 +628,8 @@ void TGameSessionBase::createSoundProviders()
 
 void TGameSessionBase::createGameActionHandlers()
 {
-    m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>();
+    m_pGenericChatGameActionProvider
+        = std::make_shared<input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
     m_pPartyGameActionProvider
         = std::make_shared<creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider
@@ -594,6 +640,8 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
         m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
+        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pVipWidgetGameActionProvider
         = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     // One helper for every handler that turns action contexts into request fields.
@@ -604,6 +652,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     m_pWorldMapGameActionHandler = std::make_shared<worldmap::TWorldMapGameActionHandler>(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(pContextHelper);
+    m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
+        m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
     m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(m_pVipStorage);
     m_pGatherAllGameActionHandler
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
@@ -622,6 +672,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     // One line per feature. Where handlers share a message (login success, creature speed, basic player data, the
     // start of a session dump), this order is the order in which they see it: creatures, player, game, premium.
     wiring::wireEffects(queue, m_pEffectProtocolMessageHandler.get());
+    wiring::wireChat(queue, m_pChatProtocolMessageHandler.get());
     wiring::wireWorldMap(queue, m_pWorldmapProtocolMessageHandler.get());
     wiring::wireCreatures(queue, m_pCreatureProtocolMessageHandler.get(), m_pVipProtocolMessageHandler.get(),
         m_pUnjustifiedPointsProtocolMessageHandler.get());
@@ -651,6 +702,8 @@ void TGameSessionBase::connectGameActions()
         &worldmap::TWorldMapGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
         &input::TUseWithGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pChatGameActionHandler.get(),
+        &chat::TChatGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pVipGameActionHandler.get(),
         &creatures::TVipGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),
@@ -683,6 +736,8 @@ void TGameSessionBase::connectGameActions()
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
         &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pChatProtocolMessageHandler.get(), &chat::TChatProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

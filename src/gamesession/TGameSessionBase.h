@@ -10,6 +10,13 @@
 #include <memory>
 #include <stdexcept>
 
+namespace quarn::chat {
+class TChatGameActionHandler;
+class TChatGameActionProvider;
+class TChatProtocolMessageHandler;
+class TChatChannelStorage;
+class TWhiteBlacklist;
+} // namespace quarn::chat
 namespace quarn::config {
 class TClientOptions;
 }
@@ -154,6 +161,11 @@ public:
     std::shared_ptr<creatures::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
+    // The chat's two handlers and the player-name actions filter by it; an empty pointer releases it.
+    void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override;
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
@@ -227,6 +239,10 @@ protected:
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<container::TStashStorage> m_pStashStorage;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;

@@ -19,6 +19,7 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/wiring/BlessingsWiring.h"
+#include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -287,6 +288,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLivePlayer(queue, m_pPlayerProtocolMessageHandler.get(), m_pPlayerGameActionHandler.get());
     wiring::wireLiveWorldMap(queue, m_pWorldMapGameActionHandler.get());
     wiring::wireLiveCreatures(queue, m_pCreaturesGameActionHandler.get(), m_pVipGameActionHandler.get());
+    wiring::wireLiveChat(queue, m_pChatGameActionHandler.get());
     connectPlayerMovement();
     wiring::wireLiveModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
     wiring::wireLiveReports(

@@ -1,6 +1,7 @@
 #include "gamesession/TSessiondumpGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "chat/session/TChatChannelStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "container/TObjectCountStorage.h"
 #include "creatures/TCreatureStorage.h"
@@ -192,6 +193,7 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     // An empty volume holds no effect: every one goes.
     m_pEffectStorage->removeEffectsOutsideVolume(worldmap::TWorldMapCuboid());
     m_pObjectCountStorage->clearObjectCounts();
+    m_pChatChannelStorage->clearAllChannels();
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }

@@ -1,11 +1,10 @@
 #include "qmlcomponents/TTextHelperQmlService.h"
 
+#include "chat/text/THtmlFormattingHelper.h"
 #include "shared/TextFormatters.h"
 
-#include <QColor>
 #include <QDateTime>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 
@@ -82,19 +81,9 @@ QString TTextHelperQmlService::capitalizeEachWordInString(const QString& Text) c
 
 QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString& TextWithColorCodings) const
 {
-    static const QRegularExpression colorCoding(QStringLiteral("\\{(#[0-9a-fA-F]{6})\\|([^\\}]*)\\}"));
-    QString result;
-    int copiedUpTo = 0;
-    auto matches = colorCoding.globalMatch(TextWithColorCodings);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        result += TextWithColorCodings.midRef(copiedUpTo, match.capturedStart() - copiedUpTo);
-        result += QStringLiteral("<font color=\"%1\">").arg(QColor(match.captured(1)).name()) + match.captured(2)
-            + QStringLiteral("</font>");
-        copiedUpTo = match.capturedEnd();
-    }
-    result += TextWithColorCodings.midRef(copiedUpTo);
-    return result;
+    QString text = TextWithColorCodings;
+    chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(text);
+    return text;
 }
 
 QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const

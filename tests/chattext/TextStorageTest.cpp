@@ -2,6 +2,7 @@
 
 #include "chat/text/TTextStorage.h"
 #include "creatures/TCreature.h"
+#include "support/TIdTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,20 @@ TEST_F(TTextStorageTest, ClearingTheOldestMessageSparesTheStatusLine)
     EXPECT_TRUE(storage.isStatusMessageHtml());
     advanceTo(9000);
     EXPECT_FALSE(storage.isStatusMessageVisible());
+}
+
+TEST_F(TTextStorageTest, TheServersNpcNameAndSentenceCannotAddMarkup)
+{
+    testsupport::TIdTranslator translator;
+    const QString npcName = "Quill & \"<b>Ink</b>\"";
+    storage.addNpcSpeechBubble(npcName, Qt::cyan, { 100, 100, 7 });
+    storage.addNpcText(npcName, "Salt & \"pepper\" <i>cheap</i>, ask for {spices}.");
+
+    const auto& bubble = storage.getNpcSpeechBubble(0);
+    EXPECT_EQ(bubble.current().text,
+        "Salt &amp; &quot;pepper&quot; &lt;i&gt;cheap&lt;/i&gt;, ask for <font color=\"#20a0ff\">spices</font>.");
+    EXPECT_EQ(bubble.getDisplayText(),
+        "speech_npc_header Quill &amp; &quot;&lt;b&gt;Ink&lt;/b&gt;&quot; %2 %3\n" + bubble.current().text);
 }
 
 } // namespace quarn::chat::tests

@@ -8,7 +8,13 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
+#include "chat/TChannelIDChatChannelIdentifier.h"
+#include "chat/TGameActionChatChannel.h"
+#include "chat/session/TChatChannelStorage.h"
+#include "chat/text/TTextStorage.h"
+#include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamewindow/TCharacterInformationModelData.h"
@@ -18,7 +24,11 @@
 #include "gamewindow/TOutfitQMLInformation.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionQuitGame.h"
+#include "renderer/TNumericalEffectRenderProvider.h"
 #include "shared/TextFormatters.h"
+#include "sound/TGameActionSendChatMessageWithChannelID.h"
+#include "sound/TGameActionSendChatMessageWithRecipient.h"
+#include "sound/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
 #include "syntheticassets/TSyntheticInstallation.h"
@@ -94,6 +104,99 @@ protected:
     TGameClientTestBench bench;
     TTestGameClient* client = nullptr;
 };
+
+TEST_F(GameClientLogin, TheWorldsTalkAndDamageShowInTheChatAndOnTheMapAndThenGo)
+{
+    bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, false);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Tamsin Oakhollow")));
+    const auto session = client->getCurrentGameSession();
+    const auto texts = session->getTextStorage();
+    const auto local = session->getChatChannelStorage()->getLocalChatChannel();
+    // Frames come from the window as they do in play, 20 ms apart on the client's clock; the texts and numbers end
+    // by that clock.
+    const auto frame = [this] {
+        bench.clock->advanceMilliseconds(20);
+        emit bench.window->afterAnimating();
+    };
+    const auto numbersNearby = [&session] {
+        return session->getNumericalEffectRenderProvider()
+            ->collectNumericalEffects(worldmap::TWorldMapCuboid({ 980, 980, 7 }, { 40, 40, 1 }), 7)
+            .size();
+    };
+
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return local->getNumberOfEntries() > 0 && texts->hasSpeechBubbles();
+        },
+        20000));
+    const chat::TChatEntry line = local->getEntry(local->getFirstEntryID());
+    EXPECT_EQ(line.speakerName, "Orla Fenwick");
+    EXPECT_TRUE(line.text.startsWith("Welcome to Lanternfall")) << line.text.toStdString();
+    EXPECT_EQ(texts->getSpeechBubble(0)->getVolume(), chat::ESpeechVolume::Say);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return numbersNearby() > 0;
+        },
+        20000))
+        << "the damage event's number rises";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return !texts->hasSpeechBubbles();
+        },
+        20000))
+        << "the bubble ends by the session's clock";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            frame();
+            return numbersNearby() == 0;
+        },
+        20000))
+        << "the number ends";
+}
+
+TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Tamsin Oakhollow")));
+    const auto session = client->getCurrentGameSession();
+    const auto chat = session->getChatChannelStorage();
+    const auto publish = [&session](std::shared_ptr<input::IGameAction> action) {
+        session->getGameActionRouter()->handleGameAction(std::move(action));
+    };
+    const auto lines = [](const std::shared_ptr<chat::TChatChannel>& channel) {
+        QStringList texts;
+        for (chat::TChatEntryID id = channel->getFirstEntryID(); id != channel->getAfterLastEntryID(); ++id)
+            texts << channel->getEntry(id).speakerName + ": " + channel->getEntry(id).text;
+        return texts;
+    };
+
+    ASSERT_TRUE(waitUntil([&] { return chat->getServerLogChannel()->getNumberOfEntries() > 0; }, 20000));
+    EXPECT_EQ(chat->getServerLogChannel()->getEntry(0).text, "Welcome to Lanternfall!");
+
+    publish(
+        std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>("evening all", chat::ESpeechVolume::Say));
+    ASSERT_TRUE(
+        waitUntil([&] { return lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: evening all"); }, 20000))
+        << lines(chat->getLocalChatChannel()).join('\n').toStdString();
+
+    publish(std::make_shared<input::TGameActionChatChannel>(43, chat::makeSharedChannelIDChatChannelIdentifier(5, "")));
+    ASSERT_TRUE(waitUntil([&] { return chat->findOpenChannelWithID(5) != nullptr; }, 20000)) << "joined on the answer";
+    EXPECT_EQ(chat->findOpenChannelWithID(5)->getIdentifier()->getChannelName(), "Trade");
+    publish(std::make_shared<input::TGameActionSendChatMessageWithChannelID>("oil for sale", 5, false));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lines(chat->findOpenChannelWithID(5)).contains("Tamsin Oakhollow: oil for sale"); }, 20000))
+        << lines(chat->findOpenChannelWithID(5)).join('\n').toStdString();
+
+    publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
+        "got any oil?", "Wendeline Marsh", "Tamsin Oakhollow", 8, 0));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lines(chat->getLocalChatChannel()).contains("Wendeline Marsh: Busy at the mill, talk later!"); },
+        20000));
+    EXPECT_TRUE(lines(chat->getLocalChatChannel()).contains("Tamsin Oakhollow: got any oil?"))
+        << "the own private line is kept where the answer goes";
+}
 
 TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
 {

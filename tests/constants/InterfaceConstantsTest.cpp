@@ -1,4 +1,4 @@
-#include "chat/ChatTextFragments.h"
+#include "chat/text/ChatTextFragments.h"
 #include "creatures/CreatureMarkColors.h"
 #include "gamewindow/InterfaceColors.h"
 #include "gamewindow/InterfaceTexts.h"

@@ -1,5 +1,12 @@
 #include "TGameSessionTestEnvironment.h"
 
+#include "chat/TFixedChatChannelIdentifier.h"
+#include "chat/TGameActionChatChannel.h"
+#include "chat/session/TChatChannelStorage.h"
+#include "chat/session/TChatGameActionHandler.h"
+#include "chat/session/TChatProtocolMessageHandler.h"
+#include "chat/session/TWhiteBlacklist.h"
+#include "chat/text/TTextStorage.h"
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
@@ -19,12 +26,15 @@
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionGatherAll.h"
+#include "input/TGameActionIgnoreName.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameplay/TGatherAllGameActionHandler.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
+#include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "protobuf/client_envelope.pb.h"
@@ -83,7 +93,12 @@ std::vector<TRoutingReceiver> routingReceivers()
             [](TTestGameSession& session) -> QObject* { return session.effectHandler().get(); },
             { queueSignal(&Q::receivedGraphicalEffectsMessage),
                 queueSignal(&Q::receivedRemoveGraphicalEffectMessage) } },
-        { "TChatProtocolMessageHandler", {}, {} },
+        { "TChatProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getChatProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedTalkMessage), queueSignal(&Q::receivedMessageMessage),
+                queueSignal(&Q::receivedOpenChannelMessage), queueSignal(&Q::receivedOpenOwnChannelMessage),
+                queueSignal(&Q::receivedCloseChannelMessage), queueSignal(&Q::receivedChannelsMessage),
+                queueSignal(&Q::receivedPrivateChannelMessage), queueSignal(&Q::receivedChannelEventMessage) } },
         { "TWorldmapProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.worldmapHandler().get(); },
             { queueSignal(&Q::receivedCreateOnMapMessage), queueSignal(&Q::receivedChangeOnMapMessage),
@@ -335,6 +350,56 @@ TEST_F(GameSessionRouting, ThePremiumStorageIsWrittenWhileHandedInAndReleasedByA
     basicData(false);
 }
 
+std::shared_ptr<protobuf::protocol::GameserverMessage> chatSayMessage(
+    const std::string& speaker, const std::string& text)
+{
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_TALK);
+    auto* talk = message->MutableExtension(protobuf::protocol::GameserverMessageTalk::payload);
+    talk->set_mode(protobuf::protocol::CHATMESSAGE_MODE_SAY);
+    talk->set_speaker_name(speaker);
+    talk->set_text(text);
+    return message;
+}
+
+TEST_F(GameSessionRouting, TheIgnoreListFiltersWhileHandedInAndIsReleasedByAnEmptyPointer)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto ignoreList = std::make_shared<chat::TWhiteBlacklist>(nullptr);
+    const std::weak_ptr<chat::TWhiteBlacklist> watched = ignoreList;
+    const auto local = session->getChatChannelStorage()->getLocalChatChannel();
+
+    session->setWhiteBlacklist(ignoreList);
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionIgnoreName>("Brannoc Ives"));
+    EXPECT_TRUE(ignoreList->isBlacklisted("Brannoc Ives")) << "the action handler holds the list";
+    input::TGameActionList nameActions;
+    session->genericChatProvider()->addPlayerNameActions(nameActions, "Brannoc Ives");
+    EXPECT_TRUE(input::findGameActionByType(nameActions, 162)) << "the name menu offers to stop ignoring";
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(chatSayMessage("Brannoc Ives", "hear me"));
+    EXPECT_EQ(local->getNumberOfEntries(), 0) << "the protocol handler filters by the list";
+
+    session->setWhiteBlacklist({});
+    ignoreList.reset();
+    EXPECT_TRUE(watched.expired());
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(chatSayMessage("Brannoc Ives", "hear me now"));
+    EXPECT_EQ(local->getNumberOfEntries(), 1);
+    nameActions.clear();
+    session->genericChatProvider()->addPlayerNameActions(nameActions, "Brannoc Ives");
+    EXPECT_FALSE(input::findGameActionByType(nameActions, 161));
+    EXPECT_FALSE(input::findGameActionByType(nameActions, 162));
+}
+
+TEST_F(GameSessionRouting, ChatActionsOnTheBusReachTheChatAndItsStatusLine)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionSetStatusLine>("You feel rested.", Qt::white));
+    EXPECT_EQ(session->getTextStorage()->getStatusMessageText(), "You feel rested.");
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionChatChannel>(43, chat::makeSharedLootChannelIdentifier()));
+    EXPECT_TRUE(session->getChatChannelStorage()->getLootChannel());
+}
+
 TEST_F(GameSessionRouting, AReplayNeitherEntersTheWorldNorDiesThroughTheGameHandler)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
@@ -424,6 +489,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TGatherAllGameActionHandler", session->gatherAllHandler().get() },
         { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
         { "TVipGameActionHandler", session->vipActionHandler().get() },
+        { "TChatGameActionHandler", session->chatActionHandler().get() },
     };
     for (const auto& [className, consumer] : consumers) {
         SCOPED_TRACE(className.toStdString());
@@ -442,6 +508,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
         { "TVipStorage", session->getVipStorage().get() },
         { "TBattleListRenderProvider", session->getBattleListRenderProvider().get() },
+        { "TChatProtocolMessageHandler", session->getChatProtocolMessageHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());

@@ -4,6 +4,8 @@
 #include "TGameSessionTestEnvironment.h"
 
 #include "authentication/TLoginProtocolMessageHandler.h"
+#include "chat/TFixedChatChannelIdentifier.h"
+#include "chat/session/TChatChannelStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
@@ -901,6 +903,25 @@ TEST_F(ReplayOfALiveRecording, AResetEndsTheStepUnderWayAndAStoppedClockFreezesI
     replay->onRequestResetOfStorages();
     EXPECT_FALSE(player->isMoving()) << "a jump in the playback ends every step under way";
     EXPECT_EQ(player->getPosition(), worldmap::TWorldMapCoordinate(1205, 877, 7));
+}
+
+TEST_F(ReplayOfALiveRecording, AResetEmptiesEveryChatChannelAndKeepsTheChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(makeReplay(recording));
+    ASSERT_TRUE(startAndLoadMetadata());
+    const std::shared_ptr<chat::TChatChannelStorage> chat = replay->getChatChannelStorage();
+    chat->openChatChannel(chat::makeSharedLootChannelIdentifier(), false);
+    chat->addLootEntry(QDateTime(), Qt::green, "Loot of a bog imp: nothing.");
+    chat->addEntryToServerLog(QDateTime(), Qt::white, "Server save in five minutes.");
+    const int channels = chat->getNumberOfChatChannels();
+
+    replay->onRequestResetOfStorages();
+
+    EXPECT_EQ(chat->getNumberOfChatChannels(), channels);
+    for (const auto& identifier : chat->getAllChatChannelIdentifiers())
+        EXPECT_EQ(chat->findChatChannel(identifier)->getNumberOfEntries(), 0)
+            << identifier->getChannelName().toStdString();
+    EXPECT_EQ(chat->getLootChannel()->getFirstEntryID(), 1u) << "ids go on after the reset";
 }
 
 TEST_F(ReplayOfALiveRecording, PauseResumeAndSkipTravelOnTheSessionsBus)

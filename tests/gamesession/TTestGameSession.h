@@ -42,6 +42,7 @@ public:
         return m_pUnjustifiedPointsProtocolMessageHandler;
     }
     std::shared_ptr<TPlayerGameActionHandler> playerGameActionHandler() const { return m_pPlayerGameActionHandler; }
+    std::shared_ptr<chat::TChatGameActionHandler> chatActionHandler() const { return m_pChatGameActionHandler; }
     std::shared_ptr<input::TGenericChatGameActionProvider> genericChatProvider() const
     {
         return m_pGenericChatGameActionProvider;

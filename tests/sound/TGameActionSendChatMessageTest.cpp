@@ -1,5 +1,8 @@
 #include "input/GameActionTypeCatalogue.h"
 #include "sound/TGameActionSendChatMessageToNpc.h"
+#include "sound/TGameActionSendChatMessageWithChannelID.h"
+#include "sound/TGameActionSendChatMessageWithRecipient.h"
+#include "sound/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "sound/TGameActionSoundTrigger.h"
 #include "sound/TSoundHelperService.h"
 
@@ -26,6 +29,23 @@ TEST(TGameActionSendChatMessage, EveryChatTextActionPlaysTheMessageSentSoundWhen
                 return std::make_shared<quarn::input::TGameActionSendChatMessageToNpc>("all hands", "Orla Denn", 48);
             },
             203 },
+        { "TGameActionSendChatMessageWithSpeechVolume",
+            [] {
+                return std::make_shared<quarn::input::TGameActionSendChatMessageWithSpeechVolume>(
+                    "all hands", quarn::chat::ESpeechVolume::Yell);
+            },
+            199 },
+        { "TGameActionSendChatMessageWithChannelID",
+            [] {
+                return std::make_shared<quarn::input::TGameActionSendChatMessageWithChannelID>("all hands", 5, true);
+            },
+            201 },
+        { "TGameActionSendChatMessageWithRecipient",
+            [] {
+                return std::make_shared<quarn::input::TGameActionSendChatMessageWithRecipient>(
+                    "all hands", "Tamsin Rook", "Orla Denn", 48, 1);
+            },
+            202 },
     };
     for (const TChatTextCase& chatText : cases) {
         SCOPED_TRACE(chatText.className);
@@ -48,6 +68,20 @@ TEST(TGameActionSendChatMessage, EveryChatTextActionPlaysTheMessageSentSoundWhen
         ASSERT_TRUE(numeric);
         EXPECT_EQ(numeric->numericSoundEffectId, TSoundHelperService::SEND_CHAT_MESSAGE);
     }
+}
+
+TEST(TGameActionSendChatMessage, TheTalkActionsKeepWhatTheSendingNeeds)
+{
+    const quarn::input::TGameActionSendChatMessageWithSpeechVolume whisper("psst", quarn::chat::ESpeechVolume::Whisper);
+    EXPECT_EQ(whisper.getSpeechVolume(), quarn::chat::ESpeechVolume::Whisper);
+    const quarn::input::TGameActionSendChatMessageWithChannelID channelText("hi", 65535, false);
+    EXPECT_EQ(channelText.getChannelID(), 65535);
+    EXPECT_FALSE(channelText.isGamemasterMessage());
+    const quarn::input::TGameActionSendChatMessageWithRecipient message("hi", "Tamsin Rook", "Orla Denn", 300, 0);
+    EXPECT_EQ(message.getRecipient(), "Tamsin Rook");
+    EXPECT_EQ(message.getOwnName(), "Orla Denn");
+    EXPECT_EQ(message.getOwnLevel(), 300);
+    EXPECT_EQ(message.getPrivateMessageKind(), 0);
 }
 
 TEST(TGameActionSendChatMessage, AnNpcTextKeepsTheSpeakersNameAndLevel)

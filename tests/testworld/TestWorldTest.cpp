@@ -156,6 +156,10 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"effect","at":[1,1,7],"type":2,"every":3}])"), "\"every\" is at least" },
         { world(R"(,"timing":{"pingMs":2.5})"), "\"pingMs\" is not a whole number" },
         { QByteArray(world("")).replace("[10,10,7]", "[10,10,9]"), "Ada starts below the ground floor" },
+        { world(R"(,"events":[{"do":"message","mode":23,"text":"hit"}])"), "mode 23 carries more than a text" },
+        { world(R"(,"events":[{"do":"private","text":"hi"}])"), "\"speaker\" is missing" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"monster","outfit":21,"start":[1,1,7],"greeting":"hi"}])"),
+            "Grub talks like an NPC but is none" },
     };
     for (const auto& entry : cases) {
         try {
@@ -212,7 +216,11 @@ TEST_F(TestWorldSession, SendsTheWorldAroundThePlayerThatTheClientReads)
     EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *talk).text(), "Fresh bread at the mill!");
     EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *talk).speaker_name(), "Wenna Loamfield");
     EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *talk).position().x(), 204u);
-    const auto numerical = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE);
+    // Entering the world is greeted with a login text; the script's texts follow it.
+    const auto login = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *login).text(), "Welcome to Sablemoor!");
+    const auto numerical = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, *login + 1);
     ASSERT_TRUE(numerical);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *numerical).primary_value(), 7);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *numerical).text(), "A bog rat loses 7 hitpoints.");
@@ -408,6 +416,122 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
         return false;
     };
     EXPECT_TRUE(waitUntil([&] { return movedBy(true) && movedBy(false); }, 30000));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto login = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *login).mode(), CHATMESSAGE_MODE_LOGIN);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *login).text(), "Welcome to Lanternfall!");
+    // One step west keeps the roaming NPC within hearing.
+    client.send(QByteArray(1, '\x68'));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("step west"); }));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const uint32_t orla = *server.map().creatureNamed("Orla Fenwick");
+    struct TExchange {
+        const char* description;
+        QByteArray request;
+        EGameserverMessageType answerType;
+        // The answer as one line: speaker, mode and text of a talk; what else the answer names otherwise.
+        QString answer;
+    };
+    const std::vector<TExchange> exchanges {
+        { "say", TPeerMessageBytes(0x96).u8(1).string("evening all"), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Tamsin Oakhollow 1 evening all" },
+        { "whisper", TPeerMessageBytes(0x96).u8(2).string("psst"), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Tamsin Oakhollow 2 psst" },
+        { "yell", TPeerMessageBytes(0x96).u8(3).string("fire"), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Tamsin Oakhollow 3 fire" },
+        { "channel list", TPeerMessageBytes(0x97), GAMESERVER_MESSAGE_TYPE_CHANNELS,
+            "65535 Tamsin Oakhollow's Channel, 5 Trade, 7 Help" },
+        { "join", TPeerMessageBytes(0x98).u16(5), GAMESERVER_MESSAGE_TYPE_OPENCHANNEL, "5 Trade: Tamsin Oakhollow" },
+        { "channel talk", TPeerMessageBytes(0x96).u8(7).u16(5).string("selling oil"), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Tamsin Oakhollow 7 selling oil in 5" },
+        { "own channel", TPeerMessageBytes(0xAA), GAMESERVER_MESSAGE_TYPE_OPENOWNCHANNEL,
+            "12 Tamsin Oakhollow's Channel: Tamsin Oakhollow" },
+        { "private channel", TPeerMessageBytes(0x9A).string("Wendeline Marsh"), GAMESERVER_MESSAGE_TYPE_PRIVATECHANNEL,
+            "Wendeline Marsh" },
+        { "private message", TPeerMessageBytes(0x96).u8(5).string("Wendeline Marsh").string("hello"),
+            GAMESERVER_MESSAGE_TYPE_TALK, "Wendeline Marsh 4 Busy at the mill, talk later!" },
+        { "private message to nobody", TPeerMessageBytes(0x96).u8(5).string("Nobody Here").string("hello"),
+            GAMESERVER_MESSAGE_TYPE_MESSAGE, "21 A player with this name is not online." },
+        { "greet", TPeerMessageBytes(0xEE).u32(orla), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Orla Fenwick 10 Well met, {traveller}! I sell {lamp oil} and know the {roads}." },
+        { "keyword", TPeerMessageBytes(0x96).u8(12).string("lamp oil"), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Orla Fenwick 11 Two coins a flask, and it burns till dawn." },
+    };
+    for (const TExchange& exchange : exchanges) {
+        SCOPED_TRACE(exchange.description);
+        const size_t before = client.messages.size();
+        client.send(exchange.request);
+        const auto answer = client.waitFor(exchange.answerType, before);
+        ASSERT_TRUE(answer) << log.join('\n').toStdString();
+        QString line;
+        switch (exchange.answerType) {
+        case GAMESERVER_MESSAGE_TYPE_TALK: {
+            const auto& talk = payloadOf<GameserverMessageTalk>(client, *answer);
+            line = QString("%1 %2 %3")
+                       .arg(QString::fromStdString(talk.speaker_name()))
+                       .arg(talk.mode())
+                       .arg(QString::fromStdString(talk.text()));
+            if (talk.has_channel_id())
+                line += QString(" in %1").arg(talk.channel_id());
+            break;
+        }
+        case GAMESERVER_MESSAGE_TYPE_CHANNELS: {
+            QStringList channels;
+            for (const auto& channel : payloadOf<GameserverMessageChannels>(client, *answer).channels())
+                channels << QString("%1 %2").arg(channel.channel_id()).arg(QString::fromStdString(channel.name()));
+            line = channels.join(", ");
+            break;
+        }
+        case GAMESERVER_MESSAGE_TYPE_OPENCHANNEL:
+        case GAMESERVER_MESSAGE_TYPE_OPENOWNCHANNEL: {
+            const auto& open = exchange.answerType == GAMESERVER_MESSAGE_TYPE_OPENCHANNEL
+                ? payloadOf<GameserverMessageOpenChannel>(client, *answer).participants()
+                : payloadOf<GameserverMessageOpenOwnChannel>(client, *answer).participants();
+            const auto channelId = exchange.answerType == GAMESERVER_MESSAGE_TYPE_OPENCHANNEL
+                ? payloadOf<GameserverMessageOpenChannel>(client, *answer).channel_id()
+                : payloadOf<GameserverMessageOpenOwnChannel>(client, *answer).channel_id();
+            const auto name = exchange.answerType == GAMESERVER_MESSAGE_TYPE_OPENCHANNEL
+                ? payloadOf<GameserverMessageOpenChannel>(client, *answer).channel_name()
+                : payloadOf<GameserverMessageOpenOwnChannel>(client, *answer).channel_name();
+            line = QString("%1 %2: %3")
+                       .arg(channelId)
+                       .arg(QString::fromStdString(name))
+                       .arg(QString::fromStdString(open.participants(0)));
+            break;
+        }
+        case GAMESERVER_MESSAGE_TYPE_PRIVATECHANNEL:
+            line = QString::fromStdString(payloadOf<GameserverMessagePrivateChannel>(client, *answer).character_name());
+            break;
+        default: {
+            const auto& message = payloadOf<GameserverMessageMessage>(client, *answer);
+            line = QString("%1 %2").arg(message.mode()).arg(QString::fromStdString(message.text()));
+            break;
+        }
+        }
+        EXPECT_EQ(line, exchange.answer);
+    }
+
+    // After leaving, the channel's talk is no longer echoed.
+    client.send(TPeerMessageBytes(0x99).u16(5));
+    const size_t afterLeaving = client.messages.size();
+    client.send(TPeerMessageBytes(0x96).u8(7).u16(5).string("still here?"));
+    client.send(TPeerMessageBytes(0x96).u8(1).string("anyone?"));
+    const auto next = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, afterLeaving);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *next).text(), "anyone?");
+    EXPECT_TRUE(log.contains("leave channel 5"));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

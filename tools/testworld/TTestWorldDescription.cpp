@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 
 namespace quarn::testworld {
@@ -64,7 +65,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
     static const std::map<QString, TScriptEvent::EAction> actions { { "effect", TScriptEvent::EAction::Effect },
         { "missile", TScriptEvent::EAction::Missile }, { "numerical", TScriptEvent::EAction::Numerical },
         { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
-        { "time", TScriptEvent::EAction::Time } };
+        { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
+        { "message", TScriptEvent::EAction::Message } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -108,6 +110,16 @@ public:
         }
         for (const QJsonValue creature : root.value("creatures").toArray())
             readCreature(creature.toObject());
+        for (const QJsonValue channel : root.value("channels").toArray()) {
+            const QJsonObject object = channel.toObject();
+            // 0xFFFF stands for the player's own channel in the channel list.
+            m_world.channels.append(
+                { static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65534)), requiredText(object, "name") });
+        }
+        for (const QJsonValue player : root.value("onlinePlayers").toArray()) {
+            const QJsonObject object = player.toObject();
+            m_world.onlinePlayers.append({ requiredText(object, "name"), requiredText(object, "answer") });
+        }
         const QJsonObject timing = root.value("timing").toObject();
         m_world.creatureStepMs = integerIn(timing, "creatureStepMs", m_world.creatureStepMs, 10, 600000);
         m_world.playerStepMs = integerIn(timing, "playerStepMs", m_world.playerStepMs, 10, 600000);
@@ -212,6 +224,12 @@ private:
         creature.movesById = object.value("movesById").toBool();
         creature.lightIntensity = static_cast<uint8_t>(integerIn(object, "lightIntensity", 0, 0, 255));
         creature.lightColor = static_cast<uint8_t>(integerIn(object, "lightColor", 0, 0, 255));
+        creature.greeting = object.value("greeting").toString();
+        const QJsonObject answers = object.value("answers").toObject();
+        for (auto answer = answers.begin(); answer != answers.end(); ++answer)
+            creature.answers[answer.key()] = answer.value().toString();
+        if ((!creature.greeting.isEmpty() || !creature.answers.empty()) && creature.type != 2)
+            failDescription(QString("%1 talks like an NPC but is none").arg(creature.name));
         m_world.creatures.append(creature);
     }
 
@@ -237,8 +255,16 @@ private:
         event.value = integerIn(object, "value", 0, -1000000, 1000000);
         event.color = integerIn(object, "color", 0, 0, 255);
         event.text = object.value("text").toString();
-        if (event.action == EAction::Say) {
+        if (event.action == EAction::Say || event.action == EAction::Private) {
             event.speaker = requiredText(object, "speaker");
+            event.text = requiredText(object, "text");
+        }
+        if (event.action == EAction::Message) {
+            event.value = integerIn(object, "mode", 0, 0, 54);
+            // These modes carry a channel, a place or numbers before their text.
+            static const std::set<int> modesWithMoreThanText { 6, 23, 24, 25, 26, 27, 28, 29, 33, 34, 35, 43, 47 };
+            if (modesWithMoreThanText.count(event.value) != 0)
+                failDescription(QString("a message of mode %1 carries more than a text").arg(event.value));
             event.text = requiredText(object, "text");
         }
         m_world.events.append(event);

@@ -84,12 +84,28 @@ struct TCreatureDescription {
     bool movesById = false;
     uint8_t lightIntensity = 0;
     uint8_t lightColor = 0;
+    // An NPC's words when greeted, with its keywords in braces, and its answer to each keyword.
+    QString greeting;
+    std::map<QString, QString> answers;
+};
+
+// A server channel the player may join.
+struct TChannelDescription {
+    uint16_t id = 0;
+    QString name;
+};
+
+// A character of another player who is online and answers every private message with the same words.
+struct TOnlinePlayerDescription {
+    QString name;
+    QString answer;
 };
 
 // One event of the script: what happens, where, and when (once after `after` ms, then every
 // `every` ms when that is not 0), counted from the player's entering the world.
 struct TScriptEvent {
-    enum class EAction { Effect, Missile, Numerical, Say, Light, Time };
+    // Private: a private message from `speaker`; Message: a server text of mode `value`.
+    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message };
     EAction action = EAction::Effect;
     int after = 0;
     int every = 0;
@@ -114,6 +130,8 @@ struct TTestWorldDescription {
     std::map<TTestWorldPosition, QList<TThing>> fields;
     QList<TContainerContents> containers;
     QList<TCreatureDescription> creatures;
+    QList<TChannelDescription> channels;
+    QList<TOnlinePlayerDescription> onlinePlayers;
     int creatureStepMs = 1000;
     int playerStepMs = 300;
     int pingMs = 10000;

@@ -4,7 +4,9 @@
 #include "support/peers/TPeerConnection.h"
 #include "support/peers/TPeerFieldReader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace quarn::testworld {
 
@@ -23,7 +25,32 @@ constexpr uint8_t ClientStop = 0x69;
 constexpr uint8_t ClientUseObject = 0x82;
 constexpr uint8_t ClientCloseContainer = 0x87;
 constexpr uint8_t ClientLook = 0x8C;
+constexpr uint8_t ClientTalk = 0x96;
+constexpr uint8_t ClientGetChannels = 0x97;
+constexpr uint8_t ClientJoinChannel = 0x98;
+constexpr uint8_t ClientLeaveChannel = 0x99;
+constexpr uint8_t ClientPrivateChannel = 0x9A;
+constexpr uint8_t ClientOpenOwnChannel = 0xAA;
+constexpr uint8_t ClientGreet = 0xEE;
 constexpr uint8_t SayMode = 1;
+constexpr uint8_t WhisperMode = 2;
+constexpr uint8_t YellMode = 3;
+constexpr uint8_t PrivateFromMode = 4;
+constexpr uint8_t PrivateToMode = 5;
+constexpr uint8_t ChannelMode = 7;
+constexpr uint8_t NpcFromStartBlockMode = 10;
+constexpr uint8_t NpcFromMode = 11;
+constexpr uint8_t NpcToMode = 12;
+constexpr uint8_t GamemasterChannelMode = 14;
+constexpr uint8_t GamemasterPrivateToMode = 16;
+constexpr uint8_t LoginMode = 17;
+constexpr uint8_t FailureMode = 21;
+// The player's own private channel: players' channels have ids from 10 to 9999.
+constexpr uint16_t OwnChannelId = 12;
+// How far away an NPC still hears the player.
+constexpr int NpcHearingReach = 3;
+// The other players' characters and the NPCs speak at this level.
+constexpr uint16_t OtherSpeakerLevel = 20;
 constexpr uint8_t DamageOthersMode = 27;
 constexpr uint8_t ConfirmQuitGame = 0;
 
@@ -280,6 +307,68 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         case ClientCloseContainer:
             reader.unsignedValue(1);
             break;
+        case ClientTalk: {
+            const auto mode = static_cast<uint8_t>(reader.unsignedValue(1));
+            uint16_t channelId = 0;
+            QString receiver;
+            if (mode == ChannelMode || mode == GamemasterChannelMode)
+                channelId = static_cast<uint16_t>(reader.unsignedValue(2));
+            if (mode == PrivateToMode || mode == GamemasterPrivateToMode)
+                receiver = reader.string();
+            const QString text = reader.string();
+            if (reader.ok())
+                talk(mode, channelId, receiver, text);
+            break;
+        }
+        case ClientGetChannels: {
+            log("get channels");
+            QList<std::pair<uint16_t, QString>> list { { 0xFFFF,
+                m_character ? m_character->name + "'s Channel" : "" } };
+            for (const TChannelDescription& channel : m_description.channels)
+                list.append({ channel.id, channel.name });
+            send(peers::channels(list));
+            break;
+        }
+        case ClientJoinChannel: {
+            const auto channelId = static_cast<uint16_t>(reader.unsignedValue(2));
+            if (!reader.ok())
+                break;
+            log(QString("join channel %1").arg(channelId));
+            for (const TChannelDescription& channel : m_description.channels)
+                if (channel.id == channelId) {
+                    m_joinedChannels.insert(channelId);
+                    send(peers::openChannel(false, channelId, channel.name, { m_character->name }, {}));
+                }
+            break;
+        }
+        case ClientLeaveChannel: {
+            const auto channelId = static_cast<uint16_t>(reader.unsignedValue(2));
+            if (reader.ok() && m_joinedChannels.erase(channelId) != 0)
+                log(QString("leave channel %1").arg(channelId));
+            break;
+        }
+        case ClientPrivateChannel: {
+            const QString name = reader.string();
+            if (reader.ok()) {
+                log("private channel " + name);
+                send(peers::privateChannel(name));
+            }
+            break;
+        }
+        case ClientOpenOwnChannel:
+            if (m_character) {
+                log("open own channel");
+                m_joinedChannels.insert(OwnChannelId);
+                send(peers::openChannel(
+                    true, OwnChannelId, m_character->name + "'s Channel", { m_character->name }, {}));
+            }
+            break;
+        case ClientGreet: {
+            const uint32_t creatureId = reader.unsignedValue(4);
+            if (reader.ok())
+                greet(creatureId);
+            break;
+        }
         case ClientLook: {
             const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
                 static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
@@ -326,7 +415,8 @@ void TTestWorldServer::enterWorld()
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
-        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)));
+        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute))
+        + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     m_creatureTimer.start();
     m_pingTimer.start();
     for (const TScriptEvent& event : m_description.events) {
@@ -351,6 +441,7 @@ void TTestWorldServer::endSession(const QString& reason)
     m_creatureTimer.stop();
     m_pingTimer.stop();
     m_eventTimers.clear();
+    m_joinedChannels.clear();
     m_path.clear();
     if (m_playerId == 0)
         return;
@@ -493,6 +584,12 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
             static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z), event.text));
         break;
     }
+    case EAction::Private:
+        send(peers::talk(m_nextStatementId++, event.speaker, OtherSpeakerLevel, PrivateFromMode, event.text));
+        break;
+    case EAction::Message:
+        send(peers::textMessage(static_cast<uint8_t>(event.value), event.text));
+        break;
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));
         break;
@@ -505,6 +602,93 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         break;
     }
     }
+}
+
+void TTestWorldServer::talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text)
+{
+    if (m_playerId == 0)
+        return;
+    const auto level = static_cast<uint16_t>(m_character->level);
+    switch (mode) {
+    case SayMode:
+    case WhisperMode:
+    case YellMode:
+        log(QString("talk %1: %2").arg(mode).arg(text));
+        send(peers::talkAt(m_nextStatementId++, m_character->name, level, mode,
+            static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
+            static_cast<uint8_t>(m_playerPosition.z), text));
+        break;
+    case ChannelMode:
+        log(QString("talk in channel %1: %2").arg(channelId).arg(text));
+        if (m_joinedChannels.count(channelId) != 0)
+            send(peers::talkInChannel(m_nextStatementId++, m_character->name, level, mode, channelId, text));
+        break;
+    case PrivateToMode: {
+        log(QString("private to %1: %2").arg(receiver, text));
+        const auto player = std::find_if(m_description.onlinePlayers.begin(), m_description.onlinePlayers.end(),
+            [&receiver](const TOnlinePlayerDescription& online) {
+                return online.name.compare(receiver, Qt::CaseInsensitive) == 0;
+            });
+        if (player == m_description.onlinePlayers.end())
+            send(peers::textMessage(FailureMode, "A player with this name is not online."));
+        else
+            send(peers::talk(m_nextStatementId++, player->name, OtherSpeakerLevel, PrivateFromMode, player->answer));
+        break;
+    }
+    case NpcToMode:
+        log("to NPCs: " + text);
+        answerAsNpc(text);
+        break;
+    default:
+        log(QString("talk of mode %1 not answered").arg(mode));
+        break;
+    }
+}
+
+const TCreatureDescription* TTestWorldServer::npcInHearing(uint32_t* creatureId) const
+{
+    for (const TCreatureDescription& creature : m_description.creatures) {
+        if (creature.greeting.isEmpty())
+            continue;
+        const std::optional<uint32_t> id = m_map.creatureNamed(creature.name);
+        const std::optional<TTestWorldPosition> at = id ? m_map.positionOf(*id) : std::nullopt;
+        if (at && at->z == m_playerPosition.z && std::abs(at->x - m_playerPosition.x) <= NpcHearingReach
+            && std::abs(at->y - m_playerPosition.y) <= NpcHearingReach) {
+            *creatureId = *id;
+            return &creature;
+        }
+    }
+    return nullptr;
+}
+
+void TTestWorldServer::greet(uint32_t creatureId)
+{
+    uint32_t nearby = 0;
+    const TCreatureDescription* npc = npcInHearing(&nearby);
+    if (!npc || nearby != creatureId) {
+        log(QString("greet %1: nobody answers").arg(creatureId));
+        return;
+    }
+    log("greet " + npc->name);
+    const TTestWorldPosition at = *m_map.positionOf(nearby);
+    send(peers::talkAt(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromStartBlockMode,
+        static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z), npc->greeting));
+}
+
+void TTestWorldServer::answerAsNpc(const QString& text)
+{
+    uint32_t nearby = 0;
+    const TCreatureDescription* npc = npcInHearing(&nearby);
+    if (!npc)
+        return;
+    const QString word = text.trimmed().toLower();
+    if (word == "hi" || word == "hello") {
+        greet(nearby);
+        return;
+    }
+    const auto answer = npc->answers.find(word);
+    if (answer != npc->answers.end())
+        send(peers::talk(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromMode, answer->second));
 }
 
 } // namespace quarn::testworld

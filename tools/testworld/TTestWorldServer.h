@@ -53,6 +53,12 @@ private:
     void moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to, bool byId);
     void openContainer(const TTestWorldPosition& at, uint16_t typeId, uint8_t containerId);
     void runEvent(const TScriptEvent& event);
+    // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
+    void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
+    // The first NPC with words of its own within hearing of the player, and its creature id.
+    const TCreatureDescription* npcInHearing(uint32_t* creatureId) const;
+    void greet(uint32_t creatureId);
+    void answerAsNpc(const QString& text);
     bool sessionIsOpen() const;
     void send(const QByteArray& messages);
 
@@ -78,6 +84,7 @@ private:
     int m_hour = 0;
     int m_minute = 0;
     uint32_t m_nextStatementId = 1;
+    std::set<uint16_t> m_joinedChannels;
 };
 
 } // namespace quarn::testworld

@@ -13,7 +13,8 @@ void TNpcSpeechBubble::reset(
     m_npcName = npcName;
     m_colour = colour;
     m_position = position;
-    m_header = qtTrId("speech_npc_header").arg(npcName);
+    // The bubble is HTML: the server's name must not add markup of its own.
+    m_header = qtTrId("speech_npc_header").arg(npcName.toHtmlEscaped());
     m_waiting.clear();
     const int64_t start = m_current.start;
     m_current.clear();

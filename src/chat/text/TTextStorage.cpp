@@ -1,5 +1,6 @@
 #include "chat/text/TTextStorage.h"
 
+#include "chat/text/ChatTextFragments.h"
 #include "creatures/TCreature.h"
 #include "shared/IClockService.h"
 
@@ -20,13 +21,13 @@ int64_t readingDuration(int64_t base, int64_t perCharacter, const QString& text)
     return base + perCharacter * text.length();
 }
 
-// Keywords come in braces and show in their own colour; everything else is literal text.
-QString npcSentenceToHtml(QString text)
+// Keywords come in braces and show in their own colour; everything else is literal text, so the
+// server's sentence is escaped whole ("&" and quotes too) before the keyword tags go in.
+QString npcSentenceToHtml(const QString& sentence)
 {
-    text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    text.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    text.replace(QLatin1Char('{'), QStringLiteral("<font color=\"%1\">").arg(QColor(32, 160, 255).name()));
-    text.replace(QLatin1Char('}'), QStringLiteral("</font>"));
+    QString text = sentence.toHtmlEscaped();
+    text.replace(QLatin1Char('{'), coloredTextStart.arg(QColor(32, 160, 255).name()));
+    text.replace(QLatin1Char('}'), coloredTextEnd);
     return text;
 }
 

@@ -301,6 +301,67 @@ QByteArray talkAt(uint32_t statementId, const QString& speaker, uint16_t level, 
     return message.u16(level).u8(mode).u16(x).u16(y).u8(z).string(text);
 }
 
+QByteArray talk(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, const QString& text)
+{
+    TPeerMessageBytes message(0xAA);
+    message.u32(statementId).string(speaker);
+    if (statementId != 0)
+        message.boolean(false);
+    return message.u16(level).u8(mode).string(text);
+}
+
+QByteArray talkInChannel(
+    uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t channelId, const QString& text)
+{
+    TPeerMessageBytes message(0xAA);
+    message.u32(statementId).string(speaker);
+    if (statementId != 0)
+        message.boolean(false);
+    return message.u16(level).u8(mode).u16(channelId).string(text);
+}
+
+QByteArray textMessage(uint8_t mode, const QString& text)
+{
+    return TPeerMessageBytes(0xB4).u8(mode).string(text);
+}
+
+QByteArray channels(const QList<std::pair<uint16_t, QString>>& channels)
+{
+    TPeerMessageBytes message(0xAB);
+    message.u8(static_cast<uint32_t>(channels.size()));
+    for (const auto& [channelId, name] : channels)
+        message.u16(channelId).string(name);
+    return message;
+}
+
+QByteArray openChannel(
+    bool own, uint16_t channelId, const QString& name, const QStringList& participants, const QStringList& invitees)
+{
+    TPeerMessageBytes message(own ? 0xB2 : 0xAC);
+    message.u16(channelId).string(name);
+    for (const QStringList* names : { &participants, &invitees }) {
+        message.u16(static_cast<uint32_t>(names->size()));
+        for (const QString& person : *names)
+            message.string(person);
+    }
+    return message;
+}
+
+QByteArray privateChannel(const QString& name)
+{
+    return TPeerMessageBytes(0xAD).string(name);
+}
+
+QByteArray closeChannel(uint16_t channelId)
+{
+    return TPeerMessageBytes(0xB3).u16(channelId);
+}
+
+QByteArray channelEvent(uint16_t channelId, const QString& name, uint8_t event)
+{
+    return TPeerMessageBytes(0xF3).u16(channelId).string(name).u8(event);
+}
+
 QByteArray container(uint8_t containerId, const QByteArray& containerThing, const QString& name, uint8_t slotCount,
     const QList<QByteArray>& objects)
 {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace quarn::testsupport::peers {
@@ -115,6 +116,22 @@ QByteArray numericalMessage(
 // A statement spoken at a field (say, whisper, yell, monster modes).
 QByteArray talkAt(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t x, uint16_t y,
     uint8_t z, const QString& text);
+// A statement without a place: private messages (mode 4) and NPC answers in the NPC channel (mode 11).
+QByteArray talk(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, const QString& text);
+// A statement in a server channel (modes 7, 8 and 14).
+QByteArray talkInChannel(uint32_t statementId, const QString& speaker, uint16_t level, uint8_t mode, uint16_t channelId,
+    const QString& text);
+// A server text of a mode that carries nothing but its text (login, status, game, look ...).
+QByteArray textMessage(uint8_t mode, const QString& text);
+// The channels the player may open, each with its id and name.
+QByteArray channels(const QList<std::pair<uint16_t, QString>>& channels);
+// A channel the player joined, or (own) the player's own channel, with its participants and invitees.
+QByteArray openChannel(
+    bool own, uint16_t channelId, const QString& name, const QStringList& participants, const QStringList& invitees);
+QByteArray privateChannel(const QString& name);
+QByteArray closeChannel(uint16_t channelId);
+// 0 joined, 1 left, 2 invited, 3 excluded, 4 pending.
+QByteArray channelEvent(uint16_t channelId, const QString& name, uint8_t event);
 // An opened container; `containerThing` and each of `objects` is one thing as a map field holds it.
 QByteArray container(uint8_t containerId, const QByteArray& containerThing, const QString& name, uint8_t slotCount,
     const QList<QByteArray>& objects);

@@ -1,4 +1,4 @@
-#include "chat/ChatTextFragments.h"
+#include "chat/text/ChatTextFragments.h"
 
 namespace quarn::chat {
 
