@@ -220,8 +220,8 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
     };
     const double recordingAt = steadyMilliseconds();
     // A smoke run only shows that the world draws and the figures come out.
-    const int frames = quarn::bench::smokeOr(TClientWorldMeasurements::frameCount, 60);
-    requireThat(probe.recordFrames(client, frames, clientWorldRecordingTimeoutMs,
+    const int frameCount = quarn::bench::smokeOr(TClientWorldMeasurements::frameCount, 60);
+    requireThat(probe.recordFrames(client, frameCount, clientWorldRecordingTimeoutMs,
                     countBetweenFrames),
         "the frames were not drawn in time (or the client's frame tick was not found)");
     measurements.recordingMs = steadyMilliseconds() - recordingAt;
