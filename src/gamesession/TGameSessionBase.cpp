@@ -13,6 +13,11 @@
 #include "config/TExivaOptionsStorage.h"
 #include "config/TSidebarOptions.h"
 #include "config/TSkillWheelStorage.h"
+#include "container/TContainerGameActionHandler.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerStorage.h"
+#include "container/TDepotSearchDetailListStorage.h"
+#include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
@@ -39,6 +44,7 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/wiring/BlessingsWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
+#include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
@@ -277,6 +283,28 @@ std::shared_ptr<TCooldownStorage> TGameSessionBase::getCooldownStorage() const
     return m_pCooldownStorage;
 }
 
+std::shared_ptr<container::TContainerStorage> TGameSessionBase::getContainerStorage() const
+{
+    return m_pContainerStorage;
+}
+
+std::shared_ptr<container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage() const
+{
+    return m_pDepotSearchDetailListStorage;
+}
+
+std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
+{
+    return m_pObjectAppearanceInstanceInfoStorage;
+}
+
+std::shared_ptr<container::TContainerProtocolMessageHandler>
+TGameSessionBase::getContainerProtocolMessageHandler() const
+{
+    return m_pContainerProtocolMessageHandler;
+}
+
 std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
 {
     return m_pStashStorage;
@@ -513,8 +541,11 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         static_cast<int>(std::max<uint32_t>(pMetaInfo->maxChatBacklogLength, 5)),
         std::make_shared<chat::TClientChatEntryFactory>(getClockService()));
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
+    m_pContainerStorage = std::make_shared<container::TContainerStorage>();
     m_pStashStorage = std::make_shared<container::TStashStorage>();
     m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
+    m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
+    m_pObjectAppearanceInstanceInfoStorage = std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
     auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
@@ -567,6 +598,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
         m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+    m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+        m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
+        m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
@@ -646,10 +680,13 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     // One helper for every handler that turns action contexts into request fields.
     const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
-    m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions);
+    m_pGenericGameActionHandler
+        = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions, m_pContainerStorage);
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(m_pClientOptions,
+        m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper, m_pAppearanceInstanceFactory);
     m_pWorldMapGameActionHandler = std::make_shared<worldmap::TWorldMapGameActionHandler>(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(pContextHelper);
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
@@ -677,6 +714,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireCreatures(queue, m_pCreatureProtocolMessageHandler.get(), m_pVipProtocolMessageHandler.get(),
         m_pUnjustifiedPointsProtocolMessageHandler.get());
     wiring::wirePlayer(queue, m_pPlayerProtocolMessageHandler.get());
+    wiring::wireContainers(queue, m_pContainerProtocolMessageHandler.get());
     wiring::wireGame(queue, m_pGameProtocolMessageHandler.get());
     wiring::wireModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
     wiring::wireReports(queue, m_pRuleViolationProtocolMessageHandler.get());
@@ -698,6 +736,8 @@ void TGameSessionBase::connectGameActions()
         &TPlayerGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGenericGameActionHandler.get(),
         &input::TGenericGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pContainerGameActionHandler.get(),
+        &container::TContainerGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pWorldMapGameActionHandler.get(),
         &worldmap::TWorldMapGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pUseWithGameActionHandler.get(),
@@ -716,6 +756,8 @@ void TGameSessionBase::connectGameActions()
     connect(m_pUseWithGameActionHandler.get(), &input::TUseWithGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerGameActionHandler.get(), &TPlayerGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pContainerGameActionHandler.get(), &container::TContainerGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);

@@ -20,6 +20,9 @@ class TWhiteBlacklist;
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::container {
+class TContainerGameActionHandler;
+}
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
 }
@@ -145,8 +148,13 @@ public:
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
     std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
@@ -243,8 +251,13 @@ protected:
     std::shared_ptr<chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<container::TStashStorage> m_pStashStorage;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
+    std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+    std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
+    std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;

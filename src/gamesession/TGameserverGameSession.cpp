@@ -20,6 +20,7 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/wiring/BlessingsWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
+#include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -296,6 +297,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveEditText(queue, m_pEditTextProtocolMessageHandler.get());
     wiring::wireLiveBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
     wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
+    wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

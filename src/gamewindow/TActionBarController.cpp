@@ -5,12 +5,16 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "chat/TChatModeManager.h"
 #include "config/EClientOption.h"
 #include "config/HotkeyActionCatalogue.h"
 #include "config/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerStorage.h"
+#include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/IGameSession.h"
 #include "game/RuneTable.h"
 #include "game/TCooldownStorage.h"
@@ -24,6 +28,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quarn::gamewindow {
@@ -82,6 +87,10 @@ TActionBarController::TActionBarController(uint8_t actionBarId, bool vertical, i
         m_actionButtonModel.append(button.get());
         m_buttons.push_back(std::move(button));
     }
+
+    m_requestObjectInfosTimer.setSingleShot(true);
+    m_requestObjectInfosTimer.setInterval(0);
+    connect(&m_requestObjectInfosTimer, &QTimer::timeout, this, &TActionBarController::onRequestGetObjectInfos);
 
     auto& connections = m_connectionManager;
     connections.addConnection(connect(&m_spellDialog, &TAssignSpellActionDialogController::requestAssignSpell, this,
@@ -175,6 +184,10 @@ void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> ga
     m_appearanceInstanceFactory.reset();
     m_playerData.reset();
     m_actionBarOptions.reset();
+    m_objectInfoStorage.reset();
+    m_inventory.reset();
+    m_pendingObjectInfoRequests.clear();
+    m_loggedIn = false;
     m_gameSession = std::move(gameSession);
     for (const auto& button : m_buttons)
         button->clear();
@@ -195,7 +208,24 @@ void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> ga
                     connect(m_actionBarOptions.get(), &config::TActionBarOptions::configurationChangedFromUserInput,
                         this, &TActionBarController::onActionBarCharacterOptionsChanged));
         }
+        m_objectInfoStorage = m_gameSession->getObjectAppearanceInstanceInfoStorage();
+        if (m_objectInfoStorage) {
+            m_sessionConnectionManager.addConnection(
+                connect(m_objectInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
+                    this, &TActionBarController::onObjectInfosChanged));
+            m_sessionConnectionManager.addConnection(
+                connect(m_objectInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
+                    this, &TActionBarController::onEnableConditionsChanged));
+        }
+        if (const auto containers = m_gameSession->getContainerStorage()) {
+            m_inventory = containers->getInventoryContainer();
+            m_sessionConnectionManager.addConnection(connect(m_inventory.get(),
+                &container::TInventoryContainer::inventoryChanged, this, &TActionBarController::onInventoryChanged));
+        }
+        m_sessionConnectionManager.addConnection(connect(m_gameSession.get(), &game::IGameSession::gameLoginSuccessful,
+            this, &TActionBarController::onGameLoginSuccessful));
         m_appearanceInstanceFactory = m_gameSession->getAppearanceInstanceFactory();
+        onInventoryChanged();
         onEnableConditionsChanged();
         m_objectDialog.setAppearanceInstanceFactory(m_appearanceInstanceFactory);
     }
@@ -215,6 +245,7 @@ config::THotkeyActionBarMappings TActionBarController::currentMappings() const
 
 void TActionBarController::onActionBarOptionsChanged()
 {
+    m_pendingObjectInfoRequests.clear();
     const config::THotkeyActionBarMappings mappings = currentMappings();
     const auto bar = mappings.bars().find(m_actionBarId);
     if (bar == mappings.bars().end()) {
@@ -229,7 +260,11 @@ void TActionBarController::onActionBarOptionsChanged()
         else
             applySetting(*button, setting->second);
     }
+    onObjectInfosChanged();
+    onInventoryChanged();
     onEnableConditionsChanged();
+    if (!m_pendingObjectInfoRequests.empty())
+        m_requestObjectInfosTimer.start();
 }
 
 void TActionBarController::applySetting(
@@ -271,8 +306,14 @@ void TActionBarController::applySetting(
                 identity.kind = appearances::TObjectInstanceDescription::KindCumulative;
             }
         }
+        const uint32_t carried = m_objectInfoStorage ? m_objectInfoStorage->getCount(identity) : 0;
+        if (identity.kind == appearances::TObjectInstanceDescription::KindCumulative)
+            identity.count = static_cast<uint8_t>(std::min<uint32_t>(carried, 255));
         button.setObject(m_appearanceInstanceFactory->createObjectInstance(identity), static_cast<int>(setting.useType),
             setting.useEquipSmartMode);
+        button.setObjectCount(static_cast<uint16_t>(std::min<uint32_t>(carried, 0xFFFF)));
+        if (!m_objectInfoStorage || m_objectInfoStorage->getName(identity).isEmpty())
+            m_pendingObjectInfoRequests.insert(identity);
         return;
     }
     if (!setting.action.isEmpty()) {
@@ -307,6 +348,21 @@ void TActionBarController::onEnableConditionsChanged()
                 && playerHasVocation(m_playerData, spell->allowedVocations));
             break;
         }
+        case TActionButtonController::OBJECT: {
+            const auto& instance = button->objectInstance();
+            if (!instance || !m_objectInfoStorage)
+                break;
+            const uint32_t carried
+                = m_objectInfoStorage->getCount(appearances::makeObjectInstanceDescription(instance));
+            button->setObjectCount(static_cast<uint16_t>(std::min<uint32_t>(carried, 0xFFFF)));
+            const auto rune = game::buildRuneTable().find(static_cast<uint16_t>(button->objectID()));
+            const bool runeUsable = rune == game::buildRuneTable().end()
+                || (m_playerData->getLevel() >= rune->second.minimumCasterLevel
+                    && m_playerData->getSkill(game::PLAYER_ENTRY_MAGIC_LEVEL).value >= rune->second.minimumMagicLevel
+                    && playerHasVocation(m_playerData, rune->second.allowedVocations));
+            button->setIsEnabled(carried != 0 && runeUsable);
+            break;
+        }
         case TActionButtonController::PASSIVEABILITY: {
             const auto ability = m_passiveAbilityInfoStorage
                 ? m_passiveAbilityInfoStorage->findPassiveAbilityInfo(button->passiveAbilityId())
@@ -325,6 +381,44 @@ void TActionBarController::onEnableConditionsChanged()
             break;
         }
     }
+}
+
+void TActionBarController::onObjectInfosChanged()
+{
+    if (!m_objectInfoStorage)
+        return;
+    for (const auto& button : m_buttons)
+        if (button->type() == TActionButtonController::OBJECT && button->objectInstance())
+            button->setObjectName(
+                m_objectInfoStorage->getName(appearances::makeObjectInstanceDescription(button->objectInstance())));
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    if (!m_inventory)
+        return;
+    for (const auto& button : m_buttons) {
+        const auto& instance = button->objectInstance();
+        if (button->type() != TActionButtonController::OBJECT || button->useType() != 4 || !instance)
+            continue;
+        const auto upgradeable = appearances::castToUpgradeableObject(instance);
+        button->setObjectIsEquiped(m_inventory->hasObject(
+            instance->getAppearanceType().id, upgradeable != nullptr, upgradeable ? upgradeable->getTier() : 0));
+    }
+}
+
+void TActionBarController::onGameLoginSuccessful()
+{
+    m_loggedIn = true;
+    m_requestObjectInfosTimer.start();
+}
+
+void TActionBarController::onRequestGetObjectInfos()
+{
+    if (!m_gameSession || !m_loggedIn || m_pendingObjectInfoRequests.empty())
+        return;
+    if (const auto handler = m_gameSession->getContainerProtocolMessageHandler())
+        handler->requestGetObjectsInfo(m_pendingObjectInfoRequests);
 }
 
 void TActionBarController::onHotkeyOptionsChanged()

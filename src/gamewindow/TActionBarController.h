@@ -18,9 +18,11 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QQmlEngine;
@@ -32,6 +34,10 @@ class TAppearanceInstanceFactory;
 namespace quarn::chat {
 class TChatModeManager;
 }
+namespace quarn::container {
+class TInventoryContainer;
+class TObjectAppearanceInstanceInfoStorage;
+} // namespace quarn::container
 namespace quarn::config {
 class TActionBarOptions;
 class TClientOptions;
@@ -96,6 +102,13 @@ public:
 
 public slots:
     void onEnableConditionsChanged();
+    // Object buttons show the names the server told for their objects.
+    void onObjectInfosChanged();
+    // Equip buttons show whether their object is worn.
+    void onInventoryChanged();
+    // Names of the buttons' objects are asked for only once the player is in the world.
+    void onGameLoginSuccessful();
+    void onRequestGetObjectInfos();
     void onActionBarOptionsChanged();
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
@@ -165,6 +178,12 @@ private:
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_appearanceInstanceFactory;
     std::shared_ptr<game::TPlayerData> m_playerData;
     std::shared_ptr<config::TActionBarOptions> m_actionBarOptions;
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_objectInfoStorage;
+    std::shared_ptr<container::TInventoryContainer> m_inventory;
+    // Objects on buttons whose names the server has not told yet; asked for together after login.
+    std::set<appearances::TObjectAppearanceInstanceTypeID, appearances::TCompareWithoutCount> m_pendingObjectInfoRequests;
+    QTimer m_requestObjectInfosTimer;
+    bool m_loggedIn = false;
     std::vector<std::shared_ptr<TActionButtonController>> m_buttons;
     QList<QObject*> m_actionButtonModel;
 };

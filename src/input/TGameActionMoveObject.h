@@ -28,6 +28,9 @@ public:
         return m_destinationLocationContext;
     }
     uint8_t getFlag() const { return m_flag; }
+    // Set once the player agreed to a move that asks first; a confirmed move is not asked about again.
+    bool isConfirmed() const { return m_confirmed; }
+    void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
 
 private:
     std::shared_ptr<IGameActionContext> m_sourceLocationContext;
@@ -35,6 +38,7 @@ private:
     uint8_t m_count;
     std::shared_ptr<IGameActionContext> m_destinationLocationContext;
     uint8_t m_flag;
+    bool m_confirmed = false;
 };
 
 } // namespace quarn::input

@@ -19,6 +19,7 @@ public:
     const std::shared_ptr<IGameActionContext>& getLocationContext() const { return m_locationContext; }
     const std::shared_ptr<IGameActionContext>& getObjectContext() const { return m_objectContext; }
     bool getConfirmed() const { return m_confirmed; }
+    void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
 
 private:
     std::shared_ptr<IGameActionContext> m_locationContext;

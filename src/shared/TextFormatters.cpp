@@ -263,6 +263,12 @@ QString getAbbreviatedUIntStrings(uint32_t value)
     return formatNumberWithThousandShortcuts(value);
 }
 
+QString getAmountTextWithLengthVariants(uint32_t count)
+{
+    return joinTextVariants({ groupedTheEnglishWay(count), QString::number(count),
+        QStringLiteral("%1k").arg(count / 1000), QStringLiteral("%1kk").arg(count / 1000000) });
+}
+
 QString formatCompactCount(uint count)
 {
     if (count >= 65000)

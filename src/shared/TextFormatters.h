@@ -41,6 +41,9 @@ QString formatPreyRerollTime(int64_t seconds);
 
 QString joinTextVariants(const QStringList& variants);
 QString formatCompactCount(uint count);
+// An item count's display variants for QML, always all four: grouped (1,000), plain (1000), thousands (1k) and
+// millions (0kk).
+QString getAmountTextWithLengthVariants(uint32_t count);
 // The value in English digit grouping, then, for every power of a thousand it reaches, the value divided
 // by it (truncated, grouped) followed by " k" and by "k" (" kk", "kk" for millions, and so on), joined as
 // text variants.

@@ -1,6 +1,7 @@
 // What the generic handler sends and changes for each action it serves.
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "config/TClientOptions.h"
+#include "container/TContainerStorage.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionBrowseField.h"
 #include "input/TGameActionChangeCharacter.h"
@@ -9,6 +10,7 @@
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionMoveUp.h"
 #include "input/TGameActionOpen.h"
+#include "input/TGameActionOpenInNewWindow.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "input/TGameActionRotate.h"
@@ -92,7 +94,8 @@ protected:
     }
 
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
-    TGenericGameActionHandler handler { std::make_shared<protocol::TGameActionContextHelper>(), options };
+    std::shared_ptr<container::TContainerStorage> containers = std::make_shared<container::TContainerStorage>();
+    TGenericGameActionHandler handler { std::make_shared<protocol::TGameActionContextHelper>(), options, containers };
     std::vector<std::shared_ptr<IGameAction>> published;
     std::vector<pb::GameclientMessageUseObject> uses;
     std::vector<pb::GameclientMessageLook> looks;
@@ -126,6 +129,18 @@ TEST_F(GenericHandlerTest, UseAndOpenNameTheirContainerWindow)
     EXPECT_FALSE(uses[2].has_container_index());
     EXPECT_EQ(uses[2].position().worldmap().coordinate().x(), 32369u);
     EXPECT_EQ(uses[2].position().worldmap().stack_position(), 2u);
+}
+
+TEST_F(GenericHandlerTest, OpenInANewWindowTakesTheLowestFreeWindowId)
+{
+    for (const uint8_t id : { 0, 1, 3 })
+        containers->addContainer(std::make_shared<container::TContainer>(
+            id, nullptr, QStringLiteral("reed basket"), 8, false, false, false, false, 0, 0, container::TContainerObjects {}));
+    handler.handleGameAction(std::make_shared<TGameActionOpenInNewWindow>(slot(3, 1), object(2853)));
+    handler.handleGameAction(std::make_shared<TGameActionOpenInNewWindow>(mapObject(), object(2853)));
+    ASSERT_EQ(uses.size(), 2u);
+    EXPECT_EQ(uses[0].container_index(), 2u) << "not the window the object lies in";
+    EXPECT_EQ(uses[1].container_index(), 2u);
 }
 
 TEST_F(GenericHandlerTest, ObjectMessagesCarryPlaceAndObject)

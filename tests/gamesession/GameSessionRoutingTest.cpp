@@ -10,6 +10,8 @@
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "container/TContainerGameActionHandler.h"
+#include "container/TContainerProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
@@ -145,7 +147,18 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedSessionDumpStartMessage), queueSignal(&Q::receivedInspectionListMessage),
                 queueSignal(&Q::receivedSpellDataModificationMessage),
                 queueSignal(&Q::receivedOutfitMemorialMessage) } },
-        { "TContainerProtocolMessageHandler", {}, {} },
+        { "TContainerProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getContainerProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedSetInventoryMessage), queueSignal(&Q::receivedDeleteInventoryMessage),
+                queueSignal(&Q::receivedPlayerInventoryMessage), queueSignal(&Q::receivedContainerMessage),
+                queueSignal(&Q::receivedCloseContainerMessage), queueSignal(&Q::receivedChangeInContainerMessage),
+                queueSignal(&Q::receivedDeleteInContainerMessage), queueSignal(&Q::receivedCreateInContainerMessage),
+                queueSignal(&Q::receivedObjectInfoMessage), queueSignal(&Q::receivedStashMessage),
+                queueSignal(&Q::receivedShowMessageDialogMessage),
+                queueSignal(&Q::receivedSpecialContainersAvailableMessage),
+                queueSignal(&Q::receivedDepotSearchResultMessage),
+                queueSignal(&Q::receivedDepotSearchDetailListMessage),
+                queueSignal(&Q::receivedCloseDepotSearchMessage) } },
         { "TMarketProtocolMessageHandler", {}, {} },
         { "TNPCTradeProtocolMessageHandler", {}, {} },
         { "TPlayerTradeProtocolMessageHandler", {}, {} },
@@ -487,6 +500,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TWorldMapGameActionHandler", session->worldMapGameActionHandler().get() },
         { "TUseWithGameActionHandler", session->useWithHandler().get() },
         { "TGatherAllGameActionHandler", session->gatherAllHandler().get() },
+        { "TContainerGameActionHandler", session->containerActionHandler().get() },
         { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
         { "TVipGameActionHandler", session->vipActionHandler().get() },
         { "TChatGameActionHandler", session->chatActionHandler().get() },
@@ -509,6 +523,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TVipStorage", session->getVipStorage().get() },
         { "TBattleListRenderProvider", session->getBattleListRenderProvider().get() },
         { "TChatProtocolMessageHandler", session->getChatProtocolMessageHandler().get() },
+        { "TContainerGameActionHandler", session->containerActionHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());

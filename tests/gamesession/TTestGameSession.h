@@ -64,6 +64,10 @@ public:
     {
         return m_pGatherAllProtocolMessageHandler;
     }
+    std::shared_ptr<container::TContainerGameActionHandler> containerActionHandler() const
+    {
+        return m_pContainerGameActionHandler;
+    }
     std::shared_ptr<creatures::TVipProtocolMessageHandler> vipHandler() const { return m_pVipProtocolMessageHandler; }
     std::shared_ptr<creatures::TCreaturesGameActionHandler> creaturesActionHandler() const
     {

@@ -2,6 +2,7 @@
 
 #include "chat/MessageColors.h"
 #include "config/TClientOptions.h"
+#include "container/TContainerStorage.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionBrowseField.h"
 #include "input/TGameActionChangeCharacter.h"
@@ -76,9 +77,10 @@ void invertBoolOption(config::TClientOptions& options, EClientOption id)
 } // namespace
 
 TGenericGameActionHandler::TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> contextHelper,
-    std::shared_ptr<config::TClientOptions> clientOptions)
+    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<container::TContainerStorage> containerStorage)
     : m_contextHelper(std::move(contextHelper))
     , m_clientOptions(std::move(clientOptions))
+    , m_containerStorage(std::move(containerStorage))
 {
 }
 
@@ -90,6 +92,7 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> ac
     switch (action->getType()) {
     case 3:
     case 26:
+    case 27:
         if (auto use = castGenericAction<TGameActionUse>(action))
             handleUseAction(std::move(use));
         break;
@@ -172,6 +175,8 @@ void TGenericGameActionHandler::handleUseAction(std::shared_ptr<TGameActionUse> 
         *m_contextHelper, action->getLocationContext(), action->getObjectContext());
     if (action->getType() == 3)
         message.set_container_index(noContainerWindow);
+    else if (action->getType() == 27)
+        message.set_container_index(m_containerStorage->getFreeContainerId());
     else if (message.position().has_container())
         message.set_container_index(message.position().container().container_id());
     emit sendUseObject(message);

@@ -19,6 +19,9 @@
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::container {
+class TContainerStorage;
+}
 namespace quarn::protocol {
 class TGameActionContextHelper;
 }
@@ -41,8 +44,10 @@ class TGenericGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
+    // Opening in a new window asks the container storage for the lowest free window id.
     TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> contextHelper,
-        std::shared_ptr<config::TClientOptions> clientOptions);
+        std::shared_ptr<config::TClientOptions> clientOptions,
+        std::shared_ptr<container::TContainerStorage> containerStorage);
 
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> action);
@@ -89,6 +94,7 @@ public slots:
 private:
     std::shared_ptr<protocol::TGameActionContextHelper> m_contextHelper;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
+    std::shared_ptr<container::TContainerStorage> m_containerStorage;
 };
 
 } // namespace quarn::input
