@@ -1043,6 +1043,360 @@
     <message id="knight_promoted">
         <translation>Veteran Knight</translation>
     </message>
+    <message id="label_gameactionidentifier_AccountSearch">
+        <translation>Search for a Player</translation>
+    </message>
+    <message id="label_gameactionidentifier_AssembleTeam">
+        <translation>Assemble a Team</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <translation>Attack Next Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <translation>Attack Previous Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_Badges">
+        <translation>Open Badges</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <translation>Change Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <translation>Chat Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <translation>Chat On</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <translation>Chat On for One Message</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <translation>Clear Oldest Message on Map</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <translation>Close Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <translation>Copy Selected Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendInvites">
+        <translation>Open Friend Invitations</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendList">
+        <translation>Open Friend List</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendsConfiguration">
+        <translation>Friend Settings</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <translation>Walk East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <translation>Walk North</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <translation>Walk North-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <translation>Walk North-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <translation>Walk South</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <translation>Walk South-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <translation>Walk South-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <translation>Walk West</translation>
+    </message>
+    <message id="label_gameactionidentifier_ImbuementTrackerWidget">
+        <translation>Show/Hide Imbuement Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_JoinTeam">
+        <translation>Find a Team to Join</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <translation>Log Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <translation>Minimap: Centre on Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <translation>Minimap: One Floor Down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <translation>Minimap: One Floor Up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <translation>Minimap: Scroll East</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <translation>Minimap: Scroll North</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <translation>Minimap: Scroll South</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <translation>Minimap: Scroll West</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <translation>Minimap: Zoom In</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <translation>Minimap: Zoom Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <translation>Next Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <translation>Next Hotkey Preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <translation>Open Channel List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenExaltationForgeDialog">
+        <translation>Open Forge</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <translation>Open Help Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <translation>Open Loot Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenManageLootContainer">
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <translation>Open NPC Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenOwnSkillWheel">
+        <translation>Open Skill Wheel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenRewardWall">
+        <translation>Open Daily Rewards</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenSecondaryBattleList">
+        <translation>Open Another Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <translation>Open Server Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenTournamentDialog">
+        <translation>Open Tournament</translation>
+    </message>
+    <message id="label_gameactionidentifier_PartyHuntAnalyserWidget">
+        <translation>Show/Hide Party Hunt Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <translation>Send Chat Message</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <translation>Previous Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <translation>Previous Hotkey Preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <translation>Change Outfit</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <translation>Select All Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <translation>Fight Balanced</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <translation>Fight Defensively</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <translation>Fight Offensively</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <translation>Player Combat: Peaceful</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <translation>Player Combat: Attack Anyone</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <translation>Player Combat: Defend Yourself</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <translation>Player Combat: Defend Others</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowBestiary">
+        <translation>Cyclopedia: Bestiary</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharacterInfo">
+        <translation>Cyclopedia: Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharms">
+        <translation>Cyclopedia: Charms</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCompendium">
+        <translation>Open Compendium</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCyclopediaMap">
+        <translation>Cyclopedia: Map</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <translation>Show Local Chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowExivaOptions">
+        <translation>Open Locate Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <translation>Open Ignore List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowItemInformation">
+        <translation>Cyclopedia: Items</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <translation>Show Help Lens</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptions">
+        <translation>Open Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <translation>Open Hotkey Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <translation>Stop All Actions</translation>
+    </message>
+    <message id="label_gameactionidentifier_TakeScreenshot">
+        <translation>Take Screenshot</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar1">
+        <translation>Show/Hide Bottom Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar2">
+        <translation>Show/Hide Bottom Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar3">
+        <translation>Show/Hide Bottom Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleAnalyticsSelectorWidget">
+        <translation>Show/Hide Analytics</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <translation>Show/Hide Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBestiaryTrackerWidget">
+        <translation>Show/Hide Bestiary Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBossCooldownsWidget">
+        <translation>Show/Hide Boss Cooldowns</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBottomActionBars">
+        <translation>Show/Hide Bottom Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleChaseOpponents">
+        <translation>Chase Opponent On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <translation>Show/Hide Names and Health Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDailyRemainingTournamentPlaytimeIndicator">
+        <translation>Show/Hide Tournament Playtime Left Today</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDamageInputAnalyserWidget">
+        <translation>Show/Hide Damage Input Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleExiaAllowAll">
+        <translation>Let Everyone Locate You On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <translation>Show/Hide Frame Rate and Lag</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <translation>Toggle Full Screen</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget">
+        <translation>Show/Hide Hunting Session Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleImpactAnalyserWidget">
+        <translation>Show/Hide Impact Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar1">
+        <translation>Show/Hide Left Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar2">
+        <translation>Show/Hide Left Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar3">
+        <translation>Show/Hide Left Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBars">
+        <translation>Show/Hide Left Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootAnalyserWidget">
+        <translation>Show/Hide Loot Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootTrackerWidget">
+        <translation>Show/Hide Loot Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <translation>Mount/Dismount</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePartyBattlelist">
+        <translation>Show/Hide Party List</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <translation>Show/Hide Prey Widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleQuestTrackerWidget">
+        <translation>Show/Hide Quest Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar1">
+        <translation>Show/Hide Right Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar2">
+        <translation>Show/Hide Right Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar3">
+        <translation>Show/Hide Right Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBars">
+        <translation>Show/Hide Right Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSecureMode">
+        <translation>Secure Mode On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <translation>Show/Hide Server Messages in Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <translation>Show/Hide Skills</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSound">
+        <translation>Sound On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSpellListWidget">
+        <translation>Show/Hide Spell List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSupplyAnalyserWidget">
+        <translation>Show/Hide Supply Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleTournamentLeaderboardWidget">
+        <translation>Show/Hide Tournament Leaderboard</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <translation>Show/Hide VIP List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleXPAnalyserWidget">
+        <translation>Show/Hide Experience Analyser</translation>
+    </message>
     <message id="launcher_start_failed">
         <translation>The launcher could not be started.</translation>
     </message>
@@ -1771,6 +2125,471 @@
     </message>
     <message id="spell_healing">
         <translation>Healing</translation>
+    </message>
+    <message id="spell_name_adana_ani">
+        <translation>Rune of Stillness</translation>
+    </message>
+    <message id="spell_name_adana_mort">
+        <translation>Rune of Risen Bones</translation>
+    </message>
+    <message id="spell_name_adana_pox">
+        <translation>Rune of Purging</translation>
+    </message>
+    <message id="spell_name_adeta_sio">
+        <translation>Rune of Persuasion</translation>
+    </message>
+    <message id="spell_name_adevo_grav_flam">
+        <translation>Rune of the Flame Patch</translation>
+    </message>
+    <message id="spell_name_adevo_grav_pox">
+        <translation>Rune of the Venom Patch</translation>
+    </message>
+    <message id="spell_name_adevo_grav_tera">
+        <translation>Rune of the Warding Wall</translation>
+    </message>
+    <message id="spell_name_adevo_grav_vis">
+        <translation>Rune of the Spark Patch</translation>
+    </message>
+    <message id="spell_name_adevo_grav_vita">
+        <translation>Rune of the Thicket</translation>
+    </message>
+    <message id="spell_name_adevo_ina">
+        <translation>Rune of Disguise</translation>
+    </message>
+    <message id="spell_name_adevo_mas_flam">
+        <translation>Rune of Burning Ground</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_flam">
+        <translation>Rune of the Flame Barrier</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_pox">
+        <translation>Rune of the Venom Barrier</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_vis">
+        <translation>Rune of the Spark Barrier</translation>
+    </message>
+    <message id="spell_name_adevo_mas_hur">
+        <translation>Rune of the Blast</translation>
+    </message>
+    <message id="spell_name_adevo_mas_pox">
+        <translation>Rune of Poisoned Ground</translation>
+    </message>
+    <message id="spell_name_adevo_mas_vis">
+        <translation>Rune of Crackling Ground</translation>
+    </message>
+    <message id="spell_name_adevo_res_flam">
+        <translation>Rune of the Smouldering Spirit</translation>
+    </message>
+    <message id="spell_name_adito_grav">
+        <translation>Rune of Clearing</translation>
+    </message>
+    <message id="spell_name_adito_tera">
+        <translation>Rune of Crumbling</translation>
+    </message>
+    <message id="spell_name_adori_dis_min_vis">
+        <translation>Novice Rune of the Spark</translation>
+    </message>
+    <message id="spell_name_adori_flam">
+        <translation>Rune of the Ember</translation>
+    </message>
+    <message id="spell_name_adori_frigo">
+        <translation>Rune of the Frost Shard</translation>
+    </message>
+    <message id="spell_name_adori_gran_mort">
+        <translation>Rune of the Last Breath</translation>
+    </message>
+    <message id="spell_name_adori_mas_flam">
+        <translation>Rune of the Blaze</translation>
+    </message>
+    <message id="spell_name_adori_mas_frigo">
+        <translation>Rune of the Snowslide</translation>
+    </message>
+    <message id="spell_name_adori_mas_tera">
+        <translation>Rune of the Rockfall</translation>
+    </message>
+    <message id="spell_name_adori_mas_vis">
+        <translation>Rune of the Thunderhead</translation>
+    </message>
+    <message id="spell_name_adori_min_vis">
+        <translation>Rune of the Spark</translation>
+    </message>
+    <message id="spell_name_adori_san">
+        <translation>Rune of the Sacred Bolt</translation>
+    </message>
+    <message id="spell_name_adori_tera">
+        <translation>Rune of the Stone Spike</translation>
+    </message>
+    <message id="spell_name_adori_vis">
+        <translation>Rune of the Bolt</translation>
+    </message>
+    <message id="spell_name_adura_gran">
+        <translation>Rune of Mending</translation>
+    </message>
+    <message id="spell_name_adura_vita">
+        <translation>Rune of the Wellspring</translation>
+    </message>
+    <message id="spell_name_exana_amp_res">
+        <translation>Blinding Radiance</translation>
+    </message>
+    <message id="spell_name_exana_flam">
+        <translation>Quench Flames</translation>
+    </message>
+    <message id="spell_name_exana_ina">
+        <translation>Unveil</translation>
+    </message>
+    <message id="spell_name_exana_kor">
+        <translation>Staunch Bleeding</translation>
+    </message>
+    <message id="spell_name_exana_mort">
+        <translation>Lift Blight</translation>
+    </message>
+    <message id="spell_name_exana_pox">
+        <translation>Purge Venom</translation>
+    </message>
+    <message id="spell_name_exana_vis">
+        <translation>Ground the Charge</translation>
+    </message>
+    <message id="spell_name_exana_vita">
+        <translation>Break Ward</translation>
+    </message>
+    <message id="spell_name_exani_hur">
+        <translation>Drifting Step</translation>
+    </message>
+    <message id="spell_name_exani_tera">
+        <translation>Skyward Tether</translation>
+    </message>
+    <message id="spell_name_exeta_amp_res">
+        <translation>Provoking Roar</translation>
+    </message>
+    <message id="spell_name_exeta_con">
+        <translation>Spear Blessing</translation>
+    </message>
+    <message id="spell_name_exeta_res">
+        <translation>Bellow of Defiance</translation>
+    </message>
+    <message id="spell_name_exevo_con">
+        <translation>Fletch Arrows</translation>
+    </message>
+    <message id="spell_name_exevo_con_flam">
+        <translation>Fletch Blazing Arrows</translation>
+    </message>
+    <message id="spell_name_exevo_dis_flam_hur">
+        <translation>Novice Searing Gust</translation>
+    </message>
+    <message id="spell_name_exevo_flam_hur">
+        <translation>Searing Gust</translation>
+    </message>
+    <message id="spell_name_exevo_frigo_hur">
+        <translation>Chill Gust</translation>
+    </message>
+    <message id="spell_name_exevo_gran_flam_hur">
+        <translation>Great Searing Gust</translation>
+    </message>
+    <message id="spell_name_exevo_gran_frigo_hur">
+        <translation>Glacier Gust</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_flam">
+        <translation>Cinderfall</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_frigo">
+        <translation>Endless Frost</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_tera">
+        <translation>Rootquake</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_vis">
+        <translation>Tempest Crown</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mort">
+        <translation>Grave Pact</translation>
+    </message>
+    <message id="spell_name_exevo_gran_vis_lux">
+        <translation>Storm Lance</translation>
+    </message>
+    <message id="spell_name_exevo_infir_con">
+        <translation>Fletch a Few Arrows</translation>
+    </message>
+    <message id="spell_name_exevo_infir_flam_hur">
+        <translation>Minor Searing Gust</translation>
+    </message>
+    <message id="spell_name_exevo_infir_frigo_hur">
+        <translation>Minor Chill Gust</translation>
+    </message>
+    <message id="spell_name_exevo_mas_san">
+        <translation>Sacred Ring</translation>
+    </message>
+    <message id="spell_name_exevo_max_mort">
+        <translation>Shadow Lance</translation>
+    </message>
+    <message id="spell_name_exevo_pan">
+        <translation>Hearth Bread</translation>
+    </message>
+    <message id="spell_name_exevo_tempo_mas_san">
+        <translation>Hallowed Ground</translation>
+    </message>
+    <message id="spell_name_exevo_tera_hur">
+        <translation>Rolling Earth</translation>
+    </message>
+    <message id="spell_name_exevo_ulus_frigo">
+        <translation>Frost Bloom</translation>
+    </message>
+    <message id="spell_name_exevo_ulus_tera">
+        <translation>Bloom of Thorns</translation>
+    </message>
+    <message id="spell_name_exevo_vis_hur">
+        <translation>Crackling Gust</translation>
+    </message>
+    <message id="spell_name_exevo_vis_lux">
+        <translation>Spark Lance</translation>
+    </message>
+    <message id="spell_name_exiva">
+        <translation>Trace Seeker</translation>
+    </message>
+    <message id="spell_name_exiva_moe_res">
+        <translation>Sense the Fiend</translation>
+    </message>
+    <message id="spell_name_exori">
+        <translation>Whirling Fury</translation>
+    </message>
+    <message id="spell_name_exori_amp_kor">
+        <translation>Headsman's Throw</translation>
+    </message>
+    <message id="spell_name_exori_amp_vis">
+        <translation>Arcing Bolt</translation>
+    </message>
+    <message id="spell_name_exori_con">
+        <translation>Phantom Spear</translation>
+    </message>
+    <message id="spell_name_exori_flam">
+        <translation>Ember Strike</translation>
+    </message>
+    <message id="spell_name_exori_frigo">
+        <translation>Rime Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran">
+        <translation>Raging Whirl</translation>
+    </message>
+    <message id="spell_name_exori_gran_con">
+        <translation>Great Phantom Spear</translation>
+    </message>
+    <message id="spell_name_exori_gran_flam">
+        <translation>Blazing Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_frigo">
+        <translation>Hailstone Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_ico">
+        <translation>Shattering Blow</translation>
+    </message>
+    <message id="spell_name_exori_gran_tera">
+        <translation>Boulder Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_vis">
+        <translation>Crackling Strike</translation>
+    </message>
+    <message id="spell_name_exori_hur">
+        <translation>Hurled Blade</translation>
+    </message>
+    <message id="spell_name_exori_ico">
+        <translation>Heavy Blow</translation>
+    </message>
+    <message id="spell_name_exori_infir_tera">
+        <translation>Minor Stone Strike</translation>
+    </message>
+    <message id="spell_name_exori_infir_vis">
+        <translation>Minor Spark Strike</translation>
+    </message>
+    <message id="spell_name_exori_kor">
+        <translation>Drain Vigour</translation>
+    </message>
+    <message id="spell_name_exori_mas">
+        <translation>Tremor Stomp</translation>
+    </message>
+    <message id="spell_name_exori_max_flam">
+        <translation>Sunfire Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_frigo">
+        <translation>Deep Winter Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_tera">
+        <translation>Mountainfall Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_vis">
+        <translation>Stormheart Strike</translation>
+    </message>
+    <message id="spell_name_exori_min">
+        <translation>Crescent Sweep</translation>
+    </message>
+    <message id="spell_name_exori_min_flam">
+        <translation>Minor Ember Strike</translation>
+    </message>
+    <message id="spell_name_exori_moe">
+        <translation>Lay Bare</translation>
+    </message>
+    <message id="spell_name_exori_moe_ico">
+        <translation>Force Strike</translation>
+    </message>
+    <message id="spell_name_exori_mort">
+        <translation>Touch of Decay</translation>
+    </message>
+    <message id="spell_name_exori_san">
+        <translation>Sacred Dart</translation>
+    </message>
+    <message id="spell_name_exori_tera">
+        <translation>Stone Strike</translation>
+    </message>
+    <message id="spell_name_exori_vis">
+        <translation>Spark Strike</translation>
+    </message>
+    <message id="spell_name_exura">
+        <translation>Mending Breath</translation>
+    </message>
+    <message id="spell_name_exura_dis">
+        <translation>Novice Mending</translation>
+    </message>
+    <message id="spell_name_exura_gran">
+        <translation>Deep Mending</translation>
+    </message>
+    <message id="spell_name_exura_gran_ico">
+        <translation>Battlefield Recovery</translation>
+    </message>
+    <message id="spell_name_exura_gran_mas_res">
+        <translation>Circle of Mending</translation>
+    </message>
+    <message id="spell_name_exura_gran_san">
+        <translation>Radiant Mending</translation>
+    </message>
+    <message id="spell_name_exura_gran_sio">
+        <translation>Great Ally Mending</translation>
+    </message>
+    <message id="spell_name_exura_ico">
+        <translation>Bind Wounds</translation>
+    </message>
+    <message id="spell_name_exura_infir">
+        <translation>Minor Mending</translation>
+    </message>
+    <message id="spell_name_exura_infir_ico">
+        <translation>Minor Bind Wounds</translation>
+    </message>
+    <message id="spell_name_exura_max_vita">
+        <translation>Verdant Renewal</translation>
+    </message>
+    <message id="spell_name_exura_med_ico">
+        <translation>Field Dressing</translation>
+    </message>
+    <message id="spell_name_exura_san">
+        <translation>Sacred Mending</translation>
+    </message>
+    <message id="spell_name_exura_sio">
+        <translation>Mend Ally</translation>
+    </message>
+    <message id="spell_name_exura_vita">
+        <translation>Wellspring of Life</translation>
+    </message>
+    <message id="spell_name_utamo_mas_sio">
+        <translation>Sheltering Circle</translation>
+    </message>
+    <message id="spell_name_utamo_tempo">
+        <translation>Iron Stance</translation>
+    </message>
+    <message id="spell_name_utamo_tempo_san">
+        <translation>Light Footing</translation>
+    </message>
+    <message id="spell_name_utamo_vita">
+        <translation>Mana Ward</translation>
+    </message>
+    <message id="spell_name_utana_vid">
+        <translation>Fading Veil</translation>
+    </message>
+    <message id="spell_name_utani_gran_hur">
+        <translation>Gale Stride</translation>
+    </message>
+    <message id="spell_name_utani_hur">
+        <translation>Swift Stride</translation>
+    </message>
+    <message id="spell_name_utani_tempo_hur">
+        <translation>Headlong Rush</translation>
+    </message>
+    <message id="spell_name_uteta_res_dru">
+        <translation>Form of the Wild Warden</translation>
+    </message>
+    <message id="spell_name_uteta_res_eq">
+        <translation>Form of the Iron Guardian</translation>
+    </message>
+    <message id="spell_name_uteta_res_sac">
+        <translation>Form of the Radiant Archer</translation>
+    </message>
+    <message id="spell_name_uteta_res_ven">
+        <translation>Form of the Storm Sage</translation>
+    </message>
+    <message id="spell_name_utevo_gran_lux">
+        <translation>Bright Glimmer</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_dru">
+        <translation>Call the Grove Spirit</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_eq">
+        <translation>Call the Blade Spirit</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_sac">
+        <translation>Call the Bow Spirit</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_ven">
+        <translation>Call the Ember Spirit</translation>
+    </message>
+    <message id="spell_name_utevo_grav_san">
+        <translation>Hallowed Shell</translation>
+    </message>
+    <message id="spell_name_utevo_lux">
+        <translation>Glimmer</translation>
+    </message>
+    <message id="spell_name_utevo_res">
+        <translation>Call Companion</translation>
+    </message>
+    <message id="spell_name_utevo_res_ina">
+        <translation>Borrowed Shape</translation>
+    </message>
+    <message id="spell_name_utevo_vis_lux">
+        <translation>Radiant Glimmer</translation>
+    </message>
+    <message id="spell_name_utito_mas_sio">
+        <translation>Rallying Shout</translation>
+    </message>
+    <message id="spell_name_utito_tempo">
+        <translation>Battle Frenzy</translation>
+    </message>
+    <message id="spell_name_utito_tempo_san">
+        <translation>Steady Aim</translation>
+    </message>
+    <message id="spell_name_utori_flam">
+        <translation>Kindle</translation>
+    </message>
+    <message id="spell_name_utori_kor">
+        <translation>Open Wound</translation>
+    </message>
+    <message id="spell_name_utori_mas_sio">
+        <translation>Arcane Circle</translation>
+    </message>
+    <message id="spell_name_utori_mort">
+        <translation>Blight</translation>
+    </message>
+    <message id="spell_name_utori_pox">
+        <translation>Venom Bite</translation>
+    </message>
+    <message id="spell_name_utori_san">
+        <translation>Searing Light</translation>
+    </message>
+    <message id="spell_name_utori_vis">
+        <translation>Static Shock</translation>
+    </message>
+    <message id="spell_name_utura">
+        <translation>Slow Renewal</translation>
+    </message>
+    <message id="spell_name_utura_gran">
+        <translation>Steady Renewal</translation>
+    </message>
+    <message id="spell_name_utura_mas_sio">
+        <translation>Renewing Circle</translation>
     </message>
     <message id="spell_support">
         <translation>Support</translation>

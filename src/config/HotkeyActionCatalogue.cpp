@@ -176,6 +176,11 @@ bool isHotkeyActionName(const QString& name)
     return hotkeyActionCatalogue().count(name) != 0;
 }
 
+QByteArray hotkeyActionLabelId(const QString& name)
+{
+    return "label_gameactionidentifier_" + name.toUtf8();
+}
+
 QString makeTriggerActionButtonActionName(uint8_t bar, int button)
 {
     return QStringLiteral("TriggerActionButton_%1.%2").arg(bar).arg(button);

@@ -6,6 +6,7 @@
 
 #include "config/TQuarnHotkeyActionSetting.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <map>
@@ -36,6 +37,9 @@ const std::map<QString, THotkeyActionCatalogueEntry>& hotkeyActionCatalogue();
 std::optional<THotkeyActionCatalogueEntry> findHotkeyAction(const QString& name);
 bool isHotkeyActionName(const QString& name);
 
+// The translation id of an action's label on the hotkeys page: "label_gameactionidentifier_" and the name.
+// Action-button triggers are described by their bar and button instead.
+QByteArray hotkeyActionLabelId(const QString& name);
 // "TriggerActionButton_%1.%2", bar and button in decimal.
 QString makeTriggerActionButtonActionName(uint8_t bar, int button);
 // Movement bindings are treated apart by the hotkeys page and the action bars.

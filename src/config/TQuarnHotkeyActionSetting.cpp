@@ -82,7 +82,7 @@ QString TQuarnHotkeyActionSetting::displayText() const
                     .arg(entry->parameters.at(0), 0)
                     .arg(entry->parameters.at(1), 2, 10, QLatin1Char('0')));
     }
-    const QByteArray labelId = QStringLiteral("label_gameactionidentifier_%1").arg(action).toUtf8();
+    const QByteArray labelId = hotkeyActionLabelId(action);
     const QString label = qtTrId(labelId.constData());
     return label == QString::fromUtf8(labelId) ? action : label;
 }

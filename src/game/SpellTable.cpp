@@ -33,13 +33,6 @@ constexpr EDamageType holy = protobuf::protocol::TYPE_HOLY;
 constexpr EDamageType death = protobuf::protocol::TYPE_DEATH;
 constexpr EDamageType heals = protobuf::protocol::TYPE_HEALING;
 
-// "exura gran" is named by the translation of "spell_name_exura_gran".
-QString translatedSpellName(const char* words)
-{
-    const QByteArray id = "spell_name_" + QByteArray(words).replace(' ', '_');
-    return qtTrId(id.constData());
-}
-
 std::pair<const uint16_t, TSpellInfo> spell(uint16_t id, const char* words, const char* parameterHints,
     ESpellGroup group, ESpellGroup secondGroup, uint16_t iconIndex, int32_t goldPrice, ESpellType type, uint16_t level,
     uint8_t premiumOnly, const std::set<uint8_t>& vocations, int32_t mana, uint8_t soul, int32_t cooldown,
@@ -56,7 +49,7 @@ std::pair<const uint16_t, TSpellInfo> spell(uint16_t id, const char* words, cons
     info.cooldownSecondaryGroup = secondGroupCooldown;
     info.damagetype = damageType;
     info.enumId = id;
-    info.name = translatedSpellName(words);
+    info.name = qtTrId(spellNameTranslationId(QString::fromLatin1(words)).constData());
     info.formulaRaw = QString::fromLatin1(words);
     info.parameterHints = QString::fromLatin1(parameterHints);
     info.iconIndex = iconIndex;
@@ -68,6 +61,11 @@ std::pair<const uint16_t, TSpellInfo> spell(uint16_t id, const char* words, cons
 }
 
 } // namespace
+
+QByteArray spellNameTranslationId(const QString& words)
+{
+    return "spell_name_" + QString(words).replace(QLatin1Char(' '), QLatin1Char('_')).toUtf8();
+}
 
 const TSpellTable& buildSpellTable()
 {

@@ -231,7 +231,10 @@ TEST(ClientProgram, LogsOutToTheCharacterListAndQuitsWithCodeZeroWhileTheTestWor
             stepTimeoutMs));
     }
 
-    // Closing the window with no session asks nothing: the first close ends the program on its own with code 0.
+    // No window of a session is left over to block the close (a modal one would swallow it): the client window is
+    // the program's only shown window. Closing it with no session asks nothing: the first close ends the program on
+    // its own with code 0.
+    EXPECT_EQ(clientWindows.windows(), std::vector<xcb_window_t> { window });
     clientWindows.requestClose(window);
     ASSERT_TRUE(client.waitForFinished(firstCloseTimeoutMs)) << "the first close after the logouts was ignored";
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);

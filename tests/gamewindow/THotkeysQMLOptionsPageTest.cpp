@@ -25,9 +25,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include "QuarnBuildPaths.h"
 #include <algorithm>
 #include <memory>
 
@@ -624,4 +626,50 @@ TEST_F(THotkeysQMLOptionsPageTest, QmlBindsToThePage)
 
     page.setChatModeOn(false);
     EXPECT_FALSE(object->property("chatMode").toBool());
+}
+
+TEST_F(THotkeysQMLOptionsPageTest, EveryRowReadsInEnglishWordsUnderTheProgramsTranslation)
+{
+    // The program's own English texts, searched before the fixture's id translator.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    load({});
+    engine.rootContext()->setContextProperty("hotkeys", &page);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQml 2.15
+        QtObject {
+            function texts() { return hotkeys.hotkeyModel.map(function(row) { return row.descriptionText }) }
+        })",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    const auto shownTexts = [&] {
+        QVariant texts;
+        QMetaObject::invokeMethod(object.get(), "texts", Q_RETURN_ARG(QVariant, texts));
+        return texts.toStringList();
+    };
+
+    // The default category lists every action but the action-button triggers, each by its label: never its id,
+    // never the bare action name the page falls back to.
+    const QStringList defaults = shownTexts();
+    const auto& catalogue = hotkeyActionCatalogue();
+    ASSERT_EQ(defaults.size(), std::count_if(catalogue.begin(), catalogue.end(), [](const auto& action) {
+        return action.second.type != actionButtonTriggeredActionType;
+    }));
+    for (const QString& text : defaults) {
+        EXPECT_FALSE(text.contains(QLatin1String("label_gameactionidentifier_"))) << text.toStdString();
+        EXPECT_FALSE(isHotkeyActionName(text)) << text.toStdString();
+    }
+    EXPECT_TRUE(defaults.contains("Log Out"));
+    EXPECT_TRUE(defaults.contains("Walk North-West"));
+    EXPECT_TRUE(defaults.contains("Minimap: Zoom In"));
+
+    page.setHotkeyMode(THotkeysQMLOptionsPage::ActionButtons);
+    const QStringList buttons = shownTexts();
+    ASSERT_EQ(buttons.size(), 9 * 50);
+    EXPECT_TRUE(buttons.contains("Bottom Action Bar: Button 1.01"));
+    EXPECT_TRUE(buttons.contains("Left Action Bar: Button 4.17"));
+    EXPECT_TRUE(buttons.contains("Right Action Bar: Button 9.50"));
+    QCoreApplication::removeTranslator(&english);
 }

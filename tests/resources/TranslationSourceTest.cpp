@@ -1,6 +1,9 @@
 // Every text the program shows is a translation id resolved when it is shown: the English translation source must
 // give each id the sources use a text, with the "%1"-style arguments its users fill, and the build must compile it
 // beside the executable, where the program loads "client.en".
+#include "config/HotkeyActionCatalogue.h"
+#include "game/SpellTable.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -168,6 +171,21 @@ std::vector<TTranslationUse> translationUsesInSources()
     return uses;
 }
 
+// The ids the program builds from its tables when it shows them: each spell's name from its words, each hotkey
+// action's label from its name (an action-button trigger names its bar and button with texts of its own).
+std::vector<TTranslationUse> translationUsesOfTables()
+{
+    std::vector<TTranslationUse> uses;
+    for (const auto& [id, spell] : quarn::game::buildSpellTable())
+        uses.push_back({ QString::fromUtf8(quarn::game::spellNameTranslationId(spell.formulaRaw)),
+            QStringLiteral("spell table: %1").arg(spell.formulaRaw), 0 });
+    for (const auto& [name, action] : quarn::config::hotkeyActionCatalogue())
+        if (action.type != quarn::config::actionButtonTriggeredActionType)
+            uses.push_back({ QString::fromUtf8(quarn::config::hotkeyActionLabelId(name)),
+                QStringLiteral("hotkey action catalogue: %1").arg(name), 0 });
+    return uses;
+}
+
 // The English text of each id in a Qt Linguist source.
 std::map<QString, QString> englishTexts(const QByteArray& document, QString& error)
 {
@@ -281,9 +299,11 @@ TEST(TranslationSourceTest, EveryIdOfTheSourcesHasAnEnglishTextWithItsArguments)
     QString error;
     const std::map<QString, QString> texts = englishTexts(file.readAll(), error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const std::vector<TTranslationUse> uses = translationUsesInSources();
+    std::vector<TTranslationUse> uses = translationUsesInSources();
     // The program names hundreds of ids; a scan that finds few has lost its way.
     ASSERT_GT(uses.size(), 500u);
+    const std::vector<TTranslationUse> tableUses = translationUsesOfTables();
+    uses.insert(uses.end(), tableUses.begin(), tableUses.end());
     const QStringList faults = translationFaults(uses, texts);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
