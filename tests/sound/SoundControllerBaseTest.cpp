@@ -1,0 +1,198 @@
+#include "SoundTestSupport.h"
+
+#include "assets/TAssetFileSystemHelper.h"
+#include "config/SoundEngineState.h"
+#include "config/TClientOptions.h"
+#include "shared/TRandomNumberGenerator.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundControllerBase.h"
+#include "sound/TSoundManager.h"
+#include "sound/TSoundMetadataManager.h"
+#include "syntheticassets/SyntheticSoundClips.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace quarn::sound::tests {
+
+using namespace protobuf::sound;
+
+namespace {
+// Answers every draw from the script and records what was asked.
+class TScriptedRandom : public ::shared::TRandomNumberGenerator {
+public:
+    int randomInt(int min, int max) override
+    {
+        intRanges.emplace_back(min, max);
+        return take(ints);
+    }
+    float randomFloat(float min, float max) override
+    {
+        floatRanges.emplace_back(min, max);
+        return take(floats);
+    }
+
+    std::deque<int> ints;
+    std::deque<float> floats;
+    std::vector<std::pair<int, int>> intRanges;
+    std::vector<std::pair<float, float>> floatRanges;
+
+private:
+    template <typename T> static T take(std::deque<T>& script)
+    {
+        if (script.empty())
+            throw std::logic_error("unscripted draw");
+        const T value = script.front();
+        script.pop_front();
+        return value;
+    }
+};
+
+// Sounds 1 to 3 are clips of a three-sound random effect; effect 20 names one sound, 21 none, 22 an empty list.
+class SoundControllerBase : public ::testing::Test {
+protected:
+    SoundControllerBase()
+    {
+        config::setSoundEngineInitialized(true);
+        options->setBoolOption(config::EClientOption::SoundUiInteractionsEnabled, true);
+        options->setIntOption(config::EClientOption::SoundMasterVolume, 100);
+        options->setIntOption(config::EClientOption::SoundUiVolume, 70);
+        Sounds catalogue;
+        for (uint32_t id = 1; id <= 3; ++id)
+            addSound(catalogue, id, QStringLiteral("beep-%1.wav").arg(id));
+        auto* random = addEffect(catalogue, 10, NUMERIC_SOUND_TYPE_UI, { 1, 2, 3 });
+        random->mutable_random_pitch()->set_min(1.2f);
+        random->mutable_random_pitch()->set_max(0.8f);
+        random->mutable_random_volume()->set_min(2.0f);
+        random->mutable_random_volume()->set_max(3.0f);
+        addEffect(catalogue, 20, NUMERIC_SOUND_TYPE_ITEM_MOVEMENT, { 2 });
+        catalogue.add_numeric_sound_effect()->set_id(21);
+        auto* empty = catalogue.add_numeric_sound_effect();
+        empty->set_id(22);
+        empty->mutable_random_sound_effect();
+        QObject::connect(metadata.get(), &TSoundMetadataManager::metadataChanged, manager.get(),
+            &TSoundManager::onSoundMetadataChanged);
+        metadata->loadSoundsAsset(serialized(catalogue));
+        for (uint32_t id = 1; id <= 3; ++id) {
+            const QString name = QStringLiteral("beep-%1.wav").arg(id);
+            manager->addSoundFileData(name,
+                std::make_shared<::shared::TReadOnlyMemoryBlob>(
+                    syntheticassets::writeSoundClip(name, syntheticassets::clipFrequencyForSoundId(id), 0.3)));
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+    ~SoundControllerBase() override { config::setSoundEngineInitialized(false); }
+
+    class TTestController : public TSoundControllerBase {
+    public:
+        using TSoundControllerBase::TSoundControllerBase;
+        using TSoundControllerBase::m_retiredPlayers;
+    };
+
+    std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<TSoundMetadataManager> metadata = std::make_shared<TSoundMetadataManager>(2.0f);
+    std::shared_ptr<TSoundManager> manager = std::make_shared<TSoundManager>(
+        metadata, std::make_shared<assets::TAssetFileSystemHelper>(nullptr), 60);
+    std::shared_ptr<TSoundPlayerManager> pool = std::make_shared<TSoundPlayerManager>(2);
+    std::shared_ptr<TScriptedRandom> random = std::make_shared<TScriptedRandom>();
+    TTestController controller { metadata, manager, pool,
+        std::make_shared<TSoundConfiguration>(TSoundSettings {}, options), random };
+};
+} // namespace
+
+TEST_F(SoundControllerBase, NumericEffectsResolveThroughScriptedDraws)
+{
+    options->setBoolOption(config::EClientOption::SoundMoveItemEnabled, false);
+    const struct {
+        uint16_t effect;
+        std::deque<int> ints;
+        std::deque<float> floats;
+        uint16_t soundId;
+        std::vector<std::pair<int, int>> intRanges;
+        uint8_t volume;
+        uint8_t randomVolume;
+        float pitch;
+    } cases[] = {
+        // Ranges read in any order; a random volume past 2.55 stays at the top of the modifier.
+        { 10, { 2 }, { 0.9f, 2.5f }, 3, { { 0, 2 } }, 70, 250, 0.9f },
+        { 10, { 0 }, { 1.1f, 2.9f }, 1, { { 0, 2 } }, 70, 255, 1.1f },
+        // One sound: no draw for it; a switched-off category plays at volume 0.
+        { 20, {}, { 1.0f, 1.0f }, 2, {}, 0, 100, 1.0f },
+        { 21, {}, { 1.0f, 1.0f }, 0, {}, 100, 100, 1.0f },
+        { 22, {}, { 1.0f, 1.0f }, 0, {}, 100, 100, 1.0f },
+    };
+    for (const auto& c : cases) {
+        random->ints = c.ints;
+        random->floats = c.floats;
+        random->intRanges.clear();
+        random->floatRanges.clear();
+        const TSoundRequest request = controller.resolveNumericSound({ c.effect, {}, 0 });
+        EXPECT_EQ(request.soundId, c.soundId) << c.effect;
+        EXPECT_EQ(random->intRanges, c.intRanges) << c.effect;
+        EXPECT_EQ(request.modifiers.volume, c.volume) << c.effect;
+        EXPECT_EQ(request.modifiers.randomVolume, c.randomVolume) << c.effect;
+        EXPECT_FLOAT_EQ(request.pitch, c.pitch) << c.effect;
+        EXPECT_EQ(request.modifiers.fade, 100);
+        EXPECT_EQ(request.modifiers.distance, 100);
+        EXPECT_TRUE(random->ints.empty() && random->floats.empty()) << c.effect;
+    }
+    random->floatRanges.clear();
+    random->ints = { 1 };
+    random->floats = { 1.0f, 2.0f };
+    controller.resolveNumericSound({ 10, {}, 0 });
+    EXPECT_EQ(random->floatRanges, (std::vector<std::pair<float, float>> { { 0.8f, 1.2f }, { 2.0f, 3.0f } }));
+
+    const TSoundRequest unknown = controller.resolveNumericSound({ 99, {}, 0 });
+    EXPECT_EQ(unknown.soundId, 0);
+    EXPECT_EQ(unknown.modifiers.effectiveVolume(), 100);
+}
+
+TEST_F(SoundControllerBase, SingleShotsPlayOnPooledPlayersUntilSilent)
+{
+    auto silent = controller.playSingleShotEffect(1, { 100, 100, 0, 100 }, 1.0f);
+    ASSERT_TRUE(silent);
+    EXPECT_TRUE((*silent)->isPlaying());
+    EXPECT_EQ((*silent)->source().getVolume(), 0.0f);
+
+    EXPECT_FALSE(controller.playSingleShotEffect(0, {}, 1.0f));
+    EXPECT_FALSE(controller.playSingleShotEffect(99, {}, 1.0f));
+    auto second = controller.playSingleShotEffect(2, { 100, 50, 100, 100 }, 1.5f);
+    ASSERT_TRUE(second);
+    EXPECT_FLOAT_EQ((*second)->pitch(), 1.5f);
+    EXPECT_FALSE(controller.playSingleShotEffect(3, {}, 1.0f));
+
+    // Kept by the controller, the players go back to the pool once their sound has ended.
+    controller.keepSingleShotToken(std::move(*silent));
+    controller.keepSingleShotToken(std::move(*second));
+    controller.updateWithTimestamp(::shared::TMilliseconds { 10 });
+    EXPECT_EQ(pool->freePlayerCount(), 0u);
+    for (const auto& slot : pool->playerSlots())
+        slot.player->source().stop();
+    controller.updateWithTimestamp(::shared::TMilliseconds { 20 });
+    EXPECT_EQ(pool->freePlayerCount(), 2u);
+}
+
+TEST_F(SoundControllerBase, RetiredPlayersStayUntilTheirFadeHasEnded)
+{
+    auto player = controller.createActivePlayer();
+    player->fadeDurationMs = 1000;
+    player->fadeSteps = 100;
+    player->setRequestedSound(*manager->getPlayableSound(1));
+    player->updateWithTimestamp(0);
+    player->updateWithTimestamp(1000);
+    player->fadeOut();
+    controller.m_retiredPlayers.push_back(std::move(player));
+    controller.updateWithTimestamp(::shared::TMilliseconds { 1500 });
+    EXPECT_EQ(controller.m_retiredPlayers.size(), 1u);
+    controller.updateWithTimestamp(::shared::TMilliseconds { 2001 });
+    EXPECT_TRUE(controller.m_retiredPlayers.empty());
+    EXPECT_EQ(pool->freePlayerCount(), 2u);
+}
+
+} // namespace quarn::sound::tests
