@@ -5,8 +5,10 @@
 #include "config/TClientOptions.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TReadOnlyMemoryBlob.h"
+#include "support/TLogMessageCollector.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundControllerBase.h"
+#include "sound/TSoundControllerCombatSound.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "syntheticassets/SyntheticSoundClips.h"
@@ -193,6 +195,88 @@ TEST_F(SoundControllerBase, RetiredPlayersStayUntilTheirFadeHasEnded)
     controller.updateWithTimestamp(::shared::TMilliseconds { 2001 });
     EXPECT_TRUE(controller.m_retiredPlayers.empty());
     EXPECT_EQ(pool->freePlayerCount(), 2u);
+}
+
+namespace {
+class SoundControllerCombatSound : public SoundControllerBase {
+protected:
+    SoundControllerCombatSound() { options->setBoolOption(config::EClientOption::SoundMoveItemEnabled, true); }
+
+    TSoundControllerCombatSound combat { metadata, manager, pool,
+        std::make_shared<TSoundConfiguration>(TSoundSettings {}, options), random };
+};
+
+worldmap::TWorldMapCoordinate field(int32_t x, int32_t y, int32_t z)
+{
+    return worldmap::TWorldMapCoordinate(x, y, z);
+}
+} // namespace
+
+TEST_F(SoundControllerCombatSound, DistanceAttenuatesByFieldsAndFloors)
+{
+    const struct {
+        worldmap::TWorldMapCoordinate player;
+        worldmap::TWorldMapCoordinate effect;
+        uint8_t expected;
+    } cases[] = {
+        // Before any position report the player stands at 0, 0, 0.
+        { {}, field(0, 0, 0), 100 },
+        { {}, field(1, 0, 0), 90 },
+        { {}, field(0, -1, 0), 90 },
+        { {}, field(3, 4, 0), 60 },
+        { {}, field(10, 0, 0), 0 },
+        { {}, field(40, 0, 0), 0 },
+        { {}, field(0, 0, 1), 70 },
+        { field(100, 100, 7), field(101, 100, 6), 60 },
+        { field(100, 100, 7), field(100, 100, 15), 0 },
+    };
+    for (const auto& c : cases) {
+        combat.playerPosition = c.player;
+        EXPECT_EQ(combat.distanceModifierFor(c.effect), c.expected) << c.effect.x << "," << c.effect.y << ","
+                                                                    << c.effect.z;
+    }
+}
+
+TEST_F(SoundControllerCombatSound, EachEffectPlaysOnceAtItsLoudest)
+{
+    random->floats = { 1.0f, 1.0f, 1.0f, 1.0f };
+    combat.playEffectSounds({ { 20, field(5, 0, 0), 0 }, { 20, field(1, 0, 0), 0 } });
+    EXPECT_EQ(pool->freePlayerCount(), 1u);
+    const TSoundPlayer* played = nullptr;
+    for (const auto& slot : pool->playerSlots())
+        if (slot.inUse)
+            played = slot.player.get();
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->modifiers.distance, 90);
+    EXPECT_EQ(played->playableSound()->metadata().id, 2);
+}
+
+TEST_F(SoundControllerCombatSound, OfEquallyLoudEffectsTheFirstPlays)
+{
+    // Same sound, distance and volume; only the drawn pitch tells them apart.
+    random->ints = { 0, 0 };
+    random->floats = { 0.9f, 1.0f, 1.1f, 1.0f };
+    combat.playEffectSounds({ { 10, field(0, 0, 0), 0 }, { 10, field(0, 0, 0), 0 } });
+    for (const auto& slot : pool->playerSlots()) {
+        if (slot.inUse) {
+            EXPECT_FLOAT_EQ(slot.player->pitch(), 0.9f);
+        }
+    }
+    EXPECT_EQ(pool->freePlayerCount(), 1u);
+}
+
+TEST_F(SoundControllerCombatSound, WithEveryPlayerBusyOneLineNamesAllSkippedEffects)
+{
+    auto first = pool->acquireFreePlayer();
+    auto second = pool->acquireFreePlayer();
+    random->ints = { 1 };
+    random->floats = { 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f };
+    testsupport::TLogMessageCollector debug(QtDebugMsg);
+    combat.playEffectSounds({ { 10, field(0, 0, 0), 0 }, { 20, field(0, 0, 0), 0 }, { 21, field(0, 0, 0), 0 } });
+    const QStringList lines = debug.messages().filter(QStringLiteral("no player was available"));
+    ASSERT_EQ(lines.size(), 1);
+    for (const char* effect : { "(10, ", "(20, ", "(21, " })
+        EXPECT_TRUE(lines.front().contains(QLatin1String(effect))) << lines.front().toStdString();
 }
 
 } // namespace quarn::sound::tests
