@@ -148,6 +148,17 @@ void TActiveSoundPlayer::stopImmediately()
     }
 }
 
+void TActiveSoundPlayer::reset()
+{
+    m_current.reset();
+    m_fadingOut.clear();
+    m_requestedSound.reset();
+    distanceModifier = 100;
+    volume = 100;
+    updateDistanceModifier();
+    updateVolume();
+}
+
 void TActiveSoundPlayer::setVolume(int newVolume)
 {
     const auto clamped = static_cast<uint8_t>(std::clamp(newVolume, 0, 100));

@@ -39,6 +39,8 @@ public:
     void fadeOut();
     // Fades out with every fading player at its end at once; they are released at the next update.
     void stopImmediately();
+    // Releases every player, drops the request and sets volume and distance modifier back to 100.
+    void reset();
     void setVolume(int volume);
     uint8_t setDistanceModifier(uint8_t modifier);
     void setLooping();

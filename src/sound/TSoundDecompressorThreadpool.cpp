@@ -11,6 +11,8 @@
 #include <SFML/System/MemoryInputStream.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 namespace quarn::sound {
 

@@ -9,6 +9,7 @@
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundControllerBase.h"
 #include "sound/TSoundControllerCombatSound.h"
+#include "sound/TSoundControllerMusic.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "syntheticassets/SyntheticSoundClips.h"
@@ -38,10 +39,17 @@ public:
         floatRanges.emplace_back(min, max);
         return take(floats);
     }
+    int64_t randomInt64(int64_t min, int64_t max) override
+    {
+        int64Ranges.emplace_back(min, max);
+        return take(int64s);
+    }
 
     std::deque<int> ints;
     std::deque<float> floats;
+    std::deque<int64_t> int64s;
     std::vector<std::pair<int, int>> intRanges;
+    std::vector<std::pair<int64_t, int64_t>> int64Ranges;
     std::vector<std::pair<float, float>> floatRanges;
 
 private:
@@ -67,6 +75,15 @@ protected:
         Sounds catalogue;
         for (uint32_t id = 1; id <= 3; ++id)
             addSound(catalogue, id, QStringLiteral("beep-%1.wav").arg(id));
+        // Music: 5 the title, 6 a normal template, 7 an immediate one; streamed from their bytes.
+        const EMusicType types[] = { MUSIC_TYPE_MUSIC_TITLE, MUSIC_TYPE_MUSIC, MUSIC_TYPE_MUSIC_IMMEDIATE };
+        for (uint32_t id = 5; id <= 7; ++id) {
+            addSound(catalogue, id, QStringLiteral("tune-%1.ogg").arg(id));
+            auto* music = catalogue.add_music_template();
+            music->set_id(id);
+            music->set_sound_id(id);
+            music->set_music_type(types[id - 5]);
+        }
         auto* random = addEffect(catalogue, 10, NUMERIC_SOUND_TYPE_UI, { 1, 2, 3 });
         random->mutable_random_pitch()->set_min(1.2f);
         random->mutable_random_pitch()->set_max(0.8f);
@@ -85,6 +102,12 @@ protected:
             manager->addSoundFileData(name,
                 std::make_shared<::shared::TReadOnlyMemoryBlob>(
                     syntheticassets::writeSoundClip(name, syntheticassets::clipFrequencyForSoundId(id), 0.3)));
+        }
+        for (uint32_t id = 5; id <= 7; ++id) {
+            const QString name = QStringLiteral("tune-%1.ogg").arg(id);
+            manager->addSoundFileData(name,
+                std::make_shared<::shared::TReadOnlyMemoryBlob>(
+                    syntheticassets::writeSoundClip(name, syntheticassets::clipFrequencyForSoundId(id), 3.0)));
         }
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -277,6 +300,142 @@ TEST_F(SoundControllerCombatSound, WithEveryPlayerBusyOneLineNamesAllSkippedEffe
     ASSERT_EQ(lines.size(), 1);
     for (const char* effect : { "(10, ", "(20, ", "(21, " })
         EXPECT_TRUE(lines.front().contains(QLatin1String(effect))) << lines.front().toStdString();
+}
+
+namespace {
+class SoundControllerMusic : public SoundControllerBase {
+protected:
+    SoundControllerMusic()
+    {
+        options->setBoolOption(config::EClientOption::SoundAnthemEnabled, true);
+        options->setIntOption(config::EClientOption::SoundMusicVolume, 80);
+    }
+
+    void at(int64_t ms) { music->updateWithTimestamp(::shared::TMilliseconds { ms }); }
+    // Ends the track as if it had played to its end.
+    void endTrack()
+    {
+        for (const auto& slot : pool->playerSlots())
+            if (slot.inUse)
+                slot.player->source().stop();
+    }
+
+    TSoundSettings settings;
+    std::unique_ptr<TSoundControllerMusic> music;
+    void make()
+    {
+        music = std::make_unique<TSoundControllerMusic>(
+            metadata, manager, pool, std::make_shared<TSoundConfiguration>(settings, options), random);
+    }
+};
+} // namespace
+
+TEST_F(SoundControllerMusic, FirstTrackAfterTheTitleScreenThenRepetitionWindows)
+{
+    make();
+    at(0);
+    random->int64s = { 37 };
+    music->setGameWindowState(false);
+    EXPECT_EQ(random->int64Ranges, (std::vector<std::pair<int64_t, int64_t>> { { 10, 120 } }));
+    music->setCurrentMusicTemplate(6);
+    at(36'999);
+    at(37'000);
+    at(37'016);
+    EXPECT_EQ(music->player().currentSoundId(), 6);
+    EXPECT_TRUE(music->player().isPlaying());
+
+    // Over: the template may come back after 600 to 1200 s, the next track after a pause of 120 to 600 s.
+    at(38'000);
+    random->int64s = { 700, 200 };
+    endTrack();
+    at(40'000);
+    EXPECT_EQ(random->int64Ranges,
+        (std::vector<std::pair<int64_t, int64_t>> { { 10, 120 }, { 600, 1200 }, { 120, 600 } }));
+    EXPECT_EQ(music->pauseEnd(), 240);
+    at(240'000);
+    at(240'016);
+    EXPECT_FALSE(music->player().isPlaying());
+    at(740'000);
+    at(740'016);
+    EXPECT_EQ(music->player().currentSoundId(), 6);
+}
+
+TEST_F(SoundControllerMusic, AnImmediateTemplateReplacesMusicWithoutAPause)
+{
+    make();
+    at(0);
+    random->int64s = { 10 };
+    music->setGameWindowState(false);
+    music->setCurrentMusicTemplate(6);
+    at(10'000);
+    at(10'016);
+    ASSERT_EQ(music->player().currentSoundId(), 6);
+    // The same template again changes nothing.
+    music->setCurrentMusicTemplate(6);
+    EXPECT_EQ(music->pauseEnd(), 10);
+
+    at(10'032);
+    at(13'000);
+    random->int64s = { 900 };
+    music->setCurrentMusicTemplate(7);
+    int64_t now = 13'000;
+    while (music->player().currentSoundId() != 7 && now < 20'000)
+        at(now += 16);
+    // Faded out over the music fade time of 2 s, then straight on.
+    EXPECT_GE(now, 15'000);
+    EXPECT_LE(now, 15'100);
+    EXPECT_TRUE(music->player().isPlaying());
+}
+
+TEST_F(SoundControllerMusic, TitleMusicFollowsTheAnthemOption)
+{
+    options->setBoolOption(config::EClientOption::SoundAnthemEnabled, false);
+    make();
+    at(0);
+    music->setGameWindowState(true);
+    at(16);
+    at(32);
+    EXPECT_FALSE(music->player().isPlaying());
+
+    options->setBoolOption(config::EClientOption::SoundAnthemEnabled, true);
+    emit options->soundOptionsChanged();
+    at(48);
+    at(64);
+    EXPECT_EQ(music->player().currentSoundId(), 5);
+
+    options->setBoolOption(config::EClientOption::SoundAnthemEnabled, false);
+    random->int64s = { 50 };
+    emit options->soundOptionsChanged();
+    at(80);
+    EXPECT_FALSE(music->player().isPlaying());
+    EXPECT_EQ(pool->freePlayerCount(), 2u);
+}
+
+TEST_F(SoundControllerMusic, WithASilentBattleSignOnlyImmediateMusicPlays)
+{
+    settings.musicVolumeWithBattlesign = 0;
+    make();
+    at(0);
+    random->int64s = { 10 };
+    music->setGameWindowState(false);
+    music->setCurrentMusicTemplate(6);
+    at(10'000);
+    at(10'016);
+    ASSERT_TRUE(music->player().isPlaying());
+    at(12'016);
+    random->int64s = { 600, 120 };
+    music->setBattleSign(true);
+    at(13'000);
+    at(14'100);
+    EXPECT_FALSE(music->player().isPlaying());
+    at(2'000'000);
+    at(2'000'016);
+    EXPECT_FALSE(music->player().isPlaying());
+
+    music->setCurrentMusicTemplate(7);
+    at(2'000'032);
+    at(2'000'048);
+    EXPECT_EQ(music->player().currentSoundId(), 7);
 }
 
 } // namespace quarn::sound::tests
