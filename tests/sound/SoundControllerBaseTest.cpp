@@ -7,6 +7,7 @@
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "support/TLogMessageCollector.h"
 #include "sound/TSoundConfiguration.h"
+#include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerBase.h"
 #include "sound/TSoundControllerCombatSound.h"
 #include "sound/TSoundControllerMusic.h"
@@ -94,6 +95,28 @@ protected:
         auto* empty = catalogue.add_numeric_sound_effect();
         empty->set_id(22);
         empty->mutable_random_sound_effect();
+        // Ambience: stream 30 loops sound 8 with drops (sound 9) every 12 and 25 s; stream 31 loops sound 10 with
+        // one drop every 20 s.
+        for (uint32_t id : { 8, 9, 10 })
+            addSound(catalogue, id, QStringLiteral("air-%1.ogg").arg(id));
+        addEffect(catalogue, 41, NUMERIC_SOUND_TYPE_AMBIENCE_STREAM, { 9 });
+        addEffect(catalogue, 42, NUMERIC_SOUND_TYPE_AMBIENCE_STREAM, { 9 });
+        addEffect(catalogue, 43, NUMERIC_SOUND_TYPE_AMBIENCE_STREAM, { 9 });
+        const struct {
+            uint32_t id;
+            uint32_t loop;
+            std::vector<std::pair<uint32_t, uint32_t>> drops;
+        } streams[] = { { 30, 8, { { 41, 6 }, { 42, 12 } } }, { 31, 10, { { 43, 10 } } } };
+        for (const auto& entry : streams) {
+            auto* stream = catalogue.add_ambience_stream();
+            stream->set_id(entry.id);
+            stream->set_looping_sound_id(entry.loop);
+            for (const auto& [effect, seconds] : entry.drops) {
+                auto* delayed = stream->add_delayed_effects();
+                delayed->set_numeric_sound_effect_id(effect);
+                delayed->set_delay_seconds(seconds);
+            }
+        }
         QObject::connect(metadata.get(), &TSoundMetadataManager::metadataChanged, manager.get(),
             &TSoundManager::onSoundMetadataChanged);
         metadata->loadSoundsAsset(serialized(catalogue));
@@ -102,6 +125,12 @@ protected:
             manager->addSoundFileData(name,
                 std::make_shared<::shared::TReadOnlyMemoryBlob>(
                     syntheticassets::writeSoundClip(name, syntheticassets::clipFrequencyForSoundId(id), 0.3)));
+        }
+        for (uint32_t id : { 8, 9, 10 }) {
+            const QString name = QStringLiteral("air-%1.ogg").arg(id);
+            manager->addSoundFileData(name,
+                std::make_shared<::shared::TReadOnlyMemoryBlob>(
+                    syntheticassets::writeSoundClip(name, syntheticassets::clipFrequencyForSoundId(id), 3.0)));
         }
         for (uint32_t id = 5; id <= 7; ++id) {
             const QString name = QStringLiteral("tune-%1.ogg").arg(id);
@@ -436,6 +465,86 @@ TEST_F(SoundControllerMusic, WithASilentBattleSignOnlyImmediateMusicPlays)
     at(2'000'032);
     at(2'000'048);
     EXPECT_EQ(music->player().currentSoundId(), 7);
+}
+
+namespace {
+class SoundControllerAmbienceStream : public SoundControllerBase {
+protected:
+    SoundControllerAmbienceStream() { options->setIntOption(config::EClientOption::SoundAmbienceVolume, 60); }
+
+    void at(int64_t ms) { ambience.updateWithTimestamp(::shared::TMilliseconds { ms }); }
+    std::vector<int64_t> dueTimes() const
+    {
+        std::vector<int64_t> times;
+        for (const auto& entry : ambience.futureSounds())
+            times.push_back(entry.first);
+        return times;
+    }
+
+    TSoundControllerAmbienceStream ambience { metadata, manager, pool,
+        std::make_shared<TSoundConfiguration>(TSoundSettings {}, options), random };
+};
+} // namespace
+
+TEST_F(SoundControllerAmbienceStream, TheSoonestSingleSoundIsDrawnAnewAndTheOthersFollowIt)
+{
+    at(1000);
+    ambience.requestedStreamId = 30;
+    random->int64s = { 12'000, 25'000, 11'000 };
+    ambience.startAmbienceStream(true);
+    EXPECT_EQ(random->int64Ranges,
+        (std::vector<std::pair<int64_t, int64_t>> { { 6'000, 18'000 }, { 12'000, 36'000 }, { 6'000, 18'000 } }));
+    EXPECT_EQ(dueTimes(), (std::vector<int64_t> { 12'000, 14'000 }));
+    ASSERT_TRUE(ambience.streamPlayer());
+    EXPECT_EQ(ambience.streamPlayer()->currentSoundId(), 8);
+    EXPECT_EQ(ambience.streamPlayer()->volume, 60);
+
+    // The same stream again changes nothing, not even the schedule (an unscripted draw would throw).
+    at(1016);
+    ambience.startAmbienceStream(true);
+    EXPECT_EQ(dueTimes(), (std::vector<int64_t> { 12'000, 14'000 }));
+}
+
+TEST_F(SoundControllerAmbienceStream, ASingleSoundRecursWithinHalfItsDelayEitherWay)
+{
+    at(0);
+    ambience.requestedStreamId = 31;
+    random->int64s = { 20'000, 30'000 };
+    ambience.startAmbienceStream(true);
+    EXPECT_EQ(dueTimes(), (std::vector<int64_t> { 30'000 }));
+    random->int64Ranges.clear();
+    random->floats = { 1.0f, 1.0f };
+    random->int64s = { 10'000 };
+    at(30'000);
+    EXPECT_EQ(random->int64Ranges, (std::vector<std::pair<int64_t, int64_t>> { { 10'000, 30'000 } }));
+    EXPECT_EQ(dueTimes(), (std::vector<int64_t> { 40'000 }));
+}
+
+TEST_F(SoundControllerAmbienceStream, AmbienceVolumeZeroStopsAtOnceAndBackOnRestarts)
+{
+    at(0);
+    ambience.requestedStreamId = 31;
+    random->int64s = { 20'000, 20'000 };
+    ambience.startAmbienceStream(true);
+    at(2000);
+    ASSERT_TRUE(ambience.streamPlayer() && ambience.streamPlayer()->isPlaying());
+
+    options->setIntOption(config::EClientOption::SoundAmbienceVolume, 0);
+    emit options->soundOptionsChanged();
+    EXPECT_FALSE(ambience.streamPlayer());
+    EXPECT_TRUE(ambience.futureSounds().empty());
+    at(2016);
+    EXPECT_EQ(pool->freePlayerCount(), 2u);
+
+    options->setIntOption(config::EClientOption::SoundAmbienceVolume, 60);
+    random->int64s = { 15'000, 25'000 };
+    emit options->soundOptionsChanged();
+    ASSERT_TRUE(ambience.streamPlayer());
+    EXPECT_EQ(ambience.streamPlayer()->currentSoundId(), 10);
+    EXPECT_EQ(dueTimes(), (std::vector<int64_t> { 2016 + 25'000 }));
+
+    ambience.setGameWindowState(true);
+    EXPECT_EQ(ambience.requestedStreamId, 0);
 }
 
 } // namespace quarn::sound::tests
