@@ -4,6 +4,7 @@
 
 #include "sound/TSoundControllerBase.h"
 #include "sound/TSoundMetadata.h"
+#include "sound/TSoundSettings.h"
 
 #include <QHash>
 

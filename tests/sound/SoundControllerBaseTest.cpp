@@ -7,6 +7,7 @@
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "support/TLogMessageCollector.h"
 #include "sound/TSoundConfiguration.h"
+#include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerBase.h"
 #include "sound/TSoundControllerCombatSound.h"
@@ -16,6 +17,7 @@
 #include "syntheticassets/SyntheticSoundClips.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,20 @@ protected:
                 delayed->set_delay_seconds(seconds);
             }
         }
+        // Object streams: 50 plays sound 11 from one object and 12 from five, 51 the same from three and six.
+        for (uint32_t id : { 11, 12 })
+            addSound(catalogue, id, QStringLiteral("air-%1.ogg").arg(id));
+        const std::pair<uint32_t, std::pair<uint32_t, uint32_t>> objectStreams[] = { { 50, { 1, 5 } }, { 51, { 3, 6 } } };
+        for (const auto& [id, thresholds] : objectStreams) {
+            auto* stream = catalogue.add_ambience_object_stream();
+            stream->set_id(id);
+            stream->add_counted_appearance_types(2920);
+            for (const auto& [count, sound] : { std::pair { thresholds.first, 11u }, { thresholds.second, 12u } }) {
+                auto* effect = stream->add_sound_effects();
+                effect->set_count(count);
+                effect->set_looping_sound_id(sound);
+            }
+        }
         QObject::connect(metadata.get(), &TSoundMetadataManager::metadataChanged, manager.get(),
             &TSoundManager::onSoundMetadataChanged);
         metadata->loadSoundsAsset(serialized(catalogue));
@@ -126,7 +142,7 @@ protected:
                 std::make_shared<::shared::TReadOnlyMemoryBlob>(
                     syntheticassets::writeSoundClip(name, syntheticassets::clipFrequencyForSoundId(id), 0.3)));
         }
-        for (uint32_t id : { 8, 9, 10 }) {
+        for (uint32_t id : { 8, 9, 10, 11, 12 }) {
             const QString name = QStringLiteral("air-%1.ogg").arg(id);
             manager->addSoundFileData(name,
                 std::make_shared<::shared::TReadOnlyMemoryBlob>(
@@ -545,6 +561,102 @@ TEST_F(SoundControllerAmbienceStream, AmbienceVolumeZeroStopsAtOnceAndBackOnRest
 
     ambience.setGameWindowState(true);
     EXPECT_EQ(ambience.requestedStreamId, 0);
+}
+
+namespace {
+class SoundControllerAmbienceObjectSound : public SoundControllerBase {
+protected:
+    SoundControllerAmbienceObjectSound()
+    {
+        options->setIntOption(config::EClientOption::SoundAmbienceVolume, 60);
+        // The object loops are decoded into buffers on their first request; have them ready.
+        {
+            auto first = manager->getPlayableSound(11);
+            auto second = manager->getPlayableSound(12);
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void at(int64_t ms) { objects.updateWithTimestamp(::shared::TMilliseconds { ms }); }
+    const TActiveSoundPlayer& player(uint16_t streamId) const { return *objects.objectStreams().at(streamId).player; }
+
+    TSoundControllerAmbienceObjectSound objects { metadata, manager, pool,
+        std::make_shared<TSoundConfiguration>(TSoundSettings {}, options), random };
+};
+} // namespace
+
+TEST_F(SoundControllerAmbienceObjectSound, TheCountChoosesTheLoopAndCrossFadesBetweenThem)
+{
+    at(0);
+    objects.ambienceObjectStreamCountChanged(50, 1, 0);
+    EXPECT_EQ(player(50).currentSoundId(), 11);
+    at(1000);
+    objects.ambienceObjectStreamCountChanged(50, 4, 0);
+    EXPECT_EQ(player(50).currentSoundId(), 11);
+    EXPECT_EQ(pool->freePlayerCount(), 1u);
+    objects.ambienceObjectStreamCountChanged(50, 5, 0);
+    EXPECT_EQ(player(50).currentSoundId(), 12);
+    EXPECT_EQ(pool->freePlayerCount(), 0u);
+    at(1499);
+    EXPECT_EQ(pool->freePlayerCount(), 0u);
+    at(1501);
+    EXPECT_EQ(pool->freePlayerCount(), 1u);
+
+    objects.ambienceObjectStreamCountChanged(99, 5, 0);
+    EXPECT_EQ(objects.objectStreams().count(99), 0u);
+}
+
+TEST_F(SoundControllerAmbienceObjectSound, BelowTheLowestThresholdTheLoopFadesOut)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.ambience.objectsounds.debug=true"));
+    testsupport::TLogMessageCollector debug(QtDebugMsg);
+    at(0);
+    objects.ambienceObjectStreamCountChanged(51, 2, 0);
+    EXPECT_FALSE(player(51).isPlaying());
+    objects.ambienceObjectStreamCountChanged(51, 3, 0);
+    ASSERT_TRUE(player(51).isPlaying());
+    at(600);
+    objects.ambienceObjectStreamCountChanged(51, 2, 0);
+    EXPECT_EQ(debug.messages().filter(QStringLiteral("is below threshold")).size(), 1);
+    at(1200);
+    EXPECT_FALSE(player(51).isPlaying());
+    QLoggingCategory::setFilterRules(QString());
+}
+
+TEST_F(SoundControllerAmbienceObjectSound, TheNearestObjectSetsTheDistanceModifier)
+{
+    const std::pair<int32_t, uint8_t> cases[] = { { 0, 100 }, { 4, 60 }, { 10, 0 }, { 25, 0 } };
+    at(0);
+    for (const auto& [distance, modifier] : cases) {
+        objects.ambienceObjectStreamCountChanged(50, 2, distance);
+        EXPECT_EQ(player(50).distanceModifier, modifier) << distance;
+    }
+    EXPECT_EQ(player(50).volume, 60);
+}
+
+TEST_F(SoundControllerAmbienceObjectSound, AmbienceVolumeZeroStopsAllAndBackOnResumesWithTheLastCounts)
+{
+    at(0);
+    objects.ambienceObjectStreamCountChanged(50, 5, 1);
+    objects.ambienceObjectStreamCountChanged(51, 3, 2);
+    at(16);
+    EXPECT_EQ(pool->freePlayerCount(), 0u);
+
+    options->setIntOption(config::EClientOption::SoundAmbienceVolume, 0);
+    emit options->soundOptionsChanged();
+    EXPECT_FALSE(objects.objectStreams().at(50).player);
+    at(32);
+    EXPECT_EQ(pool->freePlayerCount(), 2u);
+
+    options->setIntOption(config::EClientOption::SoundAmbienceVolume, 60);
+    emit options->soundOptionsChanged();
+    EXPECT_EQ(player(50).currentSoundId(), 12);
+    EXPECT_EQ(player(51).currentSoundId(), 11);
+    EXPECT_EQ(player(51).distanceModifier, 80);
+
+    objects.setGameWindowState(true);
+    EXPECT_TRUE(objects.objectStreams().empty());
 }
 
 } // namespace quarn::sound::tests
