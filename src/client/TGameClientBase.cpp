@@ -29,8 +29,8 @@
 #include "shared/TClockService.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TotalPhysicalMemory.h"
+#include "config/SoundEngineState.h"
 #include "sound/SoundAvailability.h"
-#include "sound/TSoundDefaults.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/TSpritesheetManager.h"
@@ -280,8 +280,8 @@ void TGameClientBase::initializeAppearanceInstanceFactory()
 
 void TGameClientBase::initializeSound()
 {
-    if (quarn::sound::TSoundDefaults {}.failInitialization)
-        quarn::sound::setSoundAvailable(false);
+    if (m_pQuarnConfig->getSoundSettings().failInitialization)
+        quarn::config::setSoundEngineInitialized(false);
     else
         quarn::sound::probeDefaultAudioDevice();
 }

@@ -221,6 +221,11 @@ quint32 TQuarnConfig::getMaxConcurrentDownloads() const
     return readAtLeast<quint32>(networkGroup, maxConcurrentDownloadsKey, 5, 1);
 }
 
+quarn::sound::TSoundSettings TQuarnConfig::getSoundSettings() const
+{
+    return {};
+}
+
 quint64 TQuarnConfig::getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const
 {
     return readNumber<quint64>(movementGroup, maxMillisecondsToFinishCurrentMovementBeforeSendNextKey, 0);

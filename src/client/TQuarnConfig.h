@@ -3,6 +3,8 @@
 // each with its built-in default and, for some, a limit that is enforced by
 // writing the corrected value back.
 
+#include "sound/TSoundSettings.h"
+
 #include <QSettings>
 #include <QString>
 #include <QUrl>
@@ -68,6 +70,9 @@ public:
     bool getShowSpeechBubbleBoundingRect() const;
     quint32 getSimulatedGameserverLag() const;
     quint32 getSimulatedGameclientLag() const;
+
+    // The sound engine's fixed values; the file's [SOUND] group is not consulted.
+    quarn::sound::TSoundSettings getSoundSettings() const;
 
     QUrl getUrl(const QString& key, const QUrl& defaultValue) const;
 

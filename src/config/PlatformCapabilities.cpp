@@ -13,7 +13,6 @@ namespace {
 int gActiveRenderer = 0;
 unsigned gSupportedRenderers = 0;
 std::function<unsigned()> gSupportedRenderersProbe;
-bool gAudioDeviceAvailable = false;
 } // namespace
 
 int activeRenderer()
@@ -43,15 +42,6 @@ void setSupportedRenderers(unsigned Flags)
 void setSupportedRenderersProbe(std::function<unsigned()> Probe)
 {
     gSupportedRenderersProbe = std::move(Probe);
-}
-
-bool audioDeviceAvailable()
-{
-    return gAudioDeviceAvailable;
-}
-void setAudioDeviceAvailable(bool Available)
-{
-    gAudioDeviceAvailable = Available;
 }
 
 unsigned probeSupportedRenderers()

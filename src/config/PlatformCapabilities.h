@@ -30,10 +30,6 @@ void setSupportedRenderers(unsigned Flags);
 // second, which a client drawing with the software scene graph would otherwise pay at every start for nothing.
 void setSupportedRenderersProbe(std::function<unsigned()> Probe);
 
-// Whether the default audio output device could be opened; false until the sound set-up says so.
-bool audioDeviceAvailable();
-void setAudioDeviceAvailable(bool Available);
-
 // Asks the platform which renderers it can run. On Linux this means: OpenGL when an
 // OpenGL context can be created on an offscreen surface; ANGLE and the emulator never.
 // Needs a QGuiApplication.

@@ -1,6 +1,6 @@
 #include "config/TSoundQMLOptionsPage.h"
 
-#include "config/PlatformCapabilities.h"
+#include "config/SoundEngineState.h"
 
 namespace quarn::config {
 
@@ -32,12 +32,12 @@ void TSoundQMLOptionsPage::saveToClientOptions(TClientOptions& Options) const
 
 bool TSoundQMLOptionsPage::soundEnabled() const
 {
-    return audioDeviceAvailable() && m_masterVolume != 0;
+    return isSoundEngineInitialized() && m_masterVolume != 0;
 }
 
 bool TSoundQMLOptionsPage::soundEngineInitialized() const
 {
-    return audioDeviceAvailable();
+    return isSoundEngineInitialized();
 }
 
 } // namespace quarn::config

@@ -2,6 +2,7 @@
 
 #include "appearances/THangableObjectAppearanceInstance.h"
 #include "appearances/TWorldMapAppearanceInstance.h"
+#include "config/SoundEngineState.h"
 #include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "worldmap/UncoveredFromAboveDependentOffsets.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int32_t providerFieldPixels = worldmap::TWorldMapSubfieldCoordinate::pixelsPerField;
 constexpr int32_t emptyOcclusionCell = 15;
 constexpr int32_t providerGroundFloor = 7;
-// How many floors count as one field of distance for the nearby object counts.
-constexpr int32_t nearbyFloorDistanceFactor = 1;
 constexpr std::size_t lightMapPoolSize = 3;
 // The base plate's animation: 16 frames per second, repeating after 8.
 constexpr int64_t baseplateFramesPerSecond = 16;
@@ -132,7 +131,7 @@ void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const world
     if (player.z > providerGroundFloor && field.z != player.z)
         return;
     const int32_t distance = std::max(std::abs(field.x - player.x), std::abs(field.y - player.y))
-        + std::abs(field.z - player.z) * nearbyFloorDistanceFactor;
+        + std::abs(field.z - player.z) * config::soundDistanceModifierForZ();
     if (distance < 0 || distance >= nearbyDistanceRings)
         return;
     ++m_nearbyObjectTypeCounts[typeId][std::size_t(distance)];

@@ -1,15 +1,13 @@
 #include "sound/SoundAvailability.h"
 
+#include "config/SoundEngineState.h"
+
 #include <QLibrary>
 #include <QtDebug>
-
-#include <atomic>
 
 namespace quarn::sound {
 
 namespace {
-std::atomic<bool> soundAvailableFlag { false };
-
 // The two calls of the audio library's device interface that the probe needs. The library is the one the sound
 // playback uses; it is looked up at run time, so a machine without it runs silently instead of not starting.
 using TOpenDeviceFunction = void* (*)(const char* deviceName);
@@ -30,22 +28,12 @@ bool openAndCloseDefaultDevice()
 }
 } // namespace
 
-bool isSoundAvailable()
-{
-    return soundAvailableFlag.load();
-}
-
-void setSoundAvailable(bool available)
-{
-    soundAvailableFlag.store(available);
-}
-
 bool probeDefaultAudioDevice()
 {
     const bool available = openAndCloseDefaultDevice();
     if (!available)
         qWarning() << "Sound engine could not not be initialized";
-    setSoundAvailable(available);
+    config::setSoundEngineInitialized(available);
     return available;
 }
 

@@ -3,11 +3,8 @@
 
 namespace quarn::sound {
 
-bool isSoundAvailable();
-void setSoundAvailable(bool available);
-
 // Opens the default audio device and closes it again; false (with the warning "Sound engine could not not be
-// initialized") when there is no device or no audio library. Sets the sound-available flag either way.
+// initialized") when there is no device or no audio library. Sets the engine's initialised flag either way.
 bool probeDefaultAudioDevice();
 
 } // namespace quarn::sound

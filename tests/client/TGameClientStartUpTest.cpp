@@ -5,6 +5,7 @@
 #include "appearances/TMissileEffectInstance.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
+#include "config/SoundEngineState.h"
 #include "effects/TNumericalEffect.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
@@ -162,11 +163,11 @@ TEST(GameClientStartUp, HighlightPulseFollowsTheFrameTime)
 
 TEST(GameClientStartUp, SoundIsAvailableWhenTheDefaultDeviceOpens)
 {
-    sound::setSoundAvailable(false);
+    config::setSoundEngineInitialized(false);
     TGameClientTestBench bench;
     TTestGameClient& client = bench.makeClient();
     client.initializeSound();
-    EXPECT_TRUE(sound::isSoundAvailable());
+    EXPECT_TRUE(config::isSoundEngineInitialized());
 }
 
 class GameClientAssetStartUp : public ::testing::Test {

@@ -195,6 +195,19 @@ TEST(TQuarnConfig, AnInstallationFileReplacesTheBuiltInCopyWhole)
     EXPECT_EQ(fixture.config.getFaqUrl(), QUrl("http://www.quarn.com/"));
 }
 
+TEST(TQuarnConfig, SoundSettingsAreFixedWhateverTheFileSays)
+{
+    TConfigFixture fixture("[SOUND]\nnumberOfSoundStreams=8\nfailInitialization=true\nmusicMaxSecondsPlaying=0\n");
+    const auto settings = fixture.config.getSoundSettings();
+    EXPECT_FALSE(settings.failInitialization);
+    EXPECT_EQ(settings.numberOfSoundStreams, 64u);
+    EXPECT_EQ(settings.musicMaxSecondsPlaying, -1);
+    EXPECT_EQ(settings.musicRandomDelayFirstTrackSeconds, (std::pair<uint16_t, uint16_t> { 10, 120 }));
+    EXPECT_EQ(settings.distanceModifierForZ, 3);
+    EXPECT_FLOAT_EQ(settings.ambienceStreamSingleSoundsDelayMultiplier, 2.0f);
+    EXPECT_EQ(settings.playableSoundDataCachingTimeInSeconds, 60u);
+}
+
 TEST(TQuarnConfig, LimitsAreEnforcedAndWrittenBack)
 {
     const struct {

@@ -2,6 +2,7 @@
 
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
+#include "config/SoundEngineState.h"
 #include "config/TActionBarsQMLOptionsPage.h"
 #include "config/TButtonBarQMLOptionsPage.h"
 #include "config/TControlsQMLOptionsPage.h"
@@ -30,7 +31,7 @@ protected:
     {
         setActiveRenderer(0);
         setSupportedRenderers(0);
-        setAudioDeviceAvailable(false);
+        setSoundEngineInitialized(false);
     }
 };
 
@@ -454,7 +455,7 @@ TEST_F(SoundPage, SoundIsEnabledOnlyWithADeviceAndAnAudibleMasterVolume)
         bool enabled;
     } cases[] = { { false, 100, false }, { false, 0, false }, { true, 0, false }, { true, 40, true } };
     for (const auto& c : cases) {
-        setAudioDeviceAvailable(c.device);
+        setSoundEngineInitialized(c.device);
         TClientOptions options;
         options.setIntOption(EClientOption::SoundMasterVolume, c.master);
         TSoundQMLOptionsPage page;

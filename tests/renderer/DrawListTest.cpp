@@ -303,6 +303,13 @@ TEST_F(TDrawListTest, NearbyObjectTypesAreCountedByDistance)
     scene.provider->update();
     EXPECT_EQ(counts[65535], (TWorldMapRenderProvider::TNearbyCounts { 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 }));
 
+    // Above ground a floor weighs as much as the sound settings say (3 fields).
+    scene.volume->setRenderVolume(worldmap::TWorldMapCuboid({ 100, 100, 6 }, { 18, 14, 2 }));
+    scene.place({ 106, 105, 6 }, { shows(highest, 10) });
+    scene.provider->update();
+    EXPECT_EQ(counts[65535], (TWorldMapRenderProvider::TNearbyCounts { 1, 0, 0, 0, 1, 0, 0, 0, 0, 1 }));
+    scene.place({ 106, 105, 6 }, {});
+
     // Underground only the player's own floor counts.
     player->setPosition({ 105, 105, 8 });
     scene.volume->setRenderVolume(worldmap::TWorldMapCuboid({ 100, 100, 7 }, { 18, 14, 2 }));

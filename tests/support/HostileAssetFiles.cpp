@@ -12,6 +12,12 @@ void putBigEndian(QByteArray& bytes, int offset, quint32 value)
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xFF);
 }
+
+void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
 } // namespace
 
 QByteArray pngClaimingSize(const QByteArray& png, quint32 width, quint32 height)
@@ -57,6 +63,38 @@ QByteArray withBrokenLzipCrc(const QByteArray& packedLzip)
     QByteArray out = packedLzip;
     const int crcOffset = out.size() - TrailerLength;
     out[crcOffset] = static_cast<char>(out[crcOffset] ^ 0x5A);
+    return out;
+}
+
+QByteArray wavClaimingDataSize(quint32 dataBytes)
+{
+    constexpr quint32 sampleRate = 22050;
+    QByteArray out("RIFF");
+    appendLittleEndian(out, dataBytes > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu : dataBytes + 36, 4);
+    out.append("WAVEfmt ");
+    appendLittleEndian(out, 16, 4);
+    appendLittleEndian(out, 1, 2); // PCM
+    appendLittleEndian(out, 1, 2); // mono
+    appendLittleEndian(out, sampleRate, 4);
+    appendLittleEndian(out, sampleRate * 2, 4);
+    appendLittleEndian(out, 2, 2);
+    appendLittleEndian(out, 16, 2);
+    out.append("data");
+    appendLittleEndian(out, dataBytes, 4);
+    out.append(QByteArray(64, '\x10'));
+    return out;
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray out;
+    quint32 state = 0x2545F491u;
+    for (int i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        out.append(static_cast<char>(state & 0xFF));
+    }
     return out;
 }
 

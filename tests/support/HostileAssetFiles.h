@@ -13,5 +13,9 @@ QByteArray pngClaimingSize(const QByteArray& png, quint32 width, quint32 height)
 QByteArray packedBufferClaiming(quint64 unpackedLength);
 // A packed lzip buffer whose member's CRC no longer matches its data.
 QByteArray withBrokenLzipCrc(const QByteArray& packedLzip);
+// A 16-bit mono PCM WAV file of a few samples whose RIFF and data chunk sizes claim `dataBytes` bytes.
+QByteArray wavClaimingDataSize(quint32 dataBytes);
+// `size` bytes of a fixed pseudo-random sequence: no known file format starts like them.
+QByteArray randomBytes(int size);
 
 } // namespace quarn::testsupport

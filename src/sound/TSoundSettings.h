@@ -1,13 +1,13 @@
 #pragma once
-// The fixed parameters of the sound engine; the sound configuration starts from them and the start-up probe reads
-// whether sound is to be tried at all.
+// The fixed parameters of the sound engine: the advanced configuration hands them out, the sound configuration
+// copies them, and the start-up reads whether sound is to be tried at all.
 
 #include <cstdint>
 #include <utility>
 
 namespace quarn::sound {
 
-struct TSoundDefaults {
+struct TSoundSettings {
     using TSecondsRange = std::pair<uint16_t, uint16_t>;
 
     bool failInitialization = false;
