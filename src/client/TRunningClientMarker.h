@@ -13,7 +13,8 @@ public:
     static const QString markerName;
 
     // Claims the marker: holds the existing one, or creates it when there is none. A marker left
-    // behind by a crashed client is simply held again. Throws std::runtime_error
+    // behind by a crashed client, which no process holds any more, is taken over as this process's
+    // own: no other client runs. Throws std::runtime_error
     // "Error from CreateFileMapping: %1" when the marker neither exists nor can be created.
     explicit TRunningClientMarker(const QString& name = markerName);
     // Lets go of the marker; it disappears when no other process holds it.
@@ -22,7 +23,7 @@ public:
     TRunningClientMarker(const TRunningClientMarker&) = delete;
     TRunningClientMarker& operator=(const TRunningClientMarker&) = delete;
 
-    // False when the marker existed already: another client runs (or one crashed while holding it).
+    // False when another client held the marker already.
     bool createdByThisProcess() const;
 
 private:

@@ -125,8 +125,11 @@ TEST(TRunningClientMarkerTest, MarkerOfACrashedClientDoesNotBlockTheNextStart)
     {
         std::unique_ptr<TRunningClientMarker> next;
         ASSERT_NO_THROW(next = std::make_unique<TRunningClientMarker>(name));
+        EXPECT_TRUE(next->createdByThisProcess()) << "no other client runs";
+        TMarkerHolder third(name, QStringLiteral("hold"));
+        EXPECT_EQ(third.claim, "attached");
     }
-    // The next client's end took the stale marker with it: a later start creates a fresh one.
+    // The last client's end took the stale marker with it: a later start creates a fresh one.
     EXPECT_FALSE(markerExists(name));
     TRunningClientMarker later(name);
     EXPECT_TRUE(later.createdByThisProcess());
