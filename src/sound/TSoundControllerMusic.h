@@ -30,6 +30,7 @@ public:
     void setCurrentMusicTemplate(uint16_t templateId);
     void setBattleSign(bool battleSign);
 
+    bool battleSign() const { return m_battleSign; }
     const TActiveSoundPlayer& player() const { return m_player; }
     int64_t pauseEnd() const { return m_pauseEnd; }
 
