@@ -436,6 +436,11 @@ std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStora
     return m_pChatChannelStorage;
 }
 
+std::shared_ptr<chat::IMutedChatChannels> TGameSessionBase::getMutedChatChannels() const
+{
+    return m_pChatChannelStorage;
+}
+
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
 {
     return m_pChatProtocolMessageHandler;

@@ -174,6 +174,7 @@ public:
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const override;
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
     // The chat's two handlers and the player-name actions filter by it; an empty pointer releases it.
