@@ -678,9 +678,10 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createSoundProviders()
 {
-    // The session is given no sound catalogue, so no ambience stream is counted yet.
-    m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
-        m_pWorldMapRenderProvider, google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream>());
+    // Only the client's sound controller listens to the object counts.
+    if (m_pSoundController)
+        m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
+            m_pWorldMapRenderProvider, m_pSoundController->metadataManager());
     m_pGameSessionSoundProvider = std::make_shared<sound::TGameSessionSoundProvider>(m_pSoundStorage);
 }
 

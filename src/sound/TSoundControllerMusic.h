@@ -34,6 +34,10 @@ public:
     const TActiveSoundPlayer& player() const { return m_player; }
     int64_t pauseEnd() const { return m_pauseEnd; }
 
+public slots:
+    // A title screen shown before the catalogue arrived gets its music now.
+    void onMetadataChanged();
+
 private:
     void setMusicPause(EMusicPause pause);
     void startMusic(uint16_t soundId);

@@ -97,6 +97,7 @@ TEST_F(GameSessionSound, WithoutASoundControllerNothingListensAndNothingIsStored
     environment.soundController.reset();
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
     EXPECT_FALSE(session->soundHandler());
+    EXPECT_FALSE(session->getObjectSoundController());
     ASSERT_TRUE(session->getGameSessionSoundProvider());
     EXPECT_EQ(session->getGameSessionSoundProvider()->storage(), session->soundStorage());
     EXPECT_EQ(session->soundStorage()->delay(), 100);

@@ -418,6 +418,23 @@ TEST_F(SoundControllerMusic, FirstTrackAfterTheTitleScreenThenRepetitionWindows)
     EXPECT_EQ(music->player().currentSoundId(), 6);
 }
 
+TEST_F(SoundControllerMusic, TheTitleMusicStartsWhenTheCatalogueArrivesAfterTheTitleScreen)
+{
+    metadata->loadSoundsAsset(serialized(Sounds {}));
+    make();
+    at(0);
+    music->setGameWindowState(true);
+    at(16);
+    EXPECT_FALSE(music->player().isPlaying());
+    metadata->loadSoundsAsset(serialized(catalogue));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    at(32);
+    at(48);
+    EXPECT_EQ(music->player().currentSoundId(), 5);
+    EXPECT_TRUE(music->player().isPlaying());
+}
+
 TEST_F(SoundControllerMusic, AnImmediateTemplateReplacesMusicWithoutAPause)
 {
     make();
