@@ -128,7 +128,7 @@ void TSoundController::onPlayerDataChanged()
 void TSoundController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
     const auto trigger = std::dynamic_pointer_cast<TGameActionSoundTrigger>(pGameAction);
-    if (!trigger || trigger->getType() != 302)
+    if (!trigger)
         return;
     const TSoundTriggerData& data = trigger->getSoundTriggerData();
     if (const auto* state = std::get_if<TGameWindowState>(&data)) {
