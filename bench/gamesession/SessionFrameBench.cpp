@@ -71,7 +71,9 @@ public:
         m_pWorldMapCamera->setViewportOrigin(m_pWorldMapViewport->getTopLeftVisibleSubfield());
         m_pRenderVolumeProvider->update();
         m_pWorldMapRenderProvider->update();
-        m_pObjectSoundController->updateAmbienceObjectCounts();
+        // Made only with the client's sound controller, which this session has not.
+        if (m_pObjectSoundController)
+            m_pObjectSoundController->updateAmbienceObjectCounts();
     }
     worldmap::TNextFrameUpdater& nextFrameUpdater() { return *m_pNextFrameUpdater; }
 };

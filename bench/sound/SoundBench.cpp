@@ -1,9 +1,14 @@
-// The sound engine's per-frame work and its buffer building, with the allocations of a steady frame.
+// The sound engine's per-frame work (its players' fades, the sound controller's frame) and its buffer building, with
+// the allocations of a steady frame.
 
 #include "assets/TAssetFileSystemHelper.h"
+#include "config/TClientOptions.h"
 #include "protobuf/sounds.pb.h"
+#include "shared/TRandomNumberGenerator.h"
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "sound/TActiveSoundPlayer.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
 #include "sound/TSoundDataEntry.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
@@ -124,8 +129,38 @@ void BM_FadingPlayersPerFrame(benchmark::State& state)
         = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / static_cast<double>(frames);
 }
 
+// The client's sound controller on a frame tick with every player of the pool busy with a kept single shot: its own
+// update and those of its four sub-controllers, as the game client calls it each frame.
+void BM_SoundControllerFrame(benchmark::State& state)
+{
+    TDecodedSound decoded(60.0);
+    const auto playerCount = static_cast<uint32_t>(state.range(0));
+    auto pool = std::make_shared<sound::TSoundPlayerManager>(playerCount);
+    sound::TSoundController controller(decoded.metadata, decoded.manager, pool,
+        std::make_shared<sound::TSoundConfiguration>(
+            sound::TSoundSettings {}, std::make_shared<config::TClientOptions>()),
+        std::make_shared<::shared::TRandomNumberGenerator>());
+    for (uint32_t index = 0; index < playerCount; ++index)
+        if (auto token = controller.playSingleShotEffect(1, {}, 1.0f))
+            controller.keepSingleShotToken(std::move(*token));
+    if (pool->freePlayerCount() != 0)
+        state.SkipWithError("not every player could be started");
+    int64_t timestampMs = 0;
+    const auto frame = [&] { controller.updateWithTimestamp(::shared::TMilliseconds { timestampMs += 16 }); };
+    frame();
+    int64_t frames = 0;
+    const int64_t allocationsBefore = bench::countedHeapAllocations();
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocations/frame"]
+        = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / static_cast<double>(frames);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlayableSoundFromSamples)->Arg(1)->Arg(quarn::bench::smokeOr(30, 2))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBufferFromSamples)->Arg(1)->Arg(quarn::bench::smokeOr(30, 2))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FadingPlayersPerFrame)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoundControllerFrame)->Arg(64)->Unit(benchmark::kMicrosecond);

@@ -74,6 +74,8 @@
 #include "shared/TQuarnUrlTools.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "sound/TGameActionSoundTrigger.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
 #include "sound/TSoundHelperService.h"
 
 #include <QCoreApplication>
@@ -732,21 +734,21 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
     if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
-        // The item price storage and the sound controller are not part of this client yet; the session runs
-        // without them.
+        // The item price storage is not part of this client yet; the session runs without it.
         return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
-            nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+            m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
             getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
-            m_pUrlTools, m_pClock, nullptr, nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            m_pUrlTools, m_pClock, nullptr, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
             getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
-            nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get(),
-            m_pDialogStackController);
+            m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get(), m_pDialogStackController);
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
 }
@@ -849,6 +851,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     // The client's services, the ignore list among them, exist only once the client is initialized.
     if (m_pWhiteBlacklist)
         m_pWhiteBlacklist->setGameSession(m_pCurrentGameSession);
+    if (m_pSoundConfiguration)
+        m_pSoundConfiguration->setGameSession(m_pCurrentGameSession);
+    if (m_pSoundController)
+        m_pSoundController->setGameSession(m_pCurrentGameSession);
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->setWhiteBlacklist(m_pWhiteBlacklist);

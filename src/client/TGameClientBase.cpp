@@ -9,16 +9,17 @@
 #include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
 #include "client/TQuarnConfig.h"
+#include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TTraderStorage.h"
-#include "minimap/TMinimapDiskIOAsync.h"
-#include "minimap/TMinimapTileStorage.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTextCopyController.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "qmlcomponents/TAppearanceTypeHelperQmlService.h"
 #include "renderer/HighlightPulse.h"
 #include "renderer/QmlContextProperties.h"
@@ -28,9 +29,14 @@
 #include "shared/ImageProviders.h"
 #include "shared/TClockService.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "shared/TRandomNumberGenerator.h"
 #include "shared/TotalPhysicalMemory.h"
-#include "config/SoundEngineState.h"
 #include "sound/SoundAvailability.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundManager.h"
+#include "sound/TSoundMetadataManager.h"
+#include "sound/TSoundPlayerManager.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/TSpritesheetManager.h"
@@ -69,8 +75,8 @@ TGameClientBase::TGameClientBase(QQmlEngine* engine,
     , m_pQuarnFileSystemHelper(std::move(fileSystemHelper))
     , m_pClientOptions(std::move(clientOptions))
     , m_pQuarnConfig(std::move(config))
-    , m_pClock(clock ? std::move(clock)
-                     : std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch()))
+    , m_pClock(
+          clock ? std::move(clock) : std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch()))
     , m_pSpellInfoStorage(std::make_unique<quarn::game::TSpellInfoStorage>())
     , m_pPassiveAbilityInfoStorage(std::make_unique<quarn::game::TPassiveAbilityInfoStorage>())
 {
@@ -185,9 +191,9 @@ void TGameClientBase::initializeDataStorages()
     const quarn::config::TQuarnConfig spriteConfig(m_pQuarnFileSystemHelper->openConfigSettings());
     m_spritesheetCacheCapacity = spriteConfig.getSpritesheetCacheSize(totalPhysicalMemory());
     qDebug() << "Using spritesheet cache size of" << m_spritesheetCacheCapacity;
-    m_pSpritesheetManager
-        = std::make_shared<quarn::sprites::TSpritesheetManager>(std::make_shared<quarn::sprites::TSpritesheetDecompressorThreadpool>(),
-            std::make_shared<quarn::sprites::TSpritesheetCache>(m_spritesheetCacheCapacity));
+    m_pSpritesheetManager = std::make_shared<quarn::sprites::TSpritesheetManager>(
+        std::make_shared<quarn::sprites::TSpritesheetDecompressorThreadpool>(),
+        std::make_shared<quarn::sprites::TSpritesheetCache>(m_spritesheetCacheCapacity));
 
     m_pAssetFileSystemHelper = std::make_shared<quarn::assets::TAssetFileSystemHelper>(m_pQuarnFileSystemHelper);
     m_pAppearancesManager = std::make_shared<quarn::appearances::TAppearancesManager>();
@@ -225,7 +231,8 @@ void TGameClientBase::initializeSpriteResolver()
 
 void TGameClientBase::initializeSpriteTextureProvider()
 {
-    m_pSpriteTextureProvider = std::make_shared<quarn::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
+    m_pSpriteTextureProvider
+        = std::make_shared<quarn::renderer::TSpriteTextureProvider>(m_pMainWindow, m_pSpriteResolver);
     m_pQmlEngine->rootContext()->setContextProperty(
         quarn::qmlcomponents::spriteTextureProviderProperty, m_pSpriteTextureProvider.get());
 }
@@ -235,13 +242,18 @@ void TGameClientBase::initializeAssets()
     m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
         new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
-    // The consumers of the sound and cyclopedia assets are not part of the client yet: the handler keeps their
-    // data (getKeptAssets) until their receivers are installed here.
+    // The consumers of the cyclopedia assets are not part of the client yet: the handler keeps their data
+    // (getKeptAssets) until their receivers are installed here.
     quarn::assets::TAssetHandler::TReceivers receivers;
     receivers.npcTradeAppearanceTypes
         = [traders = m_pTraderStorage](const std::vector<quarn::appearances::TAppearanceType>& appearanceTypes) {
               traders->addObjectTypes(appearanceTypes);
           };
+    receivers.soundMetadata = [metadata = m_pSoundMetadataManager](const QByteArray& data,
+                                  const quarn::assets::TAsset&) { metadata->loadSoundsAsset(data); };
+    receivers.soundFile
+        = [sounds = m_pSoundManager](const QString& fileName,
+              const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& data) { sounds->addSoundFileData(fileName, data); };
     m_pAssetHandler = std::make_shared<quarn::assets::TAssetHandler>(
         m_pSpritesheetManager, m_pAppearancesManager, std::move(receivers));
 
@@ -254,6 +266,9 @@ void TGameClientBase::initializeAssets()
     connect(manager, &quarn::assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
     connect(manager, &quarn::assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
     connect(handler, &quarn::assets::TAssetHandler::newAssetDataToLoad, manager,
+        &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);
+    // The catalogue asks for the sound files it keeps in memory.
+    connect(m_pSoundMetadataManager.get(), &quarn::sound::TSoundMetadataManager::newAssetDataToLoad, manager,
         &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);
     connect(handler, &quarn::assets::TAssetHandler::assetProcessingFailed, manager,
         &quarn::assets::TAssetManager::onAssetProcessingFailed);
@@ -274,16 +289,33 @@ void TGameClientBase::initializeAppearanceInstanceFactory()
         });
     m_pAppearanceInstanceGenericStoragesManager
         = std::make_shared<quarn::appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
-    m_pQmlEngine->rootContext()->setContextProperty(quarn::qmlcomponents::appearanceInstanceGenericStorageManagerProperty,
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::appearanceInstanceGenericStorageManagerProperty,
         m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 void TGameClientBase::initializeSound()
 {
-    if (m_pQuarnConfig->getSoundSettings().failInitialization)
+    const quarn::sound::TSoundSettings settings = m_pQuarnConfig->getSoundSettings();
+    if (settings.failInitialization)
         quarn::config::setSoundEngineInitialized(false);
     else
         quarn::sound::probeDefaultAudioDevice();
+    m_pSoundConfiguration = std::make_shared<quarn::sound::TSoundConfiguration>(settings, m_pClientOptions);
+    m_pSoundMetadataManager
+        = std::make_shared<quarn::sound::TSoundMetadataManager>(settings.ambienceStreamSingleSoundsDelayMultiplier);
+    m_pSoundManager = std::make_shared<quarn::sound::TSoundManager>(
+        m_pSoundMetadataManager, m_pAssetFileSystemHelper, settings.playableSoundDataCachingTimeInSeconds);
+    connect(m_pSoundMetadataManager.get(), &quarn::sound::TSoundMetadataManager::metadataChanged, m_pSoundManager.get(),
+        &quarn::sound::TSoundManager::onSoundMetadataChanged);
+    // Without an audio device no player is made: the client plays on silently.
+    if (!quarn::config::isSoundEngineInitialized())
+        return;
+    m_pSoundPlayerManager = std::make_shared<quarn::sound::TSoundPlayerManager>(settings.numberOfSoundStreams);
+    connect(m_pSoundManager.get(), &quarn::sound::TSoundManager::playableSoundsChanged, m_pSoundPlayerManager.get(),
+        &quarn::sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);
+    m_pSoundController = std::make_shared<quarn::sound::TSoundController>(m_pSoundMetadataManager, m_pSoundManager,
+        m_pSoundPlayerManager, m_pSoundConfiguration, std::make_shared<::shared::TRandomNumberGenerator>());
 }
 
 void TGameClientBase::connectGameActionRouter()
@@ -295,6 +327,10 @@ void TGameClientBase::connectGameActionRouter()
         m_pSpriteTextureProvider.get(), &quarn::renderer::TSpriteTextureProvider::handleGameAction);
     connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
         &quarn::sprites::TSpriteResolver::handleGameAction);
+    // The interface sounds and the title screen's state reach the sound controller.
+    if (m_pSoundController)
+        connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pSoundController.get(), &quarn::sound::TSoundController::handleGameAction);
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* window)
@@ -328,6 +364,10 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
 {
     if (m_pAppearanceInstanceGenericStoragesManager)
         m_pAppearanceInstanceGenericStoragesManager->updateWithTimestamp(Timestamp.count());
+    if (m_pSoundManager)
+        m_pSoundManager->updateWithTimestamp(Timestamp.count());
+    if (m_pSoundController)
+        m_pSoundController->updateWithTimestamp(Timestamp);
     // The pulse runs between 0.375 and 0.6 with a period of about 628 ms.
     const double t = static_cast<double>(Timestamp.count());
     quarn::renderer::setHighlightPulseAlpha(static_cast<float>((std::sin(t / 100) * 0.15f + 0.65f) * 0.75));

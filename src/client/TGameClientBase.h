@@ -55,6 +55,13 @@ class TMinimapTileStorage;
 namespace quarn::qmlcomponents {
 class TAppearanceTypeHelperQmlService;
 }
+namespace quarn::sound {
+class TSoundConfiguration;
+class TSoundController;
+class TSoundManager;
+class TSoundMetadataManager;
+class TSoundPlayerManager;
+} // namespace quarn::sound
 namespace quarn::gamewindow {
 class TMouseCursorController;
 class TTextCopyController;
@@ -90,6 +97,8 @@ public:
     std::shared_ptr<::shared::IClockService> getClock() const;
     std::shared_ptr<quarn::sprites::TSpritesheetManager> getSpritesheetManager() const;
     uint32_t getSpritesheetCacheCapacity() const { return m_spritesheetCacheCapacity; }
+    // Empty when the sound engine could not start.
+    std::shared_ptr<quarn::sound::TSoundController> getSoundController() const { return m_pSoundController; }
 
 signals:
     void initialized();
@@ -105,6 +114,8 @@ public slots:
     virtual void initializeAppearanceInstanceFactory();
     // The explored map's files: its disk thread, wired to the tile storage.
     virtual void initializeMinimapDiskIO();
+    // Probes the audio device and makes the sound configuration, catalogue and cache; the player pool and the sound
+    // controller only when the engine could start.
     virtual void initializeSound();
     virtual void connectGameActionRouter();
     // A null window is stored and nothing else happens.
@@ -148,6 +159,11 @@ protected:
     std::unique_ptr<quarn::game::TSpellInfoStorage> m_pSpellInfoStorage;
     std::unique_ptr<quarn::game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::shared_ptr<quarn::game::TGameActionRouter> m_pGameActionRouter;
+    std::shared_ptr<quarn::sound::TSoundConfiguration> m_pSoundConfiguration;
+    std::shared_ptr<quarn::sound::TSoundMetadataManager> m_pSoundMetadataManager;
+    std::shared_ptr<quarn::sound::TSoundManager> m_pSoundManager;
+    std::shared_ptr<quarn::sound::TSoundPlayerManager> m_pSoundPlayerManager;
+    std::shared_ptr<quarn::sound::TSoundController> m_pSoundController;
     quarn::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelper = nullptr;
     uint32_t m_spritesheetCacheCapacity = 0;
 };

@@ -29,6 +29,7 @@ class TBossTrackerStorage;
 class TBosstiaryStorage;
 } // namespace quarn::bossbestiary
 namespace quarn::chat {
+class IMutedChatChannels;
 class TChatChannelStorage;
 class TChatGameActionProvider;
 class TChatProtocolMessageHandler;
@@ -252,6 +253,8 @@ public:
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
+    // The same storage, seen by the sound settings, which sit below the chat session's module.
+    virtual std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const { return {}; }
     // The session never owns the player's creature; the creature storage does.
     virtual std::weak_ptr<quarn::creatures::TCreature> getPlayerCreature() const { return {}; }
     virtual std::shared_ptr<TPlayerData> getPlayerData() const { return {}; }

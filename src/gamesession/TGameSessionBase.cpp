@@ -54,6 +54,7 @@
 #include "gamesession/wiring/PremiumWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
 #include "gamesession/wiring/ScreenshotWiring.h"
+#include "gamesession/wiring/SoundWiring.h"
 #include "gamesession/wiring/TutorialWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
 #include "imbuing/TImbuingStorage.h"
@@ -78,7 +79,12 @@
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
+#include "sound/TGameSessionSoundProvider.h"
 #include "sound/TObjectSoundController.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundProtocolMessageHandler.h"
+#include "sound/TSoundStorage.h"
 #include "trade/TCharacterTradeStorage.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -196,6 +202,11 @@ std::shared_ptr<worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker()
 std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
 {
     return m_pObjectSoundController;
+}
+
+std::shared_ptr<sound::TGameSessionSoundProvider> TGameSessionBase::getGameSessionSoundProvider() const
+{
+    return m_pGameSessionSoundProvider;
 }
 
 std::shared_ptr<worldmap::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
@@ -425,6 +436,11 @@ std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStora
     return m_pChatChannelStorage;
 }
 
+std::shared_ptr<chat::IMutedChatChannels> TGameSessionBase::getMutedChatChannels() const
+{
+    return m_pChatChannelStorage;
+}
+
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
 {
     return m_pChatProtocolMessageHandler;
@@ -564,6 +580,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
+    // The impact delay of the sound settings when the client plays sound.
+    m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_pSoundController
+            ? int64_t { m_pSoundController->configuration()->settings().distanceAttackImpactDelay }
+            : int64_t { 100 });
 
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
@@ -604,6 +624,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
+    if (m_pSoundController)
+        m_pSoundProtocolMessageHandler = std::make_shared<sound::TSoundProtocolMessageHandler>(m_pSoundController);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pUnjustifiedPointsProtocolMessageHandler
         = std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
@@ -629,8 +651,8 @@ void TGameSessionBase::createRenderProviders()
     m_pRenderVolumeProvider
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
     // The frame-update participants in their fixed order: map animations, effects, on-map texts, cooldowns, the
-    // ambient light; the hunting analysers' six storages and then the sounds follow the light as their features add
-    // them.
+    // ambient light, the effect sounds last; the hunting analysers' six storages will come between the light and the
+    // sounds as their feature adds them.
     using TUpdater = worldmap::TNextFrameUpdater;
     m_pNextFrameUpdater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
         TUpdater::participant(m_pWorldMapStorage, &worldmap::TWorldMapStorage::updateAnimations),
@@ -638,6 +660,7 @@ void TGameSessionBase::createRenderProviders()
         TUpdater::participant(m_pTextStorage, &chat::TTextStorage::updateToTime),
         TUpdater::participant(m_pCooldownStorage, &TCooldownStorage::expireCooldowns),
         TUpdater::participant(m_pAmbientLightStorage, &worldmap::TAmbientLightStorage::advanceToFrameTime),
+        TUpdater::participant(m_pSoundStorage, &sound::TSoundStorage::updateWithTimestamp),
     });
     m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
         m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
@@ -655,9 +678,11 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createSoundProviders()
 {
-    // The session is given no sound catalogue, so no ambience stream is counted yet.
-    m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
-        m_pWorldMapRenderProvider, google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream>());
+    // Only the client's sound controller listens to the object counts.
+    if (m_pSoundController)
+        m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
+            m_pWorldMapRenderProvider, m_pSoundController->metadataManager());
+    m_pGameSessionSoundProvider = std::make_shared<sound::TGameSessionSoundProvider>(m_pSoundStorage);
 }
 
 void TGameSessionBase::createGameActionHandlers()
@@ -723,6 +748,8 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireTutorial(queue, m_pTutorialProtocolMessageHandler.get());
     wiring::wireBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
     wiring::wireScreenshots(queue, m_pScreenshotProtocolMessageHandler.get());
+    wiring::wireSound(
+        queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
 }
 
 void TGameSessionBase::connectGameActions()

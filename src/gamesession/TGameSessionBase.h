@@ -32,8 +32,11 @@ class TQuarnFileSystemHelper;
 class TQuarnUrlTools;
 } // namespace quarn::shared
 namespace quarn::sound {
+class TGameSessionSoundProvider;
 class TObjectSoundController;
 class TSoundController;
+class TSoundProtocolMessageHandler;
+class TSoundStorage;
 } // namespace quarn::sound
 namespace quarn::creatures {
 class TCreatureProtocolMessageHandler;
@@ -119,6 +122,7 @@ public:
     std::shared_ptr<renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
     std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override;
     std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
+    std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override;
     std::shared_ptr<worldmap::TWorldMapCamera> getWorldMapCamera() const override;
     std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
@@ -170,6 +174,7 @@ public:
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const override;
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
     // The chat's two handlers and the player-name actions filter by it; an empty pointer releases it.
@@ -279,11 +284,15 @@ protected:
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
+    // Only with a sound controller.
+    std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
     std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
+    std::shared_ptr<sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     uint32_t m_frameCount = 0;
     std::shared_ptr<shared::TQuarnClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;

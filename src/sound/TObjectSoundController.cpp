@@ -1,30 +1,31 @@
 #include "sound/TObjectSoundController.h"
 
+#include "sound/TSoundMetadataManager.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace quarn::sound {
 
-namespace {
-
-// A stream without a distance of its own is heard over every ring.
-constexpr uint32_t defaultMaxSoundDistance = 10;
-
-} // namespace
-
 TObjectSoundController::TObjectSoundController(std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
-    const google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream>& streams)
+    std::shared_ptr<TSoundMetadataManager> metadataManager)
     : m_renderProvider(std::move(renderProvider))
+    , m_metadataManager(std::move(metadataManager))
 {
-    for (const auto& stream : streams) {
-        TDefinition definition { TSoundEffectID(stream.id()), {},
-            stream.has_max_sound_distance() ? stream.max_sound_distance() : defaultMaxSoundDistance };
-        // Appearance type ids are 16 bits wide; a larger id can never be counted.
-        for (const uint32_t typeId : stream.counted_appearance_types())
-            if (typeId <= std::numeric_limits<uint16_t>::max())
-                definition.appearanceTypeIds.push_back(uint16_t(typeId));
-        m_definitions.push_back(std::move(definition));
-    }
+    connect(m_metadataManager.get(), &TSoundMetadataManager::metadataChanged, this,
+        &TObjectSoundController::onMetadataChanged);
+    onMetadataChanged();
+}
+
+TObjectSoundController::~TObjectSoundController() = default;
+
+void TObjectSoundController::onMetadataChanged()
+{
+    m_definitions.clear();
+    for (const TAmbienceObjectStreamMetadata& stream : m_metadataManager->ambienceObjectStreams())
+        m_definitions.push_back({ stream.id, stream.countedAppearanceTypes, stream.maxSoundDistance });
+    // In id order, so that the reports of one frame come in a fixed order.
+    std::sort(m_definitions.begin(), m_definitions.end(),
+        [](const TDefinition& a, const TDefinition& b) { return a.soundEffectId < b.soundEffectId; });
 }
 
 void TObjectSoundController::updateAmbienceObjectCounts()

@@ -3,7 +3,6 @@
 // nearest distance per ambience-object sound (fires, fountains), and tells the sound
 // subsystem when they change.
 
-#include "protobuf/sounds.pb.h"
 #include "renderer/TWorldMapRenderProvider.h"
 
 #include <QObject>
@@ -17,6 +16,8 @@
 
 namespace quarn::sound {
 
+class TSoundMetadataManager;
+
 using TSoundEffectID = uint16_t;
 using TWorldMapExtentX = int32_t;
 
@@ -27,11 +28,16 @@ public:
     // The distance ring reported when no counted object is near.
     static constexpr TWorldMapExtentX noNearbyObject = 10;
 
+    // Counts the ambience object streams of the catalogue, read again whenever it changes.
     TObjectSoundController(std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
-        const google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream>& streams);
+        std::shared_ptr<TSoundMetadataManager> metadataManager);
+    ~TObjectSoundController() override;
 
     // Once per frame, after the render provider's update.
     void updateAmbienceObjectCounts();
+
+public slots:
+    void onMetadataChanged();
 
 signals:
     void ambienceObjectStreamCountChanged(
@@ -45,6 +51,7 @@ private:
     };
 
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
+    std::shared_ptr<TSoundMetadataManager> m_metadataManager;
     std::vector<TDefinition> m_definitions;
     std::map<TSoundEffectID, std::pair<std::size_t, TWorldMapExtentX>> m_counts;
 };

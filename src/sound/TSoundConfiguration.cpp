@@ -1,8 +1,10 @@
 #include "sound/TSoundConfiguration.h"
 
+#include "chat/IMutedChatChannels.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
+#include "game/IGameSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,12 +103,16 @@ bool TSoundConfiguration::chatMessageEnabled(const TSoundChatChannel& chatChanne
     const auto* pointer = std::get_if<std::shared_ptr<chat::TChatChannelIdentifierBase>>(&chatChannel);
     if (!pointer || !*pointer)
         return false;
+    if (m_gameSession) {
+        const std::shared_ptr<chat::IMutedChatChannels> muted = m_gameSession->getMutedChatChannels();
+        if (muted && muted->isChatChannelMuted(*pointer))
+            return false;
+    }
     const chat::TChatChannelIdentifierBase& channel = **pointer;
     using Kind = chat::EChatChannelIdentifierKind;
     switch (channel.getKind()) {
     case Kind::Local:
-        return option(EClientOption::SoundChatEnabled)
-            && option(EClientOption::SoundPrivateMessagesWithoutTabEnabled);
+        return option(EClientOption::SoundChatEnabled) && option(EClientOption::SoundPrivateMessagesWithoutTabEnabled);
     case Kind::Npc:
         return option(EClientOption::SoundNpcMessagesEnabled);
     case Kind::MessageTo:
@@ -167,8 +173,8 @@ TSoundCategorySettings TSoundConfiguration::soundSettingsFor(
     case NUMERIC_SOUND_TYPE_SPELL_SUPPORT:
         return bySource(ownSupport, othersSupport);
     case NUMERIC_SOUND_TYPE_WEAPON_ATTACK:
-        return bySource(
-            option(EClientOption::SoundBattleOwnWeaponsEnabled), option(EClientOption::SoundBattleOthersWeaponsEnabled));
+        return bySource(option(EClientOption::SoundBattleOwnWeaponsEnabled),
+            option(EClientOption::SoundBattleOthersWeaponsEnabled));
     case NUMERIC_SOUND_TYPE_SPELL_GENERIC:
         return bySource(ownAttack || ownHealing || ownSupport, othersAttack || othersHealing || othersSupport);
     case NUMERIC_SOUND_TYPE_CREATURE_NOISE:
@@ -188,7 +194,8 @@ TSoundCategorySettings TSoundConfiguration::soundSettingsFor(
     case NUMERIC_SOUND_TYPE_UI:
         return { engineAudible && option(EClientOption::SoundUiInteractionsEnabled), uiVolume() };
     case NUMERIC_SOUND_TYPE_WHISPER_WITHOUT_OPEN_CHAT:
-        return { option(EClientOption::SoundChatEnabled) && option(EClientOption::SoundPrivateMessagesWithoutTabEnabled),
+        return { option(EClientOption::SoundChatEnabled)
+                && option(EClientOption::SoundPrivateMessagesWithoutTabEnabled),
             uiVolume() };
     case NUMERIC_SOUND_TYPE_CHAT_MESSAGE:
         return { option(EClientOption::SoundChatEnabled) && chatMessageEnabled(chatChannel), uiVolume() };

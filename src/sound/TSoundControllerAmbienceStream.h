@@ -32,6 +32,7 @@ public:
     // Set by the sound trigger handler before it starts or stops the stream.
     uint16_t requestedStreamId = 0;
 
+    uint16_t currentStreamId() const { return m_currentStream.id; }
     const TActiveSoundPlayer* streamPlayer() const { return m_streamPlayer.get(); }
     const std::map<int64_t, TFutureAmbienceSound>& futureSounds() const { return m_futureSounds; }
 

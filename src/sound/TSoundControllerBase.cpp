@@ -121,6 +121,12 @@ void TSoundControllerBase::keepSingleShotToken(TSoundPlayerToken token)
     m_singleShotTokens.push_back(std::move(token));
 }
 
+void TSoundControllerBase::stopSingleShotEffects()
+{
+    for (const TSoundPlayerToken& token : m_singleShotTokens)
+        token->stopWaiting();
+}
+
 std::unique_ptr<TActiveSoundPlayer> TSoundControllerBase::createActivePlayer() const
 {
     auto player = std::make_unique<TActiveSoundPlayer>(m_playerManager);

@@ -35,9 +35,12 @@ public:
     // Sound id 0 when the catalogue has no such effect or the effect names no sound.
     TSoundRequest resolveNumericSound(const TNumericSound& sound) const;
     // Present when a pooled player was started.
-    std::optional<TSoundPlayerToken> playSingleShotEffect(uint16_t soundId, const TVolumeModifiers& modifiers, float pitch);
+    std::optional<TSoundPlayerToken> playSingleShotEffect(
+        uint16_t soundId, const TVolumeModifiers& modifiers, float pitch);
     // The controller holds the player until it falls silent.
     void keepSingleShotToken(TSoundPlayerToken token);
+    // Stops every kept single shot at once, also those still waiting for their data; the next update releases them.
+    void stopSingleShotEffects();
     std::unique_ptr<TActiveSoundPlayer> createActivePlayer() const;
 
 public slots:

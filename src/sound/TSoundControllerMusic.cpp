@@ -52,6 +52,15 @@ TSoundControllerMusic::TSoundControllerMusic(std::shared_ptr<TSoundMetadataManag
     m_player.fadeDurationMs = m_configuration->settings().musicFadeDuration;
     m_player.fadeSteps = m_configuration->settings().fadeSteps;
     m_player.applyFadeSettings();
+    connect(m_metadataManager.get(), &TSoundMetadataManager::metadataChanged, this,
+        &TSoundControllerMusic::onMetadataChanged);
+}
+
+void TSoundControllerMusic::onMetadataChanged()
+{
+    // The client shows its title screen before the catalogue has loaded: its music starts once it is known.
+    if (m_titleScreenShown && !m_currentTemplate)
+        setGameWindowState(true);
 }
 
 TSoundControllerMusic::~TSoundControllerMusic() = default;

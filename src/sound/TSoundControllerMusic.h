@@ -30,8 +30,13 @@ public:
     void setCurrentMusicTemplate(uint16_t templateId);
     void setBattleSign(bool battleSign);
 
+    bool battleSign() const { return m_battleSign; }
     const TActiveSoundPlayer& player() const { return m_player; }
     int64_t pauseEnd() const { return m_pauseEnd; }
+
+public slots:
+    // A title screen shown before the catalogue arrived gets its music now.
+    void onMetadataChanged();
 
 private:
     void setMusicPause(EMusicPause pause);

@@ -134,8 +134,10 @@ void TSoundMetadataManager::loadSoundsAsset(const QByteArray& data)
     for (const auto& entry : asset.ambience_object_stream()) {
         TAmbienceObjectStreamMetadata stream;
         stream.id = low16(entry.id());
+        // Appearance type ids are 16 bits wide; a larger id can never be counted.
         for (const uint32_t type : entry.counted_appearance_types())
-            stream.countedAppearanceTypes.push_back(low16(type));
+            if (type <= 0xFFFFu)
+                stream.countedAppearanceTypes.push_back(static_cast<uint16_t>(type));
         for (const auto& effect : entry.sound_effects()) {
             const uint16_t soundId = low16(effect.looping_sound_id());
             setMemoryPriority(soundId, ESoundMemoryPriority::AmbienceObjectStreamLoop);

@@ -43,6 +43,10 @@ public slots:
     virtual std::optional<TMusicTemplateMetadata> musicTemplate(uint16_t id) const;
     virtual std::optional<TMusicTemplateMetadata> titleMusicTemplate() const;
     virtual std::optional<TAmbienceObjectStreamMetadata> ambienceObjectStream(uint16_t id) const;
+    virtual QList<TAmbienceObjectStreamMetadata> ambienceObjectStreams() const
+    {
+        return m_ambienceObjectStreams.values();
+    }
 
 private:
     void setEffectSoundsPriority(const TNumericSoundEffectMetadata& effect, ESoundMemoryPriority priority);

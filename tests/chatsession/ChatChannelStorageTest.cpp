@@ -104,6 +104,17 @@ TEST_F(TChatChannelStorageTest, ServerChannelsOfHelpAndAdvertisingOpenWithTheirI
     EXPECT_EQ(opened, 5);
 }
 
+TEST_F(TChatChannelStorageTest, AChannelIsMutedByAnyIdentifierOfItAndAnUnknownOneNever)
+{
+    const auto channel = storage.openChatChannel(makeSharedChannelIDChatChannelIdentifier(10001, "Lanterns"), false);
+    const auto sameChannel = makeSharedChannelIDChatChannelIdentifier(10001, "Lanterns");
+    EXPECT_FALSE(storage.isChatChannelMuted(sameChannel));
+    channel->setMuted(true);
+    EXPECT_TRUE(storage.isChatChannelMuted(sameChannel));
+    EXPECT_FALSE(storage.isChatChannelMuted(makeSharedChannelIDChatChannelIdentifier(10002, "Lanterns")));
+    EXPECT_FALSE(storage.isChatChannelMuted(nullptr));
+}
+
 TEST_F(TChatChannelStorageTest, OpeningAnOpenChannelReopensItWithItsLines)
 {
     const auto identifier = makeSharedChannelIDChatChannelIdentifier(7, "Help");

@@ -16,6 +16,8 @@
 #include "shared/QuarnInstallationNames.h"
 #include "sound/SoundAvailability.h"
 #include "sound/TGameActionSoundTrigger.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundPlayerManager.h"
 #include "sprites/TSpritesheetCache.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
@@ -168,6 +170,8 @@ TEST(GameClientStartUp, SoundIsAvailableWhenTheDefaultDeviceOpens)
     TTestGameClient& client = bench.makeClient();
     client.initializeSound();
     EXPECT_TRUE(config::isSoundEngineInitialized());
+    ASSERT_TRUE(client.getSoundController());
+    EXPECT_EQ(client.soundPlayers()->playerSlots().size(), 64u);
 }
 
 class GameClientAssetStartUp : public ::testing::Test {

@@ -75,6 +75,8 @@ public:
     void initializeAppearanceInstanceFactory() override;
     void onGameSessionConnected() override;
     void onGameSessionDisconnected() override;
+    // Empty when the sound engine could not start.
+    const std::shared_ptr<quarn::sound::TSoundPlayerManager>& soundPlayers() const { return m_pSoundPlayerManager; }
 
     QStringList stages;
     int connectedReactions = 0;

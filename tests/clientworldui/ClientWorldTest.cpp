@@ -18,6 +18,11 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundControllerAmbienceObjectSound.h"
+#include "sound/TSoundControllerAmbienceStream.h"
+#include "sound/TSoundControllerMusic.h"
+#include "sound/TSoundPlayerManager.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -319,6 +324,46 @@ TEST_F(ClientWorldTest, ThePlayerLogsInThroughTheWindowAndSeesTheWorld)
         << pixelsIn(picture, centreField, grass);
 }
 
+// Sound has no screen: what the client's sound controllers and players started stands for what a player hears (the
+// tests run on OpenAL's null driver). The title music plays on the start screen; in the world the area's ambience
+// stream, the loop of the two lit torches near the start, and the sounds of the world's effects and missile impacts.
+TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    const auto sound = client->getSoundController();
+    ASSERT_TRUE(sound);
+    const sound::TActiveSoundPlayer& music = sound->music().player();
+    ASSERT_TRUE(waitUntil([&] { return music.currentSoundId() == 7 && music.isPlaying(); }, 20000));
+
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const sound::TActiveSoundPlayer* stream = sound->ambienceStream().streamPlayer();
+            return stream && stream->currentSoundId() == 6 && stream->isPlaying();
+        },
+        10000));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto& streams = sound->ambienceObjectSound().objectStreams();
+            const auto torches = streams.find(1);
+            return torches != streams.end() && torches->second.count == 2 && torches->second.player
+                && torches->second.player->currentSoundId() == 8 && torches->second.player->isPlaying();
+        },
+        10000));
+    // The effect plays the sword hit (sound 1) at once, the missile the stone (sound 13) on its impact.
+    std::set<uint16_t> heard;
+    waitUntil(
+        [&] {
+            for (const auto& slot : client->soundPlayers()->playerSlots())
+                if (slot.inUse && slot.player->isPlaying() && slot.player->playableSound())
+                    heard.insert(slot.player->playableSound()->metadata().id);
+            return heard.count(1) != 0 && heard.count(13) != 0;
+        },
+        15000);
+    EXPECT_EQ(heard.count(1), 1u);
+    EXPECT_EQ(heard.count(13), 1u);
+}
+
 // With the English texts the program installs beside its executable, the start screen and the character list show
 // words: every shown text that is a translation id has been replaced, and the captions are drawn.
 TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
@@ -435,7 +480,6 @@ TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeShowsTheService
     EXPECT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000));
 }
 
-
 TEST_F(ClientWorldTest, LogoutReturnsToTheCharacterList)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -472,8 +516,7 @@ TEST_F(ClientWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheCha
 
     // The world returns; the message's button leads to the character list and Enter into the world again.
     ASSERT_NO_FATAL_FAILURE(startWorld(description));
-    ASSERT_NO_FATAL_FAILURE(
-        clickItem(drawnItemNamed(lost->getQmlItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_NO_FATAL_FAILURE(clickItem(drawnItemNamed(lost->getQmlItem(), QStringLiteral("messageDialogButton"))));
     ASSERT_TRUE(waitUntil([&] { return lost->getQmlItem() == nullptr; }, 5000));
     // The log holds both worlds' lines: the second login is the returned world's.
     ASSERT_NO_FATAL_FAILURE(enterAgain(2));
@@ -579,7 +622,7 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
         const int stepsAsked = worldLog.count("step east");
         QTest::keyClick(window, Qt::Key_Right);
         ASSERT_TRUE(waitUntil([&] { return worldLog.contains(step.logged); }, 10000)) << step.logged << "\n"
-                                                                                         << worldLogText();
+                                                                                      << worldLogText();
         EXPECT_EQ(worldLog.count("step east"), stepsAsked + 1) << step.logged;
         // The view follows the player to his field, where his outfit covers the grass.
         const QRect centreField = fieldArea(0, 0);

@@ -136,7 +136,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 58, "TBossTrackerStorage", heldByGetter(&S::getBossTrackerStorage), false },
                 { 59, "TBosstiaryStorage", heldByGetter(&S::getBosstiaryStorage), false },
                 { 60, "TExaltationStorage", heldByGetter(&S::getExaltationStorage), false },
-                { 61, "TSoundStorage", {}, false },
+                { 61, "TSoundStorage", heldByGetter(&S::soundStorage), true },
                 { 62, "TSkillWheelStorage", heldByGetter(&S::getSkillWheelStorage), true },
             } },
         // Step 16's context helper is made only for step 17.
@@ -148,7 +148,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 4, "TChatProtocolMessageHandler", heldByGetter(&S::getChatProtocolMessageHandler), true },
                 { 5, "TPlayerProtocolMessageHandler", heldByGetter(&S::getPlayerProtocolMessageHandler), true },
                 { 6, "TGameProtocolMessageHandler", heldByGetter(&S::getGameProtocolMessageHandler), true },
-                { 7, "TSoundProtocolMessageHandler", {}, false },
+                { 7, "TSoundProtocolMessageHandler", heldByGetter(&S::soundHandler), true },
                 { 8, "TContainerProtocolMessageHandler", heldByGetter(&S::getContainerProtocolMessageHandler), true },
                 { 9, "TMarketProtocolMessageHandler", heldByGetter(&S::getMarketProtocolMessageHandler), false },
                 { 10, "TNPCTradeProtocolMessageHandler", heldByGetter(&S::getNPCTradeProtocolMessageHandler), false },
@@ -212,7 +212,7 @@ std::vector<TSessionHookTable> sessionHookTables()
         { "createSoundProviders",
             {
                 { 1, "TObjectSoundController", heldByGetter(&S::getObjectSoundController), true },
-                { 2, "TGameSessionSoundProvider", heldByGetter(&S::getGameSessionSoundProvider), false },
+                { 2, "TGameSessionSoundProvider", heldByGetter(&S::getGameSessionSoundProvider), true },
             } },
         // Step 10's context helper is made only for the handlers that share it.
         { "createGameActionHandlers",

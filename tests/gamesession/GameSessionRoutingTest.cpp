@@ -48,6 +48,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
+#include "sound/TSoundProtocolMessageHandler.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/actions/TBattleListRenderProvider.h"
@@ -205,7 +206,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TCharacterTradeProtocolMessageHandler", {}, {} },
         { "TBossBestiaryProtocolMessageHandler", {}, {} },
         { "TExaltationProtocolMessageHandler", {}, {} },
-        { "TSoundProtocolMessageHandler", {}, {} },
+        { "TSoundProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.soundHandler().get(); },
+            { queueSignal(&Q::receivedSoundTriggerMessage) } },
         { "TSkillWheelProtocolMessageHandler", {}, {} },
     };
 }

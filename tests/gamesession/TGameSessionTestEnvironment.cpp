@@ -2,6 +2,7 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
+#include "assets/TAssetFileSystemHelper.h"
 #include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
@@ -10,12 +11,32 @@
 #include "shared/TQuarnClipboardHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TQuarnUrlTools.h"
+#include "shared/TRandomNumberGenerator.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundManager.h"
+#include "sound/TSoundMetadataManager.h"
+#include "sound/TSoundPlayerManager.h"
 
+#include "QuarnBuildPaths.h"
 #include <QDir>
 #include <QDirIterator>
-#include "QuarnBuildPaths.h"
 
 namespace quarn::game::tests {
+
+namespace {
+const bool nullAudioDriver = qputenv("ALSOFT_DRIVERS", "null");
+
+std::shared_ptr<sound::TSoundController> makeSoundController(
+    const std::shared_ptr<sound::TSoundPlayerManager>& players, std::shared_ptr<config::TClientOptions> options)
+{
+    auto metadata = std::make_shared<sound::TSoundMetadataManager>(2.0f);
+    return std::make_shared<sound::TSoundController>(metadata,
+        std::make_shared<sound::TSoundManager>(metadata, std::make_shared<assets::TAssetFileSystemHelper>(nullptr), 60),
+        players, std::make_shared<sound::TSoundConfiguration>(sound::TSoundSettings {}, std::move(options)),
+        std::make_shared<::shared::TRandomNumberGenerator>());
+}
+} // namespace
 
 bool classHeaderExistsInSources(const QString& className)
 {
@@ -36,6 +57,8 @@ TGameSessionTestEnvironment::TGameSessionTestEnvironment(
     , clientOptions(std::make_shared<config::TClientOptions>())
     , keyboardShortcutHandler(std::make_shared<input::TKeyboardShortcutHandler>(
           clientOptions, std::make_shared<chat::TChatModeManager>(), clock, &spellInfoStorage))
+    , soundPlayers(std::make_shared<sound::TSoundPlayerManager>(8))
+    , soundController(makeSoundController(soundPlayers, clientOptions))
     , m_fileSystemHelper(std::make_shared<shared::TQuarnFileSystemHelper>(
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
     , m_appearancesManager(std::move(appearancesManager))
@@ -53,9 +76,10 @@ TGameSessionTestEnvironment::~TGameSessionTestEnvironment() = default;
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 {
-    // No item prices, sound engine, hotkeys or passive abilities: the session holds them only.
+    // No item prices, hotkeys or passive abilities: the session holds them only.
     return std::make_shared<TTestGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, nullptr, &spellInfoStorage, nullptr);
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController, nullptr, &spellInfoStorage,
+        nullptr);
 }
 
 std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
@@ -66,21 +90,21 @@ std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiv
 std::shared_ptr<TSessiondumpGameSession> TGameSessionTestEnvironment::makeReplaySession()
 {
     return std::make_shared<TSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, keyboardShortcutHandler,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController, keyboardShortcutHandler,
         &spellInfoStorage, nullptr, nullptr);
 }
 
 std::shared_ptr<TTutorialSessiondumpGameSession> TGameSessionTestEnvironment::makeTutorialSession()
 {
     return std::make_shared<TTutorialSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager,
-        m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr,
+        m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController,
         keyboardShortcutHandler, &spellInfoStorage, nullptr);
 }
 
 std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()
 {
     return std::make_unique<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, nullptr, keyboardShortcutHandler,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController, keyboardShortcutHandler,
         &spellInfoStorage, nullptr);
 }
 

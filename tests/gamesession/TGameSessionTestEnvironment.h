@@ -14,6 +14,11 @@
 
 #include <memory>
 
+namespace quarn::sound {
+class TSoundController;
+class TSoundPlayerManager;
+} // namespace quarn::sound
+
 namespace quarn::game::tests {
 
 // Whether any module under src has a header named after the class.
@@ -45,6 +50,10 @@ public:
     std::shared_ptr<config::TClientOptions> clientOptions;
     // The live session's hotkeys, which run action-bar buttons.
     std::shared_ptr<input::TKeyboardShortcutHandler> keyboardShortcutHandler;
+    // The client's sound controller on OpenAL's null driver, without a catalogue; reset it for a session of a client
+    // whose sound engine could not start.
+    std::shared_ptr<sound::TSoundPlayerManager> soundPlayers;
+    std::shared_ptr<sound::TSoundController> soundController;
 
 private:
     std::shared_ptr<shared::TQuarnFileSystemHelper> m_fileSystemHelper;

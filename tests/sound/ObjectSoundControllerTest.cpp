@@ -1,4 +1,7 @@
+#include "SoundTestSupport.h"
+
 #include "sound/TObjectSoundController.h"
+#include "sound/TSoundMetadataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +42,17 @@ protobuf::sound::AmbienceObjectStream stream(uint32_t id, std::vector<uint32_t> 
 
 class TObjectSoundControllerTest : public ::testing::Test {
 protected:
-    void makeController(std::vector<protobuf::sound::AmbienceObjectStream> definitions)
+    void loadCatalogue(const std::vector<protobuf::sound::AmbienceObjectStream>& definitions)
     {
-        google::protobuf::RepeatedPtrField<protobuf::sound::AmbienceObjectStream> streams;
-        for (auto& definition : definitions)
-            *streams.Add() = definition;
-        controller = std::make_unique<TObjectSoundController>(provider, streams);
+        protobuf::sound::Sounds catalogue;
+        for (const auto& definition : definitions)
+            *catalogue.add_ambience_object_stream() = definition;
+        metadata->loadSoundsAsset(serialized(catalogue));
+    }
+    void makeController(const std::vector<protobuf::sound::AmbienceObjectStream>& definitions)
+    {
+        loadCatalogue(definitions);
+        controller = std::make_unique<TObjectSoundController>(provider, metadata);
         QObject::connect(controller.get(), &TObjectSoundController::ambienceObjectStreamCountChanged,
             [this](TSoundEffectID id, std::size_t count, TWorldMapExtentX nearest) {
                 emitted.emplace_back(id, count, nearest);
@@ -52,6 +60,7 @@ protected:
     }
 
     std::shared_ptr<TFixedCountsProvider> provider = std::make_shared<TFixedCountsProvider>();
+    std::shared_ptr<TSoundMetadataManager> metadata = std::make_shared<TSoundMetadataManager>(2.0f);
     std::unique_ptr<TObjectSoundController> controller;
     std::vector<TEmission> emitted;
 };
@@ -94,6 +103,18 @@ TEST_F(TObjectSoundControllerTest, TypesOfOneStreamAddUp)
     provider->counts[65535] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
     controller->updateAmbienceObjectCounts();
     EXPECT_EQ(emitted, std::vector<TEmission> { TEmission(7, 2, 4) });
+}
+
+TEST_F(TObjectSoundControllerTest, ANewCatalogueReplacesTheCountedStreams)
+{
+    // Made before the catalogue arrives, as a session may be.
+    makeController({});
+    provider->counts[2920] = { 0, 0, 1, 0, 0, 0, 0, 0, 0, 0 };
+    controller->updateAmbienceObjectCounts();
+    EXPECT_TRUE(emitted.empty());
+    loadCatalogue({ stream(9, { 2920 }), stream(8, { 2920 }, 1) });
+    controller->updateAmbienceObjectCounts();
+    EXPECT_EQ(emitted, (std::vector<TEmission> { TEmission(8, 0, 10), TEmission(9, 1, 2) }));
 }
 
 } // namespace quarn::sound::tests

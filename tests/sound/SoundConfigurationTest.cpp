@@ -1,8 +1,10 @@
+#include "chat/IMutedChatChannels.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TFixedChatChannelIdentifier.h"
 #include "chat/TNamedChatChannelIdentifier.h"
 #include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
+#include "game/IGameSession.h"
 #include "sound/TSoundConfiguration.h"
 
 #include <QSignalSpy>
@@ -195,7 +197,8 @@ TEST_F(SoundConfiguration, ChatMessagesFollowTheirChannel)
         { byId(65535), std::nullopt },
         { makeSharedLocalChatChannelIdentifier(), EClientOption::SoundPrivateMessagesWithoutTabEnabled },
         { makeSharedNpcChatChannelIdentifier(), EClientOption::SoundNpcMessagesEnabled },
-        { TMessageToChatChannelIdentifier::create(QStringLiteral("Orvenna")), EClientOption::SoundPrivateMessagesEnabled },
+        { TMessageToChatChannelIdentifier::create(QStringLiteral("Orvenna")),
+            EClientOption::SoundPrivateMessagesEnabled },
         { makeSharedServerLogChannelIdentifier(), std::nullopt },
         { TOwnPrivateChannelToOpenIdentifier::create(QStringLiteral("Orvenna")), std::nullopt },
         { makeSharedLootChannelIdentifier(), std::nullopt },
@@ -219,6 +222,62 @@ TEST_F(SoundConfiguration, ChatMessagesFollowTheirChannel)
         options->setBoolOption(EClientOption::SoundChatEnabled, false);
         EXPECT_FALSE(enabled()) << "case " << index;
     }
+}
+
+namespace {
+// A chat channel storage that knows the channels of `muted` as muted.
+class TMutedChannels : public chat::IMutedChatChannels {
+public:
+    bool isChatChannelMuted(const std::shared_ptr<chat::TChatChannelIdentifierBase>& identifier) const override
+    {
+        ++asked;
+        for (const auto& channel : muted)
+            if (identifier && *channel == *identifier)
+                return true;
+        return false;
+    }
+
+    std::vector<std::shared_ptr<chat::TChatChannelIdentifierBase>> muted;
+    mutable int asked = 0;
+};
+
+class TMutingSession : public game::IGameSession {
+public:
+    std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const override { return channels; }
+    std::shared_ptr<TMutedChannels> channels = std::make_shared<TMutedChannels>();
+};
+} // namespace
+
+TEST_F(SoundConfiguration, AMutedChannelMakesNoSoundWhateverItsOptions)
+{
+    for (const auto option : { EClientOption::SoundChatEnabled, EClientOption::SoundGuildMessagesEnabled,
+             EClientOption::SoundNpcMessagesEnabled })
+        options->setBoolOption(option, true);
+    const TSoundChatChannel guild
+        = std::make_shared<chat::TChannelIDChatChannelIdentifier>(10001, QStringLiteral("Lanterns"));
+    const TSoundChatChannel npc = chat::makeSharedNpcChatChannelIdentifier();
+    const auto enabled = [&](const TSoundChatChannel& channel) {
+        return configuration.soundSettingsFor(NUMERIC_SOUND_TYPE_CHAT_MESSAGE, channel, ESoundSourceKind::Own).enabled;
+    };
+    auto session = std::make_shared<TMutingSession>();
+    // The same channel named by another identifier object is muted as well.
+    session->channels->muted
+        = { std::make_shared<chat::TChannelIDChatChannelIdentifier>(10001, QStringLiteral("Lanterns")) };
+    EXPECT_TRUE(enabled(guild)) << "no session, no mute";
+    configuration.setGameSession(session);
+    EXPECT_FALSE(enabled(guild));
+    EXPECT_TRUE(enabled(npc));
+    // Only chat messages ask the chat.
+    session->channels->asked = 0;
+    configuration.soundSettingsFor(NUMERIC_SOUND_TYPE_PARTY, guild, ESoundSourceKind::Own);
+    EXPECT_EQ(session->channels->asked, 0);
+    session->channels->muted.clear();
+    EXPECT_TRUE(enabled(guild));
+    // A session without its chat channel storage mutes nothing.
+    session->channels->muted = { std::get<std::shared_ptr<chat::TChatChannelIdentifierBase>>(guild) };
+    EXPECT_FALSE(enabled(guild));
+    session->channels.reset();
+    EXPECT_TRUE(enabled(guild));
 }
 
 TEST_F(SoundConfiguration, AnnouncesEachOptionChangeOnce)

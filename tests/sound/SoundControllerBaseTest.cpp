@@ -3,10 +3,16 @@
 #include "assets/TAssetFileSystemHelper.h"
 #include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/TPlayerData.h"
+#include "protobuf/protocol_enums.pb.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TReadOnlyMemoryBlob.h"
-#include "support/TLogMessageCollector.h"
+#include "sound/TGameActionSoundTrigger.h"
+#include "sound/TGameSessionSoundProvider.h"
 #include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerBase.h"
@@ -14,7 +20,11 @@
 #include "sound/TSoundControllerMusic.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
+#include "sound/TSoundProtocolMessageHandler.h"
+#include "sound/TSoundStorage.h"
+#include "support/TLogMessageCollector.h"
 #include "syntheticassets/SyntheticSoundClips.h"
+#include "worldmap/TEffectProtocolMessageHandler.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -23,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
+#include <set>
 
 namespace quarn::sound::tests {
 
@@ -75,7 +87,6 @@ protected:
         options->setBoolOption(config::EClientOption::SoundUiInteractionsEnabled, true);
         options->setIntOption(config::EClientOption::SoundMasterVolume, 100);
         options->setIntOption(config::EClientOption::SoundUiVolume, 70);
-        Sounds catalogue;
         for (uint32_t id = 1; id <= 3; ++id)
             addSound(catalogue, id, QStringLiteral("beep-%1.wav").arg(id));
         // Music: 5 the title, 6 a normal template, 7 an immediate one; streamed from their bytes.
@@ -122,7 +133,8 @@ protected:
         // Object streams: 50 plays sound 11 from one object and 12 from five, 51 the same from three and six.
         for (uint32_t id : { 11, 12 })
             addSound(catalogue, id, QStringLiteral("air-%1.ogg").arg(id));
-        const std::pair<uint32_t, std::pair<uint32_t, uint32_t>> objectStreams[] = { { 50, { 1, 5 } }, { 51, { 3, 6 } } };
+        const std::pair<uint32_t, std::pair<uint32_t, uint32_t>> objectStreams[]
+            = { { 50, { 1, 5 } }, { 51, { 3, 6 } } };
         for (const auto& [id, thresholds] : objectStreams) {
             auto* stream = catalogue.add_ambience_object_stream();
             stream->set_id(id);
@@ -161,14 +173,15 @@ protected:
 
     class TTestController : public TSoundControllerBase {
     public:
-        using TSoundControllerBase::TSoundControllerBase;
         using TSoundControllerBase::m_retiredPlayers;
+        using TSoundControllerBase::TSoundControllerBase;
     };
 
+    Sounds catalogue;
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
     std::shared_ptr<TSoundMetadataManager> metadata = std::make_shared<TSoundMetadataManager>(2.0f);
-    std::shared_ptr<TSoundManager> manager = std::make_shared<TSoundManager>(
-        metadata, std::make_shared<assets::TAssetFileSystemHelper>(nullptr), 60);
+    std::shared_ptr<TSoundManager> manager
+        = std::make_shared<TSoundManager>(metadata, std::make_shared<assets::TAssetFileSystemHelper>(nullptr), 60);
     std::shared_ptr<TSoundPlayerManager> pool = std::make_shared<TSoundPlayerManager>(2);
     std::shared_ptr<TScriptedRandom> random = std::make_shared<TScriptedRandom>();
     TTestController controller { metadata, manager, pool,
@@ -300,8 +313,8 @@ TEST_F(SoundControllerCombatSound, DistanceAttenuatesByFieldsAndFloors)
     };
     for (const auto& c : cases) {
         combat.playerPosition = c.player;
-        EXPECT_EQ(combat.distanceModifierFor(c.effect), c.expected) << c.effect.x << "," << c.effect.y << ","
-                                                                    << c.effect.z;
+        EXPECT_EQ(combat.distanceModifierFor(c.effect), c.expected)
+            << c.effect.x << "," << c.effect.y << "," << c.effect.z;
     }
 }
 
@@ -394,8 +407,8 @@ TEST_F(SoundControllerMusic, FirstTrackAfterTheTitleScreenThenRepetitionWindows)
     random->int64s = { 700, 200 };
     endTrack();
     at(40'000);
-    EXPECT_EQ(random->int64Ranges,
-        (std::vector<std::pair<int64_t, int64_t>> { { 10, 120 }, { 600, 1200 }, { 120, 600 } }));
+    EXPECT_EQ(
+        random->int64Ranges, (std::vector<std::pair<int64_t, int64_t>> { { 10, 120 }, { 600, 1200 }, { 120, 600 } }));
     EXPECT_EQ(music->pauseEnd(), 240);
     at(240'000);
     at(240'016);
@@ -403,6 +416,23 @@ TEST_F(SoundControllerMusic, FirstTrackAfterTheTitleScreenThenRepetitionWindows)
     at(740'000);
     at(740'016);
     EXPECT_EQ(music->player().currentSoundId(), 6);
+}
+
+TEST_F(SoundControllerMusic, TheTitleMusicStartsWhenTheCatalogueArrivesAfterTheTitleScreen)
+{
+    metadata->loadSoundsAsset(serialized(Sounds {}));
+    make();
+    at(0);
+    music->setGameWindowState(true);
+    at(16);
+    EXPECT_FALSE(music->player().isPlaying());
+    metadata->loadSoundsAsset(serialized(catalogue));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    at(32);
+    at(48);
+    EXPECT_EQ(music->player().currentSoundId(), 5);
+    EXPECT_TRUE(music->player().isPlaying());
 }
 
 TEST_F(SoundControllerMusic, AnImmediateTemplateReplacesMusicWithoutAPause)
@@ -657,6 +687,229 @@ TEST_F(SoundControllerAmbienceObjectSound, AmbienceVolumeZeroStopsAllAndBackOnRe
 
     objects.setGameWindowState(true);
     EXPECT_TRUE(objects.objectStreams().empty());
+}
+
+namespace {
+// The three things the sound controller reads of a game session.
+class TSoundTestSession : public game::IGameSession {
+public:
+    std::shared_ptr<TGameSessionSoundProvider> getGameSessionSoundProvider() const override { return provider; }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return player; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return playerData; }
+
+    std::shared_ptr<TSoundStorage> storage = std::make_shared<TSoundStorage>(250);
+    std::shared_ptr<TGameSessionSoundProvider> provider = std::make_shared<TGameSessionSoundProvider>(storage);
+    std::shared_ptr<creatures::TCreature> player;
+    std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
+};
+
+class SoundController : public SoundControllerBase {
+protected:
+    SoundController()
+    {
+        options->setBoolOption(config::EClientOption::SoundMoveItemEnabled, true);
+        options->setIntOption(config::EClientOption::SoundAmbienceVolume, 60);
+        options->setIntOption(config::EClientOption::SoundItemsVolume, 100);
+    }
+
+    void at(int64_t ms) { sound->updateWithTimestamp(::shared::TMilliseconds { ms }); }
+    void publish(const TSoundTriggerData& data)
+    {
+        sound->handleGameAction(std::make_shared<TGameActionSoundTrigger>(data));
+    }
+    std::vector<const TSoundPlayer*> playersInUse() const
+    {
+        std::vector<const TSoundPlayer*> players;
+        for (const auto& slot : largePool->playerSlots())
+            if (slot.inUse)
+                players.push_back(slot.player.get());
+        return players;
+    }
+    std::multiset<int> distancesInUse() const
+    {
+        std::multiset<int> distances;
+        for (const TSoundPlayer* player : playersInUse())
+            distances.insert(player->modifiers.distance);
+        return distances;
+    }
+    static protobuf::protocol::GameserverMessageSoundTrigger trigger(
+        protobuf::protocol::ESoundTriggerType type, std::optional<uint32_t> id)
+    {
+        protobuf::protocol::GameserverMessageSoundTrigger message;
+        message.set_trigger_type(type);
+        if (id && type == protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM)
+            message.set_ambience_stream_id(*id);
+        if (id && type == protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE)
+            message.set_music_template_id(*id);
+        if (id && type == protobuf::protocol::SOUND_TRIGGER_TYPE_NUMERIC_SOUND)
+            message.set_numeric_sound_id(*id);
+        return message;
+    }
+    static effects::TSoundTrigger effectAt(uint16_t effectId, int32_t x, uint8_t kind = 0)
+    {
+        return { worldmap::TWorldMapCoordinate(x, 0, 0), effectId, kind, 0, 0, false };
+    }
+
+    std::shared_ptr<TSoundPlayerManager> largePool = std::make_shared<TSoundPlayerManager>(8);
+    std::shared_ptr<TSoundController> sound = std::make_shared<TSoundController>(
+        metadata, manager, largePool, std::make_shared<TSoundConfiguration>(TSoundSettings {}, options), random);
+    TSoundProtocolMessageHandler handler { sound };
+    std::shared_ptr<TSoundTestSession> session = std::make_shared<TSoundTestSession>();
+};
+} // namespace
+
+TEST_F(SoundController, NumericSoundsOfOneTurnPlayOncePerSoundAtTheLoudestRequest)
+{
+    // Pitch, then volume, per request.
+    random->floats = { 0.9f, 0.5f, 1.1f, 1.5f, 1.2f, 0.7f };
+    for (int i = 0; i < 3; ++i)
+        publish(TNumericSound { 20, {}, 0 });
+    // An effect without a sound is queued and then skipped.
+    random->floats.insert(random->floats.end(), { 1.0f, 1.0f });
+    publish(TNumericSound { 21, {}, 0 });
+    EXPECT_TRUE(playersInUse().empty()) << "played on the next event-loop turn";
+    QCoreApplication::processEvents();
+    const auto players = playersInUse();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]->modifiers.randomVolume, 150);
+    EXPECT_FLOAT_EQ(players[0]->pitch(), 1.1f);
+    EXPECT_TRUE(random->floats.empty());
+
+    // Another turn plays again.
+    random->floats = { 1.0f, 1.0f };
+    publish(TNumericSound { 20, {}, 0 });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(playersInUse().size(), 2u);
+}
+
+TEST_F(SoundController, EffectSoundsOfSeveralMessagesInOneTurnAllPlayAndImpactSoundsWhenDue)
+{
+    sound->setGameSession(session);
+    random->ints = { 0 };
+    random->floats = { 1.0f, 1.0f, 1.0f, 1.0f };
+    session->storage->addEffectSounds({ effectAt(20, 1) }, {}, 1000);
+    session->storage->addEffectSounds({ effectAt(10, 2) }, { effectAt(20, 3, 1) }, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(distancesInUse(), (std::multiset<int> { 80, 90 }));
+    EXPECT_TRUE(session->storage->soundsToPlay().empty());
+
+    random->floats = { 1.0f, 1.0f };
+    session->storage->updateWithTimestamp(1249);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(playersInUse().size(), 2u);
+    session->storage->updateWithTimestamp(1250);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(distancesInUse(), (std::multiset<int> { 70, 80, 90 }));
+
+    // Without a session the sounds stay where they are.
+    sound->setGameSession(nullptr);
+    session->storage->addEffectSounds({ effectAt(20, 1) }, {}, 2000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session->storage->soundsToPlay().size(), 1u);
+}
+
+TEST_F(SoundController, ThePlayersPositionArrivesOnALaterTurnAndOutlivesItsSession)
+{
+    session->player = creatures::TCreature::create();
+    sound->setGameSession(session);
+    session->player->setPosition(worldmap::TWorldMapCoordinate(100, 200, 7));
+    EXPECT_EQ(sound->combat().playerPosition, worldmap::TWorldMapCoordinate());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound->combat().playerPosition, worldmap::TWorldMapCoordinate(100, 200, 7));
+
+    // A new session's player reports only once the creature storage announces it.
+    auto next = std::make_shared<TSoundTestSession>();
+    sound->setGameSession(next);
+    session->player->setPosition(worldmap::TWorldMapCoordinate(1, 1, 7));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound->combat().playerPosition, worldmap::TWorldMapCoordinate(100, 200, 7));
+    next->player = creatures::TCreature::create();
+    emit next->playerCreatureAddedToCreatureStorage(next->player);
+    next->player->setPosition(worldmap::TWorldMapCoordinate(50, 60, 6));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound->combat().playerPosition, worldmap::TWorldMapCoordinate(50, 60, 6));
+}
+
+TEST_F(SoundController, TheTitleScreenStopsStreamObjectSoundsAndEffectsAtOnce)
+{
+    options->setBoolOption(config::EClientOption::SoundAnthemEnabled, false);
+    at(0);
+    // The first track's pause after the title screen, then the stream's single sounds.
+    random->int64s = { 60, 12'000, 25'000, 11'000 };
+    publish(TGameWindowState { false });
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 30));
+    ASSERT_TRUE(sound->ambienceStream().streamPlayer());
+    EXPECT_TRUE(sound->ambienceStream().streamPlayer()->isPlaying());
+    sound->onAmbienceObjectStreamCountChanged(50, 1, 0);
+    EXPECT_EQ(sound->ambienceObjectSound().objectStreams().size(), 1u);
+    // An effect sound of the session.
+    sound->setGameSession(session);
+    random->floats = { 1.0f, 1.0f };
+    session->storage->addEffectSounds({ effectAt(20, 1) }, {}, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(playersInUse().size(), 3u);
+
+    publish(TGameWindowState { true });
+    EXPECT_FALSE(sound->ambienceStream().streamPlayer());
+    EXPECT_TRUE(sound->ambienceObjectSound().objectStreams().empty());
+    at(16);
+    EXPECT_TRUE(playersInUse().empty());
+}
+
+TEST_F(SoundController, TriggersStartAndStopTheStreamSetTheMusicAndPlayNumericSounds)
+{
+    at(0);
+    random->int64s = { 12'000, 25'000, 11'000 };
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 30));
+    const TActiveSoundPlayer* stream = sound->ambienceStream().streamPlayer();
+    ASSERT_TRUE(stream && stream->isPlaying());
+    EXPECT_EQ(stream->currentSoundId(), 8);
+    // The stream that already plays again: nothing changes (an unscripted draw would throw).
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 30));
+    EXPECT_EQ(sound->ambienceStream().streamPlayer(), stream);
+    // Stream 0 (also when the id is missing) fades the stream out.
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, std::nullopt));
+    EXPECT_EQ(sound->ambienceStream().requestedStreamId, 0);
+    EXPECT_FALSE(sound->ambienceStream().streamPlayer());
+    EXPECT_TRUE(sound->ambienceStream().futureSounds().empty());
+    at(1100);
+    at(1116);
+    EXPECT_TRUE(playersInUse().empty());
+
+    // Pitch and volume for each of the two numeric sounds.
+    random->floats = { 1.0f, 1.0f, 1.0f, 1.0f };
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_NUMERIC_SOUND, 20));
+    const auto players = playersInUse();
+    ASSERT_EQ(players.size(), 1u) << "played at once, not on the next turn";
+    EXPECT_EQ(players[0]->playableSound()->metadata().id, 2);
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_NUMERIC_SOUND, 21));
+    EXPECT_EQ(playersInUse().size(), 1u);
+
+    // The music follows the template the trigger names, after the first pause of 10 s.
+    options->setBoolOption(config::EClientOption::SoundAnthemEnabled, true);
+    options->setIntOption(config::EClientOption::SoundMusicVolume, 80);
+    random->int64s = { 10 };
+    publish(TGameWindowState { false });
+    handler.handleSoundTriggerMessage(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 6));
+    at(11'200);
+    at(11'216);
+    EXPECT_EQ(sound->music().player().currentSoundId(), 6);
+}
+
+TEST_F(SoundController, TheBattleSignFollowsTheFightingState)
+{
+    options->setBoolOption(config::EClientOption::SoundAnthemEnabled, true);
+    options->setIntOption(config::EClientOption::SoundMusicVolume, 80);
+    session->playerData->setPlayerStates({ protobuf::protocol::PLAYER_STATE_FIGHTING });
+    sound->setGameSession(session);
+    EXPECT_TRUE(sound->music().battleSign());
+    session->playerData->setPlayerStates({});
+    emit session->playerData->playerDataChanged();
+    EXPECT_FALSE(sound->music().battleSign());
+    session->playerData->setPlayerStates({ protobuf::protocol::PLAYER_STATE_FIGHTING });
+    sound->setGameSession(nullptr);
+    emit session->playerData->playerDataChanged();
+    EXPECT_FALSE(sound->music().battleSign()) << "a finished session no longer reaches the controller";
 }
 
 } // namespace quarn::sound::tests

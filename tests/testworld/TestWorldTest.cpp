@@ -11,6 +11,7 @@
 #include "support/EventLoopWait.h"
 #include "support/peers/PeerServerMessages.h"
 
+#include "QuarnBuildPaths.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
-#include "QuarnBuildPaths.h"
 
 using namespace quarn::testworld;
 using namespace quarn::testworld::test;
@@ -416,6 +416,39 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
         return false;
     };
     EXPECT_TRUE(waitUntil([&] { return movedBy(true) && movedBy(false); }, 30000));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto stream = client.waitFor(GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER);
+    ASSERT_TRUE(stream);
+    const auto music = client.waitFor(GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER, *stream + 1);
+    ASSERT_TRUE(music);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSoundTrigger>(client, *stream).trigger_type(), SOUND_TRIGGER_TYPE_AMBIENCE_STREAM);
+    EXPECT_EQ(payloadOf<GameserverMessageSoundTrigger>(client, *stream).ambience_stream_id(), 1u);
+    EXPECT_EQ(payloadOf<GameserverMessageSoundTrigger>(client, *music).music_template_id(), 2u);
+
+    // The effect's sword hit plays at once, the missile's stone on its impact.
+    std::map<uint32_t, EMissileEffectKind> sounds;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (size_t i = 0; i < client.messages.size(); ++i)
+                if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS)
+                    for (const auto& effect : payloadOf<GameserverMessageGraphicalEffects>(client, i).effects())
+                        if (effect.HasExtension(sound_effect_appearance_instance)) {
+                            const auto& sound = effect.GetExtension(sound_effect_appearance_instance);
+                            sounds[sound.sound_id()] = sound.missile_effect_kind();
+                        }
+            return sounds.size() == 2;
+        },
+        10000));
+    EXPECT_EQ(sounds, (std::map<uint32_t, EMissileEffectKind> { { 1, NONE }, { 5, MISSILE_HIT } }));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

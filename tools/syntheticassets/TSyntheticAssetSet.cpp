@@ -496,32 +496,35 @@ map::Map TSyntheticAssetSet::mapData()
     return result;
 }
 
+std::vector<TSyntheticAssetSet::TSoundClip> TSyntheticAssetSet::soundClips()
+{
+    // Effects last 0.3 s; music, the ambience stream and the object loops 3 s.
+    return {
+        { 1, "sound-1.wav", "sword_hit.wav", false, 0.3 },
+        { 2, "sound-2.flac", "rat_squeak_1.wav", false, 0.3 },
+        { 3, "sound-3.ogg", "rat_squeak_2.wav", false, 0.3 },
+        { 4, "sound-4.wav", "bird_call.wav", false, 0.3 },
+        { 5, "sound-5.flac", "button_click.wav", false, 0.3 },
+        { 6, "sound-6.ogg", "forest_ambience.flac", true, 3.0 },
+        { 7, "sound-7.ogg", "title_theme.flac", true, 3.0 },
+        { 8, "sound-8.wav", "fire_crackle.wav", false, 3.0 },
+        { 9, "sound-9.flac", "town_theme.flac", true, 3.0 },
+        { 10, "sound-10.ogg", "rat_squeak_3.wav", false, 0.3 },
+        { 11, "sound-11.flac", "bonfire_roar.wav", false, 3.0 },
+        { 12, "sound-12.ogg", "alarm_bell_theme.flac", true, 3.0 },
+        { 13, "sound-13.wav", "stone_impact.wav", false, 0.3 },
+    };
+}
+
 sound::Sounds TSyntheticAssetSet::sounds()
 {
     sound::Sounds result;
-    struct TSoundEntry {
-        uint32_t id;
-        const char* fileName;
-        const char* originalFileName;
-        bool isStream;
-    };
-    const TSoundEntry soundFiles[] = {
-        { 1, "sound-1.ogg", "sword_hit.wav", false },
-        { 2, "sound-2.ogg", "rat_squeak_1.wav", false },
-        { 3, "sound-3.ogg", "rat_squeak_2.wav", false },
-        { 4, "sound-4.ogg", "bird_call.wav", false },
-        { 5, "sound-5.ogg", "button_click.wav", false },
-        { 6, "sound-6.ogg", "forest_ambience.flac", true },
-        { 7, "sound-7.ogg", "title_theme.flac", true },
-        { 8, "sound-8.ogg", "fire_crackle.wav", false },
-        { 9, "sound-9.ogg", "town_theme.flac", true },
-    };
-    for (const auto& entry : soundFiles) {
+    for (const TSoundClip& clip : soundClips()) {
         auto* soundFile = result.add_sound();
-        soundFile->set_id(entry.id);
-        soundFile->set_filename(entry.fileName);
-        soundFile->set_original_filename(entry.originalFileName);
-        soundFile->set_is_stream(entry.isStream);
+        soundFile->set_id(clip.id);
+        soundFile->set_filename(clip.fileName);
+        soundFile->set_original_filename(clip.originalFileName);
+        soundFile->set_is_stream(clip.isStream);
     }
 
     auto* swordHit = result.add_numeric_sound_effect();
@@ -535,8 +538,8 @@ sound::Sounds TSyntheticAssetSet::sounds()
     auto* squeak = result.add_numeric_sound_effect();
     squeak->set_id(2);
     squeak->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_CREATURE_NOISE);
-    squeak->mutable_random_sound_effect()->add_random_sound_id(2);
-    squeak->mutable_random_sound_effect()->add_random_sound_id(3);
+    for (const uint32_t soundId : { 2, 3, 10 })
+        squeak->mutable_random_sound_effect()->add_random_sound_id(soundId);
     auto* birdCall = result.add_numeric_sound_effect();
     birdCall->set_id(3);
     birdCall->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_AMBIENCE_STREAM);
@@ -545,6 +548,13 @@ sound::Sounds TSyntheticAssetSet::sounds()
     click->set_id(4);
     click->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_UI);
     click->mutable_simple_sound_effect()->set_sound_id(5);
+    // The pitch range is written the wrong way round, as damaged catalogues have it.
+    auto* impact = result.add_numeric_sound_effect();
+    impact->set_id(5);
+    impact->set_numeric_sound_type(sound::NUMERIC_SOUND_TYPE_SPELL_ATTACK);
+    impact->mutable_random_pitch()->set_min(1.2f);
+    impact->mutable_random_pitch()->set_max(0.8f);
+    impact->mutable_simple_sound_effect()->set_sound_id(13);
 
     auto* forest = result.add_ambience_stream();
     forest->set_id(1);
@@ -556,22 +566,26 @@ sound::Sounds TSyntheticAssetSet::sounds()
     delayed->set_numeric_sound_effect_id(2);
     delayed->set_delay_seconds(25);
 
+    // One lit torch crackles; five of them roar.
     auto* torches = result.add_ambience_object_stream();
     torches->set_id(1);
     torches->add_counted_appearance_types(2920);
-    auto* countEffect = torches->add_sound_effects();
-    countEffect->set_count(1);
-    countEffect->set_looping_sound_id(8);
+    for (const auto& [count, loop] : { std::pair<uint32_t, uint32_t> { 1, 8 }, { 5, 11 } }) {
+        auto* countEffect = torches->add_sound_effects();
+        countEffect->set_count(count);
+        countEffect->set_looping_sound_id(loop);
+    }
     torches->set_max_sound_distance(7);
 
-    auto* title = result.add_music_template();
-    title->set_id(1);
-    title->set_sound_id(7);
-    title->set_music_type(sound::MUSIC_TYPE_MUSIC_TITLE);
-    auto* town = result.add_music_template();
-    town->set_id(2);
-    town->set_sound_id(9);
-    town->set_music_type(sound::MUSIC_TYPE_MUSIC);
+    const std::pair<uint32_t, sound::EMusicType> templates[] = { { 7, sound::MUSIC_TYPE_MUSIC_TITLE },
+        { 9, sound::MUSIC_TYPE_MUSIC }, { 12, sound::MUSIC_TYPE_MUSIC_IMMEDIATE } };
+    uint32_t templateId = 0;
+    for (const auto& [soundId, type] : templates) {
+        auto* music = result.add_music_template();
+        music->set_id(++templateId);
+        music->set_sound_id(soundId);
+        music->set_music_type(type);
+    }
     return result;
 }
 

@@ -37,6 +37,16 @@ public:
     static quarn::protobuf::staticdata::StaticData staticData();
     static quarn::protobuf::staticdata::StaticMapData staticMapData();
     static quarn::protobuf::map::Map mapData();
+    // One sound file of the catalogue; the installation writes it as a sine clip of the id's tone
+    // (clipFrequencyForSoundId), `seconds` long, in the format of its name's suffix.
+    struct TSoundClip {
+        uint32_t id;
+        const char* fileName;
+        const char* originalFileName;
+        bool isStream;
+        double seconds;
+    };
+    static std::vector<TSoundClip> soundClips();
     static quarn::protobuf::sound::Sounds sounds();
     static quarn::protobuf::minimap::MinimapMarkerFileContent minimapMarkers();
 

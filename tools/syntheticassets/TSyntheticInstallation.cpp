@@ -1,5 +1,6 @@
 #include "syntheticassets/TSyntheticInstallation.h"
 
+#include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticAssetSet.h"
 
 #include <QBuffer>
@@ -130,7 +131,8 @@ QJsonObject catalogEntry(const QString& type, const QString& file)
 std::vector<std::pair<uint32_t, uint32_t>> spriteRangesByKind(const protobuf::appearances::Appearances& appearances)
 {
     std::vector<std::pair<uint32_t, uint32_t>> ranges;
-    for (const auto* list : { &appearances.object(), &appearances.outfit(), &appearances.effect(), &appearances.missile() }) {
+    for (const auto* list :
+        { &appearances.object(), &appearances.outfit(), &appearances.effect(), &appearances.missile() }) {
         uint32_t first = UINT32_MAX;
         uint32_t last = 0;
         for (const auto& appearance : *list) {
@@ -223,8 +225,8 @@ QString TSyntheticInstallation::compareDecodedSpritesheet(const QImage& decoded,
     const int columns = SheetSide / size.width();
     for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
         const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
-        const QPoint centre((cell % columns) * size.width() + size.width() / 2,
-            (cell / columns) * size.height() + size.height() / 2);
+        const QPoint centre(
+            (cell % columns) * size.width() + size.width() / 2, (cell / columns) * size.height() + size.height() / 2);
         // Premultiplying the expected colour the same way makes the comparison exact.
         QImage expected(1, 1, QImage::Format_ARGB32);
         expected.setPixel(0, 0, spriteColor(spriteId, spritesheet.bmp));
@@ -272,7 +274,8 @@ std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirector
         entry.insert("firstspriteid", static_cast<qint64>(sheet.firstSpriteId));
         entry.insert("lastspriteid", static_cast<qint64>(sheet.lastSpriteId));
         content.append(entry);
-        writeFile(assets.filePath(sheet.fileName + (sheet.packedCodec ? ".lzma" : "")), spritesheetFile(sheet), written);
+        writeFile(
+            assets.filePath(sheet.fileName + (sheet.packedCodec ? ".lzma" : "")), spritesheetFile(sheet), written);
     }
 
     struct TDataAsset {
@@ -292,6 +295,12 @@ std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirector
     writeFile(assets.filePath(ContentCatalogFileName), QJsonDocument(content).toJson(), written);
 
     writeFile(sounds.filePath(TSyntheticAssetSet::SoundsFileName), serialized(TSyntheticAssetSet::sounds()), written);
+    for (const TSyntheticAssetSet::TSoundClip& clip : TSyntheticAssetSet::soundClips()) {
+        const QByteArray bytes = writeSoundClip(clip.fileName, clipFrequencyForSoundId(clip.id), clip.seconds);
+        if (bytes.isEmpty())
+            throw std::runtime_error(std::string("cannot encode the sound clip ") + clip.fileName);
+        writeFile(sounds.filePath(clip.fileName), bytes, written);
+    }
     const QJsonArray soundCatalog { catalogEntry("sounds", TSyntheticAssetSet::SoundsFileName) };
     writeFile(sounds.filePath(SoundCatalogFileName), QJsonDocument(soundCatalog).toJson(), written);
     return written;

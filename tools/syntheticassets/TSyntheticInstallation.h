@@ -49,8 +49,8 @@ public:
     // The bytes a packed file holds: the packed-buffer header around the payload of the codec (4 or 5).
     static QByteArray pack(const QByteArray& plain, int codec);
 
-    // Writes "<base>/assets" and "<base>/sounds", creating them; returns the paths written.
-    // Throws std::runtime_error naming a file that cannot be written.
+    // Writes "<base>/assets" and "<base>/sounds" (the catalogue and a clip for each of its sounds), creating them;
+    // returns the paths written. Throws std::runtime_error naming a file that cannot be written.
     static std::vector<QString> writeTo(const QString& baseDirectory, int additionalSpritesheets = 0);
 };
 

@@ -53,7 +53,7 @@ EThingKind kindNamed(const QString& name)
 {
     static const std::map<QString, EThingKind> kinds { { "ground", EThingKind::Ground },
         { "bottom", EThingKind::Bottom }, { "item", EThingKind::Item }, { "cumulative", EThingKind::Cumulative },
-        { "container", EThingKind::Container } };
+        { "container", EThingKind::Container }, { "expiring", EThingKind::Expiring } };
     const auto found = kinds.find(name);
     if (found == kinds.end())
         failDescription(QString("unknown kind \"%1\"").arg(name));
@@ -130,6 +130,9 @@ public:
         const QJsonObject time = root.value("time").toObject();
         m_world.hour = integerIn(time, "hour", m_world.hour, 0, 23);
         m_world.minute = integerIn(time, "minute", m_world.minute, 0, 59);
+        const QJsonObject sound = root.value("sound").toObject();
+        m_world.ambienceStreamId = integerIn(sound, "ambienceStream", 0, 0, 65535);
+        m_world.musicTemplateId = integerIn(sound, "music", 0, 0, 65535);
         m_world.seed = static_cast<uint32_t>(integerIn(root, "seed", 1, 0, 1 << 30));
         for (const QJsonValue event : root.value("events").toArray())
             readEvent(event.toObject());
@@ -252,6 +255,10 @@ private:
         }
         if (event.action == EAction::Effect || event.action == EAction::Missile)
             event.typeId = integerIn(object, "type", 0, 1, 255);
+        if (event.action == EAction::Effect)
+            event.soundId = integerIn(object, "sound", 0, 0, 65535);
+        if (event.action == EAction::Missile)
+            event.soundId = integerIn(object, "impactSound", 0, 0, 65535);
         event.value = integerIn(object, "value", 0, -1000000, 1000000);
         event.color = integerIn(object, "color", 0, 0, 255);
         event.text = object.value("text").toString();

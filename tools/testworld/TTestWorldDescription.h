@@ -32,6 +32,7 @@ enum class EThingKind {
     Item, // above the creatures, no extra bytes
     Cumulative, // a count byte follows the id
     Container, // two flags follow the id
+    Expiring, // its remaining seconds and a never-used flag follow the id (a lit torch)
 };
 
 struct TThingType {
@@ -112,6 +113,9 @@ struct TScriptEvent {
     TTestWorldPosition at;
     TTestWorldPosition to; // a missile's target
     int typeId = 0;
+    // A numeric sound effect played with an effect at once ("sound") or with a missile on its impact
+    // ("impactSound"); 0 for none.
+    int soundId = 0;
     int value = 0; // numerical value, light intensity or minutes the clock advances
     int color = 0;
     QString speaker; // a creature's name
@@ -139,6 +143,9 @@ struct TTestWorldDescription {
     int ambientLightColor = 215;
     int hour = 12;
     int minute = 0;
+    // The sound triggers at world entry ("sound": "ambienceStream", "music"); 0 sends none.
+    int ambienceStreamId = 0;
+    int musicTemplateId = 0;
     uint32_t seed = 1;
     QList<TScriptEvent> events;
 

@@ -122,6 +122,10 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     case EThingKind::Container:
         bytes.boolean(false).boolean(false);
         break;
+    // An hour to burn, never used.
+    case EThingKind::Expiring:
+        bytes.u32(3600).boolean(true);
+        break;
     default:
         break;
     }

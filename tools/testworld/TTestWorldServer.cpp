@@ -45,6 +45,8 @@ constexpr uint8_t GamemasterChannelMode = 14;
 constexpr uint8_t GamemasterPrivateToMode = 16;
 constexpr uint8_t LoginMode = 17;
 constexpr uint8_t FailureMode = 21;
+constexpr uint8_t AmbienceStreamTrigger = 0;
+constexpr uint8_t MusicTemplateTrigger = 1;
 // The player's own private channel: players' channels have ids from 10 to 9999.
 constexpr uint16_t OwnChannelId = 12;
 // How far away an NPC still hears the player.
@@ -423,6 +425,10 @@ void TTestWorldServer::enterWorld()
             static_cast<uint8_t>(m_description.ambientLightColor))
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute))
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
+    if (m_description.ambienceStreamId != 0)
+        send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
+    if (m_description.musicTemplateId != 0)
+        send(peers::soundTrigger(MusicTemplateTrigger, static_cast<uint16_t>(m_description.musicTemplateId)));
     m_creatureTimer.start();
     m_pingTimer.start();
     for (const TScriptEvent& event : m_description.events) {
@@ -567,14 +573,21 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
     const auto z = static_cast<uint8_t>(event.at.z);
     using EAction = TScriptEvent::EAction;
     switch (event.action) {
-    case EAction::Effect:
-        send(peers::graphicalEffects(x, y, z, { { static_cast<uint8_t>(event.typeId), false, 0, 0 } }));
+    case EAction::Effect: {
+        QList<peers::TPeerEffect> effects { { static_cast<uint8_t>(event.typeId), false, 0, 0 } };
+        if (event.soundId != 0)
+            effects.append({ 0, false, 0, 0, static_cast<uint16_t>(event.soundId), false });
+        send(peers::graphicalEffects(x, y, z, effects));
         break;
-    case EAction::Missile:
-        send(peers::graphicalEffects(x, y, z,
-            { { static_cast<uint8_t>(event.typeId), true, static_cast<int8_t>(event.to.x - event.at.x),
-                static_cast<int8_t>(event.to.y - event.at.y) } }));
+    }
+    case EAction::Missile: {
+        QList<peers::TPeerEffect> effects { { static_cast<uint8_t>(event.typeId), true,
+            static_cast<int8_t>(event.to.x - event.at.x), static_cast<int8_t>(event.to.y - event.at.y) } };
+        if (event.soundId != 0)
+            effects.append({ 0, false, 0, 0, static_cast<uint16_t>(event.soundId), true });
+        send(peers::graphicalEffects(x, y, z, effects));
         break;
+    }
     case EAction::Numerical:
         send(peers::numericalMessage(
             DamageOthersMode, x, y, z, event.value, static_cast<uint8_t>(event.color), event.text));

@@ -250,6 +250,12 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::findChatChannel(
     return {};
 }
 
+bool TChatChannelStorage::isChatChannelMuted(const std::shared_ptr<TChatChannelIdentifierBase>& identifier) const
+{
+    const std::shared_ptr<TChatChannel> channel = findChatChannel(identifier);
+    return channel && channel->isMuted();
+}
+
 std::shared_ptr<TChatChannel> TChatChannelStorage::findOpenChannelWithID(uint16_t channelID) const
 {
     for (const auto& channel : m_channels) {

@@ -3,6 +3,7 @@
 // hand; the only place where channels are opened, reopened, closed and removed, and where each
 // way a chat line reaches the channels is decided.
 
+#include "chat/IMutedChatChannels.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/session/TChatChannel.h"
 
@@ -22,7 +23,7 @@ namespace quarn::chat {
 
 class TClientChatEntryFactory;
 
-class TChatChannelStorage : public QObject {
+class TChatChannelStorage : public QObject, public IMutedChatChannels {
     Q_OBJECT
 
 public:
@@ -66,6 +67,7 @@ public:
     virtual std::shared_ptr<TChatChannel> findChatChannel(
         const std::shared_ptr<TChatChannelIdentifierBase>& identifier) const;
     virtual std::shared_ptr<TChatChannel> findOpenChannelWithID(uint16_t channelID) const;
+    bool isChatChannelMuted(const std::shared_ptr<TChatChannelIdentifierBase>& identifier) const override;
     virtual std::shared_ptr<TChatChannel> getLocalChatChannel() const { return m_localChatChannel; }
     virtual std::shared_ptr<TChatChannel> getServerLogChannel() const { return m_serverLogChannel; }
     virtual std::shared_ptr<TChatChannel> getLootChannel() const { return m_lootChannel; }

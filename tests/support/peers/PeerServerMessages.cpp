@@ -272,12 +272,22 @@ QByteArray graphicalEffects(uint16_t x, uint16_t y, uint8_t z, const QList<TPeer
     TPeerMessageBytes message(0x83);
     message.u16(x).u16(y).u8(z);
     for (const TPeerEffect& effect : effects) {
-        if (effect.missile)
+        // Sounds from an unknown source (0); on impact as a missile hit (1).
+        if (effect.soundId != 0 && effect.onImpact)
+            message.u8(7).u8(1).u8(0).u16(effect.soundId);
+        else if (effect.soundId != 0)
+            message.u8(6).u8(0).u16(effect.soundId);
+        else if (effect.missile)
             message.u8(4).u8(effect.typeId).u8(static_cast<uint8_t>(effect.dx)).u8(static_cast<uint8_t>(effect.dy));
         else
             message.u8(3).u8(effect.typeId);
     }
     return message.u8(0);
+}
+
+QByteArray soundTrigger(uint8_t kind, uint16_t id)
+{
+    return TPeerMessageBytes(0x85).u8(kind).u16(id);
 }
 
 QByteArray numericalMessage(

@@ -72,6 +72,9 @@ struct TPeerEffect {
     // A missile flies from the anchor by this offset.
     int8_t dx = 0;
     int8_t dy = 0;
+    // Non-zero: a sound entry at the anchor instead, this numeric sound effect at once or on a missile's impact.
+    uint16_t soundId = 0;
+    bool onImpact = false;
 };
 
 QByteArray loginChallenge(uint32_t value, uint8_t number);
@@ -110,6 +113,8 @@ QByteArray ambientLight(uint8_t intensity, uint8_t color);
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
 QByteArray worldTime(uint8_t hour, uint8_t minute);
 QByteArray graphicalEffects(uint16_t x, uint16_t y, uint8_t z, const QList<TPeerEffect>& effects);
+// A sound trigger: 0 an ambience stream, 1 a music template, 2 a numeric sound effect.
+QByteArray soundTrigger(uint8_t kind, uint16_t id);
 // A numerical effect over a field (heal, experience and damage modes) with its text.
 QByteArray numericalMessage(
     uint8_t mode, uint16_t x, uint16_t y, uint8_t z, int32_t value, uint8_t color, const QString& text);
@@ -138,6 +143,7 @@ QByteArray container(uint8_t containerId, const QByteArray& containerThing, cons
 QByteArray sessionEndInformation(uint8_t reason);
 QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells);
 // Health, maximum health, capacity, experience, level; the other values 0.
-QByteArray playerDataCurrent(uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level);
+QByteArray playerDataCurrent(
+    uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level);
 
 } // namespace quarn::testsupport::peers
