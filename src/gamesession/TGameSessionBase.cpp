@@ -19,6 +19,7 @@
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
+#include "container/actions/TContainerGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
@@ -303,6 +304,11 @@ std::shared_ptr<container::TContainerProtocolMessageHandler>
 TGameSessionBase::getContainerProtocolMessageHandler() const
 {
     return m_pContainerProtocolMessageHandler;
+}
+
+std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_pContainerGameActionProvider;
 }
 
 std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
@@ -674,6 +680,11 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
         m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage,
+        m_pStashStorage, m_pDepotSearchDetailListStorage,
+        std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
+            m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
+        m_pGenericObjectGameActionProvider, m_pAppearanceInstanceFactory);
     m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pVipWidgetGameActionProvider

@@ -223,7 +223,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 4, "TGenericObjectGameActionProvider", heldByGetter(&S::genericObjectProvider), true },
                 { 5, "TBattleListGameActionProvider", heldByGetter(&S::getBattleListGameActionProvider), true },
                 { 6, "TWorldMapGameActionProvider", heldByGetter(&S::getWorldMapGameActionProvider), true },
-                { 7, "TContainerGameActionProvider", heldByGetter(&S::getContainerGameActionProvider), false },
+                { 7, "TContainerGameActionProvider", heldByGetter(&S::getContainerGameActionProvider), true },
                 { 8, "TChatGameActionProvider", heldByGetter(&S::getChatGameActionProvider), true },
                 { 9, "TVipWidgetGameActionProvider", heldByGetter(&S::getVipWidgetGameActionProvider), true },
                 { 11, "TGenericGameActionHandler", heldByGetter(&S::getGenericGameActionHandler), true },
