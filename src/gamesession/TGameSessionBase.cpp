@@ -15,6 +15,7 @@
 #include "config/TSkillWheelStorage.h"
 #include "container/TContainerGameActionHandler.h"
 #include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
@@ -309,6 +310,11 @@ TGameSessionBase::getContainerProtocolMessageHandler() const
 std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
 {
     return m_pContainerGameActionProvider;
+}
+
+std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_pContainerRenderProvider;
 }
 
 std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
@@ -655,6 +661,8 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider = std::make_shared<creatures::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
         m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    m_pContainerRenderProvider
+        = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
     m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
         m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
 }

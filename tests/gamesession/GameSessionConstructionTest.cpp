@@ -206,7 +206,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 5, "TNumericalEffectRenderProvider", heldByGetter(&S::getNumericalEffectRenderProvider), true },
                 { 6, "TCreatureHUDRenderProvider", heldByGetter(&S::getCreatureHUDRenderProvider), true },
                 { 7, "TTextOverlayRenderProvider", heldByGetter(&S::getTextOverlayRenderProvider), true },
-                { 8, "TContainerRenderProvider", heldByGetter(&S::getContainerRenderProvider), false },
+                { 8, "TContainerRenderProvider", heldByGetter(&S::getContainerRenderProvider), true },
                 { 9, "TBattleListRenderProvider", heldByGetter(&S::getBattleListRenderProvider), true },
             } },
         { "createSoundProviders",
