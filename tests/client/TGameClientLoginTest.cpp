@@ -6,6 +6,7 @@
 #include "TTestWorldServer.h"
 #include "appearances/ColorTables.h"
 #include "appearances/TAppearanceType.h"
+#include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
@@ -24,15 +25,14 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOutfitQMLInformation.h"
-#include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionOpenInNewWindow.h"
+#include "input/TGameActionQuitGame.h"
 #include "input/TGameActionTryToEquip.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
 #include "input/TLocationInventoryGameActionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
-#include "input/TGameActionQuitGame.h"
 #include "renderer/TNumericalEffectRenderProvider.h"
 #include "shared/TextFormatters.h"
 #include "sound/TGameActionSendChatMessageWithChannelID.h"
@@ -183,19 +183,20 @@ TEST_F(GameClientLogin, TheBackpackOpensAndItsObjectsAreEquippedAndMovedAsTheWor
         const auto* stack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(object.get());
         return stack ? stack->getCount() : 0;
     };
-    const auto objectType = [](uint16_t typeId) {
-        return std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId);
-    };
+    const auto objectType
+        = [](uint16_t typeId) { return std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId); };
     appearances::TObjectAppearanceInstanceTypeID coins;
     coins.typeId = 3031;
 
     ASSERT_TRUE(waitUntil([&] { return typeIn(3) == 2854; }, 20000)) << "the world's backpack on the back";
-    ASSERT_TRUE(waitUntil([&] { return session->getObjectAppearanceInstanceInfoStorage()->getCount(coins) == 490u; }, 20000))
+    ASSERT_TRUE(
+        waitUntil([&] { return session->getObjectAppearanceInstanceInfoStorage()->getCount(coins) == 490u; }, 20000))
         << "every coin the player carries";
 
     publish(std::make_shared<input::TGameActionOpenInNewWindow>(
         std::make_shared<input::TLocationInventoryGameActionContext>(3), objectType(2854)));
-    ASSERT_TRUE(waitUntil([&] { return containers->getContainer(0) != nullptr; }, 20000)) << worldLog.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return containers->getContainer(0) != nullptr; }, 20000))
+        << worldLog.join('\n').toStdString();
     const auto backpack = containers->getContainer(0);
     EXPECT_EQ(backpack->getDisplayName(), "Backpack");
     ASSERT_EQ(backpack->getNumberOfObjects(), 3u);

@@ -45,8 +45,8 @@ protected:
         TContainerObject containerObject = nullptr)
     {
         const auto total = static_cast<uint32_t>(objects.size());
-        containers->addContainer(std::make_shared<TContainer>(id, std::move(containerObject), name, 4, hasParent,
-            false, false, false, total, 0, std::move(objects)));
+        containers->addContainer(std::make_shared<TContainer>(
+            id, std::move(containerObject), name, 4, hasParent, false, false, false, total, 0, std::move(objects)));
     }
 
     TContainerGameActionProvider makeProvider(std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lists)
@@ -107,8 +107,8 @@ TEST_F(ContainerActionProvider, ContainerSlotOffersMoveUpFirstOnlyWhereItCanMove
     const input::TGameActionList actions = provider.getContainerSlotActions(2, 0);
     EXPECT_EQ(typesOf(actions), (std::vector<int32_t> { 29, 2, 9, 11, 3, 39, 144, 78, 198 }));
     const auto& moveUp = static_cast<const input::TGameActionMoveUp&>(*actions.front());
-    const auto& place = static_cast<const input::TLocationContainerWithSlotGameActionContext&>(
-        *moveUp.getLocationContext());
+    const auto& place
+        = static_cast<const input::TLocationContainerWithSlotGameActionContext&>(*moveUp.getLocationContext());
     EXPECT_EQ(place.getContainerId(), 2);
     EXPECT_EQ(place.getSlot(), 0);
     EXPECT_EQ(moveUp.getUnusedByte(), 255);
@@ -153,8 +153,8 @@ TEST_F(ContainerActionProvider, DepotSearchEntriesEndWithOpenParentAndTheContext
         EXPECT_EQ(typesOf(actions), entry.types);
         const auto& openParent = static_cast<const input::TGameActionOpenParentContainer&>(*actions.end()[-2]);
         EXPECT_EQ(openParent.getLocationContext()->getKind(), entry.kind);
-        EXPECT_EQ(
-            static_cast<const input::TLocationDepotSearchGameActionContext&>(*openParent.getLocationContext()).getEntry(),
+        EXPECT_EQ(static_cast<const input::TLocationDepotSearchGameActionContext&>(*openParent.getLocationContext())
+                      .getEntry(),
             0);
     }
 }
@@ -189,8 +189,8 @@ TEST_F(ContainerActionProvider, RetrieveIsOfferedOnlyWhenTheStashOrTheDepotSearc
         const auto& dialog = static_cast<const input::TGameActionStashOpenRetrieveDialog&>(*actions.at(2));
         return std::static_pointer_cast<const input::TGameActionStashRetrieve>(dialog.getGameAction());
     };
-    EXPECT_EQ(typesOf(provider.getObjectTypeActionsWithRetrieve(ambergrisId, 0)),
-        (std::vector<int32_t> { 2, 246, 259 }));
+    EXPECT_EQ(
+        typesOf(provider.getObjectTypeActionsWithRetrieve(ambergrisId, 0)), (std::vector<int32_t> { 2, 246, 259 }));
 
     detailList->setDetails(ambergrisId, 0, {}, 0, {}, 0, { { { ambergrisId, 0 }, 3 } });
     auto retrieve = retrieveOf(1);
@@ -206,8 +206,8 @@ TEST_F(ContainerActionProvider, RetrieveIsOfferedOnlyWhenTheStashOrTheDepotSearc
 
     stash->setObjectCounts({ { { ambergrisId, 1 }, 7 } });
     detailList->clear();
-    EXPECT_EQ(typesOf(provider.getObjectTypeActionsWithRetrieve(ambergrisId, 0)),
-        (std::vector<int32_t> { 2, 246, 259 }))
+    EXPECT_EQ(
+        typesOf(provider.getObjectTypeActionsWithRetrieve(ambergrisId, 0)), (std::vector<int32_t> { 2, 246, 259 }))
         << "only tier 0 counts";
 }
 

@@ -58,10 +58,10 @@ TEST_F(ContainerRenderProviderTest, EveryInventorySlotHasARecordEmptyOnesToo)
 
 TEST_F(ContainerRenderProviderTest, InventoryOverlayTexts)
 {
-    const auto charges = [this](bool hidden) { return factory->createWearoutObjectInstance(dimLanternId, 1200, hidden, {}); };
-    const auto expiring = [this](bool stopped) {
-        return factory->createExpireObjectInstance(litLanternId, 90000, false, stopped, {});
-    };
+    const auto charges
+        = [this](bool hidden) { return factory->createWearoutObjectInstance(dimLanternId, 1200, hidden, {}); };
+    const auto expiring
+        = [this](bool stopped) { return factory->createExpireObjectInstance(litLanternId, 90000, false, stopped, {}); };
     const auto container = [this](uint32_t amount) {
         return factory->createContainerObjectInstance(travelPackId, false, {}, true, amount, {});
     };
@@ -139,8 +139,8 @@ TEST_F(ContainerRenderProviderTest, PageFiguresObjectsAndTutorialMarkers)
     for (TContainerObject& slotObject : page)
         slotObject = object(buckleId);
     const TContainerObject pack = object(travelPackId);
-    containers->addContainer(std::make_shared<TContainer>(
-        6, pack, QStringLiteral("deep chest"), 20, true, true, false, true, 45, 20, page));
+    containers->addContainer(
+        std::make_shared<TContainer>(6, pack, QStringLiteral("deep chest"), 20, true, true, false, true, 45, 20, page));
 
     TContainerRenderInformation information = provider.getContainerInformation(6, true);
     EXPECT_EQ(information.caption, QStringLiteral("Deep Chest"));

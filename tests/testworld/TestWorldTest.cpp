@@ -433,7 +433,8 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     client.send(QByteArray(1, '\x0F'));
     using quarn::testsupport::peers::TPeerMessageBytes;
     // Places off the map: x 0xFFFF, y an inventory slot or 64 plus a container id, z the container's slot.
-    const auto slot = [](TPeerMessageBytes& message, int inventorySlot) { message.u16(0xFFFF).u16(inventorySlot).u8(0); };
+    const auto slot
+        = [](TPeerMessageBytes& message, int inventorySlot) { message.u16(0xFFFF).u16(inventorySlot).u8(0); };
     const auto inContainer = [](TPeerMessageBytes& message, int containerId, int index) {
         message.u16(0xFFFF).u16(64 + containerId).u8(index);
     };
@@ -447,7 +448,8 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     // Entering shows the backpack on the back and what the player carries in all.
     const auto backpack = client.waitFor(GAMESERVER_MESSAGE_TYPE_SETINVENTORY);
     ASSERT_TRUE(backpack);
-    EXPECT_EQ(payloadOf<GameserverMessageSetInventory>(client, *backpack).inventory_position(), INVENTORY_POSITION_BACK);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSetInventory>(client, *backpack).inventory_position(), INVENTORY_POSITION_BACK);
     EXPECT_EQ(payloadOf<GameserverMessageSetInventory>(client, *backpack).object().type_id(), 2854u);
     auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY);
     ASSERT_TRUE(summary);
@@ -467,8 +469,8 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     client.send(TPeerMessageBytes(0x77).u16(2921).u8(0));
     const auto torch = client.waitFor(GAMESERVER_MESSAGE_TYPE_SETINVENTORY, start);
     ASSERT_TRUE(torch);
-    EXPECT_EQ(payloadOf<GameserverMessageSetInventory>(client, *torch).inventory_position(),
-        INVENTORY_POSITION_RIGHT_HAND);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSetInventory>(client, *torch).inventory_position(), INVENTORY_POSITION_RIGHT_HAND);
     const auto taken = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, start);
     ASSERT_TRUE(taken);
     EXPECT_EQ(payloadOf<GameserverMessageDeleteInContainer>(client, *taken).object_index(), 0u);
@@ -483,12 +485,13 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     client.send(split.u8(10));
     const auto rest = client.waitFor(GAMESERVER_MESSAGE_TYPE_CHANGEINCONTAINER, start);
     ASSERT_TRUE(rest);
-    EXPECT_EQ(payloadOf<GameserverMessageChangeInContainer>(client, *rest).object().GetExtension(cumulative_object).count(),
+    EXPECT_EQ(
+        payloadOf<GameserverMessageChangeInContainer>(client, *rest).object().GetExtension(cumulative_object).count(),
         15u);
     const auto coins = client.waitFor(GAMESERVER_MESSAGE_TYPE_SETINVENTORY, start);
     ASSERT_TRUE(coins);
-    EXPECT_EQ(payloadOf<GameserverMessageSetInventory>(client, *coins).object().GetExtension(cumulative_object).count(),
-        10u);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSetInventory>(client, *coins).object().GetExtension(cumulative_object).count(), 10u);
     summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
     ASSERT_TRUE(summary);
     EXPECT_EQ(carried(*summary)[3031], 490u) << "coins in a slot are carried too";

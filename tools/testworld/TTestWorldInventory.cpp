@@ -209,7 +209,12 @@ QByteArray TTestWorldInventory::move(
 {
     const TPlace source = placeOf(from);
     const TPlace target = placeOf(to);
-    m_log(QString("move %1 from %2 (%3) to %4, %5").arg(typeId).arg(from.toString()).arg(index).arg(to.toString()).arg(amount));
+    m_log(QString("move %1 from %2 (%3) to %4, %5")
+              .arg(typeId)
+              .arg(from.toString())
+              .arg(index)
+              .arg(to.toString())
+              .arg(amount));
     std::optional<TThing> thing = carriedThing(source, typeId);
     if (!thing)
         return refuse("Sorry, not possible.");
@@ -248,8 +253,8 @@ QByteArray TTestWorldInventory::equip(uint16_t typeId)
     }
     for (const auto& [containerId, open] : m_open) {
         const QList<TThing>& objects = m_containers[open.thing.container].objects;
-        const auto found
-            = std::find_if(objects.begin(), objects.end(), [typeId](const TThing& thing) { return thing.typeId == typeId; });
+        const auto found = std::find_if(
+            objects.begin(), objects.end(), [typeId](const TThing& thing) { return thing.typeId == typeId; });
         if (found == objects.end())
             continue;
         TPlace place;

@@ -155,7 +155,8 @@ input::TGameActionList TContainerGameActionProvider::objectTypeActions(
         = m_appearanceTypes->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId);
     input::TGameActionList actions { std::make_shared<input::TGameActionContextMenu>() };
     if (type.cyclopediaTypeId)
-        actions.push_back(std::make_shared<input::TGameActionOpenCyclopedia>(cyclopediaItemsPage, 0, *type.cyclopediaTypeId));
+        actions.push_back(
+            std::make_shared<input::TGameActionOpenCyclopedia>(cyclopediaItemsPage, 0, *type.cyclopediaTypeId));
     actions.insert(actions.end(), afterCyclopedia.begin(), afterCyclopedia.end());
     if (m_quickLootLists && passesQuickLootTest(type)) {
         const bool listed = m_quickLootLists->isObjectTypeInLootList(typeId);

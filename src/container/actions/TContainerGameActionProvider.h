@@ -53,8 +53,8 @@ public:
 
 private:
     input::TGameActionList objectTypeActions(uint16_t typeId, const input::TGameActionList& afterCyclopedia) const;
-    input::TGameActionList offeredObjectActions(const TContainerObject& object,
-        const std::shared_ptr<input::IGameActionContext>& locationContext) const;
+    input::TGameActionList offeredObjectActions(
+        const TContainerObject& object, const std::shared_ptr<input::IGameActionContext>& locationContext) const;
 
     std::shared_ptr<TContainerStorage> m_containerStorage;
     std::shared_ptr<TStashStorage> m_stashStorage;
