@@ -217,6 +217,7 @@ void TTestWorldServer::onLogin()
         }
         // Whatever the session read before this login was under the old key.
         m_packetsRead = m_gameWorld.clientPackets().size();
+        m_sequenceNumbersRead.clear();
         if (m_playerId != 0)
             endSession("taken over by a new login");
         m_character = nullptr;
@@ -243,10 +244,15 @@ void TTestWorldServer::onLogin()
 
 void TTestWorldServer::onClientPacket()
 {
+    // The client numbers the packets it sends on both connections and sends them on each connection that has
+    // logged in; until the second one has, they arrive on the first alone, whichever port that is. A numbered
+    // packet counts once, on the connection it arrives on first; an unnumbered one went to one connection only.
     const QList<peers::TPeerClientPacket>& packets = m_gameWorld.clientPackets();
-    for (; m_packetsRead < packets.size(); ++m_packetsRead)
-        if (packets[m_packetsRead].protectedPort)
-            handleMessage(packets[m_packetsRead].message);
+    for (; m_packetsRead < packets.size(); ++m_packetsRead) {
+        const peers::TPeerClientPacket& packet = packets[m_packetsRead];
+        if (packet.headerWord == 0 || m_sequenceNumbersRead.insert(packet.headerWord).second)
+            handleMessage(packet.message);
+    }
 }
 
 void TTestWorldServer::handleMessage(const QByteArray& message)

@@ -73,6 +73,8 @@ private:
     testsupport::peers::TPeerGameWorld m_gameWorld;
     int m_loginsRead = 0;
     int m_packetsRead = 0;
+    // Numbers of the packets handled since the login: a packet sent on both connections counts once.
+    std::set<uint32_t> m_sequenceNumbersRead;
     uint32_t m_playerId = 0;
     const TCharacterDescription* m_character = nullptr;
     TTestWorldPosition m_playerPosition;
