@@ -455,6 +455,9 @@
         <translation>The connection to the game world was lost.
 %1</translation>
     </message>
+    <message id="container_not_found">
+        <translation>Container not found</translation>
+    </message>
     <message id="context_add_player_to_vip">
         <translation>Add %1 to VIP List</translation>
     </message>
@@ -1978,6 +1981,9 @@
     </message>
     <message id="prey_list_reroll_is_free_short">
         <translation>Free</translation>
+    </message>
+    <message id="quickloot_categories_tooltip_caption">
+        <translation>Loot container for:&lt;br&gt;</translation>
     </message>
     <message id="quit">
         <translation>Quit</translation>

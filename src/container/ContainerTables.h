@@ -16,8 +16,11 @@ constexpr int contextMenuSeparator = 1;
 extern const std::vector<int> objectContextMenuTemplate;
 // Menus of the depot search widget and the stash dialog.
 extern const std::vector<int> stashContextMenuTemplate;
-// The order in which the container's action provider offers its actions (1 is no separator here).
+// The order in which the container's action provider offers the actions of a container slot and a depot
+// search entry (1 picks the first separator the object provider offers).
 extern const std::vector<int> containerActionProviderOrder;
+// The order in which it offers the actions of an inventory slot.
+extern const std::vector<int> inventoryActionProviderOrder;
 
 // Every inventory slot, the store inbox (11) included.
 extern const std::set<int> inventorySlots;

@@ -15,10 +15,12 @@
 #include "config/TSkillWheelStorage.h"
 #include "container/TContainerGameActionHandler.h"
 #include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
+#include "container/actions/TContainerGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
@@ -314,6 +316,16 @@ std::shared_ptr<container::TContainerProtocolMessageHandler>
 TGameSessionBase::getContainerProtocolMessageHandler() const
 {
     return m_pContainerProtocolMessageHandler;
+}
+
+std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_pContainerGameActionProvider;
+}
+
+std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_pContainerRenderProvider;
 }
 
 std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
@@ -672,6 +684,8 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider = std::make_shared<creatures::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
         m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    m_pContainerRenderProvider
+        = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
     m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
         m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
 }
@@ -699,6 +713,11 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
         m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage,
+        m_pStashStorage, m_pDepotSearchDetailListStorage,
+        std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
+            m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
+        m_pGenericObjectGameActionProvider, m_pAppearanceInstanceFactory);
     m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pVipWidgetGameActionProvider

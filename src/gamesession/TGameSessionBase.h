@@ -159,6 +159,8 @@ public:
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
     getObjectAppearanceInstanceInfoStorage() const override;
     std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
     std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
@@ -263,6 +265,8 @@ protected:
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<container::TContainerGameActionProvider> m_pContainerGameActionProvider;
+    std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;

@@ -1,8 +1,9 @@
 #pragma once
-// The market categories as the object lists show them: the translated name of
-// every category number, the shared category objects and the two lists built
-// from them, their order by name, and which categories hold weapons.
+// The market categories as the object lists show them: the shared category
+// objects and the two lists built from them, their order by name, and which
+// categories hold weapons. The categories' names come from the appearances.
 
+#include "appearances/ObjectCategoryTexts.h"
 #include "gamewindow/TQmlObjectCategory.h"
 
 #include <QList>
@@ -13,8 +14,7 @@
 
 namespace quarn::gamewindow {
 
-// The translated name of a category number; unknown numbers get one common name.
-QString marketCategoryTextId(int category);
+using appearances::marketCategoryTextId;
 
 // Ammunition, the hand-weapon categories and all weapons.
 bool isWeaponCategory(int category);

@@ -4,6 +4,7 @@
 // bug report types. Category numbers are those of the object category enumeration.
 
 #include "appearances/EObjectCategory.h"
+#include "appearances/ObjectCategoryTexts.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ extern const std::vector<int> marketCategoryFilterOrder;
 constexpr int goldCategory = static_cast<int>(appearances::EObjectCategory::CATEGORY_GOLD);
 constexpr int unsortedCategory = static_cast<int>(appearances::EObjectCategory::CATEGORY_UNSORTED);
 // The depot search widget's category of all objects.
-constexpr int allCategories = 255;
+constexpr int allCategories = appearances::allObjectCategories;
 // The store's coins, removed from the filter.
 constexpr int storeCoinsCategory = static_cast<int>(appearances::EObjectCategory::CATEGORY_QUARN_COINS);
 

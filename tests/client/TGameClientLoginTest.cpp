@@ -6,6 +6,7 @@
 #include "TTestWorldServer.h"
 #include "appearances/ColorTables.h"
 #include "appearances/TAppearanceType.h"
+#include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
@@ -13,6 +14,8 @@
 #include "chat/session/TChatChannelStorage.h"
 #include "chat/text/TTextStorage.h"
 #include "config/TClientOptions.h"
+#include "container/TContainerStorage.h"
+#include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
@@ -23,7 +26,13 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TOutfitQMLInformation.h"
 #include "input/TGameActionChangeCharacter.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TGameActionOpenInNewWindow.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TGameActionTryToEquip.h"
+#include "input/TLocationContainerWithSlotGameActionContext.h"
+#include "input/TLocationInventoryGameActionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "renderer/TNumericalEffectRenderProvider.h"
 #include "shared/TextFormatters.h"
 #include "sound/TGameActionSendChatMessageWithChannelID.h"
@@ -155,6 +164,59 @@ TEST_F(GameClientLogin, TheWorldsTalkAndDamageShowInTheChatAndOnTheMapAndThenGo)
         },
         20000))
         << "the number ends";
+}
+
+TEST_F(GameClientLogin, TheBackpackOpensAndItsObjectsAreEquippedAndMovedAsTheWorldSays)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Tamsin Oakhollow")));
+    const auto session = client->getCurrentGameSession();
+    const auto containers = session->getContainerStorage();
+    const auto inventory = containers->getInventoryContainer();
+    const auto publish = [&session](std::shared_ptr<input::IGameAction> action) {
+        session->getGameActionRouter()->handleGameAction(std::move(action));
+    };
+    const auto typeIn = [&inventory](int32_t slot) {
+        const container::TContainerObject object = inventory->getObject(slot);
+        return object ? object->getAppearanceType().id : 0;
+    };
+    const auto countOf = [](const container::TContainerObject& object) {
+        const auto* stack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(object.get());
+        return stack ? stack->getCount() : 0;
+    };
+    const auto objectType
+        = [](uint16_t typeId) { return std::make_shared<input::TObjectApperanceTypeGameActionContext>(typeId); };
+    appearances::TObjectAppearanceInstanceTypeID coins;
+    coins.typeId = 3031;
+
+    ASSERT_TRUE(waitUntil([&] { return typeIn(3) == 2854; }, 20000)) << "the world's backpack on the back";
+    ASSERT_TRUE(
+        waitUntil([&] { return session->getObjectAppearanceInstanceInfoStorage()->getCount(coins) == 490u; }, 20000))
+        << "every coin the player carries";
+
+    publish(std::make_shared<input::TGameActionOpenInNewWindow>(
+        std::make_shared<input::TLocationInventoryGameActionContext>(3), objectType(2854)));
+    ASSERT_TRUE(waitUntil([&] { return containers->getContainer(0) != nullptr; }, 20000))
+        << worldLog.join('\n').toStdString();
+    const auto backpack = containers->getContainer(0);
+    EXPECT_EQ(backpack->getDisplayName(), "Backpack");
+    ASSERT_EQ(backpack->getNumberOfObjects(), 3u);
+    EXPECT_EQ(backpack->getObjectAt(0)->getAppearanceType().id, 2921);
+
+    appearances::TObjectAppearanceInstanceTypeID torch;
+    torch.typeId = 2921;
+    publish(std::make_shared<input::TGameActionTryToEquip>(8, torch, false));
+    ASSERT_TRUE(waitUntil([&] { return typeIn(5) == 2921; }, 20000)) << worldLog.join('\n').toStdString();
+    ASSERT_EQ(containers->getContainer(0)->getNumberOfObjects(), 2u);
+    EXPECT_EQ(countOf(containers->getContainer(0)->getObjectAt(0)), 25);
+
+    publish(std::make_shared<input::TGameActionMoveObject>(
+        std::make_shared<input::TLocationContainerWithSlotGameActionContext>(0, 0, 0, 0), objectType(3031), 10,
+        std::make_shared<input::TLocationInventoryGameActionContext>(10)));
+    ASSERT_TRUE(waitUntil([&] { return typeIn(10) == 3031; }, 20000)) << worldLog.join('\n').toStdString();
+    EXPECT_EQ(countOf(inventory->getObject(10)), 10);
+    EXPECT_EQ(countOf(containers->getContainer(0)->getObjectAt(0)), 15);
+    EXPECT_EQ(containers->getContainer(0)->getNumberOfObjects(), 2u);
+    EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getCount(coins), 490u);
 }
 
 TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)

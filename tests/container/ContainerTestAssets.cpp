@@ -28,9 +28,11 @@ std::shared_ptr<appearances::TAppearanceInstanceFactory> makeContainerTestFactor
     ambergris->set_cumulative(true);
     ambergris->mutable_market()->set_trade_as_object_id(ambergrisId);
     ambergris->mutable_market()->set_show_as_object_id(ambergrisId);
+    ambergris->mutable_cyclopediaitem()->set_cyclopedia_type(ambergrisId);
     add(mudPuddleId)->set_liquidpool(true);
     add(hoardCrateId)->set_container(true);
     add(buckleId);
+    add(anvilId)->set_unmove(true);
     asset.mutable_special_meaning_appearance_ids()->set_supply_stash_id(hoardCrateId);
     auto manager = std::make_shared<appearances::TAppearancesManager>();
     manager->loadAppearances(QByteArray::fromStdString(asset.SerializeAsString()),

@@ -2,6 +2,7 @@
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 
+#include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_chat.pb.h"
 #include "protobuf/server_containers.pb.h"
 #include "protobuf/server_creatures.pb.h"
@@ -160,6 +161,9 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"private","text":"hi"}])"), "\"speaker\" is missing" },
         { world(R"(,"creatures":[{"name":"Grub","kind":"monster","outfit":21,"start":[1,1,7],"greeting":"hi"}])"),
             "Grub talks like an NPC but is none" },
+        { world(R"(,"inventory":[{"slot":11,"id":100}])"), "\"slot\" is 11, outside 1 to 10" },
+        { world(R"(,"inventory":[{"slot":3,"id":100},{"slot":3,"id":100}])"), "inventory slot 3 is filled twice" },
+        { world(R"(,"inventory":[{"slot":3,"id":102}])"), "type 102 at inventory slot 3 is not among" },
     };
     for (const auto& entry : cases) {
         try {
@@ -419,6 +423,7 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+<<<<<<< HEAD
 TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -450,6 +455,133 @@ TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
         10000));
     EXPECT_EQ(sounds, (std::map<uint32_t, EMissileEffectKind> { { 1, NONE }, { 5, MISSILE_HIT } }));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+=======
+TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // Places off the map: x 0xFFFF, y an inventory slot or 64 plus a container id, z the container's slot.
+    const auto slot
+        = [](TPeerMessageBytes& message, int inventorySlot) { message.u16(0xFFFF).u16(inventorySlot).u8(0); };
+    const auto inContainer = [](TPeerMessageBytes& message, int containerId, int index) {
+        message.u16(0xFFFF).u16(64 + containerId).u8(index);
+    };
+    const auto carried = [&](size_t index) {
+        std::map<uint32_t, uint32_t> counts;
+        for (const InventoryItemInfo& item : payloadOf<GameserverMessagePlayerInventory>(client, index).items())
+            counts[item.object().type_id()] = item.count();
+        return counts;
+    };
+
+    // Entering shows the backpack on the back and what the player carries in all.
+    const auto backpack = client.waitFor(GAMESERVER_MESSAGE_TYPE_SETINVENTORY);
+    ASSERT_TRUE(backpack);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSetInventory>(client, *backpack).inventory_position(), INVENTORY_POSITION_BACK);
+    EXPECT_EQ(payloadOf<GameserverMessageSetInventory>(client, *backpack).object().type_id(), 2854u);
+    auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(carried(*summary), (std::map<uint32_t, uint32_t> { { 2854, 2 }, { 2921, 1 }, { 3031, 25 + 465 } }));
+
+    size_t start = client.messages.size();
+    TPeerMessageBytes use(0x82);
+    slot(use, 3);
+    client.send(use.u16(2854).u8(3).u8(0));
+    auto container = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
+    ASSERT_TRUE(container);
+    EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *container).name(), "backpack");
+    EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *container).objects_size(), 3);
+
+    // Equipping the torch takes it out of the backpack into the right hand.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x77).u16(2921).u8(0));
+    const auto torch = client.waitFor(GAMESERVER_MESSAGE_TYPE_SETINVENTORY, start);
+    ASSERT_TRUE(torch);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSetInventory>(client, *torch).inventory_position(), INVENTORY_POSITION_RIGHT_HAND);
+    const auto taken = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, start);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(payloadOf<GameserverMessageDeleteInContainer>(client, *taken).object_index(), 0u);
+    EXPECT_FALSE(payloadOf<GameserverMessageDeleteInContainer>(client, *taken).has_object());
+
+    // Ten of the 25 coins go into the ammunition slot; the hand is taken already.
+    start = client.messages.size();
+    TPeerMessageBytes split(0x78);
+    inContainer(split, 0, 0);
+    split.u16(3031).u8(0);
+    slot(split, 10);
+    client.send(split.u8(10));
+    const auto rest = client.waitFor(GAMESERVER_MESSAGE_TYPE_CHANGEINCONTAINER, start);
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageChangeInContainer>(client, *rest).object().GetExtension(cumulative_object).count(),
+        15u);
+    const auto coins = client.waitFor(GAMESERVER_MESSAGE_TYPE_SETINVENTORY, start);
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageSetInventory>(client, *coins).object().GetExtension(cumulative_object).count(), 10u);
+    summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(carried(*summary)[3031], 490u) << "coins in a slot are carried too";
+    start = client.messages.size();
+    TPeerMessageBytes full(0x78);
+    inContainer(full, 0, 0);
+    full.u16(3031).u8(0);
+    slot(full, 5);
+    client.send(full.u8(15));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "There is not enough room.");
+
+    // The coin satchel pages through its 30 stacks, and up leads back to the backpack.
+    start = client.messages.size();
+    TPeerMessageBytes openSatchel(0x82);
+    inContainer(openSatchel, 0, 1);
+    client.send(openSatchel.u16(2854).u8(1).u8(1));
+    container = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
+    ASSERT_TRUE(container);
+    const auto& satchel = payloadOf<GameserverMessageContainer>(client, *container);
+    EXPECT_EQ(satchel.name(), "coin satchel");
+    EXPECT_TRUE(satchel.has_parent());
+    EXPECT_TRUE(satchel.has_pages());
+    EXPECT_EQ(satchel.total_object_count(), 30u);
+    ASSERT_EQ(satchel.objects_size(), 8);
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xCC).u8(1).u16(29));
+    container = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
+    ASSERT_TRUE(container);
+    const auto& lastPage = payloadOf<GameserverMessageContainer>(client, *container);
+    EXPECT_EQ(lastPage.first_object_index(), 24u);
+    ASSERT_EQ(lastPage.objects_size(), 6);
+    EXPECT_EQ(lastPage.objects(0).GetExtension(cumulative_object).count(), 25u);
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x88).u8(1));
+    container = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
+    ASSERT_TRUE(container);
+    EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *container).name(), "backpack");
+    EXPECT_FALSE(payloadOf<GameserverMessageContainer>(client, *container).has_parent());
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x87).u8(1));
+    const auto closed = client.waitFor(GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER, start);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(payloadOf<GameserverMessageCloseContainer>(client, *closed).container_id(), 1u);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF3).u8(2).u16(2921).u8(0).u16(3031).u8(0));
+    const auto names = client.waitFor(GAMESERVER_MESSAGE_TYPE_OBJECTINFO, start);
+    ASSERT_TRUE(names);
+    const auto& infos = payloadOf<GameserverMessageObjectInfo>(client, *names).object_infos();
+    ASSERT_EQ(infos.size(), 2);
+    EXPECT_EQ(infos.Get(0).name(), "torch");
+    EXPECT_EQ(infos.Get(1).name(), "gold coin");
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(log.contains("equip 2921 from container 0 into slot 5")) << log.join('\n').toStdString();
+>>>>>>> containers2
 }
 
 TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)

@@ -94,7 +94,8 @@ public:
             const QJsonObject object = type.toObject();
             // Below 100 lie the creature markers of the map messages.
             const auto id = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
-            m_world.types[id] = { kindNamed(object.value("kind").toString()), object.value("blocking").toBool() };
+            m_world.types[id] = { kindNamed(object.value("kind").toString()), object.value("blocking").toBool(),
+                integerIn(object, "slot", 0, 0, 10), object.value("name").toString(QString("object %1").arg(id)) };
         }
         for (const QJsonValue account : root.value("accounts").toArray())
             readAccount(account.toObject());
@@ -107,6 +108,13 @@ public:
             const TTestWorldPosition at = positionIn(object, "at");
             for (const QJsonValue thing : object.value("things").toArray())
                 addThing(at, thing.toObject());
+        }
+        for (const QJsonValue slot : root.value("inventory").toArray()) {
+            const QJsonObject object = slot.toObject();
+            const int number = integerIn(object, "slot", 0, 1, 10);
+            if (m_world.inventory.count(number) != 0)
+                failDescription(QString("inventory slot %1 is filled twice").arg(number));
+            m_world.inventory[number] = readThing(object, QString("inventory slot %1").arg(number));
         }
         for (const QJsonValue creature : root.value("creatures").toArray())
             readCreature(creature.toObject());
@@ -177,33 +185,36 @@ private:
                     addThing({ x, y, from.z }, object.value("thing").toObject());
     }
 
-    void addThing(const TTestWorldPosition& at, const QJsonObject& object)
+    // A thing of a field, a container or the inventory; `where` names its place in errors.
+    TThing readThing(const QJsonObject& object, const QString& where)
     {
         TThing thing;
         thing.typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 0, 65279));
         const auto type = m_world.types.find(thing.typeId);
         if (type == m_world.types.end())
-            failDescription(QString("type %1 at %2 is not among the types").arg(thing.typeId).arg(at.toString()));
+            failDescription(QString("type %1 at %2 is not among the types").arg(thing.typeId).arg(where));
         thing.count = static_cast<uint8_t>(integerIn(object, "count", 1, 1, 100));
         if (type->second.kind == EThingKind::Container) {
             const QJsonObject description = object.value("container").toObject();
             TContainerContents contents;
             contents.name = requiredText(description, "name");
             contents.slotCount = integerIn(description, "slots", 8, 1, 255);
-            for (const QJsonValue value : description.value("contents").toArray()) {
-                const QJsonObject content = value.toObject();
-                const auto id = static_cast<uint16_t>(integerIn(content, "id", 0, 0, 65279));
-                const auto contentType = m_world.types.find(id);
-                if (contentType == m_world.types.end() || contentType->second.kind == EThingKind::Container)
-                    failDescription(
-                        QString("the contents of %1 hold type %2, not a plain type").arg(contents.name).arg(id));
-                contents.objects.append({ id, static_cast<uint8_t>(integerIn(content, "count", 1, 1, 100)) });
-            }
-            if (contents.objects.size() > contents.slotCount)
+            contents.pages = description.value("pages").toBool();
+            for (const QJsonValue value : description.value("contents").toArray())
+                contents.objects.append(readThing(value.toObject(), contents.name));
+            // The protocol counts a container's objects in 16 bits.
+            const int most = contents.pages ? 0xFFFF : contents.slotCount;
+            if (contents.objects.size() > most)
                 failDescription(QString("%1 holds more than its slots").arg(contents.name));
             thing.container = m_world.containers.size();
             m_world.containers.append(contents);
         }
+        return thing;
+    }
+
+    void addThing(const TTestWorldPosition& at, const QJsonObject& object)
+    {
+        const TThing thing = readThing(object, at.toString());
         QList<TThing>& things = m_world.fields[at];
         // The client keeps ten things on a field; creatures need room too.
         if (things.size() >= 8)

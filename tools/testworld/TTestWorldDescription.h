@@ -38,13 +38,10 @@ enum class EThingKind {
 struct TThingType {
     EThingKind kind = EThingKind::Item;
     bool blocking = false;
-};
-
-struct TContainerContents {
+    // The inventory slot that equipping puts it into; 0 when it cannot be equipped.
+    int slot = 0;
+    // What the world answers when the client asks for the object's name.
     QString name;
-    int slotCount = 0;
-    // Type ids and counts.
-    QList<std::pair<uint16_t, uint8_t>> objects;
 };
 
 struct TThing {
@@ -52,6 +49,15 @@ struct TThing {
     uint8_t count = 1;
     // Index into the containers, or -1.
     int container = -1;
+};
+
+struct TContainerContents {
+    QString name;
+    // The slots of the container, or of each page of a paged one.
+    int slotCount = 0;
+    // A paged container may hold more objects than its slots and shows them a page at a time.
+    bool pages = false;
+    QList<TThing> objects;
 };
 
 struct TCharacterDescription {
@@ -133,6 +139,8 @@ struct TTestWorldDescription {
     std::map<uint16_t, TThingType> types;
     std::map<TTestWorldPosition, QList<TThing>> fields;
     QList<TContainerContents> containers;
+    // The equipment every character enters the world with, by inventory slot (1 to 10).
+    std::map<int, TThing> inventory;
     QList<TCreatureDescription> creatures;
     QList<TChannelDescription> channels;
     QList<TOnlinePlayerDescription> onlinePlayers;

@@ -22,8 +22,13 @@ constexpr uint8_t ClientPing = 0x1D;
 constexpr uint8_t ClientPingBack = 0x1E;
 constexpr uint8_t ClientGoPath = 0x64;
 constexpr uint8_t ClientStop = 0x69;
+constexpr uint8_t ClientEquipObject = 0x77;
+constexpr uint8_t ClientMoveObject = 0x78;
 constexpr uint8_t ClientUseObject = 0x82;
 constexpr uint8_t ClientCloseContainer = 0x87;
+constexpr uint8_t ClientUpContainer = 0x88;
+constexpr uint8_t ClientSeekInContainer = 0xCC;
+constexpr uint8_t ClientGetObjectInfo = 0xF3;
 constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
@@ -112,6 +117,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     : QObject(parent)
     , m_description(description)
     , m_map(m_description)
+    , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
     , m_gameWorld(m_gameServer, compressionNamed(description.compression))
@@ -191,6 +197,8 @@ void TTestWorldServer::log(const QString& line)
 
 void TTestWorldServer::send(const QByteArray& messages)
 {
+    if (messages.isEmpty())
+        return;
     m_gameWorld.send(messages);
 }
 
@@ -254,6 +262,13 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     peers::TPeerFieldReader reader(message);
     while (reader.remaining() > 0) {
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
+        if (handleObjectMessage(opcode, reader)) {
+            if (!reader.ok()) {
+                log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
+                return;
+            }
+            continue;
+        }
         if (const std::optional<TStep> step = singleStep(opcode)) {
             m_path.clear();
             m_pathTimer.stop();
@@ -302,19 +317,6 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
                 m_pathTimer.start();
             break;
         }
-        case ClientUseObject: {
-            const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
-                static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
-            const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
-            reader.unsignedValue(1);
-            const auto containerId = static_cast<uint8_t>(reader.unsignedValue(1));
-            if (reader.ok())
-                openContainer(at, typeId, containerId);
-            break;
-        }
-        case ClientCloseContainer:
-            reader.unsignedValue(1);
-            break;
         case ClientTalk: {
             const auto mode = static_cast<uint8_t>(reader.unsignedValue(1));
             uint16_t channelId = 0;
@@ -423,7 +425,7 @@ void TTestWorldServer::enterWorld()
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
-        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute))
+        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + m_inventory.enterWorld()
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
@@ -548,20 +550,74 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
     }
 }
 
-void TTestWorldServer::openContainer(const TTestWorldPosition& at, uint16_t typeId, uint8_t containerId)
+bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
-    const TThing* thing = m_map.thingAt(at, typeId);
-    if (!thing || thing->container < 0) {
-        log(QString("use %1 at %2: nothing to open").arg(typeId).arg(at.toString()));
-        return;
+    const auto position = [&reader] {
+        const int x = static_cast<int>(reader.unsignedValue(2));
+        const int y = static_cast<int>(reader.unsignedValue(2));
+        return TTestWorldPosition { x, y, static_cast<int>(reader.unsignedValue(1)) };
+    };
+    const auto u8 = [&reader] { return static_cast<uint8_t>(reader.unsignedValue(1)); };
+    const auto u16 = [&reader] { return static_cast<uint16_t>(reader.unsignedValue(2)); };
+    switch (opcode) {
+    case ClientUseObject: {
+        const TTestWorldPosition at = position();
+        const uint16_t typeId = u16();
+        const uint8_t index = u8();
+        const uint8_t containerId = u8();
+        if (reader.ok())
+            send(m_inventory.use(at, typeId, index, containerId));
+        return true;
     }
-    const TContainerContents& contents = m_description.containers[thing->container];
-    QList<QByteArray> objects;
-    for (const auto& [id, count] : contents.objects)
-        objects.append(m_map.thingBytes({ id, count, -1 }));
-    log(QString("open %1 at %2").arg(contents.name, at.toString()));
-    send(peers::container(
-        containerId, m_map.thingBytes(*thing), contents.name, static_cast<uint8_t>(contents.slotCount), objects));
+    case ClientMoveObject: {
+        const TTestWorldPosition from = position();
+        const uint16_t typeId = u16();
+        const uint8_t index = u8();
+        const TTestWorldPosition to = position();
+        const uint8_t amount = u8();
+        if (reader.ok())
+            send(m_inventory.move(from, typeId, index, to, amount));
+        return true;
+    }
+    case ClientEquipObject: {
+        const uint16_t typeId = u16();
+        u8();
+        if (reader.ok())
+            send(m_inventory.equip(typeId));
+        return true;
+    }
+    case ClientCloseContainer: {
+        const uint8_t containerId = u8();
+        if (reader.ok())
+            send(m_inventory.close(containerId));
+        return true;
+    }
+    case ClientUpContainer: {
+        const uint8_t containerId = u8();
+        if (reader.ok())
+            send(m_inventory.up(containerId));
+        return true;
+    }
+    case ClientSeekInContainer: {
+        const uint8_t containerId = u8();
+        const uint16_t firstIndex = u16();
+        if (reader.ok())
+            send(m_inventory.seek(containerId, firstIndex));
+        return true;
+    }
+    case ClientGetObjectInfo: {
+        QList<std::pair<uint16_t, uint8_t>> kinds;
+        for (uint8_t count = u8(); count > 0 && reader.ok(); --count) {
+            const uint16_t typeId = u16();
+            kinds.append({ typeId, u8() });
+        }
+        if (reader.ok())
+            send(m_inventory.names(kinds));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void TTestWorldServer::runEvent(const TScriptEvent& event)

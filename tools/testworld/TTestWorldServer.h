@@ -2,13 +2,15 @@
 // The local test world: the login web service with the world's accounts and the game server
 // that plays its map for one player at a time, on 127.0.0.1. It answers the login, sends the
 // world on entering it, walks the player on single steps and paths (or snaps him back),
-// lets the creatures roam, plays the script of timed events, opens containers, pings and ends
-// the session on logout. Every request of the client and every answer is logged.
+// lets the creatures roam, plays the script of timed events, keeps the player's equipment and
+// containers, pings and ends the session on logout. Every request of the client and every answer is logged.
 
 #include "TTestWorldDescription.h"
+#include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/TLocalGameServer.h"
+#include "support/peers/TPeerFieldReader.h"
 #include "support/peers/TPeerGameWorld.h"
 
 #include <QList>
@@ -51,7 +53,8 @@ private:
     void onCreatureTimer();
     // Tells the client of a step it can see, by the creature's id or by its field and stack position.
     void moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to, bool byId);
-    void openContainer(const TTestWorldPosition& at, uint16_t typeId, uint8_t containerId);
+    // Reads and answers the requests on objects and containers; false for another opcode.
+    bool handleObjectMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     void runEvent(const TScriptEvent& event);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
@@ -64,6 +67,7 @@ private:
 
     const TTestWorldDescription m_description;
     TTestWorldMap m_map;
+    TTestWorldInventory m_inventory;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::peers::TLocalGameServer m_gameServer;
     testsupport::peers::TPeerGameWorld m_gameWorld;

@@ -372,16 +372,71 @@ QByteArray channelEvent(uint16_t channelId, const QString& name, uint8_t event)
     return TPeerMessageBytes(0xF3).u16(channelId).string(name).u8(event);
 }
 
-QByteArray container(uint8_t containerId, const QByteArray& containerThing, const QString& name, uint8_t slotCount,
-    const QList<QByteArray>& objects)
+QByteArray container(const TPeerContainer& container)
 {
     TPeerMessageBytes message(0x6E);
-    message.u8(containerId).raw(containerThing).string(name).u8(slotCount);
-    // No parent, no depot search, not updatable, no pages.
-    message.boolean(false).boolean(false).boolean(false).boolean(false);
-    message.u16(static_cast<uint32_t>(objects.size())).u16(0).u8(static_cast<uint32_t>(objects.size()));
-    for (const QByteArray& object : objects)
+    message.u8(container.containerId).raw(container.containerThing).string(container.name).u8(container.slotCount);
+    // No depot search; not updatable.
+    message.boolean(container.hasParent).boolean(false).boolean(false).boolean(container.hasPages);
+    const auto shown = static_cast<uint32_t>(container.objects.size());
+    message.u16(container.hasPages ? container.totalObjects : shown).u16(container.firstIndex).u8(shown);
+    for (const QByteArray& object : container.objects)
         message.raw(object);
+    return message;
+}
+
+QByteArray closeContainer(uint8_t containerId)
+{
+    return TPeerMessageBytes(0x6F).u8(containerId);
+}
+
+QByteArray createInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing)
+{
+    return TPeerMessageBytes(0x70).u8(containerId).u16(index).raw(thing);
+}
+
+QByteArray changeInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing)
+{
+    return TPeerMessageBytes(0x71).u8(containerId).u16(index).raw(thing);
+}
+
+QByteArray deleteInContainer(uint8_t containerId, uint16_t index, const QByteArray& appended)
+{
+    TPeerMessageBytes message(0x72);
+    message.u8(containerId).u16(index);
+    // A type id of 0 says that nothing moves up.
+    if (appended.isEmpty())
+        message.u16(0);
+    else
+        message.raw(appended);
+    return message;
+}
+
+QByteArray setInventory(uint8_t slot, const QByteArray& thing)
+{
+    return TPeerMessageBytes(0x78).u8(slot).raw(thing);
+}
+
+QByteArray deleteInventory(uint8_t slot)
+{
+    return TPeerMessageBytes(0x79).u8(slot);
+}
+
+QByteArray playerInventory(const QList<TPeerCarriedObject>& objects)
+{
+    TPeerMessageBytes message(0xF5);
+    message.u16(static_cast<uint32_t>(objects.size()));
+    for (const TPeerCarriedObject& object : objects)
+        message.u16(object.typeId).u8(object.variant).u16(object.count);
+    return message;
+}
+
+QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names)
+{
+    TPeerMessageBytes message(0xF4);
+    message.u8(static_cast<uint32_t>(names.size()));
+    for (const auto& [object, name] : names)
+        message.u16(object.typeId).u8(object.variant).string(name);
     return message;
 }
 

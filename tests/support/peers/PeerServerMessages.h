@@ -138,8 +138,36 @@ QByteArray closeChannel(uint16_t channelId);
 // 0 joined, 1 left, 2 invited, 3 excluded, 4 pending.
 QByteArray channelEvent(uint16_t channelId, const QString& name, uint8_t event);
 // An opened container; `containerThing` and each of `objects` is one thing as a map field holds it.
-QByteArray container(uint8_t containerId, const QByteArray& containerThing, const QString& name, uint8_t slotCount,
-    const QList<QByteArray>& objects);
+struct TPeerContainer {
+    uint8_t containerId = 0;
+    QByteArray containerThing;
+    QString name;
+    uint8_t slotCount = 0;
+    bool hasParent = false;
+    // A paged container shows `objects` as the page from `firstIndex` of `totalObjects`.
+    bool hasPages = false;
+    uint16_t totalObjects = 0;
+    uint16_t firstIndex = 0;
+    QList<QByteArray> objects;
+};
+QByteArray container(const TPeerContainer& container);
+QByteArray closeContainer(uint8_t containerId);
+// `thing` as a map field holds it.
+QByteArray createInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing);
+QByteArray changeInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing);
+// `appended` is the thing that moves up onto the shown page, or empty.
+QByteArray deleteInContainer(uint8_t containerId, uint16_t index, const QByteArray& appended);
+QByteArray setInventory(uint8_t slot, const QByteArray& thing);
+QByteArray deleteInventory(uint8_t slot);
+// One object kind the player carries: type id, its variant byte and how many.
+struct TPeerCarriedObject {
+    uint16_t typeId = 0;
+    uint8_t variant = 0;
+    uint16_t count = 0;
+};
+QByteArray playerInventory(const QList<TPeerCarriedObject>& objects);
+// The names of object kinds, each with its type id and variant byte.
+QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names);
 QByteArray sessionEndInformation(uint8_t reason);
 QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells);
 // Health, maximum health, capacity, experience, level; the other values 0.

@@ -1,0 +1,344 @@
+#include "TTestWorldInventory.h"
+
+#include "support/peers/PeerServerMessages.h"
+
+#include <algorithm>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+// A place off the map: x is 0xFFFF, y an inventory slot or 64 plus a container id, z a container's slot.
+constexpr int OffMapX = 0xFFFF;
+constexpr int ContainerBaseY = 64;
+constexpr uint8_t FailureMode = 21;
+constexpr int LowestSlot = 1;
+constexpr int HighestSlot = 10;
+} // namespace
+
+TTestWorldInventory::TTestWorldInventory(
+    const TTestWorldDescription& description, const TTestWorldMap& map, std::function<void(const QString&)> log)
+    : m_description(description)
+    , m_map(map)
+    , m_log(std::move(log))
+    , m_containers(description.containers)
+{
+}
+
+QByteArray TTestWorldInventory::enterWorld()
+{
+    m_containers = m_description.containers;
+    m_equipment = m_description.inventory;
+    m_open.clear();
+    m_owners.clear();
+    QByteArray messages;
+    for (const auto& [slot, thing] : m_equipment)
+        messages += peers::setInventory(static_cast<uint8_t>(slot), m_map.thingBytes(thing));
+    return messages + summary();
+}
+
+TTestWorldInventory::TPlace TTestWorldInventory::placeOf(const TTestWorldPosition& at)
+{
+    TPlace place;
+    place.at = at;
+    if (at.x != OffMapX)
+        return place;
+    if (at.y >= ContainerBaseY) {
+        place.kind = TPlace::EKind::Container;
+        place.containerId = static_cast<uint8_t>(at.y - ContainerBaseY);
+        place.index = at.z;
+    } else {
+        place.kind = TPlace::EKind::Inventory;
+        place.slot = at.y;
+    }
+    return place;
+}
+
+int TTestWorldInventory::contentsOf(uint8_t containerId) const
+{
+    const auto open = m_open.find(containerId);
+    return open == m_open.end() ? -1 : open->second.thing.container;
+}
+
+bool TTestWorldInventory::isCumulative(uint16_t typeId) const
+{
+    const auto type = m_description.types.find(typeId);
+    return type != m_description.types.end() && type->second.kind == EThingKind::Cumulative;
+}
+
+std::optional<TThing> TTestWorldInventory::carriedThing(const TPlace& place, uint16_t typeId) const
+{
+    if (place.kind == TPlace::EKind::Inventory) {
+        const auto found = m_equipment.find(place.slot);
+        if (found != m_equipment.end() && found->second.typeId == typeId)
+            return found->second;
+    } else if (place.kind == TPlace::EKind::Container) {
+        const int contents = contentsOf(place.containerId);
+        if (contents >= 0 && place.index >= 0 && place.index < m_containers[contents].objects.size()
+            && m_containers[contents].objects[place.index].typeId == typeId)
+            return m_containers[contents].objects[place.index];
+    }
+    return std::nullopt;
+}
+
+QByteArray TTestWorldInventory::containerMessage(uint8_t containerId) const
+{
+    const TOpenContainer& open = m_open.at(containerId);
+    const TContainerContents& contents = m_containers[open.thing.container];
+    peers::TPeerContainer message;
+    message.containerId = containerId;
+    message.containerThing = m_map.thingBytes(open.thing);
+    message.name = contents.name;
+    message.slotCount = static_cast<uint8_t>(contents.slotCount);
+    message.hasParent = open.parent >= 0;
+    message.hasPages = contents.pages;
+    message.totalObjects = static_cast<uint16_t>(contents.objects.size());
+    message.firstIndex = static_cast<uint16_t>(open.firstIndex);
+    const int last = contents.pages ? std::min<int>(contents.objects.size(), open.firstIndex + contents.slotCount)
+                                    : contents.objects.size();
+    for (int i = contents.pages ? open.firstIndex : 0; i < last; ++i)
+        message.objects.append(m_map.thingBytes(contents.objects[i]));
+    return peers::container(message);
+}
+
+QByteArray TTestWorldInventory::use(const TTestWorldPosition& at, uint16_t typeId, uint8_t index, uint8_t containerId)
+{
+    const TPlace place = placeOf(at);
+    std::optional<TThing> thing;
+    int parent = -1;
+    if (place.kind == TPlace::EKind::Map) {
+        if (const TThing* onMap = m_map.thingAt(at, typeId))
+            thing = *onMap;
+    } else {
+        thing = carriedThing(place, typeId);
+        if (place.kind == TPlace::EKind::Container)
+            parent = contentsOf(place.containerId);
+    }
+    if (!thing || thing->container < 0) {
+        m_log(QString("use %1 at %2 (%3): nothing to open").arg(typeId).arg(at.toString()).arg(index));
+        return {};
+    }
+    m_owners[thing->container] = { *thing, parent };
+    m_open[containerId] = { *thing, parent, 0 };
+    m_log(QString("open %1 at %2 as container %3")
+              .arg(m_containers[thing->container].name, at.toString())
+              .arg(containerId));
+    return containerMessage(containerId);
+}
+
+QByteArray TTestWorldInventory::take(const TPlace& place, uint8_t amount, TThing& taken)
+{
+    const bool split = isCumulative(taken.typeId) && amount > 0 && amount < taken.count;
+    TThing remaining = taken;
+    if (split) {
+        remaining.count = static_cast<uint8_t>(taken.count - amount);
+        taken.count = amount;
+    }
+    if (place.kind == TPlace::EKind::Inventory) {
+        if (split) {
+            m_equipment[place.slot] = remaining;
+            return peers::setInventory(static_cast<uint8_t>(place.slot), m_map.thingBytes(remaining));
+        }
+        m_equipment.erase(place.slot);
+        return peers::deleteInventory(static_cast<uint8_t>(place.slot));
+    }
+    const int contents = contentsOf(place.containerId);
+    QList<TThing>& objects = m_containers[contents].objects;
+    if (split)
+        objects[place.index] = remaining;
+    else
+        objects.removeAt(place.index);
+    // Every window that shows these contents learns of it.
+    QByteArray messages;
+    for (const auto& [containerId, open] : m_open) {
+        if (open.thing.container != contents)
+            continue;
+        if (split) {
+            messages += peers::changeInContainer(
+                containerId, static_cast<uint16_t>(place.index), m_map.thingBytes(remaining));
+            continue;
+        }
+        // On a paged window the first object of the next page moves up onto the shown one.
+        const int lastShown = open.firstIndex + m_containers[contents].slotCount - 1;
+        const QByteArray appended = m_containers[contents].pages && lastShown < objects.size()
+            ? m_map.thingBytes(objects[lastShown])
+            : QByteArray();
+        messages += peers::deleteInContainer(containerId, static_cast<uint16_t>(place.index), appended);
+    }
+    return messages;
+}
+
+QByteArray TTestWorldInventory::putIntoContainer(int contents, const TThing& thing)
+{
+    m_containers[contents].objects.prepend(thing);
+    QByteArray messages;
+    for (const auto& [containerId, open] : m_open)
+        if (open.thing.container == contents)
+            messages += peers::createInContainer(containerId, 0, m_map.thingBytes(thing));
+    return messages;
+}
+
+QByteArray TTestWorldInventory::putIntoSlot(int slot, const TThing& thing)
+{
+    m_equipment[slot] = thing;
+    return peers::setInventory(static_cast<uint8_t>(slot), m_map.thingBytes(thing));
+}
+
+bool TTestWorldInventory::liesIn(int contents, const TThing& thing) const
+{
+    if (thing.container < 0)
+        return false;
+    for (int current = contents; current >= 0;) {
+        if (current == thing.container)
+            return true;
+        const auto owner = m_owners.find(current);
+        current = owner == m_owners.end() ? -1 : owner->second.second;
+    }
+    return false;
+}
+
+QByteArray TTestWorldInventory::refuse(const QString& text) const
+{
+    m_log("refused: " + text);
+    return peers::textMessage(FailureMode, text);
+}
+
+QByteArray TTestWorldInventory::move(
+    const TTestWorldPosition& from, uint16_t typeId, uint8_t index, const TTestWorldPosition& to, uint8_t amount)
+{
+    const TPlace source = placeOf(from);
+    const TPlace target = placeOf(to);
+    m_log(QString("move %1 from %2 (%3) to %4, %5")
+              .arg(typeId)
+              .arg(from.toString())
+              .arg(index)
+              .arg(to.toString())
+              .arg(amount));
+    std::optional<TThing> thing = carriedThing(source, typeId);
+    if (!thing)
+        return refuse("Sorry, not possible.");
+    if (target.kind == TPlace::EKind::Inventory) {
+        if (target.slot < LowestSlot || target.slot > HighestSlot || m_equipment.count(target.slot) != 0)
+            return refuse("There is not enough room.");
+        // One statement each: the summary must see the move done.
+        QByteArray messages = take(source, amount, *thing);
+        messages += putIntoSlot(target.slot, *thing);
+        return messages + summary();
+    }
+    if (target.kind == TPlace::EKind::Container) {
+        const int contents = contentsOf(target.containerId);
+        if (contents < 0 || liesIn(contents, *thing))
+            return refuse("This is impossible.");
+        const TContainerContents& container = m_containers[contents];
+        if (!container.pages && container.objects.size() >= container.slotCount)
+            return refuse("You cannot put more objects in this container.");
+        QByteArray messages = take(source, amount, *thing);
+        messages += putIntoContainer(contents, *thing);
+        return messages + summary();
+    }
+    return refuse("You cannot throw things here.");
+}
+
+QByteArray TTestWorldInventory::equip(uint16_t typeId)
+{
+    const auto type = m_description.types.find(typeId);
+    const int slot = type == m_description.types.end() ? 0 : type->second.slot;
+    if (slot == 0)
+        return refuse("You cannot dress this object there.");
+    const auto worn = m_equipment.find(slot);
+    if (worn != m_equipment.end() && worn->second.typeId == typeId) {
+        m_log(QString("equip %1: already in slot %2").arg(typeId).arg(slot));
+        return {};
+    }
+    for (const auto& [containerId, open] : m_open) {
+        const QList<TThing>& objects = m_containers[open.thing.container].objects;
+        const auto found = std::find_if(
+            objects.begin(), objects.end(), [typeId](const TThing& thing) { return thing.typeId == typeId; });
+        if (found == objects.end())
+            continue;
+        TPlace place;
+        place.kind = TPlace::EKind::Container;
+        place.containerId = containerId;
+        place.index = static_cast<int>(found - objects.begin());
+        TThing thing = *found;
+        const int contents = open.thing.container;
+        if (worn != m_equipment.end() && liesIn(contents, worn->second))
+            return refuse("This is impossible.");
+        m_log(QString("equip %1 from container %2 into slot %3").arg(typeId).arg(containerId).arg(slot));
+        QByteArray messages = take(place, thing.count, thing);
+        // What the slot held takes the equipped object's place.
+        if (worn != m_equipment.end())
+            messages += putIntoContainer(contents, worn->second);
+        messages += putIntoSlot(slot, thing);
+        return messages + summary();
+    }
+    return refuse("You do not carry this object.");
+}
+
+QByteArray TTestWorldInventory::close(uint8_t containerId)
+{
+    if (m_open.erase(containerId) == 0) {
+        m_log(QString("close container %1: not open").arg(containerId));
+        return {};
+    }
+    m_log(QString("close container %1").arg(containerId));
+    return peers::closeContainer(containerId);
+}
+
+QByteArray TTestWorldInventory::up(uint8_t containerId)
+{
+    const auto open = m_open.find(containerId);
+    if (open == m_open.end() || open->second.parent < 0) {
+        m_log(QString("up from container %1: no parent").arg(containerId));
+        return {};
+    }
+    const auto& [thing, parent] = m_owners.at(open->second.parent);
+    open->second = { thing, parent, 0 };
+    m_log(QString("up to %1 as container %2").arg(m_containers[thing.container].name).arg(containerId));
+    return containerMessage(containerId);
+}
+
+QByteArray TTestWorldInventory::seek(uint8_t containerId, uint16_t firstIndex)
+{
+    const auto open = m_open.find(containerId);
+    if (open == m_open.end() || !m_containers[open->second.thing.container].pages) {
+        m_log(QString("seek in container %1: no pages").arg(containerId));
+        return {};
+    }
+    const TContainerContents& contents = m_containers[open->second.thing.container];
+    const int first = std::min<int>(firstIndex, std::max<int>(contents.objects.size() - 1, 0));
+    open->second.firstIndex = first - first % contents.slotCount;
+    m_log(QString("seek in container %1 from %2").arg(containerId).arg(open->second.firstIndex));
+    return containerMessage(containerId);
+}
+
+QByteArray TTestWorldInventory::names(const QList<std::pair<uint16_t, uint8_t>>& kinds) const
+{
+    QList<std::pair<peers::TPeerCarriedObject, QString>> names;
+    for (const auto& [typeId, variant] : kinds) {
+        const auto type = m_description.types.find(typeId);
+        names.append({ { typeId, variant, 0 }, type == m_description.types.end() ? QString() : type->second.name });
+    }
+    m_log(QString("names of %1 object kinds").arg(kinds.size()));
+    return peers::objectInfo(names);
+}
+
+QByteArray TTestWorldInventory::summary() const
+{
+    std::map<uint16_t, uint32_t> counts;
+    std::function<void(const TThing&)> count = [&](const TThing& thing) {
+        counts[thing.typeId] += isCumulative(thing.typeId) ? thing.count : 1;
+        if (thing.container >= 0)
+            for (const TThing& inside : m_containers[thing.container].objects)
+                count(inside);
+    };
+    for (const auto& [slot, thing] : m_equipment)
+        count(thing);
+    QList<peers::TPeerCarriedObject> objects;
+    for (const auto& [typeId, total] : counts)
+        objects.append({ typeId, 0, static_cast<uint16_t>(std::min<uint32_t>(total, 0xFFFF)) });
+    return peers::playerInventory(objects);
+}
+
+} // namespace quarn::testworld

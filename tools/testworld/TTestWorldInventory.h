@@ -1,0 +1,79 @@
+#pragma once
+// The player's equipment and the containers he opened in the test world: it answers the
+// client's object requests (use, move, equip, close, up, seek and object names) with the
+// server's inventory and container messages, and logs what happened.
+
+#include "TTestWorldDescription.h"
+#include "TTestWorldMap.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace quarn::testworld {
+
+class TTestWorldInventory {
+public:
+    TTestWorldInventory(
+        const TTestWorldDescription& description, const TTestWorldMap& map, std::function<void(const QString&)> log);
+
+    // Back to the world's equipment and container contents with nothing open; the messages that show the equipment.
+    QByteArray enterWorld();
+    // Each returns the messages that answer the request; empty when nothing is to be said.
+    QByteArray use(const TTestWorldPosition& at, uint16_t typeId, uint8_t index, uint8_t containerId);
+    QByteArray move(
+        const TTestWorldPosition& from, uint16_t typeId, uint8_t index, const TTestWorldPosition& to, uint8_t amount);
+    QByteArray equip(uint16_t typeId);
+    QByteArray close(uint8_t containerId);
+    QByteArray up(uint8_t containerId);
+    QByteArray seek(uint8_t containerId, uint16_t firstIndex);
+    QByteArray names(const QList<std::pair<uint16_t, uint8_t>>& kinds) const;
+
+private:
+    // A place the client names: a map field, an inventory slot or a slot of an open container.
+    struct TPlace {
+        enum class EKind { Map, Inventory, Container } kind = EKind::Map;
+        TTestWorldPosition at;
+        int slot = 0;
+        uint8_t containerId = 0;
+        int index = 0;
+    };
+    struct TOpenContainer {
+        TThing thing;
+        // The contents the container lies in, or -1.
+        int parent = -1;
+        int firstIndex = 0;
+    };
+
+    static TPlace placeOf(const TTestWorldPosition& at);
+    // The contents an open container shows, or -1.
+    int contentsOf(uint8_t containerId) const;
+    // The thing at a place of the player's, or none.
+    std::optional<TThing> carriedThing(const TPlace& place, uint16_t typeId) const;
+    QByteArray containerMessage(uint8_t containerId) const;
+    // Takes `amount` of the thing at the place (all of a single object) and says so to the client.
+    QByteArray take(const TPlace& place, uint8_t amount, TThing& taken);
+    QByteArray putIntoContainer(int contents, const TThing& thing);
+    QByteArray putIntoSlot(int slot, const TThing& thing);
+    // Whether `contents` is the container of `thing` or lies in it.
+    bool liesIn(int contents, const TThing& thing) const;
+    // What the player carries, by type, for the inventory summary.
+    QByteArray summary() const;
+    QByteArray refuse(const QString& text) const;
+    bool isCumulative(uint16_t typeId) const;
+
+    const TTestWorldDescription& m_description;
+    const TTestWorldMap& m_map;
+    std::function<void(const QString&)> m_log;
+    QList<TContainerContents> m_containers;
+    std::map<int, TThing> m_equipment;
+    std::map<uint8_t, TOpenContainer> m_open;
+    // Each contents the player opened: its container object and the contents that object lies in, or -1.
+    std::map<int, std::pair<TThing, int>> m_owners;
+};
+
+} // namespace quarn::testworld
