@@ -99,9 +99,10 @@ void TActiveSoundPlayer::playRequestedSound()
         player.setLooping(m_looping);
         player.setPitch(pitch);
         player.play();
-        m_current.emplace();
-        m_current->token = std::move(*token);
-        m_current->startMs = m_nowMs;
+        TFadingSoundPlayer current;
+        current.token = std::move(*token);
+        current.startMs = m_nowMs;
+        m_current = std::move(current);
     }
     updateDistanceModifier();
     updateVolume();
