@@ -423,7 +423,6 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-<<<<<<< HEAD
 TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -455,7 +454,8 @@ TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
         10000));
     EXPECT_EQ(sounds, (std::map<uint32_t, EMissileEffectKind> { { 1, NONE }, { 5, MISSILE_HIT } }));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
-=======
+}
+
 TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -581,7 +581,6 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     EXPECT_EQ(infos.Get(1).name(), "gold coin");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("equip 2921 from container 0 into slot 5")) << log.join('\n').toStdString();
->>>>>>> containers2
 }
 
 TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
