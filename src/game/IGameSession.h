@@ -252,6 +252,9 @@ public:
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
+    // Whether the text holds the secret the player logged in with, so that the chat can refuse to
+    // send it; the secret itself never leaves the session. Only a live session has one.
+    virtual bool textContainsLoginSecret(const QString& /*text*/) const { return false; }
     // The session never owns the player's creature; the creature storage does.
     virtual std::weak_ptr<quarn::creatures::TCreature> getPlayerCreature() const { return {}; }
     virtual std::shared_ptr<TPlayerData> getPlayerData() const { return {}; }
