@@ -51,8 +51,8 @@ QuarnFrame1PixelDown {
                 anchors.leftMargin: 3
                 anchors.right: permanentBox.left
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !rowItem.entry.editmodeEnabled
-                text: rowItem.entry.name
+                visible: rowItem.entry ? !rowItem.entry.editmodeEnabled : false
+                text: rowItem.entry ? rowItem.entry.name : ""
                 color: QuarnStyle.textColor
                 elide: Text.ElideRight
             }
@@ -63,11 +63,17 @@ QuarnFrame1PixelDown {
                 anchors.left: parent.left
                 anchors.right: permanentBox.left
                 height: parent.height
-                visible: rowItem.entry.editmodeEnabled
-                text: rowItem.entry.name
+                visible: rowItem.entry ? rowItem.entry.editmodeEnabled : false
+                text: rowItem.entry ? rowItem.entry.name : ""
                 maximumLength: QuarnStyle.maxCharacterNameLength
                 selectByMouse: true
-                onVisibleChanged: if (visible) { forceActiveFocus(); selectAll(); }
+                function startEditing() {
+                    forceActiveFocus();
+                    selectAll();
+                }
+                onVisibleChanged: if (visible) startEditing()
+                // A new row's delegate is placed in the list only after it is completed.
+                Component.onCompleted: if (visible) Qt.callLater(startEditing)
                 onTextEdited: rowItem.entry.name = text
                 // Return ends editing the name; it does not confirm the whole dialog.
                 Keys.onReturnPressed: rowItem.entry.editmodeEnabled = false
@@ -80,7 +86,7 @@ QuarnFrame1PixelDown {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: table.permanentlyCaption
-                checked: rowItem.entry.permanently
+                checked: rowItem.entry ? rowItem.entry.permanently : false
                 onToggled: rowItem.entry.permanently = checked
             }
         }

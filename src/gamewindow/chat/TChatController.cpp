@@ -147,7 +147,7 @@ void TChatController::connectToChatItemFunction(QObject* sender, const char* sig
     // The chat window's QML functions are slots of its item; an item without them is left alone.
     if (!m_chatItem || m_chatItem->metaObject()->indexOfMethod(function) < 0)
         return;
-    connect(sender, signal, m_chatItem, QByteArray("0").append(function).constData());
+    connect(sender, signal, m_chatItem, QByteArray("1").append(function).constData());
 }
 
 void TChatController::setChatItemProperty(const char* name, const QVariant& value)
