@@ -18,6 +18,10 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/chat/TOpenChatChannelDialogController.h"
+#include "chat/session/TChatChannel.h"
+#include "chat/session/TChatChannelStorage.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -595,6 +599,68 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     }
     EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
     EXPECT_TRUE(centreIs(1003, 999));
+}
+
+// The chat window in the world: a typed line comes back from the world into the local chat, the world's private
+// message arrives, and the channel list opens the world's Trade channel, where a typed line comes back too.
+TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    const auto viewShows = [&](gamewindow::TChatChannelController& view, const QString& text) {
+        for (int row = 0; row < view.rowCount(); ++row)
+            if (view.index(row).data(gamewindow::TChatChannelController::ChatTextRole).toString().contains(text))
+                return true;
+        return false;
+    };
+    const auto typeLine = [&](const QString& text) {
+        clickItem(input);
+        typeText(text);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("hello lanternfall")));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("hello lanternfall")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("talk 1: hello lanternfall")) << worldLogText();
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+
+    // The world's private message, six seconds after the login.
+    const auto storage = client->getCurrentGameSession()->getChatChannelStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {
+                const auto channel = storage->findChatChannel(identifier);
+                for (auto id = channel->getFirstEntryID(); id < channel->getAfterLastEntryID(); ++id)
+                    if (channel->getEntry(id).text.contains(QStringLiteral("Anyone selling lamp oil")))
+                        return true;
+            }
+            return false;
+        },
+        20000))
+        << worldLogText();
+
+    // The channel list offers the world's channels; Trade opens as the current tab.
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatOpenChannelListButton"))));
+    auto& dialog = chat->getOpenChannelDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog.getQmlItem() && dialog.getChannelNames().contains("Trade"); }, 10000))
+        << worldLogText();
+    dialog.onOpenChannelFromList(dialog.getChannelNames().indexOf("Trade"));
+    ASSERT_TRUE(waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Trade"); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("selling rope")));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("selling rope")); }, 10000))
+        << worldLogText();
+
+    // The chat area shows the lines it holds.
+    QQuickItem* chatArea = gameWindow->findChild<QQuickItem*>(QStringLiteral("chat"));
+    ASSERT_NE(chatArea, nullptr);
+    QTest::qWait(200);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), chatArea), 200);
 }
 
 } // namespace
