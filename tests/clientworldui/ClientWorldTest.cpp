@@ -22,6 +22,10 @@
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "chat/session/TChatChannel.h"
 #include "chat/session/TChatChannelStorage.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/TGameActionRouter.h"
+#include "input/TGameActionStartTalkingToNPC.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -601,11 +605,24 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     EXPECT_TRUE(centreIs(1003, 999));
 }
 
-// The chat window in the world: a typed line comes back from the world into the local chat, the world's private
-// message arrives, and the channel list opens the world's Trade channel, where a typed line comes back too.
+// The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
+// opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives, and the
+// channel list opens the world's Trade channel, where a typed line comes back too.
 TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
 {
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // Orla stands within hearing of the player's start.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    for (int i = 0; i < creatures.size(); ++i) {
+        QJsonObject creature = creatures[i].toObject();
+        if (creature.value("name").toString() == QStringLiteral("Orla Fenwick")) {
+            creature["start"] = worldPosition(1001, 999, 7);
+            creature["roam"] = 0;
+            creatures[i] = creature;
+        }
+    }
+    description["creatures"] = creatures;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto chat = client->getChatController();
     ASSERT_TRUE(chat);
@@ -629,8 +646,30 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     EXPECT_TRUE(worldLog.contains("talk 1: hello lanternfall")) << worldLogText();
     EXPECT_TRUE(input->property("text").toString().isEmpty());
 
+    // "Talk" on Orla (the action her menu entry publishes) opens the NPC tab with her greeting; her keyword, as its
+    // link sends it, brings her answer.
+    const auto session = client->getCurrentGameSession();
+    uint32_t orla = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
+                if (creature->getName() == QStringLiteral("Orla Fenwick"))
+                    orla = id;
+            return orla != 0;
+        },
+        10000));
+    // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
+        << chat->getPrimaryView().getChannelName().toStdString() << "\n" << worldLogText();
+    EXPECT_TRUE(viewShows(chat->getPrimaryView(), QStringLiteral("<a href=\"traveller\"")));
+    chat->sendKeyword(QStringLiteral("traveller"));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Few come this way")); }, 10000))
+        << worldLogText();
+
     // The world's private message, six seconds after the login.
-    const auto storage = client->getCurrentGameSession()->getChatChannelStorage();
+    const auto storage = session->getChatChannelStorage();
     ASSERT_TRUE(waitUntil(
         [&] {
             for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {

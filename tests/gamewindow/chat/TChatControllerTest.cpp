@@ -324,6 +324,19 @@ TEST_F(ChatControllerTest, OpensTheCharacterTrackingChannelOnTournamentWorlds)
     EXPECT_EQ(controller.getSecondaryView().getChatChannel(), session->storage->getCharacterTrackingChannel());
 }
 
+TEST_F(ChatControllerTest, NewTabsBecomeCurrentOnlyTwoSecondsAfterBinding)
+{
+    bindWithChannels({ { 4, "Trade" } });
+    EXPECT_EQ(controller.getTabs().getCurrentRowId(), 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    testsupport::waitUntil([&] { return elapsed.elapsed() > TChatController::tabActivationDelayMs + 100; }, 3000);
+    session->storage->addNpcTalk(session->clock->currentDateTime(), controllerLineColour, "Hello.", "Orla Fenwick");
+    EXPECT_EQ(*controller.getTabs().getCurrentIdentifier(), *chat::makeSharedNpcChatChannelIdentifier());
+    EXPECT_EQ(controller.getPrimaryView().getChatChannel(), session->storage->findChatChannel(
+                                                                 chat::makeSharedNpcChatChannelIdentifier()));
+}
+
 TEST_F(ChatControllerTest, ShowsAChannelInTheSecondaryView)
 {
     bindWithChannels({ { 4, "Trade" } });

@@ -68,11 +68,16 @@ TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     session->storage->addEntryToChannel(now, QColor(240, 240, 240), 4, "selling rope");
     controller.showChannelAsSecondary(chat::makeSharedChannelIDChatChannelIdentifier(4, "Trade"));
     session->storage->openChannelWithID(3, "World Chat", false, {}, {}, now);
-    session->storage->addEntryToChannel(now, QColor(240, 240, 240), 3, "anyone near the mill?");
 
     fixture.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
-    QTest::qWait(300);
+    QTest::qWait(200);
+    // The line arrives while the window is shown: its tab flashes for a second.
+    session->storage->addEntryToChannel(now, QColor(240, 240, 240), 3, "anyone near the mill?");
+    const int worldChatRow
+        = controller.getTabs().rowOfIdentifier(chat::makeSharedChannelIDChatChannelIdentifier(3, "World Chat"));
+    EXPECT_EQ(controller.getTabs().getTab(worldChatRow)->getTabHighlight(), gamewindow::ETabHighlight::Flashing);
+    QTest::qWait(100);
     const QImage picture = fixture.window.grabWindow();
     ASSERT_FALSE(picture.isNull());
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-window.png"));
@@ -85,16 +90,16 @@ TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     EXPECT_TRUE(secondary->isVisible());
     EXPECT_GT(secondary->width(), 100);
 
-    // The world chat's tab flashes in orange or white; the current tab's lines show the local speaker with his level.
-    const int worldChatRow
-        = controller.getTabs().rowOfIdentifier(chat::makeSharedChannelIDChatChannelIdentifier(3, "World Chat"));
-    EXPECT_EQ(controller.getTabs().getTab(worldChatRow)->getTabHighlight(), gamewindow::ETabHighlight::Flashing);
+    // The current tab's lines show the local speaker with his level.
     const int npcRow = controller.getTabs().rowOfIdentifier(chat::makeSharedNpcChatChannelIdentifier());
     const QString newestLocal
         = controller.getPrimaryView().index(0).data(gamewindow::TChatChannelController::ChatTextRole).toString();
     EXPECT_TRUE(newestLocal.contains("09:00 Dask Morrow [87]: any news")) << newestLocal.toStdString();
     const QRect tabBar = chatSceneRect(tabs);
-    EXPECT_GT(chatPixelsNear(picture, tabBar, qRgb(0xf0, 0xa0, 0x40), 24) + chatPixelsNear(picture, tabBar, qRgb(255, 255, 255), 8),
+    // Orange or white while it flashes; on a slow machine the second may be over, and the tab shows red.
+    EXPECT_GT(chatPixelsNear(picture, tabBar, qRgb(0xf0, 0xa0, 0x40), 24)
+            + chatPixelsNear(picture, tabBar, qRgb(255, 255, 255), 8)
+            + chatPixelsNear(picture, tabBar, qRgb(0xf0, 0x60, 0x60), 24),
         10);
     // The primary view's text is drawn in the local speaker's yellow, the secondary view's in white.
     const QRect primary = chatSceneRect(dialogtest::findItems(chatItem, "primaryChatOutput").value(0));
