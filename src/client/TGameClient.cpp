@@ -38,10 +38,10 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TLenshelpManager.h"
 #include "gamewindow/TMapWindowController.h"
-#include "gamewindow/chat/TChatController.h"
-#include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTextCopyController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -442,10 +442,10 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
     m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
         findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
-    m_pChatController = std::make_shared<quarn::gamewindow::TChatController>(
-        m_pQuarnConfig->getMaxChatInputHistoryLength(), dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine,
-        m_pClientOptions, m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools,
-        m_pChatModeManager);
+    m_pChatController
+        = std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
+            dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
+            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager);
     connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
         &quarn::gamewindow::TChatController::onMessageFiltered);
     createActionBarManagers(m_pGameWindowController->getGameWindowItem());

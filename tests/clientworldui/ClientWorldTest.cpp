@@ -11,20 +11,21 @@
 #include "appearances/TAppearancesManager.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
+#include "chat/session/TChatChannel.h"
+#include "chat/session/TChatChannelStorage.h"
+#include "chat/text/TTextStorage.h"
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/TGameActionRouter.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
-#include "chat/session/TChatChannel.h"
-#include "chat/session/TChatChannelStorage.h"
-#include "creatures/TCreature.h"
-#include "creatures/TCreatureStorage.h"
-#include "game/TGameActionRouter.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
@@ -641,9 +642,12 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     };
 
     ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("hello lanternfall")));
-    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("hello lanternfall")); }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("hello lanternfall")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("talk 1: hello lanternfall")) << worldLogText();
+    // The line also shows as a speech bubble over the player.
+    EXPECT_GT(client->getCurrentGameSession()->getTextStorage()->getNumberOfSpeechBubbles(), 0);
     EXPECT_TRUE(input->property("text").toString().isEmpty());
 
     // "Talk" on Orla (the action her menu entry publishes) opens the NPC tab with her greeting; her keyword, as its
@@ -662,10 +666,12 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
     client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
     ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
-        << chat->getPrimaryView().getChannelName().toStdString() << "\n" << worldLogText();
+        << chat->getPrimaryView().getChannelName().toStdString() << "\n"
+        << worldLogText();
     EXPECT_TRUE(viewShows(chat->getPrimaryView(), QStringLiteral("<a href=\"traveller\"")));
     chat->sendKeyword(QStringLiteral("traveller"));
-    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Few come this way")); }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Few come this way")); }, 10000))
         << worldLogText();
 
     // The world's private message, six seconds after the login.

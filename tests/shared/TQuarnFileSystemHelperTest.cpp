@@ -149,7 +149,7 @@ TEST(TQuarnFileSystemHelper, LogTextFilesGetASafeNameInsideTheLogDirectory)
         { "dots and blanks. . ", "dots and blanks.txt" },
         { "", "_.txt" },
         { QString(300, QChar('x')), QString(100, QChar('x')) + ".txt" },
-        { QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e.txt") },
+        { QStringLiteral("Gr\u00fc\u00dfe"), QStringLiteral("Gr\u00fc\u00dfe.txt") },
     };
     for (const auto& c : cases)
         EXPECT_EQ(helper.getLogTextFilePath(c.name), log + c.file) << c.name.toStdString();

@@ -21,8 +21,8 @@ QString buildChatEntryHeader(
         header += entry.timeStamp.toString(showTimestampSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
         header += QLatin1Char(' ');
     }
-    const bool withSpeaker = entry.type == chat::EChatEntryType::Speaker
-        || entry.type == chat::EChatEntryType::SpeakerWithLevel;
+    const bool withSpeaker
+        = entry.type == chat::EChatEntryType::Speaker || entry.type == chat::EChatEntryType::SpeakerWithLevel;
     if (!withSpeaker)
         return header;
     header += entry.speakerName;

@@ -179,8 +179,7 @@ void TChatChannelController::onChatChannelControllerOptionsChanged()
 
 void TChatChannelController::onEntryFormatChanged(bool ShowTimestamp, bool ShowTimestampSeconds, bool ShowLevel)
 {
-    if (ShowTimestamp == m_showTimestamp && ShowTimestampSeconds == m_showTimestampSeconds
-        && ShowLevel == m_showLevel)
+    if (ShowTimestamp == m_showTimestamp && ShowTimestampSeconds == m_showTimestampSeconds && ShowLevel == m_showLevel)
         return;
     m_showTimestamp = ShowTimestamp;
     m_showTimestampSeconds = ShowTimestampSeconds;
@@ -188,13 +187,13 @@ void TChatChannelController::onEntryFormatChanged(bool ShowTimestamp, bool ShowT
     if (m_lines.empty() || !m_channel)
         return;
     for (TChatLine& line : m_lines)
-        formatChatChannelRow(line, m_channel->getEntry(line.entryId), m_showTimestamp, m_showTimestampSeconds,
-            m_showLevel);
+        formatChatChannelRow(
+            line, m_channel->getEntry(line.entryId), m_showTimestamp, m_showTimestampSeconds, m_showLevel);
     dropTutorialMarkerRenderInfo();
     // Formatting clears every line's selection.
     m_selectionUpperRow = m_selectionLowerRow = m_selectionMovingRow = 0;
-    emitChangedForAllRows({ ChatTextRole, Qt::SizeHintRole, SelectionStartIndexRole, SelectionEndIndexRole,
-        TutorialMarkerRole });
+    emitChangedForAllRows(
+        { ChatTextRole, Qt::SizeHintRole, SelectionStartIndexRole, SelectionEndIndexRole, TutorialMarkerRole });
 }
 
 TChatLine TChatChannelController::buildLine(chat::TChatEntryID id) const
@@ -387,15 +386,15 @@ void TChatChannelController::updateSelection(int EntryIndex, int CursorPosition)
     for (int row = first; row <= last; ++row) {
         const int length = m_lines[static_cast<size_t>(row)].plainLength;
         if (row == anchor && moving == anchor)
-            setLineSelection(row, std::min(anchorPosition, position), std::max(anchorPosition, position),
-                anchorPosition);
+            setLineSelection(
+                row, std::min(anchorPosition, position), std::max(anchorPosition, position), anchorPosition);
         else if (row == anchor)
             // Older lines come first in the text: dragging up selects the anchor line's beginning.
-            setLineSelection(row, moving > anchor ? 0 : anchorPosition, moving > anchor ? anchorPosition : length,
-                anchorPosition);
+            setLineSelection(
+                row, moving > anchor ? 0 : anchorPosition, moving > anchor ? anchorPosition : length, anchorPosition);
         else if (row == moving)
-            setLineSelection(row, moving > anchor ? position : 0, moving > anchor ? length : position,
-                moving > anchor ? length : 0);
+            setLineSelection(
+                row, moving > anchor ? position : 0, moving > anchor ? length : position, moving > anchor ? length : 0);
         else if (row > std::min(anchor, moving) && row < std::max(anchor, moving))
             setLineSelection(row, 0, length, 0);
         else
@@ -476,7 +475,8 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     const std::shared_ptr<chat::TChatGameActionProvider> provider = m_session->getChatGameActionProvider();
     if (!player || !provider)
         return;
-    const auto* channelID = dynamic_cast<const chat::TChannelIDChatChannelIdentifier*>(m_channel->getIdentifier().get());
+    const auto* channelID
+        = dynamic_cast<const chat::TChannelIDChatChannelIdentifier*>(m_channel->getIdentifier().get());
     const bool helpChannel = channelID && channelID->getChannelID() == helpChannelID;
     const input::TGameActionList actions = provider->getChatEntryGameActions(
         line.html, entry, getSelectedText(), player->getName(), helpChannel, m_secondary);
@@ -488,10 +488,12 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
         emit publishGameAction(action);
         return;
     }
-    const input::TGameActionList entries = input::buildContextMenuActionsFromTemplate(actions, chatLineContextMenuTemplate);
+    const input::TGameActionList entries
+        = input::buildContextMenuActionsFromTemplate(actions, chatLineContextMenuTemplate);
     const std::shared_ptr<TContextMenuController>& menu = TContextMenuController::instance();
     if (menu && !entries.empty())
-        menu->showForGameActionsWithModifierHints(entries, input::MOUSE_CONTROL_CHAT_TEXT, m_mouseMapper->getActiveTable());
+        menu->showForGameActionsWithModifierHints(
+            entries, input::MOUSE_CONTROL_CHAT_TEXT, m_mouseMapper->getActiveTable());
 }
 
 } // namespace quarn::gamewindow

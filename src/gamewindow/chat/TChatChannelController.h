@@ -10,8 +10,8 @@
 #include <QAbstractListModel>
 #include <QFont>
 
-#include <memory>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -28,7 +28,7 @@ class IGameSession;
 namespace quarn::input {
 class IGameAction;
 class TMouseInputToGameActionMapper;
-}
+} // namespace quarn::input
 
 namespace quarn::gamewindow {
 

@@ -49,8 +49,8 @@ int TChatChannelTabController::rowOfIdentifier(
 {
     if (!identifier)
         return -1;
-    const auto found = std::find_if(m_tabs.begin(), m_tabs.end(),
-        [&identifier](const auto& tab) { return *tab->getIdentifier() == *identifier; });
+    const auto found = std::find_if(
+        m_tabs.begin(), m_tabs.end(), [&identifier](const auto& tab) { return *tab->getIdentifier() == *identifier; });
     return found == m_tabs.end() ? -1 : static_cast<int>(found - m_tabs.begin());
 }
 

@@ -15,6 +15,7 @@
 #include "game/IGameSession.h"
 #include "game/IPlayerDataProvider.h"
 #include "game/TPlayerData.h"
+#include "gamewindow/TContextMenuController.h"
 #include "gamewindow/chat/ChatInputCommands.h"
 #include "input/MouseControlTables.h"
 #include "input/TGameActionCopyTextToClipboard.h"
@@ -28,7 +29,6 @@
 #include "input/TGameActionVisibleChatChannel.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/gameplay/TChatGameActionProvider.h"
-#include "gamewindow/TContextMenuController.h"
 #include "shared/IClockService.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TQuarnUrlTools.h"
@@ -52,8 +52,8 @@ constexpr int maximumCharacterNameLength = 29;
 constexpr uint16_t highestKeptChannelID = 9;
 constexpr int characterTrackingDelayMs = 1000;
 const QColor statusLineColour(240, 240, 240);
-const std::vector<int32_t> chatTabContextMenuTemplate { 83, 84, 1, 167, 168, 169, 1, 45, 48, 49, 1, 52, 54, 53, 1,
-    50, 51, 1, 56, 47 };
+const std::vector<int32_t> chatTabContextMenuTemplate { 83, 84, 1, 167, 168, 169, 1, 45, 48, 49, 1, 52, 54, 53, 1, 50,
+    51, 1, 56, 47 };
 
 const chat::TChannelIDChatChannelIdentifier* asChannelID(
     const std::shared_ptr<chat::TChatChannelIdentifierBase>& identifier)
@@ -106,15 +106,16 @@ TChatController::TChatController(uint32_t maxInputHistoryLength, QQuickItem* dia
     }
     connect(&m_openChannelDialog, &TOpenChatChannelDialogController::requestOpenChanel, this,
         &TChatController::onRequestOpenChanel);
-    connect(&m_tabs, &TChatChannelTabController::chatChannelTabClicked, this, &TChatController::onChatChannelTabClicked);
+    connect(
+        &m_tabs, &TChatChannelTabController::chatChannelTabClicked, this, &TChatController::onChatChannelTabClicked);
     connect(&m_inviteDialog, &TGenericEnterTextDialogController::textEntered, this,
         &TChatController::onPlayerNameToInviteToChatChannelReceived);
     connect(&m_excludeDialog, &TGenericEnterTextDialogController::textEntered, this,
         &TChatController::onPlayerNameToExcludeFromChatChannelReceived);
     connect(&m_messageDialog, &TMessageDialogController::acceptClicked, this, &TChatController::closeMessageDialog);
     if (m_chatModeManager)
-        connect(m_chatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
-            &TChatController::chatModeChanged);
+        connect(
+            m_chatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this, &TChatController::chatModeChanged);
     connect(&m_messageIgnoredFlashTimer, &QTimer::timeout, this,
         [this] { setFlash(m_messageIgnoredFlash, false, &TChatController::messageIgnoredFlashChanged); });
     connect(&m_exivaSuppressedFlashTimer, &QTimer::timeout, this,
@@ -128,7 +129,8 @@ TChatController::TChatController(uint32_t maxInputHistoryLength, QQuickItem* dia
 TChatController::~TChatController()
 {
     saveOpenChannels();
-    for (const char* name : { "chatChannelTabModel", "chatChannelModel", "secondaryChatChannelModel", "chatController" })
+    for (const char* name :
+        { "chatChannelTabModel", "chatChannelModel", "secondaryChatChannelModel", "chatController" })
         setChatItemProperty(name, QVariant::fromValue<QObject*>(nullptr));
 }
 
@@ -201,19 +203,19 @@ void TChatController::setGameSession(const std::shared_ptr<game::IGameSession>& 
         m_storage = m_session->getChatChannelStorage();
         m_tabs.setChatChannelStorage(m_storage);
         showCurrentTabInPrimaryView(m_tabs.getCurrentIdentifier());
-        m_sessionConnections.addConnection(connect(&m_tabs, &TChatChannelTabController::currentChatChannelChanged,
-            this, &TChatController::showCurrentTabInPrimaryView));
-        m_sessionConnections.addConnection(connect(
-            m_storage.get(), &chat::TChatChannelStorage::chatChannelRemoved, this, &TChatController::onChatChannelRemoved));
+        m_sessionConnections.addConnection(connect(&m_tabs, &TChatChannelTabController::currentChatChannelChanged, this,
+            &TChatController::showCurrentTabInPrimaryView));
+        m_sessionConnections.addConnection(connect(m_storage.get(), &chat::TChatChannelStorage::chatChannelRemoved,
+            this, &TChatController::onChatChannelRemoved));
         m_protocolHandler = m_session->getChatProtocolMessageHandler();
-        m_sessionConnections.addConnection(connect(m_protocolHandler.get(),
-            &chat::TChatProtocolMessageHandler::currentlyAvailableChannels, &m_openChannelDialog,
-            &TOpenChatChannelDialogController::showDialog));
+        m_sessionConnections.addConnection(
+            connect(m_protocolHandler.get(), &chat::TChatProtocolMessageHandler::currentlyAvailableChannels,
+                &m_openChannelDialog, &TOpenChatChannelDialogController::showDialog));
         m_sessionConnections.addConnection(connect(
             m_session.get(), &game::IGameSession::gameLoginSuccessful, this, &TChatController::openChannelsFromConfig));
         m_tabActivationTimer.start();
-        m_sessionConnections.addConnection(connect(m_session.get(), &game::IGameSession::worldTypeSet, this,
-            &TChatController::exivaOptionsAvailableChanged));
+        m_sessionConnections.addConnection(connect(
+            m_session.get(), &game::IGameSession::worldTypeSet, this, &TChatController::exivaOptionsAvailableChanged));
     } else {
         m_channelsOpened = false;
     }
@@ -277,8 +279,9 @@ QString TChatController::sendChatText(const QString& rawText, int volume, bool a
             TMessageDialogButton::createOkButtons());
         return {};
     }
-    chat::ESpeechVolume speechVolume
-        = volume == -1 ? chat::ESpeechVolume::Whisper : (volume == 1 ? chat::ESpeechVolume::Yell : chat::ESpeechVolume::Say);
+    chat::ESpeechVolume speechVolume = volume == -1
+        ? chat::ESpeechVolume::Whisper
+        : (volume == 1 ? chat::ESpeechVolume::Yell : chat::ESpeechVolume::Say);
     QString text = rawText;
     QString recipient;
     const EChatInputCommand command = parseChatInput(text, recipient);
@@ -309,7 +312,8 @@ QString TChatController::sendChatText(const QString& rawText, int volume, bool a
         const auto ownChannel = m_storage ? m_storage->getOwnPrivateChannelIdentifier() : nullptr;
         if (ownChannel && !text.isEmpty()) {
             if (command == EChatInputCommand::Invite)
-                publish(std::make_shared<input::TGameActionInvitePlayerToChatChannel>(ownChannel->getChannelID(), text));
+                publish(
+                    std::make_shared<input::TGameActionInvitePlayerToChatChannel>(ownChannel->getChannelID(), text));
             else
                 publish(
                     std::make_shared<input::TGameActionExcludePlayerFromChatChannel>(ownChannel->getChannelID(), text));
@@ -364,13 +368,15 @@ QString TChatController::sendChatText(const QString& rawText, int volume, bool a
             publish(std::make_shared<input::TGameActionSendChatMessageWithChannelID>(
                 text, currentChannel->getChannelID(), true));
         else
-            publish(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"), statusLineColour));
+            publish(
+                std::make_shared<input::TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"), statusLineColour));
         break;
     case EChatInputCommand::PrivateMessage:
         if (currentTab->getKind() == chat::EChatChannelIdentifierKind::MessageTo
             && currentTab->getChannelName() == recipient)
             result.clear();
-        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(text, recipient, ownName, ownLevel, 0));
+        publish(
+            std::make_shared<input::TGameActionSendChatMessageWithRecipient>(text, recipient, ownName, ownLevel, 0));
         break;
     case EChatInputCommand::GamemasterPrivateMessage:
         publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
@@ -502,8 +508,8 @@ void TChatController::saveChannelContents(bool secondary)
     const QString channelName = view.getChannelName();
     const QDateTime now = m_clock->currentDateTime();
     const QString date = QLocale(QLocale::English, QLocale::UnitedKingdom).toString(now, "ddd MMM dd hh:mm:ss yyyy");
-    const QString content
-        = QStringLiteral("\n") + qtTrId("chat_save_contents").arg(channelName, date) + QStringLiteral("\n") + view.getAllText();
+    const QString content = QStringLiteral("\n") + qtTrId("chat_save_contents").arg(channelName, date)
+        + QStringLiteral("\n") + view.getAllText();
     m_fileSystemHelper->appendToLogTextFile(channelName, content);
     const QString path = m_fileSystemHelper->getLogTextFilePath(channelName);
     if (m_session && m_storage)
@@ -514,8 +520,7 @@ void TChatController::saveChannelContents(bool secondary)
 
 void TChatController::openModerationDialog(TGenericEnterTextDialogController& dialog, bool secondary)
 {
-    const std::shared_ptr<chat::TChatChannel>& channel
-        = (secondary ? m_secondaryView : m_primaryView).getChatChannel();
+    const std::shared_ptr<chat::TChatChannel>& channel = (secondary ? m_secondaryView : m_primaryView).getChatChannel();
     if (!channel)
         return;
     m_pendingModerationChannel = channel->getIdentifier();
@@ -592,7 +597,8 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<quarn::chat::TChat
             [](const auto& candidate) { return candidate->getType() == 53; });
     const std::shared_ptr<TContextMenuController>& menu = TContextMenuController::instance();
     if (menu && !entries.empty())
-        menu->showForGameActionsWithModifierHints(entries, input::MOUSE_CONTROL_CHAT_TAB, m_mouseMapper->getActiveTable());
+        menu->showForGameActionsWithModifierHints(
+            entries, input::MOUSE_CONTROL_CHAT_TAB, m_mouseMapper->getActiveTable());
 }
 
 void TChatController::setFlash(bool& flag, bool on, void (TChatController::*notify)())
@@ -652,7 +658,8 @@ void TChatController::handleGameAction(std::shared_ptr<quarn::input::IGameAction
         hideSecondaryChannel();
         break;
     case 55:
-        if (currentTab && !TChatChannelController::isFixedChannelKind(currentTab->getKind()) && m_session && m_storage) {
+        if (currentTab && !TChatChannelController::isFixedChannelKind(currentTab->getKind()) && m_session
+            && m_storage) {
             if (const auto channel = m_storage->findChatChannel(currentTab))
                 publishChannelAction(channel->isSubscribedToServerLog() ? 49 : 48, currentTab);
         }

@@ -25,11 +25,11 @@ namespace quarn::chat {
 class TChatChannelStorage;
 class TChatModeManager;
 class TChatProtocolMessageHandler;
-}
+} // namespace quarn::chat
 namespace quarn::shared {
 class TQuarnFileSystemHelper;
 class TQuarnUrlTools;
-}
+} // namespace quarn::shared
 
 namespace quarn::gamewindow {
 
@@ -44,8 +44,8 @@ public:
     static constexpr int tabActivationDelayMs = 2000;
     static constexpr int flashDurationMs = 1000;
 
-    TChatController(uint32_t maxInputHistoryLength, QQuickItem* dialogParentItem, QObject* chatItem,
-        QQmlEngine* engine, std::shared_ptr<config::TClientOptions> clientOptions,
+    TChatController(uint32_t maxInputHistoryLength, QQuickItem* dialogParentItem, QObject* chatItem, QQmlEngine* engine,
+        std::shared_ptr<config::TClientOptions> clientOptions,
         std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper,
         std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper,
         std::shared_ptr<::shared::IClockService> clock, std::shared_ptr<shared::TQuarnUrlTools> urlTools,

@@ -4,8 +4,8 @@
 
 #include "chat/session/TChatChannelStorage.h"
 #include "chat/session/TChatProtocolMessageHandler.h"
-#include "chat/text/TTextStorage.h"
 #include "chat/session/TClientChatEntryFactory.h"
+#include "chat/text/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "effects/TEffectStorage.h"
@@ -42,7 +42,10 @@ public:
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return provider; }
     game::EWorldType getWorldType() const override { return worldType; }
     game::EWorldTournamentType getWorldTournamentType() const override { return tournamentType; }
-    bool textContainsLoginSecret(const QString& text) const override { return text.contains(QStringLiteral("hunter2")); }
+    bool textContainsLoginSecret(const QString& text) const override
+    {
+        return text.contains(QStringLiteral("hunter2"));
+    }
 
     std::shared_ptr<testsupport::TFakeClockService> clock = std::make_shared<testsupport::TFakeClockService>();
     std::shared_ptr<config::TClientOptions> clientOptions;

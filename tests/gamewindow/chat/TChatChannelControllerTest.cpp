@@ -183,7 +183,11 @@ TEST_F(ChatChannelView, SelectsByDraggingBothWays)
             { { 2, 6 }, { 0, 0 }, { 0, 0 }, { 0, 0 } }, true },
         { "select all", [&] { view.selectAll(); }, { { 0, 10 }, { 0, 12 }, { 0, 10 }, { 0, 10 } }, true },
         { "passage", [&] { view.selectTextPassage(2, 8, 3); }, { { 0, 0 }, { 0, 0 }, { 3, 8 }, { 0, 0 } }, true },
-        { "rows out of range change nothing", [&] { view.updateSelection(7, 1); view.startNewSelection(-1, 0); },
+        { "rows out of range change nothing",
+            [&] {
+                view.updateSelection(7, 1);
+                view.startNewSelection(-1, 0);
+            },
             { { 0, 0 }, { 0, 0 }, { 3, 8 }, { 0, 0 } }, true },
     };
     for (const TStep& step : steps) {

@@ -159,7 +159,8 @@ TEST_F(ChatChannelTabs, RemovingAndWrappingKeepACurrentTab)
     };
     for (const TCase& c : cases) {
         tabs.setChatChannelStorage(nullptr);
-        storage = std::make_shared<chat::TChatChannelStorage>(100, std::make_shared<chat::TClientChatEntryFactory>(clock));
+        storage
+            = std::make_shared<chat::TChatChannelStorage>(100, std::make_shared<chat::TClientChatEntryFactory>(clock));
         for (uint16_t id = 1; id <= 3; ++id)
             storage->openChannelWithID(id, QString(QChar('A' + id - 1)), false, {}, {}, clock->currentDateTime());
         tabs.setChatChannelStorage(storage);

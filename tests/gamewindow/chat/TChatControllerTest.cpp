@@ -72,7 +72,10 @@ std::string describe(const std::shared_ptr<input::IGameAction>& action)
     else if (const auto status = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(action))
         text = QString("status '%1'").arg(status->getText());
     else if (const auto moderation = std::dynamic_pointer_cast<input::TGameActionChatChannelModeration>(action))
-        text = QString("%1 %2 %3").arg(action->getType()).arg(moderation->getChannelId()).arg(moderation->getPlayerName());
+        text = QString("%1 %2 %3")
+                   .arg(action->getType())
+                   .arg(moderation->getChannelId())
+                   .arg(moderation->getPlayerName());
     else if (const auto channelAction = std::dynamic_pointer_cast<input::TGameActionChatChannel>(action))
         text = QString("%1 %2").arg(action->getType()).arg(channelAction->getChatChannelIdentifier()->getChannelName());
     else
@@ -88,8 +91,8 @@ protected:
         chatItem->setParentItem(window.contentItem());
         QObject::connect(&controller, &TChatController::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) { published.actions.push_back(action); });
-        session->clock->setNanoseconds(QDateTime(QDate(2026, 3, 14), QTime(9, 7, 5), Qt::UTC).toMSecsSinceEpoch()
-            * 1000000);
+        session->clock->setNanoseconds(
+            QDateTime(QDate(2026, 3, 14), QTime(9, 7, 5), Qt::UTC).toMSecsSinceEpoch() * 1000000);
     }
 
     // Binds the session and opens the channels the server would open.
@@ -124,7 +127,7 @@ protected:
         = std::make_shared<input::TMouseInputToGameActionMapper>();
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystem
         = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
-        QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
+            QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<chat::TChatModeManager> chatModes = std::make_shared<chat::TChatModeManager>();
     std::shared_ptr<TChatTestSession> session = std::make_shared<TChatTestSession>(options);
     TChatController controller { 3, window.contentItem(), chatItem, &engine, options, mouseMapper, fileSystem,
@@ -178,7 +181,8 @@ TEST(ChatInput, ParsesEveryPrefix)
 TEST_F(ChatControllerTest, SendsTypedLinesByCommandAndTab)
 {
     bindWithChannels({ { 5, "Trade" }, { 1000, "Wenna's Channel" } });
-    session->storage->findChatChannel(chat::makeSharedChannelIDChatChannelIdentifier(1000, "Wenna's Channel"))->setOwnChannel(true);
+    session->storage->findChatChannel(chat::makeSharedChannelIDChatChannelIdentifier(1000, "Wenna's Channel"))
+        ->setOwnChannel(true);
     session->storage->openMessageToChannel("Ann", false);
     const auto local = chat::makeSharedLocalChatChannelIdentifier();
     const auto trade = chat::makeSharedChannelIDChatChannelIdentifier(5, "Trade");
@@ -256,12 +260,20 @@ TEST_F(ChatControllerTest, BrowsesTheInputHistory)
     for (const char* text : { "a", "b", "c" })
         controller.addEntryToChatInputHistory(text);
     const std::vector<std::pair<bool, QString>> steps {
-        { true, "c" }, { true, "b" }, { false, "c" }, { false, "" }, { false, "" },
-        { true, "c" }, { true, "b" }, { true, "a" }, { true, "a" }, { false, "b" },
+        { true, "c" },
+        { true, "b" },
+        { false, "c" },
+        { false, "" },
+        { false, "" },
+        { true, "c" },
+        { true, "b" },
+        { true, "a" },
+        { true, "a" },
+        { false, "b" },
     };
     for (const auto& [older, expected] : steps)
-        EXPECT_EQ(older ? controller.getOlderChatInputHistoryEntry() : controller.getNewerChatInputHistoryEntry(),
-            expected);
+        EXPECT_EQ(
+            older ? controller.getOlderChatInputHistoryEntry() : controller.getNewerChatInputHistoryEntry(), expected);
     // The limit of 3 drops the oldest; sending the newest again adds nothing.
     controller.addEntryToChatInputHistory("d");
     controller.addEntryToChatInputHistory("d");
@@ -298,8 +310,9 @@ TEST_F(ChatControllerTest, KeepsTheOpenServerChannelsAndTheLootChannelForTheNext
     published.actions.clear();
     controller.setGameSession(session);
     emit session->gameLoginSuccessful();
-    EXPECT_EQ(descriptions(), (std::vector<std::string> { "43 Channel to open", "43 Channel to open",
-                                  "43 chat_channel_name_loot %1 %2 %3" }));
+    EXPECT_EQ(descriptions(),
+        (std::vector<std::string> {
+            "43 Channel to open", "43 Channel to open", "43 chat_channel_name_loot %1 %2 %3" }));
     EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionChatChannel>(published.actions[1])
                   ->getChatChannelIdentifier()
                   ->getKind(),
@@ -320,7 +333,8 @@ TEST_F(ChatControllerTest, OpensTheCharacterTrackingChannelOnTournamentWorlds)
                   ->getKind(),
         chat::EChatChannelIdentifierKind::CharacterTracking);
     session->storage->openChatChannel(chat::makeSharedCharacterTrackingChannelIdentifier(), false);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return chatItem->property("secondaryChatChannelModel").value<QObject*>(); }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this] { return chatItem->property("secondaryChatChannelModel").value<QObject*>(); }, 3000));
     EXPECT_EQ(controller.getSecondaryView().getChatChannel(), session->storage->getCharacterTrackingChannel());
 }
 
@@ -333,8 +347,8 @@ TEST_F(ChatControllerTest, NewTabsBecomeCurrentOnlyTwoSecondsAfterBinding)
     testsupport::waitUntil([&] { return elapsed.elapsed() > TChatController::tabActivationDelayMs + 100; }, 3000);
     session->storage->addNpcTalk(session->clock->currentDateTime(), controllerLineColour, "Hello.", "Orla Fenwick");
     EXPECT_EQ(*controller.getTabs().getCurrentIdentifier(), *chat::makeSharedNpcChatChannelIdentifier());
-    EXPECT_EQ(controller.getPrimaryView().getChatChannel(), session->storage->findChatChannel(
-                                                                 chat::makeSharedNpcChatChannelIdentifier()));
+    EXPECT_EQ(controller.getPrimaryView().getChatChannel(),
+        session->storage->findChatChannel(chat::makeSharedNpcChatChannelIdentifier()));
 }
 
 TEST_F(ChatControllerTest, ShowsAChannelInTheSecondaryView)
@@ -418,8 +432,7 @@ TEST_F(ChatControllerTest, HandlesTheChatActions)
         { "select all in the view", [&] { chatItem->setProperty("currentChatInput", ""); },
             std::make_shared<input::TGameActionSimple>(139), {},
             [&] { EXPECT_TRUE(controller.getPrimaryView().hasSelection()); } },
-        { "copy the view's selection", {}, std::make_shared<input::TGameActionSimple>(140),
-            { "141" },
+        { "copy the view's selection", {}, std::make_shared<input::TGameActionSimple>(140), { "141" },
             [&] {
                 EXPECT_EQ(published.last<input::TGameActionCopyTextToClipboard>()->getText(),
                     QString("09:07 first line\n09:07 second line"));

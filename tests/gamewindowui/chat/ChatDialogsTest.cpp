@@ -185,8 +185,8 @@ TEST_F(WhiteBlacklistDialogWindow, ARenamedAllowRowIsSaved)
 {
     dialog.showDialog();
     click(find(dialog.getQmlItem(), "whitelistAddButton"));
-    QQuickItem* field = find(listRow(find(find(dialog.getQmlItem(), "whitelistTable"), "whiteBlacklistRows"), 0),
-        "whiteBlacklistNameField");
+    QQuickItem* field = find(
+        listRow(find(find(dialog.getQmlItem(), "whitelistTable"), "whiteBlacklistRows"), 0), "whiteBlacklistNameField");
     ASSERT_TRUE(field);
     ASSERT_TRUE(testsupport::waitUntil([field] { return field->hasActiveFocus(); }, 2000));
     type("Pim Odder");

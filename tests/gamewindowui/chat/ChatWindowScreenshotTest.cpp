@@ -62,8 +62,8 @@ TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     const QDateTime now = session->clock->currentDateTime();
     session->storage->addNpcTalk(now, QColor(96, 248, 248), "Welcome! Ask me about the {harbour}.", "Orla Fenwick");
     controller.getTabs().onMakeChannelWithRowIdCurrent(0);
-    session->storage->addLocalChatTalk(now, QColor(240, 240, 0), "any news from the harbour?", "Dask Morrow", 87,
-        false, 11);
+    session->storage->addLocalChatTalk(
+        now, QColor(240, 240, 0), "any news from the harbour?", "Dask Morrow", 87, false, 11);
     session->storage->openChannelWithID(4, "Trade", false, {}, {}, now);
     session->storage->addEntryToChannel(now, QColor(240, 240, 240), 4, "selling rope");
     controller.showChannelAsSecondary(chat::makeSharedChannelIDChatChannelIdentifier(4, "Trade"));
