@@ -567,6 +567,10 @@ Item {
                 readonly property int minimumHeight: 80
                 width: parent.width
                 height: centreColumn.height - upperPane.height - cooldownBar.height - splitHandle.height
+
+                Chat {
+                    anchors.fill: parent
+                }
             }
         }
     }

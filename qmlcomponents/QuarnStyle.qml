@@ -61,6 +61,7 @@ QtObject {
     readonly property color selectedRowColor: "#50607080"
     readonly property color disabledOverlayColor: "#a0000000"
     readonly property int controlHeight: 22
+    readonly property int maxCharacterNameLength: 29
 
     // Amounts the player cannot afford.
     readonly property color tooLowBalanceTextColor: red1

@@ -153,8 +153,23 @@
     <message id="actionbar_tooltip_use_object_with_crosshair">
         <translation>Use %1 with crosshair</translation>
     </message>
+    <message id="activate_blacklist_list">
+        <translation>Ignore the characters on the list</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <translation>Accept only the characters on the list</translation>
+    </message>
+    <message id="add">
+        <translation>Add</translation>
+    </message>
     <message id="add_hokey_preset_caption">
         <translation>Add Hotkey Preset</translation>
+    </message>
+    <message id="allow_permanently">
+        <translation>Permanently</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <translation>Accept messages from VIPs</translation>
     </message>
     <message id="antialiasingmode_antialiasing">
         <translation>Smooth</translation>
@@ -173,6 +188,9 @@
     </message>
     <message id="axe_fighting">
         <translation>Axe Fighting</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <translation>Ignored Characters</translation>
     </message>
     <message id="blessing_adventurers_blessing">
         <translation>Wanderer's Blessing</translation>
@@ -351,8 +369,17 @@
     <message id="chartrade_duepayment_info">
         <translation>Payments for traded characters are due:</translation>
     </message>
+    <message id="chat_account_warning_caption">
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <translation>Your message contains your password. It was not sent. Never tell anyone your password!</translation>
+    </message>
     <message id="chat_advertising_channel_introduction">
         <translation>This channel is for offers and requests of trade only. Other talk here may be punished.</translation>
+    </message>
+    <message id="chat_append_contents">
+        <translation>Channel %1 appended to '%2'</translation>
     </message>
     <message id="chat_channel_closed_message">
         <translation>The channel has been closed. You need to re-join the channel if you get invited.</translation>
@@ -378,8 +405,35 @@
     <message id="chat_channel_participants">
         <translation>Channel participants: %1</translation>
     </message>
+    <message id="chat_enter_character_name">
+        <translation>Please enter the name of the character:</translation>
+    </message>
+    <message id="chat_exclude_player_caption">
+        <translation>Exclude Player</translation>
+    </message>
+    <message id="chat_exiva_suppressed_hint">
+        <translation>Locate spell suppressed</translation>
+    </message>
     <message id="chat_help_channel_introduction">
         <translation>Welcome to the help channel. Ask your questions about the game here; be friendly and patient, and never ask for or give away account data.</translation>
+    </message>
+    <message id="chat_invalid_channel">
+        <translation>This command can only be used in a server channel.</translation>
+    </message>
+    <message id="chat_invite_player_caption">
+        <translation>Invite Player</translation>
+    </message>
+    <message id="chat_message_ignored_hint">
+        <translation>Message ignored</translation>
+    </message>
+    <message id="chat_mode_off">
+        <translation>Chat Off</translation>
+    </message>
+    <message id="chat_mode_on">
+        <translation>Chat On</translation>
+    </message>
+    <message id="chat_save_contents">
+        <translation>Channel %1 saved at %2</translation>
     </message>
     <message id="chat_team_finder_channel_closed_message">
         <translation>The team has been disbanded, so its channel has been closed.</translation>
@@ -833,6 +887,9 @@
     <message id="default_hint">
         <translation>Welcome! Log in with your account to choose a character and enter the world.</translation>
     </message>
+    <message id="delete">
+        <translation>Delete</translation>
+    </message>
     <message id="delete_hokey_caption">
         <translation>Delete Hotkey Preset</translation>
     </message>
@@ -929,6 +986,12 @@
     <message id="get_premium">
         <translation>Get Premium</translation>
     </message>
+    <message id="gloabl_blacklisting_settings">
+        <translation>Global Ignore Settings</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <translation>Global Accept Settings</translation>
+    </message>
     <message id="hint_area_title">
         <translation>Hint</translation>
     </message>
@@ -994,6 +1057,15 @@
     </message>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
+    </message>
+    <message id="ignore_permanently">
+        <translation>Permanently</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="ignore_yelling">
+        <translation>Ignore yelling</translation>
     </message>
     <message id="ignoring_player_log_message">
         <translation>You are now ignoring %1.</translation>
@@ -1724,6 +1796,18 @@
     <message id="onslaught_caption">
         <translation>Onslaught</translation>
     </message>
+    <message id="openchannel_caption">
+        <translation>Channels</translation>
+    </message>
+    <message id="openchannel_description">
+        <translation>Choose a channel to open, or type the name of a character to talk to privately.</translation>
+    </message>
+    <message id="openchannel_open_button">
+        <translation>Open</translation>
+    </message>
+    <message id="openchannel_private_channel_name">
+        <translation>Open a private message channel:</translation>
+    </message>
     <message id="optionsmenu_buttonbar_button_analytics">
         <translation>Analytics</translation>
     </message>
@@ -1999,6 +2083,12 @@
     </message>
     <message id="quit_game_logout_warning">
         <translation>Do you want to log out or quit the game?</translation>
+    </message>
+    <message id="recently_traded_text">
+        <translation>The character %1 was traded recently. Be careful when trading with this character.</translation>
+    </message>
+    <message id="recently_traded_titel">
+        <translation>Recently Traded</translation>
     </message>
     <message id="recover_account">
         <translation>Forgot e-mail or password?</translation>
@@ -2710,6 +2800,12 @@
     </message>
     <message id="warning">
         <translation>Warning</translation>
+    </message>
+    <message id="white_black_list_caption">
+        <translation>Ignore List</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <translation>Accepted Characters</translation>
     </message>
     <message id="world_pvp_hardcore">
         <translation>Hardcore PvP</translation>

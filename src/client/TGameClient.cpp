@@ -40,6 +40,8 @@
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTextCopyController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -442,6 +444,12 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
     m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
         findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    m_pChatController
+        = std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
+            dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
+            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager);
+    connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
+        &quarn::gamewindow::TChatController::onMessageFiltered);
     createActionBarManagers(m_pGameWindowController->getGameWindowItem());
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
@@ -482,6 +490,8 @@ void TGameClient::createMainWindowObjects()
         m_pQuitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
     m_pLoginAdviceDialog = makeMessageDialog(true);
     m_pConfigurationDialog = makeMessageDialog(true);
+    m_pWhiteBlacklistDialogController = std::make_shared<quarn::gamewindow::TWhiteBlacklistDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pWhiteBlacklist);
 
     m_pClientOptionsModeSwitcher
         = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
@@ -496,6 +506,7 @@ void TGameClient::registerGameActionRouting()
     const auto& contextMenu = quarn::gamewindow::TContextMenuController::instance();
     router->connectPublisher(m_pKeyboardShortcutHandler);
     router->connectPublisher(m_pMapWindowController);
+    router->connectPublisher(m_pChatController);
     router->connectPublisher(m_pGameWindowController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
@@ -507,6 +518,8 @@ void TGameClient::registerGameActionRouting()
 
     router->connectHandler(m_pKeyboardShortcutHandler);
     router->connectHandler(m_pMapWindowController);
+    router->connectHandler(m_pChatController);
+    router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pOpenWebsiteGameActionHandler);
     router->connectHandler(m_pClipboardGameActionHandler);
     router->connectHandler(m_pLenshelpManager);
@@ -838,6 +851,9 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     }
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(session);
+    // While the old session is still held, the chat saves the channels it had open.
+    if (m_pChatController)
+        m_pChatController->setGameSession(session);
     if (m_pScreenshotManager)
         m_pScreenshotManager->setGameSession(session);
     if (m_pDisconnectReactionController)

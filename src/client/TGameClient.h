@@ -63,11 +63,13 @@ class TNextFrameTimestampPredictor;
 namespace quarn::gamewindow {
 class TActionBarManager;
 class TCharacterSelectionController;
+class TChatController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
+class TWhiteBlacklistDialogController;
 } // namespace quarn::gamewindow
 namespace quarn::qmlcomponents {
 class TLenshelpManager;
@@ -134,6 +136,7 @@ public:
     // Empty until the main window is set up.
     std::shared_ptr<quarn::gamewindow::TGameWindowController> getGameWindowController() const;
     std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
+    std::shared_ptr<quarn::gamewindow::TChatController> getChatController() const { return m_pChatController; }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
     std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
@@ -305,6 +308,8 @@ private:
     std::shared_ptr<quarn::gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<quarn::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<quarn::gamewindow::TChatController> m_pChatController;
+    std::shared_ptr<quarn::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     // Shared with the login flow: it follows the current session to keep the character list up to date.

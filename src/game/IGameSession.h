@@ -255,6 +255,9 @@ public:
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
     // The same storage, seen by the sound settings, which sit below the chat session's module.
     virtual std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const { return {}; }
+    // Whether the text holds the secret the player logged in with, so that the chat can refuse to
+    // send it; the secret itself never leaves the session. Only a live session has one.
+    virtual bool textContainsLoginSecret(const QString& /*text*/) const { return false; }
     // The session never owns the player's creature; the creature storage does.
     virtual std::weak_ptr<quarn::creatures::TCreature> getPlayerCreature() const { return {}; }
     virtual std::shared_ptr<TPlayerData> getPlayerData() const { return {}; }

@@ -362,6 +362,14 @@ void TGameserverGameSession::onFrameEvent()
         m_pPlayerMovementIntentHandler->update();
 }
 
+bool TGameserverGameSession::textContainsLoginSecret(const QString& text) const
+{
+    if (!m_pAuthenticationAndEncryptionInfo)
+        return false;
+    const QString password = m_pAuthenticationAndEncryptionInfo->getAccountPassword();
+    return !password.isEmpty() && text.contains(password, Qt::CaseSensitive);
+}
+
 TNetworkLatency TGameserverGameSession::getNetworkLatency() const
 {
     if (!m_pNetworkQualityProtocolMessageHandler)

@@ -75,6 +75,8 @@ public:
     void setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
         const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
         const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData) override;
+    // Case-sensitive, as the password is; an empty password is in no text.
+    bool textContainsLoginSecret(const QString& text) const override;
     TNetworkLatency getNetworkLatency() const override;
     network::EConnectionsUsed getConnectionState() const override;
 

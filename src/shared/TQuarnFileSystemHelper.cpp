@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 #include <stdexcept>
 
@@ -448,7 +449,19 @@ QString TQuarnFileSystemHelper::getMinimapMarkersPath() const
 
 QString TQuarnFileSystemHelper::getLogTextFilePath(const QString& name) const
 {
-    return getFilePathInCreatedDirectory(EDirectoryKind::Log, QString("%1.txt").arg(name));
+    // Names come from the server or the player (a channel's name): whatever they hold, the file
+    // stays a plain file inside "log".
+    static const QRegularExpression unsafeCharacter(QStringLiteral("[\\x00-\\x1f\\x7f/\\\\:*?\"<>|]"));
+    constexpr int maximumNameLength = 100;
+    QString safeName = name.left(maximumNameLength);
+    safeName.replace(unsafeCharacter, QStringLiteral("_"));
+    safeName.replace(QStringLiteral(".."), QStringLiteral("__"));
+    // Windows drops trailing dots and blanks, which would make two names one file.
+    while (safeName.endsWith(QLatin1Char('.')) || safeName.endsWith(QLatin1Char(' ')))
+        safeName.chop(1);
+    if (safeName.isEmpty())
+        safeName = QStringLiteral("_");
+    return getFilePathInCreatedDirectory(EDirectoryKind::Log, QString("%1.txt").arg(safeName));
 }
 
 QString TQuarnFileSystemHelper::getCompendiumPath() const

@@ -126,6 +126,8 @@ public:
     virtual QString getMinimapColorImagePath(const TTileCoordinate& tile) const;
     virtual QString getMinimapWaypointCostImagePath(const TTileCoordinate& tile) const;
     virtual QString getMinimapMarkersPath() const;
+    // "<name>.txt" in "log", the name made safe: separators, "..", control and reserved characters
+    // become "_", and it is at most 100 characters long.
     virtual QString getLogTextFilePath(const QString& name) const;
     virtual QString getCompendiumPath() const;
     virtual QString getScreenshotPath(const QString& fileName) const;

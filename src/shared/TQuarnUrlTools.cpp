@@ -13,6 +13,8 @@ const QRegularExpression weightAmount(QStringLiteral("[0-9]+\\.[0-9]{2} oz"));
 const QRegularExpression dottedWord(QStringLiteral("\\S+\\.\\S+"));
 // Letters outside ASCII are word characters, so they stay inside their dotted name.
 const QRegularExpression wordBoundary(QStringLiteral("\\b"), QRegularExpression::UseUnicodePropertiesOption);
+// Names joined by dots, without the dot that may end the name's sentence.
+const QRegularExpression dottedName(QStringLiteral("[^\\s.]+(\\.[^\\s.]+)+"));
 } // namespace
 
 bool TQuarnUrlTools::containsNonUrlCharacter(const QString& text)
@@ -32,7 +34,7 @@ void TQuarnUrlTools::replaceNonUrlCharacters(QString& text)
     text.replace(nonUrlCharacter, QStringLiteral("?"));
 }
 
-QString TQuarnUrlTools::sanitizeLinks(const QString& text)
+template <typename Change> QString TQuarnUrlTools::changeDottedNames(const QString& text, const Change& change)
 {
     if (!mayContainLink(text))
         return text;
@@ -48,10 +50,20 @@ QString TQuarnUrlTools::sanitizeLinks(const QString& text)
         if (i + 1 < parts.size()) {
             joined.last().append(parts[i + 1]);
             ++i;
-            replaceNonUrlCharacters(joined.last());
+            change(joined.last());
         }
     }
     return joined.join(QString());
+}
+
+QString TQuarnUrlTools::sanitizeLinks(const QString& text)
+{
+    return changeDottedNames(text, [this](QString& name) { replaceNonUrlCharacters(name); });
+}
+
+QString TQuarnUrlTools::maskLinks(const QString& text)
+{
+    return changeDottedNames(text, [](QString& name) { name.replace(dottedName, QStringLiteral("?")); });
 }
 
 } // namespace quarn::shared

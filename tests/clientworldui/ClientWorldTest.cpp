@@ -11,13 +11,22 @@
 #include "appearances/TAppearancesManager.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
+#include "chat/session/TChatChannel.h"
+#include "chat/session/TChatChannelStorage.h"
+#include "chat/text/TTextStorage.h"
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/TGameActionRouter.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/chat/TOpenChatChannelDialogController.h"
+#include "input/TGameActionStartTalkingToNPC.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
@@ -638,6 +647,108 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     }
     EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
     EXPECT_TRUE(centreIs(1003, 999));
+}
+
+// The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
+// opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives, and the
+// channel list opens the world's Trade channel, where a typed line comes back too.
+TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
+{
+    // Orla stands within hearing of the player's start.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    for (int i = 0; i < creatures.size(); ++i) {
+        QJsonObject creature = creatures[i].toObject();
+        if (creature.value("name").toString() == QStringLiteral("Orla Fenwick")) {
+            creature["start"] = worldPosition(1001, 999, 7);
+            creature["roam"] = 0;
+            creatures[i] = creature;
+        }
+    }
+    description["creatures"] = creatures;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    const auto viewShows = [&](gamewindow::TChatChannelController& view, const QString& text) {
+        for (int row = 0; row < view.rowCount(); ++row)
+            if (view.index(row).data(gamewindow::TChatChannelController::ChatTextRole).toString().contains(text))
+                return true;
+        return false;
+    };
+    const auto typeLine = [&](const QString& text) {
+        clickItem(input);
+        typeText(text);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("hello lanternfall")));
+    ASSERT_TRUE(
+        waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("hello lanternfall")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("talk 1: hello lanternfall")) << worldLogText();
+    // The line also shows as a speech bubble over the player.
+    EXPECT_GT(client->getCurrentGameSession()->getTextStorage()->getNumberOfSpeechBubbles(), 0);
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+
+    // "Talk" on Orla (the action her menu entry publishes) opens the NPC tab with her greeting; her keyword, as its
+    // link sends it, brings her answer.
+    const auto session = client->getCurrentGameSession();
+    uint32_t orla = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
+                if (creature->getName() == QStringLiteral("Orla Fenwick"))
+                    orla = id;
+            return orla != 0;
+        },
+        10000));
+    // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
+        << chat->getPrimaryView().getChannelName().toStdString() << "\n"
+        << worldLogText();
+    EXPECT_TRUE(viewShows(chat->getPrimaryView(), QStringLiteral("<a href=\"traveller\"")));
+    chat->sendKeyword(QStringLiteral("traveller"));
+    ASSERT_TRUE(
+        waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Few come this way")); }, 10000))
+        << worldLogText();
+
+    // The world's private message, six seconds after the login.
+    const auto storage = session->getChatChannelStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {
+                const auto channel = storage->findChatChannel(identifier);
+                for (auto id = channel->getFirstEntryID(); id < channel->getAfterLastEntryID(); ++id)
+                    if (channel->getEntry(id).text.contains(QStringLiteral("Anyone selling lamp oil")))
+                        return true;
+            }
+            return false;
+        },
+        20000))
+        << worldLogText();
+
+    // The channel list offers the world's channels; Trade opens as the current tab.
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatOpenChannelListButton"))));
+    auto& dialog = chat->getOpenChannelDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog.getQmlItem() && dialog.getChannelNames().contains("Trade"); }, 10000))
+        << worldLogText();
+    dialog.onOpenChannelFromList(dialog.getChannelNames().indexOf("Trade"));
+    ASSERT_TRUE(waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Trade"); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("selling rope")));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("selling rope")); }, 10000))
+        << worldLogText();
+
+    // The chat area shows the lines it holds.
+    QQuickItem* chatArea = gameWindow->findChild<QQuickItem*>(QStringLiteral("chat"));
+    ASSERT_NE(chatArea, nullptr);
+    QTest::qWait(200);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), chatArea), 200);
 }
 
 } // namespace

@@ -249,6 +249,18 @@ TEST_F(LiveSessionFixture, LogsInEntersTheWorldFinishesTheRampUpAndShutsDown)
     EXPECT_EQ(world.clientPackets().size(), packetsBefore) << "nothing is sent after shutdown";
 }
 
+TEST_F(LiveSessionFixture, TellsWhetherAChatTextHoldsTheLoginsPassword)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(session->textContainsLoginSecret("my password is salt-marsh-9, see?"));
+    EXPECT_TRUE(session->textContainsLoginSecret("salt-marsh-9"));
+    EXPECT_FALSE(session->textContainsLoginSecret("SALT-MARSH-9"));
+    EXPECT_FALSE(session->textContainsLoginSecret("salt-marsh"));
+    EXPECT_FALSE(session->textContainsLoginSecret(QString()));
+    // A session that is not live holds no password.
+    EXPECT_FALSE(env.makeReplaySession()->textContainsLoginSecret("salt-marsh-9"));
+}
+
 TEST_F(LiveSessionFixture, EntersTheWorldFromThePendingStateButAfterADeathOnlyThroughTheDialog)
 {
     int gameLogins = 0;

@@ -102,6 +102,26 @@ TEST(TQuarnUrlTools, SanitizesOnlyDottedNames)
     EXPECT_EQ(tools.sanitizeLinks(QString::fromUtf8("ä.b ends.")), QString("?.b ends."));
 }
 
+TEST(TQuarnUrlTools, MasksEveryDottedNameOfATypedText)
+{
+    TQuarnUrlTools tools;
+    const struct {
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        { "no link here", "no link here" },
+        { "a sentence. and another", "a sentence. and another" },
+        { "sells 12.50 oz of flour", "sells 12.50 oz of flour" },
+        { "visit www.example.com now", "visit ? now" },
+        { "see shop.example.org/offers?id=3.", "see ?/offers?id=3." },
+        { "two: a.b and c.d!", "two: ? and ?!" },
+        { "ends with a dot.", "ends with a dot." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tools.maskLinks(QString::fromUtf8(c.typed)), QString::fromUtf8(c.sent)) << c.typed;
+    EXPECT_EQ(tools.maskLinks(QString::fromUtf8("read résumé.pdf")), QString("read ?"));
+}
+
 TEST(TQuarnClipboardHelper, CopiesWithAndWithoutSanitizing)
 {
     auto clipboard = std::make_shared<TClipboardHelper>();

@@ -132,6 +132,32 @@ TEST(TQuarnFileSystemHelper, NamedFilesResolveInTheirDirectories)
     EXPECT_EQ(helper.getTranslationDirectory(), QCoreApplication::applicationDirPath());
 }
 
+TEST(TQuarnFileSystemHelper, LogTextFilesGetASafeNameInsideTheLogDirectory)
+{
+    TInstallation installation;
+    const QString log = installation.files.basePath() + "/log/";
+    TQuarnFileSystemHelper& helper = installation.helper;
+    const struct {
+        QString name;
+        QString file;
+    } cases[] = {
+        { "Trade", "Trade.txt" },
+        { "../../conf/clientoptions", "______conf_clientoptions.txt" },
+        { "..", "__.txt" },
+        { "a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.txt" },
+        { QString("tab\tnew\nline") + QChar(0x7f), "tab_new_line_.txt" },
+        { "dots and blanks. . ", "dots and blanks.txt" },
+        { "", "_.txt" },
+        { QString(300, QChar('x')), QString(100, QChar('x')) + ".txt" },
+        { QStringLiteral("Gr\u00fc\u00dfe"), QStringLiteral("Gr\u00fc\u00dfe.txt") },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(helper.getLogTextFilePath(c.name), log + c.file) << c.name.toStdString();
+    helper.appendToLogTextFile("../escape", "kept inside\n");
+    EXPECT_EQ(installation.files.readFile("log/___escape.txt"), QByteArray("kept inside\n"));
+    EXPECT_FALSE(QFile::exists(installation.files.basePath() + "/escape.txt"));
+}
+
 TEST(TQuarnFileSystemHelper, TheTutorialsOptionsAreCompiledInAndWithoutThemLoadingFails)
 {
     TInstallation installation;

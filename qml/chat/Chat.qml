@@ -1,0 +1,287 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// The chat window below the map: the tab bar of the open channels, the current channel with the
+// secondary view beside it, and the input line with its volume and chat-mode buttons. The chat
+// controller sets the models and reads and writes the input line's properties.
+Item {
+    id: chat
+    objectName: "chat"
+
+    property QtObject chatController: null
+    property QtObject chatChannelModel: null
+    property QtObject chatChannelTabModel: null
+    property QtObject secondaryChatChannelModel: null
+    property alias currentChatInput: input.text
+    readonly property string currentChatInputselectedText: input.selectedText
+    // -1 whisper, 0 say, 1 yell.
+    property int currentSpeechVolume: 0
+    property string currentSpeechVolumeButtonState: ""
+    // Set by the game window while the keys type into the chat.
+    property bool keepInputFocus: parent && parent.keepChatInputFocus !== undefined ? parent.keepChatInputFocus : false
+    readonly property int tabWidth: 96
+
+    onKeepInputFocusChanged: if (keepInputFocus) input.forceActiveFocus()
+
+    function onSelectAllChatInput() {
+        input.selectAll();
+    }
+    function onTriggerScrollChatListToEnd() {
+        primaryOutput.scrollToEnd();
+    }
+    function onTriggerScrollSecondaryChatListToEnd() {
+        secondaryOutput.scrollToEnd();
+    }
+    function sendInput() {
+        if (!chatController)
+            return;
+        input.text = chatController.sendChatMessage(input.text, currentSpeechVolume);
+        currentSpeechVolumeButtonState = "";
+    }
+    function updateHiddenTabs() {
+        if (!chatChannelTabModel)
+            return;
+        const left = Math.max(0, Math.floor(tabs.contentX / tabWidth + 0.01));
+        const right = Math.max(0, tabs.count - Math.ceil((tabs.contentX + tabs.width) / tabWidth - 0.01));
+        chatChannelTabModel.setNumberOfHiddenTabs(left, right);
+    }
+    function highlightColour(highlight) {
+        switch (highlight) {
+        case 1: return "#f0f0f0";
+        case 2: return "#f0a040";
+        case 3: return "#f06060";
+        default: return "#909090";
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: QuarnStyle.frameFillColor
+    }
+
+    Row {
+        id: tabBar
+        objectName: "chatTabBar"
+        x: 0
+        y: 0
+        width: parent.width
+        height: 20
+
+        QuarnButton {
+            id: scrollLeft
+            objectName: "chatScrollLeftButton"
+            implicitWidth: 16
+            height: parent.height
+            text: "<"
+            Rectangle {
+                anchors.fill: parent
+                color: chat.chatChannelTabModel && chat.chatChannelTabModel.leftButtonHighlight > 0
+                    ? chat.highlightColour(chat.chatChannelTabModel.leftButtonHighlight) : "transparent"
+                opacity: 0.5
+            }
+            onClicked: tabs.contentX = Math.max(0, tabs.contentX - chat.tabWidth)
+        }
+
+        ListView {
+            id: tabs
+            objectName: "chatTabs"
+            width: tabBar.width - scrollLeft.width - scrollRight.width - channelButtons.width
+            height: tabBar.height
+            orientation: ListView.Horizontal
+            clip: true
+            interactive: false
+            model: chat.chatChannelTabModel
+            onContentXChanged: chat.updateHiddenTabs()
+            onWidthChanged: chat.updateHiddenTabs()
+            onCountChanged: chat.updateHiddenTabs()
+
+            delegate: Rectangle {
+                id: tab
+                objectName: "chatTab"
+                width: chat.tabWidth
+                height: tabs.height
+                color: model.tabHighlight === 1 ? "#505050" : "#383838"
+                border.color: "#1c1c1c"
+                property int highlight: model.tabHighlight
+                property bool blink: false
+
+                QuarnText {
+                    objectName: "chatTabName"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: model.channelName
+                    color: tab.blink ? "#ffffff" : chat.highlightColour(tab.highlight)
+                }
+                Timer {
+                    running: tab.highlight === 2
+                    interval: 250
+                    repeat: true
+                    onTriggered: tab.blink = !tab.blink
+                    onRunningChanged: tab.blink = false
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    property int pressedIndex: -1
+                    onPressed: pressedIndex = index
+                    onReleased: {
+                        // Released over another tab: the tab is dragged there.
+                        const point = mapToItem(tabs.contentItem, mouse.x, mouse.y);
+                        const target = tabs.indexAt(point.x, tabs.height / 2);
+                        if (mouse.button === Qt.LeftButton && target >= 0 && target !== pressedIndex)
+                            chat.chatChannelTabModel.moveTab(pressedIndex, target);
+                    }
+                    onClicked: {
+                        if (mouse.button === Qt.LeftButton)
+                            chat.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index);
+                        chat.chatChannelTabModel.onChannelTabClicked(index, mouse.button, mouse.modifiers);
+                    }
+                }
+            }
+        }
+
+        QuarnButton {
+            id: scrollRight
+            objectName: "chatScrollRightButton"
+            implicitWidth: 16
+            height: parent.height
+            text: ">"
+            Rectangle {
+                anchors.fill: parent
+                color: chat.chatChannelTabModel && chat.chatChannelTabModel.rightButtonHighlight > 0
+                    ? chat.highlightColour(chat.chatChannelTabModel.rightButtonHighlight) : "transparent"
+                opacity: 0.5
+            }
+            onClicked: tabs.contentX = Math.max(0, Math.min(tabs.contentWidth - tabs.width, tabs.contentX + chat.tabWidth))
+        }
+
+        Row {
+            id: channelButtons
+            height: parent.height
+
+            QuarnButton {
+                objectName: "chatCloseChannelButton"
+                implicitWidth: 20
+                height: parent.height
+                text: "x"
+                enabled: chat.chatChannelModel ? chat.chatChannelModel.canBeClosed : false
+                onClicked: chat.chatChannelModel.closeChannel()
+            }
+            QuarnButton {
+                objectName: "chatOpenChannelListButton"
+                implicitWidth: 20
+                height: parent.height
+                text: "+"
+                onClicked: if (chat.chatController) chat.chatController.requestChannelList()
+            }
+            QuarnButton {
+                objectName: "chatIgnoreListButton"
+                implicitWidth: 20
+                height: parent.height
+                text: "!"
+                onClicked: if (chat.chatController) chat.chatController.openWhiteBlacklistDialog()
+            }
+        }
+    }
+
+    Item {
+        id: outputs
+        anchors.top: tabBar.bottom
+        anchors.bottom: inputRow.top
+        width: parent.width
+
+        ChatOutput {
+            id: primaryOutput
+            objectName: "primaryChatOutput"
+            width: chat.secondaryChatChannelModel ? Math.floor(parent.width / 2) : parent.width
+            height: parent.height
+            chatModel: chat.chatChannelModel
+            chatController: chat.chatController
+        }
+
+        ChatOutput {
+            id: secondaryOutput
+            objectName: "secondaryChatOutput"
+            x: primaryOutput.width + 1
+            width: parent.width - x
+            height: parent.height
+            visible: chat.secondaryChatChannelModel !== null
+            chatModel: chat.secondaryChatChannelModel
+            chatController: chat.chatController
+
+            MouseArea {
+                // The frame's own clicks: the secondary channel's menu.
+                anchors.top: parent.top
+                width: parent.width
+                height: 4
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: if (chat.chatController) chat.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
+            }
+        }
+    }
+
+    Row {
+        id: inputRow
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 22
+        spacing: 2
+
+        QuarnButton {
+            id: volumeButton
+            objectName: "chatVolumeButton"
+            implicitWidth: 24
+            height: parent.height
+            text: chat.currentSpeechVolume < 0 ? "w" : chat.currentSpeechVolume > 0 ? "Y" : "s"
+            onClicked: {
+                chat.currentSpeechVolume = chat.currentSpeechVolume >= 1 ? -1 : chat.currentSpeechVolume + 1;
+                chat.currentSpeechVolumeButtonState = String(chat.currentSpeechVolume);
+            }
+        }
+
+        TextField {
+            id: input
+            objectName: "chatInput"
+            width: inputRow.width - volumeButton.width - chatModeButton.width - 2 * inputRow.spacing
+            height: parent.height
+            selectByMouse: true
+            maximumLength: 255
+            font.pixelSize: 11
+            onAccepted: chat.sendInput()
+            onPressed: if (chat.chatController) chat.chatController.onChatInputClicked()
+            Keys.onUpPressed: if (chat.chatController) text = chat.chatController.getOlderChatInputHistoryEntry()
+            Keys.onDownPressed: if (chat.chatController) text = chat.chatController.getNewerChatInputHistoryEntry()
+
+            QuarnText {
+                objectName: "chatMessageIgnoredHint"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chat.chatController ? chat.chatController.messageIgnoredFlash : false
+                text: qsTrId("chat_message_ignored_hint")
+                color: QuarnStyle.red1
+            }
+            QuarnText {
+                objectName: "chatExivaSuppressedHint"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chat.chatController ? chat.chatController.exivaSuppressedFlash && !chat.chatController.messageIgnoredFlash : false
+                text: qsTrId("chat_exiva_suppressed_hint")
+                color: QuarnStyle.red1
+            }
+        }
+
+        QuarnButton {
+            id: chatModeButton
+            objectName: "chatModeButton"
+            implicitWidth: 70
+            height: parent.height
+            text: chat.chatController && chat.chatController.chatMode !== 0 ? qsTrId("chat_mode_on") : qsTrId("chat_mode_off")
+            onClicked: if (chat.chatController) chat.chatController.onChatModeButtonClicked()
+        }
+    }
+}

@@ -1,0 +1,115 @@
+// The chat window drawn in the game window under the test's X server: three tabs, one of them
+// flashing, a local line with time stamp and level, an NPC's keyword link and the secondary view.
+// The picture is kept as chat-window.png in the test's build directory.
+#include "gamewindow/chat/TChatController.h"
+
+#include "../../gamewindow/GameWindowTestSupport.h"
+#include "../../gamewindow/chat/ChatTestSupport.h"
+
+#include "chat/TChannelIDChatChannelIdentifier.h"
+#include "chat/TChatModeManager.h"
+#include "chat/TFixedChatChannelIdentifier.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "support/EventLoopWait.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+
+namespace {
+
+bool chatPixelNear(QRgb pixel, QRgb colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance
+        && std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+int chatPixelsNear(const QImage& image, const QRect& area, QRgb colour, int tolerance)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += chatPixelNear(image.pixel(x, y), colour, tolerance) ? 1 : 0;
+    return count;
+}
+
+QRect chatSceneRect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+} // namespace
+
+TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
+{
+    gamewindowtest::TGameWindowFixture fixture;
+    fixture.controller->showGameScreen();
+    QQuickItem* chatItem = fixture.item("chat");
+    ASSERT_TRUE(chatItem);
+    auto session = std::make_shared<gamewindow::tests::TChatTestSession>(fixture.options);
+    session->clock->setNanoseconds(fixture.clock->nanoseconds());
+    gamewindow::TChatController controller(10, fixture.root, chatItem, &fixture.engine, fixture.options,
+        std::make_shared<input::TMouseInputToGameActionMapper>(), nullptr, session->clock,
+        std::make_shared<quarn::shared::TQuarnUrlTools>(), std::make_shared<chat::TChatModeManager>());
+    controller.setGameSession(session);
+
+    // An NPC's line makes its tab current; the local chat is made current again, a server channel
+    // goes to the secondary view and another one flashes with a new line.
+    const QDateTime now = session->clock->currentDateTime();
+    session->storage->addNpcTalk(now, QColor(96, 248, 248), "Welcome! Ask me about the {harbour}.", "Orla Fenwick");
+    controller.getTabs().onMakeChannelWithRowIdCurrent(0);
+    session->storage->addLocalChatTalk(
+        now, QColor(240, 240, 0), "any news from the harbour?", "Dask Morrow", 87, false, 11);
+    session->storage->openChannelWithID(4, "Trade", false, {}, {}, now);
+    session->storage->addEntryToChannel(now, QColor(240, 240, 240), 4, "selling rope");
+    controller.showChannelAsSecondary(chat::makeSharedChannelIDChatChannelIdentifier(4, "Trade"));
+    session->storage->openChannelWithID(3, "World Chat", false, {}, {}, now);
+
+    fixture.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    QTest::qWait(200);
+    // The line arrives while the window is shown: its tab flashes for a second.
+    session->storage->addEntryToChannel(now, QColor(240, 240, 240), 3, "anyone near the mill?");
+    const int worldChatRow
+        = controller.getTabs().rowOfIdentifier(chat::makeSharedChannelIDChatChannelIdentifier(3, "World Chat"));
+    EXPECT_EQ(controller.getTabs().getTab(worldChatRow)->getTabHighlight(), gamewindow::ETabHighlight::Flashing);
+    QTest::qWait(100);
+    const QImage picture = fixture.window.grabWindow();
+    ASSERT_FALSE(picture.isNull());
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-window.png"));
+
+    QQuickItem* tabs = dialogtest::findItems(chatItem, "chatTabs").value(0);
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->property("count").toInt(), 5);
+    QQuickItem* secondary = dialogtest::findItems(chatItem, "secondaryChatOutput").value(0);
+    ASSERT_TRUE(secondary);
+    EXPECT_TRUE(secondary->isVisible());
+    EXPECT_GT(secondary->width(), 100);
+
+    // The current tab's lines show the local speaker with his level.
+    const int npcRow = controller.getTabs().rowOfIdentifier(chat::makeSharedNpcChatChannelIdentifier());
+    const QString newestLocal
+        = controller.getPrimaryView().index(0).data(gamewindow::TChatChannelController::ChatTextRole).toString();
+    EXPECT_TRUE(newestLocal.contains("09:00 Dask Morrow [87]: any news")) << newestLocal.toStdString();
+    const QRect tabBar = chatSceneRect(tabs);
+    // Orange or white while it flashes; on a slow machine the second may be over, and the tab shows red.
+    EXPECT_GT(chatPixelsNear(picture, tabBar, qRgb(0xf0, 0xa0, 0x40), 24)
+            + chatPixelsNear(picture, tabBar, qRgb(255, 255, 255), 8)
+            + chatPixelsNear(picture, tabBar, qRgb(0xf0, 0x60, 0x60), 24),
+        10);
+    // The primary view's text is drawn in the local speaker's yellow, the secondary view's in white.
+    const QRect primary = chatSceneRect(dialogtest::findItems(chatItem, "primaryChatOutput").value(0));
+    EXPECT_GT(chatPixelsNear(picture, primary, qRgb(240, 240, 0), 40), 10);
+    EXPECT_GT(chatPixelsNear(picture, chatSceneRect(secondary), qRgb(240, 240, 240), 30), 10);
+
+    // The NPC tab shows its keyword as a link in the keyword colour.
+    controller.getTabs().onMakeChannelWithRowIdCurrent(npcRow);
+    QTest::qWait(200);
+    const QImage npcPicture = fixture.window.grabWindow();
+    npcPicture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-window-npc.png"));
+    EXPECT_GT(chatPixelsNear(npcPicture, primary, qRgb(32, 160, 255), 40), 5);
+}
