@@ -332,6 +332,24 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
     EXPECT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
 }
 
+TEST_F(TestWorldSession, ASessionAfterALogoutMayBeginOnTheUnprotectedPort)
+{
+    // A client picks either of the two ports for its first connection; after a logout it may well take the other.
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    client.send(QByteArray(1, '\x14'));
+    ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
+
+    TTestWorldClient next;
+    ASSERT_TRUE(next.logIn(server.gameUrl(false), "Sablemoor", "sablemoor-key", "Ives Thornbury"))
+        << log.join('\n').toStdString();
+    next.send(QByteArray(1, '\x0F'));
+    EXPECT_TRUE(next.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP)) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("enter world").size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(next.readErrors.isEmpty()) << next.readErrors.join("; ").toStdString();
+}
+
 TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreated)
 {
     ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));

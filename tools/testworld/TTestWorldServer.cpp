@@ -199,12 +199,15 @@ void TTestWorldServer::send(const QByteArray& messages)
 {
     if (messages.isEmpty())
         return;
-    m_gameWorld.send(messages);
+    // The client takes either port for its first connection (after a logout often the other one); a session is
+    // answered on the connection it logged in on.
+    m_gameWorld.send(messages,
+        m_sessionOnProtectedPort ? peers::TPeerGameWorld::ESendTo::Protected : peers::TPeerGameWorld::ESendTo::Unprotected);
 }
 
 bool TTestWorldServer::sessionIsOpen() const
 {
-    const peers::TPeerConnection* connection = m_gameWorld.connectionOn(true);
+    const peers::TPeerConnection* connection = m_gameWorld.connectionOn(m_sessionOnProtectedPort);
     return m_playerId != 0 && connection && connection->isOpen();
 }
 
@@ -220,6 +223,7 @@ void TTestWorldServer::onLogin()
         // Whatever the session read before this login was under the old key.
         m_packetsRead = m_gameWorld.clientPackets().size();
         m_sequenceNumbersRead.clear();
+        m_sessionOnProtectedPort = login.protectedPort;
         if (m_playerId != 0)
             endSession("taken over by a new login");
         m_character = nullptr;

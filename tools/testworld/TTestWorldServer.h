@@ -75,6 +75,8 @@ private:
     int m_packetsRead = 0;
     // Numbers of the packets handled since the login: a packet sent on both connections counts once.
     std::set<uint32_t> m_sequenceNumbersRead;
+    // The port of the connection the session logged in on, where the world answers.
+    bool m_sessionOnProtectedPort = true;
     uint32_t m_playerId = 0;
     const TCharacterDescription* m_character = nullptr;
     TTestWorldPosition m_playerPosition;
