@@ -1,5 +1,5 @@
-// The sound engine's per-frame work (its players' fades, the sound controller's frame) and its buffer building, with
-// the allocations of a steady frame.
+// The sound engine's per-frame work (its players' fades, the sound controller's frame), its buffer building, with
+// the allocations of a steady frame, and its decoding of compressed clips on the thread pool.
 
 #include "assets/TAssetFileSystemHelper.h"
 #include "config/TClientOptions.h"
@@ -9,6 +9,7 @@
 #include "sound/TActiveSoundPlayer.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
+#include "sound/TSoundDecompressorThreadpool.h"
 #include "sound/TSoundDataEntry.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
@@ -18,11 +19,20 @@
 #include "syntheticassets/SyntheticSoundClips.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QThreadPool>
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/System/MemoryInputStream.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -158,9 +168,96 @@ void BM_SoundControllerFrame(benchmark::State& state)
         = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / static_cast<double>(frames);
 }
 
+
+// Ogg and FLAC clips of a few seconds each, as the installation's music and ambience streams are.
+std::vector<QByteArray> compressedClips()
+{
+    std::vector<QByteArray> clips;
+    const int perFormat = quarn::bench::smokeOr(12, 1);
+    const double seconds = quarn::bench::smokeOr(3.0, 0.2);
+    for (int index = 0; index < perFormat; ++index)
+        for (const char* suffix : { "ogg", "flac" })
+            clips.push_back(syntheticassets::writeSoundClip(QStringLiteral("clip.") + QLatin1String(suffix),
+                syntheticassets::clipFrequencyForSoundId(static_cast<uint32_t>(index)), seconds));
+    return clips;
+}
+
+// Every clip decoded to samples by SFML, one after the other on this thread.
+bool decodeOnOneThread(const std::vector<QByteArray>& clips)
+{
+    bool decoded = true;
+    for (const QByteArray& clip : clips) {
+        sf::MemoryInputStream stream;
+        stream.open(clip.constData(), static_cast<std::size_t>(clip.size()));
+        sf::InputSoundFile file;
+        std::vector<sf::Int16> samples;
+        decoded = decoded && file.openFromStream(stream);
+        samples.resize(file.getSampleCount());
+        decoded = decoded && file.read(samples.data(), samples.size()) == samples.size();
+    }
+    return decoded;
+}
+
+double wallMilliseconds(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The clips handed at once to the sound manager's decompressor, which decodes them on Qt's global pool, until the
+// last one reported back on this thread (the benchmark's time); beside that the same clips decoded by SFML on one
+// thread. The counters give both (least wall time of the runs), their ratio and that ratio per core of the pool.
+void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
+{
+    application();
+    const std::vector<QByteArray> clips = compressedClips();
+    sound::TSoundDecompressorThreadpool decompressor;
+    std::size_t reported = 0;
+    std::size_t decoded = 0;
+    QObject::connect(&decompressor, &sound::TSoundDecompressorThreadpool::convertingSoundDataFinished,
+        [&](uint16_t, const sound::TSoundPreprocessingData& data) {
+            ++reported;
+            decoded += std::holds_alternative<sound::TRawSoundSamples>(data) ? 1 : 0;
+        });
+    // Both least wall times over the same runs, taken in turns, so that both meet the same load of the machine.
+    double poolMs = std::numeric_limits<double>::max();
+    double oneThreadMs = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        reported = 0;
+        decoded = 0;
+        const double runPoolMs = wallMilliseconds([&] {
+            for (std::size_t index = 0; index < clips.size(); ++index)
+                decompressor.convertPreprocessingData(static_cast<uint16_t>(index + 1), clips[index],
+                    sound::ESoundDataType::RawSamples);
+            while (reported < clips.size())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        bool allDecoded = true;
+        const double runOneThreadMs = wallMilliseconds([&] { allDecoded = decodeOnOneThread(clips); });
+        if (decoded != clips.size() || !allDecoded) {
+            state.SkipWithError("not every clip was decoded");
+            return;
+        }
+        state.SetIterationTime(runPoolMs / 1000.0);
+        poolMs = std::min(poolMs, runPoolMs);
+        oneThreadMs = std::min(oneThreadMs, runOneThreadMs);
+    }
+    const double cores = QThreadPool::globalInstance()->maxThreadCount();
+    state.counters["clips"] = static_cast<double>(clips.size());
+    state.counters["pool_ms"] = poolMs;
+    state.counters["one_thread_ms"] = oneThreadMs;
+    state.counters["pool_speedup"] = oneThreadMs / poolMs;
+    state.counters["cores"] = cores;
+    // The goal: at least 0.7.
+    state.counters["speedup_per_core"] = oneThreadMs / poolMs / cores;
+}
+
 } // namespace
 
 BENCHMARK(BM_PlayableSoundFromSamples)->Arg(1)->Arg(quarn::bench::smokeOr(30, 2))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBufferFromSamples)->Arg(1)->Arg(quarn::bench::smokeOr(30, 2))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FadingPlayersPerFrame)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoundControllerFrame)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeClipsOnThePoolBesideOneThread)->Unit(benchmark::kMillisecond)->UseManualTime();

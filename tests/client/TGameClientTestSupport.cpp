@@ -139,8 +139,10 @@ TGameClientTestBench::TGameClientTestBench()
           QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()))
     , clientOptions(std::make_shared<quarn::config::TClientOptions>(fileSystemHelper))
 {
-    // OpenAL Soft's null back-end: the sound device opens, nothing is heard. Read when the library first loads.
-    qputenv("ALSOFT_DRIVERS", "null");
+    // OpenAL Soft's null back-end, unless the test program chose another (the window tests' wave writer): the sound
+    // device opens, nothing is heard. Read when the process first opens a device.
+    if (!qEnvironmentVariableIsSet("ALSOFT_DRIVERS"))
+        qputenv("ALSOFT_DRIVERS", "null");
     placeholder->setProperty("windowTitleExtension", QString());
     registerQmlComponentTypes();
     window->resize(1280, 800);

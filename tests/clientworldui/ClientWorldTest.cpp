@@ -2,6 +2,7 @@
 // events as a player drives it: logging in (with and without the e-mail code), seeing the world drawn and alive
 // around the player.
 #include "TGameClientTestSupport.h"
+#include "WaveWriterOutput.h"
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
@@ -33,16 +34,19 @@
 #include "sound/TSoundControllerMusic.h"
 #include "sound/TSoundPlayerManager.h"
 #include "support/EventLoopWait.h"
+#include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "worldmap/TWorldMapViewport.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -60,6 +64,46 @@ namespace quarn::client::tests {
 namespace {
 
 using quarn::testsupport::waitUntil;
+
+// OpenAL Soft reads its back-end and configuration once per process, when the first device opens, so the whole test
+// program plays on its wave writer: what a client mixes lands, in real time, in a file of the program's own
+// temporary directory (the writer starts it anew whenever a client opens its device).
+class TWaveWriterSetup {
+public:
+    TWaveWriterSetup()
+    {
+        QFile configuration(directory.filePath(QStringLiteral("alsoft.conf")));
+        if (configuration.open(QIODevice::WriteOnly))
+            configuration.write(QStringLiteral("[wave]\nfile = %1\n").arg(mixedPath()).toUtf8());
+        qputenv("ALSOFT_DRIVERS", "wave");
+        qputenv("ALSOFT_CONF", QFile::encodeName(configuration.fileName()));
+    }
+
+    QString mixedPath() const { return directory.filePath(QStringLiteral("mixed.wav")); }
+
+    // What the wave writer has written so far; a missing, malformed or truncated file fails the test.
+    TWaveWriterOutput mixed() const
+    {
+        QFile file(mixedPath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "the wave writer wrote no file at " << mixedPath().toStdString();
+            return {};
+        }
+        QString error;
+        auto output = readWaveWriterOutput(file.readAll(), error);
+        if (!output) {
+            ADD_FAILURE() << "the wave writer's file " << mixedPath().toStdString() << ": " << error.toStdString();
+            return {};
+        }
+        return *output;
+    }
+
+private:
+    QTemporaryDir directory { QDir::tempPath() + QStringLiteral("/quarn-wave-XXXXXX") };
+};
+
+// Made before any test opens a device.
+const TWaveWriterSetup waveWriter;
 
 QJsonObject builtInWorldForWindow()
 {
@@ -333,8 +377,12 @@ TEST_F(ClientWorldTest, ThePlayerLogsInThroughTheWindowAndSeesTheWorld)
         << pixelsIn(picture, centreField, grass);
 }
 
-// Sound has no screen: what the client's sound controllers and players started stands for what a player hears (the
-// tests run on OpenAL's null driver). The title music plays on the start screen; in the world the area's ambience
+// The level above which a clip's tone counts as heard: the clips are sines at half scale; digital silence and the
+// other clips' tones (at least 55 Hz away) stay far below it.
+constexpr double heardToneAmplitude = 0.01;
+
+// Sound has no screen: what the client's sound controllers and players started, and the tones the wave writer's file
+// holds, stand for what a player hears. The title music plays on the start screen; in the world the area's ambience
 // stream, the loop of the two lit torches near the start, and the sounds of the world's effects and missile impacts.
 TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
 {
@@ -344,6 +392,22 @@ TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
     const sound::TActiveSoundPlayer& music = sound->music().player();
     ASSERT_TRUE(waitUntil([&] { return music.currentSoundId() == 7 && music.isPlaying(); }, 20000));
 
+    // The title music's tone reaches the output on the start screen; the ambience's is not there yet.
+    const double titleTone = syntheticassets::clipFrequencyForSoundId(7);
+    const double ambienceTone = syntheticassets::clipFrequencyForSoundId(6);
+    TWaveWriterOutput output;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            output = waveWriter.mixed();
+            return loudestToneAmplitude(output, 0, titleTone) > heardToneAmplitude;
+        },
+        10000))
+        << "title tone " << loudestToneAmplitude(output, 0, titleTone) << " in " << output.samples.size()
+        << " samples";
+    output = waveWriter.mixed();
+    const std::size_t beforeLogin = output.samples.size();
+    EXPECT_LT(loudestToneAmplitude(output, 0, ambienceTone), heardToneAmplitude);
+
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -351,6 +415,15 @@ TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
             return stream && stream->currentSoundId() == 6 && stream->isPlaying();
         },
         10000));
+    // The ambience loop's tone reaches the output after the login.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            output = waveWriter.mixed();
+            return loudestToneAmplitude(output, beforeLogin, ambienceTone) > heardToneAmplitude;
+        },
+        10000))
+        << "ambience tone " << loudestToneAmplitude(output, beforeLogin, ambienceTone) << " in "
+        << output.samples.size() - std::min(beforeLogin, output.samples.size()) << " samples since the login";
     EXPECT_TRUE(waitUntil(
         [&] {
             const auto& streams = sound->ambienceObjectSound().objectStreams();
