@@ -1,54 +1,76 @@
 #include "client/TRunningClientMarker.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
-#include <sys/shm.h>
+#include <unistd.h>
 
 namespace quarn::client {
 
+const QString TRunningClientMarker::markerName = QStringLiteral("Quarn-5b0e7c3a-91d4-4f2e-a6b8-0c7d2e94f153");
+
 namespace {
 
-// A System V segment outlives a process that is killed while it holds it, so a crashed client's
-// marker stays behind with nobody attached (its key can even be met again by an unrelated name, as
-// keys come from the inode of a temporary file). The marker should vanish with its last process, as
-// a named mapping does; a segment whose only holder is this process therefore counts as this
-// process's own. The key is derived as QSharedMemory derives it from its key file.
-bool onlyThisProcessHolds(const QSharedMemory& sharedMemory)
+// The marker is a lock on a file of its name in the temporary directory. Each client holds a shared lock on it for
+// its whole life, and the kernel lets go of a process's lock however the process ends, as a named mapping vanishes
+// with its last handle. (A System V segment outlives a killed process, and its key, taken from the inode of a key
+// file, can be met again by an unrelated name.) The locks belong to the open file, not to the process, so two
+// markers in one process count as two holders.
+bool lockMarkerFile(int file, short type, bool wait)
 {
-    const key_t key = ::ftok(QFile::encodeName(sharedMemory.nativeKey()).constData(), 'Q');
-    if (key == -1)
-        return false;
-    const int id = ::shmget(key, 0, 0);
-    shmid_ds status {};
-    return id != -1 && ::shmctl(id, IPC_STAT, &status) == 0 && status.shm_nattch == 1;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    int result = -1;
+    do
+        result = ::fcntl(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+    while (result == -1 && errno == EINTR);
+    return result == 0;
+}
+
+[[noreturn]] void throwMarkerError(int error)
+{
+    throw std::runtime_error(
+        QStringLiteral("Error from CreateFileMapping: %1").arg(QString::fromLocal8Bit(std::strerror(error))).toStdString());
 }
 
 } // namespace
 
-const QString TRunningClientMarker::markerName = QStringLiteral("Quarn-5b0e7c3a-91d4-4f2e-a6b8-0c7d2e94f153");
-
 TRunningClientMarker::TRunningClientMarker(const QString& name)
-    : m_sharedMemory(name)
 {
-    if (m_sharedMemory.attach(QSharedMemory::ReadOnly)) {
-        m_createdByThisProcess = onlyThisProcessHolds(m_sharedMemory);
-        return;
+    const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(name));
+    m_file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_file == -1) {
+        // Another user's marker still says that a client runs; this one starts all the same.
+        if (errno == EACCES)
+            return;
+        throwMarkerError(errno);
     }
-    if (m_sharedMemory.create(1)) {
+    // The first client finds nobody holding the file: it holds it alone for a moment, then shares it with the
+    // clients that come later, in one step (a later client waits for that step and never takes the file as first).
+    if (lockMarkerFile(m_file, F_WRLCK, false)) {
+        // Turning one's own lock into a shared one never conflicts.
+        lockMarkerFile(m_file, F_RDLCK, false);
         m_createdByThisProcess = true;
         return;
     }
-    // Another client may have created it between the two calls. A marker that exists but cannot be
-    // held (another user's) still says that a client runs; this one starts all the same.
-    if (m_sharedMemory.error() == QSharedMemory::AlreadyExists) {
-        m_sharedMemory.attach(QSharedMemory::ReadOnly);
-        return;
+    if (!lockMarkerFile(m_file, F_RDLCK, true)) {
+        const int error = errno;
+        ::close(m_file);
+        throwMarkerError(error);
     }
-    throw std::runtime_error(
-        QStringLiteral("Error from CreateFileMapping: %1").arg(m_sharedMemory.errorString()).toStdString());
 }
 
-TRunningClientMarker::~TRunningClientMarker() = default;
+TRunningClientMarker::~TRunningClientMarker()
+{
+    // Closing the file lets go of the lock. The file itself stays: a client that opened it a moment ago may be about
+    // to lock it, and a file nobody locks says nothing.
+    if (m_file != -1)
+        ::close(m_file);
+}
 
 bool TRunningClientMarker::createdByThisProcess() const
 {

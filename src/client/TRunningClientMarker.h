@@ -1,8 +1,7 @@
 #pragma once
-// Tells other programs on this machine that a Quarn client runs: a named one-byte
-// shared-memory object that exists as long as any client process holds it.
+// Tells other programs on this machine that a Quarn client runs: a named marker in the temporary directory that
+// exists as long as any client process holds it.
 
-#include <QSharedMemory>
 #include <QString>
 
 namespace quarn::client {
@@ -12,12 +11,11 @@ public:
     // "Quarn-" and a fixed UUID text: every program that looks for a running client uses this name.
     static const QString markerName;
 
-    // Claims the marker: holds the existing one, or creates it when there is none. A marker left
-    // behind by a crashed client, which no process holds any more, is taken over as this process's
-    // own: no other client runs. Throws std::runtime_error
-    // "Error from CreateFileMapping: %1" when the marker neither exists nor can be created.
+    // Claims the marker: shares it with the clients that hold it already, or holds it first when none does. A client
+    // that crashed holds nothing any more. Throws std::runtime_error "Error from CreateFileMapping: %1" when the
+    // marker can neither be found nor made.
     explicit TRunningClientMarker(const QString& name = markerName);
-    // Lets go of the marker; it disappears when no other process holds it.
+    // Lets go of the marker; it is gone once no other process holds it.
     ~TRunningClientMarker();
 
     TRunningClientMarker(const TRunningClientMarker&) = delete;
@@ -27,7 +25,7 @@ public:
     bool createdByThisProcess() const;
 
 private:
-    QSharedMemory m_sharedMemory;
+    int m_file = -1;
     bool m_createdByThisProcess = false;
 };
 

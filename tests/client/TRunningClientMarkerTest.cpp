@@ -1,12 +1,14 @@
 #include "client/TRunningClientMarker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using quarn::client::TRunningClientMarker;
 
@@ -18,10 +20,18 @@ QString uniqueMarkerName()
     return QStringLiteral("Quarn-test-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
+// Whether any holder, this process included, locks the marker's file in the current temporary directory.
 bool markerExists(const QString& name)
 {
-    QSharedMemory probe(name);
-    return probe.attach(QSharedMemory::ReadOnly);
+    const int file = ::open(QFile::encodeName(QDir(QDir::tempPath()).filePath(name)).constData(), O_RDONLY | O_CLOEXEC);
+    if (file == -1)
+        return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool held = ::fcntl(file, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(file);
+    return held;
 }
 
 // Another client process holding (or crashing with) the marker.
