@@ -199,8 +199,8 @@ void TTestWorldServer::send(const QByteArray& messages)
 {
     if (messages.isEmpty())
         return;
-    // The client takes either port for its first connection (after a logout often the other one); a session is
-    // answered on the connection it logged in on.
+    // The client takes either port for its first connection (after a logout often the other one); the world
+    // answers a session on the connection it logged in on.
     m_gameWorld.send(messages,
         m_sessionOnProtectedPort ? peers::TPeerGameWorld::ESendTo::Protected : peers::TPeerGameWorld::ESendTo::Unprotected);
 }
@@ -222,7 +222,6 @@ void TTestWorldServer::onLogin()
         }
         // Whatever the session read before this login was under the old key.
         m_packetsRead = m_gameWorld.clientPackets().size();
-        m_sequenceNumbersRead.clear();
         m_sessionOnProtectedPort = login.protectedPort;
         if (m_playerId != 0)
             endSession("taken over by a new login");
@@ -250,15 +249,12 @@ void TTestWorldServer::onLogin()
 
 void TTestWorldServer::onClientPacket()
 {
-    // The client numbers the packets it sends on both connections and sends them on each connection that has
-    // logged in; until the second one has, they arrive on the first alone, whichever port that is. A numbered
-    // packet counts once, on the connection it arrives on first; an unnumbered one went to one connection only.
+    // The session's packets arrive on the connection it logged in on, whichever port that is; copies on the other
+    // connection are not read twice.
     const QList<peers::TPeerClientPacket>& packets = m_gameWorld.clientPackets();
-    for (; m_packetsRead < packets.size(); ++m_packetsRead) {
-        const peers::TPeerClientPacket& packet = packets[m_packetsRead];
-        if (packet.headerWord == 0 || m_sequenceNumbersRead.insert(packet.headerWord).second)
-            handleMessage(packet.message);
-    }
+    for (; m_packetsRead < packets.size(); ++m_packetsRead)
+        if (packets[m_packetsRead].protectedPort == m_sessionOnProtectedPort)
+            handleMessage(packets[m_packetsRead].message);
 }
 
 void TTestWorldServer::handleMessage(const QByteArray& message)

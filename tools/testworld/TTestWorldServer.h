@@ -73,9 +73,7 @@ private:
     testsupport::peers::TPeerGameWorld m_gameWorld;
     int m_loginsRead = 0;
     int m_packetsRead = 0;
-    // Numbers of the packets handled since the login: a packet sent on both connections counts once.
-    std::set<uint32_t> m_sequenceNumbersRead;
-    // The port of the connection the session logged in on, where the world answers.
+    // The port of the connection the session logged in on, which the world reads and answers.
     bool m_sessionOnProtectedPort = true;
     uint32_t m_playerId = 0;
     const TCharacterDescription* m_character = nullptr;
