@@ -8,12 +8,21 @@ endfunction()
 
 # Unity builds compile the sources of a module (or a test executable) in batches: the cold build of the whole
 # tree costs a fraction of the CPU time. File-local names must therefore be unique within a module.
+# A test program's sources share far more of their headers than a module's (the test framework, the fixtures, the
+# modules under test), and parsing those headers is half of compiling a test batch: test programs are compiled in
+# batches of up to 48 sources, most of them in one.
 option(QUARN_UNITY "Compile each module's sources in batches (unity build)" ON)
 set(QUARN_UNITY_BATCH 12 CACHE STRING "Sources per unity batch")
+set(QUARN_TEST_UNITY_BATCH 48 CACHE STRING "Sources per unity batch of a test program")
 
+# quarn_set_unity(<target> [<batch size>])
 function(quarn_set_unity target)
+  set(batch ${QUARN_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(batch ${ARGV1})
+  endif()
   if(QUARN_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUARN_UNITY_BATCH})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     # A batch includes its sources like headers, so test fixtures in anonymous namespaces would
     # trip this warning although every test class stays inside its batch.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
@@ -100,7 +109,7 @@ function(quarn_add_test name)
   # compiles, optimising it doubles its compile time, and it runs the optimised modules' code.
   target_compile_options(${target} PRIVATE -O0)
   quarn_link_test_program(${target})
-  quarn_set_unity(${target})
+  quarn_set_unity(${target} ${QUARN_TEST_UNITY_BATCH})
   # Tests find their fixtures through QuarnBuildPaths.h; the sanitizer options come from scripts/test.
   target_include_directories(${target} PRIVATE ${QUARN_BUILD_PATHS_DIR})
   if("ui" IN_LIST T_LABELS)

@@ -18,7 +18,7 @@ TQuarnHotkeyActionSetting action(const QString& name)
     return setting;
 }
 
-QStringList keys(const THotkeyBindingList& list)
+QStringList keyTexts(const THotkeyBindingList& list)
 {
     QStringList result;
     for (const THotkeyBinding& binding : list)
@@ -26,7 +26,7 @@ QStringList keys(const THotkeyBindingList& list)
     return result;
 }
 
-QStringList keys(const std::set<QKeySequence>& sequences)
+QStringList keyTexts(const std::set<QKeySequence>& sequences)
 {
     QStringList result;
     for (const QKeySequence& sequence : sequences)
@@ -60,12 +60,12 @@ TEST(THotkeyOptions, AssigningReplacesTheKeysBindingAndMovesItToTheEnd)
     options.assignBinding("Set", HOTKEY_CHAT_MODE_OFF, QKeySequence("F3"), action("Logout"));
     options.assignBinding("Set", HOTKEY_CHAT_MODE_OFF, QKeySequence("F2"), action("ShowPrey"));
     const THotkeyBindingList& list = options.hotkeySets.at("Set").bindingLists.at(HOTKEY_CHAT_MODE_OFF);
-    EXPECT_EQ(keys(list), (QStringList { "F3", "F2" }));
+    EXPECT_EQ(keyTexts(list), (QStringList { "F3", "F2" }));
     EXPECT_EQ(list.back().setting.action, QString("ShowPrey"));
 
     options.removeBinding("Set", HOTKEY_CHAT_MODE_OFF, QKeySequence("F3"));
     options.removeBinding("Missing", HOTKEY_CHAT_MODE_OFF, QKeySequence("F3"));
-    EXPECT_EQ(keys(options.bindingsOf("Set").at(HOTKEY_CHAT_MODE_OFF)), QStringList { "F2" });
+    EXPECT_EQ(keyTexts(options.bindingsOf("Set").at(HOTKEY_CHAT_MODE_OFF)), QStringList { "F2" });
     EXPECT_EQ(options.hotkeySets.count("Missing"), 0u);
 }
 
@@ -84,7 +84,7 @@ TEST(THotkeyOptions, MissingSetsAndChatModes)
     THotkeyBindingList list;
     list.push_back({ QKeySequence("A"), action("GoWest") });
     options.replaceChatModeBindings("Set", HOTKEY_CHAT_MODE_ON, list);
-    EXPECT_EQ(keys(options.bindingsOf("Set").at(HOTKEY_CHAT_MODE_ON)), QStringList { "A" });
+    EXPECT_EQ(keyTexts(options.bindingsOf("Set").at(HOTKEY_CHAT_MODE_ON)), QStringList { "A" });
 }
 
 TEST(THotkeyOptions, SelectingAndRenamingSets)
@@ -132,9 +132,9 @@ TEST(THotkeyOptions, OccupiedKeySequencesAddTheRotatedWalkingAndArrowKeys)
     options.assignBinding("Set", HOTKEY_CHAT_MODE_OFF, QKeySequence("W"), action("GoNorth"));
     options.assignBinding("Set", HOTKEY_CHAT_MODE_OFF, QKeySequence("Q"), action("GoNorthWest"));
     options.assignBinding("Set", HOTKEY_CHAT_MODE_OFF, QKeySequence(), action("Copy"));
-    EXPECT_EQ(keys(options.occupiedKeySequences("Set", HOTKEY_CHAT_MODE_OFF, false, true, false)),
+    EXPECT_EQ(keyTexts(options.occupiedKeySequences("Set", HOTKEY_CHAT_MODE_OFF, false, true, false)),
         (QStringList { "Q", "Shift+Down", "Shift+Left", "Shift+Right", "Shift+Up", "Shift+W", "W" }));
-    EXPECT_EQ(keys(options.occupiedKeySequences("Missing", HOTKEY_CHAT_MODE_OFF, true, false, true)),
+    EXPECT_EQ(keyTexts(options.occupiedKeySequences("Missing", HOTKEY_CHAT_MODE_OFF, true, false, true)),
         (QStringList {
             "Alt+Down", "Alt+Left", "Alt+Right", "Alt+Up", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right", "Ctrl+Up" }));
 }

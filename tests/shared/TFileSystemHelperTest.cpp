@@ -3,6 +3,7 @@
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "PackedBufferTestData.h"
 #include "TLargestAllocationRecorder.h"
+#include "support/ErrorOf.h"
 #include "support/FileSizeLimit.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -13,20 +14,11 @@
 #include <unistd.h>
 #include <zlib.h>
 
+using quarn::testsupport::errorOf;
 using quarn::testsupport::TTemporaryInstallation;
 using shared::TFileSystemHelper;
 
 namespace {
-std::string errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no exception";
-}
-
 QByteArray bigEndian32(quint32 value)
 {
     QByteArray bytes(4, '\0');

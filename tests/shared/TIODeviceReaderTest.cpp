@@ -25,7 +25,7 @@ struct TReaderOnBytes {
     TIODeviceReader reader;
 };
 
-QByteArray bytes(std::initializer_list<int> values)
+QByteArray bytesOf(std::initializer_list<int> values)
 {
     QByteArray result;
     for (int value : values)
@@ -43,18 +43,18 @@ TEST(TIODeviceReader, ReadsLittleEndianFieldsOfEveryWidth)
         qint64 expected;
     };
     const std::vector<Case> cases = {
-        { "uint8", bytes({ 0xFE }), [](auto& r) { return r.readUInt8(); }, 254 },
-        { "int8", bytes({ 0xFE }), [](auto& r) { return r.readInt8(); }, -2 },
-        { "uint16", bytes({ 0xFF, 0xFF }), [](auto& r) { return r.readUInt16(); }, 65535 },
-        { "int16", bytes({ 0xFF, 0xFF }), [](auto& r) { return r.readInt16(); }, -1 },
-        { "uint32", bytes({ 0x01, 0x02, 0x03, 0x04 }), [](auto& r) { return r.readUInt32(); }, 0x04030201 },
-        { "int32", bytes({ 0xFE, 0xFF, 0xFF, 0xFF }), [](auto& r) { return r.readInt32(); }, -2 },
-        { "uint64", bytes({ 1, 2, 3, 4, 5, 6, 7, 0x08 }), [](auto& r) { return static_cast<qint64>(r.readUInt64()); },
+        { "uint8", bytesOf({ 0xFE }), [](auto& r) { return r.readUInt8(); }, 254 },
+        { "int8", bytesOf({ 0xFE }), [](auto& r) { return r.readInt8(); }, -2 },
+        { "uint16", bytesOf({ 0xFF, 0xFF }), [](auto& r) { return r.readUInt16(); }, 65535 },
+        { "int16", bytesOf({ 0xFF, 0xFF }), [](auto& r) { return r.readInt16(); }, -1 },
+        { "uint32", bytesOf({ 0x01, 0x02, 0x03, 0x04 }), [](auto& r) { return r.readUInt32(); }, 0x04030201 },
+        { "int32", bytesOf({ 0xFE, 0xFF, 0xFF, 0xFF }), [](auto& r) { return r.readInt32(); }, -2 },
+        { "uint64", bytesOf({ 1, 2, 3, 4, 5, 6, 7, 0x08 }), [](auto& r) { return static_cast<qint64>(r.readUInt64()); },
             0x0807060504030201 },
-        { "int64", bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }), [](auto& r) { return r.readInt64(); },
+        { "int64", bytesOf({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }), [](auto& r) { return r.readInt64(); },
             -1 },
-        { "bool two", bytes({ 0x02 }), [](auto& r) { return r.readBool(); }, 1 },
-        { "bool zero", bytes({ 0x00 }), [](auto& r) { return r.readBool(); }, 0 },
+        { "bool two", bytesOf({ 0x02 }), [](auto& r) { return r.readBool(); }, 1 },
+        { "bool zero", bytesOf({ 0x00 }), [](auto& r) { return r.readBool(); }, 0 },
     };
     for (const Case& c : cases) {
         TReaderOnBytes f(c.input);
@@ -65,7 +65,7 @@ TEST(TIODeviceReader, ReadsLittleEndianFieldsOfEveryWidth)
 
 TEST(TIODeviceReader, StringsAreLatin1BehindTheirLength)
 {
-    TReaderOnBytes f(bytes({ 0x00, 0x02, 'A', 0xE9, 0x03, 0x00, 'x', 'y', 'z' }));
+    TReaderOnBytes f(bytesOf({ 0x00, 0x02, 'A', 0xE9, 0x03, 0x00, 'x', 'y', 'z' }));
     EXPECT_EQ(f.reader.readString8(), QString());
     EXPECT_EQ(f.reader.pos(), 1);
     EXPECT_EQ(f.reader.readString8(), QString::fromUtf8("A\xC3\xA9"));
@@ -74,7 +74,7 @@ TEST(TIODeviceReader, StringsAreLatin1BehindTheirLength)
 
 TEST(TIODeviceReader, StringsKeepTheirNulCharacters)
 {
-    TReaderOnBytes f(bytes({ 0x03, 'A', 0x00, 'B' }));
+    TReaderOnBytes f(bytesOf({ 0x03, 'A', 0x00, 'B' }));
     EXPECT_EQ(f.reader.readString8(), QString("A") + QChar(0) + QString("B"));
 }
 
@@ -97,7 +97,7 @@ TEST(TIODeviceReader, FixedPointNumbers)
 
 TEST(TIODeviceReader, ShortReadThrowsAndConsumesNothing)
 {
-    TReaderOnBytes f(bytes({ 0x09, 1, 2, 3 }));
+    TReaderOnBytes f(bytesOf({ 0x09, 1, 2, 3 }));
     f.reader.readUInt8();
     try {
         f.reader.readUInt32();
@@ -106,13 +106,13 @@ TEST(TIODeviceReader, ShortReadThrowsAndConsumesNothing)
         EXPECT_STREQ(error.what(), "not enough bytes (4) available at position 1");
     }
     EXPECT_EQ(f.reader.pos(), 1);
-    EXPECT_EQ(f.reader.readBytes(3), bytes({ 1, 2, 3 }));
+    EXPECT_EQ(f.reader.readBytes(3), bytesOf({ 1, 2, 3 }));
     EXPECT_THROW(f.reader.readString8(), std::runtime_error);
 }
 
 TEST(TIODeviceReader, DirectReadingReadsAsTheDeviceDoesAndHandsThePositionBack)
 {
-    const QByteArray data = bytes({ 0x09, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 3, 'a', 0, 'b', 0xC4, 0x02, 0x55, 0xF0,
+    const QByteArray data = bytesOf({ 0x09, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 3, 'a', 0, 'b', 0xC4, 0x02, 0x55, 0xF0,
         0x0D, 0x00, 0x80, 0x7F, 0x01 });
     const auto readAll = [](TIODeviceReader& reader) {
         std::vector<qint64> values;
@@ -167,9 +167,9 @@ TEST(TIODeviceReader, DirectReadingReadsAsTheDeviceDoesAndHandsThePositionBack)
 
 TEST(TIODeviceReader, PeekZeroReadsAndSkips)
 {
-    TReaderOnBytes f(bytes({ 0x11, 0x22, 0x33, 0x44 }));
+    TReaderOnBytes f(bytesOf({ 0x11, 0x22, 0x33, 0x44 }));
     EXPECT_EQ(f.reader.peekUInt8(), 0x11);
-    EXPECT_EQ(f.reader.peekBytes(2), bytes({ 0x11, 0x22 }));
+    EXPECT_EQ(f.reader.peekBytes(2), bytesOf({ 0x11, 0x22 }));
     EXPECT_EQ(f.reader.pos(), 0);
     EXPECT_EQ(f.reader.readBytes(0), QByteArray());
     f.reader.skipTo(static_cast<quint32>(f.reader.pos()));
@@ -267,7 +267,7 @@ TEST(TIODeviceReader, EveryKindOfDeviceReadsAndRefusesAlike)
          } },
         { "sequential", [](const QByteArray& data) { return std::make_shared<TSequentialBytesDevice>(data); } },
     };
-    const QByteArray input = bytes({ 0x12, 0x34, 0x01, 0x02, 0x03, 0x04, 0xAB });
+    const QByteArray input = bytesOf({ 0x12, 0x34, 0x01, 0x02, 0x03, 0x04, 0xAB });
     for (const Case& c : cases) {
         for (const auto order : { QDataStream::LittleEndian, QDataStream::BigEndian }) {
             const bool little = order == QDataStream::LittleEndian;

@@ -1,6 +1,7 @@
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TFileSystemHelper.h"
+#include "support/ErrorOf.h"
 #include "support/EventLoopWait.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -17,6 +18,7 @@
 using quarn::shared::EDirectoryKind;
 using quarn::shared::ELauncherStartMode;
 using quarn::shared::TQuarnFileSystemHelper;
+using quarn::testsupport::errorOf;
 using quarn::testsupport::TTemporaryInstallation;
 using quarn::testsupport::waitUntil;
 
@@ -25,16 +27,6 @@ struct TInstallation {
     TTemporaryInstallation files;
     TQuarnFileSystemHelper helper { QDir(files.basePath()), std::make_shared<shared::TFileSystemHelper>() };
 };
-
-std::string errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 } // namespace
 
 TEST(TQuarnFileSystemHelper, MissingBaseDirectoryIsRejectedOnlyWithAGenericHelper)
