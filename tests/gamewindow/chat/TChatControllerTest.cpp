@@ -342,9 +342,10 @@ TEST_F(ChatControllerTest, NewTabsBecomeCurrentOnlyTwoSecondsAfterBinding)
 {
     bindWithChannels({ { 4, "Trade" } });
     EXPECT_EQ(controller.getTabs().getCurrentRowId(), 0);
+    // The delay's timer may fire up to 5 % late, and later still on a busy machine.
     QElapsedTimer elapsed;
     elapsed.start();
-    testsupport::waitUntil([&] { return elapsed.elapsed() > TChatController::tabActivationDelayMs + 100; }, 3000);
+    testsupport::waitUntil([&] { return elapsed.elapsed() > TChatController::tabActivationDelayMs + 600; }, 4000);
     session->storage->addNpcTalk(session->clock->currentDateTime(), controllerLineColour, "Hello.", "Orla Fenwick");
     EXPECT_EQ(*controller.getTabs().getCurrentIdentifier(), *chat::makeSharedNpcChatChannelIdentifier());
     EXPECT_EQ(controller.getPrimaryView().getChatChannel(),
