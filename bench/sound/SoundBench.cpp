@@ -128,15 +128,7 @@ void BM_FadingPlayersPerFrame(benchmark::State& state)
         for (const auto& player : players)
             player->updateWithTimestamp(timestampMs);
     };
-    frame();
-    int64_t frames = 0;
-    const int64_t allocationsBefore = bench::countedHeapAllocations();
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    state.counters["allocations/frame"]
-        = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / static_cast<double>(frames);
+    bench::runFramesCountingAllocations(state, frame);
 }
 
 // The client's sound controller on a frame tick with every player of the pool busy with a kept single shot: its own
@@ -157,15 +149,7 @@ void BM_SoundControllerFrame(benchmark::State& state)
         state.SkipWithError("not every player could be started");
     int64_t timestampMs = 0;
     const auto frame = [&] { controller.updateWithTimestamp(::shared::TMilliseconds { timestampMs += 16 }); };
-    frame();
-    int64_t frames = 0;
-    const int64_t allocationsBefore = bench::countedHeapAllocations();
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    state.counters["allocations/frame"]
-        = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / static_cast<double>(frames);
+    bench::runFramesCountingAllocations(state, frame);
 }
 
 

@@ -17,6 +17,7 @@
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "support/GameActionTypes.h"
 #include "support/TLogMessageCollector.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,7 @@
 namespace quarn::container::tests {
 namespace {
 
-std::vector<int32_t> typesOf(const input::TGameActionList& actions)
-{
-    std::vector<int32_t> types;
-    for (const auto& action : actions)
-        types.push_back(action->getType());
-    return types;
-}
+using testsupport::typesOf;
 
 class ContainerActionProvider : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "input/gameplay/TChatGameActionProvider.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "support/TFakeClockService.h"
+#include "support/GameActionTypes.h"
 #include "support/TIdTranslator.h"
 #include "worldmap/actions/TVipStorage.h"
 
@@ -21,13 +22,7 @@ namespace quarn::chat::tests {
 
 namespace {
 
-std::vector<int32_t> typesOf(const input::TGameActionList& actions)
-{
-    std::vector<int32_t> types;
-    for (const auto& action : actions)
-        types.push_back(action->getType());
-    return types;
-}
+using testsupport::typesOf;
 
 class TChatProvidersTest : public ::testing::Test {
 public:
