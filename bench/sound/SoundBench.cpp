@@ -29,9 +29,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -182,6 +184,24 @@ bool decodeOnOneThread(const std::vector<QByteArray>& clips)
     return decoded;
 }
 
+// The same clips on `threadCount` plain threads that each take the next clip: what the machine itself allows, without
+// the pool, its futures and the reports to this thread.
+bool decodeOnPlainThreads(const std::vector<QByteArray>& clips, int threadCount)
+{
+    std::atomic<std::size_t> next { 0 };
+    std::atomic<bool> decoded { true };
+    std::vector<std::thread> threads;
+    for (int index = 0; index < threadCount; ++index)
+        threads.emplace_back([&] {
+            for (std::size_t clip = next++; clip < clips.size(); clip = next++)
+                if (!decodeOnOneThread({ clips[clip] }))
+                    decoded = false;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    return decoded;
+}
+
 double wallMilliseconds(const std::function<void()>& run)
 {
     QElapsedTimer timer;
@@ -192,7 +212,8 @@ double wallMilliseconds(const std::function<void()>& run)
 
 // The clips handed at once to the sound manager's decompressor, which decodes them on Qt's global pool, until the
 // last one reported back on this thread (the benchmark's time); beside that the same clips decoded by SFML on one
-// thread. The counters give both (least wall time of the runs), their ratio and that ratio per core of the pool.
+// thread. The counters give both (least wall time of the runs), their ratio and that ratio per core of the pool; and,
+// as the machine's own ceiling, the ratio per core of plain threads, as many as the pool has, decoding the same clips.
 void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
 {
     application();
@@ -205,9 +226,11 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
             ++reported;
             decoded += std::holds_alternative<sound::TRawSoundSamples>(data) ? 1 : 0;
         });
-    // Both least wall times over the same runs, taken in turns, so that both meet the same load of the machine.
+    // The least wall times over the same runs, taken in turns, so that all meet the same load of the machine.
+    const int cores = QThreadPool::globalInstance()->maxThreadCount();
     double poolMs = std::numeric_limits<double>::max();
     double oneThreadMs = std::numeric_limits<double>::max();
+    double plainThreadsMs = std::numeric_limits<double>::max();
     for (auto _ : state) {
         reported = 0;
         decoded = 0;
@@ -220,6 +243,8 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
         });
         bool allDecoded = true;
         const double runOneThreadMs = wallMilliseconds([&] { allDecoded = decodeOnOneThread(clips); });
+        const double runPlainThreadsMs
+            = wallMilliseconds([&] { allDecoded = decodeOnPlainThreads(clips, cores) && allDecoded; });
         if (decoded != clips.size() || !allDecoded) {
             state.SkipWithError("not every clip was decoded");
             return;
@@ -227,8 +252,8 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
         state.SetIterationTime(runPoolMs / 1000.0);
         poolMs = std::min(poolMs, runPoolMs);
         oneThreadMs = std::min(oneThreadMs, runOneThreadMs);
+        plainThreadsMs = std::min(plainThreadsMs, runPlainThreadsMs);
     }
-    const double cores = QThreadPool::globalInstance()->maxThreadCount();
     state.counters["clips"] = static_cast<double>(clips.size());
     state.counters["pool_ms"] = poolMs;
     state.counters["one_thread_ms"] = oneThreadMs;
@@ -236,6 +261,8 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
     state.counters["cores"] = cores;
     // The goal: at least 0.7.
     state.counters["speedup_per_core"] = oneThreadMs / poolMs / cores;
+    state.counters["plain_threads_ms"] = plainThreadsMs;
+    state.counters["plain_threads_speedup_per_core"] = oneThreadMs / plainThreadsMs / cores;
 }
 
 } // namespace
