@@ -103,7 +103,7 @@ public:
     std::shared_ptr<::shared::IClockService> getClock() const;
     std::shared_ptr<quarn::sprites::TSpritesheetManager> getSpritesheetManager() const;
     uint32_t getSpritesheetCacheCapacity() const { return m_spritesheetCacheCapacity; }
-    // Empty when the sound engine could not start.
+    // Empty until the sound engine started, and for good when it could not.
     std::shared_ptr<quarn::sound::TSoundController> getSoundController() const { return m_pSoundController; }
 
 signals:
@@ -121,7 +121,7 @@ public slots:
     // The explored map's files: its disk thread, wired to the tile storage.
     virtual void initializeMinimapDiskIO();
     // Makes the sound configuration, catalogue and cache, which the assets fill. It opens no audio device: opening
-    // one takes tens of milliseconds, which start-up does not wait for (startSoundEngine).
+    // one can take tens of milliseconds, which start-up does not wait for (startSoundEngine).
     virtual void initializeSound();
     // Opens the audio device on a pool thread (once; not when the engine is configured to fail); when it opened, the
     // player pool and the sound controller follow on this thread. The game client calls it when the start screen

@@ -16,7 +16,7 @@ bool probeDefaultAudioDevice();
 
 // The probe, then the sound library's own device, which the library opens with its first object and closes when its
 // last one goes: the returned object holds it open until the players exist. Empty when the probe fails. Opening a
-// device takes tens of milliseconds, so this runs on a pool thread; the library guards its device with a lock.
+// device can take tens of milliseconds, so this runs on a pool thread; the library guards its device with a lock.
 std::shared_ptr<const sf::SoundBuffer> openDefaultAudioDevice();
 
 } // namespace quarn::sound
