@@ -29,9 +29,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -166,11 +169,15 @@ std::vector<QByteArray> compressedClips()
     return clips;
 }
 
-// Every clip decoded to samples by SFML, one after the other on this thread.
-bool decodeOnOneThread(const std::vector<QByteArray>& clips)
+// Every clip decoded to samples by SFML, one after the other on this thread; with `clipMs`, each clip's time is kept
+// there when it is less than the one there.
+bool decodeOnOneThread(const std::vector<QByteArray>& clips, std::vector<double>* clipMs = nullptr)
 {
     bool decoded = true;
-    for (const QByteArray& clip : clips) {
+    for (std::size_t index = 0; index < clips.size(); ++index) {
+        const QByteArray& clip = clips[index];
+        QElapsedTimer timer;
+        timer.start();
         sf::MemoryInputStream stream;
         stream.open(clip.constData(), static_cast<std::size_t>(clip.size()));
         sf::InputSoundFile file;
@@ -178,7 +185,37 @@ bool decodeOnOneThread(const std::vector<QByteArray>& clips)
         decoded = decoded && file.openFromStream(stream);
         samples.resize(file.getSampleCount());
         decoded = decoded && file.read(samples.data(), samples.size()) == samples.size();
+        if (clipMs)
+            (*clipMs)[index] = std::min((*clipMs)[index], static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
+    return decoded;
+}
+
+// The time the clips take on `threadCount` threads that each take the next clip once free, from each clip's own time
+// on one thread: the least that the clips' sizes allow, with nothing spent on handing them out.
+double clipSizesBoundMs(const std::vector<double>& clipMs, int threadCount)
+{
+    std::vector<double> freeAt(static_cast<std::size_t>(threadCount), 0.0);
+    for (const double ms : clipMs)
+        *std::min_element(freeAt.begin(), freeAt.end()) += ms;
+    return *std::max_element(freeAt.begin(), freeAt.end());
+}
+
+// The same clips on `threadCount` plain threads that each take the next clip: what the machine itself allows, without
+// the pool, its futures and the reports to this thread.
+bool decodeOnPlainThreads(const std::vector<QByteArray>& clips, int threadCount)
+{
+    std::atomic<std::size_t> next { 0 };
+    std::atomic<bool> decoded { true };
+    std::vector<std::thread> threads;
+    for (int index = 0; index < threadCount; ++index)
+        threads.emplace_back([&] {
+            for (std::size_t clip = next++; clip < clips.size(); clip = next++)
+                if (!decodeOnOneThread({ clips[clip] }))
+                    decoded = false;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
     return decoded;
 }
 
@@ -192,7 +229,9 @@ double wallMilliseconds(const std::function<void()>& run)
 
 // The clips handed at once to the sound manager's decompressor, which decodes them on Qt's global pool, until the
 // last one reported back on this thread (the benchmark's time); beside that the same clips decoded by SFML on one
-// thread. The counters give both (least wall time of the runs), their ratio and that ratio per core of the pool.
+// thread. The counters give both (least wall time of the runs), their ratio and that ratio per core of the pool; and
+// two ceilings of that ratio: the machine's, from plain threads, as many as the pool has, decoding the same clips, and
+// the clips' sizes', from each clip's own time handed out in order to as many threads.
 void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
 {
     application();
@@ -205,9 +244,12 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
             ++reported;
             decoded += std::holds_alternative<sound::TRawSoundSamples>(data) ? 1 : 0;
         });
-    // Both least wall times over the same runs, taken in turns, so that both meet the same load of the machine.
+    // The least wall times over the same runs, taken in turns, so that all meet the same load of the machine.
+    const int cores = QThreadPool::globalInstance()->maxThreadCount();
     double poolMs = std::numeric_limits<double>::max();
     double oneThreadMs = std::numeric_limits<double>::max();
+    double plainThreadsMs = std::numeric_limits<double>::max();
+    std::vector<double> clipMs(clips.size(), std::numeric_limits<double>::max());
     for (auto _ : state) {
         reported = 0;
         decoded = 0;
@@ -219,7 +261,9 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
         bool allDecoded = true;
-        const double runOneThreadMs = wallMilliseconds([&] { allDecoded = decodeOnOneThread(clips); });
+        const double runOneThreadMs = wallMilliseconds([&] { allDecoded = decodeOnOneThread(clips, &clipMs); });
+        const double runPlainThreadsMs
+            = wallMilliseconds([&] { allDecoded = decodeOnPlainThreads(clips, cores) && allDecoded; });
         if (decoded != clips.size() || !allDecoded) {
             state.SkipWithError("not every clip was decoded");
             return;
@@ -227,8 +271,8 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
         state.SetIterationTime(runPoolMs / 1000.0);
         poolMs = std::min(poolMs, runPoolMs);
         oneThreadMs = std::min(oneThreadMs, runOneThreadMs);
+        plainThreadsMs = std::min(plainThreadsMs, runPlainThreadsMs);
     }
-    const double cores = QThreadPool::globalInstance()->maxThreadCount();
     state.counters["clips"] = static_cast<double>(clips.size());
     state.counters["pool_ms"] = poolMs;
     state.counters["one_thread_ms"] = oneThreadMs;
@@ -236,6 +280,11 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
     state.counters["cores"] = cores;
     // The goal: at least 0.7.
     state.counters["speedup_per_core"] = oneThreadMs / poolMs / cores;
+    state.counters["plain_threads_ms"] = plainThreadsMs;
+    state.counters["plain_threads_speedup_per_core"] = oneThreadMs / plainThreadsMs / cores;
+    const double clipsMs = std::accumulate(clipMs.begin(), clipMs.end(), 0.0);
+    state.counters["clip_sizes_bound_per_core"] = clipsMs / clipSizesBoundMs(clipMs, cores) / cores;
+    state.counters["longest_clip_ms"] = *std::max_element(clipMs.begin(), clipMs.end());
 }
 
 } // namespace

@@ -313,8 +313,15 @@ void TGameClient::startLoadingAssetsAfterStartScreen()
     if (!m_assetsWaitForStartScreen)
         return;
     m_assetsWaitForStartScreen = false;
-    disconnect(m_startScreenShownConnection);
     startLoadingAssets();
+}
+
+void TGameClient::onStartScreenShown()
+{
+    disconnect(m_startScreenShownConnection);
+    // The device opens on a pool thread: the assets' work is not held up by it.
+    startSoundEngine();
+    startLoadingAssetsAfterStartScreen();
 }
 
 void TGameClient::setPackageIsUpToDate(bool upToDate)
@@ -394,13 +401,12 @@ void TGameClient::setUpMainWindow()
         startLoadingAssetsAfterStartScreen();
         return;
     }
-    // The loader's threads and the handling of what they load would hold up the start screen's first frame; a window
-    // that draws no frame (hidden or minimised) keeps the assets waiting only briefly.
-    if (m_assetsWaitForStartScreen) {
-        m_startScreenShownConnection = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this,
-            &TGameClient::startLoadingAssetsAfterStartScreen, Qt::QueuedConnection);
-        QTimer::singleShot(assetsWaitForStartScreenAtMostMs, this, &TGameClient::startLoadingAssetsAfterStartScreen);
-    }
+    // The loader's threads and the handling of what they load, and the opening of the audio device, would hold up
+    // the start screen's first frame; a window that draws no frame (hidden or minimised) keeps them waiting only
+    // briefly.
+    m_startScreenShownConnection = connect(
+        m_pMainWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onStartScreenShown, Qt::QueuedConnection);
+    QTimer::singleShot(assetsWaitForStartScreenAtMostMs, this, &TGameClient::onStartScreenShown);
 
     if (!m_pendingErrorText.isEmpty()) {
         emit m_pAuthenticationProcessController->abort();
@@ -785,6 +791,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     } else if (m_pDisconnectReactionController) {
         m_pDisconnectReactionController->setReconnectAttempts(replayReconnectAttempts);
     }
+    // A session made before the audio device opened would stay silent for its whole life.
+    finishSoundEngineStart();
     std::shared_ptr<quarn::game::IGameSession> session;
     try {
         session = makeGameSession(metaInfo);

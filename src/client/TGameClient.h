@@ -248,6 +248,9 @@ private:
     void continueStartUp();
     void startLoadingAssets();
     void startLoadingAssetsAfterStartScreen();
+    // The start screen's first frame is on screen (or the window drew none in time): the sound engine starts and the
+    // assets load.
+    void onStartScreenShown();
     void updateWindowTitleAndCrashMetadata();
     QDir baseDirectory() const;
 

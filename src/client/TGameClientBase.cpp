@@ -32,6 +32,7 @@
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/TotalPhysicalMemory.h"
 #include "sound/SoundAvailability.h"
+#include "sound/TGameActionSoundTrigger.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundManager.h"
@@ -42,9 +43,14 @@
 #include "sprites/TSpritesheetManager.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtDebug>
+
+#include <SFML/Audio/SoundBuffer.hpp>
 
 #include <cmath>
 #include <stdexcept>
@@ -297,10 +303,6 @@ void TGameClientBase::initializeAppearanceInstanceFactory()
 void TGameClientBase::initializeSound()
 {
     const quarn::sound::TSoundSettings settings = m_pQuarnConfig->getSoundSettings();
-    if (settings.failInitialization)
-        quarn::config::setSoundEngineInitialized(false);
-    else
-        quarn::sound::probeDefaultAudioDevice();
     m_pSoundConfiguration = std::make_shared<quarn::sound::TSoundConfiguration>(settings, m_pClientOptions);
     m_pSoundMetadataManager
         = std::make_shared<quarn::sound::TSoundMetadataManager>(settings.ambienceStreamSingleSoundsDelayMultiplier);
@@ -308,14 +310,51 @@ void TGameClientBase::initializeSound()
         m_pSoundMetadataManager, m_pAssetFileSystemHelper, settings.playableSoundDataCachingTimeInSeconds);
     connect(m_pSoundMetadataManager.get(), &quarn::sound::TSoundMetadataManager::metadataChanged, m_pSoundManager.get(),
         &quarn::sound::TSoundManager::onSoundMetadataChanged);
-    // Without an audio device no player is made: the client plays on silently.
-    if (!quarn::config::isSoundEngineInitialized())
+}
+
+void TGameClientBase::startSoundEngine()
+{
+    if (!m_pSoundConfiguration || m_soundEngineStart != ESoundEngineStart::NotStarted)
         return;
+    if (m_pSoundConfiguration->settings().failInitialization) {
+        m_soundEngineStart = ESoundEngineStart::Done;
+        quarn::config::setSoundEngineInitialized(false);
+        return;
+    }
+    m_soundEngineStart = ESoundEngineStart::DeviceOpening;
+    m_soundDeviceOpening = QtConcurrent::run(QThreadPool::globalInstance(), &quarn::sound::openDefaultAudioDevice);
+    auto* watcher = new QFutureWatcher<std::shared_ptr<const sf::SoundBuffer>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        finishSoundEngineStart();
+    });
+    watcher->setFuture(m_soundDeviceOpening);
+}
+
+void TGameClientBase::finishSoundEngineStart()
+{
+    if (m_soundEngineStart != ESoundEngineStart::DeviceOpening)
+        return;
+    m_soundEngineStart = ESoundEngineStart::Done;
+    const std::shared_ptr<const sf::SoundBuffer> device = m_soundDeviceOpening.result();
+    m_soundDeviceOpening = {};
+    // Without an audio device no player is made: the client plays on silently.
+    if (!device)
+        return;
+    const quarn::sound::TSoundSettings& settings = m_pSoundConfiguration->settings();
     m_pSoundPlayerManager = std::make_shared<quarn::sound::TSoundPlayerManager>(settings.numberOfSoundStreams);
     connect(m_pSoundManager.get(), &quarn::sound::TSoundManager::playableSoundsChanged, m_pSoundPlayerManager.get(),
         &quarn::sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);
     m_pSoundController = std::make_shared<quarn::sound::TSoundController>(m_pSoundMetadataManager, m_pSoundManager,
         m_pSoundPlayerManager, m_pSoundConfiguration, std::make_shared<::shared::TRandomNumberGenerator>());
+    // The interface sounds and the title screen's state reach the sound controller.
+    if (m_pGameActionRouter)
+        connect(m_pGameActionRouter->getInternalRouter(),
+            &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pSoundController.get(),
+            &quarn::sound::TSoundController::handleGameAction);
+    if (m_titleScreenShown)
+        m_pSoundController->handleGameAction(std::make_shared<quarn::sound::TGameActionSoundTrigger>(
+            quarn::sound::TSoundTriggerData { quarn::sound::TGameWindowState { *m_titleScreenShown } }));
 }
 
 void TGameClientBase::connectGameActionRouter()
@@ -327,10 +366,16 @@ void TGameClientBase::connectGameActionRouter()
         m_pSpriteTextureProvider.get(), &quarn::renderer::TSpriteTextureProvider::handleGameAction);
     connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
         &quarn::sprites::TSpriteResolver::handleGameAction);
-    // The interface sounds and the title screen's state reach the sound controller.
-    if (m_pSoundController)
-        connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pSoundController.get(), &quarn::sound::TSoundController::handleGameAction);
+    connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, this,
+        [this](const std::shared_ptr<quarn::input::IGameAction>& action) {
+            if (m_pSoundController || !action || action->getType() != 302)
+                return;
+            const auto* trigger = dynamic_cast<const quarn::sound::TGameActionSoundTrigger*>(action.get());
+            const auto* state
+                = trigger ? std::get_if<quarn::sound::TGameWindowState>(&trigger->getSoundTriggerData()) : nullptr;
+            if (state)
+                m_titleScreenShown = state->titleScreenShown;
+        });
 }
 
 void TGameClientBase::setMainWindow(QQuickWindow* window)

@@ -6,12 +6,18 @@
 #include "shared/Durations.h"
 #include "sprites/SpritesheetMetaTypes.h"
 
+#include <QFuture>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickWindow;
+
+namespace sf {
+class SoundBuffer;
+}
 
 namespace shared {
 class IClockService;
@@ -97,7 +103,7 @@ public:
     std::shared_ptr<::shared::IClockService> getClock() const;
     std::shared_ptr<quarn::sprites::TSpritesheetManager> getSpritesheetManager() const;
     uint32_t getSpritesheetCacheCapacity() const { return m_spritesheetCacheCapacity; }
-    // Empty when the sound engine could not start.
+    // Empty until the sound engine started, and for good when it could not.
     std::shared_ptr<quarn::sound::TSoundController> getSoundController() const { return m_pSoundController; }
 
 signals:
@@ -114,9 +120,16 @@ public slots:
     virtual void initializeAppearanceInstanceFactory();
     // The explored map's files: its disk thread, wired to the tile storage.
     virtual void initializeMinimapDiskIO();
-    // Probes the audio device and makes the sound configuration, catalogue and cache; the player pool and the sound
-    // controller only when the engine could start.
+    // Makes the sound configuration, catalogue and cache, which the assets fill. It opens no audio device: opening
+    // one can take tens of milliseconds, which start-up does not wait for (startSoundEngine).
     virtual void initializeSound();
+    // Opens the audio device on a pool thread (once; not when the engine is configured to fail); when it opened, the
+    // player pool and the sound controller follow on this thread. The game client calls it when the start screen
+    // shows.
+    virtual void startSoundEngine();
+    // Completes a start of the sound engine now, waiting for the device if it is still opening, so that a game session
+    // is never made without the controller that is about to exist. Nothing when no start is under way.
+    void finishSoundEngineStart();
     virtual void connectGameActionRouter();
     // A null window is stored and nothing else happens.
     virtual void setMainWindow(QQuickWindow* window);
@@ -164,6 +177,13 @@ protected:
     std::shared_ptr<quarn::sound::TSoundManager> m_pSoundManager;
     std::shared_ptr<quarn::sound::TSoundPlayerManager> m_pSoundPlayerManager;
     std::shared_ptr<quarn::sound::TSoundController> m_pSoundController;
+    enum class ESoundEngineStart { NotStarted, DeviceOpening, Done };
+    ESoundEngineStart m_soundEngineStart = ESoundEngineStart::NotStarted;
+    // Holds the device open until the players exist; empty when there is no device.
+    QFuture<std::shared_ptr<const sf::SoundBuffer>> m_soundDeviceOpening;
+    // The window announces the title screen before the device is open: the controller learns the last announcement
+    // (title screen shown or not) when it is made.
+    std::optional<bool> m_titleScreenShown;
     quarn::qmlcomponents::TAppearanceTypeHelperQmlService* m_pAppearanceTypeHelper = nullptr;
     uint32_t m_spritesheetCacheCapacity = 0;
 };

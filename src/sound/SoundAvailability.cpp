@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QtDebug>
 
+#include <SFML/Audio/SoundBuffer.hpp>
+
 namespace quarn::sound {
 
 namespace {
@@ -35,6 +37,13 @@ bool probeDefaultAudioDevice()
         qWarning() << "Sound engine could not not be initialized";
     config::setSoundEngineInitialized(available);
     return available;
+}
+
+std::shared_ptr<const sf::SoundBuffer> openDefaultAudioDevice()
+{
+    if (!probeDefaultAudioDevice())
+        return {};
+    return std::make_shared<const sf::SoundBuffer>();
 }
 
 } // namespace quarn::sound

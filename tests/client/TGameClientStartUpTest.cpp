@@ -16,7 +16,10 @@
 #include "shared/QuarnInstallationNames.h"
 #include "sound/SoundAvailability.h"
 #include "sound/TGameActionSoundTrigger.h"
+#include "sound/TActiveSoundPlayer.h"
 #include "sound/TSoundController.h"
+#include "sound/TSoundControllerMusic.h"
+#include "sound/TSoundManager.h"
 #include "sound/TSoundPlayerManager.h"
 #include "sprites/TSpritesheetCache.h"
 #include "support/EventLoopWait.h"
@@ -169,9 +172,35 @@ TEST(GameClientStartUp, SoundIsAvailableWhenTheDefaultDeviceOpens)
     TGameClientTestBench bench;
     TTestGameClient& client = bench.makeClient();
     client.initializeSound();
+    // The stage on the start-up path opens no device.
+    EXPECT_FALSE(config::isSoundEngineInitialized());
+    EXPECT_FALSE(client.getSoundController());
+    EXPECT_FALSE(client.soundPlayers());
+
+    client.startSoundEngine();
+    ASSERT_TRUE(waitUntil([&] { return client.getSoundController() != nullptr; }));
     EXPECT_TRUE(config::isSoundEngineInitialized());
-    ASSERT_TRUE(client.getSoundController());
     EXPECT_EQ(client.soundPlayers()->playerSlots().size(), 64u);
+    // It starts once.
+    const auto controller = client.getSoundController();
+    client.startSoundEngine();
+    client.finishSoundEngineStart();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(client.getSoundController(), controller);
+}
+
+TEST(GameClientStartUp, FinishingTheSoundEngineStartWaitsForTheDevice)
+{
+    TGameClientTestBench bench;
+    TTestGameClient& client = bench.makeClient();
+    client.initializeSound();
+    // Nothing is under way yet.
+    client.finishSoundEngineStart();
+    EXPECT_FALSE(client.getSoundController());
+    client.startSoundEngine();
+    // Without a turn of the event loop, as a session made at once would need it.
+    client.finishSoundEngineStart();
+    EXPECT_TRUE(client.getSoundController());
 }
 
 class GameClientAssetStartUp : public ::testing::Test {
@@ -225,6 +254,38 @@ TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCo
     EXPECT_EQ(mainWindowSetUp.count(), 1);
     EXPECT_EQ(readyToClose.count(), 0);
     EXPECT_FALSE(QFile::exists(bench.installation.path(quarn::shared::forcePatchMarkerFileName)));
+}
+
+TEST_F(GameClientAssetStartUp, TheAudioDeviceOpensAfterTheStartScreenAndTheTitleMusicStillPlays)
+{
+    config::setSoundEngineInitialized(false);
+    TTestGameClient& client = bench.makeClient();
+    client.initialize(0);
+    EXPECT_FALSE(config::isSoundEngineInitialized());
+    QSignalSpy decoded(client.soundManager().get(), &sound::TSoundManager::playableSoundsChanged);
+    // Right after the start screen was set up: no device, no controller, and no sound file arrived or decoded.
+    struct {
+        bool seen = false;
+        bool controller = false;
+        assets::TAssetManager::EAssetManagerState assets = assets::TAssetManager::INITIAL;
+        int decoded = 0;
+    } atSetUp;
+    QObject::connect(client.findChild<QTimer*>("mainWindowTimer"), &QTimer::timeout, [&] {
+        atSetUp = { true, client.getSoundController() != nullptr, client.getAssetManager()->getState(),
+            decoded.count() };
+    });
+    ASSERT_TRUE(waitUntil([&] { return atSetUp.seen; }, 20000));
+    EXPECT_FALSE(atSetUp.controller);
+    EXPECT_EQ(atSetUp.assets, assets::TAssetManager::INITIAL);
+    EXPECT_EQ(atSetUp.decoded, 0);
+
+    ASSERT_TRUE(waitUntil([&] { return client.getSoundController() != nullptr; }, 20000));
+    EXPECT_TRUE(config::isSoundEngineInitialized());
+    // The title screen was announced before the controller existed; its music plays all the same.
+    const sound::TActiveSoundPlayer& music = client.getSoundController()->music().player();
+    EXPECT_TRUE(waitUntil([&] { return music.currentSoundId() == 7 && music.isPlaying(); }, 20000));
+    // The sound files the catalogue keeps decoded are decoded once they arrive.
+    EXPECT_TRUE(waitUntil([&] { return decoded.count() > 0; }, 20000));
 }
 
 TEST_F(GameClientAssetStartUp, ForcePatchHandsOverToTheLauncherWithoutLoadingAssets)

@@ -77,6 +77,7 @@ public:
     void onGameSessionDisconnected() override;
     // Empty when the sound engine could not start.
     const std::shared_ptr<quarn::sound::TSoundPlayerManager>& soundPlayers() const { return m_pSoundPlayerManager; }
+    const std::shared_ptr<quarn::sound::TSoundManager>& soundManager() const { return m_pSoundManager; }
 
     QStringList stages;
     int connectedReactions = 0;

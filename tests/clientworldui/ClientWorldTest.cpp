@@ -387,8 +387,9 @@ constexpr double heardToneAmplitude = 0.01;
 TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // The audio device opens after the start screen has shown.
+    ASSERT_TRUE(waitUntil([&] { return client->getSoundController() != nullptr; }, 10000));
     const auto sound = client->getSoundController();
-    ASSERT_TRUE(sound);
     const sound::TActiveSoundPlayer& music = sound->music().player();
     ASSERT_TRUE(waitUntil([&] { return music.currentSoundId() == 7 && music.isPlaying(); }, 20000));
 
