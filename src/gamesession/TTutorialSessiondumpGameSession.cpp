@@ -112,6 +112,8 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    // A coarse timer may fire 5 % early, and the error names the time-out as waited in full.
+    deadline.setTimerType(Qt::PreciseTimer);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     bool tooLarge = false;

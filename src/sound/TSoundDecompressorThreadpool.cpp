@@ -8,6 +8,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Audio/SoundFileFactory.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/System/MemoryInputStream.hpp>
 
 #include <algorithm>
@@ -159,6 +161,13 @@ TSoundDecompressorThreadpool::TSoundDecompressorThreadpool(QObject* parent)
     qRegisterMetaType<uint16_t>("uint16_t");
     qRegisterMetaType<TSoundPreprocessingData>();
     qRegisterMetaType<TSoundPlayableData>();
+    // The sound library fills its table of file formats on its first file open, without a lock: two decodes (or a
+    // decode and a stream) opening their first files at once could corrupt it. Asking it once here, on the thread
+    // that makes the pool and before any job, fills the table; it is only read from then on. The empty input is
+    // refused, and that refusal is no news worth printing.
+    std::streambuf* const errors = sf::err().rdbuf(nullptr);
+    delete sf::SoundFileFactory::createReaderFromMemory(nullptr, 0);
+    sf::err().rdbuf(errors);
 }
 
 TSoundDecompressorThreadpool::~TSoundDecompressorThreadpool() = default;
