@@ -95,6 +95,7 @@
 #include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/actions/TBattleListGameActionHandler.h"
 #include "worldmap/actions/TBattleListRenderProvider.h"
 #include "worldmap/actions/TCreaturesGameActionHandler.h"
 #include "worldmap/actions/TInspectPlayerGameActionProvider.h"
@@ -736,6 +737,9 @@ void TGameSessionBase::createGameActionHandlers()
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
     m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pBattleListGameActionHandler = std::make_shared<gamewindow::TBattleListGameActionHandler>(
+        std::dynamic_pointer_cast<config::TSidebarOptions>(m_pCharacterConfigurationManager->getSidebarOptions()),
+        m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pGatherAllGameActionHandler
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
 }
@@ -792,6 +796,8 @@ void TGameSessionBase::connectGameActions()
         &chat::TChatGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pVipGameActionHandler.get(),
         &creatures::TVipGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pBattleListGameActionHandler.get(),
+        &gamewindow::TBattleListGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGatherAllGameActionHandler.get(),
@@ -821,6 +827,8 @@ void TGameSessionBase::connectGameActions()
     connect(m_pVipStorage.get(), &creatures::TVipStorage::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pBattleListRenderProvider.get(), &creatures::TBattleListRenderProvider::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pBattleListGameActionHandler.get(), &gamewindow::TBattleListGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pRuleViolationProtocolMessageHandler.get(),
         &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,

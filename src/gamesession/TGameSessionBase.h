@@ -47,6 +47,9 @@ class TVipGameActionHandler;
 class TVipProtocolMessageHandler;
 class TUnjustifiedPointsProtocolMessageHandler;
 } // namespace quarn::creatures
+namespace quarn::gamewindow {
+class TBattleListGameActionHandler;
+}
 namespace quarn::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
@@ -320,6 +323,7 @@ protected:
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
     std::shared_ptr<creatures::TVipGameActionHandler> m_pVipGameActionHandler;
+    std::shared_ptr<gamewindow::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
 
 private:
     // The one connection the session cuts itself: the end of the login ramp-up.

@@ -5,8 +5,11 @@
 
 #include "shared/TSimpleVectorAbstractListModel.h"
 
+#include <QVector>
+
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace shared {
 
@@ -76,6 +79,16 @@ public:
         return elements.size() != this->m_elements.size() || equalPrefixLength(elements) != elements.size();
     }
 
+protected:
+    // The roles announced when a row takes a record that is not Equal to its old one: by default
+    // every role (an empty list); no value when the change shows in no role and needs no signal.
+    virtual std::optional<QVector<int>> announcedRoles(const T& oldRow, const T& newRow) const
+    {
+        Q_UNUSED(oldRow);
+        Q_UNUSED(newRow);
+        return QVector<int>();
+    }
+
 private:
     size_t equalPrefixLength(const std::vector<T>& elements) const
     {
@@ -113,8 +126,10 @@ private:
                 rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row), std::move(element));
                 this->endInsertRows();
             } else if (!equal(rows[row], element)) {
+                const std::optional<QVector<int>> roles = announcedRoles(rows[row], element);
                 rows[row] = std::move(element);
-                emit this->dataChanged(this->index(r), this->index(r), {});
+                if (roles)
+                    emit this->dataChanged(this->index(r), this->index(r), *roles);
             }
             ++row;
             ++step;

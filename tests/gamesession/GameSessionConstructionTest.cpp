@@ -237,7 +237,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 19, "TPlayerTradeGameActionHandler", {}, false },
                 { 20, "TStoreGameActionHandler", {}, false },
                 { 21, "TPreyGameActionHandler", {}, false },
-                { 22, "TBattleListGameActionHandler", {}, false },
+                { 22, "TBattleListGameActionHandler", heldByGetter(&S::battleListActionHandler), true },
                 { 23, "TDailyRewardGameActionHandler", {}, false },
                 { 24, "TQuestLogGameActionHandler", {}, false },
                 { 25, "TQuickLootGameActionHandler", {}, false },

@@ -26,6 +26,7 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionAddNewVip.h"
+#include "input/TGameActionAttackNextTarget.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionIgnoreName.h"
@@ -51,6 +52,8 @@
 #include "sound/TSoundProtocolMessageHandler.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
+#include "worldmap/TWorldMapViewport.h"
+#include "worldmap/actions/TBattleListGameActionHandler.h"
 #include "worldmap/actions/TBattleListRenderProvider.h"
 #include "worldmap/actions/TCreaturesGameActionHandler.h"
 #include "worldmap/actions/TVipGameActionHandler.h"
@@ -507,6 +510,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TCreaturesGameActionHandler", session->creaturesActionHandler().get() },
         { "TVipGameActionHandler", session->vipActionHandler().get() },
         { "TChatGameActionHandler", session->chatActionHandler().get() },
+        { "TBattleListGameActionHandler", session->battleListActionHandler().get() },
     };
     for (const auto& [className, consumer] : consumers) {
         SCOPED_TRACE(className.toStdString());
@@ -527,6 +531,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TBattleListRenderProvider", session->getBattleListRenderProvider().get() },
         { "TChatProtocolMessageHandler", session->getChatProtocolMessageHandler().get() },
         { "TContainerGameActionHandler", session->containerActionHandler().get() },
+        { "TBattleListGameActionHandler", session->battleListActionHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());
@@ -581,6 +586,26 @@ TEST_F(GameSessionRouting, CreatureAndVipActionsAndBuddyMessagesReachTheirHandle
     info->set_name("Ilka Dorn");
     session->getProtocolMessageQueue()->enqueueGameserverMessage(buddy);
     EXPECT_EQ(session->getVipStorage()->getVipByName("Ilka Dorn").characterId, 31u);
+}
+
+TEST_F(GameSessionRouting, AttackNextOnTheBusAttacksTheFirstCreatureOfThePrimaryBattleList)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QSignalSpy attacks(session->creaturesActionHandler().get(), &creatures::TCreaturesGameActionHandler::sendAttack);
+    const std::shared_ptr<creatures::TCreatureStorage> storage = session->getCreatureStorage();
+    storage->setPlayerId(0x10000001);
+    storage->createCreature(0x10000001)->setPosition({ 100, 100, 7 });
+    session->getWorldMapViewport()->setCenterField({ 107, 107, 7 });
+    for (const uint32_t id : { 0x40000031u, 0x40000030u }) {
+        const std::shared_ptr<creatures::TCreature> monster = storage->createCreature(id);
+        monster->setCreatureType(creatures::TCreature::CreatureTypeMonster);
+        monster->setPosition({ 101, 101, 7 });
+        storage->setCreatureListed(id);
+    }
+
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionAttackNextTarget>());
+    EXPECT_EQ(attacks.count(), 1);
+    EXPECT_EQ(storage->getAttackId(), 0x40000031u) << "the primary list sorts by age: the first seen comes first";
 }
 
 TEST_F(GameSessionRouting, ScreenshotEventsTextsForReportAndTutorialHintsBecomeActionsOnTheSessionsBus)

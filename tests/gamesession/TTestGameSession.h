@@ -74,6 +74,10 @@ public:
         return m_pCreaturesGameActionHandler;
     }
     std::shared_ptr<creatures::TVipGameActionHandler> vipActionHandler() const { return m_pVipGameActionHandler; }
+    std::shared_ptr<gamewindow::TBattleListGameActionHandler> battleListActionHandler() const
+    {
+        return m_pBattleListGameActionHandler;
+    }
     std::shared_ptr<sound::TSoundStorage> soundStorage() const { return m_pSoundStorage; }
     std::shared_ptr<sound::TSoundProtocolMessageHandler> soundHandler() const { return m_pSoundProtocolMessageHandler; }
 

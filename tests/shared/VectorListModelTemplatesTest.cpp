@@ -12,8 +12,13 @@ namespace listmodeltemplates {
 struct TRecord {
     int id = 0;
     QString name;
+    // Shown by no role.
+    int weight = 0;
 
-    bool operator==(const TRecord& other) const { return id == other.id && name == other.name; }
+    bool operator==(const TRecord& other) const
+    {
+        return id == other.id && name == other.name && weight == other.weight;
+    }
 };
 
 int rowIdentifier(const TRecord& record) { return record.id; }
@@ -273,6 +278,38 @@ TEST(TPartialUpdateVectorAbstractListModel, ManyRandomUpdatesEndInTheNewRecordsI
         // From an empty model the list is taken as it comes.
         EXPECT_EQ(text(model.getElements()), text(wasEmpty ? shuffled : list)) << "round " << round;
     }
+}
+
+// Announces a new name with its role alone, and takes a change that no role shows without a signal.
+class TRoleAwareModel : public TWholeRecordModel {
+protected:
+    std::optional<QVector<int>> announcedRoles(const TRecord& oldRow, const TRecord& newRow) const override
+    {
+        if (oldRow.name == newRow.name)
+            return std::nullopt;
+        return QVector<int> { NameRole };
+    }
+};
+
+TEST(TPartialUpdateVectorAbstractListModel, AnnouncesOnlyTheRolesItIsToldOf)
+{
+    TRoleAwareModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setElements(records("1a 2a 3a"));
+    std::vector<QVector<int>> announced;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+        [&announced](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { announced.push_back(roles); });
+
+    std::vector<TRecord> heavier = records("1a 2a 3a");
+    heavier[1].weight = 5;
+    model.setElements(heavier);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(model.getElements()[1].weight, 5) << "the row still takes the new record";
+
+    model.setElements(records("1a 2b 3a"));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], QVector<int> { NameRole });
+    EXPECT_EQ(namesShownByData(model), "a b a");
 }
 
 } // namespace listmodeltemplates

@@ -4,6 +4,7 @@
 
 #include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_chat.pb.h"
+#include "protobuf/server_combat.pb.h"
 #include "protobuf/server_containers.pb.h"
 #include "protobuf/server_creatures.pb.h"
 #include "protobuf/server_effects.pb.h"
@@ -367,6 +368,51 @@ TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreat
     const auto& creation = payloadOf<GameserverMessageCreateOnMap>(client, *created);
     EXPECT_EQ(creation.position().x(), 209u);
     EXPECT_EQ(creation.object().GetExtension(creature_data).creature_id(), 0x40000002u);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto attack = [](uint32_t creatureId) { return QByteArray(TPeerMessageBytes(0xA1).u32(creatureId).u32(creatureId)); };
+    const auto clearedTarget = [&](size_t from) -> std::optional<uint32_t> {
+        const auto cleared = client.waitFor(GAMESERVER_MESSAGE_TYPE_CLEARTARGET, from);
+        if (!cleared)
+            return std::nullopt;
+        return payloadOf<GameserverMessageClearTarget>(client, *cleared).creature_id();
+    };
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+
+    size_t start = client.messages.size();
+    client.send(attack(0x40000099));
+    EXPECT_EQ(clearedTarget(start), 0x40000099u) << "a creature the world does not have";
+    EXPECT_TRUE(log.contains("attack refused: 0x40000099")) << log.join('\n').toStdString();
+
+    // The rat roams x 194 to 198, always in view; it stays the target until the player stops.
+    client.send(attack(0x40000001));
+    ASSERT_TRUE(waitUntil([&] { return !log.filter("attack bog rat at").isEmpty(); })) << log.join('\n').toStdString();
+    client.send(attack(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("attack stopped"); })) << log.join('\n').toStdString();
+
+    // The hound roams x 209 to 211 across the view's east edge: attacked while in view, it is cleared
+    // once it steps out.
+    bool attacked = false;
+    for (int tries = 0; tries < 20 && !attacked; ++tries) {
+        const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, client.messages.size());
+        ASSERT_TRUE(created);
+        start = client.messages.size();
+        client.send(attack(0x40000002));
+        ASSERT_TRUE(waitUntil([&] {
+            return !log.filter("attack marsh hound at").isEmpty() || log.contains("attack refused: 0x40000002");
+        }));
+        attacked = !log.filter("attack marsh hound at").isEmpty();
+        log.removeAll("attack refused: 0x40000002");
+    }
+    ASSERT_TRUE(attacked) << log.join('\n').toStdString();
+    EXPECT_EQ(clearedTarget(start), 0x40000002u);
+    EXPECT_TRUE(log.contains("attack target left the view: marsh hound")) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

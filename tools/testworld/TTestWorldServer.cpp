@@ -37,6 +37,7 @@ constexpr uint8_t ClientLeaveChannel = 0x99;
 constexpr uint8_t ClientPrivateChannel = 0x9A;
 constexpr uint8_t ClientOpenOwnChannel = 0xAA;
 constexpr uint8_t ClientGreet = 0xEE;
+constexpr uint8_t ClientAttack = 0xA1;
 constexpr uint8_t SayMode = 1;
 constexpr uint8_t WhisperMode = 2;
 constexpr uint8_t YellMode = 3;
@@ -373,6 +374,14 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
                     true, OwnChannelId, m_character->name + "'s Channel", { m_character->name }, {}));
             }
             break;
+        case ClientAttack: {
+            const uint32_t creatureId = reader.unsignedValue(4);
+            // The second id names the same creature; the world reads only the first.
+            reader.unsignedValue(4);
+            if (reader.ok())
+                attack(creatureId);
+            break;
+        }
         case ClientGreet: {
             const uint32_t creatureId = reader.unsignedValue(4);
             if (reader.ok())
@@ -456,6 +465,7 @@ void TTestWorldServer::endSession(const QString& reason)
     m_pingTimer.stop();
     m_eventTimers.clear();
     m_joinedChannels.clear();
+    m_attackTarget = 0;
     m_path.clear();
     if (m_playerId == 0)
         return;
@@ -494,6 +504,7 @@ bool TTestWorldServer::stepPlayer(int dx, int dy)
     else if (dx < 0)
         messages += peers::mapScroll(0x68, m_map.windowFields(to, 0, 0, 1, height, m_known));
     send(messages);
+    checkAttackTargetInView();
     return true;
 }
 
@@ -548,6 +559,41 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
         send(peers::createOnMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
             m_map.stackPosition(creatureId), m_map.creatureBytes(creatureId, m_known)));
     }
+    if (creatureId == m_attackTarget)
+        checkAttackTargetInView();
+}
+
+void TTestWorldServer::attack(uint32_t creatureId)
+{
+    if (creatureId == 0) {
+        if (m_attackTarget != 0)
+            log("attack stopped");
+        m_attackTarget = 0;
+        return;
+    }
+    const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
+    const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
+    if (!creature || creatureId == m_playerId || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at)) {
+        log(QString("attack refused: 0x%1").arg(creatureId, 8, 16, QChar('0')));
+        send(peers::clearTarget(creatureId));
+        return;
+    }
+    m_attackTarget = creatureId;
+    log(QString("attack %1 at %2").arg(creature->name, at->toString()));
+}
+
+void TTestWorldServer::checkAttackTargetInView()
+{
+    if (m_attackTarget == 0)
+        return;
+    const std::optional<TTestWorldPosition> at = m_map.positionOf(m_attackTarget);
+    if (at && TTestWorldMap::isInWindow(m_playerPosition, *at))
+        return;
+    const peers::TPeerPlayerCreature* target = m_map.creature(m_attackTarget);
+    log(QString("attack target left the view: %1")
+            .arg(target ? target->name : QString("0x%1").arg(m_attackTarget, 8, 16, QChar('0'))));
+    send(peers::clearTarget(m_attackTarget));
+    m_attackTarget = 0;
 }
 
 bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldReader& reader)

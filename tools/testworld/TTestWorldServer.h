@@ -3,7 +3,7 @@
 // that plays its map for one player at a time, on 127.0.0.1. It answers the login, sends the
 // world on entering it, walks the player on single steps and paths (or snaps him back),
 // lets the creatures roam, plays the script of timed events, keeps the player's equipment and
-// containers, pings and ends the session on logout. Every request of the client and every answer is logged.
+// containers and the attack target, pings and ends the session on logout. Every request of the client and every answer is logged.
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
@@ -61,6 +61,10 @@ private:
     // The first NPC with words of its own within hearing of the player, and its creature id.
     const TCreatureDescription* npcInHearing(uint32_t* creatureId) const;
     void greet(uint32_t creatureId);
+    // Keeps a creature in view as the attack target; anything else is refused with a clear-target.
+    void attack(uint32_t creatureId);
+    // Ends the attack when its target is no longer in the player's view.
+    void checkAttackTargetInView();
     void answerAsNpc(const QString& text);
     bool sessionIsOpen() const;
     void send(const QByteArray& messages);
@@ -91,6 +95,7 @@ private:
     int m_minute = 0;
     uint32_t m_nextStatementId = 1;
     std::set<uint16_t> m_joinedChannels;
+    uint32_t m_attackTarget = 0;
 };
 
 } // namespace quarn::testworld

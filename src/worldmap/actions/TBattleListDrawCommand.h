@@ -29,6 +29,7 @@ struct TBattleListDrawCommand {
     TCreatureStateFlags stateFlags;
     QStringList stateImages;
     std::shared_ptr<appearances::TOutfitAppearanceInstance> outfit;
+    // The tutorial's marker on the row, 0 for none.
     int32_t extra = 0;
     uint32_t sequenceNumber = 0;
     // Along the larger axis, floors ignored.
@@ -39,6 +40,16 @@ struct TBattleListDrawCommand {
     bool isOnMap = false;
     uint8_t vocation = 0;
     bool isFiendish = false;
+
+    // Every field equal; outfits are the same when they are the same instance.
+    bool operator==(const TBattleListDrawCommand& other) const;
+    bool operator!=(const TBattleListDrawCommand& other) const { return !(*this == other); }
 };
+
+// One row per creature: list models keep and merge the rows by this.
+inline uint32_t rowIdentifier(const TBattleListDrawCommand& row)
+{
+    return row.creatureId;
+}
 
 } // namespace quarn::creatures

@@ -60,8 +60,8 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
             row.stateFlags.summonMark = creature->getMasterId() == player->getId() ? ownSummonMark : otherSummonMark;
         const worldmap::TWorldMapCoordinate position = creature->getPosition();
         row.distance = std::max(std::abs(position.x - playerPosition.x), std::abs(position.y - playerPosition.y));
-        const auto extra = m_rowExtras.find(id);
-        row.extra = extra == m_rowExtras.end() ? 0 : extra->second;
+        const auto marker = m_tutorialMarkers.find(id);
+        row.extra = marker == m_tutorialMarkers.end() ? 0 : marker->second;
         const std::vector<TCreatureOtherIcon>& icons = creature->getIcons();
         row.isFiendish = std::any_of(icons.begin(), icons.end(),
             [](const TCreatureOtherIcon& icon) { return isFiendishMonsterIcon(icon.icon); });
@@ -105,6 +105,16 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
     for (auto seen = m_seenCreatures.begin(); seen != m_seenCreatures.end();)
         seen = listed.count(*seen) == 0 ? m_seenCreatures.erase(seen) : std::next(seen);
     return rows;
+}
+
+void TBattleListRenderProvider::setTutorialMarker(uint32_t creatureId, int32_t markerId)
+{
+    m_tutorialMarkers[creatureId] = markerId;
+}
+
+void TBattleListRenderProvider::clearTutorialMarkers()
+{
+    m_tutorialMarkers.clear();
 }
 
 } // namespace quarn::creatures

@@ -38,6 +38,11 @@ public:
     // back into the list after leaving it gets a new sequence number, so it sorts as new.
     virtual std::vector<TBattleListDrawCommand> getBattleListRows();
 
+    // The tutorial's markers on rows, by creature id; the rows carry them from the next build on.
+    // A second marker for a creature replaces the first.
+    void setTutorialMarker(uint32_t creatureId, int32_t markerId);
+    void clearTutorialMarkers();
+
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
 
@@ -46,7 +51,7 @@ private:
     const std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
     const std::shared_ptr<config::TClientOptions> m_clientOptions;
     const std::shared_ptr<game::TPlayerData> m_playerData;
-    std::map<uint32_t, int32_t> m_rowExtras;
+    std::map<uint32_t, int32_t> m_tutorialMarkers;
     std::set<uint32_t> m_seenCreatures;
 };
 

@@ -252,6 +252,11 @@ QByteArray snapBack(uint8_t direction)
     return TPeerMessageBytes(0xB5).u8(direction);
 }
 
+QByteArray clearTarget(uint32_t creatureId)
+{
+    return TPeerMessageBytes(0xA3).u32(creatureId);
+}
+
 QByteArray ambientLight(uint8_t intensity, uint8_t color)
 {
     return TPeerMessageBytes(0x82).u8(intensity).u8(color);

@@ -109,6 +109,8 @@ QByteArray moveCreatureById(uint32_t creatureId, uint16_t toX, uint16_t toY, uin
 QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing);
 QByteArray deleteOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition);
 QByteArray snapBack(uint8_t direction);
+// The attack on the creature ended: out of view, dead or never allowed.
+QByteArray clearTarget(uint32_t creatureId);
 QByteArray ambientLight(uint8_t intensity, uint8_t color);
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
 QByteArray worldTime(uint8_t hour, uint8_t minute);
