@@ -22,8 +22,8 @@ void setController(QQuickItem* item, QObject* controller)
 
 } // namespace
 
-TSidebarManager::TSidebarManager(QQmlEngine* engine, QQuickItem* rightPlaceholder,
-    QQuickItem* rightSidebarManagerItem, QQuickItem* leftPlaceholder, QQuickItem* leftSidebarManagerItem)
+TSidebarManager::TSidebarManager(QQmlEngine* engine, QQuickItem* rightPlaceholder, QQuickItem* rightSidebarManagerItem,
+    QQuickItem* leftPlaceholder, QQuickItem* leftSidebarManagerItem)
     : m_engine(engine)
     , m_rightPlaceholder(rightPlaceholder)
     , m_rightSidebarManagerItem(rightSidebarManagerItem)
@@ -145,8 +145,8 @@ bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
         &TSidebarManager::enqueueWidgetConfigurationChangedToBeEmitted, Qt::UniqueConnection);
 
     TSidebarController* sidebar = m_sidebars.at(sidebarId).get();
-    connect(sidebar, &QObject::destroyed, widget, &TSidebarWidgetControllerBase::onSidebarDestroyed,
-        Qt::UniqueConnection);
+    connect(
+        sidebar, &QObject::destroyed, widget, &TSidebarWidgetControllerBase::onSidebarDestroyed, Qt::UniqueConnection);
     const int number = sidebar->takeNextWidgetNumber();
     widget->setParentSidebarId(sidebarId);
     if (QQuickItem* item = widget->widgetQuickItem()) {
@@ -160,12 +160,13 @@ bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
 void TSidebarManager::addWidgetToFirstSidebarWithRoom(TSidebarWidgetControllerBase* widget)
 {
     const int height = widget->initialHeight();
-    qmlcomponents::getSoundHelperServiceInstance()->playSound(qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
+    qmlcomponents::getSoundHelperServiceInstance()->playSound(
+        qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
     if (m_sidebars.empty())
         return;
     const int lastLeft = numberOfSidebars(leftSide);
-    TSidebarID target = static_cast<TSidebarID>(
-        lastLeft > 0 ? firstLeftSidebarId - 1 + lastLeft : numberOfSidebars(rightSide) - 1);
+    TSidebarID target
+        = static_cast<TSidebarID>(lastLeft > 0 ? firstLeftSidebarId - 1 + lastLeft : numberOfSidebars(rightSide) - 1);
     for (const auto& [sidebarId, sidebar] : m_sidebars) {
         if (sidebar->remainingHeight() >= height) {
             target = sidebarId;
@@ -206,8 +207,8 @@ void TSidebarManager::addPanel(TSidebarPanelControllerBase* panel)
         return;
     connect(panel, &TSidebarPanelControllerBase::positionInSidebarChanged, this,
         &TSidebarManager::enqueuePanelConfigurationChangedToBeEmitted, Qt::UniqueConnection);
-    connect(sidebar, &QObject::destroyed, panel, &TSidebarPanelControllerBase::onSidebarDestroyed,
-        Qt::UniqueConnection);
+    connect(
+        sidebar, &QObject::destroyed, panel, &TSidebarPanelControllerBase::onSidebarDestroyed, Qt::UniqueConnection);
     if (QQuickItem* item = panel->panelQuickItem()) {
         item->setProperty("identifier", sidebar->takeNextPanelNumber());
         item->setParentItem(sidebar->upperPane());

@@ -32,8 +32,8 @@ TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(
     connect(this, &TSidebarWidgetControllerBase::contentSizeChanged, this,
         &TSidebarWidgetControllerBase::saveWidgetOptions, Qt::QueuedConnection);
 
-    m_itemConnections.addConnection(connect(m_widgetQuickItem, &QObject::destroyed, this,
-        &TSidebarWidgetControllerBase::onWidgetQuickItemDestroyed));
+    m_itemConnections.addConnection(connect(
+        m_widgetQuickItem, &QObject::destroyed, this, &TSidebarWidgetControllerBase::onWidgetQuickItemDestroyed));
     m_itemConnections.addConnection(
         connect(m_widgetQuickItem, SIGNAL(maximizedChanged()), this, SIGNAL(contentSizeChanged())));
     m_itemConnections.addConnection(
@@ -212,7 +212,9 @@ void TSidebarWidgetControllerBase::onSidebarDestroyed()
     announceClose();
 }
 
-void TSidebarWidgetControllerBase::onLevelUpClicked() { }
+void TSidebarWidgetControllerBase::onLevelUpClicked()
+{
+}
 
 void TSidebarWidgetControllerBase::adoptGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {

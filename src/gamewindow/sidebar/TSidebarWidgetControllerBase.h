@@ -72,7 +72,8 @@ public:
 
 signals:
     void widgetClosed();
-    void widgetWantsToMoveToSidebar(quint8 TargetSidebarId, quarn::gamewindow::TSidebarWidgetControllerBase* pWidgetToMove);
+    void widgetWantsToMoveToSidebar(
+        quint8 TargetSidebarId, quarn::gamewindow::TSidebarWidgetControllerBase* pWidgetToMove);
     void widgetDragChanged(quint8 SidebarId, bool IsDragging);
     void contentSizeChanged();
     void positionInSidebarChanged();

@@ -20,8 +20,8 @@ class TSidebarWidgetControllerWithFocusHandling : public TSidebarWidgetControlle
     Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY focusChanged)
 
 public:
-    TSidebarWidgetControllerWithFocusHandling(const QUrl& qmlFile, QQuickItem* gameWindowQuickItem,
-        QQmlEngine* engine, std::shared_ptr<input::TEventFilterManager> eventFilterManager);
+    TSidebarWidgetControllerWithFocusHandling(const QUrl& qmlFile, QQuickItem* gameWindowQuickItem, QQmlEngine* engine,
+        std::shared_ptr<input::TEventFilterManager> eventFilterManager);
     // Gives the focus back to the game when the widget holds it.
     ~TSidebarWidgetControllerWithFocusHandling() override;
 

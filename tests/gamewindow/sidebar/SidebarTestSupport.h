@@ -79,10 +79,10 @@ class TSidebarTestSession : public game::IGameSession {
 public:
     TSidebarTestSession()
         : configuration(std::make_shared<config::TCharacterConfigurationManager>(
-              std::make_shared<shared::TQuarnFileSystemHelper>(
-                  QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
-              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, sidebarOptions, nullptr,
-              nullptr, nullptr, nullptr))
+            std::make_shared<shared::TQuarnFileSystemHelper>(
+                QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, sidebarOptions, nullptr,
+            nullptr, nullptr, nullptr))
     {
     }
 

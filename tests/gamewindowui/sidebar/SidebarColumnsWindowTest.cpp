@@ -61,10 +61,7 @@ protected:
         QTest::qWait(100);
     }
 
-    QQuickItem* column(gamewindow::TSidebarID id) const
-    {
-        return manager->sidebars().at(id)->sidebarQuickItem();
-    }
+    QQuickItem* column(gamewindow::TSidebarID id) const { return manager->sidebars().at(id)->sidebarQuickItem(); }
 
     gamewindowtest::TGameWindowFixture fixture;
     std::unique_ptr<gamewindow::TMapWindowController> mapWindow;
@@ -118,9 +115,7 @@ TEST_F(SidebarColumnsWindow, ASecondColumnOpensByItsButtonAndTakesTheDraggedWidg
     QTest::qWait(100);
     // The new column opens between column 0 and the map.
     EXPECT_EQ(sceneRect(column(1)).right() + 1, sceneRect(column(0)).left());
-    EXPECT_TRUE(fixture.item("rightSidebarManager")
-                    ->findChild<QQuickItem*>("closeSidebarButton")
-                    ->isEnabled());
+    EXPECT_TRUE(fixture.item("rightSidebarManager")->findChild<QQuickItem*>("closeSidebarButton")->isEnabled());
 
     // Grab the caption bar and drop it on column 1.
     QQuickItem* header = widget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));

@@ -30,8 +30,8 @@ namespace {
 class TFocusWidget : public TSidebarWidgetControllerWithFocusHandling {
 public:
     TFocusWidget(QQmlEngine* engine, std::shared_ptr<input::TEventFilterManager> filters)
-        : TSidebarWidgetControllerWithFocusHandling(gamewindow::sidebartest::sidebarWidgetUrl, nullptr, engine,
-            std::move(filters))
+        : TSidebarWidgetControllerWithFocusHandling(
+            gamewindow::sidebartest::sidebarWidgetUrl, nullptr, engine, std::move(filters))
     {
         widgetQuickItem()->setProperty("widgetController", QVariant::fromValue<QObject*>(this));
     }
