@@ -2,8 +2,9 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // The frame of every fixed sidebar panel in a column's upper pane: a grip strip on top by which the
-// player drags the panel above or below the other panels, and the panel's content below it. Its
-// controller (set as `panelController`) hears of the new order through `positionInSidebarChanged`.
+// player drags the panel above or below the other panels, and the panel's content below it. The
+// pane orders its panels by `identifier`; a drag passes the numbers on, and the controller (set as
+// `panelController`) hears of the new place through `positionInSidebarChanged`.
 Item {
     id: panel
 
@@ -17,6 +18,8 @@ Item {
     signal positionInSidebarChanged()
 
     width: parent ? parent.width : implicitWidth
+    // A column's upper pane places its panels in the order of their numbers.
+    y: parent && parent.panelOffset !== undefined ? parent.panelOffset(panel) : 0
     implicitWidth: 176
     implicitHeight: gripHeight + contentArea.childrenRect.height
     height: implicitHeight
@@ -39,29 +42,33 @@ Item {
             color: grip.pressed ? QuarnStyle.highlightColor : QuarnStyle.captionBarColor
         }
 
-        // Moves the panel past the farthest panel whose middle the pointer has crossed; the pane lays
-        // its panels out in their sibling order.
+        // Moves the panel past the farthest shown panel whose middle the pointer has crossed: the panels
+        // from there to this one pass their numbers on, so the pane shows them in the new order and
+        // the panels manager stores it.
         onPositionChanged: {
             const pane = panel.parent;
-            if (!pressed || !pane)
+            if (!pressed || !pane || pane.orderedPanels === undefined)
                 return;
             const pointerY = mapToItem(pane, mouse.x, mouse.y).y;
-            const siblings = pane.children;
-            const index = Array.prototype.indexOf.call(siblings, panel);
-            for (let i = 0; i < index; ++i) {
-                const above = siblings[i];
-                if (above.visible && pointerY < above.y + above.height / 2) {
-                    panel.stackBefore(above);
-                    return;
-                }
+            const panels = pane.orderedPanels.filter(other => other.visible);
+            const from = panels.indexOf(panel);
+            let to = from;
+            for (let i = 0; i < from && to === from; ++i) {
+                if (pointerY < panels[i].y + panels[i].height / 2)
+                    to = i;
             }
-            for (let i = siblings.length - 1; i > index; --i) {
-                const below = siblings[i];
-                if (below.visible && pointerY > below.y + below.height / 2) {
-                    panel.stackAfter(below);
-                    return;
-                }
+            for (let i = panels.length - 1; i > from && to === from; --i) {
+                if (pointerY > panels[i].y + panels[i].height / 2)
+                    to = i;
             }
+            if (from < 0 || to === from)
+                return;
+            const first = Math.min(from, to);
+            const last = Math.max(from, to);
+            const numbers = panels.slice(first, last + 1).map(other => other.identifier);
+            panels.splice(to, 0, panels.splice(from, 1)[0]);
+            for (let i = first; i <= last; ++i)
+                panels[i].identifier = numbers[i - first];
         }
     }
 

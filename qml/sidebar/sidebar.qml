@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // One sidebar column: the fixed panels in the upper pane, the movable widgets below them in the
-// lower pane, one under the other. While its controller accepts drops, a widget dragged over the
+// lower pane, one under the other in the order they were placed. While its controller accepts drops, a widget dragged over the
 // column can be dropped into it.
 Item {
     id: sidebar
@@ -50,12 +50,33 @@ Item {
         source: "/images/background.png"
     }
 
-    Column {
+    // The fixed panels, top to bottom in the order of their "identifier", which the panels manager
+    // gives them in the player's stored order; each panel takes its place through panelOffset.
+    Item {
         id: upperPane
         objectName: "sidebarUpperPane"
         x: sidebar.margin
         y: sidebar.margin
         width: parent.width - 2 * sidebar.margin
+        height: panelOffset(null)
+
+        readonly property var orderedPanels: {
+            const panels = [];
+            for (let i = 0; i < children.length; ++i)
+                panels.push(children[i]);
+            return panels.sort((first, second) => first.identifier - second.identifier);
+        }
+
+        // The height of the shown panels above `panel`; all of them for null.
+        function panelOffset(panel) {
+            let offset = 0;
+            for (const other of orderedPanels) {
+                if (other === panel)
+                    break;
+                offset += other.visible ? other.height : 0;
+            }
+            return offset;
+        }
     }
 
     Column {

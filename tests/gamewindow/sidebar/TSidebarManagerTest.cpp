@@ -291,6 +291,32 @@ TEST_F(SidebarManager, AClosedColumnClosesItsWidgetsOnceAndKeepsTheirItems)
     EXPECT_EQ(widget->widgetQuickItem()->parentItem(), nullptr);
 }
 
+TEST_F(SidebarManager, AColumnFitsItsWidgetsIntoItsHeightShrinkingTheLowestFirst)
+{
+    auto upper = makeWidget(300);
+    auto lower = makeWidget(300);
+    upper->setMinContentHeight(50);
+    lower->setMinContentHeight(200);
+    manager->addWidgetToSidebar(0, upper.get());
+    manager->addWidgetToSidebar(0, lower.get());
+    const int paneHeight = static_cast<int>(sidebar(0)->lowerPane()->height());
+    const int overflow = upper->initialHeight() + lower->initialHeight() - paneHeight;
+    ASSERT_GT(overflow, 0);
+    ASSERT_LT(overflow, 100);
+
+    emit sidebar(0)->checkBounds();
+    EXPECT_EQ(lower->maximizedContentHeight(), 300 - overflow);
+    EXPECT_EQ(upper->maximizedContentHeight(), 300);
+    EXPECT_EQ(sidebar(0)->remainingHeight(), 0);
+
+    // A lower window: the lowest widget stops at its smallest height, the one above it gives the rest.
+    rightPlaceholder.setHeight(450);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lower->maximizedContentHeight(), 200);
+    EXPECT_EQ(upper->maximizedContentHeight(), 450 - 4 - 2 * (upper->initialHeight() - 300) - 200);
+    EXPECT_EQ(sidebar(0)->remainingHeight(), 0);
+}
+
 TEST_F(SidebarManager, WhileAWidgetIsDraggedEveryOtherColumnTakesDrops)
 {
     manager->openAdditionalSidebar("right");
@@ -339,6 +365,13 @@ TEST_F(SidebarManager, PanelsGoIntoColumnZerosUpperPaneInNumberOrder)
     EXPECT_EQ(panels[2]->identifier(), 4);
     EXPECT_EQ(panels[0]->identifier(), 5);
     EXPECT_EQ(panels[1]->identifier(), 6);
+    // The pane shows them in that order, one under the other.
+    const qreal panelHeight = panels[0]->panelQuickItem()->height();
+    ASSERT_GT(panelHeight, 0);
+    EXPECT_EQ(panels[2]->panelQuickItem()->y(), 0);
+    EXPECT_EQ(panels[0]->panelQuickItem()->y(), panelHeight);
+    EXPECT_EQ(panels[1]->panelQuickItem()->y(), 2 * panelHeight);
+    EXPECT_EQ(upper->height(), 3 * panelHeight);
 
     // Column 0 going away releases the panels' items and asks to close them.
     QSignalSpy close(panels[0].get(), &TSidebarPanelControllerBase::requestClose);

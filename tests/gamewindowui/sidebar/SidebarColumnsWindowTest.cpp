@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,6 +137,55 @@ TEST_F(SidebarColumnsWindow, ASecondColumnOpensByItsButtonAndTakesTheDraggedWidg
     EXPECT_EQ(widget->widgetQuickItem()->parentItem(), manager->sidebars().at(1)->lowerPane());
     EXPECT_FALSE(manager->sidebars().at(1)->acceptsWidgetDrops());
     EXPECT_EQ(widget->maximizedContentHeight(), 120);
+}
+
+TEST_F(SidebarColumnsWindow, APanelDraggedByItsGripMovesAboveTheOthers)
+{
+    std::vector<std::unique_ptr<gamewindow::sidebartest::TTestSidebarPanel>> panels;
+    for (int i = 0; i < 3; ++i) {
+        QQmlComponent component(&fixture.engine);
+        component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                          "QuarnSidebarPanel { Rectangle { width: 176; height: 40; color: \"#806040\" } }",
+            QUrl(QStringLiteral("qrc:/sidebarpanel.qml")));
+        auto* item = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+        panels.push_back(std::make_unique<gamewindow::sidebartest::TTestSidebarPanel>());
+        panels.back()->attachQuickItem(item);
+        manager->addPanel(panels.back().get());
+    }
+    // Laid out, and the placing announced, before the player's move.
+    QTest::qWait(250);
+    QQuickItem* upper = manager->sidebars().at(0)->upperPane();
+    QQuickItem* last = panels[2]->panelQuickItem();
+    const int panelHeight = static_cast<int>(last->height());
+    EXPECT_EQ(panelHeight, last->property("gripHeight").toInt() + 40);
+    EXPECT_EQ(static_cast<int>(last->y()), 2 * panelHeight);
+    // The widgets follow below the panels.
+    EXPECT_EQ(sceneRect(widget->widgetQuickItem()).top(), sceneRect(upper).bottom() + 1);
+
+    QSignalSpy moved(panels[0].get(), &gamewindow::TSidebarPanelControllerBase::positionInSidebarChanged);
+    QSignalSpy arrangement(manager.get(), &TSidebarManager::panelConfigurationChanged);
+    QQuickItem* grip = last->findChild<QQuickItem*>(QStringLiteral("sidebarPanelGrip"));
+    ASSERT_NE(grip, nullptr);
+    const QPoint start = grip->mapToScene(QPointF(60, grip->height() / 2)).toPoint();
+    const QPoint target = upper->mapToScene(QPointF(60, 5)).toPoint();
+    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&fixture.window, start + (target - start) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, target);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return arrangement.count() > 0; }, 2000));
+    QTest::qWait(50);
+
+    // The dragged panel took the smallest number, the others moved down by one place.
+    EXPECT_EQ(panels[2]->identifier(), 1);
+    EXPECT_EQ(panels[0]->identifier(), 2);
+    EXPECT_EQ(panels[1]->identifier(), 3);
+    EXPECT_EQ(static_cast<int>(last->y()), 0);
+    EXPECT_EQ(static_cast<int>(panels[0]->panelQuickItem()->y()), panelHeight);
+    EXPECT_EQ(static_cast<int>(panels[1]->panelQuickItem()->y()), 2 * panelHeight);
+    EXPECT_GE(moved.count(), 1);
 }
 
 } // namespace
