@@ -7,6 +7,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace quarn::gamewindow {
 
 namespace {
@@ -67,6 +69,9 @@ int TSidebarManager::numberOfSidebars(int side) const
 void TSidebarManager::setNumberOfSidebars(int side, int count)
 {
     const int current = numberOfSidebars(side);
+    // Stored layouts come from a file: a count beyond the side's ids would give columns ids of the
+    // other side or the id of no column.
+    count = std::clamp(count, 0, maximumSidebars(side));
     if (count == current)
         return;
     for (int opened = current; opened < count; ++opened)
@@ -101,9 +106,17 @@ int TSidebarManager::sideOfPosition(const QString& position)
     return position == QLatin1String("left") ? leftSide : rightSide;
 }
 
+int TSidebarManager::maximumSidebars(int side)
+{
+    return side == leftSide ? maximumLeftSidebars : maximumRightSidebars;
+}
+
 void TSidebarManager::openAdditionalSidebar(QString Position)
 {
-    openSidebar(sideOfPosition(Position));
+    const int side = sideOfPosition(Position);
+    if (numberOfSidebars(side) >= maximumSidebars(side))
+        return;
+    openSidebar(side);
     emit numberOfSidebarsChanged(m_sidebars.size());
 }
 

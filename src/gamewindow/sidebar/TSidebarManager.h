@@ -35,6 +35,10 @@ public:
     static constexpr int leftSide = 1;
     // A new column needs more free width than this.
     static constexpr int sidebarWidthNeeded = 175;
+    // The most columns a side can hold: the right-hand ids end below the left-hand ones, and those
+    // end below the id that means no column.
+    static constexpr int maximumRightSidebars = firstLeftSidebarId;
+    static constexpr int maximumLeftSidebars = noSidebarId - firstLeftSidebarId;
 
     using TSidebars = std::map<TSidebarID, std::shared_ptr<TSidebarController>>;
 
@@ -46,8 +50,8 @@ public:
 
     // Right-hand ids below the right count, left-hand ids from 100 below 100 plus the left count.
     bool isValidSidebarId(TSidebarID sidebarId) const;
-    // Opens or closes columns of `side` (0 right, 1 left) until it has `count`; throws
-    // std::out_of_range for another side.
+    // Opens or closes columns of `side` (0 right, 1 left) until it has `count`, at most as many as the
+    // side's ids allow; throws std::out_of_range for another side.
     void setNumberOfSidebars(int side, int count);
     // Into the column `sidebarId` when that is valid, else into the first column with room.
     void openWidgetInSidebar(TSidebarID sidebarId, TSidebarWidgetControllerBase* widget);
@@ -68,7 +72,8 @@ public:
     bool canCloseRightSidebar() const { return numberOfSidebars(rightSide) > 1; }
     bool canCloseLeftSidebar() const { return numberOfSidebars(leftSide) > 0; }
 
-    // Called by the side's "+" button with "left" or "right"; opens whatever the free width.
+    // Called by the side's "+" button with "left" or "right"; opens whatever the free width, unless the
+    // side has no id left.
     Q_INVOKABLE void openAdditionalSidebar(QString Position);
     // Called by the side's "-" button: closes the side's last opened column, never the last
     // right-hand one.
@@ -90,6 +95,7 @@ public slots:
 
 private:
     static int sideOfPosition(const QString& position);
+    static int maximumSidebars(int side);
     // Column 0, where the panels go; null while there is none.
     TSidebarController* firstRightSidebar() const;
     void openSidebar(int side);

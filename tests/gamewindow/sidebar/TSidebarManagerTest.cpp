@@ -168,6 +168,27 @@ TEST_F(SidebarManager, SettingTheNumberOfColumnsAnnouncesOnlyAChange)
     EXPECT_THROW(manager->setNumberOfSidebars(2, 1), std::out_of_range);
 }
 
+TEST_F(SidebarManager, AColumnCountBeyondASidesIdsIsCutToWhatTheIdsAllow)
+{
+    // A stored layout could name any count; ids must stay within their side and never become 255.
+    manager->setNumberOfSidebars(TSidebarManager::leftSide, 1000);
+    manager->setNumberOfSidebars(TSidebarManager::rightSide, 500);
+    EXPECT_EQ(manager->numberOfSidebars(TSidebarManager::leftSide), 155);
+    EXPECT_EQ(manager->numberOfSidebars(TSidebarManager::rightSide), 100);
+    EXPECT_EQ(manager->sidebars().size(), 255u);
+    EXPECT_EQ(manager->sidebars().rbegin()->first, 254);
+    EXPECT_TRUE(manager->isValidSidebarId(99));
+    EXPECT_FALSE(manager->isValidSidebarId(noSidebarId));
+    announcedNumbers.clear();
+    manager->openAdditionalSidebar("left");
+    manager->openAdditionalSidebar("right");
+    EXPECT_EQ(manager->sidebars().size(), 255u);
+    EXPECT_TRUE(announcedNumbers.empty());
+
+    manager->setNumberOfSidebars(TSidebarManager::leftSide, -3);
+    EXPECT_EQ(manager->numberOfSidebars(TSidebarManager::leftSide), 0);
+}
+
 TEST_F(SidebarManager, TheFreeWidthDecidesWhetherAnotherColumnMayOpen)
 {
     QSignalSpy options(manager.get(), &TSidebarManager::sidebarMangerOptionsChanged);
