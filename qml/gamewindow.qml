@@ -468,10 +468,44 @@ Item {
         visible: gameWindow.inGame
         anchors.fill: parent
 
+        // The sidebar columns at the window's edges, the first opened outermost; each side's
+        // buttons to open and close columns lie between its columns and the map.
+        Row {
+            id: leftSidebarPlaceholder
+            objectName: "leftSidebarPlaceholder"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+        }
+        SidebarManager {
+            id: leftSidebarManager
+            objectName: "leftSidebarManager"
+            position: "left"
+            anchors.left: leftSidebarPlaceholder.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+        }
+        Row {
+            id: rightSidebarPlaceholder
+            objectName: "rightSidebarPlaceholder"
+            layoutDirection: Qt.RightToLeft
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+        }
+        SidebarManager {
+            id: rightSidebarManager
+            objectName: "rightSidebarManager"
+            position: "right"
+            anchors.right: rightSidebarPlaceholder.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+        }
+
         Item {
             id: actionBarContainerLeft
             objectName: "actionBarContainerLeft"
-            anchors.left: parent.left
+            anchors.left: leftSidebarManager.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: leftActionBars.visible ? leftActionBars.implicitWidth : 0
@@ -485,7 +519,7 @@ Item {
         Item {
             id: actionBarContainerRight
             objectName: "actionBarContainerRight"
-            anchors.right: parent.right
+            anchors.right: rightSidebarManager.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: rightActionBars.visible ? rightActionBars.implicitWidth : 0

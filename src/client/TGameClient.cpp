@@ -42,6 +42,7 @@
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -457,6 +458,16 @@ void TGameClient::createMainWindowObjects()
     connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
         &quarn::gamewindow::TChatController::onMessageFiltered);
     createActionBarManagers(m_pGameWindowController->getGameWindowItem());
+
+    m_pSidebarManager = std::make_shared<quarn::gamewindow::TSidebarManager>(m_pQmlEngine,
+        findGameWindowItem("rightSidebarPlaceholder"), findGameWindowItem("rightSidebarManager"),
+        findGameWindowItem("leftSidebarPlaceholder"), findGameWindowItem("leftSidebarManager"));
+    connect(m_pMapWindowController.get(), &quarn::gamewindow::TMapWindowController::unusedWidthChanged,
+        m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::onUnusedWidthChanged);
+    connect(m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+        &TGameClient::numberOfSidebarsChanged);
+    // The sidebar buttons learn the free width now; later changes follow the map pane.
+    m_pMapWindowController->onUnusedWidthChanged();
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);

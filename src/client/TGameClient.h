@@ -69,6 +69,7 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
+class TSidebarManager;
 class TWhiteBlacklistDialogController;
 } // namespace quarn::gamewindow
 namespace quarn::qmlcomponents {
@@ -137,6 +138,7 @@ public:
     std::shared_ptr<quarn::gamewindow::TGameWindowController> getGameWindowController() const;
     std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
     std::shared_ptr<quarn::gamewindow::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<quarn::gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
     std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
@@ -312,6 +314,7 @@ private:
     std::shared_ptr<quarn::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<quarn::gamewindow::TChatController> m_pChatController;
+    std::shared_ptr<quarn::gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<quarn::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;

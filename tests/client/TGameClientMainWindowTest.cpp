@@ -10,6 +10,8 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionSimple.h"
 #include "qmlcomponents/TLenshelpRegistry.h"
 #include "screenshot/TScreenshotManager.h"
@@ -139,6 +141,28 @@ TEST_F(GameClientMainWindow, TheGameWindowIsBuiltOnceInTheClientWindowAndWired)
     emit client.getAuthenticationProcessController()->authenticatedChanged(false);
     EXPECT_FALSE(client.getGameWindowController()->isAuthenticated());
 
+    // The sidebars: column 0 in the right placeholder, both sides' buttons driven by the manager, which follows the
+    // map's free width and whose column count the client passes on.
+    const auto sidebars = client.getSidebarManager();
+    ASSERT_NE(sidebars, nullptr);
+    ASSERT_EQ(sidebars->sidebars().size(), 1u);
+    EXPECT_EQ(sidebars->sidebars().at(0)->sidebarQuickItem()->parentItem(),
+        gameWindowItem(client, "rightSidebarPlaceholder"));
+    for (const char* buttons : { "rightSidebarManager", "leftSidebarManager" })
+        EXPECT_EQ(gameWindowItem(client, buttons)->property("controller").value<QObject*>(), sidebars.get()) << buttons;
+    // A 1280 pixel wide window leaves room beside the map.
+    EXPECT_GT(gameWindowItem(client, "mapWindowPane")->property("unusedWidth").toInt(), 175);
+    EXPECT_TRUE(sidebars->canOpenSidebar());
+    emit client.getMapWindowController()->unusedWidthChanged(176);
+    EXPECT_TRUE(sidebars->canOpenSidebar());
+    emit client.getMapWindowController()->unusedWidthChanged(175);
+    EXPECT_FALSE(sidebars->canOpenSidebar());
+    std::vector<size_t> sidebarCounts;
+    QObject::connect(&client, &TGameClient::numberOfSidebarsChanged,
+        [&sidebarCounts](size_t count) { sidebarCounts.push_back(count); });
+    sidebars->openAdditionalSidebar(QStringLiteral("left"));
+    EXPECT_EQ(sidebarCounts, std::vector<size_t> { 2 });
+
     // A later appearances asset does not build a second game window.
     QCoreApplication::processEvents();
     EXPECT_EQ(initializedWith.size(), 1);
@@ -166,15 +190,23 @@ TEST_F(GameClientMainWindow, ActionsOfTheClientReachTheInterfaceThroughTheRouter
 TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)
 {
     // Each is looked up before the first controller that needs it is made.
-    for (const char* objectName : { "dialogPlaceholder", "mainFrame", "mapWindowPane" }) {
-        SCOPED_TRACE(objectName);
-        TGameWindowWithoutItem interceptor(QString::fromLatin1(objectName));
+    struct TCase {
+        const char* objectName;
+        bool mapWindowMade;
+    };
+    const TCase cases[] = { { "dialogPlaceholder", false }, { "mainFrame", false }, { "mapWindowPane", false },
+        { "rightSidebarPlaceholder", true }, { "rightSidebarManager", true }, { "leftSidebarPlaceholder", true },
+        { "leftSidebarManager", true } };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        TGameWindowWithoutItem interceptor(QString::fromLatin1(c.objectName));
         bench.engine->setUrlInterceptor(&interceptor);
         errors.clear();
         TTestGameClient& client = startClient();
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].contains(QStringLiteral("\"%1\"").arg(objectName))) << errors[0].toStdString();
-        EXPECT_EQ(client.getMapWindowController(), nullptr);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("\"%1\"").arg(c.objectName))) << errors[0].toStdString();
+        EXPECT_EQ(client.getMapWindowController() != nullptr, c.mapWindowMade);
+        EXPECT_EQ(client.getSidebarManager(), nullptr);
         EXPECT_EQ(client.getScreenshotManager(), nullptr);
         bench.client.reset();
         bench.engine->setUrlInterceptor(nullptr);

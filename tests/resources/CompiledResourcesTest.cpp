@@ -150,7 +150,7 @@ TEST(CompiledResources, EveryBuildingBlockIsCompiledIn)
         "QuarnTableView", "QuarnFrame1PixelDown", "QuarnFrame2PixelUpFilled", "QuarnFrame2PixelUpFilledWithCaption",
         "QuarnPanel2PixelUpFilledWithCaption", "QuarnHorizontalSeparator", "QuarnDisabledOverlay", "QuarnGuiHelp",
         "QuarnGauge", "QuarnGraph", "QuarnCurrencyView", "QuarnCurrentBalanceView", "QuarnItemSelectionGrid",
-        "QuarnSidebarWidget" };
+        "QuarnSidebarWidget", "QuarnSidebarPanel" };
     quarn::client::registerQmlComponentTypes();
     for (const char* block : blocks) {
         QQmlEngine engine;

@@ -1,0 +1,110 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// One sidebar column: the fixed panels in the upper pane, the movable widgets below them in the
+// lower pane, one under the other in the order they were placed. While its controller accepts drops, a widget dragged over the
+// column can be dropped into it.
+Item {
+    id: sidebar
+
+    // Written by the controller.
+    property QtObject controller: null
+
+    // The height the shown widgets take, summed at once rather than after the column's next layout
+    // pass, so that several widgets placed in one go each see the room the others left.
+    readonly property int usedHeight: {
+        let sum = 0;
+        const widgets = lowerPane.children;
+        for (let i = 0; i < widgets.length; ++i)
+            sum += widgets[i].visible ? widgets[i].height : 0;
+        return sum;
+    }
+    // The free height below the last widget.
+    readonly property int remainingHeight: Math.max(0, lowerPane.height - usedHeight)
+
+    // Shrinks maximised widgets, the lowest first, down to their smallest content height until
+    // all widgets fit into the column.
+    function onApplyWindowBounds() {
+        let overflow = usedHeight - lowerPane.height;
+        const widgets = lowerPane.children;
+        for (let i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
+            const widget = widgets[i];
+            if (!widget.visible || !widget.maximized || widget.minContentHeight === undefined)
+                continue;
+            const shrink = Math.min(overflow, widget.maximizedContentHeight - widget.minContentHeight);
+            if (shrink > 0) {
+                widget.maximizedContentHeight -= shrink;
+                overflow -= shrink;
+            }
+        }
+    }
+
+    width: 176 + 2 * margin
+    height: parent ? parent.height : 0
+    readonly property int margin: 2
+    onHeightChanged: Qt.callLater(onApplyWindowBounds)
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.Tile
+        source: "/images/background.png"
+    }
+
+    // The fixed panels, top to bottom in the order of their "identifier", which the panels manager
+    // gives them in the player's stored order; each panel takes its place through panelOffset.
+    Item {
+        id: upperPane
+        objectName: "sidebarUpperPane"
+        x: sidebar.margin
+        y: sidebar.margin
+        width: parent.width - 2 * sidebar.margin
+        height: panelOffset(null)
+
+        readonly property var orderedPanels: {
+            const panels = [];
+            for (let i = 0; i < children.length; ++i)
+                panels.push(children[i]);
+            return panels.sort((first, second) => first.identifier - second.identifier);
+        }
+
+        // The height of the shown panels above `panel`; all of them for null.
+        function panelOffset(panel) {
+            let offset = 0;
+            for (const other of orderedPanels) {
+                if (other === panel)
+                    break;
+                offset += other.visible ? other.height : 0;
+            }
+            return offset;
+        }
+    }
+
+    Column {
+        id: lowerPane
+        objectName: "sidebarLowerPane"
+        x: sidebar.margin
+        anchors.top: upperPane.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: sidebar.margin
+        width: parent.width - 2 * sidebar.margin
+        clip: true
+    }
+
+    DropArea {
+        id: dropArea
+        objectName: "sidebarDropArea"
+        anchors.fill: parent
+        keys: [ "quarnSidebarWidget" ]
+        enabled: sidebar.controller !== null && sidebar.controller.acceptsWidgetDrops
+        // Read by the dragged widget to name its new column.
+        readonly property int sidebarId: sidebar.controller ? sidebar.controller.sidebarId : -1
+
+        Rectangle {
+            anchors.fill: parent
+            visible: dropArea.enabled
+            color: "transparent"
+            border.width: 2
+            border.color: dropArea.containsDrag ? QuarnStyle.highlightColor : QuarnStyle.frameLightColor
+        }
+    }
+}

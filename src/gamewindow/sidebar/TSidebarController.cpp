@@ -1,0 +1,63 @@
+#include "gamewindow/sidebar/TSidebarController.h"
+
+#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "qmlcomponents/QmlComponentCreation.h"
+
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace quarn::gamewindow {
+
+TSidebarController::TSidebarController(TSidebarID sidebarId, QQmlEngine* engine, QQuickItem* parentItem)
+    : m_engine(engine)
+    , m_sidebarId(sidebarId)
+{
+    m_sidebarQuickItem = qmlcomponents::createQmlComponentItem(
+        QUrl(QStringLiteral("qrc:/qml/sidebar.qml")), m_engine, parentItem, this);
+    m_sidebarQuickItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
+    m_upperPane = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarUpperPane"));
+    m_lowerPane = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerPane"));
+    if (!m_upperPane || !m_lowerPane)
+        throw std::runtime_error("The sidebar item has no upper or lower pane.");
+    connect(this, SIGNAL(checkBounds()), m_sidebarQuickItem, SLOT(onApplyWindowBounds()));
+}
+
+void TSidebarController::setAcceptsWidgetDrops(bool accepts)
+{
+    if (accepts == m_acceptsWidgetDrops)
+        return;
+    m_acceptsWidgetDrops = accepts;
+    emit acceptsWidgetDropsChanged();
+}
+
+int TSidebarController::remainingHeight() const
+{
+    return m_sidebarQuickItem->property("remainingHeight").toInt();
+}
+
+int TSidebarController::takeNextWidgetNumber()
+{
+    return m_nextWidgetNumber++;
+}
+
+int TSidebarController::takeNextPanelNumber()
+{
+    return m_nextPanelNumber++;
+}
+
+bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* widget)
+{
+    QQuickItem* item = widget->widgetQuickItem();
+    if (!item || !m_lowerPane || !m_lowerPane->childItems().contains(item))
+        return false;
+    disconnect(this, &QObject::destroyed, widget, &TSidebarWidgetControllerBase::onSidebarDestroyed);
+    widget->setInitialContentHeightAndMaximized(widget->maximizedContentHeight(), widget->isMaximized());
+    widget->detachFromSidebar();
+    item->setParentItem(nullptr);
+    return true;
+}
+
+} // namespace quarn::gamewindow
