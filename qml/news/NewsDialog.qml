@@ -26,7 +26,9 @@ QuarnDialog {
         width: 560
 
         Row {
+            id: tabRow
             objectName: "newsTabs"
+            width: parent.width
             spacing: 2
 
             Repeater {
@@ -36,6 +38,7 @@ QuarnDialog {
                     readonly property int tab: dialog.tabValues[index]
 
                     objectName: "newsTab" + tab
+                    width: (tabRow.width - 4 * tabRow.spacing) / 5
                     checked: dialog.activeTab === tab
                     highlighted: checked
                     icon.source: modelData.imageUrl
