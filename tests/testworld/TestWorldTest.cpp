@@ -7,6 +7,7 @@
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_containers.pb.h"
 #include "protobuf/server_creatures.pb.h"
+#include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_effects.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
@@ -559,6 +560,22 @@ TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
         },
         10000));
     EXPECT_EQ(sounds, (std::map<uint32_t, EMissileEffectKind> { { 1, NONE }, { 5, MISSILE_HIT } }));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    // Only the news notice, and soon.
+    world["events"] = QJsonArray { QJsonObject { { "do", "news" }, { "after", 100 }, { "type", 0 } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto news = client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWGAMENEWS);
+    ASSERT_TRUE(news);
+    EXPECT_EQ(payloadOf<GameserverMessageShowGameNews>(client, *news).news_type(), 0u);
+    EXPECT_TRUE(payloadOf<GameserverMessageShowGameNews>(client, *news).notification_only());
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
