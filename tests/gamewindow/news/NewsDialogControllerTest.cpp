@@ -20,7 +20,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -253,6 +256,31 @@ TEST_F(NewsDialog, ASessionRefreshesTheNewsOneSecondLater)
     ASSERT_EQ(newsQueries.size(), 1);
     EXPECT_EQ(newsQueries.front().value("offset").toInt(), 0);
     EXPECT_EQ(newsQueries.front().value("count").toInt(), 0);
+}
+
+TEST_F(NewsDialog, TheButtonsViewGlowsWhileHighlightedAndOpensTheNews)
+{
+    TNewsButtonController button;
+    QQmlPropertyMap buttonBar;
+    buttonBar.insert("newsButtonController", QVariant::fromValue<QObject*>(&button));
+    QQmlContext context(engine.rootContext());
+    context.setContextProperty("panelController", &buttonBar);
+    QQmlComponent component(&engine, QUrl("qrc:/qml/NewsButton.qml"));
+    std::unique_ptr<QObject> view(component.create(&context));
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+    auto* highlight = view->findChild<QQuickItem*>("newsButtonHighlight");
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_FALSE(highlight->isVisible());
+
+    button.onShowGameNewsMessage(news::Regular, true);
+    EXPECT_TRUE(highlight->isVisible());
+    std::vector<std::shared_ptr<input::IGameAction>> opened;
+    QObject::connect(&button, &TNewsButtonController::publishGameAction,
+        [&opened](std::shared_ptr<input::IGameAction> action) { opened.push_back(std::move(action)); });
+    ASSERT_TRUE(QMetaObject::invokeMethod(view.get(), "clicked"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front()->getType(), 226);
+    EXPECT_FALSE(highlight->isVisible());
 }
 
 TEST_F(NewsDialog, AFailedQueryPutsTheErrorIntoTheStatusLine)
