@@ -267,6 +267,9 @@
     <message id="bottom">
         <translation>Bottom</translation>
     </message>
+    <message id="buttonbar_news_open_tooltip">
+        <translation>Open the news</translation>
+    </message>
     <message id="buttonbar_options_open_tooltip">
         <translation>Options</translation>
     </message>
@@ -275,6 +278,9 @@
     </message>
     <message id="calendar_current_events_caption">
         <translation>Now</translation>
+    </message>
+    <message id="calendar_serversave_explanation">
+        <translation>Event days change at the daily server save at 10:00. Server time:</translation>
     </message>
     <message id="calendar_upcoming_events_caption">
         <translation>Coming Up</translation>
@@ -1778,6 +1784,15 @@
     <message id="news_category_usefulinfo_tooltip">
         <translation>Tips and useful information</translation>
     </message>
+    <message id="news_dialog_caption">
+        <translation>News</translation>
+    </message>
+    <message id="news_error_text">
+        <translation>The news could not be loaded. Please try again later.</translation>
+    </message>
+    <message id="next_page">
+        <translation>Next</translation>
+    </message>
     <message id="no">
         <translation>No</translation>
     </message>
@@ -2059,6 +2074,9 @@
     </message>
     <message id="premium_use_team_finder">
         <translation>Use the team finder.</translation>
+    </message>
+    <message id="previous_page">
+        <translation>Previous</translation>
     </message>
     <message id="prey_list_reroll_is_free">
         <translation>Free list reroll available</translation>

@@ -6,6 +6,7 @@
 #include "gamewindow/TActionButtonController.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
+#include "gamewindow/news/TNewsDialogController.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -17,8 +18,8 @@
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/TOutfitColorQmlType.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
-#include "qmlcomponents/TQuarnObjectCreatorQmlService.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
+#include "qmlcomponents/TQuarnObjectCreatorQmlService.h"
 #include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
@@ -119,6 +120,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     static const std::vector<TQmlRegistration> registrations {
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
+        enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
@@ -147,8 +149,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         singleton<TTextHelperQmlService, &provideNewSingleton<TTextHelperQmlService>>("TextHelper"),
         singleton<TSoundHelperService, &provideSoundHelperQmlSingleton>("SoundHelper"),
         singleton<TQuarnObjectCreatorQmlService, &provideNewSingleton<TQuarnObjectCreatorQmlService>>("QuarnObjects"),
-        singleton<TAbstractItemModelHelper, &provideNewSingleton<TAbstractItemModelHelper>>(
-            "AbstractItemModelHelper"),
+        singleton<TAbstractItemModelHelper, &provideNewSingleton<TAbstractItemModelHelper>>("AbstractItemModelHelper"),
         singleton<QObject, &provideGlobalConstants>("GlobalConstants"),
         singleton<TClipboardHelperQmlService, &provideClipboardHelper>("ClipboardHelper"),
     };

@@ -42,6 +42,8 @@
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
@@ -59,6 +61,9 @@
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "news/TEventsStorage.h"
+#include "news/TEventsUploader.h"
+#include "news/TNewsDiskIOAsync.h"
 #include "news/TNewsStorage.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
@@ -263,6 +268,14 @@ void TGameClient::initializeClientServices()
 
     m_pPremiumTimeStorage = std::make_shared<quarn::game::TPremiumTimeStorage>(m_pClock);
     m_pNewsStorage = std::make_shared<quarn::news::TNewsStorage>(m_pClock);
+    m_pNewsDiskIO = std::make_shared<quarn::news::TNewsDiskIOAsync>(m_pQuarnFileSystemHelper);
+    connect(m_pNewsStorage.get(), &quarn::news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
+        [disk = m_pNewsDiskIO.get()](std::shared_ptr<quarn::news::TNewsData> data, QDateTime) {
+            disk->saveNewsDataToDiskIfPossible(std::move(data));
+        });
+    connect(m_pNewsDiskIO.get(), &quarn::news::TNewsDiskIO::loadingNewsDataSucceeded, m_pNewsStorage.get(),
+        &quarn::news::TNewsStorage::mergeLoadedNewsData);
+    m_pNewsDiskIO->loadNewsDataFromDiskIfPossible();
 
     m_pOpenWebsiteGameActionHandler = std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig);
     m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
@@ -396,6 +409,7 @@ void TGameClient::setUpMainWindow()
         setMainWindow(m_pGameWindowController->getGameWindowItem()->window());
         createMainWindowObjects();
         registerGameActionRouting();
+        m_pEventsUploader->requestUpdate();
     } catch (const std::exception& error) {
         // Half a main window cannot be played with: the player learns why, and the log keeps it.
         emit showErrorAsPopupAndCriticalLog(QStringLiteral("The client could not start: %1").arg(error.what()));
@@ -514,6 +528,24 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
     m_pScreenshotManager = std::make_shared<quarn::screenshot::TScreenshotManager>(
         m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane"));
+
+    const QUrl clientWebService = m_pQuarnConfig->getClientWebService();
+    m_pEventsStorage = std::make_shared<quarn::news::TEventsStorage>();
+    m_pEventsUploader = std::make_shared<quarn::news::TEventsUploader>(clientWebService,
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pQuarnFileSystemHelper, m_pClock);
+    connect(m_pEventsUploader.get(), &quarn::news::TEventsUploader::updated, m_pEventsStorage.get(),
+        &quarn::news::TEventsStorage::onEventsUpdated);
+    connect(m_pEventsUploader.get(), &quarn::news::TEventsUploader::updated, windowController,
+        &TGameWindowController::onEventScheduleUpdated);
+    connect(windowController, &TGameWindowController::startScreenNowDisplayed, m_pEventsUploader.get(),
+        &quarn::news::TEventsUploader::requestUpdate);
+    m_pNewsDialogController = std::make_shared<quarn::gamewindow::TNewsDialogController>(
+        clientWebService, m_pNewsStorage, m_pQmlEngine, dialogPlaceholder, m_pQuarnFileSystemHelper, m_pClock);
+    m_pCalendarDialogController = std::make_shared<quarn::gamewindow::TCalendarDialogController>(
+        m_pClock, m_pEventsStorage, m_pQmlEngine, dialogPlaceholder);
+    connect(getGameActionRouter()->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pCalendarDialogController.get(),
+        &quarn::gamewindow::TCalendarDialogController::handleGameAction);
 }
 
 void TGameClient::registerGameActionRouting()
@@ -530,6 +562,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(contextMenu);
     router->connectPublisher(m_pTextCopyController);
     router->connectPublisher(m_pScreenshotManager);
+    router->connectPublisher(m_pNewsDialogController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
     router->connectPublisher(this);
 
@@ -545,6 +578,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(contextMenu);
     router->connectHandler(m_pChatModeManager);
     router->connectHandler(m_pScreenshotManager);
+    router->connectHandler(m_pNewsDialogController);
     router->connectHandler(this);
 }
 
@@ -875,6 +909,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pChatController->setGameSession(session);
     if (m_pScreenshotManager)
         m_pScreenshotManager->setGameSession(session);
+    if (m_pNewsDialogController)
+        m_pNewsDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
     if (m_pAuthenticationProcessController)
@@ -1184,6 +1220,11 @@ void TGameClient::prepareToClose()
         m_pMinimapTileStorage->saveAllTilesToDisk();
     if (m_pMinimapDiskIO)
         m_pMinimapDiskIO->waitForDone();
+    // The news and their read state reach the disk too; a save that hangs holds the close up five seconds at most.
+    if (m_pNewsStorage && m_pNewsDiskIO) {
+        m_pNewsStorage->requestSaveToDisk();
+        m_pNewsDiskIO->waitForPendingDiskOperations();
+    }
     setPrimaryGameSession(nullptr);
     emit clientReadyToClose();
 }

@@ -38,7 +38,7 @@ class TAsset;
 namespace quarn::chat {
 class TChatModeManager;
 class TWhiteBlacklist;
-}
+} // namespace quarn::chat
 namespace quarn::input {
 class IGameAction;
 class TClipboardGameActionHandler;
@@ -62,6 +62,7 @@ class TNextFrameTimestampPredictor;
 }
 namespace quarn::gamewindow {
 class TActionBarManager;
+class TCalendarDialogController;
 class TCharacterSelectionController;
 class TChatController;
 class TDialogStackController;
@@ -69,6 +70,7 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
+class TNewsDialogController;
 class TSidebarManager;
 class TWhiteBlacklistDialogController;
 } // namespace quarn::gamewindow
@@ -84,8 +86,11 @@ namespace quarn::config {
 class TClientOptionsModeSwitcher;
 }
 namespace quarn::news {
+class TEventsStorage;
+class TEventsUploader;
+class TNewsDiskIO;
 class TNewsStorage;
-}
+} // namespace quarn::news
 namespace quarn::screenshot {
 class TScreenshotManager;
 }
@@ -139,6 +144,15 @@ public:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
     std::shared_ptr<quarn::gamewindow::TChatController> getChatController() const { return m_pChatController; }
     std::shared_ptr<quarn::gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
+    std::shared_ptr<quarn::gamewindow::TNewsDialogController> getNewsDialogController() const
+    {
+        return m_pNewsDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TCalendarDialogController> getCalendarDialogController() const
+    {
+        return m_pCalendarDialogController;
+    }
+    std::shared_ptr<quarn::news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
     std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
@@ -305,6 +319,7 @@ private:
     std::shared_ptr<quarn::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<quarn::news::TNewsDiskIO> m_pNewsDiskIO;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     // Bottom, left, right.
     std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
@@ -327,6 +342,10 @@ private:
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConfigurationDialog;
     std::shared_ptr<quarn::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<quarn::screenshot::TScreenshotManager> m_pScreenshotManager;
+    std::shared_ptr<quarn::news::TEventsStorage> m_pEventsStorage;
+    std::shared_ptr<quarn::news::TEventsUploader> m_pEventsUploader;
+    std::shared_ptr<quarn::gamewindow::TNewsDialogController> m_pNewsDialogController;
+    std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

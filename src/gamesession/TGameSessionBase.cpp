@@ -52,6 +52,7 @@
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/ModalDialogWiring.h"
+#include "gamesession/wiring/NewsWiring.h"
 #include "gamesession/wiring/PlayerWiring.h"
 #include "gamesession/wiring/PremiumWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
@@ -71,6 +72,7 @@
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "news/TNewsProtocolMessageHandler.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -275,6 +277,11 @@ std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
 TGameSessionBase::getScreenshotProtocolMessageHandler() const
 {
     return m_pScreenshotProtocolMessageHandler;
+}
+
+std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
+{
+    return m_pNewsProtocolMessageHandler;
 }
 
 std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
@@ -654,6 +661,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
     m_pGatherAllProtocolMessageHandler = std::make_shared<input::TGatherAllProtocolMessageHandler>(
         std::make_shared<protocol::TGameActionContextHelper>());
+    // Works on the client's news storage, which the news dialog hands over when the session begins.
+    m_pNewsProtocolMessageHandler = std::make_shared<news::TNewsProtocolMessageHandler>();
 
     wiring::wirePlayerToSession(m_pPlayerProtocolMessageHandler.get(), this);
     wiring::wireGameToSession(m_pGameProtocolMessageHandler.get(), this);
@@ -771,6 +780,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireTutorial(queue, m_pTutorialProtocolMessageHandler.get());
     wiring::wireBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
     wiring::wireScreenshots(queue, m_pScreenshotProtocolMessageHandler.get());
+    wiring::wireNews(queue, m_pNewsProtocolMessageHandler.get());
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
 }

@@ -61,6 +61,9 @@ class TGenericChatGameActionProvider;
 class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 } // namespace quarn::input
+namespace quarn::news {
+class TNewsProtocolMessageHandler;
+}
 namespace quarn::worldmap {
 class TNextFrameUpdater;
 class TWorldMapGameActionHandler;
@@ -141,6 +144,7 @@ public:
     getRuleViolationProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const override;
+    std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const override;
     std::shared_ptr<creatures::TCreatureStorage> getCreatureStorage() const override;
     ::shared::TMilliseconds getCurrentTimestamp() const override;
@@ -290,6 +294,7 @@ protected:
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
+    std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
     // Only with a sound controller.

@@ -1,6 +1,8 @@
 #pragma once
 // What kind of reader a news entry is written for; Regular also stands for no particular news.
 
+#include <QMetaType>
+
 #include <cstdint>
 
 namespace quarn::news {
@@ -13,3 +15,5 @@ enum ENewsType : int32_t {
 };
 
 } // namespace quarn::news
+
+Q_DECLARE_METATYPE(quarn::news::ENewsType)

@@ -3,6 +3,8 @@
 
 #include "news/TNewsEntry.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,3 +25,5 @@ struct TNewsData {
 };
 
 } // namespace quarn::news
+
+Q_DECLARE_METATYPE(std::shared_ptr<quarn::news::TNewsData>)

@@ -10,9 +10,13 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "input/TGameActionOpenNewsDialog.h"
 #include "input/TGameActionSimple.h"
+#include "news/TEventsStorage.h"
 #include "qmlcomponents/TLenshelpRegistry.h"
 #include "screenshot/TScreenshotManager.h"
 #include "shared/QuarnInstallationNames.h"
@@ -24,6 +28,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -185,6 +190,30 @@ TEST_F(GameClientMainWindow, ActionsOfTheClientReachTheInterfaceThroughTheRouter
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(bench.window.get(), &key);
     EXPECT_FALSE(qmlcomponents::lenshelpRegistry().isLenshelpEnabled());
+}
+
+TEST_F(GameClientMainWindow, TheCachedEventScheduleFillsTheCalendarAndTheNewsOpenThroughTheRouter)
+{
+    // Stamped now: the cache holds until the next daily reset, so no request goes out.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QJsonObject event { { "startdate", double(now) }, { "enddate", double(now + 86400) },
+        { "name", "Lamplighters' Vigil" }, { "description", "Every lantern in town is lit." },
+        { "colorlight", "#f0c040" }, { "colordark", "#604010" }, { "displaypriority", 1 }, { "isseasonal", false } };
+    bench.installation.writeFile("cache/eventschedule.json",
+        QJsonDocument(QJsonObject { { "eventlist", QJsonArray { event } }, { "lastupdatetimestamp", double(now) } })
+            .toJson());
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(client.getEventsStorage()->getEvents().size(), 1u);
+    EXPECT_EQ(client.getEventsStorage()->getEvents().front().name, QString("Lamplighters' Vigil"));
+
+    emit client.publishGameAction(std::make_shared<input::TGameActionSimple>(85));
+    ASSERT_NE(client.getCalendarDialogController()->getQmlItem(), nullptr);
+    EXPECT_TRUE(client.getCalendarDialogController()->getEventsMap().contains(
+        QDateTime::fromSecsSinceEpoch(now, quarn::shared::serverTimeZone).date().toString("yyyy-MM-dd")));
+
+    emit client.publishGameAction(std::make_shared<input::TGameActionOpenNewsDialog>(0));
+    EXPECT_NE(client.getNewsDialogController()->getQmlItem(), nullptr);
 }
 
 TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)

@@ -27,6 +27,7 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
+#include "gamewindow/news/TCalendarDialogController.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
@@ -38,13 +39,16 @@
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "worldmap/TWorldMapViewport.h"
 
-#include <QElapsedTimer>
+#include "../gamewindow/DialogTestSupport.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,12 +57,12 @@
 
 #include <gtest/gtest.h>
 
+#include "QuarnBuildPaths.h"
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
-#include "QuarnBuildPaths.h"
 
 namespace quarn::client::tests {
 namespace {
@@ -242,7 +246,9 @@ protected:
         clockFollower.start(5);
         syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
         bench.installation.writeFile("conf/config.ini",
-            QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world->loginUrl().toString()).toUtf8());
+            QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%2\n")
+                .arg(world->loginUrl().toString(), world->clientWebServiceUrl().toString())
+                .toUtf8());
         window = bench.window.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -403,8 +409,7 @@ TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
             return loudestToneAmplitude(output, 0, titleTone) > heardToneAmplitude;
         },
         10000))
-        << "title tone " << loudestToneAmplitude(output, 0, titleTone) << " in " << output.samples.size()
-        << " samples";
+        << "title tone " << loudestToneAmplitude(output, 0, titleTone) << " in " << output.samples.size() << " samples";
     output = waveWriter.mixed();
     const std::size_t beforeLogin = output.samples.size();
     EXPECT_LT(loudestToneAmplitude(output, 0, ambienceTone), heardToneAmplitude);
@@ -481,6 +486,42 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
     QTest::qWait(200);
     expectWords({ "characterselection_caption", "characterselection_column_character",
         "characterselection_column_world", "characterselection_show_outfits" });
+}
+
+TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
+{
+    // The world dates its events from today: the client's clock shows today too, as a player's does.
+    bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    QQuickItem* calendarBox = gameWindow->findChild<QQuickItem*>(QStringLiteral("calendarBox"));
+    ASSERT_NE(calendarBox, nullptr);
+    QQuickItem* current = gameWindow->findChild<QQuickItem*>(QStringLiteral("currentEvents"));
+    ASSERT_NE(current, nullptr);
+    // The seasonal fog is held apart: only the festival is listed.
+    ASSERT_TRUE(waitUntil([&] { return current->property("count").toInt() == 1; }, 20000)) << worldLogText();
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));
+    const auto calendar = client->getCalendarDialogController();
+    ASSERT_TRUE(waitUntil([&] { return calendar->getQmlItem() && calendar->getQmlItem()->isVisible(); }));
+    const QDate today = calendar->getTodayDateServer();
+    QQuickItem* title = dialogtest::findItems(calendar->getQmlItem(), QStringLiteral("calendarMonthTitle")).value(0);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(),
+        QLocale(QStringLiteral("en_GB")).standaloneMonthName(today.month()) + " " + QString::number(today.year()));
+    QTest::qWait(200);
+    const QImage picture = window->grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("client-world-calendar.png")));
+    QQuickItem* todayCell = dialogtest::findItems(
+        calendar->getQmlItem(), QStringLiteral("calendarDay") + today.toString(QStringLiteral("yyyy-MM-dd")))
+                                .value(0);
+    ASSERT_NE(todayCell, nullptr);
+    const QRect cell = todayCell->mapRectToScene(QRectF(0, 0, todayCell->width(), todayCell->height())).toAlignedRect();
+    int festival = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            festival += picture.pixel(x, y) == qRgb(0xf0, 0xc0, 0x40) ? 1 : 0;
+    EXPECT_GT(festival, 50) << "the festival is drawn on today";
+    EXPECT_EQ(worldLog.count(QStringLiteral("client web service: eventschedule")), 1) << worldLogText();
 }
 
 TEST_F(ClientWorldTest, AMonsterWalksAcrossTheView)

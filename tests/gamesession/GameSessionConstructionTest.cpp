@@ -165,7 +165,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 19, "TEditTextProtocolMessageHandler", heldByGetter(&S::getEditTextProtocolMessageHandler), true },
                 { 20, "TUnjustifiedPointsProtocolMessageHandler", heldByGetter(&S::unjustifiedPointsHandler), true },
                 { 21, "TStoreProtocolMessageHandler", heldByGetter(&S::getStoreProtocolMessageHandler), false },
-                { 22, "TNewsProtocolMessageHandler", heldByGetter(&S::getNewsProtocolMessageHandler), false },
+                { 22, "TNewsProtocolMessageHandler", heldByGetter(&S::getNewsProtocolMessageHandler), true },
                 { 23, "TPremiumProtocolMessageHandler", heldByGetter(&S::getPremiumProtocolMessageHandler), true },
                 { 24, "TTutorialProtocolMessageHandler", heldByGetter(&S::getTutorialProtocolMessageHandler), true },
                 { 25, "TPreyProtocolMessageHandler", heldByGetter(&S::getPreyProtocolMessageHandler), false },

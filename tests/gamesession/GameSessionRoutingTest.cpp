@@ -40,6 +40,7 @@
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
+#include "news/TNewsProtocolMessageHandler.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_dialogs.pb.h"
@@ -182,7 +183,9 @@ std::vector<TRoutingReceiver> routingReceivers()
             { queueSignal(&Q::receivedEditTextMessage), queueSignal(&Q::receivedEditListMessage),
                 queueSignal(&Q::receivedEditGuildMessageMessage) } },
         { "TStoreProtocolMessageHandler", {}, {} },
-        { "TNewsProtocolMessageHandler", {}, {} },
+        { "TNewsProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getNewsProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedShowGameNewsMessage), queueSignal(&Q::receivedLoginSuccessMessage) } },
         { "TPremiumProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getPremiumProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedPlayerDataBasicMessage), queueSignal(&Q::receivedPremiumTriggerMessage) } },
@@ -310,6 +313,18 @@ std::vector<TPlayerRequestCase> playerRequestCases()
         { "sendEnterWorld", [](H& h) { emit h.sendEnterWorld({}); }, {} },
         { "sendSetTactics", [](H& h) { emit h.sendSetTactics({}); }, {} },
     };
+}
+
+TEST_F(GameSessionRouting, TheNewsReadReportIsQueued)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<protobuf::protocol::EGameclientMessageType> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<protobuf::protocol::GameclientMessage> message) {
+            queued.push_back(message->message_type());
+        });
+    session->getNewsProtocolMessageHandler()->markGameNewsAsRead(77, true);
+    EXPECT_EQ(queued, std::vector { protobuf::protocol::GAMECLIENT_MESSAGE_TYPE_MARKGAMENEWSASREAD });
 }
 
 TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)

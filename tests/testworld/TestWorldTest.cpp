@@ -7,6 +7,7 @@
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_containers.pb.h"
 #include "protobuf/server_creatures.pb.h"
+#include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_effects.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
@@ -14,7 +15,9 @@
 #include "support/peers/PeerServerMessages.h"
 
 #include "QuarnBuildPaths.h"
+#include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -165,6 +168,13 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"inventory":[{"slot":11,"id":100}])"), "\"slot\" is 11, outside 1 to 10" },
         { world(R"(,"inventory":[{"slot":3,"id":100},{"slot":3,"id":100}])"), "inventory slot 3 is filled twice" },
         { world(R"(,"inventory":[{"slot":3,"id":102}])"), "type 102 at inventory slot 3 is not among" },
+        { world(R"(,"events":[{"do":"news","type":4}])"), "\"type\" is 4, outside 0 to 3" },
+        { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
+                R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
+            "news entry 1 is listed twice" },
+        { world(R"(,"eventSchedule":[{"name":"Fair","description":"d","colorLight":"red","colorDark":"red",)"
+                R"("fromDay":3,"toDay":1}])"),
+            "\"toDay\" is 1, outside 3 to 366" },
     };
     for (const auto& entry : cases) {
         try {
@@ -374,7 +384,8 @@ TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreat
 TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
 {
     using quarn::testsupport::peers::TPeerMessageBytes;
-    const auto attack = [](uint32_t creatureId) { return QByteArray(TPeerMessageBytes(0xA1).u32(creatureId).u32(creatureId)); };
+    const auto attack
+        = [](uint32_t creatureId) { return QByteArray(TPeerMessageBytes(0xA1).u32(creatureId).u32(creatureId)); };
     const auto clearedTarget = [&](size_t from) -> std::optional<uint32_t> {
         const auto cleared = client.waitFor(GAMESERVER_MESSAGE_TYPE_CLEARTARGET, from);
         if (!cleared)
@@ -487,6 +498,38 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+TEST(TestWorldDefault, ItsClientWebServiceAnswersTheNewsAndTheEventSchedule)
+{
+    const TTestWorldDescription description
+        = TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json"));
+    TTestWorldServer server(description);
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+
+    const QJsonObject news = postLogin(server.clientWebServiceUrl(), { { "type", "news" } });
+    EXPECT_EQ(news.value("maxeditdate").toInt(), 3);
+    EXPECT_EQ(news.value("categorycounts").toObject(), (QJsonObject { { "GAME CONTENTS", 1 }, { "SUPPORT", 1 } }));
+    const QJsonArray entries = news.value("gamenews").toArray();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1].toObject().value("type").toString(), "TUTORIAL");
+    EXPECT_NEAR(entries[1].toObject().value("publishdate").toDouble(), double(now - 86400), 5);
+
+    const QJsonArray events
+        = postLogin(server.clientWebServiceUrl(), { { "type", "eventschedule" } }).value("eventlist").toArray();
+    ASSERT_EQ(events.size(), 2);
+    const QJsonObject festival = events[0].toObject();
+    EXPECT_EQ(festival.value("name").toString(), "Festival of Lanterns");
+    EXPECT_LT(festival.value("startdate").toDouble(), double(now));
+    EXPECT_GT(festival.value("enddate").toDouble(), double(now));
+    EXPECT_TRUE(events[1].toObject().value("isseasonal").toBool());
+
+    EXPECT_TRUE(postLogin(server.clientWebServiceUrl(), { { "type", "newsviewed" }, { "viewedid", 11 } }).isEmpty());
+    EXPECT_EQ(log,
+        (QStringList {
+            "client web service: news", "client web service: eventschedule", "client web service: newsviewed" }));
+}
+
 TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -517,6 +560,22 @@ TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
         },
         10000));
     EXPECT_EQ(sounds, (std::map<uint32_t, EMissileEffectKind> { { 1, NONE }, { 5, MISSILE_HIT } }));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    // Only the news notice, and soon.
+    world["events"] = QJsonArray { QJsonObject { { "do", "news" }, { "after", 100 }, { "type", 0 } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto news = client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWGAMENEWS);
+    ASSERT_TRUE(news);
+    EXPECT_EQ(payloadOf<GameserverMessageShowGameNews>(client, *news).news_type(), 0u);
+    EXPECT_TRUE(payloadOf<GameserverMessageShowGameNews>(client, *news).notification_only());
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
@@ -821,6 +880,11 @@ TEST(TestWorldProgram, NamesItsAddressesAndServesTheLogin)
         << program.readAllStandardError().toStdString();
     const QString first = QString::fromUtf8(program.readLine()).trimmed();
     ASSERT_TRUE(first.startsWith("loginWebService=http://127.0.0.1:")) << first.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }, 5000));
+    program.readLine();
+    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }, 5000));
+    const QString third = QString::fromUtf8(program.readLine()).trimmed();
+    EXPECT_TRUE(third.startsWith("clientWebService=http://127.0.0.1:")) << third.toStdString();
     const QJsonObject answer = postLogin(QUrl(first.section('=', 1)),
         { { "type", "login" }, { "email", "quarn@example.org" }, { "password", "wrong" } });
     EXPECT_EQ(answer.value("errorCode").toInt(), 3);

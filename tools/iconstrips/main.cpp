@@ -105,6 +105,15 @@ constexpr TIconPicture iconPictures[] = {
     // The currencies of prices and balances (the currency view's icon keys "gold" and "coins").
     { "images/icon-currency-gold.png", 12, 1 },
     { "images/icon-currency-coins.png", 12, 1 },
+    // The news tabs, the calendar's seasonal mark and the button bar's news button (up and pressed).
+    { "images/news/icon-news-game-content.png", 16, 1 },
+    { "images/news/icon-news-client-features.png", 16, 1 },
+    { "images/news/icon-news-useful-info.png", 16, 1 },
+    { "images/news/icon-news-major-updates.png", 16, 1 },
+    { "images/news/icon-news-support.png", 16, 1 },
+    { "images/news/icon-seasonalevent.png", 12, 1 },
+    { "images/button-news-up.png", 20, 1 },
+    { "images/button-news-down.png", 20, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -66,7 +66,7 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "missile", TScriptEvent::EAction::Missile }, { "numerical", TScriptEvent::EAction::Numerical },
         { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
         { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
-        { "message", TScriptEvent::EAction::Message } };
+        { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -144,6 +144,8 @@ public:
         m_world.seed = static_cast<uint32_t>(integerIn(root, "seed", 1, 0, 1 << 30));
         for (const QJsonValue event : root.value("events").toArray())
             readEvent(event.toObject());
+        readNews(root.value("news").toObject());
+        readEventSchedule(root.value("eventSchedule").toArray());
     }
 
 private:
@@ -285,7 +287,47 @@ private:
                 failDescription(QString("a message of mode %1 carries more than a text").arg(event.value));
             event.text = requiredText(object, "text");
         }
+        if (event.action == EAction::News) {
+            event.value = integerIn(object, "type", 0, 0, 3);
+            event.notificationOnly = object.value("notificationOnly").toBool(true);
+        }
         m_world.events.append(event);
+    }
+
+    void readNews(const QJsonObject& news)
+    {
+        m_world.newsMaxEditDate = integerIn(news, "maxEditDate", m_world.newsMaxEditDate, 1, 1000000);
+        std::set<uint32_t> ids;
+        for (const QJsonValue value : news.value("entries").toArray()) {
+            const QJsonObject object = value.toObject();
+            TNewsEntryDescription entry;
+            entry.id = static_cast<uint32_t>(integerIn(object, "id", 0, 1, 1000000));
+            if (!ids.insert(entry.id).second)
+                failDescription(QString("news entry %1 is listed twice").arg(entry.id));
+            entry.category = requiredText(object, "category");
+            entry.type = object.value("type").toString("REGULAR");
+            entry.headline = requiredText(object, "headline");
+            entry.message = requiredText(object, "message");
+            entry.daysAgo = integerIn(object, "daysAgo", 0, 0, 3650);
+            m_world.news.append(entry);
+        }
+    }
+
+    void readEventSchedule(const QJsonArray& schedule)
+    {
+        for (const QJsonValue value : schedule) {
+            const QJsonObject object = value.toObject();
+            TScheduledEventDescription event;
+            event.name = requiredText(object, "name");
+            event.description = requiredText(object, "description");
+            event.colorLight = requiredText(object, "colorLight");
+            event.colorDark = requiredText(object, "colorDark");
+            event.fromDay = integerIn(object, "fromDay", 0, -366, 366);
+            event.toDay = integerIn(object, "toDay", event.fromDay, event.fromDay, 366);
+            event.displayPriority = integerIn(object, "displayPriority", 0, 0, 1000);
+            event.seasonal = object.value("seasonal").toBool(false);
+            m_world.eventSchedule.append(event);
+        }
     }
 
     TTestWorldDescription& m_world;

@@ -111,8 +111,9 @@ struct TOnlinePlayerDescription {
 // One event of the script: what happens, where, and when (once after `after` ms, then every
 // `every` ms when that is not 0), counted from the player's entering the world.
 struct TScriptEvent {
-    // Private: a private message from `speaker`; Message: a server text of mode `value`.
-    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message };
+    // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
+    // `value` to show, or with `notificationOnly` only to light the news button.
+    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News };
     EAction action = EAction::Effect;
     int after = 0;
     int every = 0;
@@ -126,6 +127,29 @@ struct TScriptEvent {
     int color = 0;
     QString speaker; // a creature's name
     QString text;
+    bool notificationOnly = true;
+};
+
+// One entry of the world's news as its client web service answers it, published `daysAgo` days before the answer.
+struct TNewsEntryDescription {
+    uint32_t id = 0;
+    QString category;
+    QString type;
+    QString headline;
+    QString message;
+    int daysAgo = 0;
+};
+
+// One event of the schedule the client web service answers, running from `fromDay` to `toDay` days after today.
+struct TScheduledEventDescription {
+    QString name;
+    QString description;
+    QString colorLight;
+    QString colorDark;
+    int fromDay = 0;
+    int toDay = 0;
+    int displayPriority = 0;
+    bool seasonal = false;
 };
 
 struct TTestWorldDescription {
@@ -156,6 +180,10 @@ struct TTestWorldDescription {
     int musicTemplateId = 0;
     uint32_t seed = 1;
     QList<TScriptEvent> events;
+    // Changes whenever the news change; the client drops what it holds when it sees another value.
+    int newsMaxEditDate = 1;
+    QList<TNewsEntryDescription> news;
+    QList<TScheduledEventDescription> eventSchedule;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -4,6 +4,11 @@
 #include "support/peers/TPeerConnection.h"
 #include "support/peers/TPeerFieldReader.h"
 
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -13,6 +18,7 @@ namespace quarn::testworld {
 namespace peers = testsupport::peers;
 
 namespace {
+const QByteArray clientWebServicePath = "/clientservice";
 constexpr uint32_t FirstPlayerId = 0x10000001;
 constexpr uint32_t FirstCreatureId = 0x40000001;
 constexpr uint8_t ClientEnterWorld = 0x0F;
@@ -120,6 +126,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
+    , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
     , m_gameWorld(m_gameServer, compressionNamed(description.compression))
     , m_random(description.seed)
@@ -166,6 +173,8 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
             m_roamingCreatures.append({ creature.id, i });
     }
 
+    m_clientWebService.setHandler(clientWebServicePath,
+        [this](const testsupport::THttpRequest& request) { return answerClientWebService(request); });
     connect(&m_gameWorld, &peers::TPeerGameWorld::loginReceived, this, &TTestWorldServer::onLogin);
     connect(&m_gameWorld, &peers::TPeerGameWorld::clientPacketReceived, this, &TTestWorldServer::onClientPacket);
     m_pathTimer.setInterval(m_description.playerStepMs);
@@ -186,6 +195,45 @@ QUrl TTestWorldServer::loginUrl() const
     return m_loginService.url();
 }
 
+QUrl TTestWorldServer::clientWebServiceUrl() const
+{
+    return m_clientWebService.url(clientWebServicePath);
+}
+
+testsupport::THttpResponse TTestWorldServer::answerClientWebService(const testsupport::THttpRequest& request)
+{
+    const QString type = QJsonDocument::fromJson(request.body).object().value("type").toString();
+    log("client web service: " + type);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QJsonObject answer;
+    if (type == "news") {
+        QJsonObject counts;
+        QJsonArray entries;
+        for (const TNewsEntryDescription& entry : m_description.news) {
+            const int index = counts.value(entry.category).toInt();
+            counts.insert(entry.category, index + 1);
+            entries.append(QJsonObject { { "id", double(entry.id) }, { "index", index }, { "category", entry.category },
+                { "type", entry.type }, { "headline", entry.headline }, { "message", entry.message },
+                { "publishdate", double(now - entry.daysAgo * 86400) }, { "campaignid", 0 } });
+        }
+        answer
+            = { { "maxeditdate", m_description.newsMaxEditDate }, { "idOfNewestReadEntry", 0 }, { "isreturner", false },
+                  { "showrewardnews", false }, { "categorycounts", counts }, { "gamenews", entries } };
+    } else if (type == "eventschedule") {
+        QJsonArray events;
+        for (const TScheduledEventDescription& event : m_description.eventSchedule)
+            events.append(QJsonObject { { "startdate", double(now + event.fromDay * 86400) },
+                { "enddate", double(now + event.toDay * 86400) }, { "name", event.name },
+                { "description", event.description }, { "colorlight", event.colorLight },
+                { "colordark", event.colorDark }, { "displaypriority", event.displayPriority },
+                { "isseasonal", event.seasonal } });
+        answer = { { "eventlist", events } };
+    } else if (type != "newsviewed") {
+        answer = { { "errorCode", 2 }, { "errorMessage", "unknown request" } };
+    }
+    return { 200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact) };
+}
+
 QUrl TTestWorldServer::gameUrl(bool protectedPort) const
 {
     return m_gameServer.url(protectedPort);
@@ -203,7 +251,8 @@ void TTestWorldServer::send(const QByteArray& messages)
     // The client takes either port for its first connection (after a logout often the other one); the world
     // answers a session on the connection it logged in on.
     m_gameWorld.send(messages,
-        m_sessionOnProtectedPort ? peers::TPeerGameWorld::ESendTo::Protected : peers::TPeerGameWorld::ESendTo::Unprotected);
+        m_sessionOnProtectedPort ? peers::TPeerGameWorld::ESendTo::Protected
+                                 : peers::TPeerGameWorld::ESendTo::Unprotected);
 }
 
 bool TTestWorldServer::sessionIsOpen() const
@@ -710,6 +759,10 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         break;
     case EAction::Message:
         send(peers::textMessage(static_cast<uint8_t>(event.value), event.text));
+        break;
+    case EAction::News:
+        send(peers::showGameNews(static_cast<uint32_t>(event.value), event.notificationOnly));
+        log(QString("show news %1").arg(event.value));
         break;
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));

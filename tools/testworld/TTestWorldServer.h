@@ -3,7 +3,8 @@
 // that plays its map for one player at a time, on 127.0.0.1. It answers the login, sends the
 // world on entering it, walks the player on single steps and paths (or snaps him back),
 // lets the creatures roam, plays the script of timed events, keeps the player's equipment and
-// containers and the attack target, pings and ends the session on logout. Every request of the client and every answer is logged.
+// containers and the attack target, pings and ends the session on logout; its client web service answers the
+// world's news and event schedule. Every request of the client and every answer is logged.
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
@@ -32,6 +33,8 @@ public:
     ~TTestWorldServer() override;
 
     QUrl loginUrl() const;
+    // The client web service: the world's news and event schedule.
+    QUrl clientWebServiceUrl() const;
     QUrl gameUrl(bool protectedPort) const;
     const TTestWorldMap& map() const { return m_map; }
     // The id of the logged-in player's creature, 0 while nobody plays.
@@ -42,6 +45,7 @@ signals:
 
 private:
     void log(const QString& line);
+    testsupport::THttpResponse answerClientWebService(const testsupport::THttpRequest& request);
     void onLogin();
     void onClientPacket();
     void handleMessage(const QByteArray& message);
@@ -73,6 +77,7 @@ private:
     TTestWorldMap m_map;
     TTestWorldInventory m_inventory;
     testsupport::TLoginWebServicePeer m_loginService;
+    testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
     testsupport::peers::TPeerGameWorld m_gameWorld;
     int m_loginsRead = 0;

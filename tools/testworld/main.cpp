@@ -1,6 +1,6 @@
 // The local test world: serves the login web service and the game server of a world read from a
 // JSON file (the built-in default world without one) on 127.0.0.1 until it is stopped. The first
-// two lines name the addresses; every line after them is the world's log.
+// three lines name the addresses (login, game server, client web service); every line after them is the world's log.
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 
@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
         std::printf("loginWebService=%s\n", qPrintable(server.loginUrl().toString()));
         std::printf("gameServer=%s %s\n", qPrintable(server.gameUrl(true).toString()),
             qPrintable(server.gameUrl(false).toString()));
+        std::printf("clientWebService=%s\n", qPrintable(server.clientWebServiceUrl().toString()));
         std::fflush(stdout);
         return application.exec();
     } catch (const std::exception& error) {

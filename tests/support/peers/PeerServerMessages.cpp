@@ -340,6 +340,11 @@ QByteArray textMessage(uint8_t mode, const QString& text)
     return TPeerMessageBytes(0xB4).u8(mode).string(text);
 }
 
+QByteArray showGameNews(uint32_t newsType, bool notificationOnly)
+{
+    return TPeerMessageBytes(0x98).u32(newsType).u8(notificationOnly ? 1 : 0);
+}
+
 QByteArray channels(const QList<std::pair<uint16_t, QString>>& channels)
 {
     TPeerMessageBytes message(0xAB);

@@ -130,6 +130,8 @@ QByteArray talkInChannel(uint32_t statementId, const QString& speaker, uint16_t 
     const QString& text);
 // A server text of a mode that carries nothing but its text (login, status, game, look ...).
 QByteArray textMessage(uint8_t mode, const QString& text);
+// Shows the news of a type, or only lights the news button.
+QByteArray showGameNews(uint32_t newsType, bool notificationOnly);
 // The channels the player may open, each with its id and name.
 QByteArray channels(const QList<std::pair<uint16_t, QString>>& channels);
 // A channel the player joined, or (own) the player's own channel, with its participants and invitees.
