@@ -6,6 +6,7 @@
 #include "gamewindow/TActionButtonController.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -119,6 +120,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     static const std::vector<TQmlRegistration> registrations {
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
+        enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         creatable<TLenshelpQuickItem>("Lenshelp"),

@@ -68,6 +68,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
+class TBattleListControllerStorage;
 class TMessageDialogController;
 class TSidebarManager;
 class TWhiteBlacklistDialogController;
@@ -139,6 +140,10 @@ public:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
     std::shared_ptr<quarn::gamewindow::TChatController> getChatController() const { return m_pChatController; }
     std::shared_ptr<quarn::gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
+    std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> getBattleListControllerStorage() const
+    {
+        return m_pBattleListControllerStorage;
+    }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
     std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
@@ -315,6 +320,8 @@ private:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<quarn::gamewindow::TChatController> m_pChatController;
     std::shared_ptr<quarn::gamewindow::TSidebarManager> m_pSidebarManager;
+    // The open battle lists, which live in the sidebar manager's columns and so go before it.
+    std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> m_pBattleListControllerStorage;
     std::shared_ptr<quarn::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
