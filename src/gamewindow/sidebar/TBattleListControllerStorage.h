@@ -97,3 +97,5 @@ private:
 };
 
 } // namespace quarn::gamewindow
+
+Q_DECLARE_METATYPE(quarn::config::EWidgetType)

@@ -237,10 +237,10 @@ TEST_F(BattleListStorageTest, MakingASecondaryListPrimaryHidesThenShowsThePrimar
     auto* secondary = storage.battleLists().at(1).get();
     QSignalSpy iconChanged(secondary, &TBattleListController::optionsChanged);
     QStringList order;
-    connect(&storage, &TBattleListControllerStorage::widgetHidden, [&](EWidgetType kind) {
+    QObject::connect(&storage, &TBattleListControllerStorage::widgetHidden, [&](EWidgetType kind) {
         order << QStringLiteral("hidden %1").arg(static_cast<int>(kind));
     });
-    connect(&storage, &TBattleListControllerStorage::widgetVisible, [&](EWidgetType kind) {
+    QObject::connect(&storage, &TBattleListControllerStorage::widgetVisible, [&](EWidgetType kind) {
         order << QStringLiteral("visible %1").arg(static_cast<int>(kind));
     });
 
