@@ -258,9 +258,6 @@
     <message id="battlelist_configure_menuentry_sortby_name_descending">
         <translation>Sort by Name Descending</translation>
     </message>
-    <message id="battlelist_lenshelp">
-        <translation>Battle List: shows the creatures around you. Click a creature to attack it, right-click for more actions.</translation>
-    </message>
     <message id="battlelist_make_primary">
         <translation>Set as Primary Battle List</translation>
     </message>
@@ -275,9 +272,6 @@
     </message>
     <message id="battlelist_party_caption">
         <translation>Party List</translation>
-    </message>
-    <message id="battlelist_party_lenshelp">
-        <translation>Party List: shows the members of your party.</translation>
     </message>
     <message id="battlelist_rename">
         <translation>Rename</translation>

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -12,12 +13,12 @@ QuarnSidebarWidget {
     readonly property int outfitSize: 20
     readonly property var filterIcons: [ "players", "knight", "paladin", "druid", "sorcerer", "npc", "monster",
         "skull", "party", "summon", "own-guild" ]
-    readonly property var filterTextIds: [ "battlelist_configure_menuentry_players",
-        "battlelist_configure_menuentry_knights", "battlelist_configure_menuentry_paladins",
-        "battlelist_configure_menuentry_druids", "battlelist_configure_menuentry_sorcerers",
-        "battlelist_configure_menuentry_npcs", "battlelist_configure_menuentry_monsters",
-        "battlelist_configure_menuentry_non_skulled_players", "battlelist_configure_menuentry_party_members",
-        "battlelist_configure_menuentry_player_summons", "battlelist_configure_menuentry_own_guild" ]
+    readonly property var filterTextIds: [ QT_TRID_NOOP("battlelist_configure_menuentry_players"),
+        QT_TRID_NOOP("battlelist_configure_menuentry_knights"), QT_TRID_NOOP("battlelist_configure_menuentry_paladins"),
+        QT_TRID_NOOP("battlelist_configure_menuentry_druids"), QT_TRID_NOOP("battlelist_configure_menuentry_sorcerers"),
+        QT_TRID_NOOP("battlelist_configure_menuentry_npcs"), QT_TRID_NOOP("battlelist_configure_menuentry_monsters"),
+        QT_TRID_NOOP("battlelist_configure_menuentry_non_skulled_players"), QT_TRID_NOOP("battlelist_configure_menuentry_party_members"),
+        QT_TRID_NOOP("battlelist_configure_menuentry_player_summons"), QT_TRID_NOOP("battlelist_configure_menuentry_own_guild") ]
     // Counts the controller's option changes, so that the filter buttons ask again whether they are on.
     property int optionsRevision: 0
 
@@ -72,6 +73,10 @@ QuarnSidebarWidget {
                 implicitWidth: 16
                 implicitHeight: 16
                 text: "+"
+                ToolTip.visible: hovered
+                ToolTip.delay: QuarnStyle.tooltipDelay
+                ToolTip.text: qsTrId("battlelist_open_secondary") + (battleList.widgetController
+                    && !battleList.widgetController.hasPremiumStatus ? " (" + qsTrId("context_premium_feature") + ")" : "")
                 onClicked: battleList.widgetController.requestOpenSecondaryBattleList()
             }
             QuarnButton {
@@ -104,6 +109,10 @@ QuarnSidebarWidget {
                     implicitHeight: 15
                     opacity: active ? 0.5 : 1.0
                     iconSource: "/images/skin/classic/icon-battlelist-" + battleList.filterIcons[index] + ".png"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: QuarnStyle.tooltipDelay
+                    ToolTip.text: qsTrId(active ? "battlelist_configure_menuentry_prefix_show"
+                        : "battlelist_configure_menuentry_prefix_hide") + " " + qsTrId(battleList.filterTextIds[index])
                     onClicked: battleList.widgetController.toggleFilter(index)
                 }
             }

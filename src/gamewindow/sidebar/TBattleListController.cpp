@@ -40,14 +40,14 @@ constexpr int maximumNameLength = 30;
 
 // The sort orders in the order of their values, with the texts of their menu entries.
 constexpr std::array<const char*, 8> sortOrderTextIds {
-    "battlelist_configure_menuentry_sortby_age_ascending",
-    "battlelist_configure_menuentry_sortby_age_descending",
-    "battlelist_configure_menuentry_sortby_distance_ascending",
-    "battlelist_configure_menuentry_sortby_distance_descending",
-    "battlelist_configure_menuentry_sortby_hitpoints_ascending",
-    "battlelist_configure_menuentry_sortby_hitpoints_descending",
-    "battlelist_configure_menuentry_sortby_name_ascending",
-    "battlelist_configure_menuentry_sortby_name_descending",
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_age_ascending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_age_descending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_distance_ascending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_distance_descending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_hitpoints_ascending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_hitpoints_descending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_name_ascending"),
+    QT_TRID_NOOP("battlelist_configure_menuentry_sortby_name_descending"),
 };
 static_assert(sortOrderTextIds.size() == static_cast<size_t>(config::EBattleListSortOrder::BY_NAME_DESCENDING) + 1,
     "one menu entry per sort order");

@@ -107,7 +107,7 @@ void TBattleListControllerStorage::openBattleList(
     if (requestedId == config::TSidebarOptions::primaryBattleListInstance)
         makePrimary = true;
     if (m_battleLists.size() >= static_cast<size_t>(maximumOpenBattleLists)) {
-        publishStatusLine(partyView ? "battlelist_party_can_not_open_more" : "battlelist_can_not_open_more",
+        publishStatusLine(partyView ? QT_TRID_NOOP("battlelist_party_can_not_open_more") : QT_TRID_NOOP("battlelist_can_not_open_more"),
             limitReachedColour);
         return;
     }
@@ -133,7 +133,7 @@ void TBattleListControllerStorage::openBattleList(
     const bool premium = m_premiumTimeStorage && m_premiumTimeStorage->isPremium();
     if (!battleList->isPrimary() && !premium) {
         battleList->removeThisBattleListOptionsIfNotSpecialBattleList();
-        publishStatusLine("battlelist_need_premium", needPremiumColour);
+        publishStatusLine(QT_TRID_NOOP("battlelist_need_premium"), needPremiumColour);
         return;
     }
     if (m_sidebarManager)
