@@ -189,6 +189,96 @@
     <message id="axe_fighting">
         <translation>Axe Fighting</translation>
     </message>
+    <message id="battlelist_can_not_open_more">
+        <translation>You cannot open any more battle lists.</translation>
+    </message>
+    <message id="battlelist_caption">
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_druids">
+        <translation>Druids</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_knights">
+        <translation>Knights</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_monsters">
+        <translation>Monsters</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_non_skulled_players">
+        <translation>Non-Skulled Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_npcs">
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_own_guild">
+        <translation>Members of Own Guild</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_paladins">
+        <translation>Paladins</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_party_members">
+        <translation>Party Members</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_player_summons">
+        <translation>Player Summons</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_players">
+        <translation>Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_hide">
+        <translation>Hide</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_show">
+        <translation>Show</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sorcerers">
+        <translation>Sorcerers</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <translation>Sort by Display Time Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <translation>Sort by Display Time Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <translation>Sort by Distance Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <translation>Sort by Distance Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <translation>Sort by Hit Points Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <translation>Sort by Hit Points Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <translation>Sort by Name Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_make_primary">
+        <translation>Set as Primary Battle List</translation>
+    </message>
+    <message id="battlelist_need_premium">
+        <translation>You need a premium account to open another battle list.</translation>
+    </message>
+    <message id="battlelist_open_secondary">
+        <translation>Open New Battle List</translation>
+    </message>
+    <message id="battlelist_party_can_not_open_more">
+        <translation>You cannot open the party list while this many battle lists are open.</translation>
+    </message>
+    <message id="battlelist_party_caption">
+        <translation>Party List</translation>
+    </message>
+    <message id="battlelist_rename">
+        <translation>Rename</translation>
+    </message>
+    <message id="battlelist_rename_text">
+        <translation>Enter a new name for this battle list:</translation>
+    </message>
     <message id="blacklist_cpation">
         <translation>Ignored Characters</translation>
     </message>
@@ -688,6 +778,9 @@
     </message>
     <message id="context_pass_party_leadership">
         <translation>Pass Leadership to %1</translation>
+    </message>
+    <message id="context_premium_feature">
+        <translation>Premium Feature</translation>
     </message>
     <message id="context_recently_traded">
         <translation>Recently Traded</translation>

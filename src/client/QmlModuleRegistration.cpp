@@ -7,6 +7,7 @@
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -121,6 +122,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
+        enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         creatable<TLenshelpQuickItem>("Lenshelp"),

@@ -44,6 +44,7 @@
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
@@ -482,6 +483,20 @@ void TGameClient::createMainWindowObjects()
         &TGameClient::numberOfSidebarsChanged);
     // The sidebar buttons learn the free width now; later changes follow the map pane.
     m_pMapWindowController->onUnusedWidthChanged();
+    // Until the sidebar widgets manager holds it, the client gives the battle lists their session, frames and
+    // game actions.
+    m_pBattleListControllerStorage = std::make_shared<quarn::gamewindow::TBattleListControllerStorage>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pGameWindowController->getGameWindowItem());
+    m_pBattleListControllerStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    {
+        auto* router = getGameActionRouter().get();
+        connect(m_pBattleListControllerStorage.get(),
+            &quarn::gamewindow::TBattleListControllerStorage::publishGameAction, router,
+            &quarn::game::TGameActionRouter::handleGameAction);
+        connect(router->getInternalRouter(), &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pBattleListControllerStorage.get(), &quarn::gamewindow::TBattleListControllerStorage::handleGameAction);
+    }
+    m_pBattleListControllerStorage->setGameSession(m_pCurrentGameSession);
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
@@ -716,6 +731,9 @@ void TGameClient::onBeforeRenderFrameMainThread()
     onUpdateWithTimestamp(timestamp);
     for (const auto& manager : m_actionBarManagers)
         manager->updateWithTimestamp(timestamp.count());
+    // Without a session the battle lists' rows empty.
+    if (m_pBattleListControllerStorage)
+        m_pBattleListControllerStorage->triggerUpdate();
 
     if (!m_pCurrentGameSession)
         return;
@@ -919,6 +937,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     m_pCurrentGameSession = std::move(session);
     for (const auto& manager : m_actionBarManagers)
         manager->setGameSession(m_pCurrentGameSession);
+    if (m_pBattleListControllerStorage)
+        m_pBattleListControllerStorage->setGameSession(m_pCurrentGameSession);
     // The client's services, the ignore list among them, exist only once the client is initialized.
     if (m_pWhiteBlacklist)
         m_pWhiteBlacklist->setGameSession(m_pCurrentGameSession);

@@ -69,6 +69,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
+class TBattleListControllerStorage;
 class TMessageDialogController;
 class TNewsDialogController;
 class TSidebarManager;
@@ -153,6 +154,10 @@ public:
         return m_pCalendarDialogController;
     }
     std::shared_ptr<quarn::news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
+    std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> getBattleListControllerStorage() const
+    {
+        return m_pBattleListControllerStorage;
+    }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
     std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
@@ -330,6 +335,8 @@ private:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<quarn::gamewindow::TChatController> m_pChatController;
     std::shared_ptr<quarn::gamewindow::TSidebarManager> m_pSidebarManager;
+    // The open battle lists, which live in the sidebar manager's columns and so go before it.
+    std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> m_pBattleListControllerStorage;
     std::shared_ptr<quarn::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;

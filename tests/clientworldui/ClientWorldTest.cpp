@@ -28,6 +28,11 @@
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/sidebar/TBattleListControllerStorage.h"
+#include "gamewindow/sidebar/TBattleListDataModel.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
@@ -49,6 +54,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QResource>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
@@ -867,4 +873,114 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
 }
 
 } // namespace
+} // namespace quarn::client::tests
+
+namespace quarn::client::tests {
+namespace {
+
+// The names of a battle list's rows in the order it shows them.
+QStringList battleListNames(const gamewindow::TBattleListController& list)
+{
+    QStringList names;
+    const auto& rows = list.proxy();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        names << rows.index(row, 0).data(gamewindow::TBattleListDataModel::CreatureNameRole).toString();
+    return names;
+}
+
+// The frame colours of the named creature's row, empty when the list does not show it.
+QStringList battleListFrames(const gamewindow::TBattleListController& list, const QString& name)
+{
+    const auto& rows = list.proxy();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.index(row, 0).data(gamewindow::TBattleListDataModel::CreatureNameRole).toString() == name)
+            return rows.index(row, 0).data(gamewindow::TBattleListDataModel::FrameColorsOuterToInnerRole).toStringList();
+    return {};
+}
+
+} // namespace
+
+// Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
+// creature in the list's order and Ctrl+Space the one before it; the list moves into a second column.
+TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFollowItsOrder)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    creatures.append(QJsonObject { { "name", "bramble stoat" }, { "kind", "monster" }, { "outfit", 21 },
+        { "start", worldPosition(1004, 1000, 7) } });
+    creatures.append(QJsonObject { { "name", "ashen newt" }, { "kind", "monster" }, { "outfit", 35 },
+        { "start", worldPosition(1000, 1001, 7) } });
+    description.insert("creatures", creatures);
+    // The map highlights the attacked creature with the shaders of the graphics pack, which the program registers
+    // from beside its executable.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc")));
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    const auto storage = client->getBattleListControllerStorage();
+    ASSERT_NE(storage, nullptr);
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
+    const QStringList npcs { "Orla Fenwick", "Bertram Quillsby" };
+    const QStringList around = npcs + QStringList { "Bramble Stoat", "Ashen Newt" };
+    QStringList shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = storage->primaryBattleList() ? battleListNames(*storage->primaryBattleList()) : QStringList();
+            return std::all_of(around.begin(), around.end(), [&](const QString& name) { return shown.contains(name); });
+        },
+        10000))
+        << shown.join(", ").toStdString();
+    gamewindow::TBattleListController& list = *storage->primaryBattleList();
+    ASSERT_NE(list.widgetQuickItem(), nullptr);
+    EXPECT_TRUE(list.widgetQuickItem()->isVisible());
+    EXPECT_EQ(list.parentSidebarId(), 0);
+
+    // The first monster in the list's order is attacked, then the next one, then the first again (the world logs
+    // the names as it keeps them, the list shows them capitalised).
+    QStringList monsters;
+    for (const QString& name : shown)
+        if (!npcs.contains(name))
+            monsters << name;
+    ASSERT_GE(monsters.size(), 2);
+    // Space attacks while the chat is switched off, as its button does.
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatModeButton"))));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[0], Qt::CaseInsensitive); }, 10000))
+        << worldLogText();
+    const QString targetFrame = creatures::attackTargetMarkColor.name();
+    EXPECT_TRUE(waitUntil([&] { return battleListFrames(list, monsters[0]).contains(targetFrame); }, 5000))
+        << battleListFrames(list, monsters[0]).join(", ").toStdString();
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[1], Qt::CaseInsensitive); }, 10000))
+        << worldLogText();
+    const int attacksBefore = worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size();
+    QTest::keyClick(window, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size() > attacksBefore; }, 10000))
+        << worldLogText();
+
+    // The list's rows show the monsters' outfits.
+    QQuickItem* item = list.widgetQuickItem();
+    std::set<QRgb> outfits = colours(appearances::EAppearanceKind::OUTFIT, 21, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> newt = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    outfits.insert(newt.begin(), newt.end());
+    QImage picture;
+    QRect listArea;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            listArea = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect()
+                & picture.rect();
+            return !picture.isNull() && pixelsIn(picture, listArea, outfits) > 0;
+        },
+        5000))
+        << picture.width() << "x" << picture.height() << ", the list at " << listArea.x() << "," << listArea.y();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("battle-list.png")));
+
+    // A second column opens and the list moves into it.
+    client->getSidebarManager()->openAdditionalSidebar(QStringLiteral("right"));
+    ASSERT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 2);
+    list.onRequestMoveToSidebar(1);
+    EXPECT_EQ(list.parentSidebarId(), 1);
+}
+
 } // namespace quarn::client::tests

@@ -610,7 +610,8 @@ TEST_F(GameSessionRouting, AttackNextOnTheBusAttacksTheFirstCreatureOfThePrimary
     const std::shared_ptr<creatures::TCreatureStorage> storage = session->getCreatureStorage();
     storage->setPlayerId(0x10000001);
     storage->createCreature(0x10000001)->setPosition({ 100, 100, 7 });
-    session->getWorldMapViewport()->setCenterField({ 107, 107, 7 });
+    // The camera centres the view on the player.
+    session->getWorldMapViewport()->setCenterField({ 100, 100, 7 });
     for (const uint32_t id : { 0x40000031u, 0x40000030u }) {
         const std::shared_ptr<creatures::TCreature> monster = storage->createCreature(id);
         monster->setCreatureType(creatures::TCreature::CreatureTypeMonster);

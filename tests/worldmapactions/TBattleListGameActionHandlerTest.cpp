@@ -52,8 +52,9 @@ protected:
     {
         storage->setPlayerId(cyclePlayerId);
         storage->createCreature(cyclePlayerId)->setPosition({ 100, 100, 7 });
-        // Its volume covers x 91 to 108 and y 93 to 106 of the player's floor.
-        viewport->setCenterField({ 107, 107, 7 });
+        // Centred on the player, as the camera keeps it: the volume covers x 91 to 108 and y 93 to 106 of the
+        // player's floor.
+        viewport->setCenterField({ 100, 100, 7 });
         setPrimaryOptions({ order(EBattleListSortOrder::BY_DISTANCE_ASCENDING) }, {});
     }
 

@@ -24,8 +24,9 @@ protected:
         storage->setPlayerId(rowsPlayerId);
         player = storage->createCreature(rowsPlayerId);
         player->setPosition({ 100, 100, 7 });
-        // Its volume covers x 91 to 108 and y 93 to 106 of the player's floor.
-        viewport->setCenterField({ 107, 107, 7 });
+        // Centred on the player, as the camera keeps it: the volume covers x 91 to 108 and y 93 to 106 of the
+        // player's floor.
+        viewport->setCenterField({ 100, 100, 7 });
         savedTargetFrame = TCreature::getShowTargetFrame();
     }
     ~BattleListRowsTest() override { TCreature::setShowTargetFrame(savedTargetFrame); }

@@ -67,6 +67,8 @@ public:
     // In ascending id: right-hand columns first, then left-hand ones.
     const TSidebars& sidebars() const { return m_sidebars; }
     int numberOfSidebars(int side) const;
+    // The engine that the widgets placed here create their items with.
+    QQmlEngine* qmlEngine() const { return m_engine; }
 
     bool canOpenSidebar() const { return m_unusedWidth > sidebarWidthNeeded; }
     bool canCloseRightSidebar() const { return numberOfSidebars(rightSide) > 1; }

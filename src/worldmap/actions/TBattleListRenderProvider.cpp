@@ -36,7 +36,13 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
     if (!player)
         return rows;
     const worldmap::TWorldMapCoordinate playerPosition = player->getPosition();
-    const worldmap::TWorldMapCuboid volume = m_viewport->getVolume();
+    // The viewport's corner lies on the centre's floor, while listed creatures are compared on the volume's highest
+    // floor, as the map draws them: the corner moves along the projection by the floors between the two.
+    const worldmap::TWorldMapCuboid viewportVolume = m_viewport->getVolume();
+    const int32_t shear = m_viewport->getCenterField().z - viewportVolume.highestTopLeftCoordinate.z;
+    const worldmap::TWorldMapCoordinate& corner = viewportVolume.highestTopLeftCoordinate;
+    const worldmap::TWorldMapCuboid volume(
+        worldmap::TWorldMapCoordinate(corner.x + shear, corner.y + shear, corner.z), viewportVolume.extent);
     const std::map<uint32_t, std::shared_ptr<TCreature>> listed = m_creatureStorage->getListedCreatures(volume);
     // The first build after the list was empty takes everybody present as already seen.
     if (m_seenCreatures.empty())

@@ -328,8 +328,9 @@ protected:
     {
         storage->setPlayerId(listPlayerId);
         storage->createCreature(listPlayerId)->setPosition({ 100, 100, 7 });
-        // Its volume covers x 91 to 108 and y 93 to 106 of the player's floor.
-        viewport->setCenterField({ 107, 107, 7 });
+        // Centred on the player, as the camera keeps it: the volume covers x 91 to 108 and y 93 to 106 of the
+        // player's floor.
+        viewport->setCenterField({ 100, 100, 7 });
         add("Player", TCreature::CreatureTypePlayer);
         add("Monster", TCreature::CreatureTypeMonster);
         add("Npc", TCreature::CreatureTypeNpc);
