@@ -121,8 +121,8 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     static const std::vector<TQmlRegistration> registrations {
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
-        enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
+        enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
