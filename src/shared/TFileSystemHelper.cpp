@@ -244,6 +244,9 @@ std::shared_ptr<QImage> TFileSystemHelper::readImage(
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    // Only the named format reads the bytes: left to guess from the content, Qt would also read, say, a GIF whose
+    // first frame is small but whose canvas, allocated whole, is a gigabyte.
+    reader.setAutoDetectImageFormat(format == nullptr);
     const QSize size = reader.size();
     if (!size.isValid() || (requiredSize.isValid() && size != requiredSize)
         || qint64(size.width()) * qint64(size.height()) * 4 > maximumImageBytes)

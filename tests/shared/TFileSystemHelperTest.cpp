@@ -285,6 +285,29 @@ TEST(TFileSystemHelper, AnImageIsMeasuredByItsHeaderBeforeItIsDecoded)
     }
 }
 
+TEST(TFileSystemHelper, AnImageOfAnotherFormatThanTheNamedOneIsNotRead)
+{
+    TTemporaryInstallation installation;
+    const TFileSystemHelper helper;
+    // 26 bytes of a GIF whose canvas is 6922 x 35327 pixels: decoding it would allocate the canvas, about a gigabyte.
+    const QByteArray gif = QByteArray::fromHex("474946383961 0a1b ff89 00 00 01 2c2c000007 00ac b601 4101 4454");
+    const QString path = installation.writeFile("tile.png", gif);
+    for (const QSize& required : { QSize(), QSize(256, 256) }) {
+        shared::tests::TLargestAllocationRecorder allocations;
+        EXPECT_FALSE(helper.readImage(path, "PNG", required));
+        if (shared::tests::TLargestAllocationRecorder::isAvailable()) {
+            EXPECT_LT(allocations.largest(), size_t(1024 * 1024));
+        }
+    }
+    QImage image(2, 2, QImage::Format_Indexed8);
+    image.setColorTable({ qRgb(0, 0, 0) });
+    image.fill(0);
+    const QString bmpPath = installation.path("image.bmp");
+    helper.writeImage(image, bmpPath, "BMP");
+    EXPECT_FALSE(helper.readImage(bmpPath, "PNG"));
+    EXPECT_TRUE(helper.readImage(bmpPath, "BMP"));
+}
+
 TEST(TFileSystemHelper, BlobsOfPlainFilesReadWhenAsked)
 {
     TTemporaryInstallation installation;
