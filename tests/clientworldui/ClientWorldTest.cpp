@@ -32,6 +32,7 @@
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "sound/TSoundController.h"
@@ -917,8 +918,8 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    const auto storage = client->getBattleListControllerStorage();
-    ASSERT_NE(storage, nullptr);
+    ASSERT_NE(client->getSidebarWidgetsManager(), nullptr);
+    gamewindow::TBattleListControllerStorage* storage = &client->getSidebarWidgetsManager()->battleListStorage();
     QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
     const QStringList npcs { "Orla Fenwick", "Bertram Quillsby" };
     const QStringList around = npcs + QStringList { "Bramble Stoat", "Ashen Newt" };
