@@ -170,6 +170,9 @@ TGameClient::~TGameClient()
     // is half destroyed.
     if (m_pMainWindow)
         disconnect(m_pMainWindow, nullptr, this, nullptr);
+    // Ending the session resets the sidebar columns; a client on its way out tells nobody of their count.
+    if (m_pSidebarManager)
+        disconnect(m_pSidebarManager.get(), nullptr, this, nullptr);
     setPrimaryGameSession(nullptr);
     // The game window's items hold the controllers as QML properties: they go first.
     if (m_pGameWindowController)
