@@ -31,8 +31,11 @@ QuarnSidebarPanel {
             }
 
             QuarnText {
+                objectName: "premiumPanelCaption"
                 x: 24
+                width: parent.width - x - 18
                 anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
                 text: qsTrId("premium_features_caption")
             }
 
