@@ -11,6 +11,7 @@
 
 class QQmlEngine;
 class QQuickItem;
+class QUrl;
 
 namespace quarn::config {
 class TClientOptions;
@@ -47,8 +48,9 @@ struct TSidebarWidgetKind {
     config::EWidgetType kind;
     const char* controllerClass;
     const char* qmlFile;
-    // Empty while the controller is not built.
-    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TSidebarWidgetInputs& inputs)> create;
+    // Makes the controller with its item from `qmlFile`; empty while the controller is not built.
+    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TSidebarWidgetInputs& inputs, const QUrl& qmlFile)>
+        create;
     // The widget's own game actions reach the router through the manager.
     bool forwardsGameActions = true;
     // Hands the premium time storage to an open widget of the kind; empty for kinds that take none.

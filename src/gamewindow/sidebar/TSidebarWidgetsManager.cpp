@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QUrl>
 
 #include <utility>
 
@@ -101,7 +102,7 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
         return;
     }
 
-    std::unique_ptr<TSidebarWidgetControllerBase> created = kind.create(m_inputs);
+    std::unique_ptr<TSidebarWidgetControllerBase> created = kind.create(m_inputs, QUrl(QString::fromLatin1(kind.qmlFile)));
     if (!created)
         return;
     TSidebarWidgetControllerBase* widget = created.get();

@@ -59,8 +59,9 @@ TSidebarWidgetKinds testKinds()
         case EWidgetType::SPELL_LIST:
         case EWidgetType::HUNTING_SESSION_ANALYSER:
         case EWidgetType::TOURNAMENT_LEADERBOARD:
-            kind.create = [](const TSidebarWidgetInputs& inputs) {
-                return std::make_unique<TRecordingWidget>(inputs.engine);
+            kind.qmlFile = "qrc:/qmlcomponents/QuarnSidebarWidget.qml";
+            kind.create = [](const TSidebarWidgetInputs& inputs, const QUrl& qmlFile) {
+                return std::make_unique<TRecordingWidget>(inputs.engine, qmlFile);
             };
             kind.takePremiumTimeStorage
                 = [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
