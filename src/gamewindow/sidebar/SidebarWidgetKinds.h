@@ -22,11 +22,11 @@ class TQuarnFileSystemHelper;
 namespace quarn::game {
 class TPremiumTimeStorage;
 class TSpellInfoStorage;
-}
+} // namespace quarn::game
 namespace quarn::input {
 class TEventFilterManager;
 class TMouseInputToGameActionMapper;
-}
+} // namespace quarn::input
 
 namespace quarn::gamewindow {
 
@@ -49,7 +49,8 @@ struct TSidebarWidgetKind {
     const char* controllerClass;
     const char* qmlFile;
     // Makes the controller with its item from `qmlFile`; empty while the controller is not built.
-    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TSidebarWidgetInputs& inputs, const QUrl& qmlFile)>
+    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(
+        const TSidebarWidgetInputs& inputs, const QUrl& qmlFile)>
         create;
     // The widget's own game actions reach the router through the manager.
     bool forwardsGameActions = true;

@@ -146,18 +146,54 @@ void TButtonBarController::toggleWidget(config::EWidgetType kind)
     publish(std::make_shared<input::TGameActionToggleWidget>(static_cast<int32_t>(kind), anySidebar));
 }
 
-void TButtonBarController::onDropdownButtonClicked() { setControlButtonsVisible(!m_controlButtonsVisible); }
-void TButtonBarController::onSkillButtonClicked() { toggleWidget(config::EWidgetType::SKILLS); }
-void TButtonBarController::onBattleListButtonClicked() { toggleWidget(config::EWidgetType::BATTLE_LIST); }
-void TButtonBarController::onVipWidgetButtonClicked() { toggleWidget(config::EWidgetType::VIP); }
-void TButtonBarController::onQuestTrackerButtonClicked() { toggleWidget(config::EWidgetType::QUEST_TRACKER); }
-void TButtonBarController::onBestiaryTrackerButtonClicked() { toggleWidget(config::EWidgetType::BESTIARY_TRACKER); }
-void TButtonBarController::onUnjustifiedPointsButtonClicked() { toggleWidget(config::EWidgetType::UNJUSTIFIED_POINTS); }
-void TButtonBarController::onPreyWidgetButtonClicked() { toggleWidget(config::EWidgetType::PREY); }
-void TButtonBarController::onSpellListWidgetButtonClicked() { toggleWidget(config::EWidgetType::SPELL_LIST); }
-void TButtonBarController::onAnalyticsSelectorWidgetButtonClicked() { toggleWidget(config::EWidgetType::ANALYTICS_SELECTOR); }
-void TButtonBarController::onLeaderboardButtonClicked() { toggleWidget(config::EWidgetType::TOURNAMENT_LEADERBOARD); }
-void TButtonBarController::onImbuementTrackerWidgetClicked() { toggleWidget(config::EWidgetType::IMBUEMENT_TRACKER); }
+void TButtonBarController::onDropdownButtonClicked()
+{
+    setControlButtonsVisible(!m_controlButtonsVisible);
+}
+void TButtonBarController::onSkillButtonClicked()
+{
+    toggleWidget(config::EWidgetType::SKILLS);
+}
+void TButtonBarController::onBattleListButtonClicked()
+{
+    toggleWidget(config::EWidgetType::BATTLE_LIST);
+}
+void TButtonBarController::onVipWidgetButtonClicked()
+{
+    toggleWidget(config::EWidgetType::VIP);
+}
+void TButtonBarController::onQuestTrackerButtonClicked()
+{
+    toggleWidget(config::EWidgetType::QUEST_TRACKER);
+}
+void TButtonBarController::onBestiaryTrackerButtonClicked()
+{
+    toggleWidget(config::EWidgetType::BESTIARY_TRACKER);
+}
+void TButtonBarController::onUnjustifiedPointsButtonClicked()
+{
+    toggleWidget(config::EWidgetType::UNJUSTIFIED_POINTS);
+}
+void TButtonBarController::onPreyWidgetButtonClicked()
+{
+    toggleWidget(config::EWidgetType::PREY);
+}
+void TButtonBarController::onSpellListWidgetButtonClicked()
+{
+    toggleWidget(config::EWidgetType::SPELL_LIST);
+}
+void TButtonBarController::onAnalyticsSelectorWidgetButtonClicked()
+{
+    toggleWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+}
+void TButtonBarController::onLeaderboardButtonClicked()
+{
+    toggleWidget(config::EWidgetType::TOURNAMENT_LEADERBOARD);
+}
+void TButtonBarController::onImbuementTrackerWidgetClicked()
+{
+    toggleWidget(config::EWidgetType::IMBUEMENT_TRACKER);
+}
 
 void TButtonBarController::onPartyListButtonClicked()
 {
@@ -297,17 +333,17 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
         if (const auto configuration = m_gameSession->getCharacterConfigurationManager())
             m_sidebarOptions = std::dynamic_pointer_cast<config::TSidebarOptions>(configuration->getSidebarOptions());
         if (m_sidebarOptions)
-            m_sessionConnections.addConnection(connect(m_sidebarOptions.get(),
-                &config::TSidebarOptions::sidebarPanelsOptionsChanged, this, [this] {
+            m_sessionConnections.addConnection(
+                connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this, [this] {
                     if (m_sidebarOptions)
                         setControlButtonsVisible(m_sidebarOptions->sidebarPanelsOptions().controlButtonsVisible);
                 }));
         m_sessionConnections.addConnection(connect(m_gameSession.get(), &game::IGameSession::worldTournamentTypeSet,
             this, &TButtonBarController::onTournamentWorldTypeSet));
         if (const auto skillWheel = m_gameSession->getSkillWheelStorage())
-            m_sessionConnections.addConnection(connect(skillWheel.get(),
-                &skillwheel::TSkillWheelStorage::unspentSkillPointsChanged, this,
-                &TButtonBarController::highlightSkillWheelButtonChanged));
+            m_sessionConnections.addConnection(
+                connect(skillWheel.get(), &skillwheel::TSkillWheelStorage::unspentSkillPointsChanged, this,
+                    &TButtonBarController::highlightSkillWheelButtonChanged));
         if (m_sidebarOptions)
             setControlButtonsVisible(m_sidebarOptions->sidebarPanelsOptions().controlButtonsVisible);
     }

@@ -22,11 +22,11 @@ class QQuickItem;
 namespace quarn::config {
 class TClientOptions;
 class TSidebarOptions;
-}
+} // namespace quarn::config
 namespace quarn::game {
 class IGameSession;
 class TPremiumTimeStorage;
-}
+} // namespace quarn::game
 
 namespace quarn::gamewindow {
 

@@ -25,8 +25,8 @@ constexpr bool withLargeIcons = false;
 TPremiumPanelController::TPremiumPanelController(std::shared_ptr<config::TClientOptions> clientOptions)
     : m_clientOptions(std::move(clientOptions))
     , m_featureMessages(game::buildPremiumMessages(withLargeIcons))
-    , m_renewPremiumMessage(std::make_shared<game::TPremiumMessageRenewPremium>(
-          game::EPremiumFeature::RenewPremium, withLargeIcons))
+    , m_renewPremiumMessage(
+          std::make_shared<game::TPremiumMessageRenewPremium>(game::EPremiumFeature::RenewPremium, withLargeIcons))
 {
     m_featureMessages[game::EPremiumFeature::RenewPremium] = m_renewPremiumMessage;
     m_highlightTimer.setSingleShot(true);
@@ -198,7 +198,8 @@ void TPremiumPanelController::handleGameAction(std::shared_ptr<input::IGameActio
             showCollapsed();
         return;
     case changeTutorialModeActionType:
-        if (const auto* tutorial = dynamic_cast<const input::TGameActionChangeTutorialModeEnabled*>(pGameAction.get())) {
+        if (const auto* tutorial
+            = dynamic_cast<const input::TGameActionChangeTutorialModeEnabled*>(pGameAction.get())) {
             if (tutorial->getEnabled())
                 hide();
             else if (shouldShowPanel())

@@ -24,7 +24,7 @@ class IGameSession;
 class TPremiumMessage;
 class TPremiumMessageRenewPremium;
 class TPremiumTimeStorage;
-}
+} // namespace quarn::game
 
 namespace quarn::gamewindow {
 

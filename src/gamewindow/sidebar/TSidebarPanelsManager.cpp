@@ -48,14 +48,15 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> si
         if (!kind.create)
             continue;
         std::unique_ptr<TSidebarPanelControllerBase> panel = kind.create(inputs);
-        panel->attachQuickItem(qmlcomponents::createQmlComponentItem(QUrl(QString::fromLatin1(kind.qmlFile)), engine, nullptr, nullptr));
+        panel->attachQuickItem(
+            qmlcomponents::createQmlComponentItem(QUrl(QString::fromLatin1(kind.qmlFile)), engine, nullptr, nullptr));
         m_otherPanels[kind.orderNumber] = std::move(panel);
     }
 
     m_buttonBar = std::make_unique<TButtonBarController>(engine, dialogParentItem, m_clientOptions);
     m_buttonBar->attachQuickItem(qmlcomponents::createQmlComponentItem(buttonBarQml, engine, nullptr, nullptr));
-    connect(m_buttonBar.get(), &TButtonBarController::publishGameAction, this,
-        &TSidebarPanelsManager::publishGameAction);
+    connect(
+        m_buttonBar.get(), &TButtonBarController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
 
     m_premiumPanel = std::make_unique<TPremiumPanelController>(m_clientOptions);
     m_premiumPanel->attachQuickItem(qmlcomponents::createQmlComponentItem(premiumPanelQml, engine, nullptr, nullptr));
@@ -165,8 +166,7 @@ void TSidebarPanelsManager::saveCurrentOpenPanels()
     for (const int number : order)
         if (const TSidebarPanelControllerBase* existing = panel(number))
             shown.emplace_back(existing->identifier(), number);
-    std::stable_sort(shown.begin(), shown.end(),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     auto next = shown.begin();
     for (int& number : order)
         if (panel(number))

@@ -20,11 +20,11 @@ class QQuickItem;
 namespace quarn::config {
 class TClientOptions;
 class TSidebarOptions;
-}
+} // namespace quarn::config
 namespace quarn::game {
 class IGameSession;
 class TPremiumTimeStorage;
-}
+} // namespace quarn::game
 namespace quarn::input {
 class TMouseInputToGameActionMapper;
 }

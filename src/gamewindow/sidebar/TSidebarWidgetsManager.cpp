@@ -32,8 +32,8 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper,
     std::shared_ptr<input::TEventFilterManager> eventFilterManager,
     std::shared_ptr<config::TClientOptions> clientOptions,
-    std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper,
-    const game::TSpellInfoStorage* spellInfoStorage, QQuickItem* gameWindowQuickItem, TSidebarWidgetKinds widgetKinds)
+    std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper, const game::TSpellInfoStorage* spellInfoStorage,
+    QQuickItem* gameWindowQuickItem, TSidebarWidgetKinds widgetKinds)
     : m_sidebarManager(std::move(sidebarManager))
     , m_containerStorageController(std::move(containerStorageController))
     , m_inputs { gameWindowQuickItem, m_sidebarManager ? m_sidebarManager->qmlEngine() : nullptr, mouseMapper,
@@ -44,16 +44,17 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     for (const TSidebarWidgetKind& kind : m_kinds)
         m_widgets[kind.kind];
     if (m_sidebarManager)
-        m_connections.addConnection(connect(m_sidebarManager.get(), &TSidebarManager::widgetConfigurationChanged,
-            this, &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+        m_connections.addConnection(connect(m_sidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_connections.addConnection(connect(&m_battleListStorage, &TBattleListControllerStorage::publishGameAction, this,
         &TSidebarWidgetsManager::publishGameAction));
-    m_connections.addConnection(connect(
-        &m_battleListStorage, &TBattleListControllerStorage::widgetVisible, this, &TSidebarWidgetsManager::widgetVisible));
-    m_connections.addConnection(connect(
-        &m_battleListStorage, &TBattleListControllerStorage::widgetHidden, this, &TSidebarWidgetsManager::widgetHidden));
-    m_connections.addConnection(connect(&m_battleListStorage, &TBattleListControllerStorage::battleListRemovedFromStorage,
-        this, &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_connections.addConnection(connect(&m_battleListStorage, &TBattleListControllerStorage::widgetVisible, this,
+        &TSidebarWidgetsManager::widgetVisible));
+    m_connections.addConnection(connect(&m_battleListStorage, &TBattleListControllerStorage::widgetHidden, this,
+        &TSidebarWidgetsManager::widgetHidden));
+    m_connections.addConnection(
+        connect(&m_battleListStorage, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
+            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
 }
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
@@ -102,7 +103,8 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
         return;
     }
 
-    std::unique_ptr<TSidebarWidgetControllerBase> created = kind.create(m_inputs, QUrl(QString::fromLatin1(kind.qmlFile)));
+    std::unique_ptr<TSidebarWidgetControllerBase> created
+        = kind.create(m_inputs, QUrl(QString::fromLatin1(kind.qmlFile)));
     if (!created)
         return;
     TSidebarWidgetControllerBase* widget = created.get();
@@ -119,8 +121,8 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
         },
         Qt::QueuedConnection);
     if (kind.forwardsGameActions)
-        connect(widget, &TSidebarWidgetControllerBase::publishGameAction, this,
-            &TSidebarWidgetsManager::publishGameAction);
+        connect(
+            widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
     widget->setGameSession(m_gameSession);
     if (kind.takePremiumTimeStorage)
         kind.takePremiumTimeStorage(*widget, m_premiumTimeStorage);
@@ -197,8 +199,7 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
 void TSidebarWidgetsManager::onPremiumTimeChanged()
 {
     // The hunting session analyser is for premium accounts only; losing premium closes it.
-    if (m_premiumTimeStorage && !m_premiumTimeStorage->isPremium()
-        && openWidget(EWidgetType::HUNTING_SESSION_ANALYSER))
+    if (m_premiumTimeStorage && !m_premiumTimeStorage->isPremium() && openWidget(EWidgetType::HUNTING_SESSION_ANALYSER))
         onWidgetClosed(EWidgetType::HUNTING_SESSION_ANALYSER, false);
 }
 
@@ -228,8 +229,8 @@ config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() c
     // Without the container windows' controller the layout cannot be told whole: the default stands for it.
     if (m_restoring || !m_sidebarOptions || !m_sidebarManager || !m_containerStorageController) {
         // What a character without a stored layout starts with: the primary battle list.
-        config::appendWidgetToFirstSidebar(layout, static_cast<int>(EWidgetType::BATTLE_LIST),
-            config::TSidebarOptions::primaryBattleListInstance);
+        config::appendWidgetToFirstSidebar(
+            layout, static_cast<int>(EWidgetType::BATTLE_LIST), config::TSidebarOptions::primaryBattleListInstance);
         return layout;
     }
     std::vector<TSidebarID> sidebarIds;
@@ -242,8 +243,7 @@ config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() c
     for (const auto& [kind, widget] : m_widgets)
         if (widget)
             widgets.push_back({ static_cast<int>(kind), 0, widget->identifier(), widget->parentSidebarId() });
-    return collectSidebarLayout(
-        sidebarIds, widgets, m_sidebarManager->numberOfSidebars(TSidebarManager::leftSide));
+    return collectSidebarLayout(sidebarIds, widgets, m_sidebarManager->numberOfSidebars(TSidebarManager::leftSide));
 }
 
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()

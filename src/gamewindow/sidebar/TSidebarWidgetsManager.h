@@ -10,8 +10,8 @@
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TSidebarID.h"
 #include "input/IGameAction.h"
-#include "shared/TQtConnectionManager.h"
 #include "shared/Durations.h"
+#include "shared/TQtConnectionManager.h"
 
 #include <QObject>
 
@@ -22,7 +22,7 @@
 namespace quarn::config {
 class TClientOptions;
 class TSidebarOptions;
-}
+} // namespace quarn::config
 
 namespace quarn::gamewindow {
 

@@ -52,10 +52,12 @@ std::vector<TLayoutRequest> layoutRequestsOf(const TSidebarLayoutRestore& plan)
         if (const auto* toggle = dynamic_cast<const input::TGameActionToggleWidget*>(action.get()))
             requests.push_back({ toggle->getType(), toggle->getWidgetKind(), 0, toggle->getTargetSidebarId() });
         else if (const auto* list
-                 = dynamic_cast<const input::TGameActionOpenSecondaryBattleListInSpecificSidebar*>(action.get()))
+            = dynamic_cast<const input::TGameActionOpenSecondaryBattleListInSpecificSidebar*>(action.get()))
             requests.push_back({ list->getType(), -1, list->getBattleListId(), list->getTargetSidebarId() });
-        else if (const auto* container = dynamic_cast<const input::TGameActionOpenContainerInSpecificSidebar*>(action.get()))
-            requests.push_back({ container->getType(), -1, container->getContainerId(), container->getTargetSidebarId() });
+        else if (const auto* container
+            = dynamic_cast<const input::TGameActionOpenContainerInSpecificSidebar*>(action.get()))
+            requests.push_back(
+                { container->getType(), -1, container->getContainerId(), container->getTargetSidebarId() });
         else
             ADD_FAILURE() << "an action of type " << action->getType();
     }
@@ -65,9 +67,14 @@ std::vector<TLayoutRequest> layoutRequestsOf(const TSidebarLayoutRestore& plan)
 TEST(SidebarLayout, ColumnsInIdOrderWithTheirNumberedWidgetsByNumber)
 {
     const std::vector<TOpenWidgetPlace> widgets {
-        { 1, 254, 3, 0 }, { 0, 0, 1, 0 }, { 3, 0, 2, 100 }, { 8, 7, 5, 1 }, { 1, 4, 1, 100 },
+        { 1, 254, 3, 0 },
+        { 0, 0, 1, 0 },
+        { 3, 0, 2, 100 },
+        { 8, 7, 5, 1 },
+        { 1, 4, 1, 100 },
         // No number yet: left out, but its column stays.
-        { 6, 0, 0, 2 }, { 5, 0, -1, 2 },
+        { 6, 0, 0, 2 },
+        { 5, 0, -1, 2 },
         // Outside every column: a column of its own after the left-hand ones.
         { 12, 0, 4, noSidebarId },
     };
@@ -109,9 +116,8 @@ TEST_P(SidebarLayoutRestore, ColumnCountsAndRequestsInOrder)
 const TLayoutColumns storedTwoColumns { { { 1, 254 }, { 0, 0 } }, { { 3, 0 }, { 8, 9 } } };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SidebarLayoutRestore,
-    ::testing::Values(
-        TRestoreCase { "twoColumnsOneLeft", storedTwoColumns, 1, 1200, 1, 1,
-            { { 74, -1, 254, 0 }, { 72, 0, 0, 0 }, { 72, 3, 0, 100 }, { 73, -1, 9, 100 } }, false },
+    ::testing::Values(TRestoreCase { "twoColumnsOneLeft", storedTwoColumns, 1, 1200, 1, 1,
+                          { { 74, -1, 254, 0 }, { 72, 0, 0, 0 }, { 72, 3, 0, 100 }, { 73, -1, 9, 100 } }, false },
         TRestoreCase { "leftCountAsLargeAsTheColumns", storedTwoColumns, 2, 1200, 2, 0,
             { { 74, -1, 254, 0 }, { 72, 0, 0, 0 }, { 72, 3, 0, 1 }, { 73, -1, 9, 1 } }, false },
         TRestoreCase { "leftCountAboveTheColumns", storedTwoColumns, 5, 1200, 2, 0,
@@ -159,14 +165,14 @@ std::vector<TOpenWidgetPlace> carryOutLayoutRequests(const TSidebarLayoutRestore
     std::map<int, int> nextNumber;
     for (const TLayoutRequest& request : layoutRequestsOf(plan)) {
         const int kind = request.type == 74 ? 1 : request.type == 73 ? 8 : request.kind;
-        const auto same = std::find_if(open.begin(), open.end(), [&](const TOpenWidgetPlace& place) {
-            return place.kind == kind && place.instance == request.instance;
-        });
+        const auto same = std::find_if(open.begin(), open.end(),
+            [&](const TOpenWidgetPlace& place) { return place.kind == kind && place.instance == request.instance; });
         if (request.type == 72 && same != open.end()) {
             open.erase(same);
             continue;
         }
-        open.push_back({ kind, request.instance, ++nextNumber[request.target], static_cast<TSidebarID>(request.target) });
+        open.push_back(
+            { kind, request.instance, ++nextNumber[request.target], static_cast<TSidebarID>(request.target) });
     }
     return open;
 }
@@ -188,7 +194,8 @@ TEST(SidebarLayout, AStoredLayoutComesBackAsItWasReadAfterARestoreAndASave)
     const TSidebarLayoutRestore plan = planSidebarLayoutRestore(read, 1600);
     ASSERT_EQ(plan.rightSidebars, 2);
     ASSERT_EQ(plan.leftSidebars, 1);
-    const TSidebarOpenWidgets saved = collectSidebarLayout({ 0, 1, 100 }, carryOutLayoutRequests(plan), plan.leftSidebars);
+    const TSidebarOpenWidgets saved
+        = collectSidebarLayout({ 0, 1, 100 }, carryOutLayoutRequests(plan), plan.leftSidebars);
     // The prey stored twice is opened and closed again; everything else is where it was.
     const TLayoutColumns savedColumns { { { 1, 254 }, { 0, 0 } }, { { 3, 0 }, { 8, 4 } }, { { 6, 0 }, { 1, 253 } } };
     EXPECT_EQ(saved.sidebars, savedColumns);

@@ -255,7 +255,8 @@ TEST_F(ButtonBarTest, LogoutIsAskedAndOnlyYesPublishesIt)
         int logouts;
     };
     const TCase cases[] = {
-        { "yes", [](TMessageDialogController& box) { box.onDialogButtonClicked(TMessageDialogButton::YES, false); }, 1 },
+        { "yes", [](TMessageDialogController& box) { box.onDialogButtonClicked(TMessageDialogButton::YES, false); },
+            1 },
         { "Return", [](TMessageDialogController& box) { box.onDialogReturnKeyPressed(); }, 1 },
         { "no", [](TMessageDialogController& box) { box.onDialogButtonClicked(TMessageDialogButton::NO, false); }, 0 },
         { "Esc", [](TMessageDialogController& box) { box.onDialogEscapeKeyPressed(); }, 0 },

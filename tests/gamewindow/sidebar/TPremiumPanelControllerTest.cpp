@@ -95,8 +95,8 @@ TEST_F(PremiumPanelTest, ShownOnSessionStartToFreeAccountsAndToPremiumEndingWith
 TEST_F(PremiumPanelTest, ANewFeatureListIsListedAndHighlightsForFiveSeconds)
 {
     QSignalSpy messagesChanged(&panel, &TPremiumPanelController::premiumMessagesChanged);
-    panel.onNewPremiumFeatureList({ EPremiumFeature::RenewPremium, static_cast<EPremiumFeature>(250),
-        static_cast<EPremiumFeature>(0) });
+    panel.onNewPremiumFeatureList(
+        { EPremiumFeature::RenewPremium, static_cast<EPremiumFeature>(250), static_cast<EPremiumFeature>(0) });
     EXPECT_EQ(messagesChanged.count(), 1);
     ASSERT_EQ(panel.premiumMessages().size(), 2) << "a feature the client does not know has nothing to show";
     EXPECT_EQ(panel.premiumMessages().at(0), &panel.renewPremiumMessage());

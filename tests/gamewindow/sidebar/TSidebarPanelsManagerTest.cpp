@@ -79,8 +79,7 @@ TEST_F(SidebarPanelsManagerTest, ThePanelsStandInTheFirstColumnInTheirFirstOrder
     for (int number = 0; number < TSidebarPanelsManager::orderNumberCount; ++number) {
         ASSERT_NE(manager.panel(number), nullptr);
         ASSERT_NE(manager.panel(number)->panelQuickItem(), nullptr);
-        EXPECT_EQ(manager.panel(number)->panelQuickItem()->parentItem(),
-            sidebarManager->sidebars().at(0)->upperPane());
+        EXPECT_EQ(manager.panel(number)->panelQuickItem()->parentItem(), sidebarManager->sidebars().at(0)->upperPane());
     }
     EXPECT_EQ(manager.panel(TSidebarPanelsManager::buttonBarOrderNumber), &manager.buttonBar());
     EXPECT_EQ(shownOrder(), (std::vector<int> { 0, 1, 2, 3, -1 }));

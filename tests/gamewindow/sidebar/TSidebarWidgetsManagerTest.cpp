@@ -82,8 +82,8 @@ protected:
         gameWindowItem.setParentItem(window.contentItem());
         gameWindowItem.setWidth(1200);
         // The router hands every published action back, as the game client's does.
-        QObject::connect(&manager, &TSidebarWidgetsManager::publishGameAction, &manager,
-            &TSidebarWidgetsManager::handleGameAction);
+        QObject::connect(
+            &manager, &TSidebarWidgetsManager::publishGameAction, &manager, &TSidebarWidgetsManager::handleGameAction);
         manager.setPremiumTimeStorage(premiumStorage);
         manager.setGameSession(session);
         for (QSignalSpy* spy : { &published, &visible, &hidden })
@@ -102,10 +102,7 @@ protected:
         manager.handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), target));
     }
 
-    TRecordingWidget* open(EWidgetType kind) const
-    {
-        return static_cast<TRecordingWidget*>(manager.openWidget(kind));
-    }
+    TRecordingWidget* open(EWidgetType kind) const { return static_cast<TRecordingWidget*>(manager.openWidget(kind)); }
 
     std::vector<int> kindsOf(const QSignalSpy& spy) const
     {
@@ -318,8 +315,7 @@ TEST_F(SidebarWidgetsManagerTest, AStoredLayoutComesBackInItsColumns)
 TEST_F(SidebarWidgetsManagerTest, ANarrowWindowRestoresOnlyTheFirstStoredColumn)
 {
     gameWindowItem.setWidth(500);
-    session->sidebarOptions->setSidebarWidgetsManagerOptions(
-        { { { { 0, 0 } }, { { 3, 0 } }, { { 6, 0 } } }, 1 });
+    session->sidebarOptions->setSidebarWidgetsManagerOptions({ { { { 0, 0 } }, { { 3, 0 } }, { { 6, 0 } } }, 1 });
     EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::rightSide), 1);
     EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::leftSide), 0);
     EXPECT_NE(open(EWidgetType::SKILLS), nullptr);
@@ -365,9 +361,8 @@ TEST(SidebarWidgetKinds, EveryKindOnceWithAMakerExactlyWhenItsControllerExists)
         SCOPED_TRACE(kind.controllerClass);
         EXPECT_EQ(kind.kind, pendingKinds[row].kind) << "rows in kind order";
         const bool built = testsupport::classHeaderExistsInSources(QString::fromLatin1(kind.controllerClass));
-        EXPECT_EQ(bool(kind.create), built)
-            << (built ? "its controller exists: the row needs its maker"
-                      : "pending until issue " + std::string(pendingKinds[row].issue));
+        EXPECT_EQ(bool(kind.create), built) << (built ? "its controller exists: the row needs its maker"
+                                                      : "pending until issue " + std::string(pendingKinds[row].issue));
         EXPECT_TRUE(config::widgetTypeNames.text(kind.kind).has_value()) << "every kind here is stored by its word";
     }
 }

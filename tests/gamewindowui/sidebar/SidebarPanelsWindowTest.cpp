@@ -66,8 +66,8 @@ protected:
         widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
             nullptr, fixture.controller->getGameWindowItem());
         // As through the router.
-        QObject::connect(
-            widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(), &TSidebarWidgetsManager::handleGameAction);
+        QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
+            &TSidebarWidgetsManager::handleGameAction);
         panels->setWidgetsManager(*widgets);
         premium->setPremiumData(false, 0);
         widgets->setPremiumTimeStorage(premium);
@@ -91,7 +91,8 @@ protected:
     gamewindowtest::TGameWindowFixture fixture;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
-    std::shared_ptr<sidebartest::TBattleListTestSession> session = std::make_shared<sidebartest::TBattleListTestSession>();
+    std::shared_ptr<sidebartest::TBattleListTestSession> session
+        = std::make_shared<sidebartest::TBattleListTestSession>();
     std::unique_ptr<TMapWindowController> mapWindow;
     std::shared_ptr<TSidebarManager> sidebars;
     std::unique_ptr<TSidebarPanelsManager> panels;
