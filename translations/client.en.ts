@@ -357,11 +357,221 @@
     <message id="bottom">
         <translation>Bottom</translation>
     </message>
+    <message id="buttonbar_analyticsselector_close_tooltip">
+        <translation>Close Analytics Selector</translation>
+    </message>
+    <message id="buttonbar_analyticsselector_open_tooltip">
+        <translation>Open Analytics Selector</translation>
+    </message>
+    <message id="buttonbar_battlewidget_close_tooltip">
+        <translation>Close Battle List</translation>
+    </message>
+    <message id="buttonbar_battlewidget_open_tooltip">
+        <translation>Open Battle List</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker_close_tooltip">
+        <translation>Close Bestiary Tracker</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker_open_tooltip">
+        <translation>Open Bestiary Tracker</translation>
+    </message>
+    <message id="buttonbar_bossslots_open_tooltip">
+        <translation>Open Boss Slots</translation>
+    </message>
+    <message id="buttonbar_bosstiary_open_tooltip">
+        <translation>Open Bosstiary</translation>
+    </message>
+    <message id="buttonbar_control_buttons_hide_tooltip">
+        <translation>Hide Control Buttons</translation>
+    </message>
+    <message id="buttonbar_control_buttons_show_tooltip">
+        <translation>Show Control Buttons</translation>
+    </message>
+    <message id="buttonbar_cyclopedia_tooltip">
+        <translation>Open Cyclopedia</translation>
+    </message>
+    <message id="buttonbar_exaltation_forge_open_tooltip">
+        <translation>Open Exaltation Forge</translation>
+    </message>
+    <message id="buttonbar_highscores_open_tooltip">
+        <translation>Open Highscores</translation>
+    </message>
+    <message id="buttonbar_imbuementtrackerwidget_close_tooltip">
+        <translation>Close Imbuement Tracker</translation>
+    </message>
+    <message id="buttonbar_imbuementtrackerwidget_open_tooltip">
+        <translation>Open Imbuement Tracker</translation>
+    </message>
+    <message id="buttonbar_leaderboard_close_tooltip">
+        <translation>Close Tournament Leaderboard</translation>
+    </message>
+    <message id="buttonbar_leaderboard_disabled_tooltip">
+        <translation>The tournament leaderboard is only available on tournament worlds.</translation>
+    </message>
+    <message id="buttonbar_leaderboard_open_tooltip">
+        <translation>Open Tournament Leaderboard</translation>
+    </message>
+    <message id="buttonbar_leave_game_tooltip">
+        <translation>Leave Game</translation>
+    </message>
+    <message id="buttonbar_lenshelp_analytics">
+        <translation>Opens or closes the analytics selector, from which you open the hunting analysers.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_battle">
+        <translation>Opens or closes the battle list, which shows the creatures around you.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bestiarytracker">
+        <translation>Opens or closes the bestiary tracker, which follows the creatures you track.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bossslots">
+        <translation>Opens the boss slots of the cyclopedia.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bosstiary">
+        <translation>Opens the bosstiary.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_caption">
+        <translation>Button Bar</translation>
+    </message>
+    <message id="buttonbar_lenshelp_compendium">
+        <translation>Opens the news. The button glows while there is news you have not read.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_cyclopedia">
+        <translation>Opens the cyclopedia.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_dailyreward">
+        <translation>Opens the reward wall. The button glows while a daily reward is waiting.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_drop_down_button">
+        <translation>Shows or hides the options and logout buttons.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_exaltation_forge">
+        <translation>Opens the exaltation forge.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_highscores">
+        <translation>Opens the highscores.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_imbuementtrackerwidget">
+        <translation>Opens or closes the imbuement tracker, which shows how long your imbuements last.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_lenshelp">
+        <translation>Switches the lens help on: point at any part of the window to learn what it does.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_logout">
+        <translation>Leaves the game and returns to the character list.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_options">
+        <translation>Opens the options.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_party">
+        <translation>Opens or closes the party list, a battle list of your party. Premium accounts only.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_prey_widget">
+        <translation>Opens or closes the prey widget, which shows your prey slots.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_prey_window">
+        <translation>Opens the prey dialog.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_quests">
+        <translation>Opens the quest log.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_questtracker">
+        <translation>Opens or closes the quest tracker.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_skill_wheel">
+        <translation>Opens your skill wheel. The button glows while you have points to spend.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_skills">
+        <translation>Opens or closes the skills widget with your level, skills and their progress.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_social">
+        <translation>Opens the social dialog with your friends.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_spells">
+        <translation>Opens or closes the spell list.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tooltip">
+        <translation>Lens Help</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tournament">
+        <translation>Opens the tournament dialog.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tournament_leaderboard">
+        <translation>Opens or closes the tournament leaderboard. Tournament worlds only.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_unjustified">
+        <translation>Opens or closes the unjustified points widget.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_vip">
+        <translation>Opens or closes the VIP list.</translation>
+    </message>
+    <message id="buttonbar_logout_warning">
+        <translation>Do you really want to leave the game?</translation>
+    </message>
     <message id="buttonbar_news_open_tooltip">
         <translation>Open the news</translation>
     </message>
     <message id="buttonbar_options_open_tooltip">
         <translation>Options</translation>
+    </message>
+    <message id="buttonbar_partylist_close_tooltip">
+        <translation>Close Party List</translation>
+    </message>
+    <message id="buttonbar_partylist_open_tooltip">
+        <translation>Open Party List</translation>
+    </message>
+    <message id="buttonbar_preydialog_tooltip">
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="buttonbar_preywidget_close_tooltip">
+        <translation>Close Prey Widget</translation>
+    </message>
+    <message id="buttonbar_preywidget_open_tooltip">
+        <translation>Open Prey Widget</translation>
+    </message>
+    <message id="buttonbar_questdialog_open_tooltip">
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="buttonbar_questtracker_close_tooltip">
+        <translation>Close Quest Tracker</translation>
+    </message>
+    <message id="buttonbar_questtracker_open_tooltip">
+        <translation>Open Quest Tracker</translation>
+    </message>
+    <message id="buttonbar_rewardwall_open_tooltip">
+        <translation>Open Reward Wall</translation>
+    </message>
+    <message id="buttonbar_skill_wheel_open_tooltip">
+        <translation>Open Skill Wheel</translation>
+    </message>
+    <message id="buttonbar_skillswidget_close_tooltip">
+        <translation>Close Skills</translation>
+    </message>
+    <message id="buttonbar_skillswidget_open_tooltip">
+        <translation>Open Skills</translation>
+    </message>
+    <message id="buttonbar_social_open_tooltip">
+        <translation>Open Social Dialog</translation>
+    </message>
+    <message id="buttonbar_spelllistwidget_close_tooltip">
+        <translation>Close Spell List</translation>
+    </message>
+    <message id="buttonbar_spelllistwidget_open_tooltip">
+        <translation>Open Spell List</translation>
+    </message>
+    <message id="buttonbar_tournament_open_tooltip">
+        <translation>Open Tournament Dialog</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_close_tooltip">
+        <translation>Close Unjustified Points</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_open_tooltip">
+        <translation>Open Unjustified Points</translation>
+    </message>
+    <message id="buttonbar_vipwidget_close_tooltip">
+        <translation>Close VIP List</translation>
+    </message>
+    <message id="buttonbar_vipwidget_open_tooltip">
+        <translation>Open VIP List</translation>
     </message>
     <message id="calendar_caption">
         <translation>Event Calendar</translation>
@@ -1090,6 +1300,9 @@
     </message>
     <message id="gloabl_whitelisting_settings">
         <translation>Global Accept Settings</translation>
+    </message>
+    <message id="hide_premium_features_tooltip">
+        <translation>Hide Premium Features</translation>
     </message>
     <message id="hint_area_title">
         <translation>Hint</translation>
@@ -2102,6 +2315,9 @@
     <message id="premium_feature_xp_boost">
         <translation>Buy experience boosts.</translation>
     </message>
+    <message id="premium_features_caption">
+        <translation>Premium Features</translation>
+    </message>
     <message id="premium_guild_management">
         <translation>Lead and manage a guild.</translation>
     </message>
@@ -2287,6 +2503,9 @@
     </message>
     <message id="shielding">
         <translation>Shielding</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <translation>Show Premium Features</translation>
     </message>
     <message id="skill_amount">
         <translation>Amount</translation>

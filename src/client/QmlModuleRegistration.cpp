@@ -8,6 +8,7 @@
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/sidebar/TButtonBarController.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -121,6 +122,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     static const std::vector<TQmlRegistration> registrations {
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
+        enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),

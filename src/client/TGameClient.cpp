@@ -44,7 +44,8 @@
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
-#include "gamewindow/sidebar/TBattleListControllerStorage.h"
+#include "gamewindow/sidebar/TSidebarPanelsManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
@@ -169,6 +170,9 @@ TGameClient::~TGameClient()
     // is half destroyed.
     if (m_pMainWindow)
         disconnect(m_pMainWindow, nullptr, this, nullptr);
+    // Ending the session resets the sidebar columns; a client on its way out tells nobody of their count.
+    if (m_pSidebarManager)
+        disconnect(m_pSidebarManager.get(), nullptr, this, nullptr);
     setPrimaryGameSession(nullptr);
     // The game window's items hold the controllers as QML properties: they go first.
     if (m_pGameWindowController)
@@ -483,20 +487,6 @@ void TGameClient::createMainWindowObjects()
         &TGameClient::numberOfSidebarsChanged);
     // The sidebar buttons learn the free width now; later changes follow the map pane.
     m_pMapWindowController->onUnusedWidthChanged();
-    // Until the sidebar widgets manager holds it, the client gives the battle lists their session, frames and
-    // game actions.
-    m_pBattleListControllerStorage = std::make_shared<quarn::gamewindow::TBattleListControllerStorage>(
-        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pGameWindowController->getGameWindowItem());
-    m_pBattleListControllerStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    {
-        auto* router = getGameActionRouter().get();
-        connect(m_pBattleListControllerStorage.get(),
-            &quarn::gamewindow::TBattleListControllerStorage::publishGameAction, router,
-            &quarn::game::TGameActionRouter::handleGameAction);
-        connect(router->getInternalRouter(), &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
-            m_pBattleListControllerStorage.get(), &quarn::gamewindow::TBattleListControllerStorage::handleGameAction);
-    }
-    m_pBattleListControllerStorage->setGameSession(m_pCurrentGameSession);
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
@@ -543,6 +533,7 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
     m_pScreenshotManager = std::make_shared<quarn::screenshot::TScreenshotManager>(
         m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane"));
+    createSidebarManagers(dialogPlaceholder);
 
     const QUrl clientWebService = m_pQuarnConfig->getClientWebService();
     m_pEventsStorage = std::make_shared<quarn::news::TEventsStorage>();
@@ -563,6 +554,28 @@ void TGameClient::createMainWindowObjects()
         &quarn::gamewindow::TCalendarDialogController::handleGameAction);
 }
 
+void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
+{
+    using quarn::gamewindow::TSidebarPanelsManager;
+    using quarn::gamewindow::TSidebarWidgetsManager;
+    // The container windows' controller comes with the container screens.
+    m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
+        m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, dialogPlaceholder);
+    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager, nullptr,
+        m_pMouseInputToGameActionMapper, m_pEventFilterManager, m_pClientOptions, m_pQuarnFileSystemHelper,
+        m_pSpellInfoStorage.get(), m_pGameWindowController->getGameWindowItem());
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->setWidgetsManager(*m_pSidebarWidgetsManager);
+    m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    // When the options switch mode the widgets come back before the panels take their order.
+    connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+        m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
+    connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+        m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::reorderPanelsFromOptions);
+    m_pSidebarWidgetsManager->setGameSession(m_pCurrentGameSession);
+    m_pSidebarPanelsManager->setGameSession(m_pCurrentGameSession);
+}
+
 void TGameClient::registerGameActionRouting()
 {
     // Delivery follows the order of registration.
@@ -572,6 +585,8 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pMapWindowController);
     router->connectPublisher(m_pChatController);
     router->connectPublisher(m_pGameWindowController);
+    router->connectPublisher(m_pSidebarPanelsManager);
+    router->connectPublisher(m_pSidebarWidgetsManager);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(contextMenu);
@@ -583,6 +598,8 @@ void TGameClient::registerGameActionRouting()
 
     router->connectHandler(m_pKeyboardShortcutHandler);
     router->connectHandler(m_pMapWindowController);
+    router->connectHandler(m_pSidebarWidgetsManager);
+    router->connectHandler(m_pSidebarPanelsManager);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pOpenWebsiteGameActionHandler);
@@ -731,9 +748,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     onUpdateWithTimestamp(timestamp);
     for (const auto& manager : m_actionBarManagers)
         manager->updateWithTimestamp(timestamp.count());
-    // Without a session the battle lists' rows empty.
-    if (m_pBattleListControllerStorage)
-        m_pBattleListControllerStorage->triggerUpdate();
+    if (m_pSidebarWidgetsManager)
+        m_pSidebarWidgetsManager->updateWithTimestamp(timestamp);
 
     if (!m_pCurrentGameSession)
         return;
@@ -937,8 +953,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     m_pCurrentGameSession = std::move(session);
     for (const auto& manager : m_actionBarManagers)
         manager->setGameSession(m_pCurrentGameSession);
-    if (m_pBattleListControllerStorage)
-        m_pBattleListControllerStorage->setGameSession(m_pCurrentGameSession);
+    if (m_pSidebarWidgetsManager)
+        m_pSidebarWidgetsManager->setGameSession(m_pCurrentGameSession);
+    if (m_pSidebarPanelsManager)
+        m_pSidebarPanelsManager->setGameSession(m_pCurrentGameSession);
     // The client's services, the ignore list among them, exist only once the client is initialized.
     if (m_pWhiteBlacklist)
         m_pWhiteBlacklist->setGameSession(m_pCurrentGameSession);

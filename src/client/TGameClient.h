@@ -69,10 +69,11 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
-class TBattleListControllerStorage;
 class TMessageDialogController;
 class TNewsDialogController;
 class TSidebarManager;
+class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
 class TWhiteBlacklistDialogController;
 } // namespace quarn::gamewindow
 namespace quarn::qmlcomponents {
@@ -154,9 +155,13 @@ public:
         return m_pCalendarDialogController;
     }
     std::shared_ptr<quarn::news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
-    std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> getBattleListControllerStorage() const
+    std::shared_ptr<quarn::gamewindow::TSidebarWidgetsManager> getSidebarWidgetsManager() const
     {
-        return m_pBattleListControllerStorage;
+        return m_pSidebarWidgetsManager;
+    }
+    std::shared_ptr<quarn::gamewindow::TSidebarPanelsManager> getSidebarPanelsManager() const
+    {
+        return m_pSidebarPanelsManager;
     }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
@@ -253,6 +258,8 @@ private:
     // stops it and is reported as a start-up error naming the item.
     void setUpMainWindow();
     void createMainWindowObjects();
+    // The panels and widgets managers of the sidebars, given what they need and following the mode switches.
+    void createSidebarManagers(QQuickItem* dialogPlaceholder);
     void registerGameActionRouting();
     void showClientOptionsNotices();
     // The named item of the game window; throws std::runtime_error naming it when the window has none.
@@ -335,8 +342,6 @@ private:
     std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<quarn::gamewindow::TChatController> m_pChatController;
     std::shared_ptr<quarn::gamewindow::TSidebarManager> m_pSidebarManager;
-    // The open battle lists, which live in the sidebar manager's columns and so go before it.
-    std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> m_pBattleListControllerStorage;
     std::shared_ptr<quarn::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
@@ -349,6 +354,9 @@ private:
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConfigurationDialog;
     std::shared_ptr<quarn::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<quarn::screenshot::TScreenshotManager> m_pScreenshotManager;
+    // The fixed panels and the movable widgets live in the sidebar manager's columns and so go before it.
+    std::shared_ptr<quarn::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<quarn::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<quarn::news::TEventsStorage> m_pEventsStorage;
     std::shared_ptr<quarn::news::TEventsUploader> m_pEventsUploader;
     std::shared_ptr<quarn::gamewindow::TNewsDialogController> m_pNewsDialogController;

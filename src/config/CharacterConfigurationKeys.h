@@ -64,6 +64,8 @@ const QString minimizeInventory = QStringLiteral("minimizeInventory");
 const QString combatMode = QStringLiteral("combatMode");
 const QString chaseModeEnabled = QStringLiteral("chaseModeEnabled");
 const QString openWidgetsOrderPerSidebar = QStringLiteral("openWidgetsOrderPerSidebar");
+// The older layout: one flat list, the only column.
+const QString openWidgetsOrder = QStringLiteral("openWidgetsOrder");
 const QString widgetType = QStringLiteral("type");
 const QString widgetInstance = QStringLiteral("instance");
 const QString leftSidebarCount = QStringLiteral("leftSidebarCount");

@@ -69,6 +69,8 @@ enum class ESortDirection { ASCENDING = 0, DESCENDING = 1 };
 enum class EWidgetType {
     SKILLS = 0,
     BATTLE_LIST = 1,
+    // The party list has no word of its own: the layout stores it as a battle list with its id.
+    PARTY_LIST = 2,
     VIP = 3,
     UNJUSTIFIED_POINTS = 4,
     PREY = 5,

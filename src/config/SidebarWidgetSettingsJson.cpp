@@ -151,7 +151,11 @@ QJsonObject writeOpenWidgets(const TSidebarOpenWidgets& openWidgets)
 TSidebarOpenWidgets readOpenWidgets(const QJsonObject& object)
 {
     TSidebarOpenWidgets openWidgets;
-    for (const QJsonValue& sidebarValue : getJsonArray(object, k::openWidgetsOrderPerSidebar)) {
+    // A layout stored before there were several columns is that one column.
+    const QJsonValue legacyOrder = object.value(k::openWidgetsOrder);
+    const QJsonArray sidebars
+        = legacyOrder.isArray() ? QJsonArray { legacyOrder } : getJsonArray(object, k::openWidgetsOrderPerSidebar);
+    for (const QJsonValue& sidebarValue : sidebars) {
         std::vector<TSidebarWidgetEntry> sidebar;
         for (const QJsonValue& widgetValue : sidebarValue.toArray()) {
             const QJsonObject widget = widgetValue.toObject();

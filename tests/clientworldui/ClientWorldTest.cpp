@@ -17,7 +17,9 @@
 #include "chat/text/TTextStorage.h"
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
+#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "config/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
@@ -32,6 +34,7 @@
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "sound/TSoundController.h"
@@ -917,8 +920,8 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    const auto storage = client->getBattleListControllerStorage();
-    ASSERT_NE(storage, nullptr);
+    ASSERT_NE(client->getSidebarWidgetsManager(), nullptr);
+    gamewindow::TBattleListControllerStorage* storage = &client->getSidebarWidgetsManager()->battleListStorage();
     QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
     const QStringList npcs { "Orla Fenwick", "Bertram Quillsby" };
     const QStringList around = npcs + QStringList { "Bramble Stoat", "Ashen Newt" };
@@ -981,6 +984,69 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     ASSERT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 2);
     list.onRequestMoveToSidebar(1);
     EXPECT_EQ(list.parentSidebarId(), 1);
+}
+
+// The first item below `root` in the item tree named `name`; the sidebar's panels and widgets belong to the item tree
+// only.
+QQuickItem* findShownItem(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem* found = findShownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesBackAtTheNextLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_battleList")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 5000));
+    EXPECT_EQ(lists.primaryBattleList()->parentSidebarId(), 0);
+    EXPECT_TRUE(waitUntil([&] { return button->property("checked").toBool(); }, 2000)) << "pressed while open";
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
+    EXPECT_FALSE(button->property("checked").toBool());
+
+    // The character's stored layout: the list alone in a second column.
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    options->setSidebarWidgetsManagerOptions({ { {}, { { 1, config::TSidebarOptions::primaryBattleListInstance } } }, 0 });
+    const auto inSecondColumn = [&] {
+        return lists.primaryBattleList() && lists.primaryBattleList()->parentSidebarId() == 1
+            && client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2;
+    };
+    ASSERT_TRUE(waitUntil(inSecondColumn, 5000));
+
+    // Logged out and in again, the character finds it there.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(lists.primaryBattleList(), nullptr);
+    EXPECT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 1);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil(inSecondColumn, 10000));
+
+    // The right-hand columns as drawn: the panels on top of the first, the list in the second.
+    QImage picture;
+    QQuickItem* panel = findShownItem(gameWindow, "buttonBarPanel");
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return !picture.isNull() && pixelsOffBackground(picture, panel) > 0 && pixelsOffBackground(picture, list) > 0;
+        },
+        5000));
+    EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
 }
 
 } // namespace quarn::client::tests

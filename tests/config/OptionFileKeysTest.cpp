@@ -129,6 +129,7 @@ TEST(OptionFileKeys, CharacterConfigurationSections)
         { keys::combatMode, "combatMode" },
         { keys::chaseModeEnabled, "chaseModeEnabled" },
         { keys::openWidgetsOrderPerSidebar, "openWidgetsOrderPerSidebar" },
+        { keys::openWidgetsOrder, "openWidgetsOrder" },
         { keys::widgetType, "type" },
         { keys::widgetInstance, "instance" },
         { keys::leftSidebarCount, "leftSidebarCount" },

@@ -70,6 +70,34 @@ TEST(SidebarWidgetSettingsJson, OpenWidgetsNeedAnInstanceOnlyWhereSeveralCanBeOp
     EXPECT_TRUE(readOpenWidgets({}).sidebars.empty());
 }
 
+TEST(SidebarWidgetSettingsJson, TheOlderFlatOrderIsReadAsTheOnlyColumn)
+{
+    struct TCase {
+        const char* json;
+        std::vector<std::vector<TSidebarWidgetEntry>> sidebars;
+    };
+    const TCase cases[] = {
+        { R"({"openWidgetsOrder": [{"type": "skills"}, {"type": "battleList", "instance": 254}, 7]})",
+            { { { 0, 0 }, { 1, 254 } } } },
+        { R"({"openWidgetsOrder": [], "leftSidebarCount": 1})", { {} } },
+        // The older list wins, as the conversion of the whole options file replaces the newer key with it.
+        { R"({"openWidgetsOrder": [{"type": "vip"}], "openWidgetsOrderPerSidebar": [[{"type": "prey"}], []]})",
+            { { { 3, 0 } } } },
+        // Not a list: as if it were not there.
+        { R"({"openWidgetsOrder": {"type": "vip"}, "openWidgetsOrderPerSidebar": [[{"type": "prey"}]]})",
+            { { { 5, 0 } } } },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        const TSidebarOpenWidgets read = readOpenWidgets(json(c.json));
+        EXPECT_EQ(read.sidebars, c.sidebars);
+        // Written back it has only the newer key.
+        const QJsonObject written = writeOpenWidgets(read);
+        EXPECT_FALSE(written.contains("openWidgetsOrder"));
+        EXPECT_EQ(readOpenWidgets(written), read);
+    }
+}
+
 TEST(SidebarWidgetSettingsJson, PanelSettingsAreClampedAndTacticsOutsideTheRecordTakeDefaults)
 {
     const TSidebarPanelSettings clamped

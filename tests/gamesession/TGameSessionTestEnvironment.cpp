@@ -18,9 +18,7 @@
 #include "sound/TSoundMetadataManager.h"
 #include "sound/TSoundPlayerManager.h"
 
-#include "QuarnBuildPaths.h"
 #include <QDir>
-#include <QDirIterator>
 
 namespace quarn::game::tests {
 
@@ -37,13 +35,6 @@ std::shared_ptr<sound::TSoundController> makeSoundController(
         std::make_shared<::shared::TRandomNumberGenerator>());
 }
 } // namespace
-
-bool classHeaderExistsInSources(const QString& className)
-{
-    QDirIterator sources(QStringLiteral(QUARN_SOURCE_DIR "/src"), { className + QStringLiteral(".h") }, QDir::Files,
-        QDirIterator::Subdirectories);
-    return sources.hasNext();
-}
 
 TGameSessionTestEnvironment::TGameSessionTestEnvironment()
     : TGameSessionTestEnvironment(std::make_shared<appearances::TAppearancesManager>())

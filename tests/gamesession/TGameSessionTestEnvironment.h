@@ -9,6 +9,7 @@
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSession.h"
+#include "support/SourceClasses.h"
 #include "support/TFakeClockService.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -21,8 +22,7 @@ class TSoundPlayerManager;
 
 namespace quarn::game::tests {
 
-// Whether any module under src has a header named after the class.
-bool classHeaderExistsInSources(const QString& className);
+using testsupport::classHeaderExistsInSources;
 
 class TGameSessionTestEnvironment {
 public:

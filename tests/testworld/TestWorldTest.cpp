@@ -9,6 +9,7 @@
 #include "protobuf/server_creatures.pb.h"
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_effects.pb.h"
+#include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/EventLoopWait.h"
@@ -842,6 +843,40 @@ TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
     EXPECT_FALSE(step.has_from_position());
     EXPECT_EQ(std::abs(int(step.to_position().x()) - 196) + std::abs(int(step.to_position().y()) - 204), 1);
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDescription, AnAccountsPremiumAndItsEndReachThePlayersBasicData)
+{
+    struct TCase {
+        const char* account;
+        bool premium;
+        int64_t daysAhead;
+    };
+    const TCase cases[] = {
+        { R"("sessionKey": "sablemoor-key",)", true, 0 },
+        { R"("sessionKey": "sablemoor-key", "premium": false,)", false, 0 },
+        { R"("sessionKey": "sablemoor-key", "premiumDays": 3,)", true, 3 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.account);
+        const TTestWorldDescription description = TTestWorldDescription::fromJson(
+            QByteArray(WalkingWorldJson).replace(R"("sessionKey": "sablemoor-key",)", c.account));
+        TTestWorldServer server(description);
+        TTestWorldClient client;
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+        client.send(QByteArray(1, '\x0F'));
+        const qint64 entered = QDateTime::currentSecsSinceEpoch();
+        const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
+        ASSERT_TRUE(basic);
+        const auto& data = payloadOf<GameserverMessagePlayerDataBasic>(client, *basic);
+        EXPECT_EQ(data.is_premium(), c.premium);
+        if (c.daysAhead == 0) {
+            EXPECT_EQ(data.premium_until(), 0U);
+        } else {
+            // Whole days and an hour ahead, so that the client counts exactly those days.
+            EXPECT_NEAR(double(data.premium_until()), double(entered + c.daysAhead * 86400 + 3600), 5.0);
+        }
+    }
 }
 
 TEST(TestWorldDescription, FixedPortsLetARestartedWorldKeepItsAddresses)

@@ -157,6 +157,8 @@ private:
         account.token = object.value("token").toString();
         account.emailCode = object.value("emailCode").toString();
         account.sessionKey = requiredText(object, "sessionKey");
+        account.premium = object.value("premium").toBool(true);
+        account.premiumDays = static_cast<uint32_t>(integerIn(object, "premiumDays", 0, 0, 3650));
         for (const QJsonValue value : object.value("characters").toArray()) {
             const QJsonObject character = value.toObject();
             TCharacterDescription entry;

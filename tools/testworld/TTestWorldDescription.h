@@ -76,6 +76,9 @@ struct TAccountDescription {
     QString token;
     QString emailCode;
     QString sessionKey;
+    // What the basic player data says: premium, and premium's end that many days ahead (0: no end time).
+    bool premium = true;
+    uint32_t premiumDays = 0;
     QList<TCharacterDescription> characters;
 };
 

@@ -145,7 +145,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
         entry.token = account.token;
         entry.emailCode = account.emailCode;
         entry.sessionKey = account.sessionKey;
-        entry.premium = true;
+        entry.premium = account.premium;
         for (const TCharacterDescription& character : account.characters) {
             testsupport::TLoginPeerCharacter row;
             row.name = character.name;
@@ -276,10 +276,13 @@ void TTestWorldServer::onLogin()
         if (m_playerId != 0)
             endSession("taken over by a new login");
         m_character = nullptr;
+        m_account = nullptr;
         for (const TAccountDescription& account : m_description.accounts)
             for (const TCharacterDescription& character : account.characters)
-                if (account.sessionKey == login.sessionKey && character.name == login.characterName)
+                if (account.sessionKey == login.sessionKey && character.name == login.characterName) {
                     m_character = &character;
+                    m_account = &account;
+                }
         if (!m_character) {
             log("login refused: " + login.characterName);
             send(peers::loginError("Your session has ended. Please log in again."));
@@ -458,6 +461,13 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     }
 }
 
+uint32_t TTestWorldServer::premiumUntil() const
+{
+    if (!m_account || m_account->premiumDays == 0)
+        return 0;
+    return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + qint64(m_account->premiumDays) * 86400 + 3600);
+}
+
 void TTestWorldServer::enterWorld()
 {
     if (!m_character || m_playerId != 0)
@@ -479,7 +489,7 @@ void TTestWorldServer::enterWorld()
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
-        + peers::playerDataBasic(true, 0, 1, {})
+        + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {})
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))

@@ -50,6 +50,8 @@ private:
     void onClientPacket();
     void handleMessage(const QByteArray& message);
     void enterWorld();
+    // The end of the account's premium in seconds since the epoch, an hour past its whole days; 0 for none.
+    uint32_t premiumUntil() const;
     void endSession(const QString& reason);
     // Moves the player one field; false (after a snap back) when the field is blocked.
     bool stepPlayer(int dx, int dy);
@@ -86,6 +88,7 @@ private:
     bool m_sessionOnProtectedPort = true;
     uint32_t m_playerId = 0;
     const TCharacterDescription* m_character = nullptr;
+    const TAccountDescription* m_account = nullptr;
     TTestWorldPosition m_playerPosition;
     std::set<uint32_t> m_known;
     QList<std::pair<int, int>> m_path;

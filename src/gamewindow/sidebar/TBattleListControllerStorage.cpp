@@ -27,7 +27,7 @@ const QColor needPremiumColour(24, 114, 195);
 const QColor limitReachedColour(240, 240, 240);
 
 const auto primaryWidget = config::EWidgetType::BATTLE_LIST;
-const auto partyWidget = static_cast<config::EWidgetType>(TBattleListControllerStorage::partyListWidgetKind);
+const auto partyWidget = config::EWidgetType::PARTY_LIST;
 
 } // namespace
 
@@ -171,6 +171,13 @@ void TBattleListControllerStorage::makeBattleListPrimary(TBattleListID battleLis
 
 void TBattleListControllerStorage::triggerUpdate()
 {
+    // Building the rows walks every creature in view: not worth it each frame while no list shows them. Rows
+    // kept from the last open list go, so that the next list does not start with them.
+    if (m_battleLists.empty()) {
+        if (m_model.rowCount() != 0)
+            m_model.updateDrawCommands({});
+        return;
+    }
     const auto provider = m_gameSession ? m_gameSession->getBattleListRenderProvider() : nullptr;
     m_model.updateDrawCommands(provider ? provider->getBattleListRows() : std::vector<creatures::TBattleListDrawCommand>());
 }
@@ -182,7 +189,7 @@ void TBattleListControllerStorage::handleGameAction(std::shared_ptr<input::IGame
     switch (pGameAction->getType()) {
     case toggleWidgetActionType:
         if (const auto* toggle = dynamic_cast<const input::TGameActionToggleWidget*>(pGameAction.get())) {
-            const bool partyView = toggle->getWidgetKind() == partyListWidgetKind;
+            const bool partyView = toggle->getWidgetKind() == static_cast<int>(partyWidget);
             if (toggle->getWidgetKind() != static_cast<int>(primaryWidget) && !partyView)
                 return;
             if (const auto& open = partyView ? m_partyBattleList : m_primaryBattleList)

@@ -40,9 +40,6 @@ public:
     using EWidgetType = config::EWidgetType;
     using TBattleLists = std::map<TBattleListID, std::shared_ptr<TBattleListController>>;
 
-    // The party list reports itself as widget kind 2, which the stored layout never names.
-    static constexpr int partyListWidgetKind = 2;
-
     TBattleListControllerStorage(std::shared_ptr<TSidebarManager> sidebarManager,
         std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper, QQuickItem* gameWindowQuickItem,
         QObject* parent = nullptr);
@@ -71,7 +68,8 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
-    // Once per frame: the shared rows take the session's current battle-list rows (none without session).
+    // Once per frame: the shared rows take the session's current battle-list rows (none without session);
+    // while no list is open the rows are not built.
     void triggerUpdate();
     // Drops the records of secondary lists that the layout restore did not reopen.
     void onLoginRampUpFinished();

@@ -9,6 +9,7 @@
 #include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionToggleWidget.h"
+#include "worldmap/actions/TBattleListRenderProvider.h"
 
 #include "BattleListTestSupport.h"
 
@@ -280,6 +281,56 @@ TEST_F(BattleListStorageTest, ANewSessionClosesEveryListAfterSavingIt)
     storage.model().updateDrawCommands({ row });
     EXPECT_EQ(storage.model().rowCount(), 1);
     storage.triggerUpdate();
+    EXPECT_EQ(storage.model().rowCount(), 0);
+}
+
+// Rows of one creature, and how often the rows were built.
+class TCountingRowsProvider : public creatures::TBattleListRenderProvider {
+public:
+    TCountingRowsProvider()
+        : TBattleListRenderProvider(nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    std::vector<creatures::TBattleListDrawCommand> getBattleListRows() override
+    {
+        ++builds;
+        creatures::TBattleListDrawCommand row;
+        row.creatureId = 9;
+        return { row };
+    }
+    int builds = 0;
+};
+
+class TRowsSession : public sidebartest::TBattleListTestSession {
+public:
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override
+    {
+        return rows;
+    }
+    std::shared_ptr<TCountingRowsProvider> rows = std::make_shared<TCountingRowsProvider>();
+};
+
+TEST_F(BattleListStorageTest, TheFrameBuildsNoRowsWhileNoListIsOpen)
+{
+    const auto rowsSession = std::make_shared<TRowsSession>();
+    storage.setGameSession(rowsSession);
+    for (int frame = 0; frame < 3; ++frame)
+        storage.triggerUpdate();
+    EXPECT_EQ(rowsSession->rows->builds, 0);
+    EXPECT_EQ(storage.model().rowCount(), 0);
+
+    togglePrimary();
+    storage.triggerUpdate();
+    EXPECT_EQ(rowsSession->rows->builds, 1);
+    EXPECT_EQ(storage.model().rowCount(), 1);
+
+    // Closed again: the rows go at the next frame and are not built any more.
+    togglePrimary();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(storage.battleLists().empty());
+    storage.triggerUpdate();
+    storage.triggerUpdate();
+    EXPECT_EQ(rowsSession->rows->builds, 1);
     EXPECT_EQ(storage.model().rowCount(), 0);
 }
 

@@ -1,0 +1,38 @@
+#include "gamewindow/sidebar/SidebarWidgetKinds.h"
+
+namespace quarn::gamewindow {
+
+const TSidebarWidgetKinds& sidebarWidgetKinds()
+{
+    using K = config::EWidgetType;
+    // A row gets its maker, and its premium hand-over where it takes the storage, when its controller lands.
+    static const TSidebarWidgetKinds kinds {
+        { K::SKILLS, "TSkillsWidgetController", "qrc:/qml/skillswidget.qml", {}, true, {} },
+        { K::VIP, "TVipWidgetController", "qrc:/qml/vipwidget.qml", {}, true, {} },
+        { K::UNJUSTIFIED_POINTS, "TUnjustifiedPointsWidgetController", "qrc:/qml/unjustifiedpointswidget.qml", {},
+            false, {} },
+        { K::PREY, "TPreyWidgetController", "qrc:/qml/preywidget.qml", {}, true, {} },
+        { K::SPELL_LIST, "TSpellListWidgetController", "qrc:/qml/spelllistwidget.qml", {}, false, {} },
+        { K::QUEST_TRACKER, "TQuestTrackerWidgetController", "qrc:/qml/questtrackerwidget.qml", {}, true, {} },
+        { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml", {}, true, {} },
+        { K::BOSS_COOLDOWNS, "TBossTrackerWidgetController", "qrc:/qml/BossTrackingWidget.qml", {}, true, {} },
+        { K::LOOT_TRACKER, "TLootTrackingWidgetController", "qrc:/qml/LootTrackingWidget.qml", {}, true, {} },
+        { K::XP_ANALYSER, "TProgressWidgetController", "qrc:/qml/ProgressWidget.qml", {}, true, {} },
+        { K::LOOT_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
+        { K::WASTE_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
+        { K::IMPACT_ANALYSER, "TImpactWidgetController", "qrc:/qml/ImpactWidget.qml", {}, true, {} },
+        { K::DAMAGE_INPUT_ANALYSER, "TDamageInputWidgetController", "qrc:/qml/DamageInputWidget.qml", {}, true, {} },
+        { K::HUNTING_SESSION_ANALYSER, "THuntingSessionWidgetController", "qrc:/qml/HuntingSessionWidget.qml", {}, true,
+            {} },
+        { K::ANALYTICS_SELECTOR, "TAnalyticsSelectorWidgetController", "qrc:/qml/AnalyticsSelectorWidget.qml", {}, true,
+            {} },
+        { K::TOURNAMENT_LEADERBOARD, "TTournamentLeaderboardWidgetController",
+            "qrc:/qml/TournamentLeaderboardWidget.qml", {}, false, {} },
+        { K::PARTY_HUNT_ANALYSER, "TPartyHuntWidgetController", "qrc:/qml/PartyHuntWidget.qml", {}, true, {} },
+        { K::IMBUEMENT_TRACKER, "TImbuementTrackerWidgetController", "qrc:/qml/ImbuementTrackerWidget.qml", {}, true,
+            {} },
+    };
+    return kinds;
+}
+
+} // namespace quarn::gamewindow

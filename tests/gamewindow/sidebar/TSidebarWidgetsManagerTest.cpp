@@ -1,0 +1,372 @@
+// The widgets manager: toggling a kind into a column or out again, the premium and tournament gates, a new session
+// that closes every kind, the game actions that reach the VIP list and the battle lists, the restore of a stored
+// layout, and the table of kinds whose controllers arrive one by one.
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+
+#include "config/TSidebarOptions.h"
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "input/TGameActionSetStatusLine.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionToggleWidget.h"
+#include "support/SourceClasses.h"
+
+#include "BattleListTestSupport.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace quarn;
+using namespace quarn::gamewindow;
+using config::EWidgetType;
+using sidebartest::TBattleListFixtureBase;
+using sidebartest::TTestSidebarWidget;
+
+namespace {
+
+// A widget that keeps the game actions it is handed and the premium time storages it is given.
+class TRecordingWidget : public TTestSidebarWidget {
+    Q_OBJECT
+public:
+    using TTestSidebarWidget::TTestSidebarWidget;
+    std::vector<std::shared_ptr<input::IGameAction>> handled;
+    std::vector<std::shared_ptr<game::TPremiumTimeStorage>> premiumStorages;
+
+public slots:
+    void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction) { handled.push_back(pGameAction); }
+};
+
+class TTournamentSession : public sidebartest::TBattleListTestSession {
+public:
+    game::EWorldTournamentType getWorldTournamentType() const override { return tournamentType; }
+    game::EWorldTournamentType tournamentType = game::EWorldTournamentType::Regular;
+};
+
+// The program's kinds with test widgets for a few: they open like any widget would.
+TSidebarWidgetKinds testKinds()
+{
+    TSidebarWidgetKinds kinds = sidebarWidgetKinds();
+    for (TSidebarWidgetKind& kind : kinds) {
+        switch (kind.kind) {
+        case EWidgetType::SKILLS:
+        case EWidgetType::VIP:
+        case EWidgetType::SPELL_LIST:
+        case EWidgetType::HUNTING_SESSION_ANALYSER:
+        case EWidgetType::TOURNAMENT_LEADERBOARD:
+            kind.qmlFile = "qrc:/qmlcomponents/QuarnSidebarWidget.qml";
+            kind.create = [](const TSidebarWidgetInputs& inputs, const QUrl& qmlFile) {
+                return std::make_unique<TRecordingWidget>(inputs.engine, qmlFile);
+            };
+            kind.takePremiumTimeStorage
+                = [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                      static_cast<TRecordingWidget&>(widget).premiumStorages.push_back(storage);
+                  };
+            break;
+        default:
+            break;
+        }
+    }
+    return kinds;
+}
+
+class SidebarWidgetsManagerTest : public ::testing::Test, public TBattleListFixtureBase {
+protected:
+    SidebarWidgetsManagerTest()
+    {
+        gameWindowItem.setParentItem(window.contentItem());
+        gameWindowItem.setWidth(1200);
+        // The router hands every published action back, as the game client's does.
+        QObject::connect(
+            &manager, &TSidebarWidgetsManager::publishGameAction, &manager, &TSidebarWidgetsManager::handleGameAction);
+        manager.setPremiumTimeStorage(premiumStorage);
+        manager.setGameSession(session);
+        for (QSignalSpy* spy : { &published, &visible, &hidden })
+            spy->clear();
+    }
+
+    QQuickItem* placeholder(qreal height)
+    {
+        auto* item = new QQuickItem(window.contentItem());
+        item->setHeight(height);
+        return item;
+    }
+
+    void toggle(EWidgetType kind, TSidebarID target = noSidebarId)
+    {
+        manager.handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), target));
+    }
+
+    TRecordingWidget* open(EWidgetType kind) const { return static_cast<TRecordingWidget*>(manager.openWidget(kind)); }
+
+    std::vector<int> kindsOf(const QSignalSpy& spy) const
+    {
+        std::vector<int> kinds;
+        for (const auto& arguments : spy)
+            kinds.push_back(static_cast<int>(arguments.at(0).value<EWidgetType>()));
+        return kinds;
+    }
+
+    QStringList statusLines() const
+    {
+        QStringList texts;
+        for (const auto& arguments : published) {
+            const auto action = arguments.at(0).value<std::shared_ptr<input::IGameAction>>();
+            if (const auto* line = dynamic_cast<const input::TGameActionSetStatusLine*>(action.get()))
+                texts << line->getText() + " " + line->getColour().name();
+        }
+        return texts;
+    }
+
+    std::shared_ptr<game::TPremiumTimeStorage> premiumStorage = premium(true);
+    QQuickItem gameWindowItem;
+    std::shared_ptr<TSidebarManager> sidebarManager = std::make_shared<TSidebarManager>(
+        &engine, placeholder(10000), placeholder(0), placeholder(10000), placeholder(0));
+    std::shared_ptr<TTournamentSession> session = std::make_shared<TTournamentSession>();
+    TSidebarWidgetsManager manager { sidebarManager, nullptr, mouseMapper, nullptr, nullptr, nullptr, nullptr,
+        &gameWindowItem, testKinds() };
+    QSignalSpy published { &manager, &TSidebarWidgetsManager::publishGameAction };
+    QSignalSpy visible { &manager, &TSidebarWidgetsManager::widgetVisible };
+    QSignalSpy hidden { &manager, &TSidebarWidgetsManager::widgetHidden };
+};
+
+TEST_F(SidebarWidgetsManagerTest, AToggleOpensInTheTargetColumnOrTheFirstWithRoom)
+{
+    sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 2);
+    sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, 1);
+    struct TCase {
+        EWidgetType kind;
+        TSidebarID target;
+        TSidebarID column;
+    };
+    const TCase cases[] = {
+        { EWidgetType::SKILLS, noSidebarId, 0 },
+        { EWidgetType::VIP, 1, 1 },
+        { EWidgetType::SPELL_LIST, 100, 100 },
+        // Columns that do not exist: the first one with room.
+        { EWidgetType::HUNTING_SESSION_ANALYSER, 7, 0 },
+        { EWidgetType::TOURNAMENT_LEADERBOARD, 101, 0 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        toggle(c.kind, c.target);
+        TRecordingWidget* widget = open(c.kind);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentSidebarId(), c.column);
+        EXPECT_EQ(widget->gameSession(), session);
+        EXPECT_EQ(widget->premiumStorages, std::vector<std::shared_ptr<game::TPremiumTimeStorage>> { premiumStorage });
+        EXPECT_EQ(kindsOf(visible).back(), static_cast<int>(c.kind));
+    }
+    EXPECT_EQ(visible.count(), 5);
+    EXPECT_EQ(hidden.count(), 0);
+
+    // A widget's own game action reaches the router through the manager.
+    const auto action = std::make_shared<input::TGameActionSimple>(147);
+    emit open(EWidgetType::SKILLS)->publishGameAction(action);
+    EXPECT_EQ(published.last().at(0).value<std::shared_ptr<input::IGameAction>>(), action);
+}
+
+TEST_F(SidebarWidgetsManagerTest, ASecondToggleClosesTheKindSavingItsOptions)
+{
+    toggle(EWidgetType::SPELL_LIST);
+    TRecordingWidget* widget = open(EWidgetType::SPELL_LIST);
+    ASSERT_NE(widget, nullptr);
+    widget->setInitialContentHeightAndMaximized(80, false);
+    const QPointer<QObject> watched(widget);
+    toggle(EWidgetType::SPELL_LIST);
+    EXPECT_EQ(open(EWidgetType::SPELL_LIST), nullptr);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_FALSE(session->sidebarOptions->preyWidgetOptions().contentMaximized);
+    EXPECT_EQ(kindsOf(hidden), std::vector<int> { 6 });
+
+    // The widget's own close button closes it once the announcing call has returned.
+    toggle(EWidgetType::SPELL_LIST);
+    ASSERT_NE(open(EWidgetType::SPELL_LIST), nullptr);
+    open(EWidgetType::SPELL_LIST)->onCloseClicked();
+    EXPECT_NE(open(EWidgetType::SPELL_LIST), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(open(EWidgetType::SPELL_LIST), nullptr);
+    EXPECT_EQ(kindsOf(hidden), (std::vector<int> { 6, 6 }));
+}
+
+TEST_F(SidebarWidgetsManagerTest, ANewSessionClosesEveryKindAndLeavesOneRightColumn)
+{
+    sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 3);
+    sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, 2);
+    toggle(EWidgetType::VIP);
+    toggle(EWidgetType::BATTLE_LIST);
+    ASSERT_NE(manager.battleListStorage().primaryBattleList(), nullptr);
+    hidden.clear();
+
+    const auto next = std::make_shared<TTournamentSession>();
+    manager.setGameSession(next);
+    std::vector<int> expected { 1 };
+    for (const TSidebarWidgetKind& kind : sidebarWidgetKinds())
+        expected.push_back(static_cast<int>(kind.kind));
+    EXPECT_EQ(kindsOf(hidden), expected);
+    EXPECT_EQ(open(EWidgetType::VIP), nullptr);
+    EXPECT_TRUE(manager.battleListStorage().battleLists().empty());
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::rightSide), 1);
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::leftSide), 0);
+
+    // Widgets opened from now on belong to the new session; without a session they have none.
+    toggle(EWidgetType::VIP);
+    EXPECT_EQ(open(EWidgetType::VIP)->gameSession(), next);
+    manager.setGameSession(nullptr);
+    toggle(EWidgetType::VIP);
+    EXPECT_EQ(open(EWidgetType::VIP)->gameSession(), nullptr);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserNeedsPremiumAndClosesWhenItEnds)
+{
+    premiumStorage->setPremiumData(false, 0);
+    toggle(EWidgetType::HUNTING_SESSION_ANALYSER);
+    EXPECT_EQ(open(EWidgetType::HUNTING_SESSION_ANALYSER), nullptr);
+    EXPECT_EQ(statusLines(), QStringList { "battlelist_need_premium #1872c3" });
+    EXPECT_EQ(visible.count(), 0);
+
+    premiumStorage->setPremiumData(true, 0);
+    toggle(EWidgetType::HUNTING_SESSION_ANALYSER);
+    ASSERT_NE(open(EWidgetType::HUNTING_SESSION_ANALYSER), nullptr);
+    open(EWidgetType::HUNTING_SESSION_ANALYSER)->setInitialContentHeightAndMaximized(90, false);
+    const config::TSidebarWidgetBase before = session->sidebarOptions->preyWidgetOptions();
+    premiumStorage->setPremiumData(false, 0);
+    EXPECT_EQ(open(EWidgetType::HUNTING_SESSION_ANALYSER), nullptr);
+    EXPECT_EQ(kindsOf(hidden), std::vector<int> { 19 });
+    // Closed without saving its options.
+    EXPECT_EQ(session->sidebarOptions->preyWidgetOptions(), before);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheLeaderboardTogglesOnlyOnATournamentWorld)
+{
+    toggle(EWidgetType::TOURNAMENT_LEADERBOARD);
+    ASSERT_NE(open(EWidgetType::TOURNAMENT_LEADERBOARD), nullptr);
+    // On a world that is not a tournament world the toggle does nothing at all, not even close.
+    session->tournamentType = game::EWorldTournamentType::NoTournamentWorld;
+    toggle(EWidgetType::TOURNAMENT_LEADERBOARD);
+    EXPECT_NE(open(EWidgetType::TOURNAMENT_LEADERBOARD), nullptr);
+    EXPECT_EQ(hidden.count(), 0);
+    const auto noTournament = std::make_shared<TTournamentSession>();
+    noTournament->tournamentType = game::EWorldTournamentType::NoTournamentWorld;
+    manager.setGameSession(noTournament);
+    toggle(EWidgetType::TOURNAMENT_LEADERBOARD);
+    EXPECT_EQ(open(EWidgetType::TOURNAMENT_LEADERBOARD), nullptr);
+    // Without a session it toggles as any kind does.
+    manager.setGameSession(nullptr);
+    toggle(EWidgetType::TOURNAMENT_LEADERBOARD);
+    EXPECT_NE(open(EWidgetType::TOURNAMENT_LEADERBOARD), nullptr);
+}
+
+TEST_F(SidebarWidgetsManagerTest, EveryActionReachesTheOpenVipListAndTheBattleLists)
+{
+    const auto openVip = std::make_shared<input::TGameActionToggleWidget>(3, 255);
+    manager.handleGameAction(openVip);
+    TRecordingWidget* vip = open(EWidgetType::VIP);
+    ASSERT_NE(vip, nullptr);
+    const auto other = std::make_shared<input::TGameActionSimple>(9);
+    manager.handleGameAction(other);
+    // The battle lists get their toggle through the same call.
+    manager.handleGameAction(std::make_shared<input::TGameActionToggleWidget>(1, 255));
+    ASSERT_NE(manager.battleListStorage().primaryBattleList(), nullptr);
+    ASSERT_EQ(vip->handled.size(), 3U);
+    EXPECT_EQ(vip->handled[0], openVip);
+    EXPECT_EQ(vip->handled[1], other);
+    EXPECT_EQ(kindsOf(visible), (std::vector<int> { 3, 1 }));
+    // Unknown kinds, containers and kinds without a controller open nothing.
+    for (const int kind : { 7, 8, 9, 99, 13 })
+        manager.handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind, 255));
+    EXPECT_EQ(visible.count(), 2);
+}
+
+TEST_F(SidebarWidgetsManagerTest, AStoredLayoutComesBackInItsColumns)
+{
+    // The default layout is what the manager counts as open while it cannot tell containers: nothing happens.
+    session->sidebarOptions->loadSection({});
+    manager.restoreSidebarConfigurationFromOptions();
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(hidden.count(), 0);
+
+    toggle(EWidgetType::SPELL_LIST);
+    hidden.clear();
+    session->sidebarOptions->setSidebarWidgetsManagerOptions(
+        { { { { 1, 254 }, { 0, 0 } }, { { 3, 0 }, { 1, 6 } } }, 1 });
+    const std::vector<int> closed = kindsOf(hidden);
+    EXPECT_NE(std::find(closed.begin(), closed.end(), 6), closed.end()) << "the open widgets close first";
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::rightSide), 1);
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::leftSide), 1);
+    EXPECT_EQ(open(EWidgetType::SPELL_LIST), nullptr);
+    ASSERT_NE(open(EWidgetType::SKILLS), nullptr);
+    ASSERT_NE(open(EWidgetType::VIP), nullptr);
+    EXPECT_EQ(open(EWidgetType::SKILLS)->parentSidebarId(), 0);
+    EXPECT_EQ(open(EWidgetType::VIP)->parentSidebarId(), 100);
+    const auto& lists = manager.battleListStorage().battleLists();
+    ASSERT_EQ(lists.size(), 2U);
+    EXPECT_EQ(manager.battleListStorage().primaryBattleList()->parentSidebarId(), 0);
+    EXPECT_EQ(lists.at(6)->parentSidebarId(), 100);
+    // One open request per stored widget.
+    EXPECT_EQ(published.count(), 4);
+}
+
+TEST_F(SidebarWidgetsManagerTest, ANarrowWindowRestoresOnlyTheFirstStoredColumn)
+{
+    gameWindowItem.setWidth(500);
+    session->sidebarOptions->setSidebarWidgetsManagerOptions({ { { { 0, 0 } }, { { 3, 0 } }, { { 6, 0 } } }, 1 });
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::rightSide), 1);
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::leftSide), 0);
+    EXPECT_NE(open(EWidgetType::SKILLS), nullptr);
+    EXPECT_EQ(open(EWidgetType::VIP), nullptr);
+    EXPECT_EQ(open(EWidgetType::SPELL_LIST), nullptr);
+    // The stored columns stay as they were.
+    EXPECT_EQ(session->sidebarOptions->sidebarWidgetsManagerOptions().sidebars.size(), 3U);
+}
+
+// Issues that bring a kind's controller; once its header exists, its row must have a maker.
+struct TPendingKind {
+    EWidgetType kind;
+    const char* issue;
+};
+const TPendingKind pendingKinds[] = {
+    { EWidgetType::SKILLS, "55 Sidebar widgets" },
+    { EWidgetType::VIP, "55 Sidebar widgets" },
+    { EWidgetType::UNJUSTIFIED_POINTS, "55 Sidebar widgets" },
+    { EWidgetType::PREY, "77 Prey" },
+    { EWidgetType::SPELL_LIST, "55 Sidebar widgets" },
+    { EWidgetType::QUEST_TRACKER, "82 Quests, daily rewards and quick loot" },
+    { EWidgetType::BESTIARY_TRACKER, "55 Sidebar widgets" },
+    { EWidgetType::BOSS_COOLDOWNS, "55 Sidebar widgets" },
+    { EWidgetType::LOOT_TRACKER, "75 Hunting analysers II" },
+    { EWidgetType::XP_ANALYSER, "55 Sidebar widgets" },
+    { EWidgetType::LOOT_ANALYSER, "75 Hunting analysers II" },
+    { EWidgetType::WASTE_ANALYSER, "75 Hunting analysers II" },
+    { EWidgetType::IMPACT_ANALYSER, "75 Hunting analysers II" },
+    { EWidgetType::DAMAGE_INPUT_ANALYSER, "75 Hunting analysers II" },
+    { EWidgetType::HUNTING_SESSION_ANALYSER, "74 Hunting analysers I" },
+    { EWidgetType::ANALYTICS_SELECTOR, "74 Hunting analysers I" },
+    { EWidgetType::TOURNAMENT_LEADERBOARD, "81 Highscores and tournaments" },
+    { EWidgetType::PARTY_HUNT_ANALYSER, "74 Hunting analysers I" },
+    { EWidgetType::IMBUEMENT_TRACKER, "75 Hunting analysers II" },
+};
+
+TEST(SidebarWidgetKinds, EveryKindOnceWithAMakerExactlyWhenItsControllerExists)
+{
+    const TSidebarWidgetKinds& kinds = sidebarWidgetKinds();
+    ASSERT_EQ(kinds.size(), std::size(pendingKinds));
+    for (size_t row = 0; row < kinds.size(); ++row) {
+        const TSidebarWidgetKind& kind = kinds[row];
+        SCOPED_TRACE(kind.controllerClass);
+        EXPECT_EQ(kind.kind, pendingKinds[row].kind) << "rows in kind order";
+        const bool built = testsupport::classHeaderExistsInSources(QString::fromLatin1(kind.controllerClass));
+        EXPECT_EQ(bool(kind.create), built) << (built ? "its controller exists: the row needs its maker"
+                                                      : "pending until issue " + std::string(pendingKinds[row].issue));
+        EXPECT_TRUE(config::widgetTypeNames.text(kind.kind).has_value()) << "every kind here is stored by its word";
+    }
+}
+
+} // namespace
+
+#include "TSidebarWidgetsManagerTest.moc"

@@ -1,0 +1,152 @@
+// The fixed panels and a restored layout in the game window under the test's X server: the button bar and the
+// premium panel on top of column 0 in the character's order, the primary battle list brought back into a second
+// column, the button pictures drawn, and sizes that follow the grid's cells and the caption's font (the picture is
+// kept as sidebar-panels.png in the test's build directory).
+#include "gamewindow/sidebar/TButtonBarController.h"
+#include "gamewindow/sidebar/TPremiumPanelController.h"
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarPanelsManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+
+#include "game/TPremiumTimeStorage.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
+
+#include "../../gamewindow/GameWindowTestSupport.h"
+#include "../../gamewindow/sidebar/BattleListTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quarn;
+using namespace quarn::gamewindow;
+
+namespace {
+
+QRect panelSceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+// The synthetic button pictures are filled with the first tile colour of the icon strips.
+int buttonPicturePixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += (image.pixel(x, y) & 0xffffff) == 0x00ff00 ? 1 : 0;
+    return count;
+}
+
+class SidebarPanelsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        input::registerGameActionMetaType();
+        TContextMenuController::instance()
+            = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
+        fixture.controller->showGameScreen();
+        mapWindow = std::make_unique<TMapWindowController>(fixture.controller->mapWindowPane(), fixture.options, mouse);
+        sidebars = std::make_shared<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+            fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
+            fixture.item("leftSidebarManager"));
+        QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
+            &TSidebarManager::onUnusedWidthChanged);
+        panels = std::make_unique<TSidebarPanelsManager>(
+            sidebars, fixture.options, &fixture.engine, mouse, fixture.item("dialogPlaceholder"));
+        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
+            nullptr, fixture.controller->getGameWindowItem());
+        // As through the router.
+        QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
+            &TSidebarWidgetsManager::handleGameAction);
+        panels->setWidgetsManager(*widgets);
+        premium->setPremiumData(false, 0);
+        widgets->setPremiumTimeStorage(premium);
+        panels->setPremiumTimeStorage(premium);
+        session->sidebarOptions->setSidebarPanelsManagerOptions({ 3 });
+
+        fixture.window.show();
+        fixture.window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+        mapWindow->onUnusedWidthChanged();
+        widgets->setGameSession(session);
+        panels->setGameSession(session);
+        // The character's layout arrives: the primary battle list alone in a second column.
+        session->sidebarOptions->setSidebarWidgetsManagerOptions(
+            { { {}, { { 1, config::TSidebarOptions::primaryBattleListInstance } } }, 0 });
+        QTest::qWait(200);
+    }
+
+    void TearDown() override { TContextMenuController::instance().reset(); }
+
+    gamewindowtest::TGameWindowFixture fixture;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
+    std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
+    std::shared_ptr<sidebartest::TBattleListTestSession> session
+        = std::make_shared<sidebartest::TBattleListTestSession>();
+    std::unique_ptr<TMapWindowController> mapWindow;
+    std::shared_ptr<TSidebarManager> sidebars;
+    std::unique_ptr<TSidebarPanelsManager> panels;
+    std::unique_ptr<TSidebarWidgetsManager> widgets;
+};
+
+TEST_F(SidebarPanelsWindow, TheFirstColumnShowsThePanelsAndTheSecondTheRestoredList)
+{
+    QQuickItem* buttonBar = panels->buttonBar().panelQuickItem();
+    QQuickItem* premiumPanel = panels->premiumPanel().panelQuickItem();
+    ASSERT_NE(buttonBar, nullptr);
+    ASSERT_NE(premiumPanel, nullptr);
+    ASSERT_EQ(sidebars->numberOfSidebars(TSidebarManager::rightSide), 2);
+    TBattleListController* list = widgets->battleListStorage().primaryBattleList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->parentSidebarId(), 1);
+
+    QImage picture;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        picture = fixture.window.grabWindow();
+        return !picture.isNull() && buttonPicturePixels(picture, panelSceneRect(buttonBar)) > 0;
+    }));
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-panels.png"));
+
+    // Column 0 holds the panels, the premium panel last; the list stands in the other column.
+    const QRect column0 = panelSceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
+    const QRect column1 = panelSceneRect(sidebars->sidebars().at(1)->sidebarQuickItem());
+    EXPECT_TRUE(column0.contains(panelSceneRect(buttonBar))) << "the button bar in column 0";
+    ASSERT_TRUE(premiumPanel->isVisible()) << "a free account sees the premium panel";
+    EXPECT_TRUE(column0.contains(panelSceneRect(premiumPanel)));
+    EXPECT_GE(panelSceneRect(premiumPanel).top(), panelSceneRect(buttonBar).bottom());
+    EXPECT_TRUE(column1.contains(panelSceneRect(list->widgetQuickItem())));
+    EXPECT_FALSE(column1.intersects(column0));
+
+    // The grid has as many rows of 22-pixel cells as its buttons need at the column's width.
+    QQuickItem* grid = buttonBar->findChild<QQuickItem*>(QStringLiteral("buttonBarGrid"));
+    ASSERT_NE(grid, nullptr);
+    const int buttons = qobject_cast<QAbstractItemModel*>(panels->buttonBar().buttonsModel())->rowCount();
+    ASSERT_GT(buttons, 0);
+    const int perRow = static_cast<int>(grid->width()) / 22;
+    ASSERT_GT(perRow, 0);
+    EXPECT_EQ(grid->height(), std::ceil(double(buttons) / perRow) * 22);
+
+    // The caption is laid out with its font, shortened where the column is too narrow for it, and ends before the
+    // maximise button.
+    QQuickItem* caption = premiumPanel->findChild<QQuickItem*>(QStringLiteral("premiumPanelCaption"));
+    ASSERT_NE(caption, nullptr);
+    const QFontMetricsF metrics(caption->property("font").value<QFont>());
+    const QString shown = metrics.elidedText(caption->property("text").toString(), Qt::ElideRight, caption->width());
+    EXPECT_NEAR(caption->property("contentWidth").toReal(), metrics.horizontalAdvance(shown), 1.0);
+    QQuickItem* maximize = premiumPanel->findChild<QQuickItem*>(QStringLiteral("premiumPanelMaximize"));
+    ASSERT_NE(maximize, nullptr);
+    EXPECT_LE(caption->mapToItem(premiumPanel, QPointF(caption->property("contentWidth").toReal(), 0)).x(),
+        maximize->mapToItem(premiumPanel, QPointF(0, 0)).x());
+}
+
+} // namespace
