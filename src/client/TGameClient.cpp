@@ -17,6 +17,7 @@
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
@@ -44,6 +45,8 @@
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/outfits/TOutfitMemorialDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
@@ -268,6 +271,8 @@ void TGameClient::initializeClientServices()
         [this](qint64 delayMillis) { checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds { delayMillis }); });
 
     m_pPremiumTimeStorage = std::make_shared<quarn::game::TPremiumTimeStorage>(m_pClock);
+    m_pItemPriceStorage
+        = std::make_shared<quarn::cyclopedia::TItemPriceStorage>(getAppearancesManager(), m_pPremiumTimeStorage);
     m_pNewsStorage = std::make_shared<quarn::news::TNewsStorage>(m_pClock);
     m_pNewsDiskIO = std::make_shared<quarn::news::TNewsDiskIOAsync>(m_pQuarnFileSystemHelper);
     connect(m_pNewsStorage.get(), &quarn::news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
@@ -561,6 +566,10 @@ void TGameClient::createMainWindowObjects()
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pCalendarDialogController.get(),
         &quarn::gamewindow::TCalendarDialogController::handleGameAction);
+    m_pSelectOutfitDialogController = std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
+        getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions);
+    m_pOutfitMemorialDialogController
+        = std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder);
 }
 
 void TGameClient::registerGameActionRouting()
@@ -578,6 +587,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pTextCopyController);
     router->connectPublisher(m_pScreenshotManager);
     router->connectPublisher(m_pNewsDialogController);
+    router->connectPublisher(m_pSelectOutfitDialogController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
     router->connectPublisher(this);
 
@@ -816,20 +826,19 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
     if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
-        // The item price storage is not part of this client yet; the session runs without it.
         return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
-            m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
+            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
             getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
-            m_pUrlTools, m_pClock, nullptr, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get());
+            m_pUrlTools, m_pClock, m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler,
+            m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
-            m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
+            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get(), m_pDialogStackController);
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
@@ -851,6 +860,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         const auto& character = live->loginRequestData.m_CharacterLoginData;
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), character.m_CharacterName);
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), character.m_WorldName);
+        m_pItemPriceStorage->setCurrentWorld(character.m_WorldName);
     } else if (m_pDisconnectReactionController) {
         m_pDisconnectReactionController->setReconnectAttempts(replayReconnectAttempts);
     }
@@ -929,6 +939,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pScreenshotManager->setGameSession(session);
     if (m_pNewsDialogController)
         m_pNewsDialogController->setGameSession(session);
+    if (m_pSelectOutfitDialogController)
+        m_pSelectOutfitDialogController->setGameSession(session);
+    if (m_pOutfitMemorialDialogController)
+        m_pOutfitMemorialDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
     if (m_pAuthenticationProcessController)
