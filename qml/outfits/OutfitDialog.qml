@@ -377,10 +377,26 @@ QuarnDialog {
                     color: dialog.showFloor ? "#3a3226" : "transparent"
                     border.color: "#606060"
                     AppearanceInstanceRenderer {
+                        id: previewRenderer
                         anchors.fill: parent
                         shrinkToFit: true
                         center: true
-                        appearanceInstances: dialog.showOutfit || dialog.showMount ? [ preview ] : []
+                        // Handed over anew whenever the outfit changes: the renderer redraws on a new list.
+                        function refresh() {
+                            appearanceInstances = dialog.showOutfit || dialog.showMount ? [ preview ] : [];
+                        }
+                        Component.onCompleted: refresh()
+                        Connections {
+                            target: preview
+                            function onTypeIDChanged() { previewRenderer.refresh(); }
+                            function onOutfitConfigurationChanged() { previewRenderer.refresh(); }
+                            function onMovingChanged() { previewRenderer.refresh(); }
+                        }
+                        Connections {
+                            target: dialog
+                            function onShowOutfitChanged() { previewRenderer.refresh(); }
+                            function onShowMountChanged() { previewRenderer.refresh(); }
+                        }
                         OutfitAppearanceInstance {
                             id: preview
                             typeid: dialog.showOutfit ? dialog.current.outfitID : 0

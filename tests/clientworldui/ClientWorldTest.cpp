@@ -18,6 +18,7 @@
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
 #include "config/TClientOptions.h"
+#include "config/THotkeyOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
@@ -28,6 +29,7 @@
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
@@ -899,6 +901,70 @@ QStringList battleListFrames(const gamewindow::TBattleListController& list, cons
 }
 
 } // namespace
+
+// A key bound to asking for the outfits opens the outfit dialog with what the world offers; a click picks the second
+// outfit, the preview shows it, and Return dresses the player in it on the map.
+TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosenOutfit)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey asks the world for the outfits: this installation binds one.
+    config::THotkeyOptions hotkeys = bench.clientOptions->getHotkeyOptions();
+    config::TQuarnHotkeyActionSetting requestOutfits;
+    requestOutfits.action = QStringLiteral("RequestOutfitsFromServer");
+    hotkeys.assignBinding(
+        hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, QKeySequence("Ctrl+Shift+U"), requestOutfits);
+    bench.clientOptions->setHotkeyOptions(hotkeys);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getSelectOutfitDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("outfits requested 0")) << worldLogText();
+    EXPECT_EQ(dialog->outfits().rowCount(), 3);
+    EXPECT_EQ(dialog->mounts().rowCount(), 1);
+
+    // The preview draws the worn outfit on its floor.
+    QQuickItem* preview = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogPreview")).value(0);
+    ASSERT_NE(preview, nullptr);
+    const QRect previewArea = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
+    const std::set<QRgb> floor { qRgb(0x3a, 0x32, 0x26) };
+    const int previewPixels = previewArea.width() * previewArea.height();
+    QImage worn;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            worn = window->grabWindow().copy(previewArea);
+            return pixelsIn(worn, worn.rect(), floor) < previewPixels * 3 / 4;
+        },
+        10000))
+        << "the preview shows an outfit on its floor";
+
+    // The second outfit the world offers; the preview shows it in place of the worn one.
+    QQuickItem* chosenRow = nullptr;
+    for (QQuickItem* row : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogRow")))
+        for (QQuickItem* child : row->childItems())
+            if (child->property("text").toString() == "Ember Warden")
+                chosenRow = row;
+    ASSERT_NE(chosenRow, nullptr) << "the outfit list shows the offered outfits";
+    ASSERT_NO_FATAL_FAILURE(clickItem(chosenRow));
+    EXPECT_TRUE(waitUntil([&] { return window->grabWindow().copy(previewArea) != worn; }, 10000))
+        << "the preview changes to the chosen outfit";
+
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("set outfit 35 "); }, 10000)) << worldLogText();
+    EXPECT_EQ(dialog->getQmlItem(), nullptr) << "confirming closes the dialog";
+    // The world dresses the player: the map's centre field shows the new outfit.
+    const auto wearsWarden = [&] {
+        const auto session = client->getCurrentGameSession();
+        const auto player = session ? session->getPlayerCreature().lock() : nullptr;
+        return player && player->getOutfitInstance() && player->getOutfitInstance()->getAppearanceType().id == 35;
+    };
+    ASSERT_TRUE(waitUntil(wearsWarden, 10000)) << worldLogText();
+    const std::set<QRgb> warden = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), fieldArea(0, 0), warden) > 20; }, 10000))
+        << "the map shows the player in the chosen outfit";
+}
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
 // creature in the list's order and Ctrl+Space the one before it; the list moves into a second column.
