@@ -512,6 +512,7 @@ QuarnDialog {
                     Repeater {
                         model: dialog.controller ? dialog.controller.hsvColors : []
                         Rectangle {
+                            objectName: "outfitDialogColour" + index
                             width: 14
                             height: 14
                             color: modelData

@@ -22,6 +22,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
+#include "game/TOutfitDialogStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -36,6 +37,7 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
+#include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
@@ -49,6 +51,7 @@
 #include "../gamewindow/DialogTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -903,7 +906,8 @@ QStringList battleListFrames(const gamewindow::TBattleListController& list, cons
 } // namespace
 
 // A key bound to asking for the outfits opens the outfit dialog with what the world offers; a click picks the second
-// outfit, the preview shows it, and Return dresses the player in it on the map.
+// outfit, which the preview shows, and another its head colour; the choice becomes a preset, and Return dresses the
+// player in it on the map.
 TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosenOutfit)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -951,8 +955,32 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     EXPECT_TRUE(waitUntil([&] { return window->grabWindow().copy(previewArea) != worn; }, 10000))
         << "the preview changes to the chosen outfit";
 
+    // The head takes the sixth colour of the table. (The synthetic colour layers carry no part's mask, so the
+    // preview's picture does not change with the colour.)
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart0")).value(0)));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour5")).value(0)));
+    auto* current = dialog->getQmlItem()->property("current").value<qmlcomponents::TOutfitPresetQmlType*>();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
+
+    // Saved as a new preset of the character.
+    QObject* tabs = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogTabs")).value(0);
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("currentIndex", 2);
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitPresetNew")).value(0)));
+    const auto storage = client->getCurrentGameSession()->getOutfitDialogStorage();
+    ASSERT_NE(storage, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return storage->customiseCharacterPresets.size() == 1; }, 5000));
+    EXPECT_EQ(storage->customiseCharacterPresets[0].value("outfit").toObject().value("id").toInt(), 35);
+    EXPECT_EQ(storage->customiseCharacterPresets[0].value("outfit").toObject().value("color").toObject().value("head").toInt(), 5);
+    EXPECT_EQ(dialog->presets().rowCount(), 1);
+
     QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("set outfit 35 "); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("set outfit 35 colours 5 20 30 40"); }, 10000))
+        << worldLogText();
     EXPECT_EQ(dialog->getQmlItem(), nullptr) << "confirming closes the dialog";
     // The world dresses the player: the map's centre field shows the new outfit.
     const auto wearsWarden = [&] {
@@ -964,6 +992,19 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     const std::set<QRgb> warden = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
     EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), fieldArea(0, 0), warden) > 20; }, 10000))
         << "the map shows the player in the chosen outfit";
+
+    // The preset stays in the character's configuration after the session.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    QDirIterator files(QDir(bench.installation.basePath()).filePath("characterdata"), { "outfitdialog.json" },
+        QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext()) << "the character's outfit presets were written";
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray presets
+        = QJsonDocument::fromJson(file.readAll()).object().value("customiseCharacterPresets").toArray();
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets[0].toObject().value("outfit").toObject().value("id").toInt(), 35);
 }
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable

@@ -311,6 +311,9 @@ void TSelectOutfitDialogController::announcePresetsChanged()
         emit m_storage->configureShowOffSocketPresetsChanged();
     else
         emit m_storage->customizeCharacterPresetsChanged();
+    // The character's configuration is written only when a section reports a change; without this the presets would
+    // be lost with the session.
+    emit m_storage->configurationChangedFromUserInput();
 }
 
 bool TSelectOutfitDialogController::isOwnedOrNone(int id) const

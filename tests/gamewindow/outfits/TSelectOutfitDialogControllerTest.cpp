@@ -318,6 +318,7 @@ TEST_F(SelectOutfitDialog, PresetEditsChangeTheModesListAndAnnounceIt)
         = { presetJson("Road", wayfarerMale, 0, 0), presetJson("Walk", thornweaver, 0, 0) };
     open(0);
     QSignalSpy changed(session->storage.get(), &game::TOutfitDialogStorage::customizeCharacterPresetsChanged);
+    QSignalSpy toSave(session->storage.get(), &game::TOutfitDialogStorage::configurationChangedFromUserInput);
     const auto names = [this] {
         QStringList found;
         for (const QJsonObject& preset : session->storage->customiseCharacterPresets)
@@ -346,6 +347,7 @@ TEST_F(SelectOutfitDialog, PresetEditsChangeTheModesListAndAnnounceIt)
     dialog.renameDialog().onOkClicked("Harbour Dusk");
     EXPECT_EQ(names(), (QStringList { "Noon", "Harbour Dusk" }));
     EXPECT_EQ(changed.count(), 5);
+    EXPECT_EQ(toSave.count(), changed.count()) << "every announced edit marks the character's configuration for saving";
 
     open(1);
     const int before = changed.count();
