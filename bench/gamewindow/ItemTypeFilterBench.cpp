@@ -44,8 +44,9 @@ std::vector<TFilterBenchRow> benchRows()
         if (i % 7 != 0)
             type.upgradeClassification = static_cast<uint8_t>(i % 4);
         type.npcTradeData = std::make_shared<std::vector<appearances::TNpcTradeData>>();
-        for (int trader = 0; trader < 1 + i % 3; ++trader)
-            type.npcTradeData->push_back({ traders[(i + trader) % 3], {}, 50, static_cast<uint32_t>(i % 2 * 20), {} });
+        // Three traders each, in turns; every sixth object they only sell.
+        for (int trader = 0; trader < 3; ++trader)
+            type.npcTradeData->push_back({ traders[(i + trader) % 3], {}, 50, i % 6 == 0 ? 0u : 20u, {} });
         if (i % 5 != 0)
             rows[static_cast<size_t>(i)].tier = static_cast<uint8_t>(i % 3);
     }
