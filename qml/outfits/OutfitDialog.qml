@@ -226,7 +226,7 @@ QuarnDialog {
                         width: 180
                         onTextChanged: if (listView.model) listView.model.outfitNameFilter = text
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         id: onlyMine
                         objectName: "outfitDialogOnlyMine"
                         text: qsTrId("only_mine_caption")
@@ -429,14 +429,14 @@ QuarnDialog {
                 Flow {
                     width: parent.width
                     spacing: QuarnStyle.marginRelated
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogShowOutfit"
                         text: qsTrId("show_outfit_caption")
                         checked: dialog.showOutfit
                         enabled: !dialog.showOutfitLocked
                         onToggled: dialog.showOutfit = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogShowMount"
                         text: qsTrId("mount_selection")
                         checked: dialog.showMount
@@ -444,33 +444,33 @@ QuarnDialog {
                                  && dialog.controller.mountsModel.rowCount() > 0
                         onToggled: dialog.showMount = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogShowSummon"
                         text: qsTrId("show_summon_caption")
                         checked: dialog.showSummon
                         enabled: dialog.controller !== null && dialog.controller.summonsModel.rowCount() > 0
                         onToggled: dialog.showSummon = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogShowFloor"
                         text: qsTrId("show_floor_caption")
                         checked: dialog.showFloor
                         onToggled: dialog.showFloor = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogMovement"
                         text: qsTrId("movement_caption")
                         checked: dialog.movement
                         enabled: !dialog.movementLocked
                         onToggled: dialog.movement = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogRandomMount"
                         text: qsTrId("random_mount_caption")
                         checked: dialog.randomMount
                         onToggled: dialog.randomMount = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogShowSocket"
                         text: qsTrId("show_socket_caption")
                         visible: dialog.mode === Logic.ConfigureShowOffSocket
@@ -478,13 +478,13 @@ QuarnDialog {
                         enabled: !dialog.showSocketLocked
                         onToggled: dialog.showSocket = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogFirstAddOn"
                         text: "1"
                         checked: dialog.current.outfitFirstAddOn
                         onToggled: dialog.current.outfitFirstAddOn = checked
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogSecondAddOn"
                         text: "2"
                         checked: dialog.current.outfitSecondAddOn
@@ -530,7 +530,8 @@ QuarnDialog {
                     }
                 }
 
-                Row {
+                Flow {
+                    width: parent.width
                     spacing: QuarnStyle.marginRelated
                     QuarnButton {
                         objectName: "outfitClipboardCopyAll"
