@@ -928,6 +928,14 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     EXPECT_TRUE(worldLog.contains("outfits requested 0")) << worldLogText();
     EXPECT_EQ(dialog->outfits().rowCount(), 3);
     EXPECT_EQ(dialog->mounts().rowCount(), 1);
+    // Owned first by id, then the store's; the synthetic human and demon lord have a colour layer, the rat none.
+    const auto row = [&](int index, int role) { return dialog->outfits().index(index, 0).data(role); };
+    using gamewindow::TCustomiseCharacterModel;
+    EXPECT_EQ(row(0, TCustomiseCharacterModel::OutfitIDRole).toInt(), 35);
+    EXPECT_EQ(row(2, TCustomiseCharacterModel::OutfitIDRole).toInt(), 21);
+    EXPECT_TRUE(row(0, TCustomiseCharacterModel::CanBeColorizedRole).toBool());
+    EXPECT_TRUE(row(1, TCustomiseCharacterModel::CanBeColorizedRole).toBool());
+    EXPECT_FALSE(row(2, TCustomiseCharacterModel::CanBeColorizedRole).toBool());
 
     // The preview draws the worn outfit on its floor.
     QQuickItem* preview = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogPreview")).value(0);
