@@ -594,6 +594,9 @@
     <message id="caps_lock_on">
         <translation>Caps Lock is on.</translation>
     </message>
+    <message id="character_info_caption">
+        <translation>Character Outfits</translation>
+    </message>
     <message id="characterselection_accountstatus_caption">
         <translation>Account Status</translation>
     </message>
@@ -794,6 +797,9 @@
     </message>
     <message id="configuration_invalid_caption">
         <translation>Invalid Configuration</translation>
+    </message>
+    <message id="configure_show_off_socket_caption">
+        <translation>Configure Display Socket</translation>
     </message>
     <message id="connecting_caption">
         <translation>Connecting</translation>
@@ -1306,6 +1312,12 @@
     </message>
     <message id="hint_area_title">
         <translation>Hint</translation>
+    </message>
+    <message id="hireling_select_outfit_caption">
+        <translation>Select Hireling Outfit</translation>
+    </message>
+    <message id="hireling_try_outfit_caption">
+        <translation>Try Hireling Outfit</translation>
     </message>
     <message id="hit_points">
         <translation>Hit Points</translation>
@@ -2051,6 +2063,12 @@
     <message id="monsters_unknown_name">
         <translation>Unknown Creature</translation>
     </message>
+    <message id="mount_selection">
+        <translation>Mounts</translation>
+    </message>
+    <message id="movement_caption">
+        <translation>Movement</translation>
+    </message>
     <message id="music_muted">
         <translation>Music is muted in the options.</translation>
     </message>
@@ -2110,6 +2128,9 @@
     </message>
     <message id="ok">
         <translation>OK</translation>
+    </message>
+    <message id="only_mine_caption">
+        <translation>Only Mine</translation>
     </message>
     <message id="only_single_keys_allowed">
         <translation>Only single keys can be used here.</translation>
@@ -2230,6 +2251,75 @@
     </message>
     <message id="optionsmenu_lootscheme_shift_right">
         <translation>Shift + Right Click</translation>
+    </message>
+    <message id="outfit_clipboard_copy_all">
+        <translation>Copy All</translation>
+    </message>
+    <message id="outfit_clipboard_copy_colors">
+        <translation>Copy Colours</translation>
+    </message>
+    <message id="outfit_clipboard_paste">
+        <translation>Paste</translation>
+    </message>
+    <message id="outfit_preset_delete">
+        <translation>Delete</translation>
+    </message>
+    <message id="outfit_preset_new">
+        <translation>New</translation>
+    </message>
+    <message id="outfit_preset_rename">
+        <translation>Rename</translation>
+    </message>
+    <message id="outfit_preset_rename_dialog_caption">
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="outfit_preset_save">
+        <translation>Save</translation>
+    </message>
+    <message id="outfit_selection">
+        <translation>Outfits</translation>
+    </message>
+    <message id="outfitmemorial_caption">
+        <translation>Outfit Memorial</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_baseoutfit">
+        <translation>Base outfit, %1 gold:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_fulloutfit">
+        <translation>Full outfit, %1 gold:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_header">
+        <translation>The golden outfit and the characters that own it:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_noowner">
+        <translation>  Nobody owns it yet.</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_oneaddonoutfit">
+        <translation>Outfit with one add-on, %1 gold:</translation>
+    </message>
+    <message id="outfitmemorial_list_entry">
+        <translation>  %1</translation>
+    </message>
+    <message id="outfitmemorial_tab_goldenoutfit">
+        <translation>Golden Outfit</translation>
+    </message>
+    <message id="outfitmemorial_tab_tokenoutfit">
+        <translation>Token Outfit</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_baseoutfit">
+        <translation>Base outfit, %1 silver and %2 gold tokens:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_fulloutfit">
+        <translation>Full outfit, %1 silver and %2 gold tokens:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_header">
+        <translation>The token outfit and the characters that own it:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_noowner">
+        <translation>  Nobody owns it yet.</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_oneaddonoutfit">
+        <translation>Outfit with one add-on, %1 silver and %2 gold tokens:</translation>
     </message>
     <message id="paladin">
         <translation>Paladin</translation>
@@ -2384,6 +2474,9 @@
     <message id="premium_use_team_finder">
         <translation>Use the team finder.</translation>
     </message>
+    <message id="preset_selection">
+        <translation>Presets</translation>
+    </message>
     <message id="previous_page">
         <translation>Previous</translation>
     </message>
@@ -2410,6 +2503,9 @@
     </message>
     <message id="quit_game_logout_warning">
         <translation>Do you want to log out or quit the game?</translation>
+    </message>
+    <message id="random_mount_caption">
+        <translation>Random Mount</translation>
     </message>
     <message id="recently_traded_text">
         <translation>The character %1 was traded recently. Be careful when trading with this character.</translation>
@@ -2501,8 +2597,23 @@
     <message id="select_all_text">
         <translation>Select All</translation>
     </message>
+    <message id="select_outfit_caption">
+        <translation>Select Outfit</translation>
+    </message>
     <message id="shielding">
         <translation>Shielding</translation>
+    </message>
+    <message id="show_floor_caption">
+        <translation>Show Floor</translation>
+    </message>
+    <message id="show_outfit_caption">
+        <translation>Show Outfit</translation>
+    </message>
+    <message id="show_socket_caption">
+        <translation>Show Socket</translation>
+    </message>
+    <message id="show_summon_caption">
+        <translation>Show Summon</translation>
     </message>
     <message id="show_premium_features_tooltip">
         <translation>Show Premium Features</translation>
@@ -3047,8 +3158,14 @@
     <message id="startscreen_client_title_regular">
         <translation>Quarn</translation>
     </message>
+    <message id="store">
+        <translation>Store</translation>
+    </message>
     <message id="subentry_prefix">
         <translation>- %1</translation>
+    </message>
+    <message id="summon_selection">
+        <translation>Summons</translation>
     </message>
     <message id="survey_invitation_ask_later">
         <translation>Ask Me Later</translation>
@@ -3121,6 +3238,12 @@
     </message>
     <message id="tournament_type_restricted_store">
         <translation>restricted store</translation>
+    </message>
+    <message id="try_mount_caption">
+        <translation>Try Mount</translation>
+    </message>
+    <message id="try_outfit_caption">
+        <translation>Try Outfit</translation>
     </message>
     <message id="unignoring_player_log_message">
         <translation>You are no longer ignoring %1.</translation>

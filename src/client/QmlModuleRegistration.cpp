@@ -7,6 +7,7 @@
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "qmlcomponents/QmlModule.h"
@@ -20,6 +21,7 @@
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/TOutfitColorQmlType.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "qmlcomponents/TOutfitQmlModel.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "qmlcomponents/TQuarnObjectCreatorQmlService.h"
 #include "qmlcomponents/TRenderDriver.h"
@@ -123,6 +125,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),
+        enumerationsOnly<gamewindow::TSelectOutfitDialogController>("OutfitDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
@@ -150,6 +153,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport"),
         creatable<TOutfitColorQmlType>("OutfitColor"),
         creatable<TOutfitPresetQmlType>("OutfitPreset"),
+        creatable<gamewindow::TOutfitQmlModel>("Outfit"),
         singleton<TTextHelperQmlService, &provideNewSingleton<TTextHelperQmlService>>("TextHelper"),
         singleton<TSoundHelperService, &provideSoundHelperQmlSingleton>("SoundHelper"),
         singleton<TQuarnObjectCreatorQmlService, &provideNewSingleton<TQuarnObjectCreatorQmlService>>("QuarnObjects"),

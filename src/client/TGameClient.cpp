@@ -17,6 +17,7 @@
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
@@ -46,6 +47,8 @@
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/outfits/TOutfitMemorialDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
@@ -272,6 +275,8 @@ void TGameClient::initializeClientServices()
         [this](qint64 delayMillis) { checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds { delayMillis }); });
 
     m_pPremiumTimeStorage = std::make_shared<quarn::game::TPremiumTimeStorage>(m_pClock);
+    m_pItemPriceStorage
+        = std::make_shared<quarn::cyclopedia::TItemPriceStorage>(getAppearancesManager(), m_pPremiumTimeStorage);
     m_pNewsStorage = std::make_shared<quarn::news::TNewsStorage>(m_pClock);
     m_pNewsDiskIO = std::make_shared<quarn::news::TNewsDiskIOAsync>(m_pQuarnFileSystemHelper);
     connect(m_pNewsStorage.get(), &quarn::news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
@@ -552,6 +557,10 @@ void TGameClient::createMainWindowObjects()
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pCalendarDialogController.get(),
         &quarn::gamewindow::TCalendarDialogController::handleGameAction);
+    m_pSelectOutfitDialogController = std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
+        getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions);
+    m_pOutfitMemorialDialogController
+        = std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -593,6 +602,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pTextCopyController);
     router->connectPublisher(m_pScreenshotManager);
     router->connectPublisher(m_pNewsDialogController);
+    router->connectPublisher(m_pSelectOutfitDialogController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
     router->connectPublisher(this);
 
@@ -832,20 +842,19 @@ std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
     if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
-        // The item price storage is not part of this client yet; the session runs without it.
         return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
-            m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
+            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
             getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
-            m_pUrlTools, m_pClock, nullptr, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get());
+            m_pUrlTools, m_pClock, m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler,
+            m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
         return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock, nullptr,
-            m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
+            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get(), m_pDialogStackController);
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
@@ -867,6 +876,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         const auto& character = live->loginRequestData.m_CharacterLoginData;
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), character.m_CharacterName);
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), character.m_WorldName);
+        m_pItemPriceStorage->setCurrentWorld(character.m_WorldName);
     } else if (m_pDisconnectReactionController) {
         m_pDisconnectReactionController->setReconnectAttempts(replayReconnectAttempts);
     }
@@ -945,6 +955,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pScreenshotManager->setGameSession(session);
     if (m_pNewsDialogController)
         m_pNewsDialogController->setGameSession(session);
+    if (m_pSelectOutfitDialogController)
+        m_pSelectOutfitDialogController->setGameSession(session);
+    if (m_pOutfitMemorialDialogController)
+        m_pOutfitMemorialDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
     if (m_pAuthenticationProcessController)

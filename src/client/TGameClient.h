@@ -71,6 +71,8 @@ class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
 class TNewsDialogController;
+class TOutfitMemorialDialogController;
+class TSelectOutfitDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
@@ -86,6 +88,9 @@ struct TGameserverLoginRequestData;
 } // namespace quarn::authentication
 namespace quarn::config {
 class TClientOptionsModeSwitcher;
+}
+namespace quarn::cyclopedia {
+class TItemPriceStorage;
 }
 namespace quarn::news {
 class TEventsStorage;
@@ -155,6 +160,14 @@ public:
         return m_pCalendarDialogController;
     }
     std::shared_ptr<quarn::news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
+    std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> getSelectOutfitDialogController() const
+    {
+        return m_pSelectOutfitDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> getOutfitMemorialDialogController() const
+    {
+        return m_pOutfitMemorialDialogController;
+    }
     std::shared_ptr<quarn::gamewindow::TSidebarWidgetsManager> getSidebarWidgetsManager() const
     {
         return m_pSidebarWidgetsManager;
@@ -169,6 +182,8 @@ public:
     getDisconnectReactionController() const;
     std::shared_ptr<quarn::screenshot::TScreenshotManager> getScreenshotManager() const;
     std::shared_ptr<quarn::news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
+    // The one item price storage of the client run, handed to every game session.
+    std::shared_ptr<quarn::cyclopedia::TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
     quarn::gamewindow::TMessageDialogController* getConnectionMessageDialog() const;
     quarn::gamewindow::TMessageDialogController* getQuitDialog() const;
     quarn::gamewindow::TMessageDialogController* getConfigurationDialog() const;
@@ -331,6 +346,7 @@ private:
     std::shared_ptr<quarn::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<quarn::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<quarn::news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<quarn::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<quarn::news::TNewsDiskIO> m_pNewsDiskIO;
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     // Bottom, left, right.
@@ -361,6 +377,8 @@ private:
     std::shared_ptr<quarn::news::TEventsUploader> m_pEventsUploader;
     std::shared_ptr<quarn::gamewindow::TNewsDialogController> m_pNewsDialogController;
     std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
+    std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
+    std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -27,6 +27,7 @@
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
@@ -593,9 +594,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     });
     auto pQuickLootBlackWhitelistStorage = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
     auto pCyclopediaMapConfiguration = std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
-    m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pQuickLootBlackWhitelistStorage,
-        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
+    m_pCharacterConfigurationManager
+        = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper, m_pItemPriceStorage, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pQuickLootBlackWhitelistStorage, pSidebarOptions,
+            pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();

@@ -25,6 +25,16 @@ struct TStoreOpenParameters {
     // 0 a dialog of the client, 1 the store, 2 a featured offer, 3 the store button.
     int32_t deepLinkSource = 0;
 
+    // Opens the store at one offer by its id; `targetId` names who asks, as `deepLinkSource` does.
+    static TStoreOpenParameters forOfferID(int32_t targetId, int32_t offer)
+    {
+        TStoreOpenParameters parameters;
+        parameters.openType = EStoreOpenType::OfferID;
+        parameters.offerID = static_cast<TOfferID>(offer);
+        parameters.deepLinkSource = targetId;
+        return parameters;
+    }
+
     bool operator==(const TStoreOpenParameters& other) const
     {
         return openType == other.openType && categoryDeepLink == other.categoryDeepLink

@@ -9,6 +9,12 @@ TCharacterTradeStorage::TCharacterTradeStorage()
 
 TCharacterTradeStorage::~TCharacterTradeStorage() = default;
 
+void TCharacterTradeStorage::setBaseData(TCharacterTradeBaseData baseData)
+{
+    m_baseData = std::move(baseData);
+    emit infoUpdated(ECharacterTradeDataType::BaseData);
+}
+
 void TCharacterTradeStorage::setHighlightItems(std::vector<TCharacterTradeItem> items)
 {
     m_highlightItems = std::move(items);

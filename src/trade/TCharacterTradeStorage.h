@@ -4,6 +4,7 @@
 // One per game session; the character trade dialog reads it.
 
 #include "trade/ECharacterTradeDataType.h"
+#include "trade/TCharacterTradeBaseData.h"
 #include "trade/TCharacterTradeHighlightCategory.h"
 #include "trade/TCharacterTradeItem.h"
 
@@ -22,6 +23,8 @@ public:
     TCharacterTradeStorage();
     ~TCharacterTradeStorage() override;
 
+    // Replaces the character and auction limits and announces them, as the other setters do.
+    void setBaseData(TCharacterTradeBaseData baseData);
     // Each setter replaces its part whole (taking over the argument's storage) and then announces
     // that part, on every call, also when nothing changed or the new part is empty.
     void setHighlightItems(std::vector<TCharacterTradeItem> items);
@@ -29,6 +32,7 @@ public:
     void setTextualHighlights(std::vector<TCharacterTradeHighlightCategory> categories);
     void setSummary(std::vector<QString> errors, uint16_t auctionFee);
 
+    const TCharacterTradeBaseData& getBaseData() const { return m_baseData; }
     const std::vector<TCharacterTradeItem>& getHighlightItems() const { return m_highlightItems; }
     const std::vector<TCharacterTradeItem>& getHighlightStoreItems() const { return m_highlightStoreItems; }
     const std::vector<TCharacterTradeHighlightCategory>& getTextualHighlights() const { return m_textualHighlights; }
@@ -40,6 +44,7 @@ signals:
     void infoUpdated(quarn::trade::ECharacterTradeDataType DataType);
 
 private:
+    TCharacterTradeBaseData m_baseData;
     std::vector<TCharacterTradeItem> m_highlightItems;
     std::vector<TCharacterTradeItem> m_highlightStoreItems;
     std::vector<TCharacterTradeHighlightCategory> m_textualHighlights;

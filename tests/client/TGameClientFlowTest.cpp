@@ -2,14 +2,15 @@
 // fake clock.
 #include "TGameClientTestSupport.h"
 
+#include "config/ControlSchemes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "gamesession/TGameserverGameSession.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
-#include "config/ControlSchemes.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -329,6 +330,10 @@ TEST_F(GameClientFlow, ALiveMetaInfoMakesAGameserverSessionThatConnectsToTheChos
     auto metadata = ::shared::getCrashHandler().getMetadata();
     EXPECT_EQ(metadata[QStringLiteral("Character")], "Orla Brennick");
     EXPECT_EQ(metadata[QStringLiteral("Server")], "Vellmora");
+    // The client's one item price storage values the session's loot in the prices of the chosen world.
+    ASSERT_NE(client->getItemPriceStorage(), nullptr);
+    EXPECT_EQ(session->getItemPriceStorage(), client->getItemPriceStorage());
+    EXPECT_EQ(client->getItemPriceStorage()->currentWorld(), "Vellmora");
 
     // The refused connection is retried once its back-off has run out on the client clock; the second refusal ends
     // the session.

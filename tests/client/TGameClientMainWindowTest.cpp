@@ -5,6 +5,7 @@
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TGameWindowController.h"
@@ -12,6 +13,8 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/outfits/TOutfitMemorialDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionOpenNewsDialog.h"
@@ -214,6 +217,28 @@ TEST_F(GameClientMainWindow, TheCachedEventScheduleFillsTheCalendarAndTheNewsOpe
 
     emit client.publishGameAction(std::make_shared<input::TGameActionOpenNewsDialog>(0));
     EXPECT_NE(client.getNewsDialogController()->getQmlItem(), nullptr);
+}
+
+TEST_F(GameClientMainWindow, TheOutfitDialogsExistOverTheDialogPlaceholderAndPublishThroughTheRouter)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const auto outfits = client.getSelectOutfitDialogController();
+    ASSERT_NE(outfits, nullptr);
+    ASSERT_NE(client.getOutfitMemorialDialogController(), nullptr);
+    std::vector<int32_t> delivered;
+    QObject::connect(client.getGameActionRouter()->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<input::IGameAction> action) { delivered.push_back(action->getType()); });
+    outfits->onClickedOpenStoreOffer(12);
+    EXPECT_EQ(delivered, (std::vector<int32_t> { 223 })) << "the store link reaches the client's router";
+
+    client.getOutfitMemorialDialogController()->showOutfitMemorialDialog({});
+    ASSERT_NE(client.getOutfitMemorialDialogController()->getQmlItem(), nullptr);
+    ASSERT_NE(client.getOutfitMemorialDialogController()->getShieldItem(), nullptr);
+    EXPECT_EQ(client.getOutfitMemorialDialogController()->getShieldItem()->parentItem(),
+        gameWindowItem(client, "dialogPlaceholder"))
+        << "the dialog sits in its mouse shield over the dialog placeholder";
 }
 
 TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)

@@ -20,9 +20,11 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
+#include "config/THotkeyOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
+#include "game/TOutfitDialogStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -30,6 +32,7 @@
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
@@ -37,6 +40,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
+#include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
@@ -50,6 +54,7 @@
 #include "../gamewindow/DialogTestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -902,6 +907,116 @@ QStringList battleListFrames(const gamewindow::TBattleListController& list, cons
 }
 
 } // namespace
+
+// A key bound to asking for the outfits opens the outfit dialog with what the world offers; a click picks the second
+// outfit, which the preview shows, and another its head colour; the choice becomes a preset, and Return dresses the
+// player in it on the map.
+TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosenOutfit)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey asks the world for the outfits: this installation binds one.
+    config::THotkeyOptions hotkeys = bench.clientOptions->getHotkeyOptions();
+    config::TQuarnHotkeyActionSetting requestOutfits;
+    requestOutfits.action = QStringLiteral("RequestOutfitsFromServer");
+    hotkeys.assignBinding(
+        hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, QKeySequence("Ctrl+Shift+U"), requestOutfits);
+    bench.clientOptions->setHotkeyOptions(hotkeys);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getSelectOutfitDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("outfits requested 0")) << worldLogText();
+    EXPECT_EQ(dialog->outfits().rowCount(), 3);
+    EXPECT_EQ(dialog->mounts().rowCount(), 1);
+    // Owned first by id, then the store's; the synthetic human and demon lord have a colour layer, the rat none.
+    const auto row = [&](int index, int role) { return dialog->outfits().index(index, 0).data(role); };
+    using gamewindow::TCustomiseCharacterModel;
+    EXPECT_EQ(row(0, TCustomiseCharacterModel::OutfitIDRole).toInt(), 35);
+    EXPECT_EQ(row(2, TCustomiseCharacterModel::OutfitIDRole).toInt(), 21);
+    EXPECT_TRUE(row(0, TCustomiseCharacterModel::CanBeColorizedRole).toBool());
+    EXPECT_TRUE(row(1, TCustomiseCharacterModel::CanBeColorizedRole).toBool());
+    EXPECT_FALSE(row(2, TCustomiseCharacterModel::CanBeColorizedRole).toBool());
+
+    // The preview draws the worn outfit on its floor.
+    QQuickItem* preview = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogPreview")).value(0);
+    ASSERT_NE(preview, nullptr);
+    const QRect previewArea = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
+    const std::set<QRgb> floor { qRgb(0x3a, 0x32, 0x26) };
+    const int previewPixels = previewArea.width() * previewArea.height();
+    QImage worn;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            worn = window->grabWindow().copy(previewArea);
+            return pixelsIn(worn, worn.rect(), floor) < previewPixels * 3 / 4;
+        },
+        10000))
+        << "the preview shows an outfit on its floor";
+
+    // The second outfit the world offers; the preview shows it in place of the worn one.
+    QQuickItem* chosenRow = nullptr;
+    for (QQuickItem* row : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogRow")))
+        for (QQuickItem* child : row->childItems())
+            if (child->property("text").toString() == "Ember Warden")
+                chosenRow = row;
+    ASSERT_NE(chosenRow, nullptr) << "the outfit list shows the offered outfits";
+    ASSERT_NO_FATAL_FAILURE(clickItem(chosenRow));
+    EXPECT_TRUE(waitUntil([&] { return window->grabWindow().copy(previewArea) != worn; }, 10000))
+        << "the preview changes to the chosen outfit";
+
+    // The head takes the sixth colour of the table. (The synthetic colour layers carry no part's mask, so the
+    // preview's picture does not change with the colour.)
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart0")).value(0)));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour5")).value(0)));
+    auto* current = dialog->getQmlItem()->property("current").value<qmlcomponents::TOutfitPresetQmlType*>();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
+
+    // Saved as a new preset of the character.
+    QObject* tabs = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogTabs")).value(0);
+    ASSERT_NE(tabs, nullptr);
+    tabs->setProperty("currentIndex", 2);
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitPresetNew")).value(0)));
+    const auto storage = client->getCurrentGameSession()->getOutfitDialogStorage();
+    ASSERT_NE(storage, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return storage->customiseCharacterPresets.size() == 1; }, 5000));
+    EXPECT_EQ(storage->customiseCharacterPresets[0].value("outfit").toObject().value("id").toInt(), 35);
+    EXPECT_EQ(storage->customiseCharacterPresets[0].value("outfit").toObject().value("color").toObject().value("head").toInt(), 5);
+    EXPECT_EQ(dialog->presets().rowCount(), 1);
+
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("set outfit 35 colours 5 20 30 40"); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(dialog->getQmlItem(), nullptr) << "confirming closes the dialog";
+    // The world dresses the player: the map's centre field shows the new outfit.
+    const auto wearsWarden = [&] {
+        const auto session = client->getCurrentGameSession();
+        const auto player = session ? session->getPlayerCreature().lock() : nullptr;
+        return player && player->getOutfitInstance() && player->getOutfitInstance()->getAppearanceType().id == 35;
+    };
+    ASSERT_TRUE(waitUntil(wearsWarden, 10000)) << worldLogText();
+    const std::set<QRgb> warden = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), fieldArea(0, 0), warden) > 20; }, 10000))
+        << "the map shows the player in the chosen outfit";
+
+    // The preset stays in the character's configuration after the session.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    QDirIterator files(QDir(bench.installation.basePath()).filePath("characterdata"), { "outfitdialog.json" },
+        QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext()) << "the character's outfit presets were written";
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray presets
+        = QJsonDocument::fromJson(file.readAll()).object().value("customiseCharacterPresets").toArray();
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets[0].toObject().value("outfit").toObject().value("id").toInt(), 35);
+}
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
 // creature in the list's order and Ctrl+Space the one before it; the list moves into a second column.

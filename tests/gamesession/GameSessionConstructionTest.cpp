@@ -5,6 +5,7 @@
 #include "config/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/SpellTable.h"
 #include "game/TCooldownStorage.h"
@@ -299,6 +300,17 @@ TEST_F(GameSessionConstruction, ANewSessionStartsWithTheDefaultsOfItsState)
     EXPECT_EQ(session->getClockService(), environment.clock);
     EXPECT_EQ(session->getSpellInfoStorage(), &environment.spellInfoStorage);
     EXPECT_EQ(session->getCurrentTimestamp().count(), 5000);
+}
+
+TEST_F(GameSessionConstruction, TheClientsItemPricesAreHeldAndKeptAsTheCharactersItemPriceSection)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    ASSERT_TRUE(environment.itemPriceStorage);
+    EXPECT_EQ(session->getItemPriceStorage(), environment.itemPriceStorage);
+    EXPECT_EQ(session->getCharacterConfigurationManager()->getItemPriceStorage(),
+        std::static_pointer_cast<config::ICharacterConfigurationBase>(environment.itemPriceStorage));
+    EXPECT_EQ(environment.makeSession()->getItemPriceStorage(), environment.itemPriceStorage)
+        << "every session of the client shares the one storage";
 }
 
 TEST_F(GameSessionConstruction, ADroppedSessionIsReleasedWithEverythingItMade)

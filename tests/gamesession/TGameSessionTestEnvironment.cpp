@@ -5,6 +5,7 @@
 #include "assets/TAssetFileSystemHelper.h"
 #include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TFileSystemHelper.h"
@@ -58,6 +59,7 @@ TGameSessionTestEnvironment::TGameSessionTestEnvironment(
     , m_clipboardHelper(
           std::make_shared<shared::TQuarnClipboardHelper>(std::make_shared<::shared::TClipboardHelper>(), m_urlTools))
 {
+    itemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(m_appearancesManager, nullptr);
     metaInfo->maximumNumberOfEffects = 400;
     metaInfo->millisecondsForAmbientLightChange = 10200;
     metaInfo->maxChatBacklogLength = 1000;
@@ -67,10 +69,10 @@ TGameSessionTestEnvironment::~TGameSessionTestEnvironment() = default;
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 {
-    // No item prices, hotkeys or passive abilities: the session holds them only.
+    // No hotkeys or passive abilities: the session holds them only.
     return std::make_shared<TTestGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController, nullptr, &spellInfoStorage,
-        nullptr);
+        clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, nullptr,
+        &spellInfoStorage, nullptr);
 }
 
 std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
@@ -81,21 +83,21 @@ std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiv
 std::shared_ptr<TSessiondumpGameSession> TGameSessionTestEnvironment::makeReplaySession()
 {
     return std::make_shared<TSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController, keyboardShortcutHandler,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, keyboardShortcutHandler,
         &spellInfoStorage, nullptr, nullptr);
 }
 
 std::shared_ptr<TTutorialSessiondumpGameSession> TGameSessionTestEnvironment::makeTutorialSession()
 {
     return std::make_shared<TTutorialSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager,
-        m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController,
+        m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController,
         keyboardShortcutHandler, &spellInfoStorage, nullptr);
 }
 
 std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()
 {
     return std::make_unique<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, nullptr, soundController, keyboardShortcutHandler,
+        clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, keyboardShortcutHandler,
         &spellInfoStorage, nullptr);
 }
 

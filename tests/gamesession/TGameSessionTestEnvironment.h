@@ -48,6 +48,8 @@ public:
     TSpellInfoStorage spellInfoStorage;
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo;
     std::shared_ptr<config::TClientOptions> clientOptions;
+    // The client's one item price storage, on no appearances and without premium.
+    std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage;
     // The live session's hotkeys, which run action-bar buttons.
     std::shared_ptr<input::TKeyboardShortcutHandler> keyboardShortcutHandler;
     // The client's sound controller on OpenAL's null driver, without a catalogue; reset it for a session of a client

@@ -43,6 +43,14 @@ TEST(OpenStoreGameAction, DefaultParametersOpenTheMainPage)
     EXPECT_EQ(fieldsOf(TStoreOpenParameters()), (QStringList { "0", "-1", "", "", "-1", "0", "0", "0" }));
 }
 
+TEST(OpenStoreGameAction, AnOfferByItsIdSetsOnlyTypeOfferAndTarget)
+{
+    EXPECT_EQ(
+        fieldsOf(TStoreOpenParameters::forOfferID(0, 71)), (QStringList { "4", "-1", "", "", "-1", "71", "0", "0" }));
+    EXPECT_EQ(fieldsOf(TStoreOpenParameters::forOfferID(2, 1300)),
+        (QStringList { "4", "-1", "", "", "-1", "1300", "0", "2" }));
+}
+
 TEST(OpenStoreGameAction, ParametersDifferInEveryField)
 {
     const TStoreOpenParameters base;

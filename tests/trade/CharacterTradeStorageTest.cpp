@@ -125,3 +125,49 @@ TEST(TCharacterTradeStorage, AMovedArgumentIsTakenOverNotCopied)
 
 } // namespace
 } // namespace quarn::trade::tests
+
+namespace quarn::trade::tests {
+namespace {
+
+TEST(TCharacterTradeStorage, BaseDataStartsEmptyAndIsReplacedWholeAndAnnounced)
+{
+    TCharacterTradeStorage storage;
+    EXPECT_EQ(storage.getBaseData(), TCharacterTradeBaseData {});
+    EXPECT_TRUE(storage.getBaseData().characterName.isEmpty());
+    EXPECT_EQ(storage.getBaseData().level, 0);
+    EXPECT_TRUE(storage.getBaseData().sellConditions.empty());
+
+    TCharacterTradeBaseData data;
+    data.characterName = "Ilse Varrow";
+    data.vocation = "Wayward Druid";
+    data.outfitId = 140;
+    data.head = 7;
+    data.detail = 132;
+    data.secondAddOn = true;
+    data.worldType = "Open PvP";
+    data.level = 1000;
+    data.minimumAuctionEnd = 1'761'000'000;
+    data.maximumAuctionEnd = 1'762'000'000;
+    data.minimumMinimumBid = 57;
+    data.sellConditions = { { "No house", true }, { "No guild leadership", false } };
+    std::vector<ECharacterTradeDataType> announced;
+    QObject::connect(&storage, &TCharacterTradeStorage::infoUpdated, [&](ECharacterTradeDataType type) {
+        announced.push_back(type);
+        EXPECT_EQ(storage.getBaseData().characterName, "Ilse Varrow") << "announced after it is stored";
+    });
+    storage.setBaseData(data);
+    storage.setBaseData(data);
+    EXPECT_EQ(storage.getBaseData(), data);
+    EXPECT_EQ(announced, (std::vector<ECharacterTradeDataType>(2, ECharacterTradeDataType::BaseData)));
+
+    TCharacterTradeBaseData other = data;
+    other.sellConditions[1].fulfilled = true;
+    EXPECT_NE(other, data);
+    other = data;
+    other.secondAddOn = false;
+    EXPECT_NE(other, data);
+    EXPECT_TRUE(storage.getHighlightItems().empty()) << "the other parts stay";
+}
+
+} // namespace
+} // namespace quarn::trade::tests

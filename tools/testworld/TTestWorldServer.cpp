@@ -44,6 +44,10 @@ constexpr uint8_t ClientPrivateChannel = 0x9A;
 constexpr uint8_t ClientOpenOwnChannel = 0xAA;
 constexpr uint8_t ClientGreet = 0xEE;
 constexpr uint8_t ClientAttack = 0xA1;
+constexpr uint8_t ClientGetOutfit = 0xD2;
+constexpr uint8_t ClientSetOutfit = 0xD3;
+// Request and set kind of the player's own outfit.
+constexpr uint8_t OwnOutfit = 0;
 constexpr uint8_t SayMode = 1;
 constexpr uint8_t WhisperMode = 2;
 constexpr uint8_t YellMode = 3;
@@ -440,6 +444,12 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
                 greet(creatureId);
             break;
         }
+        case ClientGetOutfit:
+            requestOutfits(reader);
+            break;
+        case ClientSetOutfit:
+            setOutfit(reader);
+            break;
         case ClientLook: {
             const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
                 static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
@@ -468,12 +478,66 @@ uint32_t TTestWorldServer::premiumUntil() const
     return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + qint64(m_account->premiumDays) * 86400 + 3600);
 }
 
+void TTestWorldServer::requestOutfits(testsupport::peers::TPeerFieldReader& reader)
+{
+    const auto kind = static_cast<uint8_t>(reader.unsignedValue(1));
+    // Trying an outfit names its look type, a hireling's outfit the hireling.
+    if (kind == 1 || kind == 3)
+        reader.unsignedValue(2);
+    else if (kind == 2)
+        reader.unsignedValue(4);
+    if (!reader.ok() || !m_character || m_playerId == 0)
+        return;
+    log(QString("outfits requested %1").arg(kind));
+    if (kind != OwnOutfit)
+        return;
+    // The worn outfit and a second one owned, one sold in the store, and a mount.
+    send(peers::outfitDialog(m_playerOutfit, m_playerOutfitColours, m_playerOutfitAddOns,
+        { { m_character->outfit, "Wayfarer", 0, 0, 0 }, { 35, "Ember Warden", 0, 0, 0 },
+            { 21, "Burrow Cloak", 0, 1, 4001 } },
+        { { 801, "Moss Stag", 0, 0, 0 } }));
+}
+
+void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
+{
+    const auto kind = static_cast<uint8_t>(reader.unsignedValue(1));
+    const auto lookType = static_cast<uint16_t>(reader.unsignedValue(2));
+    std::array<uint8_t, 4> colours {};
+    for (uint8_t& colour : colours)
+        colour = static_cast<uint8_t>(reader.unsignedValue(1));
+    const auto addOns = static_cast<uint8_t>(reader.unsignedValue(1));
+    if (kind != OwnOutfit) {
+        log(QString("set outfit of kind %1 ignored").arg(kind));
+        return;
+    }
+    const auto mountId = static_cast<uint16_t>(reader.unsignedValue(2));
+    for (int part = 0; part < 4; ++part)
+        reader.unsignedValue(1);
+    reader.unsignedValue(2);
+    reader.unsignedValue(1);
+    if (!reader.ok() || m_playerId == 0)
+        return;
+    log(QString("set outfit %1 colours %2 %3 %4 %5 add-ons %6 mount %7")
+            .arg(lookType)
+            .arg(colours[0])
+            .arg(colours[1])
+            .arg(colours[2])
+            .arg(colours[3])
+            .arg(addOns)
+            .arg(mountId));
+    m_playerOutfit = lookType;
+    m_playerOutfitColours = colours;
+    m_playerOutfitAddOns = addOns;
+    send(peers::creatureOutfit(m_playerId, lookType, colours, addOns));
+}
+
 void TTestWorldServer::enterWorld()
 {
     if (!m_character || m_playerId != 0)
         return;
     m_playerId = FirstPlayerId;
     m_playerPosition = m_character->start;
+    m_playerOutfit = m_character->outfit;
     peers::TPeerPlayerCreature player;
     player.id = m_playerId;
     player.name = m_character->name;

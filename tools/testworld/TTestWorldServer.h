@@ -14,6 +14,7 @@
 #include "support/peers/TPeerFieldReader.h"
 #include "support/peers/TPeerGameWorld.h"
 
+#include <array>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -61,6 +62,10 @@ private:
     void moveCreatureInView(uint32_t creatureId, const TTestWorldPosition& to, bool byId);
     // Reads and answers the requests on objects and containers; false for another opcode.
     bool handleObjectMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Answers the request for the player's own outfits with the outfit dialog.
+    void requestOutfits(testsupport::peers::TPeerFieldReader& reader);
+    // Dresses the player in the chosen outfit and shows it to the client.
+    void setOutfit(testsupport::peers::TPeerFieldReader& reader);
     void runEvent(const TScriptEvent& event);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
@@ -89,6 +94,10 @@ private:
     uint32_t m_playerId = 0;
     const TCharacterDescription* m_character = nullptr;
     const TAccountDescription* m_account = nullptr;
+    // What the player wears; the creature records of the map show the character's outfit with fixed colours.
+    uint16_t m_playerOutfit = 0;
+    std::array<uint8_t, 4> m_playerOutfitColours { 10, 20, 30, 40 };
+    uint8_t m_playerOutfitAddOns = 0;
     TTestWorldPosition m_playerPosition;
     std::set<uint32_t> m_known;
     QList<std::pair<int, int>> m_path;

@@ -267,6 +267,43 @@ QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color)
     return TPeerMessageBytes(0x8D).u32(creatureId).u8(intensity).u8(color);
 }
 
+QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns)
+{
+    TPeerMessageBytes message(0x8E);
+    message.u32(creatureId).u16(lookType);
+    for (const uint8_t colour : colours)
+        message.u8(colour);
+    // The add-ons, then mount look type 0.
+    return message.u8(addOns).u16(0);
+}
+
+QByteArray outfitDialog(uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns,
+    const QList<TPeerOutfitChoice>& outfits, const QList<TPeerOutfitChoice>& mounts)
+{
+    TPeerMessageBytes message(0xC8);
+    message.u16(lookType);
+    for (const uint8_t colour : colours)
+        message.u8(colour);
+    // No mount: look type 0 and its four colours; no summon skin.
+    message.u8(addOns).u16(0).u8(0).u8(0).u8(0).u8(0).u16(0);
+    const auto choices = [&message](const QList<TPeerOutfitChoice>& list, bool withAddOns) {
+        message.u16(static_cast<uint32_t>(list.size()));
+        for (const TPeerOutfitChoice& choice : list) {
+            message.u16(choice.id).string(choice.name);
+            if (withAddOns)
+                message.u8(choice.addOns);
+            message.u8(choice.availability);
+            if (choice.availability == 1)
+                message.u32(choice.offerId);
+        }
+    };
+    choices(outfits, true);
+    choices(mounts, false);
+    choices({}, false);
+    // Mode 0 (the player's own outfit), not mounted, no random mount.
+    return message.u8(0).boolean(false).boolean(false);
+}
+
 QByteArray worldTime(uint8_t hour, uint8_t minute)
 {
     return TPeerMessageBytes(0xEF).u8(hour).u8(minute);

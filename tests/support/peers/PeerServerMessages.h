@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 #include <cstdint>
 
 namespace quarn::testsupport::peers {
@@ -113,6 +115,23 @@ QByteArray snapBack(uint8_t direction);
 QByteArray clearTarget(uint32_t creatureId);
 QByteArray ambientLight(uint8_t intensity, uint8_t color);
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
+// A creature's new outfit (look type, colours head, torso, legs, detail, add-on bits), without a mount.
+QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns);
+
+// One outfit or mount the outfit dialog offers; availability 0 owned, 1 sold in the store (with its offer), 2 and 3
+// unavailable golden and token outfits.
+struct TPeerOutfitChoice {
+    uint16_t id = 0;
+    QString name;
+    uint8_t addOns = 0;
+    uint8_t availability = 0;
+    uint32_t offerId = 0;
+};
+
+// The outfit dialog of the player's own outfit: the worn outfit, no mount, the offered outfits and mounts, no summon
+// skins, not mounted and no random mount.
+QByteArray outfitDialog(uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns,
+    const QList<TPeerOutfitChoice>& outfits, const QList<TPeerOutfitChoice>& mounts);
 QByteArray worldTime(uint8_t hour, uint8_t minute);
 QByteArray graphicalEffects(uint16_t x, uint16_t y, uint8_t z, const QList<TPeerEffect>& effects);
 // A sound trigger: 0 an ambience stream, 1 a music template, 2 a numeric sound effect.
