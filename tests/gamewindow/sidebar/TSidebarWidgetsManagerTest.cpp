@@ -4,6 +4,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "config/TSidebarOptions.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
