@@ -8,6 +8,7 @@
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "minimap/TMinimapQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -125,6 +126,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
+        creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
         creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),
         creatable<TTooltipQuickItem>("Tooltip"),

@@ -958,7 +958,7 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
             &quarn::game::TInternalGameActionRouter::handleGameActionFromOtherRouter, Qt::DirectConnection);
     }
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pCurrentGameSession->setMapStorages(m_pMinimapTileStorage, {}, {});
+    m_pCurrentGameSession->setMapStorages(m_pMinimapTileStorage, m_pMinimapMarkerStorage, {});
     auto* current = m_pCurrentGameSession.get();
     connect(current, &quarn::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
         &TGameClient::onPlayerCreatureAddedToCreatureStorage);
