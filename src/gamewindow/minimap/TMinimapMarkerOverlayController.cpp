@@ -17,7 +17,8 @@
 namespace quarn::minimap {
 
 TMinimapMarkerOverlayController::TMinimapMarkerOverlayController(QQuickItem* overlayItem,
-    std::shared_ptr<TMinimapMarkerRenderProvider> markerRenderProvider, std::shared_ptr<TMinimapVisibleArea> visibleArea)
+    std::shared_ptr<TMinimapMarkerRenderProvider> markerRenderProvider, std::shared_ptr<TMinimapVisibleArea> visibleArea,
+    const QUrl& markerComponent)
     : m_overlayItem(overlayItem)
     , m_markerRenderProvider(std::move(markerRenderProvider))
     , m_visibleArea(std::move(visibleArea))
@@ -29,7 +30,7 @@ TMinimapMarkerOverlayController::TMinimapMarkerOverlayController(QQuickItem* ove
         qCritical().noquote() << "The minimap markers cannot be shown: the overlay item has no QML engine";
         return;
     }
-    auto component = std::make_shared<QQmlComponent>(engine, QUrl(QString::fromLatin1(markerComponentUrl)));
+    auto component = std::make_shared<QQmlComponent>(engine, markerComponent);
     // A broken marker item must not take the whole minimap panel with it.
     if (component->isError()) {
         qCritical().noquote() << "The minimap markers cannot be shown:" << component->errorString();

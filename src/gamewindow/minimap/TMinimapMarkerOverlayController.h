@@ -6,6 +6,7 @@
 #include "shared/TWorldMapCoordinate.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 #include <unordered_map>
@@ -28,7 +29,7 @@ public:
     // Without a QML engine, or when the marker component does not compile, the overlay stays empty.
     TMinimapMarkerOverlayController(QQuickItem* overlayItem,
         std::shared_ptr<TMinimapMarkerRenderProvider> markerRenderProvider,
-        std::shared_ptr<TMinimapVisibleArea> visibleArea);
+        std::shared_ptr<TMinimapVisibleArea> visibleArea, const QUrl& markerComponent = QUrl(markerComponentUrl));
     ~TMinimapMarkerOverlayController() override;
 
     std::size_t shownMarkerCount() const { return m_shownMarkers.size(); }
