@@ -8,6 +8,7 @@
 #include "minimap/TMinimapMarkerRenderProvider.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapVisibleArea.h"
+#include "shared/ImageProviders.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,6 +26,7 @@ struct TMarkerOverlayScene {
     TMarkerOverlayScene()
     {
         quarn::minimapbench::ensureMinimapBenchApplication();
+        quarn::shared::registerImageProviders(&engine);
         QQmlComponent component(&engine);
         component.setData("import QtQuick 2.15\nItem { property QtObject infoOfCurrentlyHoveredMinimapMarker: null }",
             QUrl());
