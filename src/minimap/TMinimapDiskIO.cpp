@@ -79,6 +79,17 @@ void TMinimapDiskIO::mergeTileIntoFileSystem(const TMinimapTile& tile) const
     saveTileToFileSystem(merged);
 }
 
+void TMinimapDiskIO::addTileUnderFileSystem(const TMinimapTile& tile) const
+{
+    const std::shared_ptr<TMinimapTile> saved = loadTileFromFileSystem(tile.origin());
+    if (!saved) {
+        saveTileToFileSystem(tile);
+        return;
+    }
+    saved->merge(tile);
+    saveTileToFileSystem(*saved);
+}
+
 QString TMinimapDiskIO::damagedMarkerFileName(const QString& timeStamp)
 {
     return QStringLiteral("minimapmarkers.damaged-%1.bin").arg(timeStamp);

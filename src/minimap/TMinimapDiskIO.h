@@ -30,6 +30,9 @@ public:
     // For a dirty tile whose saved state never arrived: reads the saved pair, fills the fields the tile has not seen
     // from it and writes the result, so that neither the live nor the saved exploration is lost.
     virtual void mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile) = 0;
+    // For a tile brought from elsewhere: the saved pair keeps its explored fields, `tile` fills the others; then the
+    // result is written.
+    virtual void addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile) = 0;
     virtual void loadMinimapMarkerFileContentFromDiskIfPossible() = 0;
     virtual void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent> content)
@@ -48,6 +51,7 @@ protected:
     std::shared_ptr<TMinimapTile> loadTileFromFileSystem(const TMinimapTileID& tileId) const;
     void saveTileToFileSystem(const TMinimapTile& tile) const;
     void mergeTileIntoFileSystem(const TMinimapTile& tile) const;
+    void addTileUnderFileSystem(const TMinimapTile& tile) const;
     // A missing file gives an empty content. A damaged file gives null: it is moved aside under a time-stamped
     // name first, so that the next save cannot overwrite the markers it still holds.
     std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent> loadMinimapMarkerFileContentFromDisk();

@@ -65,6 +65,13 @@ void TMinimapDiskIOAsync::mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMin
     QtConcurrent::run(m_threadPool.get(), [this, tile]() { mergeTileIntoFileSystem(*tile); });
 }
 
+void TMinimapDiskIOAsync::addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile)
+{
+    if (!tile)
+        return;
+    QtConcurrent::run(m_threadPool.get(), [this, tile]() { addTileUnderFileSystem(*tile); });
+}
+
 void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
 {
     using TContent = std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>;

@@ -33,6 +33,7 @@ public:
     void loadTileFromFileSystemIfItExists(const TMinimapTileID& tileId) override { requested.push_back(tileId); }
     void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
     void mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
+    void addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
     void loadMinimapMarkerFileContentFromDiskIfPossible() override {}
     void saveMinimapMarkerFileContentToDiskIfPossible(std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>) override {}
     bool waitForDone() override { return true; }
