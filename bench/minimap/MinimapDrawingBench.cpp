@@ -62,7 +62,8 @@ struct TMinimapDrawingScene {
 
     QQuickWindow window;
     TBenchMinimapItem* item = nullptr;
-    std::shared_ptr<quarn::minimap::TMinimapTileStorage> tiles = std::make_shared<quarn::minimap::TMinimapTileStorage>();
+    std::shared_ptr<quarn::minimap::TMinimapTileStorage> tiles
+        = std::make_shared<quarn::minimap::TMinimapTileStorage>();
     std::shared_ptr<quarn::minimap::TMinimapVisibleArea> area = std::make_shared<quarn::minimap::TMinimapVisibleArea>();
     QSGNode* root = nullptr;
 };

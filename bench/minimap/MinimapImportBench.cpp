@@ -30,10 +30,11 @@ void BM_AutomapImportLongestGuiStall(benchmark::State& state)
     QTemporaryDir automap;
     QByteArray bytes(2 * quarn::config::TMinimapImporter::areaBytes, char(5));
     for (int i = 0; i < areas; ++i) {
-        QFile file(QDir(automap.path()).filePath(QStringLiteral("%1%2%3.map")
-                                                     .arg(100 + i % 16, 3, 10, QLatin1Char('0'))
-                                                     .arg(100 + i / 16, 3, 10, QLatin1Char('0'))
-                                                     .arg(7, 2, 10, QLatin1Char('0'))));
+        QFile file(QDir(automap.path())
+                       .filePath(QStringLiteral("%1%2%3.map")
+                                     .arg(100 + i % 16, 3, 10, QLatin1Char('0'))
+                                     .arg(100 + i / 16, 3, 10, QLatin1Char('0'))
+                                     .arg(7, 2, 10, QLatin1Char('0'))));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }

@@ -28,8 +28,8 @@ struct TMarkerOverlayScene {
         quarn::minimapbench::ensureMinimapBenchApplication();
         quarn::shared::registerImageProviders(&engine);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nItem { property QtObject infoOfCurrentlyHoveredMinimapMarker: null }",
-            QUrl());
+        component.setData(
+            "import QtQuick 2.15\nItem { property QtObject infoOfCurrentlyHoveredMinimapMarker: null }", QUrl());
         overlayItem.reset(qobject_cast<QQuickItem*>(component.create()));
         // 100 markers in a 10 by 10 grid inside the 100 by 100 fields in view, 900 far away.
         area->setPixelSize(100, 100);
@@ -39,8 +39,8 @@ struct TMarkerOverlayScene {
                                                       : TWorldMapCoordinate(3000 + i, 3000, 7);
             markers->setMarker({ field, static_cast<uint8_t>(i % 20), QStringLiteral("Waymark"), QDateTime() });
         }
-        overlay = std::make_unique<quarn::minimap::TMinimapMarkerOverlayController>(overlayItem.get(),
-            std::make_shared<quarn::minimap::TMinimapMarkerRenderProvider>(area, markers), area);
+        overlay = std::make_unique<quarn::minimap::TMinimapMarkerOverlayController>(
+            overlayItem.get(), std::make_shared<quarn::minimap::TMinimapMarkerRenderProvider>(area, markers), area);
         overlay->refreshMinimapMarkers();
     }
 

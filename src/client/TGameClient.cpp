@@ -1332,9 +1332,8 @@ void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
     startMinimapImport(this, m_pMinimapImporter,
         std::make_unique<quarn::config::TMinimapImporter>(
             getMinimapTileStorage(), getMinimapMarkerStorage(), getMinimapDiskIO()),
-        [&AutomapFolder](quarn::config::TMinimapImporter& importer) {
-            importer.importStandaloneAutomapDirectory(AutomapFolder);
-        });
+        [&AutomapFolder](
+            quarn::config::TMinimapImporter& importer) { importer.importStandaloneAutomapDirectory(AutomapFolder); });
 }
 
 void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
@@ -1344,9 +1343,8 @@ void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
     startMinimapImport(this, m_pMinimapImporter,
         std::make_unique<quarn::config::TMinimapImporter>(
             getMinimapTileStorage(), getMinimapMarkerStorage(), getMinimapDiskIO()),
-        [&MinimapExportFile](quarn::config::TMinimapImporter& importer) {
-            importer.importBrowserMinimapFile(MinimapExportFile);
-        });
+        [&MinimapExportFile](
+            quarn::config::TMinimapImporter& importer) { importer.importBrowserMinimapFile(MinimapExportFile); });
 }
 
 void TGameClient::onPatchClient()

@@ -254,7 +254,8 @@ void TGameClientBase::initializeMinimapDiskIO()
         &quarn::minimap::TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
     connect(markers, &quarn::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk, diskIO,
         &TMinimapDiskIO::saveMinimapMarkerFileContentToDiskIfPossible);
-    m_pMinimapTileManager = std::make_shared<quarn::minimap::TMinimapTileManager>(m_pMinimapDiskIO, m_pMinimapTileStorage);
+    m_pMinimapTileManager
+        = std::make_shared<quarn::minimap::TMinimapTileManager>(m_pMinimapDiskIO, m_pMinimapTileStorage);
     if (m_pSpriteResolver)
         m_pSpriteResolver->setMinimapTileImageSource(m_pMinimapTileManager);
 }

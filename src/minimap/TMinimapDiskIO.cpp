@@ -107,8 +107,8 @@ std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent> TMinimapDiskIO::loa
         const QString timeStamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
         const QString asidePath = QFileInfo(path).dir().filePath(damagedMarkerFileName(timeStamp));
         if (m_fileSystemHelper->getFileSystemHelper()->renameFile(path, asidePath)) {
-            qWarning().noquote() << "The minimap marker file is damaged; no markers were loaded and the file was kept as"
-                                 << asidePath;
+            qWarning().noquote()
+                << "The minimap marker file is damaged; no markers were loaded and the file was kept as" << asidePath;
         } else {
             m_markerFileProtected = true;
             qWarning().noquote() << "The minimap marker file is damaged and could not be kept aside; no markers were"

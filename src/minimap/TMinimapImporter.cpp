@@ -117,7 +117,8 @@ std::optional<TMinimapImporter::TImportedArea> TMinimapImporter::readStandaloneA
     }
     const QByteArray costs = input.read(areaBytes);
     if (costs.size() < areaBytes) {
-        qWarning().noquote() << QStringLiteral("Failed to read all waypointcost data from %1, skipping file.").arg(path);
+        qWarning().noquote()
+            << QStringLiteral("Failed to read all waypointcost data from %1, skipping file.").arg(path);
         return std::nullopt;
     }
     TImportedArea area;
@@ -141,13 +142,15 @@ std::optional<TMinimapImporter::TImportedArea> TMinimapImporter::readStandaloneA
             break;
         QByteArray description(length, Qt::Uninitialized);
         if (stream.readRawData(description.data(), length) != length) {
-            qWarning().noquote() << QStringLiteral("Failed to read all marker data from %1, skipping rest of file.").arg(path);
+            qWarning().noquote()
+                << QStringLiteral("Failed to read all marker data from %1, skipping rest of file.").arg(path);
             break;
         }
         if (!isMapField(x, y, origin->z))
             continue;
-        area.markers.push_back({ worldmap::TWorldMapCoordinate(static_cast<int32_t>(x), static_cast<int32_t>(y), origin->z),
-            static_cast<uint8_t>(icon & 0xFFu), QString::fromUtf8(description), importedMarkerTime() });
+        area.markers.push_back(
+            { worldmap::TWorldMapCoordinate(static_cast<int32_t>(x), static_cast<int32_t>(y), origin->z),
+                static_cast<uint8_t>(icon & 0xFFu), QString::fromUtf8(description), importedMarkerTime() });
     }
     return area;
 }
@@ -188,8 +191,10 @@ std::optional<TMinimapImporter::TImportedArea> TMinimapImporter::readBrowserMini
         return std::nullopt;
     TImportedArea area;
     const TMinimapTileID origin(object.value("x").toInt(), object.value("y").toInt(), object.value("z").toInt());
-    const QByteArray colours = inflateMinimapData(QByteArray::fromBase64(object.value("colordata").toString().toLatin1()));
-    const QByteArray costs = inflateMinimapData(QByteArray::fromBase64(object.value("waypoints").toString().toLatin1()));
+    const QByteArray colours
+        = inflateMinimapData(QByteArray::fromBase64(object.value("colordata").toString().toLatin1()));
+    const QByteArray costs
+        = inflateMinimapData(QByteArray::fromBase64(object.value("waypoints").toString().toLatin1()));
     // A tile elsewhere than at a tile's origin would be written under a name no one reads.
     if (!colours.isEmpty() && !costs.isEmpty() && isTileOrigin(origin)) {
         // y-major: byte dy * 256 + dx.
@@ -205,9 +210,9 @@ std::optional<TMinimapImporter::TImportedArea> TMinimapImporter::readBrowserMini
         const int z = marker.value("z").toInt(-1);
         if (!isMapField(x, y, z))
             continue;
-        area.markers.push_back({ worldmap::TWorldMapCoordinate(x, y, z),
-            static_cast<uint8_t>(marker.value("type").toInt() & 0xFF), marker.value("description").toString(),
-            importedMarkerTime() });
+        area.markers.push_back(
+            { worldmap::TWorldMapCoordinate(x, y, z), static_cast<uint8_t>(marker.value("type").toInt() & 0xFF),
+                marker.value("description").toString(), importedMarkerTime() });
     }
     return area;
 }
@@ -226,7 +231,8 @@ bool TMinimapImporter::start(std::function<void()> work)
         m_freeSlots.release(queuedAreas);
         if (!m_stopping)
             m_diskIO->waitForDone();
-        QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
     });
     return true;
 }

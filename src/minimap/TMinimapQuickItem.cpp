@@ -87,8 +87,7 @@ QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeDat
     root->setMatrix(m_viewMatrix);
 
     // The software renderer draws textures pixel for pixel: its images are made at the shown size.
-    const bool software
-        = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (software && m_scale != root->softwareScale) {
         root->softwareScale = m_scale;
         root->dropCache();

@@ -43,7 +43,7 @@ QImage TMinimapTileManager::getMinimapTileImage(const worldmap::TWorldMapCoordin
     if (!tile)
         return {};
     return imageMode == sprites::TMinimapTileSpritesheetIdentifier::DerivedImage ? tile->getUnexploredMask()
-                                                                                  : tile->getColorImage();
+                                                                                 : tile->getColorImage();
 }
 
 void TMinimapTileManager::onLoadingMinimapTileSucceeded(TMinimapTile MinimapTile)
@@ -77,8 +77,8 @@ void TMinimapTileManager::handleGameAction(std::shared_ptr<input::IGameAction> p
 
 void TMinimapTileManager::publishCacheRemoval(const TMinimapTileID& tileId)
 {
-    for (const int32_t imageMode :
-        { sprites::TMinimapTileSpritesheetIdentifier::DerivedImage, sprites::TMinimapTileSpritesheetIdentifier::ColourImage }) {
+    for (const int32_t imageMode : { sprites::TMinimapTileSpritesheetIdentifier::DerivedImage,
+             sprites::TMinimapTileSpritesheetIdentifier::ColourImage }) {
         emit publishGameAction(std::make_shared<input::TGameActionRemoveSpriteIdentifierFromCache>(
             std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(tileId, imageMode, spriteScaleFactor)));
     }

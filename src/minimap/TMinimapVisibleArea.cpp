@@ -25,8 +25,9 @@ void TMinimapVisibleArea::setConfiguration(std::shared_ptr<config::TCharacterCon
         ? std::dynamic_pointer_cast<config::TSidebarOptions>(m_configuration->getSidebarOptions())
         : nullptr;
     if (m_sidebarOptions) {
-        m_connections.addConnection(connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged,
-            this, &TMinimapVisibleArea::restoreZoomLevelFromOptions));
+        m_connections.addConnection(
+            connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
+                &TMinimapVisibleArea::restoreZoomLevelFromOptions));
     }
     restoreZoomLevelFromOptions();
 }

@@ -27,7 +27,8 @@ TEST(GameClientMinimap, MarkersAreWrittenAfterAChangeAndReturnAtTheNextStart)
         // The marker file (none yet) has been read before the player sets anything.
         ASSERT_TRUE(client.getMinimapDiskIO()->waitForDone());
         QCoreApplication::processEvents();
-        markers->setMarker({ { 1001, 1002, 7 }, 4, QStringLiteral("Tinker's cart"), QDateTime::fromMSecsSinceEpoch(5) });
+        markers->setMarker(
+            { { 1001, 1002, 7 }, 4, QStringLiteral("Tinker's cart"), QDateTime::fromMSecsSinceEpoch(5) });
         markers->setMarker({ { 1003, 1002, 7 }, 5, QStringLiteral("Lamp post"), QDateTime::fromMSecsSinceEpoch(6) });
         EXPECT_TRUE(markers->isDirty());
         ASSERT_TRUE(waitUntil([&] { return !markers->isDirty(); })) << "written on a later pass";

@@ -81,8 +81,8 @@ QString writeFile(const QTemporaryDir& directory, const QString& name, const QBy
     return file.fileName();
 }
 
-QByteArray browserLine(int x, int y, int z, const QByteArray& packedColours, const QByteArray& packedCosts,
-    const QJsonArray& markers = {})
+QByteArray browserLine(
+    int x, int y, int z, const QByteArray& packedColours, const QByteArray& packedCosts, const QJsonArray& markers = {})
 {
     const QJsonObject object { { "x", x }, { "y", y }, { "z", z },
         { "colordata", QString::fromLatin1(packedColours.toBase64()) },
@@ -152,8 +152,8 @@ TEST(MinimapImporter, ShortFilesAndMarkerSectionsEndWhereTheFileEnds)
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
         testsupport::TLogMessageCollector log(QtWarningMsg);
-        const auto read = TMinimapImporter::readStandaloneAutomapFile(
-            QFileInfo(writeFile(directory, "12612407.map", row.bytes)));
+        const auto read
+            = TMinimapImporter::readStandaloneAutomapFile(QFileInfo(writeFile(directory, "12612407.map", row.bytes)));
         EXPECT_EQ(read && read->tile, row.tile);
         std::vector<QString> descriptions;
         if (read)
@@ -189,7 +189,8 @@ TEST(MinimapImporter, ABrowserLineIsReadInYMajorOrderWithItsMarkers)
     colours[1] = char(180); // (x + 1, y)
     colours[256] = char(5); // (x, y + 1)
     costs[1] = char(255);
-    const QJsonArray markers { QJsonObject { { "x", 1000 }, { "y", 1001 }, { "z", 7 }, { "type", 263 }, { "description", "Toll bridge" } },
+    const QJsonArray markers { QJsonObject { { "x", 1000 }, { "y", 1001 }, { "z", 7 }, { "type", 263 },
+                                   { "description", "Toll bridge" } },
         QJsonObject { { "x", 1002 }, { "y", 1001 }, { "z", 7 }, { "type", 1 }, { "description", 5 } },
         QJsonObject { { "x", 1003 }, { "y", 1001 }, { "z", 7 }, { "type", 1 } },
         QJsonObject { { "x", 1004 }, { "y", 1001 }, { "z", 99 }, { "type", 1 }, { "description", "Deep" } } };
@@ -213,7 +214,8 @@ TEST(MinimapImporter, ABrowserLineIsReadInYMajorOrderWithItsMarkers)
 
 TEST(MinimapImporter, DataOfTheWrongSizeOrMalformedGivesNoTileButKeepsTheMarkers)
 {
-    const QJsonArray markers { QJsonObject { { "x", 10 }, { "y", 10 }, { "z", 7 }, { "type", 1 }, { "description", "Ford" } } };
+    const QJsonArray markers { QJsonObject {
+        { "x", 10 }, { "y", 10 }, { "z", 7 }, { "type", 1 }, { "description", "Ford" } } };
     struct TRow {
         const char* name;
         QByteArray packedColours;
@@ -223,11 +225,12 @@ TEST(MinimapImporter, DataOfTheWrongSizeOrMalformedGivesNoTileButKeepsTheMarkers
     malformed[0] = char(0xFF);
     for (const TRow& row : { TRow { "65535 bytes", rawDeflate(area().left(65535)), "size: 65535" },
              TRow { "65537 bytes", rawDeflate(area() + "x"), "size: 65537" },
-             TRow { "malformed", malformed, "size: malformed" }, TRow { "not packed at all", area().left(20), "size:" } }) {
+             TRow { "malformed", malformed, "size: malformed" },
+             TRow { "not packed at all", area().left(20), "size:" } }) {
         SCOPED_TRACE(row.name);
         testsupport::TLogMessageCollector log(QtWarningMsg);
-        const auto read
-            = TMinimapImporter::readBrowserMinimapLine(browserLine(0, 0, 7, row.packedColours, rawDeflate(area()), markers));
+        const auto read = TMinimapImporter::readBrowserMinimapLine(
+            browserLine(0, 0, 7, row.packedColours, rawDeflate(area()), markers));
         ASSERT_TRUE(read);
         EXPECT_FALSE(read->tile);
         EXPECT_EQ(read->markers.size(), 1u);
@@ -324,7 +327,8 @@ TEST_F(MinimapImport, ABrowserImportMergesIntoAHeldTileWhereTheLiveFieldsWin)
     const QString file = writeFile(directory, "minimap.txt",
         browserLine(0, 0, 7, rawDeflate(colours), rawDeflate(area(char(60)))) + "\nnot a line of the map\n"
             + browserLine(0, 0, 8, rawDeflate(area().left(5)), rawDeflate(area()),
-                QJsonArray { QJsonObject { { "x", 5 }, { "y", 6 }, { "z", 8 }, { "type", 3 }, { "description", "Well" } } }));
+                QJsonArray {
+                    QJsonObject { { "x", 5 }, { "y", 6 }, { "z", 8 }, { "type", 3 }, { "description", "Well" } } }));
     ASSERT_TRUE(importer.importBrowserMinimapFile(file));
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
@@ -339,7 +343,11 @@ TEST_F(MinimapImport, AnImporterGoneBeforeItsWorkEndedLeavesNothingBehind)
 {
     QTemporaryDir directory;
     for (int i = 0; i < 30; ++i)
-        writeFile(directory, QStringLiteral("%1%2%3.map").arg(i, 3, 10, QLatin1Char('0')).arg(1, 3, 10, QLatin1Char('0')).arg(7, 2, 10, QLatin1Char('0')),
+        writeFile(directory,
+            QStringLiteral("%1%2%3.map")
+                .arg(i, 3, 10, QLatin1Char('0'))
+                .arg(1, 3, 10, QLatin1Char('0'))
+                .arg(7, 2, 10, QLatin1Char('0')),
             automapFile(area(char(5)), area()));
     {
         TMinimapImporter shortLived(tiles, markers, diskIO);

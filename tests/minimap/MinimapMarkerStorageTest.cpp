@@ -199,7 +199,8 @@ TEST_F(MinimapMarkerStorage, TheDeleteActionRemovesTheMarkerAndOtherActionsDoNot
     markers->setMarker(makeMarker({ 5, 6, 7 }, 2, "Lantern post"));
     TMinimapMarkerGameActionHandler handler(markers);
 
-    handler.handleGameAction(std::make_shared<input::TGameActionShowDialogCreateMinimapMarker>(TWorldMapCoordinate(5, 6, 7)));
+    handler.handleGameAction(
+        std::make_shared<input::TGameActionShowDialogCreateMinimapMarker>(TWorldMapCoordinate(5, 6, 7)));
     handler.handleGameAction(nullptr);
     EXPECT_NE(markers->getMarker({ 5, 6, 7 }), nullptr);
 

@@ -31,11 +31,14 @@ public:
     {
     }
     void loadTileFromFileSystemIfItExists(const TMinimapTileID& tileId) override { requested.push_back(tileId); }
-    void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
-    void mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
-    void addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
-    void loadMinimapMarkerFileContentFromDiskIfPossible() override {}
-    void saveMinimapMarkerFileContentToDiskIfPossible(std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>) override {}
+    void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override { }
+    void mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override { }
+    void addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override { }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { }
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>) override
+    {
+    }
     bool waitForDone() override { return true; }
 
     std::vector<TMinimapTileID> requested;
@@ -56,7 +59,8 @@ protected:
         // Routed back as the client's router does: every published notice reaches the manager again.
         QObject::connect(manager.get(), &TMinimapTileManager::publishGameAction,
             [this](const std::shared_ptr<input::IGameAction>& action) {
-                const auto* removal = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(action.get());
+                const auto* removal
+                    = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(action.get());
                 ASSERT_NE(removal, nullptr);
                 ASSERT_EQ(removal->getType(), 276);
                 const auto& identifier
@@ -142,7 +146,8 @@ TEST_F(MinimapTileManager, ATileOfTheStorageIsCopiedAndADirtyChangeBringsAFreshC
 TEST_F(MinimapTileManager, TheSpriteResolverDrawsThePlaceholderOnlyUntilACopyExists)
 {
     auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
-        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(), std::make_shared<sprites::TSpritesheetCache>(4));
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(),
+        std::make_shared<sprites::TSpritesheetCache>(4));
     sprites::TSpriteResolver resolver(spritesheets);
     resolver.setMinimapTileImageSource(manager);
     const sprites::TMinimapTileSpritesheetIdentifier colour(
@@ -172,8 +177,8 @@ TEST(MinimapImagesChache, KeepsAtMost201ImagesAndDropsTheOldestFirst)
     for (int i = 0; i < 201; ++i) {
         clock->advanceMilliseconds(1);
         // The first path is stored last in key order, so only the time stamps can pick it as the oldest.
-        cache.onImageLoaded(i == 0 ? QStringLiteral("z-first") : QStringLiteral("a-%1").arg(i, 3, 10, QLatin1Char('0')),
-            picture);
+        cache.onImageLoaded(
+            i == 0 ? QStringLiteral("z-first") : QStringLiteral("a-%1").arg(i, 3, 10, QLatin1Char('0')), picture);
     }
     ASSERT_EQ(cache.size(), 201u);
     clock->advanceMilliseconds(1);

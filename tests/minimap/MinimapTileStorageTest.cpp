@@ -424,8 +424,8 @@ TEST_F(MinimapTileStorage, AnExitBeforeTheSavedStateArrivedKeepsBothTheSavedAndT
     }
     TMinimapDiskIOAsync diskIO(files);
     std::optional<TMinimapTile> loaded;
-    QObject::connect(&diskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded,
-        [&loaded](const TMinimapTile& tile) { loaded = tile; });
+    QObject::connect(
+        &diskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded, [&loaded](const TMinimapTile& tile) { loaded = tile; });
     diskIO.loadTileFromFileSystemIfItExists({ 0, 0, 7 });
     ASSERT_TRUE(testsupport::waitUntil([&loaded] { return loaded.has_value(); }));
     EXPECT_EQ(loaded->getColor({ 110, 210, 7 }), QColor(0, 204, 0));

@@ -57,8 +57,8 @@ TEST(MinimapVisibleArea, AnItemOf200By150PixelsShowsFieldsByZoom)
         int width;
         int height;
     };
-    for (const TRow& row : { TRow { -1, 0.5F, 400, 300 }, TRow { 0, 1, 200, 150 }, TRow { 1, 2, 100, 75 },
-             TRow { 2, 4, 50, 38 } }) {
+    for (const TRow& row :
+        { TRow { -1, 0.5F, 400, 300 }, TRow { 0, 1, 200, 150 }, TRow { 1, 2, 100, 75 }, TRow { 2, 4, 50, 38 } }) {
         SCOPED_TRACE(row.level);
         TMinimapVisibleArea area;
         area.setCentre({ 1000, 2000, 7 });
@@ -143,11 +143,12 @@ TEST(MinimapVisibleArea, MarkersCountUpToFiveFieldsAroundTheView)
         TWorldMapCoordinate field;
         bool shown;
     };
-    for (const TRow& row : { TRow { { 995, 2050, 7 }, true }, TRow { { 994, 2050, 7 }, false },
-             TRow { { 1105, 2050, 7 }, true }, TRow { { 1106, 2050, 7 }, false }, TRow { { 1050, 1995, 7 }, true },
-             TRow { { 1050, 1994, 7 }, false }, TRow { { 1050, 2105, 7 }, true }, TRow { { 1050, 2106, 7 }, false },
-             TRow { { 1050, 2050, 6 }, false } }) {
-        EXPECT_EQ(area.containsWithMargin(row.field), row.shown) << row.field.x << "," << row.field.y << "," << row.field.z;
+    for (const TRow& row :
+        { TRow { { 995, 2050, 7 }, true }, TRow { { 994, 2050, 7 }, false }, TRow { { 1105, 2050, 7 }, true },
+            TRow { { 1106, 2050, 7 }, false }, TRow { { 1050, 1995, 7 }, true }, TRow { { 1050, 1994, 7 }, false },
+            TRow { { 1050, 2105, 7 }, true }, TRow { { 1050, 2106, 7 }, false }, TRow { { 1050, 2050, 6 }, false } }) {
+        EXPECT_EQ(area.containsWithMargin(row.field), row.shown)
+            << row.field.x << "," << row.field.y << "," << row.field.z;
     }
 }
 
@@ -232,7 +233,8 @@ TEST(MinimapGameActionProvider, AFieldAndAMarkerOfferTheirActionsInOrder)
     checkMovement(forField);
     ASSERT_EQ(forField.size(), 5u);
     EXPECT_EQ(forField[4]->getType(), 86);
-    EXPECT_EQ(dynamic_cast<const input::TGameActionShowDialogCreateMinimapMarker&>(*forField[4]).getCoordinate(), field);
+    EXPECT_EQ(
+        dynamic_cast<const input::TGameActionShowDialogCreateMinimapMarker&>(*forField[4]).getCoordinate(), field);
 
     const TMinimapMarker marker { field, 12, QStringLiteral("Ferryman"), QDateTime::fromMSecsSinceEpoch(77, Qt::UTC) };
     const auto forMarker = provider.getGameActionsForMarker(marker);

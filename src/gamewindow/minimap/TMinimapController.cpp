@@ -103,21 +103,21 @@ void TMinimapController::setGameSession(const std::shared_ptr<game::IGameSession
             m_sessionConnections.addConnection(connect(m_ambientLightStorage.get(),
                 &worldmap::TAmbientLightStorage::normalizedQuarnTimeOfDayWasChanged, this,
                 &TMinimapController::updateTimeDisplay));
-            m_sessionConnections.addConnection(connect(m_ambientLightStorage.get(),
-                &worldmap::TAmbientLightStorage::interpolatedQuarnTimeOfDayChanged, this,
-                &TMinimapController::updateTimeDisplay));
+            m_sessionConnections.addConnection(
+                connect(m_ambientLightStorage.get(), &worldmap::TAmbientLightStorage::interpolatedQuarnTimeOfDayChanged,
+                    this, &TMinimapController::updateTimeDisplay));
         }
         m_playerCreature = session->getPlayerCreature().lock();
         if (m_playerCreature) {
             connectToPlayerCreature();
         } else {
-            m_sessionConnections.addConnection(connect(session.get(),
-                &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
-                [this](std::weak_ptr<creatures::TCreature> player) {
-                    m_playerCreature = player.lock();
-                    if (m_playerCreature)
-                        connectToPlayerCreature();
-                }));
+            m_sessionConnections.addConnection(
+                connect(session.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                    [this](std::weak_ptr<creatures::TCreature> player) {
+                        m_playerCreature = player.lock();
+                        if (m_playerCreature)
+                            connectToPlayerCreature();
+                    }));
         }
     } else {
         if (m_tileStorage)
@@ -146,15 +146,16 @@ void TMinimapController::setMinimapStorages(const std::shared_ptr<minimap::TMini
             &TMinimapController::onMinimapDataChanged);
         connect(tileStorage.get(), &minimap::TMinimapTileStorage::reloadVisibleMinimap, this, [this] {
             const worldmap::TWorldMapCoordinate upper = m_visibleArea->getUpperCorner();
-            m_tileStorage->reloadTilesInArea(m_visibleArea->getTopLeftCorner(),
-                worldmap::TWorldMapCoordinate(upper.x - 1, upper.y - 1, upper.z));
+            m_tileStorage->reloadTilesInArea(
+                m_visibleArea->getTopLeftCorner(), worldmap::TWorldMapCoordinate(upper.x - 1, upper.y - 1, upper.z));
         });
     }
     if (markerStorage) {
         m_markerStorage = markerStorage;
         m_markerRenderProvider = std::make_shared<minimap::TMinimapMarkerRenderProvider>(m_visibleArea, markerStorage);
-        QQuickItem* overlayItem
-            = panelQuickItem() ? panelQuickItem()->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay")) : nullptr;
+        QQuickItem* overlayItem = panelQuickItem()
+            ? panelQuickItem()->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay"))
+            : nullptr;
         m_markerOverlay = std::make_shared<minimap::TMinimapMarkerOverlayController>(
             overlayItem, m_markerRenderProvider, m_visibleArea);
         connect(markerStorage.get(), &minimap::TMinimapMarkerStorage::markersChanged, this,
@@ -176,7 +177,8 @@ int TMinimapController::scrollStep() const
 void TMinimapController::applyViewportSize()
 {
     if (m_minimapItem)
-        m_visibleArea->setPixelSize(static_cast<int32_t>(m_minimapItem->width()), static_cast<int32_t>(m_minimapItem->height()));
+        m_visibleArea->setPixelSize(
+            static_cast<int32_t>(m_minimapItem->width()), static_cast<int32_t>(m_minimapItem->height()));
 }
 
 void TMinimapController::updateMinimapVisibleAreaFromQuickitemSize()
@@ -347,8 +349,8 @@ void TMinimapController::onMinimapMarkerClick(
         m_gameActionProvider->getGameActionsForMarker(info->getMarker()), TriggeringMouseButton, Modifiers, { 87, 89 });
 }
 
-void TMinimapController::handleMinimapClick(const std::vector<std::shared_ptr<input::IGameAction>>& actions,
-    int button, Qt::KeyboardModifiers modifiers, const std::vector<int32_t>& menuTemplate)
+void TMinimapController::handleMinimapClick(const std::vector<std::shared_ptr<input::IGameAction>>& actions, int button,
+    Qt::KeyboardModifiers modifiers, const std::vector<int32_t>& menuTemplate)
 {
     if (!m_mouseMapper)
         return;
@@ -364,7 +366,8 @@ void TMinimapController::handleMinimapClick(const std::vector<std::shared_ptr<in
     if (entries.empty())
         return;
     if (const auto& menu = TContextMenuController::instance())
-        menu->showForGameActionsWithModifierHints(entries, input::MOUSE_CONTROL_MINIMAP, m_mouseMapper->getActiveTable());
+        menu->showForGameActionsWithModifierHints(
+            entries, input::MOUSE_CONTROL_MINIMAP, m_mouseMapper->getActiveTable());
 }
 
 void TMinimapController::updateMouseCursor()

@@ -17,8 +17,8 @@
 namespace quarn::minimap {
 
 TMinimapMarkerOverlayController::TMinimapMarkerOverlayController(QQuickItem* overlayItem,
-    std::shared_ptr<TMinimapMarkerRenderProvider> markerRenderProvider, std::shared_ptr<TMinimapVisibleArea> visibleArea,
-    const QUrl& markerComponent)
+    std::shared_ptr<TMinimapMarkerRenderProvider> markerRenderProvider,
+    std::shared_ptr<TMinimapVisibleArea> visibleArea, const QUrl& markerComponent)
     : m_overlayItem(overlayItem)
     , m_markerRenderProvider(std::move(markerRenderProvider))
     , m_visibleArea(std::move(visibleArea))

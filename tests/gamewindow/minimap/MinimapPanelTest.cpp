@@ -2,6 +2,7 @@
 // follows the player; clicks publish actions or open the context menu with the marker entries; the cyclopedia map
 // button; the marker overlay keeps the items of markers near the view; and the "Minimap" item draws the tiles.
 
+#include "MinimapDrawingTestSupport.h"
 #include "client/QmlModuleRegistration.h"
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
@@ -21,7 +22,6 @@
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TMinimapVisibleArea.h"
 #include "support/EventLoopWait.h"
-#include "MinimapDrawingTestSupport.h"
 #include "support/TLogMessageCollector.h"
 
 #include <QQmlComponent>
@@ -51,7 +51,8 @@ public:
 std::shared_ptr<input::TMouseInputToGameActionMapper> makeMinimapMouseMapper()
 {
     auto mapper = std::make_shared<input::TMouseInputToGameActionMapper>();
-    mapper->insertScheme(1, { { 6, Qt::LeftButton, Qt::NoModifier, { 198 } }, { 6, Qt::RightButton, Qt::NoModifier, { 2 } } });
+    mapper->insertScheme(
+        1, { { 6, Qt::LeftButton, Qt::NoModifier, { 198 } }, { 6, Qt::RightButton, Qt::NoModifier, { 2 } } });
     mapper->selectScheme(1, 0);
     return mapper;
 }
@@ -63,7 +64,8 @@ protected:
         client::registerQmlComponentTypes();
         input::registerGameActionMetaType();
         window.resize(300, 200);
-        TContextMenuController::instance() = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
+        TContextMenuController::instance()
+            = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
         QQmlComponent component(&engine, QUrl(QString::fromLatin1(TMinimapController::panelUrl)));
         auto* item = qobject_cast<QQuickItem*>(component.create());
         EXPECT_NE(item, nullptr) << component.errorString().toStdString();
@@ -173,7 +175,11 @@ TEST_F(MinimapPanel, SlowDragsAddUpAndFloorsStayWithinTheMap)
     EXPECT_EQ(controller.currentLayer(), 2);
     controller.onMoveUpButtonClicked();
     EXPECT_EQ(controller.currentLayer(), 1);
-    EXPECT_EQ(controller.panelQuickItem()->findChild<QQuickItem*>(QStringLiteral("floorSlider"))->property("currentLayer").toInt(), 1);
+    EXPECT_EQ(controller.panelQuickItem()
+                  ->findChild<QQuickItem*>(QStringLiteral("floorSlider"))
+                  ->property("currentLayer")
+                  .toInt(),
+        1);
 }
 
 TEST_F(MinimapPanel, TheCrosshairShowsOnlyOnThePlayersFloorAndDarkOverBlue)
@@ -216,7 +222,8 @@ TEST_F(MinimapPanel, ClicksPublishTheResolvedActionOrOpenTheMenuWithTheMarkerEnt
     minimap::TMinimapMarkerQmlRenderInfo info;
     info.setMarker({ { 501, 502, 7 }, 4, QStringLiteral("Reed hut"), QDateTime::fromMSecsSinceEpoch(9, Qt::UTC) });
     controller.onMinimapMarkerClick(&info, Qt::RightButton, Qt::NoModifier);
-    EXPECT_EQ(menuLines(), (QStringList { QStringLiteral("context_edit_mark"), QStringLiteral("context_delete_mark") }));
+    EXPECT_EQ(
+        menuLines(), (QStringList { QStringLiteral("context_edit_mark"), QStringLiteral("context_delete_mark") }));
 }
 
 TEST_F(MinimapPanel, TheCyclopediaMapButtonOpensTheMapAtThePlayerOnceKnown)

@@ -87,7 +87,8 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     EXPECT_TRUE(minimapItem->property("crosshairVisible").toBool());
 
     // The marker's icon is tile 3 of the strip, which the synthetic picture fills with (48, 255, 0).
-    const QRectF markerRect = shown->item()->mapRectToScene(QRectF(0, 0, shown->item()->width(), shown->item()->height()));
+    const QRectF markerRect
+        = shown->item()->mapRectToScene(QRectF(0, 0, shown->item()->width(), shown->item()->height()));
     int iconPixels = 0;
     for (int y = qCeil(markerRect.top()); y < qFloor(markerRect.bottom()); ++y)
         for (int x = qCeil(markerRect.left()); x < qFloor(markerRect.right()); ++x)
