@@ -34,14 +34,6 @@ QuarnSidebarPanel {
                                                 : "/images/automap-crosshair-light.png"
             }
 
-            Item {
-                id: markerOverlay
-                objectName: "minimapMarkerOverlay"
-                anchors.fill: parent
-
-                property QtObject infoOfCurrentlyHoveredMinimapMarker: null
-            }
-
             MouseArea {
                 id: mouseArea
                 anchors.fill: parent
@@ -92,6 +84,15 @@ QuarnSidebarPanel {
                     else if (wheel.angleDelta.y < 0)
                         controller.onZoomOutButtonClicked()
                 }
+            }
+
+            // Above the mouse area: a marker under the pointer gets the hover, the click still reaches the map.
+            Item {
+                id: markerOverlay
+                objectName: "minimapMarkerOverlay"
+                anchors.fill: parent
+
+                property QtObject infoOfCurrentlyHoveredMinimapMarker: null
             }
         }
 
@@ -159,6 +160,7 @@ QuarnSidebarPanel {
             }
         }
 
+        // Shown only in the lens help mode, and then over everything.
         Lenshelp {
             anchors.fill: parent
             caption: qsTrId("minimap_lenshelp_caption")

@@ -5,6 +5,8 @@
 #include "client/QmlModuleRegistration.h"
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
 #include "input/TMouseInputToGameActionMapper.h"
@@ -53,7 +55,12 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     auto* item = qobject_cast<QQuickItem*>(component.create());
     ASSERT_NE(item, nullptr) << component.errorString().toStdString();
     item->setParentItem(window.contentItem());
-    TMinimapController controller(std::make_shared<input::TMouseInputToGameActionMapper>());
+    TContextMenuController::instance() = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
+    // A right click opens the context menu.
+    auto mouseMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    mouseMapper->insertScheme(1, { { 6, Qt::RightButton, Qt::NoModifier, { 2 } } });
+    mouseMapper->selectScheme(1, 0);
+    TMinimapController controller(mouseMapper);
     controller.attachQuickItem(item);
     const auto tiles = std::make_shared<minimap::TMinimapTileStorage>();
     const auto markers = std::make_shared<minimap::TMinimapMarkerStorage>();
@@ -97,7 +104,33 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     EXPECT_GT(iconPixels, 20);
     const QPoint markerCentre = area.fieldToPixel(markerField.x, markerField.y);
     EXPECT_EQ(markerRect.center().toPoint(), minimapItem->mapToScene(markerCentre).toPoint());
+
+    // Real pointer input: over the marker its entries, beside it the map's.
+    const auto menuLines = [] {
+        QStringList lines;
+        for (QObject* object : TContextMenuController::instance()->getEntries())
+            lines << qobject_cast<TContextMenuEntryItem*>(object)->getText();
+        return lines;
+    };
+    const QPoint onMarker = markerRect.center().toPoint();
+    QTest::mouseMove(&window, onMarker);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return item->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay"))
+                   ->property("infoOfCurrentlyHoveredMinimapMarker")
+                   .value<QObject*>()
+            != nullptr;
+    })) << "the marker under the pointer is known";
+    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, onMarker);
+    EXPECT_EQ(menuLines(), (QStringList { QStringLiteral("context_edit_mark"), QStringLiteral("context_delete_mark") }));
+    TContextMenuController::instance()->onRequestClose();
+    QCoreApplication::processEvents();
+    const QPoint besideMarker = minimapItem->mapToScene(area.fieldToPixel(240, 270)).toPoint();
+    QTest::mouseMove(&window, besideMarker);
+    QTest::qWait(50);
+    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, besideMarker);
+    EXPECT_EQ(menuLines(), QStringList { QStringLiteral("context_create_mark") });
     controller.releaseQuickItem();
+    TContextMenuController::instance().reset();
 }
 
 } // namespace
