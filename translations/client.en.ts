@@ -2057,6 +2057,27 @@
     <message id="market_category_wands">
         <translation>Wands and Rods</translation>
     </message>
+    <message id="minimap_change_layer_tooltip">
+        <translation>Change the shown floor</translation>
+    </message>
+    <message id="minimap_cyclopedia_map_tooltip">
+        <translation>Open the Cyclopedia map</translation>
+    </message>
+    <message id="minimap_lenshelp">
+        <translation>The explored map around your character. Click a field to walk there, right-click for markers, drag to scroll, use the wheel to zoom. The rose scrolls the map; its middle centres it on your character.</translation>
+    </message>
+    <message id="minimap_lenshelp_caption">
+        <translation>Minimap</translation>
+    </message>
+    <message id="minimap_scroll_tooltip">
+        <translation>Scroll the minimap; the middle centres it on your character</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_zoom_out_tooltip">
+        <translation>Zoom out</translation>
+    </message>
     <message id="momentum_caption">
         <translation>Momentum</translation>
     </message>

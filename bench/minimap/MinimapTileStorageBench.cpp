@@ -10,6 +10,8 @@
 #include "shared/TClockService.h"
 #include "worldmap/TWorldMapStorage.h"
 
+#include "MinimapBenchApplication.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -18,14 +20,7 @@ namespace {
 
 using quarn::worldmap::TWorldMapCoordinate;
 
-void ensureMinimapBenchApplication()
-{
-    static int argc = 1;
-    static char name[] = "quarn_minimap_bench";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication* application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)application;
-}
+using quarn::minimapbench::ensureMinimapBenchApplication;
 
 // A full map window around the player, every field ground with a wall on every seventh, on a tile border so
 // that the window spans four tiles.

@@ -10,6 +10,7 @@
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
+#include "minimap/TMinimapQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -130,6 +131,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
+        creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
         creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),
         creatable<TTooltipQuickItem>("Tooltip"),

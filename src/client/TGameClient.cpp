@@ -65,6 +65,7 @@
 #include "input/keyboard/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapImporter.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
@@ -990,7 +991,7 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
             &quarn::game::TInternalGameActionRouter::handleGameActionFromOtherRouter, Qt::DirectConnection);
     }
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pCurrentGameSession->setMapStorages(m_pMinimapTileStorage, {}, {});
+    m_pCurrentGameSession->setMapStorages(m_pMinimapTileStorage, m_pMinimapMarkerStorage, {});
     auto* current = m_pCurrentGameSession.get();
     connect(current, &quarn::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
         &TGameClient::onPlayerCreatureAddedToCreatureStorage);
@@ -1337,6 +1338,45 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
     if (ConfigFile.isEmpty())
         return;
     quarn::client::convertStandaloneClientConfig(ConfigFile, getAppearanceInstanceFactory(), *m_pClientOptions);
+}
+
+namespace {
+
+// One import at a time; the importer goes when it has finished.
+template <typename TStart>
+void startMinimapImport(QObject* client, std::unique_ptr<quarn::config::TMinimapImporter>& importer,
+    std::unique_ptr<quarn::config::TMinimapImporter> fresh, TStart start)
+{
+    if (importer)
+        return;
+    importer = std::move(fresh);
+    QObject::connect(importer.get(), &quarn::config::TMinimapImporter::finished, client,
+        [&importer] { importer.release()->deleteLater(); });
+    start(*importer);
+}
+
+} // namespace
+
+void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
+{
+    if (AutomapFolder.isEmpty() || m_pMinimapImporter)
+        return;
+    startMinimapImport(this, m_pMinimapImporter,
+        std::make_unique<quarn::config::TMinimapImporter>(
+            getMinimapTileStorage(), getMinimapMarkerStorage(), getMinimapDiskIO()),
+        [&AutomapFolder](
+            quarn::config::TMinimapImporter& importer) { importer.importStandaloneAutomapDirectory(AutomapFolder); });
+}
+
+void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
+{
+    if (MinimapExportFile.isEmpty() || m_pMinimapImporter)
+        return;
+    startMinimapImport(this, m_pMinimapImporter,
+        std::make_unique<quarn::config::TMinimapImporter>(
+            getMinimapTileStorage(), getMinimapMarkerStorage(), getMinimapDiskIO()),
+        [&MinimapExportFile](
+            quarn::config::TMinimapImporter& importer) { importer.importBrowserMinimapFile(MinimapExportFile); });
 }
 
 void TGameClient::onPatchClient()

@@ -88,7 +88,8 @@ struct TGameserverLoginRequestData;
 } // namespace quarn::authentication
 namespace quarn::config {
 class TClientOptionsModeSwitcher;
-}
+class TMinimapImporter;
+} // namespace quarn::config
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
 }
@@ -258,6 +259,10 @@ public slots:
     void wakeUpPlayerMovementIntentHandler();
     // Imports an older stand-alone client's configuration file into the options; an empty path changes nothing.
     void convertStandaloneClientConfig(QString ConfigFile);
+    // Import an older client's explored map and markers in the background (an empty path does nothing, nor does a
+    // request while an import runs); the importer goes when it has finished.
+    void convertStandaloneClientMinimap(QString AutomapFolder);
+    void convertFlashClientMinimap(QString MinimapExportFile);
 
 public:
     void initializeClientServices() override;
@@ -382,6 +387,7 @@ private:
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
+    std::unique_ptr<quarn::config::TMinimapImporter> m_pMinimapImporter;
 };
 
 } // namespace quarn::client

@@ -19,6 +19,9 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTextCopyController.h"
 #include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerGameActionHandler.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileManager.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "qmlcomponents/TAppearanceTypeHelperQmlService.h"
 #include "renderer/HighlightPulse.h"
@@ -117,6 +120,16 @@ std::shared_ptr<quarn::minimap::TMinimapDiskIO> TGameClientBase::getMinimapDiskI
     return checkedMember(m_pMinimapDiskIO, "m_pMinimapDiskIO");
 }
 
+std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
+{
+    return checkedMember(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage");
+}
+
+std::shared_ptr<quarn::minimap::TMinimapTileManager> TGameClientBase::getMinimapTileManager() const
+{
+    return checkedMember(m_pMinimapTileManager, "m_pMinimapTileManager");
+}
+
 std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> TGameClientBase::getQuarnFileSystemHelper() const
 {
     return checkedMember(m_pQuarnFileSystemHelper, "m_pQuarnFileSystemHelper");
@@ -172,6 +185,7 @@ void TGameClientBase::initializeStages()
     initializeAppearanceInstanceFactory();
     initializeMinimapDiskIO();
     emit initialized();
+    m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
 }
 
 void TGameClientBase::initializeClientServices()
@@ -205,6 +219,15 @@ void TGameClientBase::initializeDataStorages()
     m_pAppearancesManager = std::make_shared<quarn::appearances::TAppearancesManager>();
     m_pTraderStorage = std::make_shared<quarn::game::TTraderStorage>();
     m_pMinimapTileStorage = std::make_shared<quarn::minimap::TMinimapTileStorage>();
+    m_pMinimapMarkerStorage = std::make_shared<quarn::minimap::TMinimapMarkerStorage>();
+    m_minimapMarkerSaveTimer.setSingleShot(true);
+    m_minimapMarkerSaveTimer.setInterval(0);
+    connect(m_pMinimapMarkerStorage.get(), &quarn::minimap::TMinimapMarkerStorage::requestDelayedCallback,
+        &m_minimapMarkerSaveTimer, qOverload<>(&QTimer::start));
+    connect(&m_minimapMarkerSaveTimer, &QTimer::timeout, m_pMinimapMarkerStorage.get(),
+        &quarn::minimap::TMinimapMarkerStorage::onDelayedCallback);
+    m_pMinimapMarkerGameActionHandler
+        = std::make_shared<quarn::minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
     m_pResourceSpritesManager = std::make_shared<quarn::sprites::TResourceSpritesManager>();
     m_pGameActionRouter = std::make_shared<quarn::game::TGameActionRouter>();
     quarn::shared::registerImageProviders(m_pQmlEngine);
@@ -221,9 +244,20 @@ void TGameClientBase::initializeMinimapDiskIO()
         &TMinimapDiskIO::loadTileFromFileSystemIfItExists);
     connect(tiles, &TMinimapTileStorage::startSavingMinimapTileToDisk, diskIO,
         &TMinimapDiskIO::saveTileToFileSystemIfPossible);
+    connect(tiles, &TMinimapTileStorage::startMergingMinimapTileIntoDisk, diskIO,
+        &TMinimapDiskIO::mergeTileIntoFileSystemIfPossible);
     connect(diskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded, tiles,
         &TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
     connect(diskIO, &TMinimapDiskIO::loadingMinimapTileFailed, tiles, &TMinimapTileStorage::loadingMinimapTileFailed);
+    auto* markers = getMinimapMarkerStorage().get();
+    connect(diskIO, &TMinimapDiskIO::loadingMinimapMarkersSucceeded, markers,
+        &quarn::minimap::TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
+    connect(markers, &quarn::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk, diskIO,
+        &TMinimapDiskIO::saveMinimapMarkerFileContentToDiskIfPossible);
+    m_pMinimapTileManager
+        = std::make_shared<quarn::minimap::TMinimapTileManager>(m_pMinimapDiskIO, m_pMinimapTileStorage);
+    if (m_pSpriteResolver)
+        m_pSpriteResolver->setMinimapTileImageSource(m_pMinimapTileManager);
 }
 
 void TGameClientBase::initializeSpriteResolver()
@@ -366,6 +400,10 @@ void TGameClientBase::connectGameActionRouter()
         m_pSpriteTextureProvider.get(), &quarn::renderer::TSpriteTextureProvider::handleGameAction);
     connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
         &quarn::sprites::TSpriteResolver::handleGameAction);
+    // The tile manager's stale-picture notices reach the texture provider before the manager drops its own copy.
+    getGameActionRouter()->connectPublisher(m_pMinimapTileManager);
+    getGameActionRouter()->connectHandler(m_pMinimapTileManager);
+    getGameActionRouter()->connectHandler(m_pMinimapMarkerGameActionHandler);
     connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, this,
         [this](const std::shared_ptr<quarn::input::IGameAction>& action) {
             if (m_pSoundController || !action || action->getType() != 302)

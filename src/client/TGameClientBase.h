@@ -8,6 +8,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ class TTraderStorage;
 } // namespace quarn::game
 namespace quarn::minimap {
 class TMinimapDiskIO;
+class TMinimapMarkerGameActionHandler;
+class TMinimapMarkerStorage;
+class TMinimapTileManager;
 class TMinimapTileStorage;
 } // namespace quarn::minimap
 namespace quarn::qmlcomponents {
@@ -97,6 +101,8 @@ public:
     std::shared_ptr<quarn::game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<quarn::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
     std::shared_ptr<quarn::minimap::TMinimapDiskIO> getMinimapDiskIO() const;
+    std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
+    std::shared_ptr<quarn::minimap::TMinimapTileManager> getMinimapTileManager() const;
 
     std::shared_ptr<quarn::config::TQuarnConfig> getQuarnConfig() const;
     std::shared_ptr<quarn::config::TClientOptions> getClientOptions() const;
@@ -162,6 +168,11 @@ protected:
     // The explored map outlives game sessions: one tile storage and one disk IO per client run.
     std::shared_ptr<quarn::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<quarn::minimap::TMinimapDiskIO> m_pMinimapDiskIO;
+    std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    // Writes the marker file on the pass after a burst of marker changes.
+    QTimer m_minimapMarkerSaveTimer;
+    std::shared_ptr<quarn::minimap::TMinimapTileManager> m_pMinimapTileManager;
+    std::shared_ptr<quarn::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::shared_ptr<quarn::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<quarn::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<quarn::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;

@@ -52,6 +52,7 @@
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
+#include "gamesession/wiring/MinimapWiring.h"
 #include "gamesession/wiring/ModalDialogWiring.h"
 #include "gamesession/wiring/NewsWiring.h"
 #include "gamesession/wiring/PlayerWiring.h"
@@ -72,6 +73,7 @@
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
+#include "minimap/TMinimapProtocolMessageHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "news/TNewsProtocolMessageHandler.h"
 #include "protocol/TGameActionContextHelper.h"
@@ -166,9 +168,17 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
 }
 
 void TGameSessionBase::setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
-    const std::shared_ptr<minimap::TMinimapMarkerStorage>&,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
     const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&)
 {
+    // Without a marker storage there is no handler for the server's marker.
+    m_pMinimapProtocolMessageHandler.reset();
+    if (pMarkerStorage) {
+        m_pMinimapProtocolMessageHandler
+            = std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_pClockService);
+        if (m_pProtocolMessageQueue)
+            wiring::wireMinimap(m_pProtocolMessageQueue.get(), m_pMinimapProtocolMessageHandler.get());
+    }
     if (m_pMinimapTileStorage && m_pMinimapTileStorage != pTileStorage)
         m_pMinimapTileStorage->setWorldMapStorage(nullptr);
     m_pMinimapTileStorage = pTileStorage;

@@ -26,6 +26,9 @@ class TContainerGameActionHandler;
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
 }
+namespace quarn::minimap {
+class TMinimapProtocolMessageHandler;
+}
 namespace quarn::shared {
 class TQuarnClipboardHelper;
 class TQuarnFileSystemHelper;
@@ -285,6 +288,7 @@ protected:
     std::shared_ptr<TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler> m_pUnjustifiedPointsProtocolMessageHandler;

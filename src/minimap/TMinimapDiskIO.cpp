@@ -2,7 +2,11 @@
 
 #include "shared/TQuarnFileSystemHelper.h"
 
+#include "shared/TFileSystemHelper.h"
+
+#include <QDateTime>
 #include <QDebug>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -63,15 +67,54 @@ void TMinimapDiskIO::saveTileToFileSystem(const TMinimapTile& tile) const
     }
 }
 
-std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>
-TMinimapDiskIO::loadMinimapMarkerFileContentFromDisk() const
+void TMinimapDiskIO::mergeTileIntoFileSystem(const TMinimapTile& tile) const
+{
+    const std::shared_ptr<TMinimapTile> saved = loadTileFromFileSystem(tile.origin());
+    if (!saved) {
+        saveTileToFileSystem(tile);
+        return;
+    }
+    TMinimapTile merged(tile);
+    merged.merge(*saved);
+    saveTileToFileSystem(merged);
+}
+
+void TMinimapDiskIO::addTileUnderFileSystem(const TMinimapTile& tile) const
+{
+    const std::shared_ptr<TMinimapTile> saved = loadTileFromFileSystem(tile.origin());
+    if (!saved) {
+        saveTileToFileSystem(tile);
+        return;
+    }
+    saved->merge(tile);
+    saveTileToFileSystem(*saved);
+}
+
+QString TMinimapDiskIO::damagedMarkerFileName(const QString& timeStamp)
+{
+    return QStringLiteral("minimapmarkers.damaged-%1.bin").arg(timeStamp);
+}
+
+std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent> TMinimapDiskIO::loadMinimapMarkerFileContentFromDisk()
 {
     try {
         const QByteArray bytes = m_fileSystemHelper->readMinimapMarkers();
         auto content = std::make_shared<protobuf::minimap::MinimapMarkerFileContent>();
-        // A damaged file still yields the markers read before the damage.
-        content->ParsePartialFromArray(bytes.constData(), bytes.size());
-        return content;
+        if (content->ParseFromArray(bytes.constData(), bytes.size()))
+            return content;
+        // Half a file's markers would be written back over the whole file at the next save.
+        const QString path = m_fileSystemHelper->getMinimapMarkersPath();
+        const QString timeStamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+        const QString asidePath = QFileInfo(path).dir().filePath(damagedMarkerFileName(timeStamp));
+        if (m_fileSystemHelper->getFileSystemHelper()->renameFile(path, asidePath)) {
+            qWarning().noquote()
+                << "The minimap marker file is damaged; no markers were loaded and the file was kept as" << asidePath;
+        } else {
+            m_markerFileProtected = true;
+            qWarning().noquote() << "The minimap marker file is damaged and could not be kept aside; no markers were"
+                                    " loaded and none will be written";
+        }
+        return nullptr;
     } catch (const std::runtime_error& error) {
         qDebug().noquote() << "Did not load any minimap markers from disk due to:" << error.what();
         return nullptr;
@@ -81,6 +124,8 @@ TMinimapDiskIO::loadMinimapMarkerFileContentFromDisk() const
 void TMinimapDiskIO::saveMinimapMarkerFileContentToDisk(
     const protobuf::minimap::MinimapMarkerFileContent& content) const
 {
+    if (m_markerFileProtected)
+        return;
     try {
         QByteArray bytes(static_cast<int>(content.ByteSizeLong()), Qt::Uninitialized);
         content.SerializePartialToArray(bytes.data(), bytes.size());

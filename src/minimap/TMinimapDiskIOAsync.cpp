@@ -58,6 +58,20 @@ void TMinimapDiskIOAsync::saveTileToFileSystemIfPossible(std::shared_ptr<TMinima
     QtConcurrent::run(m_threadPool.get(), [this, tile]() { saveTileToFileSystem(*tile); });
 }
 
+void TMinimapDiskIOAsync::mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile)
+{
+    if (!tile || !tile->isDirty())
+        return;
+    QtConcurrent::run(m_threadPool.get(), [this, tile]() { mergeTileIntoFileSystem(*tile); });
+}
+
+void TMinimapDiskIOAsync::addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile)
+{
+    if (!tile)
+        return;
+    QtConcurrent::run(m_threadPool.get(), [this, tile]() { addTileUnderFileSystem(*tile); });
+}
+
 void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
 {
     using TContent = std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent>;

@@ -18,6 +18,8 @@ public:
 
     void loadTileFromFileSystemIfItExists(const TMinimapTileID& tileId) override;
     void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile) override;
+    void mergeTileIntoFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile) override;
+    void addTileUnderFileSystemIfPossible(std::shared_ptr<TMinimapTile> tile) override;
     void loadMinimapMarkerFileContentFromDiskIfPossible() override;
     void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<protobuf::minimap::MinimapMarkerFileContent> content) override;

@@ -236,6 +236,9 @@ void TMinimapTileStorage::saveAllTilesToDisk()
     std::vector<TMinimapTileID> dropped;
     for (auto it = m_tiles.begin(); it != m_tiles.end();) {
         if (!it->second->isLoaded()) {
+            // A copy: the held tile keeps changing on this thread while the disk thread reads it.
+            if (it->second->isDirty())
+                emit startMergingMinimapTileIntoDisk(std::make_shared<TMinimapTile>(*it->second));
             ++it;
             continue;
         }

@@ -67,13 +67,15 @@ public:
 public slots:
     virtual void loadingMinimapTileSucceeded(quarn::minimap::TMinimapTile MinimapTileFromDisk);
     virtual void loadingMinimapTileFailed(quarn::minimap::TMinimapTileID MinimapTileID);
-    // Hands every loaded tile to be saved and drops it; tiles still waiting for their saved state stay.
+    // Hands every loaded tile to be saved and drops it. Tiles still waiting for their saved state stay; a copy of each
+    // changed one goes to be merged with its saved state on disk, which the exit would otherwise never wait for.
     virtual void saveAllTilesToDisk();
     void onAsyncEmitTileChangedTimerTimeout();
 
 signals:
     void startLoadingMinimapTileFromDisk(quarn::minimap::TMinimapTileID MinimapTileID);
     void startSavingMinimapTileToDisk(std::shared_ptr<quarn::minimap::TMinimapTile> pMinimapTile);
+    void startMergingMinimapTileIntoDisk(std::shared_ptr<quarn::minimap::TMinimapTile> pMinimapTile);
     // At most once per tile and event-loop pass.
     void minimapTileChanged(std::shared_ptr<quarn::minimap::TMinimapTile> pMinimapTile);
     void reloadVisibleMinimap();

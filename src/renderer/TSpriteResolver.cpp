@@ -7,6 +7,7 @@
 #include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "input/TGameActionResolveSprite.h"
 #include "input/TGameActionSpriteResolved.h"
+#include "renderer/IMinimapTileImageSource.h"
 #include "sprites/IResourceSpriteIdentifier.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
@@ -308,8 +309,18 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(const TAssetSp
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& identifier)
 {
-    // No minimap tiles are kept yet: every tile shows as not loaded.
+    if (m_minimapTileImageSource) {
+        const QImage image
+            = m_minimapTileImageSource->getMinimapTileImage(identifier.getTileOrigin(), identifier.getImageMode());
+        if (!image.isNull())
+            return std::make_shared<TSingleSprite>(image, identifier.getScaleFactor());
+    }
     return std::make_shared<TSingleSprite>(m_minimapPlaceholder, identifier.getScaleFactor());
+}
+
+void TSpriteResolver::setMinimapTileImageSource(std::shared_ptr<IMinimapTileImageSource> source)
+{
+    m_minimapTileImageSource = std::move(source);
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& identifier)

@@ -35,6 +35,7 @@ class ISpriteIdentifier;
 class TAssetSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
 class TImageResourceSpriteIdentifier;
+class IMinimapTileImageSource;
 class TMinimapTileSpritesheetIdentifier;
 class TSpritesheetManager;
 struct TSpriteFromSpritesheetInfo;
@@ -60,6 +61,7 @@ public:
         const appearances::TWorldmapHighlightBaseplateSpriteInfo& spriteInfo);
     virtual std::shared_ptr<TSprite> resolveImageResource(const TImageResourceSpriteIdentifier& identifier);
     virtual std::shared_ptr<TSprite> resolveAssetSpritesheet(const TAssetSpritesheetIdentifier& identifier);
+    // The tile's picture once its source has a copy of the tile, a black placeholder until then.
     virtual std::shared_ptr<TSprite> resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& identifier);
     virtual std::shared_ptr<TSprite> resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& identifier);
 
@@ -67,6 +69,7 @@ public:
     static constexpr int firstRetryMilliseconds = 50;
     static constexpr int longestRetryMilliseconds = 5000;
     std::size_t getPendingRequestCount() const { return m_pendingRequests.size(); }
+    void setMinimapTileImageSource(std::shared_ptr<IMinimapTileImageSource> source);
 
 signals:
     void publishGameAction(const std::shared_ptr<quarn::input::IGameAction>& action);
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<TSprite> emptySprite(const QSize& size) const;
 
     QImage m_minimapPlaceholder;
+    std::shared_ptr<IMinimapTileImageSource> m_minimapTileImageSource;
     std::shared_ptr<TSpritesheetManager> m_spritesheetManager;
     QSet<TSpritesheetID> m_reportedBrokenSpritesheets;
     QTimer m_retryTimer;

@@ -18,13 +18,19 @@
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionOpenNewsDialog.h"
+#include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "input/TGameActionResolveSprite.h"
 #include "input/TGameActionSimple.h"
+#include "input/TGameActionSpriteResolved.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "news/TEventsStorage.h"
 #include "qmlcomponents/TLenshelpRegistry.h"
 #include "screenshot/TScreenshotManager.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TCrashHandler.h"
 #include "sound/TGameActionSoundTrigger.h"
+#include "sprites/TMinimapTileSpritesheetIdentifier.h"
+#include "sprites/TSprite.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
@@ -193,6 +199,42 @@ TEST_F(GameClientMainWindow, ActionsOfTheClientReachTheInterfaceThroughTheRouter
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(bench.window.get(), &key);
     EXPECT_FALSE(qmlcomponents::lenshelpRegistry().isLenshelpEnabled());
+}
+
+TEST_F(GameClientMainWindow, TheSpriteResolverDrawsExploredTilesAndTheirChangesMakeTheirPicturesStale)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    std::vector<std::shared_ptr<input::IGameAction>> routed;
+    QObject::connect(client.getGameActionRouter()->getInternalRouter(),
+        &game::TInternalGameActionRouter::publishGameActionInternal,
+        [&routed](const std::shared_ptr<input::IGameAction>& action) { routed.push_back(action); });
+    const worldmap::TWorldMapCoordinate origin(768, 1024, 7);
+    client.getMinimapTileStorage()->setFieldData({ 770, 1030, 7 }, QColor(255, 0, 0), 80, false, false);
+    QCoreApplication::processEvents();
+
+    emit client.publishGameAction(
+        std::make_shared<input::TGameActionResolveSprite>(std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(
+            origin, sprites::TMinimapTileSpritesheetIdentifier::ColourImage, 0.03125F)));
+    const auto resolved = std::find_if(routed.begin(), routed.end(),
+        [](const auto& action) { return dynamic_cast<const input::TGameActionSpriteResolved*>(action.get()); });
+    ASSERT_NE(resolved, routed.end());
+    const QImage picture = static_cast<const input::TGameActionSpriteResolved&>(**resolved).getSprite()->getImage();
+    EXPECT_EQ(picture.pixelColor(2, 6), QColor(255, 0, 0)) << "the explored field, not the placeholder";
+
+    routed.clear();
+    client.getMinimapTileStorage()->setFieldData({ 771, 1030, 7 }, QColor(0, 0, 255), 80, false, false);
+    QCoreApplication::processEvents();
+    std::vector<int32_t> staleModes;
+    for (const auto& action : routed)
+        if (const auto* removal
+            = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(action.get())) {
+            const auto& identifier
+                = static_cast<const sprites::TMinimapTileSpritesheetIdentifier&>(removal->getSpriteIdentifier());
+            EXPECT_EQ(identifier.getTileOrigin(), origin);
+            staleModes.push_back(identifier.getImageMode());
+        }
+    EXPECT_EQ(staleModes, (std::vector<int32_t> { 1, 0 })) << "the mask, then the colour image";
 }
 
 TEST_F(GameClientMainWindow, TheCachedEventScheduleFillsTheCalendarAndTheNewsOpenThroughTheRouter)

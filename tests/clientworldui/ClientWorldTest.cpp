@@ -41,6 +41,8 @@
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileManager.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
@@ -1020,6 +1022,42 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
 // creature in the list's order and Ctrl+Space the one before it; the list moves into a second column.
+// The minimap in the world: the fields the player has seen are explored in the tile the sprite resolver is handed,
+// and the marker the world places through its cyclopedia map data is kept with the player's markers.
+TEST_F(ClientWorldTest, TheExploredFieldsReachTheMinimapAndTheWorldsMarkerIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::qWait(400);
+    }
+    const auto markers = client->getMinimapMarkerStorage();
+    ASSERT_TRUE(waitUntil([&] { return markers->getMarker({ 1002, 1004, 7 }) != nullptr; }, 10000)) << worldLogText();
+    const auto marker = markers->getMarker({ 1002, 1004, 7 });
+    EXPECT_EQ(marker->icon, 6);
+    EXPECT_EQ(marker->description, QStringLiteral("Lamplighters' hall"));
+    EXPECT_TRUE(marker->lastModified.isValid());
+
+    const auto player = client->getCurrentGameSession()->getPlayerCreature().lock();
+    ASSERT_NE(player, nullptr);
+    const worldmap::TWorldMapCoordinate position = player->getPosition();
+    std::shared_ptr<minimap::TMinimapTile> tile;
+    int explored = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tile = client->getMinimapTileManager()->getTile(minimap::TMinimapTile::tileIdOf(position));
+            explored = 0;
+            for (int dy = -5; tile && dy <= 5; ++dy)
+                for (int dx = -7; dx <= 7; ++dx)
+                    if (tile->getColor({ position.x + dx, position.y + dy, position.z }) != QColor(0, 0, 0))
+                        ++explored;
+            return explored > 50;
+        },
+        10000))
+        << explored << " explored fields around the player";
+}
+
 TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFollowItsOrder)
 {
     QJsonObject description = builtInWorldForWindow();

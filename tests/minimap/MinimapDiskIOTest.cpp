@@ -1,5 +1,6 @@
 // The minimap's files through the disk thread: tiles round trip as two palette PNGs, a missing, damaged or foreign
-// file is reported as no tile (never a crash), only changed tiles are written, and the marker file reads back.
+// file is reported as no tile (never a crash), only changed tiles are written, the marker file reads back, a damaged
+// marker file is kept aside, and a tile whose saved state never arrived is merged with it on disk.
 
 #include "minimap/TMinimapDiskIOAsync.h"
 
@@ -10,6 +11,9 @@
 #include "support/TTemporaryInstallation.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -212,14 +216,98 @@ TEST_F(MinimapDiskIO, TheMarkerFileReadsBackAsWrittenAndMissingOrEmptyGiveNoMark
     EXPECT_EQ(markers->markers(0).icon(), 300u);
     EXPECT_EQ(markers->markers(0).description(), "Brackenford well");
     EXPECT_EQ(markers->markers(0).coordinate().x(), 32100u);
+}
 
-    // A damaged file still yields what comes before the damage.
-    installation.writeFile("minimap/minimapmarkers.bin", bytes + QByteArray("\x0a\x50", 2));
-    markers.reset();
-    diskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
-    ASSERT_TRUE(testsupport::waitUntil([this] { return markers.has_value(); }));
-    ASSERT_GE(markers->markers_size(), 1);
-    EXPECT_EQ(markers->markers(0).description(), "Brackenford well");
+// The files kept aside as damaged, by name.
+QStringList damagedMarkerFiles(const testsupport::TTemporaryInstallation& installation)
+{
+    return QDir(installation.basePath() + QStringLiteral("/minimap"))
+        .entryList({ QStringLiteral("minimapmarkers.damaged-*.bin") }, QDir::Files);
+}
+
+TEST_F(MinimapDiskIO, ADamagedMarkerFileLoadsNothingAndIsKeptAsideBeforeTheNextSave)
+{
+    auto content = std::make_shared<protobuf::minimap::MinimapMarkerFileContent>();
+    for (const char* description : { "Brackenford well", "Old Mossgate ferry" }) {
+        auto* marker = content->add_markers();
+        marker->mutable_coordinate()->set_x(32100);
+        marker->mutable_coordinate()->set_y(31950 + content->markers_size());
+        marker->mutable_coordinate()->set_z(7);
+        marker->set_description(description);
+    }
+    diskIO->saveMinimapMarkerFileContentToDiskIfPossible(content);
+    ASSERT_TRUE(diskIO->waitForDone());
+    const QByteArray whole = installation.readFile("minimap/minimapmarkers.bin");
+
+    struct TRow {
+        const char* name;
+        QByteArray bytes;
+    };
+    const std::vector<TRow> rows {
+        { "truncated in the second marker", whole.left(whole.size() - 5) },
+        { "a record that claims more bytes than follow", whole + QByteArray("\x0a\x50", 2) },
+        { "garbage", QByteArray("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff", 11) },
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const QString& kept : damagedMarkerFiles(installation))
+            QFile::remove(installation.basePath() + QStringLiteral("/minimap/") + kept);
+        installation.writeFile("minimap/minimapmarkers.bin", row.bytes);
+        testsupport::TLogMessageCollector log(QtWarningMsg);
+        markers.reset();
+        diskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+        ASSERT_TRUE(diskIO->waitForDone());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(markers.has_value()) << "half a file's markers are never handed out";
+        const QStringList kept = damagedMarkerFiles(installation);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(installation.readFile(QStringLiteral("minimap/") + kept.front()), row.bytes);
+        EXPECT_TRUE(log.text().contains(QStringLiteral("minimap marker file is damaged")));
+
+        // The next save writes a fresh file; the damaged one stays as it was.
+        diskIO->saveMinimapMarkerFileContentToDiskIfPossible(content);
+        ASSERT_TRUE(diskIO->waitForDone());
+        EXPECT_EQ(installation.readFile("minimap/minimapmarkers.bin"), whole);
+        EXPECT_EQ(installation.readFile(QStringLiteral("minimap/") + kept.front()), row.bytes);
+    }
+}
+
+TEST_F(MinimapDiskIO, ATileStillWaitingForItsSavedStateIsMergedWithItOnDisk)
+{
+    auto saved = std::make_shared<TMinimapTile>(diskTestTile);
+    saved->setColorAndWaypointCost({ 32100, 31950, 7 }, QColor(0, 204, 0), 90, false);
+    saved->setColorAndWaypointCost({ 32101, 31950, 7 }, QColor(0, 204, 0), 90, false);
+    ASSERT_NO_FATAL_FAILURE(save(saved));
+
+    // Seen live this run, its saved state not yet merged.
+    auto live = std::make_shared<TMinimapTile>(diskTestTile);
+    live->setColorAndWaypointCost({ 32101, 31950, 7 }, QColor(255, 0, 0), 40, false);
+    live->setColorAndWaypointCost({ 32102, 31950, 7 }, QColor(255, 0, 0), 40, false);
+    ASSERT_FALSE(live->isLoaded());
+    diskIO->mergeTileIntoFileSystemIfPossible(live);
+    ASSERT_TRUE(diskIO->waitForDone());
+
+    ASSERT_NO_FATAL_FAILURE(load());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->getColor({ 32100, 31950, 7 }), QColor(0, 204, 0)) << "saved exploration kept";
+    EXPECT_EQ(loaded->getColor({ 32101, 31950, 7 }), QColor(255, 0, 0)) << "live wins";
+    EXPECT_EQ(loaded->getColor({ 32102, 31950, 7 }), QColor(255, 0, 0));
+    EXPECT_EQ(loaded->getWaypointCost({ 32100, 31950, 7 }), 90);
+    EXPECT_EQ(loaded->getWaypointCost({ 32102, 31950, 7 }), 40);
+}
+
+TEST_F(MinimapDiskIO, ATileWaitingForASavedStateThatDoesNotExistIsWrittenAsItIs)
+{
+    auto live = std::make_shared<TMinimapTile>(diskTestTile);
+    live->setColorAndWaypointCost({ 32102, 31950, 7 }, QColor(255, 0, 0), 40, false);
+    diskIO->mergeTileIntoFileSystemIfPossible(live);
+    diskIO->mergeTileIntoFileSystemIfPossible(std::make_shared<TMinimapTile>(TMinimapTileID(0, 0, 7)));
+    ASSERT_TRUE(diskIO->waitForDone());
+    ASSERT_NO_FATAL_FAILURE(load());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->getColor({ 32102, 31950, 7 }), QColor(255, 0, 0));
+    EXPECT_FALSE(QFileInfo::exists(installation.basePath() + QStringLiteral("/minimap/Minimap_Color_0_0_7.png")))
+        << "an unchanged tile is not written";
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace quarn::minimap {
@@ -230,6 +232,24 @@ TEST_F(MinimapTileStorage, SavingAllKeepsOnlyTilesStillWaitingForTheirSavedState
     EXPECT_EQ(storage->getWaypointCostMap().getWaypointCost({ 300, 10, 7 }), 9);
 }
 
+TEST_F(MinimapTileStorage, SavingAllHandsACopyOfEachChangedTileStillWaitingToBeMergedOnDisk)
+{
+    std::vector<std::shared_ptr<TMinimapTile>> merged;
+    QObject::connect(storage.get(), &TMinimapTileStorage::startMergingMinimapTileIntoDisk,
+        [&merged](const std::shared_ptr<TMinimapTile>& tile) { merged.push_back(tile); });
+    storage->ensureTile({ 512, 0, 7 });
+    storage->setFieldData({ 300, 10, 7 }, QColor(255, 0, 0), 9, false, false);
+    storage->saveAllTilesToDisk();
+
+    ASSERT_EQ(merged.size(), 1u) << "the unchanged waiting tile has nothing to add";
+    EXPECT_EQ(merged.front()->origin(), TMinimapTileID(256, 0, 7));
+    const auto held = storage->getTiles().at({ 256, 0, 7 });
+    EXPECT_NE(merged.front(), held) << "the disk thread gets a copy of its own";
+    storage->setFieldData({ 301, 10, 7 }, QColor(255, 0, 0), 9, false, false);
+    EXPECT_EQ(merged.front()->getColor({ 301, 10, 7 }), QColor(0, 0, 0));
+    EXPECT_EQ(merged.front()->getColor({ 300, 10, 7 }), QColor(255, 0, 0));
+}
+
 TEST_F(MinimapTileStorage, ReloadingDropsEverythingUnsavedAndAsksForEachTileOfTheArea)
 {
     holdLoaded({ 0, 0, 7 });
@@ -374,6 +394,42 @@ TEST_F(MinimapTileStorage, ExploredFieldsSurviveTheClientRunOnDisk)
     EXPECT_EQ(tile->getColor({ 111, 210, 7 }), QColor(255, 0, 0));
     EXPECT_EQ(secondRun.getWaypointCostMap().getWaypointCost({ 110, 210, 7 }), 150);
     EXPECT_EQ(secondRun.getWaypointCostMap().getWaypointCost({ 111, 210, 7 }), 40);
+}
+
+TEST_F(MinimapTileStorage, AnExitBeforeTheSavedStateArrivedKeepsBothTheSavedAndTheLiveExploration)
+{
+    testsupport::TTemporaryInstallation installation;
+    const auto files = std::make_shared<shared::TQuarnFileSystemHelper>(
+        QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
+    auto earlier = std::make_shared<TMinimapTile>(TMinimapTileID(0, 0, 7));
+    earlier->setColorAndWaypointCost({ 110, 210, 7 }, QColor(0, 204, 0), 150, false);
+    {
+        TMinimapDiskIOAsync diskIO(files);
+        diskIO.saveTileToFileSystemIfPossible(earlier);
+        ASSERT_TRUE(diskIO.waitForDone());
+    }
+    {
+        // Wired as the client wires it; the run ends before the event loop delivers the saved state.
+        TMinimapDiskIOAsync diskIO(files);
+        TMinimapTileStorage run;
+        QObject::connect(&run, &TMinimapTileStorage::startLoadingMinimapTileFromDisk, &diskIO,
+            &TMinimapDiskIO::loadTileFromFileSystemIfItExists);
+        QObject::connect(&run, &TMinimapTileStorage::startSavingMinimapTileToDisk, &diskIO,
+            &TMinimapDiskIO::saveTileToFileSystemIfPossible);
+        QObject::connect(&run, &TMinimapTileStorage::startMergingMinimapTileIntoDisk, &diskIO,
+            &TMinimapDiskIO::mergeTileIntoFileSystemIfPossible);
+        run.setFieldData({ 111, 210, 7 }, QColor(255, 0, 0), 40, false, false);
+        run.saveAllTilesToDisk();
+        ASSERT_TRUE(diskIO.waitForDone());
+    }
+    TMinimapDiskIOAsync diskIO(files);
+    std::optional<TMinimapTile> loaded;
+    QObject::connect(
+        &diskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded, [&loaded](const TMinimapTile& tile) { loaded = tile; });
+    diskIO.loadTileFromFileSystemIfItExists({ 0, 0, 7 });
+    ASSERT_TRUE(testsupport::waitUntil([&loaded] { return loaded.has_value(); }));
+    EXPECT_EQ(loaded->getColor({ 110, 210, 7 }), QColor(0, 204, 0));
+    EXPECT_EQ(loaded->getColor({ 111, 210, 7 }), QColor(255, 0, 0));
 }
 
 } // namespace

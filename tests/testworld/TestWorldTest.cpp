@@ -164,6 +164,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { QByteArray(world("")).replace("[10,10,7]", "[10,10,9]"), "Ada starts below the ground floor" },
         { world(R"(,"events":[{"do":"message","mode":23,"text":"hit"}])"), "mode 23 carries more than a text" },
         { world(R"(,"events":[{"do":"private","text":"hi"}])"), "\"speaker\" is missing" },
+        { world(R"(,"events":[{"do":"marker","at":[1,1,7],"icon":2}])"), "\"text\" is missing" },
+        { world(R"(,"events":[{"do":"marker","at":[1,1,7],"icon":256,"text":"Cairn"}])"), "\"icon\"" },
         { world(R"(,"creatures":[{"name":"Grub","kind":"monster","outfit":21,"start":[1,1,7],"greeting":"hi"}])"),
             "Grub talks like an NPC but is none" },
         { world(R"(,"inventory":[{"slot":11,"id":100}])"), "\"slot\" is 11, outside 1 to 10" },

@@ -183,6 +183,28 @@ constexpr TIconPicture iconPictures[] = {
     { "images/skin/classic/max-button-small-down.png", 12, 1 },
     { "images/skin/classic/max-button-small-highlight-up.png", 12, 1 },
     { "images/skin/classic/max-button-small-highlight-down.png", 12, 1 },
+    // The sidebar minimap: crosshair (over dark and light ground), compass rose states, time dial, buttons and the
+    // glow behind a marker that was just set.
+    { "images/automap-crosshair-dark.png", 11, 1 },
+    { "images/automap-crosshair-light.png", 11, 1 },
+    { "images/automap-rose-idle.png", 44, 1 },
+    { "images/automap-rose-nw.png", 44, 1 },
+    { "images/automap-rose-n.png", 44, 1 },
+    { "images/automap-rose-ne.png", 44, 1 },
+    { "images/automap-rose-w.png", 44, 1 },
+    { "images/automap-rose-e.png", 44, 1 },
+    { "images/automap-rose-sw.png", 44, 1 },
+    { "images/automap-rose-s.png", 44, 1 },
+    { "images/automap-rose-se.png", 44, 1 },
+    { "images/timedisplay-scroll.png", 32, 1 },
+    { "images/timedisplay-glass.png", 32, 1 },
+    { "images/automap-button-zoomout-up.png", 16, 1 },
+    { "images/automap-button-zoomout-down.png", 16, 1 },
+    { "images/automap-button-zoomin-up.png", 16, 1 },
+    { "images/automap-button-zoomin-down.png", 16, 1 },
+    { "images/automap-button-cyclopediamap-up.png", 16, 1 },
+    { "images/automap-button-cyclopediamap-down.png", 16, 1 },
+    { "images/minimap/background-for-highlighting-markers.png", 16, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -66,7 +66,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "missile", TScriptEvent::EAction::Missile }, { "numerical", TScriptEvent::EAction::Numerical },
         { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
         { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
-        { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News } };
+        { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News },
+        { "marker", TScriptEvent::EAction::Marker } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -260,7 +261,8 @@ private:
         if (event.every != 0 && event.every < 10)
             failDescription("\"every\" is at least 10 ms");
         using EAction = TScriptEvent::EAction;
-        if (event.action == EAction::Effect || event.action == EAction::Missile || event.action == EAction::Numerical)
+        if (event.action == EAction::Effect || event.action == EAction::Missile || event.action == EAction::Numerical
+            || event.action == EAction::Marker)
             event.at = positionIn(object, "at");
         if (event.action == EAction::Missile) {
             event.to = positionIn(object, "to");
@@ -272,6 +274,10 @@ private:
             event.typeId = integerIn(object, "type", 0, 1, 255);
         if (event.action == EAction::Effect)
             event.soundId = integerIn(object, "sound", 0, 0, 65535);
+        if (event.action == EAction::Marker) {
+            event.typeId = integerIn(object, "icon", 0, 0, 255);
+            event.text = requiredText(object, "text");
+        }
         if (event.action == EAction::Missile)
             event.soundId = integerIn(object, "impactSound", 0, 0, 65535);
         event.value = integerIn(object, "value", 0, -1000000, 1000000);

@@ -115,8 +115,9 @@ struct TOnlinePlayerDescription {
 // `every` ms when that is not 0), counted from the player's entering the world.
 struct TScriptEvent {
     // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
-    // `value` to show, or with `notificationOnly` only to light the news button.
-    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News };
+    // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
+    // with the icon `typeId` and the description `text`.
+    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News, Marker };
     EAction action = EAction::Effect;
     int after = 0;
     int every = 0;

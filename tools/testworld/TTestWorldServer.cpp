@@ -838,6 +838,11 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         send(peers::showGameNews(static_cast<uint32_t>(event.value), event.notificationOnly));
         log(QString("show news %1").arg(event.value));
         break;
+    case EAction::Marker:
+        send(peers::cyclopediaMapStaticMarker(static_cast<uint16_t>(event.at.x), static_cast<uint16_t>(event.at.y),
+            static_cast<uint8_t>(event.at.z), static_cast<uint8_t>(event.typeId), event.text));
+        log(QString("minimap marker at %1,%2,%3").arg(event.at.x).arg(event.at.y).arg(event.at.z));
+        break;
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));
         break;

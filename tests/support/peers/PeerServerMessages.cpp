@@ -382,6 +382,12 @@ QByteArray showGameNews(uint32_t newsType, bool notificationOnly)
     return TPeerMessageBytes(0x98).u32(newsType).u8(notificationOnly ? 1 : 0);
 }
 
+QByteArray cyclopediaMapStaticMarker(uint16_t x, uint16_t y, uint8_t z, uint8_t icon, const QString& description)
+{
+    // Kind 0: the static marker.
+    return TPeerMessageBytes(0xDD).u8(0).u16(x).u16(y).u8(z).u8(icon).string(description);
+}
+
 QByteArray channels(const QList<std::pair<uint16_t, QString>>& channels)
 {
     TPeerMessageBytes message(0xAB);

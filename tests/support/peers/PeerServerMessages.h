@@ -151,6 +151,8 @@ QByteArray talkInChannel(uint32_t statementId, const QString& speaker, uint16_t 
 QByteArray textMessage(uint8_t mode, const QString& text);
 // Shows the news of a type, or only lights the news button.
 QByteArray showGameNews(uint32_t newsType, bool notificationOnly);
+// The cyclopedia map data that places a marker on the player's minimap.
+QByteArray cyclopediaMapStaticMarker(uint16_t x, uint16_t y, uint8_t z, uint8_t icon, const QString& description);
 // The channels the player may open, each with its id and name.
 QByteArray channels(const QList<std::pair<uint16_t, QString>>& channels);
 // A channel the player joined, or (own) the player's own channel, with its participants and invitees.

@@ -1,0 +1,137 @@
+// The sidebar minimap panel in a real window with Mesa's OpenGL: explored tiles at their pixels at every zoom, and
+// the panel with the crosshair and a marker whose icon comes from the marker picture strip. The panel's picture is
+// kept as minimap-panel.png in the test's build directory.
+
+#include "client/QmlModuleRegistration.h"
+#include "creatures/TCreature.h"
+#include "game/IGameSession.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/minimap/TMinimapController.h"
+#include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "minimap/TMinimapMarkerController.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapVisibleArea.h"
+#include "shared/ImageProviders.h"
+#include "support/EventLoopWait.h"
+
+#include "../../gamewindow/minimap/MinimapDrawingTestSupport.h"
+
+#include "QuarnBuildPaths.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QResource>
+
+#include <gtest/gtest.h>
+
+namespace quarn::gamewindow {
+namespace {
+
+class TPlayerSession : public game::IGameSession {
+public:
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return player; }
+    std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();
+};
+
+TEST(MinimapOpenGL, EachFieldIsDrawnAtItsPixelsAtEveryZoom)
+{
+    minimaptest::expectTilesAtTheirPixelsForEveryZoom("minimap-opengl.png");
+}
+
+TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc")));
+    client::registerQmlComponentTypes();
+    QQmlEngine engine;
+    shared::registerImageProviders(&engine);
+    QQuickWindow window;
+    window.resize(200, 160);
+    window.setColor(QColor("#041020"));
+
+    QQmlComponent component(&engine, QUrl(QString::fromLatin1(TMinimapController::panelUrl)));
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    item->setParentItem(window.contentItem());
+    TContextMenuController::instance() = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
+    // A right click opens the context menu.
+    auto mouseMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    mouseMapper->insertScheme(1, { { 6, Qt::RightButton, Qt::NoModifier, { 2 } } });
+    mouseMapper->selectScheme(1, 0);
+    TMinimapController controller(mouseMapper);
+    controller.attachQuickItem(item);
+    const auto tiles = std::make_shared<minimap::TMinimapTileStorage>();
+    const auto markers = std::make_shared<minimap::TMinimapMarkerStorage>();
+    controller.setMinimapStorages(tiles, markers, nullptr);
+    const auto session = std::make_shared<TPlayerSession>();
+    session->player->setPosition({ 256, 256, 7 });
+    controller.setGameSession(session);
+    controller.onCenterButtonClicked();
+    // Explored only now: the tiles around the panel's first view, far from here, are dropped when it moves.
+    minimaptest::exploreCheckerTiles(*tiles);
+    controller.onMinimapDataChanged();
+    const worldmap::TWorldMapCoordinate markerField(270, 250, 7);
+    markers->setMarker({ markerField, 3, QStringLiteral("Moss cairn"), QDateTime::currentDateTimeUtc() });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* shown = controller.markerOverlay()->shownMarker(markerField);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([shown] { return shown->item() != nullptr; }));
+    QTest::qWait(200);
+    const QImage picture = minimaptest::grabbed(window);
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("minimap-panel.png")));
+
+    auto* minimapItem = item->findChild<QQuickItem*>(QStringLiteral("minimap"));
+    ASSERT_NE(minimapItem, nullptr);
+    const auto& area = *controller.visibleArea();
+    // A field well away from the crosshair and the marker shows its colour.
+    const QPoint fieldPixel = area.fieldToPixel(240, 270);
+    const QPointF scenePoint = minimapItem->mapToScene(fieldPixel);
+    EXPECT_EQ(picture.pixelColor(scenePoint.toPoint()), minimaptest::checkerColorOf(240, 270));
+    EXPECT_TRUE(minimapItem->property("crosshairVisible").toBool());
+
+    // The marker's icon is tile 3 of the strip, which the synthetic picture fills with (48, 255, 0).
+    const QRectF markerRect
+        = shown->item()->mapRectToScene(QRectF(0, 0, shown->item()->width(), shown->item()->height()));
+    int iconPixels = 0;
+    for (int y = qCeil(markerRect.top()); y < qFloor(markerRect.bottom()); ++y)
+        for (int x = qCeil(markerRect.left()); x < qFloor(markerRect.right()); ++x)
+            if (picture.pixelColor(x, y) == QColor(48, 255, 0))
+                ++iconPixels;
+    EXPECT_GT(iconPixels, 20);
+    const QPoint markerCentre = area.fieldToPixel(markerField.x, markerField.y);
+    EXPECT_EQ(markerRect.center().toPoint(), minimapItem->mapToScene(markerCentre).toPoint());
+
+    // Real pointer input: over the marker its entries, beside it the map's.
+    const auto menuLines = [] {
+        QStringList lines;
+        for (QObject* object : TContextMenuController::instance()->getEntries())
+            lines << qobject_cast<TContextMenuEntryItem*>(object)->getText();
+        return lines;
+    };
+    const QPoint onMarker = markerRect.center().toPoint();
+    QTest::mouseMove(&window, onMarker);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return item->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay"))
+                   ->property("infoOfCurrentlyHoveredMinimapMarker")
+                   .value<QObject*>()
+            != nullptr;
+    })) << "the marker under the pointer is known";
+    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, onMarker);
+    EXPECT_EQ(menuLines(), (QStringList { QStringLiteral("context_edit_mark"), QStringLiteral("context_delete_mark") }));
+    TContextMenuController::instance()->onRequestClose();
+    QCoreApplication::processEvents();
+    const QPoint besideMarker = minimapItem->mapToScene(area.fieldToPixel(240, 270)).toPoint();
+    QTest::mouseMove(&window, besideMarker);
+    QTest::qWait(50);
+    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, besideMarker);
+    EXPECT_EQ(menuLines(), QStringList { QStringLiteral("context_create_mark") });
+    controller.releaseQuickItem();
+    TContextMenuController::instance().reset();
+}
+
+} // namespace
+} // namespace quarn::gamewindow
