@@ -577,6 +577,8 @@ void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->setWidgetsManager(*m_pSidebarWidgetsManager);
     m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    // The cyclopedia's static map data comes with the cyclopedia map.
+    m_pSidebarPanelsManager->setMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(), nullptr);
     // When the options switch mode the widgets come back before the panels take their order.
     connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
         m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);

@@ -34,9 +34,13 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/minimap/TMinimapController.h"
+#include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
@@ -1056,6 +1060,15 @@ TEST_F(ClientWorldTest, TheExploredFieldsReachTheMinimapAndTheWorldsMarkerIsKept
         },
         10000))
         << explored << " explored fields around the player";
+
+    // The sidebar's minimap panel stands in the first column and shows the world's marker beside the player.
+    auto* minimap = dynamic_cast<gamewindow::TMinimapController*>(client->getSidebarPanelsManager()->panel(0));
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(minimap->panelQuickItem(), nullptr);
+    EXPECT_TRUE(minimap->panelQuickItem()->isVisible());
+    EXPECT_EQ(minimap->panelQuickItem()->parentItem(), client->getSidebarManager()->sidebars().at(0)->upperPane());
+    ASSERT_NE(minimap->markerOverlay(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return minimap->markerOverlay()->shownMarker({ 1002, 1004, 7 }) != nullptr; }, 5000));
 }
 
 TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFollowItsOrder)

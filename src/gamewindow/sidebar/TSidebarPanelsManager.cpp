@@ -3,6 +3,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
@@ -22,9 +23,21 @@ const std::vector<TSidebarPanelKind>& sidebarPanelKinds()
 {
     // A row gets its maker when its controller lands.
     static const std::vector<TSidebarPanelKind> kinds {
-        { 0, "TMinimapController", "qrc:/qml/MinimapPanel.qml", {} },
-        { 1, "TPlayerInventoryAndStatusController", "qrc:/qml/inventory.qml", {} },
-        { 2, "THitpointManabarController", "qrc:/qml/HitpointsManaPanel.qml", {} },
+        { 0, "TMinimapController", TMinimapController::panelUrl,
+            [](const TSidebarPanelInputs& inputs) {
+                auto minimap = std::make_unique<TMinimapController>(inputs.mouseMapper);
+                QObject::connect(minimap.get(), &TMinimapController::publishGameAction, inputs.manager,
+                    &TSidebarPanelsManager::publishGameAction);
+                return minimap;
+            },
+            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session) {
+                static_cast<TMinimapController&>(panel).setGameSession(session);
+            },
+            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action) {
+                static_cast<TMinimapController&>(panel).handleGameAction(action);
+            } },
+        { 1, "TPlayerInventoryAndStatusController", "qrc:/qml/inventory.qml", {}, {}, {} },
+        { 2, "THitpointManabarController", "qrc:/qml/HitpointsManaPanel.qml", {}, {}, {} },
     };
     return kinds;
 }
@@ -42,9 +55,10 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> si
     std::vector<TSidebarPanelKind> panelKinds)
     : m_clientOptions(std::move(clientOptions))
     , m_sidebarManager(std::move(sidebarManager))
+    , m_panelKinds(std::move(panelKinds))
 {
-    const TSidebarPanelInputs inputs { m_clientOptions, std::move(mouseMapper) };
-    for (const TSidebarPanelKind& kind : panelKinds) {
+    const TSidebarPanelInputs inputs { m_clientOptions, std::move(mouseMapper), this };
+    for (const TSidebarPanelKind& kind : m_panelKinds) {
         if (!kind.create)
             continue;
         std::unique_ptr<TSidebarPanelControllerBase> panel = kind.create(inputs);
@@ -107,6 +121,10 @@ void TSidebarPanelsManager::setGameSession(std::shared_ptr<game::IGameSession> p
                     &TSidebarPanelsManager::reorderPanelsFromOptions));
         reorderPanelsFromOptions();
     }
+    for (const TSidebarPanelKind& kind : m_panelKinds)
+        if (kind.setGameSession)
+            if (TSidebarPanelControllerBase* existing = panel(kind.orderNumber))
+                kind.setGameSession(*existing, m_gameSession);
     m_premiumPanel->setGameSession(m_gameSession);
     m_buttonBar->connectToGameSession(m_gameSession);
 }
@@ -125,8 +143,20 @@ void TSidebarPanelsManager::setWidgetsManager(const TSidebarWidgetsManager& widg
         &TButtonBarController::onWidgetVisible);
 }
 
+void TSidebarPanelsManager::setMinimapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& tileStorage,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage>& markerStorage,
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& staticDataStorage)
+{
+    if (auto* minimap = dynamic_cast<TMinimapController*>(panel(0)))
+        minimap->setMinimapStorages(tileStorage, markerStorage, staticDataStorage);
+}
+
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
+    for (const TSidebarPanelKind& kind : m_panelKinds)
+        if (kind.handleGameAction)
+            if (TSidebarPanelControllerBase* existing = panel(kind.orderNumber))
+                kind.handleGameAction(*existing, pGameAction);
     m_premiumPanel->handleGameAction(pGameAction);
     m_buttonBar->handleGameAction(pGameAction);
 }

@@ -17,6 +17,9 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace quarn::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
 namespace quarn::config {
 class TClientOptions;
 class TSidebarOptions;
@@ -28,6 +31,10 @@ class TPremiumTimeStorage;
 namespace quarn::input {
 class TMouseInputToGameActionMapper;
 }
+namespace quarn::minimap {
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+} // namespace quarn::minimap
 
 namespace quarn::gamewindow {
 
@@ -36,19 +43,27 @@ class TPremiumPanelController;
 class TSidebarManager;
 class TSidebarWidgetsManager;
 
-// What the panel makers choose from.
+class TSidebarPanelsManager;
+
+// What the panel makers choose from; a maker connects the panel's published actions to the manager's.
 struct TSidebarPanelInputs {
     std::shared_ptr<config::TClientOptions> clientOptions;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper;
+    TSidebarPanelsManager* manager;
 };
 
 // A panel with a place in the stored order, besides the button bar: its order number, its controller and QML
-// document, and its maker (empty while the controller is not built).
+// document, its maker (empty while the controller is not built) and what it takes of the session and of the
+// game actions (empty where it takes nothing).
 struct TSidebarPanelKind {
     int orderNumber;
     const char* controllerClass;
     const char* qmlFile;
     std::function<std::unique_ptr<TSidebarPanelControllerBase>(const TSidebarPanelInputs& inputs)> create;
+    std::function<void(TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session)>
+        setGameSession;
+    std::function<void(TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action)>
+        handleGameAction;
 };
 
 // Minimap (0), inventory and status (1), hit points and mana (2).
@@ -74,6 +89,10 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage);
     // The button bar shows which widgets are open.
     void setWidgetsManager(const TSidebarWidgetsManager& widgetsManager);
+    // Handed on to the minimap panel; the static data storage may be null.
+    void setMinimapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& tileStorage,
+        const std::shared_ptr<minimap::TMinimapMarkerStorage>& markerStorage,
+        const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& staticDataStorage);
 
     TButtonBarController& buttonBar() { return *m_buttonBar; }
     TPremiumPanelController& premiumPanel() { return *m_premiumPanel; }
@@ -100,6 +119,7 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_sidebarOptions;
     // By order number, the panels that are built.
     std::map<int, std::unique_ptr<TSidebarPanelControllerBase>> m_otherPanels;
+    std::vector<TSidebarPanelKind> m_panelKinds;
     std::unique_ptr<TButtonBarController> m_buttonBar;
     std::unique_ptr<TPremiumPanelController> m_premiumPanel;
 };

@@ -3,10 +3,13 @@
 // the table of panels whose controllers arrive one by one.
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 
+#include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "input/TGameActionSimple.h"
@@ -38,6 +41,8 @@ std::vector<TSidebarPanelKind> testPanelKinds()
     for (TSidebarPanelKind& kind : kinds) {
         kind.qmlFile = "qrc:/qmlcomponents/QuarnSidebarPanel.qml";
         kind.create = [](const TSidebarPanelInputs&) { return std::make_unique<TTestSidebarPanel>(); };
+        kind.setGameSession = {};
+        kind.handleGameAction = {};
     }
     return kinds;
 }
@@ -188,6 +193,47 @@ TEST_F(SidebarPanelsManagerTest, ActionsServicesAndWidgetsReachTheButtonBarAndTh
     EXPECT_TRUE(manager.premiumPanel().panelQuickItem()->isVisible());
     ASSERT_GE(premiumVisible.count(), 1);
     EXPECT_TRUE(premiumVisible.last().at(0).toBool());
+}
+
+TEST_F(SidebarPanelsManagerTest, SessionsAndActionsReachThePanelsThatTakeThemInTheirOrder)
+{
+    std::vector<std::string> calls;
+    std::vector<TSidebarPanelKind> kinds = testPanelKinds();
+    for (TSidebarPanelKind& kind : kinds) {
+        const std::string number = std::to_string(kind.orderNumber);
+        kind.setGameSession = [&calls, number](TSidebarPanelControllerBase&,
+                                  const std::shared_ptr<game::IGameSession>& bound) {
+            calls.push_back("session " + number + (bound ? "" : " none"));
+        };
+        kind.handleGameAction
+            = [&calls, number](TSidebarPanelControllerBase&, const std::shared_ptr<input::IGameAction>& action) {
+                  calls.push_back("action " + number + " " + std::to_string(action->getType()));
+              };
+    }
+    // The inventory is not built: it takes nothing.
+    kinds[1].create = {};
+    TSidebarPanelsManager partial { sidebarManager, clientOptions, &engine, mouseMapper, window.contentItem(), kinds };
+    partial.setGameSession(session);
+    partial.handleGameAction(std::make_shared<input::TGameActionSimple>(244));
+    partial.setGameSession(nullptr);
+    EXPECT_EQ(calls,
+        (std::vector<std::string> {
+            "session 0", "session 2", "action 0 244", "action 2 244", "session 0 none", "session 2 none" }));
+}
+
+TEST_F(SidebarPanelsManagerTest, TheMinimapPanelIsMadeFromItsRowAndPublishesThroughTheManager)
+{
+    std::vector<TSidebarPanelKind> kinds = testPanelKinds();
+    kinds[0] = sidebarPanelKinds()[0];
+    TSidebarPanelsManager withMinimap { sidebarManager, clientOptions, &engine, mouseMapper, window.contentItem(),
+        kinds };
+    auto* minimap = dynamic_cast<TMinimapController*>(withMinimap.panel(0));
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(minimap->panelQuickItem(), nullptr);
+    EXPECT_EQ(minimap->panelQuickItem()->property("panelController").value<QObject*>(), minimap);
+    QSignalSpy published(&withMinimap, &TSidebarPanelsManager::publishGameAction);
+    emit minimap->publishGameAction(std::make_shared<input::TGameActionSimple>(244));
+    EXPECT_EQ(published.count(), 1);
 }
 
 struct TPendingPanel {
