@@ -553,6 +553,14 @@ Item {
                     objectName: "mapWindowPane"
                     anchors.fill: parent
                 }
+
+                FpsLatencyIndicator {
+                    id: quarnFpsLatencyIndicator
+                    objectName: "quarnFpsLatencyIndicator"
+                    x: 8
+                    y: 8
+                    z: 1
+                }
             }
 
             Item {
@@ -566,6 +574,61 @@ Item {
                     objectName: "cooldownBar"
                     width: parent.width
                     height: visible ? 24 : 0
+                    clip: true
+
+                    // Written by the cooldown bar's controller: lists of icons with the time left when the
+                    // list was made and the whole length; each icon runs down on its own from there.
+                    property var spellGroupCooldowns: []
+                    property var spellCooldowns: []
+
+                    Component {
+                        id: cooldownIcon
+                        Item {
+                            objectName: "cooldownIcon"
+                            width: 22
+                            height: 22
+                            property real fraction: modelData.totalDurationMilliseconds > 0
+                                ? modelData.remainingDurationMilliseconds / modelData.totalDurationMilliseconds : 0
+
+                            Image {
+                                anchors.centerIn: parent
+                                source: modelData.sourceURL
+                            }
+                            Rectangle {
+                                objectName: "cooldownShade"
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: parent.height * parent.fraction
+                                color: "#a0000000"
+                            }
+                            NumberAnimation on fraction {
+                                running: modelData.remainingDurationMilliseconds > 0
+                                to: 0
+                                duration: Math.max(0, modelData.remainingDurationMilliseconds)
+                            }
+                            Tooltip {
+                                anchors.fill: parent
+                                text: modelData.tooltip
+                            }
+                        }
+                    }
+
+                    Row {
+                        x: 2
+                        y: 1
+                        spacing: 2
+                        Repeater {
+                            objectName: "spellGroupCooldownRepeater"
+                            model: cooldownBar.spellGroupCooldowns
+                            delegate: cooldownIcon
+                        }
+                        Item { width: 8; height: 1 }
+                        Repeater {
+                            objectName: "spellCooldownRepeater"
+                            model: cooldownBar.spellCooldowns
+                            delegate: cooldownIcon
+                        }
+                    }
                 }
                 HorizontalActionBarContainer {
                     id: bottomActionBars

@@ -42,6 +42,10 @@
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/hud/TCooldownBarController.h"
+#include "gamewindow/hud/TDeathDialogController.h"
+#include "gamewindow/hud/TFPSLatencyIndicatorController.h"
+#include "gamewindow/hud/TLinkCopyWarningDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
@@ -561,6 +565,18 @@ void TGameClient::createMainWindowObjects()
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pCalendarDialogController.get(),
         &quarn::gamewindow::TCalendarDialogController::handleGameAction);
+
+    m_pCooldownBarController = std::make_shared<quarn::gamewindow::TCooldownBarController>(
+        m_pSpellInfoStorage.get(), findGameWindowItem("cooldownBar"));
+    m_pFPSLatencyIndicatorController
+        = std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter);
+    m_pFPSLatencyIndicatorController->setQuickItem(findGameWindowItem("quarnFpsLatencyIndicator"));
+    m_pLinkCopyWarningDialogController
+        = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pDeathDialogController
+        = std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pCooldownBarController->setGameSession(m_pCurrentGameSession);
+    m_pDeathDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::registerGameActionRouting()
@@ -572,8 +588,10 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pMapWindowController);
     router->connectPublisher(m_pChatController);
     router->connectPublisher(m_pGameWindowController);
+    router->connectPublisher(m_pDeathDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
+    router->connectPublisher(m_pLinkCopyWarningDialogController);
     router->connectPublisher(contextMenu);
     router->connectPublisher(m_pTextCopyController);
     router->connectPublisher(m_pScreenshotManager);
@@ -585,11 +603,13 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pMapWindowController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
+    router->connectHandler(m_pFPSLatencyIndicatorController);
     router->connectHandler(m_pOpenWebsiteGameActionHandler);
     router->connectHandler(m_pClipboardGameActionHandler);
     router->connectHandler(m_pLenshelpManager);
     router->connectHandler(m_pAuthenticationProcessController);
     router->connectHandler(m_pDisconnectReactionController);
+    router->connectHandler(m_pLinkCopyWarningDialogController);
     router->connectHandler(contextMenu);
     router->connectHandler(m_pChatModeManager);
     router->connectHandler(m_pScreenshotManager);
@@ -734,9 +754,15 @@ void TGameClient::onBeforeRenderFrameMainThread()
     // Without a session the battle lists' rows empty.
     if (m_pBattleListControllerStorage)
         m_pBattleListControllerStorage->triggerUpdate();
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->tickCountdown();
 
     if (!m_pCurrentGameSession)
         return;
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->updateWithTimestamp(timestamp.count());
+    if (m_pFPSLatencyIndicatorController)
+        m_pFPSLatencyIndicatorController->updateFromFrame(*m_pCurrentGameSession);
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
     wakeUpPlayerMovementIntentHandler();
     if (m_pMapWindowController)
@@ -931,6 +957,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pNewsDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->setGameSession(session);
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

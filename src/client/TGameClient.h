@@ -63,6 +63,10 @@ class TNextFrameTimestampPredictor;
 namespace quarn::gamewindow {
 class TActionBarManager;
 class TCalendarDialogController;
+class TCooldownBarController;
+class TDeathDialogController;
+class TFPSLatencyIndicatorController;
+class TLinkCopyWarningDialogController;
 class TCharacterSelectionController;
 class TChatController;
 class TDialogStackController;
@@ -157,6 +161,18 @@ public:
     std::shared_ptr<quarn::gamewindow::TBattleListControllerStorage> getBattleListControllerStorage() const
     {
         return m_pBattleListControllerStorage;
+    }
+    std::shared_ptr<quarn::gamewindow::TCooldownBarController> getCooldownBarController() const
+    {
+        return m_pCooldownBarController;
+    }
+    std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> getFPSLatencyIndicatorController() const
+    {
+        return m_pFPSLatencyIndicatorController;
+    }
+    std::shared_ptr<quarn::gamewindow::TDeathDialogController> getDeathDialogController() const
+    {
+        return m_pDeathDialogController;
     }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
@@ -353,6 +369,10 @@ private:
     std::shared_ptr<quarn::news::TEventsUploader> m_pEventsUploader;
     std::shared_ptr<quarn::gamewindow::TNewsDialogController> m_pNewsDialogController;
     std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
+    std::shared_ptr<quarn::gamewindow::TCooldownBarController> m_pCooldownBarController;
+    std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
+    std::shared_ptr<quarn::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
+    std::shared_ptr<quarn::gamewindow::TDeathDialogController> m_pDeathDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
