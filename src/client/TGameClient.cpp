@@ -46,6 +46,7 @@
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
 #include "gamewindow/hud/TLinkCopyWarningDialogController.h"
+#include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
@@ -567,10 +568,10 @@ void TGameClient::createMainWindowObjects()
         &quarn::gamewindow::TCalendarDialogController::handleGameAction);
 
     m_pCooldownBarController = std::make_shared<quarn::gamewindow::TCooldownBarController>(
-        m_pSpellInfoStorage.get(), findGameWindowItem("cooldownBar"));
+        m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem());
     m_pFPSLatencyIndicatorController
         = std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter);
-    m_pFPSLatencyIndicatorController->setQuickItem(findGameWindowItem("quarnFpsLatencyIndicator"));
+    m_pFPSLatencyIndicatorController->setQuickItem(m_pGameWindowController->fpsLatencyIndicatorItem());
     m_pLinkCopyWarningDialogController
         = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pDeathDialogController
@@ -957,6 +958,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pNewsDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
+    if (m_pGameWindowController)
+        m_pGameWindowController->getStatusBarController()->setGameSession(session);
     if (m_pCooldownBarController)
         m_pCooldownBarController->setGameSession(session);
     if (m_pDeathDialogController)
