@@ -102,9 +102,8 @@ Item {
         id: flow
         x: 4
         y: content.vertical ? 4 : 2
-        // One row along the top or bottom edge, one column at the sides.
-        rows: content.vertical ? 0 : 1
-        columns: content.vertical ? 1 : 0
+        // One row along the top or bottom edge (more columns than the bar has parts), one column at the sides.
+        columns: content.vertical ? 1 : 64
         spacing: 4
         verticalItemAlignment: Grid.AlignVCenter
 

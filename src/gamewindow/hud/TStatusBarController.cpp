@@ -377,11 +377,12 @@ void TStatusBarController::setGameSession(std::shared_ptr<game::IGameSession> se
             m_sessionConnections.addConnection(connect(data.get(), &game::TPlayerData::playerDataChanged, this,
                 &TStatusBarController::onPlayerDataChanged));
         }
-        if (const auto storage = statusbarStorage()) {
-            m_sessionConnections.addConnection(connect(storage.get(), &TStorage::configurationChangedFromUserInput,
-                this, &TStatusBarController::onConfigurationChanged));
-        }
         if (const auto manager = m_session->getCharacterConfigurationManager()) {
+            // The manager passes on the settings' changes except those of a load taking back the defaults:
+            // a place written back in the middle of that would be overwritten and never saved.
+            m_sessionConnections.addConnection(
+                connect(manager.get(), &config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
+                    &TStatusBarController::onConfigurationChanged));
             m_sessionConnections.addConnection(
                 connect(manager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
                     &TStatusBarController::onConfigurationChanged));

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QUrl>
 
