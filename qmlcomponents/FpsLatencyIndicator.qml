@@ -48,7 +48,9 @@ Item {
 
             Tooltip {
                 anchors.fill: parent
-                text: qsTrId("latency_" + latencyIcon.state)
+                text: latencyIcon.state === "measuring" ? qsTrId("latency_measuring")
+                    : latencyIcon.state === "medium" ? qsTrId("latency_medium")
+                    : latencyIcon.state === "high" ? qsTrId("latency_high") : qsTrId("latency_low")
             }
         }
         Image {

@@ -104,8 +104,8 @@ void TOpenWebsiteGameActionHandler::openUrl(const QUrl& url, const QString& what
     // other programs' schemes.
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qWarning().noquote() << QStringLiteral("Only web pages are opened; \"%1\" for \"%2\" is not.")
-                                    .arg(url.toDisplayString(), what);
+        qWarning().noquote()
+            << QStringLiteral("Only web pages are opened; \"%1\" for \"%2\" is not.").arg(url.toDisplayString(), what);
         return;
     }
     QTimer::singleShot(0, [url] { QDesktopServices::openUrl(url); });

@@ -2,8 +2,8 @@
 
 namespace quarn::gamewindow {
 
-TCooldownProgressDataForQML::TCooldownProgressDataForQML(QString sourceURL, int remainingDurationMilliseconds,
-    int totalDurationMilliseconds, QString tooltip)
+TCooldownProgressDataForQML::TCooldownProgressDataForQML(
+    QString sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds, QString tooltip)
     : m_sourceURL(std::move(sourceURL))
     , m_remainingDurationMilliseconds(remainingDurationMilliseconds)
     , m_totalDurationMilliseconds(totalDurationMilliseconds)

@@ -14,8 +14,8 @@ class TCooldownProgressDataForQML : public QObject {
     Q_PROPERTY(int totalDurationMilliseconds MEMBER m_totalDurationMilliseconds CONSTANT)
     Q_PROPERTY(QString tooltip MEMBER m_tooltip CONSTANT)
 public:
-    TCooldownProgressDataForQML(QString sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds,
-        QString tooltip);
+    TCooldownProgressDataForQML(
+        QString sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds, QString tooltip);
 
     const QString& sourceURL() const { return m_sourceURL; }
     int remainingDurationMilliseconds() const { return m_remainingDurationMilliseconds; }

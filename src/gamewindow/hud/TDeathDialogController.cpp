@@ -45,7 +45,8 @@ void TDeathDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         connect(this, &TMessageDialogController::discardClicked, this, &TDeathDialogController::onLogoutRequested));
     m_connections.addConnection(
         connect(this, &TMessageDialogController::buttonClicked, this, &TDeathDialogController::onButtonClicked));
-    if (const std::shared_ptr<game::TPlayerProtocolMessageHandler> player = m_session->getPlayerProtocolMessageHandler()) {
+    if (const std::shared_ptr<game::TPlayerProtocolMessageHandler> player
+        = m_session->getPlayerProtocolMessageHandler()) {
         m_connections.addConnection(connect(player.get(), &game::TPlayerProtocolMessageHandler::worldEntered, this,
             &TDeathDialogController::onWorldEntered));
     }
@@ -88,8 +89,8 @@ void TDeathDialogController::showDeadMessage(
     for (const TMessageDialogButton& button : TMessageDialogButton::createOkCancelButtons())
         buttons.push_back(button);
 
-    QString storeHint = qtTrId(
-        DeathType == game::EDeathType::WithoutPenalty ? "death_dialog_store_button_no_loss" : "death_dialog_store_button");
+    QString storeHint = qtTrId(DeathType == game::EDeathType::WithoutPenalty ? "death_dialog_store_button_no_loss"
+                                                                             : "death_dialog_store_button");
     if (ApplicableForSubsequentBlessing)
         storeHint = qtTrId("death_dialog_store_button_subsequent_blessing");
 

@@ -74,7 +74,8 @@ QString TFPSLatencyIndicatorController::rateLatency(int64_t latencyMilliseconds,
 
 void TFPSLatencyIndicatorController::updateFromFrame(const game::IGameSession& session)
 {
-    const bool optimized = m_clientOptions->getBoolOption(config::EClientOption::ConnectionStabilityOptimizationEnabled);
+    const bool optimized
+        = m_clientOptions->getBoolOption(config::EClientOption::ConnectionStabilityOptimizationEnabled);
 
     const uint32_t frameCount = session.getFrameCount();
     if (frameCount != m_frameCount) {

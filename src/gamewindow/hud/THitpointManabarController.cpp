@@ -88,8 +88,8 @@ void THitpointManabarController::requestContextMenu()
         connect(entry, &TContextMenuEntryItem::triggered, this,
             [options, option] { options->setBoolOption(option, !options->getBoolOption(option)); });
     };
-    addToggle("optionsmenu_statusbar_enabled", config::EClientOption::StatusBarEnabled);
-    addToggle("optionsmenu_statuspanel_enabled", config::EClientOption::StatusPanelEnabled);
+    addToggle(QT_TRID_NOOP("optionsmenu_statusbar_enabled"), config::EClientOption::StatusBarEnabled);
+    addToggle(QT_TRID_NOOP("optionsmenu_statuspanel_enabled"), config::EClientOption::StatusPanelEnabled);
     menu->showAtCursor();
 }
 

@@ -31,8 +31,8 @@ void TLinkCopyWarningDialogController::handleGameAction(std::shared_ptr<quarn::i
         return;
     // A second warning while one is open replaces the text; the first is never copied.
     m_pendingText = copy->getText();
-    m_dialog.showMessage(
-        qtTrId("link_copy_warning_caption"), qtTrId("link_copy_warning_body"), TMessageDialogButton::createYesNoButtons());
+    m_dialog.showMessage(qtTrId("link_copy_warning_caption"), qtTrId("link_copy_warning_body"),
+        TMessageDialogButton::createYesNoButtons());
 }
 
 void TLinkCopyWarningDialogController::onButtonClicked(

@@ -31,15 +31,16 @@ struct TShownRow {
 };
 
 constexpr TShownRow shownRows[] = {
-    { TStorage::SHOW_EXPERIENCE, game::PLAYER_ENTRY_EXPERIENCE, "statusbar_show_level" },
-    { TStorage::SHOW_MAGIC_LEVEL, game::PLAYER_ENTRY_MAGIC_LEVEL, "statusbar_show_magic_level" },
-    { TStorage::SHOW_AXE_FIGHTING, game::PLAYER_ENTRY_AXE_FIGHTING, "statusbar_show_axe_fighting" },
-    { TStorage::SHOW_CLUB_FIGHTING, game::PLAYER_ENTRY_CLUB_FIGHTING, "statusbar_show_club_fighting" },
-    { TStorage::SHOW_DISTANCE_FIGHTING, game::PLAYER_ENTRY_DISTANCE_FIGHTING, "statusbar_show_distance_fighting" },
-    { TStorage::SHOW_FIST_FIGHTING, game::PLAYER_ENTRY_FIST_FIGHTING, "statusbar_show_fist_fighting" },
-    { TStorage::SHOW_SHIELDING, game::PLAYER_ENTRY_SHIELDING, "statusbar_show_shielding" },
-    { TStorage::SHOW_SWORD_FIGHTING, game::PLAYER_ENTRY_SWORD_FIGHTING, "statusbar_show_sword_fighting" },
-    { TStorage::SHOW_FISHING, game::PLAYER_ENTRY_FISHING, "statusbar_show_fishing" },
+    { TStorage::SHOW_EXPERIENCE, game::PLAYER_ENTRY_EXPERIENCE, QT_TRID_NOOP("statusbar_show_level") },
+    { TStorage::SHOW_MAGIC_LEVEL, game::PLAYER_ENTRY_MAGIC_LEVEL, QT_TRID_NOOP("statusbar_show_magic_level") },
+    { TStorage::SHOW_AXE_FIGHTING, game::PLAYER_ENTRY_AXE_FIGHTING, QT_TRID_NOOP("statusbar_show_axe_fighting") },
+    { TStorage::SHOW_CLUB_FIGHTING, game::PLAYER_ENTRY_CLUB_FIGHTING, QT_TRID_NOOP("statusbar_show_club_fighting") },
+    { TStorage::SHOW_DISTANCE_FIGHTING, game::PLAYER_ENTRY_DISTANCE_FIGHTING,
+        QT_TRID_NOOP("statusbar_show_distance_fighting") },
+    { TStorage::SHOW_FIST_FIGHTING, game::PLAYER_ENTRY_FIST_FIGHTING, QT_TRID_NOOP("statusbar_show_fist_fighting") },
+    { TStorage::SHOW_SHIELDING, game::PLAYER_ENTRY_SHIELDING, QT_TRID_NOOP("statusbar_show_shielding") },
+    { TStorage::SHOW_SWORD_FIGHTING, game::PLAYER_ENTRY_SWORD_FIGHTING, QT_TRID_NOOP("statusbar_show_sword_fighting") },
+    { TStorage::SHOW_FISHING, game::PLAYER_ENTRY_FISHING, QT_TRID_NOOP("statusbar_show_fishing") },
 };
 
 struct TPositionEntry {
@@ -48,10 +49,10 @@ struct TPositionEntry {
 };
 
 constexpr TPositionEntry positionEntries[] = {
-    { "statusbar_position_top", TStorage::POSITION_TOP },
-    { "statusbar_position_left", TStorage::POSITION_LEFT },
-    { "statusbar_position_right", TStorage::POSITION_RIGHT },
-    { "statusbar_position_bottom", TStorage::POSITION_BOTTOM },
+    { QT_TRID_NOOP("statusbar_position_top"), TStorage::POSITION_TOP },
+    { QT_TRID_NOOP("statusbar_position_left"), TStorage::POSITION_LEFT },
+    { QT_TRID_NOOP("statusbar_position_right"), TStorage::POSITION_RIGHT },
+    { QT_TRID_NOOP("statusbar_position_bottom"), TStorage::POSITION_BOTTOM },
 };
 
 struct TStyleEntry {
@@ -60,10 +61,10 @@ struct TStyleEntry {
 };
 
 constexpr TStyleEntry styleEntries[] = {
-    { "statusbar_style_default", TStorage::STYLE_DEFAULT },
-    { "statusbar_style_compact", TStorage::STYLE_COMPACT },
-    { "statusbar_style_large", TStorage::STYLE_LARGE },
-    { "statusbar_style_parallel", TStorage::STYLE_PARALLEL },
+    { QT_TRID_NOOP("statusbar_style_default"), TStorage::STYLE_DEFAULT },
+    { QT_TRID_NOOP("statusbar_style_compact"), TStorage::STYLE_COMPACT },
+    { QT_TRID_NOOP("statusbar_style_large"), TStorage::STYLE_LARGE },
+    { QT_TRID_NOOP("statusbar_style_parallel"), TStorage::STYLE_PARALLEL },
 };
 
 TStatusBarController::DialogAnchor anchorOf(TStorage::EPosition position)
@@ -374,8 +375,8 @@ void TStatusBarController::setGameSession(std::shared_ptr<game::IGameSession> se
     m_session = std::move(session);
     if (m_session) {
         if (const auto data = playerData()) {
-            m_sessionConnections.addConnection(connect(data.get(), &game::TPlayerData::playerDataChanged, this,
-                &TStatusBarController::onPlayerDataChanged));
+            m_sessionConnections.addConnection(connect(
+                data.get(), &game::TPlayerData::playerDataChanged, this, &TStatusBarController::onPlayerDataChanged));
         }
         if (const auto manager = m_session->getCharacterConfigurationManager()) {
             // The manager passes on the settings' changes except those of a load taking back the defaults:
@@ -442,8 +443,10 @@ void TStatusBarController::requestContextMenu()
     }
     menu->addSeparator();
     const std::shared_ptr<config::TClientOptions> options = m_clientOptions;
-    for (const auto& [text, option] : { std::pair { "optionsmenu_statusbar_enabled", config::EClientOption::StatusBarEnabled },
-             std::pair { "optionsmenu_statuspanel_enabled", config::EClientOption::StatusPanelEnabled } }) {
+    for (const auto& [text, option] :
+        { std::pair { QT_TRID_NOOP("optionsmenu_statusbar_enabled"), config::EClientOption::StatusBarEnabled },
+            std::pair {
+                QT_TRID_NOOP("optionsmenu_statuspanel_enabled"), config::EClientOption::StatusPanelEnabled } }) {
         TContextMenuEntryItem* entry = menu->addEntry(qtTrId(text), QString());
         entry->setCheckable(true);
         entry->setChecked(options->getBoolOption(option));

@@ -98,7 +98,8 @@ private:
     std::shared_ptr<game::TPlayerData> playerData() const;
     std::shared_ptr<game::TStatusbarStorage> statusbarStorage() const;
     // current / maximum within 0 to 1; 0 without a maximum.
-    float fillRatio(uint32_t (game::TPlayerData::*current)() const, uint32_t (game::TPlayerData::*maximum)() const) const;
+    float fillRatio(
+        uint32_t (game::TPlayerData::*current)() const, uint32_t (game::TPlayerData::*maximum)() const) const;
     TSkillRowValues skillRowValues(game::EPlayerEntryKind kind) const;
     void updateExperienceEntry(bool withColour);
     void rebuildSkillRows();

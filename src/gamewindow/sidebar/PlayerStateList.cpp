@@ -27,26 +27,26 @@ struct TPlainState {
 };
 
 constexpr TPlainState plainStates[] = {
-    { 0, "playerstatus_poisoned" },
-    { 1, "playerstatus_burning" },
-    { 2, "playerstatus_electrified" },
-    { 3, "playerstatus_drunk" },
-    { 4, "playerstatus_manashield" },
-    { 5, "playerstatus_paralysed" },
-    { 6, "playerstatus_hasted" },
-    { 7, "playerstatus_fighting" },
-    { 8, "playerstatus_drowning" },
-    { 9, "playerstatus_freezing" },
-    { 10, "playerstatus_dazzled" },
-    { 11, "playerstatus_cursed" },
-    { 12, "playerstatus_strengthened" },
-    { 13, "playerstatus_pzblock" },
-    { 14, "playerstatus_pz" },
-    { 15, "playerstatus_bleeding" },
-    { 19, "playerstatus_rooted" },
-    { 20, "playerstatus_feared" },
-    { 26, "playerstatus_manashield" },
-    { 29, "playerstatus_hungry" },
+    { 0, QT_TRID_NOOP("playerstatus_poisoned") },
+    { 1, QT_TRID_NOOP("playerstatus_burning") },
+    { 2, QT_TRID_NOOP("playerstatus_electrified") },
+    { 3, QT_TRID_NOOP("playerstatus_drunk") },
+    { 4, QT_TRID_NOOP("playerstatus_manashield") },
+    { 5, QT_TRID_NOOP("playerstatus_paralysed") },
+    { 6, QT_TRID_NOOP("playerstatus_hasted") },
+    { 7, QT_TRID_NOOP("playerstatus_fighting") },
+    { 8, QT_TRID_NOOP("playerstatus_drowning") },
+    { 9, QT_TRID_NOOP("playerstatus_freezing") },
+    { 10, QT_TRID_NOOP("playerstatus_dazzled") },
+    { 11, QT_TRID_NOOP("playerstatus_cursed") },
+    { 12, QT_TRID_NOOP("playerstatus_strengthened") },
+    { 13, QT_TRID_NOOP("playerstatus_pzblock") },
+    { 14, QT_TRID_NOOP("playerstatus_pz") },
+    { 15, QT_TRID_NOOP("playerstatus_bleeding") },
+    { 19, QT_TRID_NOOP("playerstatus_rooted") },
+    { 20, QT_TRID_NOOP("playerstatus_feared") },
+    { 26, QT_TRID_NOOP("playerstatus_manashield") },
+    { 29, QT_TRID_NOOP("playerstatus_hungry") },
 };
 
 // Titles whose placeholders take the first n effect texts of their family, in order.
@@ -57,17 +57,17 @@ struct TStateWithEffects {
 };
 
 constexpr TStateWithEffects hexStates[] = {
-    { 16, "playerstatus_hex_lesser", 1 },
-    { 17, "playerstatus_hex_intense", 2 },
-    { 18, "playerstatus_hex_greater", 3 },
+    { 16, QT_TRID_NOOP("playerstatus_hex_lesser"), 1 },
+    { 17, QT_TRID_NOOP("playerstatus_hex_intense"), 2 },
+    { 18, QT_TRID_NOOP("playerstatus_hex_greater"), 3 },
 };
 
 constexpr TStateWithEffects hazardStates[] = {
-    { 21, "playerstatus_hrmonsterteleport", 1 },
-    { 22, "playerstatus_hrspawnoffurthermonsters", 2 },
-    { 23, "playerstatus_hrdamageincrease", 3 },
-    { 24, "playerstatus_hrmonsterresurrection", 4 },
-    { 25, "playerstatus_hrhpandmanaloss", 5 },
+    { 21, QT_TRID_NOOP("playerstatus_hrmonsterteleport"), 1 },
+    { 22, QT_TRID_NOOP("playerstatus_hrspawnoffurthermonsters"), 2 },
+    { 23, QT_TRID_NOOP("playerstatus_hrdamageincrease"), 3 },
+    { 24, QT_TRID_NOOP("playerstatus_hrmonsterresurrection"), 4 },
+    { 25, QT_TRID_NOOP("playerstatus_hrhpandmanaloss"), 5 },
 };
 
 std::array<QString, 3> hexEffects()
@@ -97,8 +97,8 @@ const std::map<int, int32_t>& statePriorities()
 {
     static const std::map<int, int32_t> priorities = [] {
         // The display order of the row; states not listed come last.
-        constexpr int order[] = { 0, 1, 2, 19, 20, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23,
-            24, 25 };
+        constexpr int order[]
+            = { 0, 1, 2, 19, 20, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25 };
         std::map<int, int32_t> table;
         for (int32_t position = 0; position < static_cast<int32_t>(std::size(order)); ++position)
             table.emplace(order[position], position);
@@ -115,9 +115,10 @@ int32_t statePriority(int state)
 
 const char* playerKillerTooltip(uint8_t flag)
 {
-    constexpr const char* tooltips[] = { "playerstatus_pkflag_attacker", "playerstatus_pkflag_partymode",
-        "playerstatus_pkflag_aggressor", "playerstatus_pkflag_playerkiller",
-        "playerstatus_pkflag_excessive_playerkiller", "playerstatus_pkflag_revenge" };
+    constexpr const char* tooltips[]
+        = { QT_TRID_NOOP("playerstatus_pkflag_attacker"), QT_TRID_NOOP("playerstatus_pkflag_partymode"),
+              QT_TRID_NOOP("playerstatus_pkflag_aggressor"), QT_TRID_NOOP("playerstatus_pkflag_playerkiller"),
+              QT_TRID_NOOP("playerstatus_pkflag_excessive_playerkiller"), QT_TRID_NOOP("playerstatus_pkflag_revenge") };
     return flag >= 1 && flag <= std::size(tooltips) ? tooltips[flag - 1] : nullptr;
 }
 

@@ -36,8 +36,8 @@ QString englishWholeNumber(double value)
     return QLocale(QLocale::English, QLocale::AnyCountry).toString(value, 'f', 0);
 }
 
-QString experienceTooltip(const game::IPlayerDataProvider& playerData,
-    const shared::IExperiencePerHourProvider& experiencePerHour)
+QString experienceTooltip(
+    const game::IPlayerDataProvider& playerData, const shared::IExperiencePerHourProvider& experiencePerHour)
 {
     const auto nextLevel = static_cast<uint16_t>(playerData.getLevel() + 1);
     const auto needed
@@ -59,8 +59,7 @@ TSkillRowValues makeExperienceEntryValues(
     const game::IPlayerDataProvider& playerData, const shared::IExperiencePerHourProvider& experiencePerHour)
 {
     TSkillRowValues values;
-    values.valueString
-        = ::shared::formatInt64WithEnglishLocale(static_cast<int64_t>(playerData.getExperience()));
+    values.valueString = ::shared::formatInt64WithEnglishLocale(static_cast<int64_t>(playerData.getExperience()));
     values.valueStringColor = game::TSkillsWidgetEntryData::DEFAULT;
     values.progressBarValue = playerData.getLevelPercent() / 100.0;
     values.progressBarColor = progressRed;
@@ -72,8 +71,8 @@ QString makeSkillBonusTooltip(const game::TSkillValue& skill, const QString& uni
 {
     if (skill.value == skill.baseValue)
         return QString();
-    QString text = englishWholeNumber(skill.value) + unit + QStringLiteral(" = ") + englishWholeNumber(skill.baseValue)
-        + unit;
+    QString text
+        = englishWholeNumber(skill.value) + unit + QStringLiteral(" = ") + englishWholeNumber(skill.baseValue) + unit;
     const auto current = static_cast<int64_t>(skill.value);
     const auto base = static_cast<int64_t>(skill.baseValue);
     const auto loyaltyBase = static_cast<int64_t>(skill.additionalValue);

@@ -2,15 +2,15 @@
 // What the game-screen status tests share: a session that offers the player data, the cooldowns,
 // the latency, the frame count and the game and player message handlers the status controllers read.
 
+#include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
 #include "game/TCooldownStorage.h"
+#include "game/TOutfitDialogStorage.h"
 #include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "game/TOutfitDialogStorage.h"
-#include "creatures/TCreatureStorage.h"
 #include "support/TFakeClockService.h"
 
 #include <memory>

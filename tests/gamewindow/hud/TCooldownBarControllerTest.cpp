@@ -175,7 +175,8 @@ TEST_F(CooldownBar, TooltipsNameTheSpellAndItsWholeSecondsOfCooldown)
     spells.cooldowns[1] = 2500;
     // The test translation gives "<id> %1 %2 %3"; the third place stays open.
     const QString name = spells.getSpellInfo(1).name;
-    EXPECT_EQ(controller.spellTooltip(1).toStdString(), ("spellcooldown_individual_spell " + name + " 2 %3").toStdString());
+    EXPECT_EQ(
+        controller.spellTooltip(1).toStdString(), ("spellcooldown_individual_spell " + name + " 2 %3").toStdString());
 
     // A spell that makes a rune shows the rune's cooldown.
     const quarn::game::TRuneInfo& rune = quarn::game::buildRuneTable().begin()->second;

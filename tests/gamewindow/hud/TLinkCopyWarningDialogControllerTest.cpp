@@ -30,7 +30,8 @@ protected:
 
     void ask(const QString& text)
     {
-        warning.handleGameAction(std::make_shared<input::TGameActionRequestConformationForCopyingTextToClipboard>(text));
+        warning.handleGameAction(
+            std::make_shared<input::TGameActionRequestConformationForCopyingTextToClipboard>(text));
     }
 
     // The texts of the published trusted copies.

@@ -21,8 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
-#include <QQuickItem>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,8 +44,8 @@ namespace {
 // A session whose character settings live in a temporary installation.
 class TStatusBarTestSession : public gamewindow::hudtest::THudTestSession {
 public:
-    TStatusBarTestSession(game::TSpellInfoStorage* spells, game::TPassiveAbilityInfoStorage* abilities,
-        const QString& installationPath)
+    TStatusBarTestSession(
+        game::TSpellInfoStorage* spells, game::TPassiveAbilityInfoStorage* abilities, const QString& installationPath)
         : THudTestSession(spells, abilities)
         , manager(std::make_shared<config::TCharacterConfigurationManager>(
               std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
@@ -164,8 +164,7 @@ TEST_F(StatusBar, AnOddNumberOfSkillsLeavesTheLastOneAlone)
     const TCase cases[] = {
         { "nothing", {}, {}, none },
         { "one", { TStorage::SHOW_FISHING }, {}, game::PLAYER_ENTRY_FISHING },
-        { "three",
-            { TStorage::SHOW_SHIELDING, TStorage::SHOW_MAGIC_LEVEL, TStorage::SHOW_CLUB_FIGHTING },
+        { "three", { TStorage::SHOW_SHIELDING, TStorage::SHOW_MAGIC_LEVEL, TStorage::SHOW_CLUB_FIGHTING },
             { game::PLAYER_ENTRY_MAGIC_LEVEL, game::PLAYER_ENTRY_CLUB_FIGHTING }, game::PLAYER_ENTRY_SHIELDING },
         { "four",
             { TStorage::SHOW_SHIELDING, TStorage::SHOW_MAGIC_LEVEL, TStorage::SHOW_CLUB_FIGHTING,

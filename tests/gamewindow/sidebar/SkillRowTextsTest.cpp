@@ -44,8 +44,7 @@ TEST_F(SkillRowTexts, TheExperienceRowTellsHowFarTheNextLevelIs)
     // 2,600 an hour: half an hour to go.
     experiencePerHour.perHour = 2600;
     values = gamewindow::makeExperienceEntryValues(player, experiencePerHour);
-    EXPECT_EQ(values.tooltip,
-        "exp_to_levelup_progress_tooltip 1,300 2,600 " + ::shared::formatHoursAndMinutes(30));
+    EXPECT_EQ(values.tooltip, "exp_to_levelup_progress_tooltip 1,300 2,600 " + ::shared::formatHoursAndMinutes(30));
 }
 
 TEST_F(SkillRowTexts, ASkillIsExplainedByItsBaseAndLoyalty)
