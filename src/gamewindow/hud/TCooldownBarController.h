@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -41,7 +42,8 @@ private:
     void writeList(const char* property, const QList<QObject*>& entries);
 
     game::TSpellInfoStorage* m_spellInfoStorage;
-    QObject* m_bar;
+    // The game window may take its item down before the client lets go of this controller.
+    QPointer<QObject> m_bar;
     std::shared_ptr<game::TCooldownStorage> m_cooldownStorage;
     std::shared_ptr<game::IGameSession> m_session;
     ::shared::TQtConnectionManager m_connections;
