@@ -66,7 +66,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "missile", TScriptEvent::EAction::Missile }, { "numerical", TScriptEvent::EAction::Numerical },
         { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
         { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
-        { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News } };
+        { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News },
+        { "death", TScriptEvent::EAction::Death } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -290,6 +291,11 @@ private:
         if (event.action == EAction::News) {
             event.value = integerIn(object, "type", 0, 0, 3);
             event.notificationOnly = object.value("notificationOnly").toBool(true);
+        }
+        if (event.action == EAction::Death) {
+            event.value = integerIn(object, "deathType", 0, 0, 3);
+            event.fairFightFactor = integerIn(object, "fairFightFactor", 100, 0, 100);
+            event.subsequentBlessing = object.value("subsequentBlessing").toBool();
         }
         m_world.events.append(event);
     }

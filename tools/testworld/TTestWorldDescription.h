@@ -113,7 +113,7 @@ struct TOnlinePlayerDescription {
 struct TScriptEvent {
     // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
     // `value` to show, or with `notificationOnly` only to light the news button.
-    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News };
+    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News, Death };
     EAction action = EAction::Effect;
     int after = 0;
     int every = 0;
@@ -128,6 +128,10 @@ struct TScriptEvent {
     QString speaker; // a creature's name
     QString text;
     bool notificationOnly = true;
+    // A death: its kind (`value`, 0 to 3), the fair-fight factor in percent and whether the blessing for
+    // this very death can still be bought.
+    int fairFightFactor = 100;
+    bool subsequentBlessing = false;
 };
 
 // One entry of the world's news as its client web service answers it, published `daysAgo` days before the answer.
