@@ -86,7 +86,7 @@ void TCooldownBarController::updateWithTimestamp(int64_t timestamp)
         if (info->iconIndex >= stripSize)
             continue;
         spells.append(makeEntry(shared::getImagestripUrl(QStringLiteral("spell-icons-20x20"), info->iconIndex),
-            entry.remaining, entry.total, spellTooltip(entry.spellId)));
+            entry.remaining, entry.total, spellTooltip(entry.spellId, *info)));
     }
     writeList(spellListProperty, spells);
 
@@ -96,14 +96,17 @@ void TCooldownBarController::updateWithTimestamp(int64_t timestamp)
 QString TCooldownBarController::spellTooltip(uint16_t spellId) const
 {
     const std::optional<game::TSpellInfo> info = m_spellInfoStorage->findSpellInfo(spellId);
-    if (!info)
-        return QString();
-    int64_t duration = info->cooldown;
+    return info ? spellTooltip(spellId, *info) : QString();
+}
+
+QString TCooldownBarController::spellTooltip(uint16_t spellId, const game::TSpellInfo& info) const
+{
+    int64_t duration = info.cooldown;
     uint16_t runeObjectTypeId = 0;
     if (game::findRuneObjectTypeOfSpell(spellId, runeObjectTypeId))
         duration = game::buildRuneTable().at(runeObjectTypeId).cooldown;
     // One pass: a name holding "%2" must stay as it is.
-    return qtTrId("spellcooldown_individual_spell").arg(info->name, QString::number(duration / 1000));
+    return qtTrId("spellcooldown_individual_spell").arg(info.name, QString::number(duration / 1000));
 }
 
 void TCooldownBarController::writeIdleGroupList()

@@ -16,6 +16,7 @@ namespace quarn::game {
 class IGameSession;
 class TCooldownStorage;
 class TSpellInfoStorage;
+struct TSpellInfo;
 } // namespace quarn::game
 
 namespace quarn::gamewindow {
@@ -38,6 +39,8 @@ public slots:
     void setDirty();
 
 private:
+    // The same for a spell whose information the caller has read already.
+    QString spellTooltip(uint16_t spellId, const game::TSpellInfo& info) const;
     void writeIdleGroupList();
     void writeList(const char* property, const QList<QObject*>& entries);
 
