@@ -13,6 +13,13 @@ Item {
 
     property QtObject controller: null
     readonly property bool inGame: state === "INGAME"
+    readonly property QtObject statusBarController: controller ? controller.statusBarController : null
+
+    // Whether the status bar is switched on and its controller places it at `anchor`.
+    function statusBarShownAt(anchor) {
+        return controller !== null && controller.statusBarVisible && statusBarController !== null
+            && statusBarController.dialogAnchor === anchor;
+    }
 
     state: controller ? controller.gameWindowState : ""
     states: [
@@ -502,10 +509,34 @@ Item {
             anchors.bottom: parent.bottom
         }
 
+        // The status bar has four places; the controller's anchor names the one that loads it.
+        Loader {
+            id: statusBarLeftLoader
+            objectName: "statusBarLeftLoader"
+            anchors.left: leftSidebarManager.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: item && active ? item.implicitWidth : 0
+            active: gameWindow.statusBarShownAt(StatusBarController.Left)
+            source: "qrc:/qmlcomponents/StatusBarLeft.qml"
+            onLoaded: item.statusController = gameWindow.statusBarController
+        }
+        Loader {
+            id: statusBarRightLoader
+            objectName: "statusBarRightLoader"
+            anchors.right: rightSidebarManager.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: item && active ? item.implicitWidth : 0
+            active: gameWindow.statusBarShownAt(StatusBarController.Right)
+            source: "qrc:/qmlcomponents/StatusBarRight.qml"
+            onLoaded: item.statusController = gameWindow.statusBarController
+        }
+
         Item {
             id: actionBarContainerLeft
             objectName: "actionBarContainerLeft"
-            anchors.left: leftSidebarManager.right
+            anchors.left: statusBarLeftLoader.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: leftActionBars.visible ? leftActionBars.implicitWidth : 0
@@ -519,7 +550,7 @@ Item {
         Item {
             id: actionBarContainerRight
             objectName: "actionBarContainerRight"
-            anchors.right: rightSidebarManager.left
+            anchors.right: statusBarRightLoader.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: rightActionBars.visible ? rightActionBars.implicitWidth : 0
@@ -538,6 +569,19 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
 
+            Loader {
+                id: statusBarTopLoader
+                objectName: "statusBarTopLoader"
+                width: parent.width
+                height: item && active ? item.implicitHeight : 0
+                active: gameWindow.statusBarShownAt(StatusBarController.Top)
+                source: "qrc:/qmlcomponents/StatusBar.qml"
+                onLoaded: {
+                    item.statusController = gameWindow.statusBarController;
+                    item.width = Qt.binding(() => statusBarTopLoader.width);
+                }
+            }
+
             Item {
                 id: upperPane
                 objectName: "gamewindowUpperPane"
@@ -546,12 +590,21 @@ Item {
                 property int desiredMapWindowHeight: 352
                 height: Math.max(mapWindowPane.minimumHeight, Math.min(
                     mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
-                    centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height))
+                    centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
+                        - statusBarTopLoader.height - statusBarBottomLoader.height))
 
                 MapWindowPane {
                     id: mapWindowPane
                     objectName: "mapWindowPane"
                     anchors.fill: parent
+                }
+
+                FpsLatencyIndicator {
+                    id: quarnFpsLatencyIndicator
+                    objectName: "quarnFpsLatencyIndicator"
+                    x: 8
+                    y: 8
+                    z: 1
                 }
             }
 
@@ -566,6 +619,61 @@ Item {
                     objectName: "cooldownBar"
                     width: parent.width
                     height: visible ? 24 : 0
+                    clip: true
+
+                    // Written by the cooldown bar's controller: lists of icons with the time left when the
+                    // list was made and the whole length; each icon runs down on its own from there.
+                    property var spellGroupCooldowns: []
+                    property var spellCooldowns: []
+
+                    Component {
+                        id: cooldownIcon
+                        Item {
+                            objectName: "cooldownIcon"
+                            width: 22
+                            height: 22
+                            property real fraction: modelData.totalDurationMilliseconds > 0
+                                ? modelData.remainingDurationMilliseconds / modelData.totalDurationMilliseconds : 0
+
+                            Image {
+                                anchors.centerIn: parent
+                                source: modelData.sourceURL
+                            }
+                            Rectangle {
+                                objectName: "cooldownShade"
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: parent.height * parent.fraction
+                                color: "#a0000000"
+                            }
+                            NumberAnimation on fraction {
+                                running: modelData.remainingDurationMilliseconds > 0
+                                to: 0
+                                duration: Math.max(0, modelData.remainingDurationMilliseconds)
+                            }
+                            Tooltip {
+                                anchors.fill: parent
+                                text: modelData.tooltip
+                            }
+                        }
+                    }
+
+                    Row {
+                        x: 2
+                        y: 1
+                        spacing: 2
+                        Repeater {
+                            objectName: "spellGroupCooldownRepeater"
+                            model: cooldownBar.spellGroupCooldowns
+                            delegate: cooldownIcon
+                        }
+                        Item { width: 8; height: 1 }
+                        Repeater {
+                            objectName: "spellCooldownRepeater"
+                            model: cooldownBar.spellCooldowns
+                            delegate: cooldownIcon
+                        }
+                    }
                 }
                 HorizontalActionBarContainer {
                     id: bottomActionBars
@@ -600,10 +708,24 @@ Item {
                 property bool keepChatInputFocus: false
                 readonly property int minimumHeight: 80
                 width: parent.width
-                height: centreColumn.height - upperPane.height - cooldownBar.height - splitHandle.height
+                height: centreColumn.height - upperPane.height - cooldownAndActionBars.height - splitHandle.height
+                    - statusBarTopLoader.height - statusBarBottomLoader.height
 
                 Chat {
                     anchors.fill: parent
+                }
+            }
+
+            Loader {
+                id: statusBarBottomLoader
+                objectName: "statusBarBottomLoader"
+                width: parent.width
+                height: item && active ? item.implicitHeight : 0
+                active: gameWindow.statusBarShownAt(StatusBarController.Bottom)
+                source: "qrc:/qmlcomponents/StatusBar.qml"
+                onLoaded: {
+                    item.statusController = gameWindow.statusBarController;
+                    item.width = Qt.binding(() => statusBarBottomLoader.width);
                 }
             }
         }
@@ -623,7 +745,22 @@ Item {
         id: sideWidthTimer
         interval: 0
         onTriggered: if (gameWindow.controller)
-            gameWindow.controller.leftAndRightStatusActionBarWidthChanged(actionBarContainerLeft.width + actionBarContainerRight.width)
+            gameWindow.controller.leftAndRightStatusActionBarWidthChanged(actionBarContainerLeft.width
+                + actionBarContainerRight.width
+                + (statusBarLeftLoader.item && statusBarLeftLoader.item.visible ? statusBarLeftLoader.width : 0)
+                + (statusBarRightLoader.item && statusBarRightLoader.item.visible ? statusBarRightLoader.width : 0))
+    }
+    Connections {
+        target: statusBarLeftLoader
+        function onWidthChanged() { sideWidthTimer.restart(); }
+        function onVisibleChanged() { sideWidthTimer.restart(); }
+        function onStatusChanged() { sideWidthTimer.restart(); }
+    }
+    Connections {
+        target: statusBarRightLoader
+        function onWidthChanged() { sideWidthTimer.restart(); }
+        function onVisibleChanged() { sideWidthTimer.restart(); }
+        function onStatusChanged() { sideWidthTimer.restart(); }
     }
     Connections {
         target: actionBarContainerLeft

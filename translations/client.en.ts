@@ -1199,6 +1199,30 @@
     <message id="damagetype_physical">
         <translation>Physical</translation>
     </message>
+    <message id="death_dialog_adventurers_blessing">
+        <translation>You have fallen, but the adventurer's blessing kept everything you had.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Choose Ok to go on with your journey.</translation>
+    </message>
+    <message id="death_dialog_caption">
+        <translation>You Are Dead</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <translation>You have fallen, and this death cost you nothing.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Choose Ok to go on with your journey.</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <translation>You have fallen, but the world is not done with you yet. In exchange for a small sacrifice you will walk it again.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Choose Ok to go on with your journey.</translation>
+    </message>
+    <message id="death_dialog_store_button">
+        <translation>The blessings of the Store lessen what your next death costs.</translation>
+    </message>
+    <message id="death_dialog_store_button_no_loss">
+        <translation>The Store has more ways to keep your character safe.</translation>
+    </message>
+    <message id="death_dialog_store_button_subsequent_blessing">
+        <translation>The Store still offers the blessing that softens this very death.</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <translation>You have fallen in an unfair fight. What you lose was reduced by %1 percent.&lt;br&gt;&lt;br&gt;%2&lt;br&gt;&lt;br&gt;Choose Ok to go on with your journey.</translation>
+    </message>
     <message id="default_hint">
         <translation>Welcome! Log in with your account to choose a character and enter the world.</translation>
     </message>
@@ -1262,6 +1286,13 @@
     <message id="error_code_internal">
         <translation>Something went wrong. Please try again.</translation>
     </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <translation>%1 experience points to the next level.
+At %2 experience points per hour you reach it in %3.</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <translation>%1 experience points to the next level.</translation>
+    </message>
     <message id="experience">
         <translation>Experience</translation>
     </message>
@@ -1285,6 +1316,9 @@
     </message>
     <message id="food">
         <translation>Food</translation>
+    </message>
+    <message id="fps_text">
+        <translation>FPS: %1</translation>
     </message>
     <message id="game_server_not_responding">
         <translation>The game server is not responding.</translation>
@@ -1381,6 +1415,12 @@
     </message>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
+    </message>
+    <message id="hp_mana_lenshelp">
+        <translation>Your character's hit points and mana, each with its current and its highest value. A right click lets you switch this panel and the status bar on and off.</translation>
+    </message>
+    <message id="hp_mana_lenshelp_caption">
+        <translation>Hit Points and Mana</translation>
     </message>
     <message id="ignore_permanently">
         <translation>Permanently</translation>
@@ -1796,6 +1836,21 @@
     <message id="label_gameactionidentifier_ToggleXPAnalyserWidget">
         <translation>Show/Hide Experience Analyser</translation>
     </message>
+    <message id="latency_high">
+        <translation>Your connection answers slowly.</translation>
+    </message>
+    <message id="latency_low">
+        <translation>Your connection answers quickly.</translation>
+    </message>
+    <message id="latency_measuring">
+        <translation>The latency of your connection is being measured.</translation>
+    </message>
+    <message id="latency_medium">
+        <translation>Your connection answers with some delay.</translation>
+    </message>
+    <message id="latency_text">
+        <translation>Latency: %1 ms</translation>
+    </message>
     <message id="launcher_start_failed">
         <translation>The launcher could not be started.</translation>
     </message>
@@ -1907,6 +1962,12 @@
     <message id="life_leech">
         <translation>Life Leech</translation>
     </message>
+    <message id="link_copy_warning_body">
+        <translation>The text you are copying holds a link. Open links only when you trust where they lead. Copy the text?</translation>
+    </message>
+    <message id="link_copy_warning_caption">
+        <translation>Copy Link</translation>
+    </message>
     <message id="live_info_players_online">
         <translation>%1 players online</translation>
     </message>
@@ -1933,6 +1994,9 @@
     </message>
     <message id="loginwait_text">
         <translation>Logging in, please wait...</translation>
+    </message>
+    <message id="loyalty_bonus">
+        <translation> (loyalty bonus %1%2%3)</translation>
     </message>
     <message id="magic_level">
         <translation>Magic Level</translation>
@@ -2273,6 +2337,12 @@
     <message id="optionsmenu_lootscheme_shift_right">
         <translation>Shift + Right Click</translation>
     </message>
+    <message id="optionsmenu_statusbar_enabled">
+        <translation>Show Status Bar</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_enabled">
+        <translation>Show Hit Point and Mana Panel</translation>
+    </message>
     <message id="outfit_clipboard_copy_all">
         <translation>Copy All</translation>
     </message>
@@ -2362,6 +2432,153 @@
     </message>
     <message id="perfect_shot_range_extra_damage">
         <translation>Range %1</translation>
+    </message>
+    <message id="playerstatus_bleeding">
+        <translation>You are bleeding.</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <translation>You are burning.</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <translation>You are cursed.</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <translation>You are dazzled.</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <translation>You are drowning.</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <translation>You are drunk.</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <translation>You are electrified.</translation>
+    </message>
+    <message id="playerstatus_feared">
+        <translation>You are feared.</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <translation>You may not log out during a fight.</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <translation>You are freezing.</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <translation>Your guild is at war.</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <translation>You are hasted.</translation>
+    </message>
+    <message id="playerstatus_hex_greater">
+        <translation>You are gravely hexed:
+%1
+%2
+%3</translation>
+    </message>
+    <message id="playerstatus_hex_greater_effect">
+        <translation>Your maximum hit points are reduced.</translation>
+    </message>
+    <message id="playerstatus_hex_intense">
+        <translation>You are strongly hexed:
+%1
+%2</translation>
+    </message>
+    <message id="playerstatus_hex_intense_effect">
+        <translation>Damage you deal is reduced.</translation>
+    </message>
+    <message id="playerstatus_hex_lesser">
+        <translation>You are hexed:
+%1</translation>
+    </message>
+    <message id="playerstatus_hex_lesser_effect">
+        <translation>Healing you receive is reduced.</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease">
+        <translation>You are in a hazard area:
+%1
+%2
+%3</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease_effect">
+        <translation>Creatures deal %1 percent more damage.</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss">
+        <translation>You are in a hazard area:
+%1
+%2
+%3
+%4
+%5</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss_effect">
+        <translation>You lose %1 percent of your hit points and %2 percent of your mana.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection">
+        <translation>You are in a hazard area:
+%1
+%2
+%3
+%4</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection_effect">
+        <translation>Fallen creatures may rise again (%1 percent chance).</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport">
+        <translation>You are in a hazard area:
+%1</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport_effect">
+        <translation>Creatures may step to you (%1 percent chance).</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters">
+        <translation>You are in a hazard area:
+%1
+%2</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters_effect">
+        <translation>More creatures may appear (%1 per fallen creature).</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <translation>You are protected by a magic shield.</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <translation>You are paralysed.</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <translation>You are an aggressor.</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <translation>You have attacked another player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <translation>You have killed too many players unjustly.</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <translation>You are in a party fight.</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <translation>You have killed a player unjustly.</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <translation>A player you may take revenge on is near.</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <translation>You are poisoned.</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <translation>You are within a protection zone.</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <translation>You may not log out or enter a protection zone.</translation>
+    </message>
+    <message id="playerstatus_rooted">
+        <translation>You are rooted.</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <translation>You are strengthened.</translation>
     </message>
     <message id="please_wait">
         <translation>Please wait...</translation>
@@ -2609,6 +2826,9 @@
     <message id="right">
         <translation>Right</translation>
     </message>
+    <message id="right_click_for_more_options_tooltip">
+        <translation>Right click for more options</translation>
+    </message>
     <message id="ruse_caption">
         <translation>Ruse</translation>
     </message>
@@ -2645,6 +2865,9 @@
     <message id="skill_chance">
         <translation>Chance</translation>
     </message>
+    <message id="skill_progress_tooltip">
+        <translation>%1 percent left to the next point</translation>
+    </message>
     <message id="sorcerer">
         <translation>Sorcerer</translation>
     </message>
@@ -2656,6 +2879,12 @@
     </message>
     <message id="soul_points">
         <translation>Soul Points</translation>
+    </message>
+    <message id="special_magic_skillboost_caption">
+        <translation>Magic level boosts of single elements:</translation>
+    </message>
+    <message id="special_magic_skillboost_element">
+        <translation>%1: %2%3</translation>
     </message>
     <message id="speech_bubble_volume_cast">
         <translation>%1 casts:</translation>
@@ -3152,6 +3381,9 @@
     <message id="spell_support">
         <translation>Support</translation>
     </message>
+    <message id="spellcooldown_individual_spell">
+        <translation>%1 (cooldown: %2 seconds)</translation>
+    </message>
     <message id="spellcooldown_spell_bursts_of_nature">
         <translation>Bursts of Nature</translation>
     </message>
@@ -3179,8 +3411,62 @@
     <message id="startscreen_client_title_regular">
         <translation>Quarn</translation>
     </message>
+    <message id="statusbar_position_bottom">
+        <translation>Move to the Bottom</translation>
+    </message>
+    <message id="statusbar_position_left">
+        <translation>Move to the Left</translation>
+    </message>
+    <message id="statusbar_position_right">
+        <translation>Move to the Right</translation>
+    </message>
+    <message id="statusbar_position_top">
+        <translation>Move to the Top</translation>
+    </message>
+    <message id="statusbar_show_axe_fighting">
+        <translation>Show Axe Fighting</translation>
+    </message>
+    <message id="statusbar_show_club_fighting">
+        <translation>Show Club Fighting</translation>
+    </message>
+    <message id="statusbar_show_distance_fighting">
+        <translation>Show Distance Fighting</translation>
+    </message>
+    <message id="statusbar_show_fishing">
+        <translation>Show Fishing</translation>
+    </message>
+    <message id="statusbar_show_fist_fighting">
+        <translation>Show Fist Fighting</translation>
+    </message>
+    <message id="statusbar_show_level">
+        <translation>Show Level</translation>
+    </message>
+    <message id="statusbar_show_magic_level">
+        <translation>Show Magic Level</translation>
+    </message>
+    <message id="statusbar_show_shielding">
+        <translation>Show Shielding</translation>
+    </message>
+    <message id="statusbar_show_sword_fighting">
+        <translation>Show Sword Fighting</translation>
+    </message>
+    <message id="statusbar_style_compact">
+        <translation>Compact Style</translation>
+    </message>
+    <message id="statusbar_style_default">
+        <translation>Default Style</translation>
+    </message>
+    <message id="statusbar_style_large">
+        <translation>Large Style</translation>
+    </message>
+    <message id="statusbar_style_parallel">
+        <translation>Parallel Style</translation>
+    </message>
     <message id="store">
         <translation>Store</translation>
+    </message>
+    <message id="store_xp_boost_tooltip">
+        <translation>Get an experience boost in the Store</translation>
     </message>
     <message id="subentry_prefix">
         <translation>- %1</translation>

@@ -6,6 +6,7 @@
 #include "gamewindow/TActionButtonController.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
+#include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
@@ -130,6 +131,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
+        enumerationsOnly<gamewindow::TStatusBarController>("StatusBarController"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TLenshelpQuickItem>("Lenshelp"),

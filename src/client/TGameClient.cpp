@@ -43,6 +43,11 @@
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/hud/TCooldownBarController.h"
+#include "gamewindow/hud/TDeathDialogController.h"
+#include "gamewindow/hud/TFPSLatencyIndicatorController.h"
+#include "gamewindow/hud/TLinkCopyWarningDialogController.h"
+#include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
@@ -562,6 +567,18 @@ void TGameClient::createMainWindowObjects()
         getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions);
     m_pOutfitMemorialDialogController
         = std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder);
+
+    m_pCooldownBarController = std::make_shared<quarn::gamewindow::TCooldownBarController>(
+        m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem());
+    m_pFPSLatencyIndicatorController
+        = std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter);
+    m_pFPSLatencyIndicatorController->setQuickItem(m_pGameWindowController->fpsLatencyIndicatorItem());
+    m_pLinkCopyWarningDialogController
+        = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pDeathDialogController
+        = std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pCooldownBarController->setGameSession(m_pCurrentGameSession);
+    m_pDeathDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -599,8 +616,10 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pGameWindowController);
     router->connectPublisher(m_pSidebarPanelsManager);
     router->connectPublisher(m_pSidebarWidgetsManager);
+    router->connectPublisher(m_pDeathDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
+    router->connectPublisher(m_pLinkCopyWarningDialogController);
     router->connectPublisher(contextMenu);
     router->connectPublisher(m_pTextCopyController);
     router->connectPublisher(m_pScreenshotManager);
@@ -615,11 +634,13 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pSidebarPanelsManager);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
+    router->connectHandler(m_pFPSLatencyIndicatorController);
     router->connectHandler(m_pOpenWebsiteGameActionHandler);
     router->connectHandler(m_pClipboardGameActionHandler);
     router->connectHandler(m_pLenshelpManager);
     router->connectHandler(m_pAuthenticationProcessController);
     router->connectHandler(m_pDisconnectReactionController);
+    router->connectHandler(m_pLinkCopyWarningDialogController);
     router->connectHandler(contextMenu);
     router->connectHandler(m_pChatModeManager);
     router->connectHandler(m_pScreenshotManager);
@@ -763,9 +784,15 @@ void TGameClient::onBeforeRenderFrameMainThread()
         manager->updateWithTimestamp(timestamp.count());
     if (m_pSidebarWidgetsManager)
         m_pSidebarWidgetsManager->updateWithTimestamp(timestamp);
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->tickCountdown();
 
     if (!m_pCurrentGameSession)
         return;
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->updateWithTimestamp(timestamp.count());
+    if (m_pFPSLatencyIndicatorController)
+        m_pFPSLatencyIndicatorController->updateFromFrame(*m_pCurrentGameSession);
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
     wakeUpPlayerMovementIntentHandler();
     if (m_pMapWindowController)
@@ -964,6 +991,12 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pOutfitMemorialDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
+    if (m_pGameWindowController)
+        m_pGameWindowController->getStatusBarController()->setGameSession(session);
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->setGameSession(session);
+    if (m_pDeathDialogController)
+        m_pDeathDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

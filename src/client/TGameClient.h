@@ -63,6 +63,10 @@ class TNextFrameTimestampPredictor;
 namespace quarn::gamewindow {
 class TActionBarManager;
 class TCalendarDialogController;
+class TCooldownBarController;
+class TDeathDialogController;
+class TFPSLatencyIndicatorController;
+class TLinkCopyWarningDialogController;
 class TCharacterSelectionController;
 class TChatController;
 class TDialogStackController;
@@ -176,6 +180,18 @@ public:
     std::shared_ptr<quarn::gamewindow::TSidebarPanelsManager> getSidebarPanelsManager() const
     {
         return m_pSidebarPanelsManager;
+    }
+    std::shared_ptr<quarn::gamewindow::TCooldownBarController> getCooldownBarController() const
+    {
+        return m_pCooldownBarController;
+    }
+    std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> getFPSLatencyIndicatorController() const
+    {
+        return m_pFPSLatencyIndicatorController;
+    }
+    std::shared_ptr<quarn::gamewindow::TDeathDialogController> getDeathDialogController() const
+    {
+        return m_pDeathDialogController;
     }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
@@ -384,6 +400,10 @@ private:
     std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
+    std::shared_ptr<quarn::gamewindow::TCooldownBarController> m_pCooldownBarController;
+    std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
+    std::shared_ptr<quarn::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
+    std::shared_ptr<quarn::gamewindow::TDeathDialogController> m_pDeathDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

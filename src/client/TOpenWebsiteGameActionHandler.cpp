@@ -100,6 +100,14 @@ void TOpenWebsiteGameActionHandler::openUrl(const QUrl& url, const QString& what
         qWarning().noquote() << QStringLiteral("No web address is configured for \"%1\"; nothing is opened.").arg(what);
         return;
     }
+    // Links come from hints, news and other rich text: only web pages open, never local files or
+    // other programs' schemes.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qWarning().noquote()
+            << QStringLiteral("Only web pages are opened; \"%1\" for \"%2\" is not.").arg(url.toDisplayString(), what);
+        return;
+    }
     QTimer::singleShot(0, [url] { QDesktopServices::openUrl(url); });
 }
 

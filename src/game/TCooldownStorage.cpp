@@ -12,12 +12,12 @@
 
 namespace quarn::game {
 
-namespace {
-
-// The cooldown bar leaves out the conjure group: no spell uses it.
-constexpr uint8_t shownSpellGroups[] = { 1, 2, 3, 4, 6, 7, 8, 9, 10 };
-
-} // namespace
+const std::array<uint8_t, 9>& TCooldownStorage::shownSpellGroups()
+{
+    // The cooldown bar leaves out the conjure group: no spell uses it.
+    static constexpr std::array<uint8_t, 9> groups = { 1, 2, 3, 4, 6, 7, 8, 9, 10 };
+    return groups;
+}
 
 TCooldownStorage::TCooldownStorage(TSpellInfoStorage* spellInfoStorage,
     TPassiveAbilityInfoStorage* passiveAbilityInfoStorage, std::shared_ptr<::shared::IClockService> wallClock)
@@ -125,7 +125,7 @@ std::vector<TSpellCooldownEntry> TCooldownStorage::getSpellCooldowns(int64_t now
 std::vector<TSpellGroupCooldownEntry> TCooldownStorage::getSpellGroupCooldowns(int64_t now) const
 {
     std::vector<TSpellGroupCooldownEntry> entries;
-    for (uint8_t group : shownSpellGroups) {
+    for (uint8_t group : shownSpellGroups()) {
         const int64_t start = m_groupCooldownStarts.at(group);
         const int64_t end = m_groupCooldownEnds.at(group);
         entries.push_back({ group, std::max<int64_t>(end - now, 0), std::max<int64_t>(end - start, 1) });

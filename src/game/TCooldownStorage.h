@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,6 +36,9 @@ public:
         std::shared_ptr<::shared::IClockService> wallClock = nullptr);
     ~TCooldownStorage() override;
 
+    // The groups the cooldown bar shows, in its order.
+    static const std::array<uint8_t, 9>& shownSpellGroups();
+
     // A spell the table lacks keeps its first end.
     virtual void setSpellCooldown(uint16_t spellId, int64_t end);
     virtual void overwriteSpellCooldown(uint16_t spellId, int64_t end);
@@ -45,7 +49,7 @@ public:
     // Drops the spell cooldowns that ended before `now` and resets ended groups and multi-use.
     virtual void expireCooldowns(int64_t now);
     virtual std::vector<TSpellCooldownEntry> getSpellCooldowns(int64_t now) const;
-    // Always the groups 1, 2, 3, 4, 6, 7, 8, 9 and 10, in this order.
+    // Always the shown groups, in their order.
     virtual std::vector<TSpellGroupCooldownEntry> getSpellGroupCooldowns(int64_t now) const;
     virtual TCooldownInfo getSpellCooldown(uint16_t spellId, int64_t now) const;
     virtual TCooldownInfo getSpellGroupCooldown(uint8_t group, int64_t now) const;

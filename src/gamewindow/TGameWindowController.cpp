@@ -5,6 +5,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/hud/TStatusBarController.h"
 #include "game/TBoostedCreatureRequestUploader.h"
 #include "game/TGameActionRouter.h"
 #include "game/TLiveInformationRequestUploader.h"
@@ -122,6 +123,7 @@ TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRo
         connect(m_boostedCreatureRequest.get(), &game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
             this, &TGameWindowController::boostedCreatureRaceChanged);
     }
+    m_statusBarController = std::make_unique<TStatusBarController>(m_clientOptions);
     connect(m_hintDownloadPool.get(), &::shared::TDownloadPool::failed, this,
         &TGameWindowController::onHintDownloadFailed);
     connect(m_hintDownloadPool.get(), &::shared::TDownloadPool::success, this,
@@ -130,6 +132,8 @@ TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRo
         &TGameWindowController::statusBarVisibilityChanged);
     connect(m_clientOptions.get(), &config::TClientOptions::optionChanged, this,
         &TGameWindowController::onOptionChanged);
+    connect(m_statusBarController.get(), &TStatusBarController::publishGameAction, this,
+        &TGameWindowController::publishGameAction);
     onOptionChanged(config::EClientOption::StatusBarEnabled);
     m_previewTimer.setInterval(previewIntervalMs);
     connect(&m_previewTimer, &QTimer::timeout, this, &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
@@ -425,6 +429,11 @@ bool TGameWindowController::isMusicMuted() const
 {
     return m_clientOptions->getIntOption(config::EClientOption::SoundMasterVolume) == 0
         || m_clientOptions->getIntOption(config::EClientOption::SoundMusicVolume) == 0;
+}
+
+QObject* TGameWindowController::getStatusBarControllerObject() const
+{
+    return m_statusBarController.get();
 }
 
 bool TGameWindowController::isStatusBarVisible() const

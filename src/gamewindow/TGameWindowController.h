@@ -58,6 +58,7 @@ class TQuarnFileSystemHelper;
 namespace quarn::gamewindow {
 
 class TMessageDialogController;
+class TStatusBarController;
 class TTargetSelectionController;
 
 class TGameWindowController : public QObject {
@@ -83,6 +84,7 @@ class TGameWindowController : public QObject {
     Q_PROPERTY(bool anthemMuted READ isAnthemMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool musicMuted READ isMusicMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool statusBarVisible READ isStatusBarVisible NOTIFY statusBarVisibilityChanged)
+    Q_PROPERTY(QObject* statusBarController READ getStatusBarControllerObject CONSTANT)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
     Q_PROPERTY(QList<QObject*> eventsScheduleCurrent READ getEventsScheduleCurrent NOTIFY eventScheduleChanged)
     Q_PROPERTY(QList<QObject*> eventsScheduleUpcoming READ getEventsScheduleUpcoming NOTIFY eventScheduleChanged)
@@ -129,6 +131,9 @@ public:
     qmlcomponents::TRenderDriver* getRenderDriver() const;
     TMessageDialogController* getKeepRendererDialog() const;
     TTargetSelectionController* getTargetSelectionController() const;
+    // Owned by this controller; the game client hands it every session.
+    TStatusBarController* getStatusBarController() const { return m_statusBarController.get(); }
+    QObject* getStatusBarControllerObject() const;
 
     QString getDragonLogoSource() const;
     QString getGameWindowState() const;
@@ -255,6 +260,7 @@ private:
     QPointer<QQuickItem> m_gameWindowItem;
     QPointer<qmlcomponents::TRenderDriver> m_renderDriver;
     QPointer<TTargetSelectionController> m_targetSelectionController;
+    std::unique_ptr<TStatusBarController> m_statusBarController;
     QString m_hintTitle;
     QString m_hintRichText;
     QUrl m_hintsUrl;

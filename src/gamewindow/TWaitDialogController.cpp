@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace quarn::gamewindow {
 
 namespace {
@@ -27,7 +29,8 @@ void TWaitDialogController::startWait(
     m_caption = caption;
     m_text = text;
     m_remainingTimeText = remainingTimeText;
-    m_totalMs = duration.count() * 1000;
+    // A negative wait would never elapse and fill the bar backwards: it ends after one tick.
+    m_totalMs = std::max<int64_t>(duration.count(), 0) * 1000;
     m_remainingMs = m_totalMs;
     createQmlItem();
     show();

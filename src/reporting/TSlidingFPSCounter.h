@@ -14,7 +14,7 @@ namespace systemsurvey {
 
 class TSlidingFPSCounter {
 public:
-    TSlidingFPSCounter(int64_t windowMs, std::shared_ptr<shared::IClockService> clock);
+    TSlidingFPSCounter(int64_t windowMs, std::shared_ptr<::shared::IClockService> clock);
 
     // Called once per prepared frame, before anything reads the counter in that frame.
     void countFrame();
@@ -23,7 +23,7 @@ public:
     double framesPerSecond() const;
 
 private:
-    std::shared_ptr<shared::IClockService> m_clock;
+    std::shared_ptr<::shared::IClockService> m_clock;
     int64_t m_windowMs;
     double m_framesPerSecond = 0.0;
     std::deque<int64_t> m_frameTimes; // milliseconds, oldest first

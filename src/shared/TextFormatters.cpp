@@ -215,6 +215,11 @@ QString joinTextVariants(const QStringList& variants)
     return variants.join(textVariantSeparator);
 }
 
+QString formatInt64WithEnglishLocale(int64_t value)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(qlonglong(value));
+}
+
 namespace {
 
 struct TThousandShortcut {
@@ -232,11 +237,6 @@ constexpr TThousandShortcut thousandShortcuts[] = {
     { 1000000000000000000LL, " kkkkkk", "kkkkkk" },
 };
 
-QString groupedTheEnglishWay(qlonglong number)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(number);
-}
-
 // abs() of the lowest value does not exist; it is beyond every shortcut anyway.
 bool reaches(qlonglong number, qlonglong threshold)
 {
@@ -248,11 +248,11 @@ bool reaches(qlonglong number, qlonglong threshold)
 QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues)
 {
     const QString prefix = withPlusForPositiveValues && value > 0 ? QStringLiteral("+") : QString();
-    QStringList variants { prefix + groupedTheEnglishWay(value) };
+    QStringList variants { prefix + formatInt64WithEnglishLocale(value) };
     for (const TThousandShortcut& shortcut : thousandShortcuts) {
         if (!reaches(value, shortcut.divisor))
             break;
-        const QString shortened = prefix + groupedTheEnglishWay(value / shortcut.divisor);
+        const QString shortened = prefix + formatInt64WithEnglishLocale(value / shortcut.divisor);
         variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
     }
     return joinTextVariants(variants);
@@ -265,7 +265,7 @@ QString getAbbreviatedUIntStrings(uint32_t value)
 
 QString getAmountTextWithLengthVariants(uint32_t count)
 {
-    return joinTextVariants({ groupedTheEnglishWay(count), QString::number(count),
+    return joinTextVariants({ formatInt64WithEnglishLocale(count), QString::number(count),
         QStringLiteral("%1k").arg(count / 1000), QStringLiteral("%1kk").arg(count / 1000000) });
 }
 

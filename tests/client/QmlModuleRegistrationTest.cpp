@@ -270,6 +270,8 @@ TEST_F(QmlModuleRegistration, KeysOfEveryEnumerationAreReadThroughOneName)
         { "SoundHelper.STORE_ANIMATION_RATTLING", 2780 },
         { "SoundHelper.VIP_LIST_LOGIN", 2807 },
         { "HotkeyOptions.CustomHotkeys", 2 },
+        { "StatusBarController.Right", 4 },
+        { "StatusBarController.Parallel", 3 },
         { "SkillsWidgetEntryData.CAPTION", 3 },
         { "SkillsWidgetEntryData.MODIFIER_NEGATIVE", 2 },
         { "CharacterInformationModelData.TicketBoughtForOtherServertype", 3 },

@@ -38,12 +38,12 @@ protected:
         settings->setValue("faqUrl", "");
         settings->endGroup();
         // The empty scheme catches what a missing address would leave: a bare number or path.
-        for (const char* scheme : { "https", "http", "ftp", "" })
+        for (const char* scheme : { "https", "http", "ftp", "file", "fenmoorchat", "" })
             QDesktopServices::setUrlHandler(scheme, &recorder, "openUrl");
     }
     ~OpenWebsiteTest() override
     {
-        for (const char* scheme : { "https", "http", "ftp", "" })
+        for (const char* scheme : { "https", "http", "ftp", "file", "fenmoorchat", "" })
             QDesktopServices::unsetUrlHandler(scheme);
     }
 
@@ -98,6 +98,29 @@ TEST_F(OpenWebsiteTest, MissingOrEmptyAddressOpensNothing)
     EXPECT_TRUE(warnings.text().contains("faqUrl")) << warnings.text().toStdString();
     EXPECT_TRUE(warnings.text().contains("lostAccountUrl"));
     EXPECT_TRUE(warnings.text().contains("limesurveyUrl"));
+}
+
+// Links reach the handler from hints, news and other rich text: only web pages may open.
+TEST_F(OpenWebsiteTest, OnlyWebPageLinksOpen)
+{
+    struct TCase {
+        const char* link;
+        bool opens;
+    };
+    const TCase cases[] = {
+        { "http://guild.fenmoor.example/", true },
+        { "HTTPS://guild.fenmoor.example/roster", true },
+        { "file:///etc/passwd", false },
+        { "fenmoorchat://join?channel=7", false },
+        { "ftp://files.fenmoor.example/", false },
+        { "/tmp/runme.sh", false },
+    };
+    for (const TCase& testCase : cases) {
+        quarn::testsupport::TLogMessageCollector warnings(QtWarningMsg);
+        const std::vector<QUrl> opened = openedAfter(std::make_shared<quarn::input::TGameActionOpenUrl>(testCase.link));
+        EXPECT_EQ(opened.size(), testCase.opens ? 1U : 0U) << testCase.link;
+        EXPECT_EQ(warnings.text().contains("Only web pages"), !testCase.opens) << testCase.link;
+    }
 }
 
 #include "TOpenWebsiteGameActionHandlerTest.moc"

@@ -27,9 +27,12 @@
 #include "game/TOutfitDialogStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "gamewindow/hud/TDeathDialogController.h"
+#include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
@@ -1213,6 +1216,66 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
         5000));
     EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
+}
+
+TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToGoOn)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    events.append(QJsonObject { { "do", "death" }, { "after", 6000 }, { "deathType", 0 }, { "fairFightFactor", 70 } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // A fresh character's status bar stands at the top, the cooldown bar shows its nine groups at rest.
+    QQuickItem* statusBar = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            statusBar = gameWindow->findChild<QQuickItem*>(QStringLiteral("statusBar"));
+            return statusBar && statusBar->isVisible() && statusBar->width() > 0;
+        },
+        10000));
+    EXPECT_EQ(client->getGameWindowController()->getStatusBarController()->dialogAnchor(),
+        gamewindow::TStatusBarController::Top);
+    QQuickItem* hitpoints = dialogtest::findItems(statusBar, QStringLiteral("statusBarHitpoints")).value(0);
+    ASSERT_NE(hitpoints, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return hitpoints->property("percent").toDouble() > 0.99; }, 5000))
+        << hitpoints->property("percent").toDouble();
+    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    ASSERT_NE(cooldownBar, nullptr);
+    EXPECT_EQ(dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")).size(), 9);
+
+    // Alt+F8 shows the frame-rate and latency overlay over the map.
+    QQuickItem* indicator = client->getGameWindowController()->fpsLatencyIndicatorItem();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->isVisible());
+    QTest::keyClick(window, Qt::Key_F8, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return indicator->isVisible(); }, 5000));
+    QQuickItem* upperPane = gameWindow->findChild<QQuickItem*>(QStringLiteral("gamewindowUpperPane"));
+    ASSERT_NE(upperPane, nullptr);
+    EXPECT_TRUE(upperPane->mapRectToScene(QRectF(0, 0, upperPane->width(), upperPane->height()))
+                    .contains(indicator->mapRectToScene(QRectF(0, 0, indicator->width(), indicator->height()))));
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("status.png")));
+
+    // The scripted death asks how to go on, and Return enters the world again.
+    const auto death = client->getDeathDialogController();
+    ASSERT_NE(death, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return death->getQmlItem() && death->getQmlItem()->isVisible(); }, 20000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.join('\n').contains("death of Corvin Ashgrove")) << worldLogText();
+    QStringList labels;
+    for (const gamewindow::TMessageDialogButton* button : death->getButtons())
+        labels << button->getLabel();
+    EXPECT_EQ(labels.size(), 3);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("death.png")));
+    const int entries = worldLog.filter(QStringLiteral("enter world:")).size();
+    // The dialog takes the keyboard when it has become visible, as the character list does.
+    QTest::qWait(200);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QStringLiteral("enter world:")).size() == entries + 1; }, 10000))
+        << worldLogText();
+    EXPECT_EQ(death->getQmlItem(), nullptr);
+    EXPECT_TRUE(isInGame());
 }
 
 } // namespace quarn::client::tests

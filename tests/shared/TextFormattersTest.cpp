@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <functional>
+#include <limits>
 
 using namespace shared;
 using quarn::testsupport::TIdTranslator;
@@ -160,6 +161,15 @@ TEST_F(TextFormatters, NumbersKeepTheEnglishFormatUnderAGermanLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(formatPercent(0.12345, 2), QString("12.35"));
     EXPECT_EQ(formatPercent(12345.6, 0), QString("1,234,560"));
+    const std::pair<int64_t, QString> grouped[] = {
+        { 0, "0" },
+        { 999, "999" },
+        { 1234567, "1,234,567" },
+        { -1500, "-1,500" },
+        { std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808" },
+    };
+    for (const auto& [value, expected] : grouped)
+        EXPECT_EQ(formatInt64WithEnglishLocale(value).toStdString(), expected.toStdString()) << value;
 }
 
 TEST_F(TextFormatters, CompactKeySequences)

@@ -172,6 +172,7 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"inventory":[{"slot":3,"id":100},{"slot":3,"id":100}])"), "inventory slot 3 is filled twice" },
         { world(R"(,"inventory":[{"slot":3,"id":102}])"), "type 102 at inventory slot 3 is not among" },
         { world(R"(,"events":[{"do":"news","type":4}])"), "\"type\" is 4, outside 0 to 3" },
+        { world(R"(,"events":[{"do":"death","deathType":4}])"), "\"deathType\" is 4, outside 0 to 3" },
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
@@ -579,6 +580,30 @@ TEST(TestWorldDefault, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
     ASSERT_TRUE(news);
     EXPECT_EQ(payloadOf<GameserverMessageShowGameNews>(client, *news).news_type(), 0u);
     EXPECT_TRUE(payloadOf<GameserverMessageShowGameNews>(client, *news).notification_only());
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, AScriptedDeathLeavesTheMapUntilThePlayerEntersAgain)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    world["events"] = QJsonArray { QJsonObject {
+        { "do", "death" }, { "after", 100 }, { "deathType", 0 }, { "fairFightFactor", 70 } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto dead = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEAD);
+    ASSERT_TRUE(dead);
+    EXPECT_EQ(payloadOf<GameserverMessageDead>(client, *dead).death_type(), REGULAR);
+    EXPECT_EQ(payloadOf<GameserverMessageDead>(client, *dead).fair_fight_percent(), 70u);
+    EXPECT_TRUE(log.contains("death of Tamsin Oakhollow")) << log.join('\n').toStdString();
+
+    // The enter-world message brings the character back to its start.
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_WORLDENTERED, *dead + 1));
+    EXPECT_EQ(log.filter("enter world: Tamsin Oakhollow").size(), 2) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

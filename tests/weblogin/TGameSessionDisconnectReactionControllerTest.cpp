@@ -216,6 +216,20 @@ TEST_F(DisconnectReactionTest, ACountdownThatRunsOutAsksForANewLogin)
     EXPECT_EQ(newLogins, 2);
 }
 
+// A server's negative wait would otherwise never end and fill the bar backwards.
+TEST_F(DisconnectReactionTest, ANegativeLoginWaitEndsAfterOneTick)
+{
+    int newLogins = 0;
+    QObject::connect(&reaction, &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed,
+        [&newLogins] { ++newLogins; });
+    emit session->gameLoginWaitMessage("The world is full.", ::shared::TSeconds(-5));
+    gamewindow::TWaitDialogController* wait = reaction.getLoginWaitDialog();
+    EXPECT_EQ(wait->getRemainingMilliseconds(), 0);
+    EXPECT_DOUBLE_EQ(wait->getFillPercentage(), 0.0);
+    ASSERT_TRUE(waitUntil([&] { return newLogins == 1; }, 1000));
+    EXPECT_EQ(wait->getQmlItem(), nullptr);
+}
+
 TEST_F(DisconnectReactionTest, ALoginErrorAboutTheClientVersionOffersTheRestart)
 {
     struct TErrorCase {

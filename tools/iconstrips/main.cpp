@@ -205,6 +205,17 @@ constexpr TIconPicture iconPictures[] = {
     { "images/automap-button-cyclopediamap-up.png", 16, 1 },
     { "images/automap-button-cyclopediamap-down.png", 16, 1 },
     { "images/minimap/background-for-highlighting-markers.png", 16, 1 },
+    // The hit-point and mana panel: symbols, the filled bars and their border.
+    { "images/hitpoints-symbol.png", 11, 1 },
+    { "images/mana-symbol.png", 11, 1 },
+    { "images/hitpoints-bar-filled.png", 8, 1 },
+    { "images/mana-bar-filled.png", 8, 1 },
+    { "images/hitpoints-manapoints-bar-border.png", 12, 1 },
+    // The frame-rate and latency overlay's ratings and its connection-stability mark.
+    { "images/latency/latency-low.png", 12, 1 },
+    { "images/latency/latency-medium.png", 12, 1 },
+    { "images/latency/latency-high.png", 12, 1 },
+    { "images/latency/optimized-connection-stability.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -67,7 +67,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
         { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
         { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News },
-        { "marker", TScriptEvent::EAction::Marker } };
+        { "marker", TScriptEvent::EAction::Marker },
+        { "death", TScriptEvent::EAction::Death } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -298,6 +299,11 @@ private:
         if (event.action == EAction::News) {
             event.value = integerIn(object, "type", 0, 0, 3);
             event.notificationOnly = object.value("notificationOnly").toBool(true);
+        }
+        if (event.action == EAction::Death) {
+            event.value = integerIn(object, "deathType", 0, 0, 3);
+            event.fairFightFactor = integerIn(object, "fairFightFactor", 100, 0, 100);
+            event.subsequentBlessing = object.value("subsequentBlessing").toBool();
         }
         m_world.events.append(event);
     }

@@ -117,7 +117,7 @@ struct TScriptEvent {
     // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
     // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
     // with the icon `typeId` and the description `text`.
-    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News, Marker };
+    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News, Marker, Death };
     EAction action = EAction::Effect;
     int after = 0;
     int every = 0;
@@ -132,6 +132,10 @@ struct TScriptEvent {
     QString speaker; // a creature's name
     QString text;
     bool notificationOnly = true;
+    // A death: its kind (`value`, 0 to 3), the fair-fight factor in percent and whether the blessing for
+    // this very death can still be bought.
+    int fairFightFactor = 100;
+    bool subsequentBlessing = false;
 };
 
 // One entry of the world's news as its client web service answers it, published `daysAgo` days before the answer.

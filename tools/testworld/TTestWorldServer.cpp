@@ -565,6 +565,8 @@ void TTestWorldServer::enterWorld()
         send(peers::soundTrigger(MusicTemplateTrigger, static_cast<uint16_t>(m_description.musicTemplateId)));
     m_creatureTimer.start();
     m_pingTimer.start();
+    // An entry after a death starts the world's script anew rather than running it twice.
+    m_eventTimers.clear();
     for (const TScriptEvent& event : m_description.events) {
         auto timer = std::make_unique<QTimer>();
         timer->setSingleShot(true);
@@ -842,6 +844,17 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         send(peers::cyclopediaMapStaticMarker(static_cast<uint16_t>(event.at.x), static_cast<uint16_t>(event.at.y),
             static_cast<uint8_t>(event.at.z), static_cast<uint8_t>(event.typeId), event.text));
         log(QString("minimap marker at %1,%2,%3").arg(event.at.x).arg(event.at.y).arg(event.at.z));
+        break;
+    case EAction::Death:
+        send(peers::dead(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.fairFightFactor),
+            event.subsequentBlessing));
+        log(QString("death of %1").arg(m_character->name));
+        // The dead character leaves the map; the client's enter-world message brings it back to its start.
+        m_pathTimer.stop();
+        m_path.clear();
+        m_attackTarget = 0;
+        m_map.removeCreature(m_playerId);
+        m_playerId = 0;
         break;
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));

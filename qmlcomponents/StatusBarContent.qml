@@ -1,0 +1,187 @@
+import QtQuick 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// What every status bar shows, in a row or, at the sides, in a column: hit points, mana and mana
+// shield as bars, the state icons, the experience row and the chosen skills. A right click offers
+// the bar's settings.
+Item {
+    id: content
+
+    property QtObject statusController: null
+    property bool vertical: false
+    readonly property bool compact: statusController ? statusController.dialogStyle === StatusBarController.Compact : false
+    readonly property bool large: statusController ? statusController.dialogStyle === StatusBarController.Large : false
+    readonly property int barLength: large ? 180 : (compact ? 90 : 130)
+    readonly property int barThickness: large ? 14 : 10
+
+    implicitWidth: vertical ? barLength + 8 : flow.implicitWidth + 8
+    implicitHeight: vertical ? flow.implicitHeight + 8 : flow.implicitHeight + 4
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#202020"
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: if (content.statusController) content.statusController.requestContextMenu()
+        Tooltip {
+            anchors.fill: parent
+            text: qsTrId("right_click_for_more_options_tooltip")
+        }
+    }
+
+    Component {
+        id: valueBar
+        Item {
+            property string name
+            property real percent
+            property color barColor
+            property string valueText
+            width: content.barLength
+            height: content.barThickness + 2
+            objectName: name
+            SlimProgressbar {
+                anchors.fill: parent
+                percent: parent.percent
+                barColor: parent.barColor
+            }
+            QuarnText {
+                anchors.centerIn: parent
+                font.pixelSize: content.barThickness - 1
+                text: parent.valueText
+            }
+        }
+    }
+
+    Component {
+        id: skillRow
+        Item {
+            property QtObject entry: null
+            objectName: "statusBarSkillRow"
+            width: content.vertical ? content.barLength : content.barLength
+            height: content.barThickness + 4
+            visible: entry !== null
+            Image {
+                id: icon
+                anchors.verticalCenter: parent.verticalCenter
+                source: entry ? entry.iconSource : ""
+                Tooltip {
+                    anchors.fill: parent
+                    text: entry ? entry.iconTooltip : ""
+                }
+            }
+            SlimProgressbar {
+                anchors.left: icon.right
+                anchors.leftMargin: 2
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: content.barThickness
+                percent: entry ? entry.progressBarValue : 0
+                barColor: entry ? entry.progressBarColor : "red"
+            }
+            QuarnText {
+                anchors.centerIn: parent
+                font.pixelSize: content.barThickness - 1
+                text: entry ? (entry.additionalValueString !== "" ? entry.additionalValueString + "  " : "")
+                    + entry.valueString : ""
+                color: !entry || entry.valueStringColor === SkillsWidgetEntryData.DEFAULT ? "white"
+                    : entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#44ff44"
+                    : entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff6060" : "#ff2020"
+            }
+            Tooltip {
+                anchors.fill: parent
+                text: entry ? entry.tooltip : ""
+            }
+        }
+    }
+
+    Grid {
+        id: flow
+        x: 4
+        y: content.vertical ? 4 : 2
+        // One row along the top or bottom edge (more columns than the bar has parts), one column at the sides.
+        columns: content.vertical ? 1 : 64
+        spacing: 4
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Loader {
+            sourceComponent: valueBar
+            onLoaded: {
+                item.name = "statusBarHitpoints";
+                item.barColor = "#c00000";
+                item.percent = Qt.binding(() => content.statusController ? content.statusController.hitpointsPercent : 0);
+                item.valueText = Qt.binding(() => content.statusController
+                    ? content.statusController.currentHitpoints + " / " + content.statusController.maxHitpoints : "");
+            }
+        }
+        Loader {
+            sourceComponent: valueBar
+            onLoaded: {
+                item.name = "statusBarMana";
+                item.barColor = "#2040d0";
+                item.percent = Qt.binding(() => content.statusController ? content.statusController.manaPercent : 0);
+                item.valueText = Qt.binding(() => content.statusController
+                    ? content.statusController.currentMana + " / " + content.statusController.maxMana : "");
+            }
+        }
+        Loader {
+            active: content.statusController ? content.statusController.showManaShield : false
+            sourceComponent: valueBar
+            onLoaded: {
+                item.name = "statusBarManaShield";
+                item.barColor = "#40c0ff";
+                item.percent = Qt.binding(() => content.statusController ? content.statusController.manaShieldPercent : 0);
+                item.valueText = Qt.binding(() => content.statusController
+                    ? content.statusController.manaShield + " / " + content.statusController.maxManaShield : "");
+            }
+        }
+        Row {
+            objectName: "statusBarStates"
+            spacing: 1
+            Repeater {
+                model: content.statusController ? content.statusController.playerStates : []
+                Image {
+                    source: modelData.imageSource
+                    Tooltip {
+                        anchors.fill: parent
+                        text: modelData.tooltip
+                    }
+                }
+            }
+        }
+        Loader {
+            objectName: "statusBarExperience"
+            active: content.statusController && content.statusController.xpSkill !== null
+            sourceComponent: skillRow
+            onLoaded: item.entry = Qt.binding(() => content.statusController ? content.statusController.xpSkill : null)
+        }
+        Repeater {
+            objectName: "statusBarSkills"
+            model: content.statusController ? content.statusController.skillList : []
+            Loader {
+                sourceComponent: skillRow
+                onLoaded: item.entry = modelData
+            }
+        }
+        Loader {
+            objectName: "statusBarRemainingSkill"
+            active: content.statusController && content.statusController.remainingSkill !== null
+            sourceComponent: skillRow
+            onLoaded: item.entry = Qt.binding(() => content.statusController ? content.statusController.remainingSkill : null)
+        }
+        QuarnButton {
+            objectName: "statusBarStoreButton"
+            text: "+"
+            width: content.barThickness + 6
+            height: content.barThickness + 6
+            onClicked: if (content.statusController) content.statusController.onClickedOpenStoreXPBoost()
+            Tooltip {
+                anchors.fill: parent
+                text: qsTrId("store_xp_boost_tooltip")
+            }
+        }
+    }
+}

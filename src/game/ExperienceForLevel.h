@@ -1,0 +1,11 @@
+#pragma once
+// How much experience a level takes, for the texts that tell the player how far the next level is.
+
+#include <cstdint>
+
+namespace quarn::game {
+
+// The experience still missing to reach `level`; 0 once it is reached.
+uint64_t getExperienceStillNeededForLevel(uint16_t level, uint64_t experience);
+
+} // namespace quarn::game

@@ -1,0 +1,220 @@
+// The cooldown strip: the idle groups, one rebuild per cooldown change on the next frame, spells
+// whose icon lies outside the strip left out, and the spells' hover texts.
+#include "gamewindow/hud/TCooldownBarController.h"
+
+#include "game/RuneTable.h"
+#include "gamewindow/hud/TCooldownProgressDataForQML.h"
+#include "shared/ImageProviders.h"
+#include "support/TIdTranslator.h"
+
+#include "HudTestSupport.h"
+
+#include <QEvent>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using quarn::gamewindow::TCooldownBarController;
+using quarn::gamewindow::TCooldownProgressDataForQML;
+using quarn::gamewindow::hudtest::THudTestSession;
+
+namespace {
+
+// The spell table with some rows given another icon or cooldown.
+class TAdjustedSpellInfoStorage : public quarn::game::TSpellInfoStorage {
+public:
+    std::optional<quarn::game::TSpellInfo> findSpellInfo(uint16_t spellId) const override
+    {
+        std::optional<quarn::game::TSpellInfo> info = TSpellInfoStorage::findSpellInfo(spellId);
+        if (info && icons.count(spellId) != 0)
+            info->iconIndex = icons.at(spellId);
+        if (info && cooldowns.count(spellId) != 0)
+            info->cooldown = cooldowns.at(spellId);
+        return info;
+    }
+    std::map<uint16_t, uint16_t> icons;
+    std::map<uint16_t, int64_t> cooldowns;
+};
+
+// Stands in for the bar's item and counts how often each list was written.
+class TBarItem : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange)
+            ++writes[static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName()];
+        return QObject::event(event);
+    }
+
+    QList<TCooldownProgressDataForQML*> list(const char* name) const
+    {
+        QList<TCooldownProgressDataForQML*> entries;
+        for (QObject* entry : property(name).value<QList<QObject*>>())
+            entries << qobject_cast<TCooldownProgressDataForQML*>(entry);
+        return entries;
+    }
+
+    std::map<QByteArray, int> writes;
+};
+
+constexpr uint8_t shownGroups[] = { 1, 2, 3, 4, 6, 7, 8, 9, 10 };
+
+class CooldownBar : public ::testing::Test {
+protected:
+    CooldownBar()
+    {
+        quarn::shared::registerImageProviders(&engine);
+        // The synthetic strip is short: the spells used here get icons inside it.
+        spells.icons = { { 1, 0 }, { 2, 1 } };
+    }
+
+    void expectIdleGroups() const
+    {
+        const QList<TCooldownProgressDataForQML*> groups = bar.list("spellGroupCooldowns");
+        ASSERT_EQ(groups.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_NE(groups[i], nullptr);
+            EXPECT_EQ(groups[i]->sourceURL(), quarn::shared::getSpellGroupIconUrl(shownGroups[i]));
+            EXPECT_EQ(groups[i]->remainingDurationMilliseconds(), 0);
+            EXPECT_EQ(groups[i]->totalDurationMilliseconds(), 1);
+            EXPECT_EQ(groups[i]->tooltip(), ::shared::getSpellGroupDisplayName(shownGroups[i]));
+        }
+    }
+
+    quarn::testsupport::TIdTranslator translator;
+    QQmlEngine engine;
+    TAdjustedSpellInfoStorage spells;
+    quarn::game::TPassiveAbilityInfoStorage abilities;
+    std::shared_ptr<THudTestSession> session = std::make_shared<THudTestSession>(&spells, &abilities);
+    TBarItem bar;
+    TCooldownBarController controller { &spells, &bar };
+    static constexpr int64_t now = 500'000;
+};
+
+TEST_F(CooldownBar, ASessionStartsWithNineIdleGroupsAndNoSpells)
+{
+    expectIdleGroups();
+    controller.setGameSession(session);
+    expectIdleGroups();
+    EXPECT_TRUE(bar.list("spellCooldowns").isEmpty());
+    EXPECT_EQ(bar.property("spellCooldowns").value<QList<QObject*>>().size(), 0);
+    EXPECT_EQ(quarn::shared::getSpellGroupIconUrl(2), "image://spellgroup-icons-20x20/1");
+}
+
+TEST_F(CooldownBar, AChangeRebuildsBothListsOnceOnTheNextFrame)
+{
+    controller.setGameSession(session);
+    bar.writes.clear();
+    controller.updateWithTimestamp(now);
+    EXPECT_TRUE(bar.writes.empty()) << "a clean frame writes nothing";
+
+    session->cooldowns->setSpellGroupCooldown(2, now - 400, now + 600);
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    EXPECT_TRUE(bar.writes.empty()) << "nothing before the frame";
+    controller.updateWithTimestamp(now);
+    controller.updateWithTimestamp(now + 16);
+    EXPECT_EQ(bar.writes["spellGroupCooldowns"], 1);
+    EXPECT_EQ(bar.writes["spellCooldowns"], 1);
+
+    const QList<TCooldownProgressDataForQML*> groups = bar.list("spellGroupCooldowns");
+    ASSERT_EQ(groups.size(), 9);
+    EXPECT_EQ(groups[1]->remainingDurationMilliseconds(), 600);
+    EXPECT_EQ(groups[1]->totalDurationMilliseconds(), 1000);
+    EXPECT_EQ(groups[0]->remainingDurationMilliseconds(), 0);
+    const QList<TCooldownProgressDataForQML*> cooling = bar.list("spellCooldowns");
+    ASSERT_EQ(cooling.size(), 1);
+    const quarn::game::TSpellInfo info = spells.getSpellInfo(1);
+    EXPECT_EQ(cooling[0]->sourceURL(), QStringLiteral("image://spell-icons-20x20/%1").arg(info.iconIndex));
+    EXPECT_EQ(cooling[0]->remainingDurationMilliseconds(), 900);
+    EXPECT_EQ(cooling[0]->totalDurationMilliseconds(), spells.getAdjustedCooldown(info));
+    EXPECT_EQ(cooling[0]->tooltip(), controller.spellTooltip(1));
+
+    // A second change: again exactly one rebuild.
+    session->cooldowns->overwriteSpellCooldown(1, now + 2000);
+    controller.updateWithTimestamp(now + 32);
+    controller.updateWithTimestamp(now + 48);
+    EXPECT_EQ(bar.writes["spellCooldowns"], 2);
+}
+
+TEST_F(CooldownBar, OnlySpellsWhoseWholeIconNumberLiesInTheStripAreShown)
+{
+    const int stripSize = quarn::shared::spellIcon20x20Count();
+    ASSERT_GT(stripSize, 1);
+    // The low byte of this number is 0, inside the strip; the whole number is not.
+    const auto highByte = static_cast<uint16_t>(0x100 * (stripSize / 0x100 + 1));
+    struct TCase {
+        const char* name;
+        uint16_t icon;
+        bool shown;
+    };
+    const TCase cases[] = {
+        { "first picture", 0, true },
+        { "last picture", static_cast<uint16_t>(stripSize - 1), true },
+        { "one past the strip", static_cast<uint16_t>(stripSize), false },
+        { "high byte set", highByte, false },
+    };
+    controller.setGameSession(session);
+    int64_t time = now;
+    for (const TCase& testCase : cases) {
+        spells.icons[1] = testCase.icon;
+        session->cooldowns->overwriteSpellCooldown(1, time + 1000);
+        controller.updateWithTimestamp(time);
+        const QList<TCooldownProgressDataForQML*> cooling = bar.list("spellCooldowns");
+        ASSERT_EQ(cooling.size(), testCase.shown ? 1 : 0) << testCase.name;
+        if (testCase.shown) {
+            EXPECT_EQ(cooling[0]->sourceURL(), QStringLiteral("image://spell-icons-20x20/%1").arg(testCase.icon));
+        }
+        time += 10;
+    }
+}
+
+TEST_F(CooldownBar, TooltipsNameTheSpellAndItsWholeSecondsOfCooldown)
+{
+    spells.cooldowns[1] = 2500;
+    // The test translation gives "<id> %1 %2 %3"; the third place stays open.
+    const QString name = spells.getSpellInfo(1).name;
+    EXPECT_EQ(
+        controller.spellTooltip(1).toStdString(), ("spellcooldown_individual_spell " + name + " 2 %3").toStdString());
+
+    // A spell that makes a rune shows the rune's cooldown.
+    const quarn::game::TRuneInfo& rune = quarn::game::buildRuneTable().begin()->second;
+    spells.cooldowns[rune.spellId] = 999'000;
+    uint16_t firstRuneOfSpell = 0;
+    ASSERT_TRUE(quarn::game::findRuneObjectTypeOfSpell(rune.spellId, firstRuneOfSpell));
+    const int64_t runeCooldown = quarn::game::buildRuneTable().at(firstRuneOfSpell).cooldown;
+    EXPECT_EQ(controller.spellTooltip(rune.spellId).toStdString(),
+        ("spellcooldown_individual_spell " + spells.getSpellInfo(rune.spellId).name + " "
+            + QString::number(runeCooldown / 1000) + " %3")
+            .toStdString());
+
+    EXPECT_TRUE(controller.spellTooltip(0xFFFF).isEmpty());
+}
+
+TEST_F(CooldownBar, ASessionChangeShowsIdleListsAndFollowsOnlyTheNewStorage)
+{
+    controller.setGameSession(session);
+    session->cooldowns->setSpellGroupCooldown(1, now, now + 1000);
+    session->cooldowns->setSpellCooldown(1, now + 1000);
+    controller.updateWithTimestamp(now);
+    ASSERT_EQ(bar.list("spellCooldowns").size(), 1);
+
+    auto next = std::make_shared<THudTestSession>(&spells, &abilities);
+    controller.setGameSession(next);
+    expectIdleGroups();
+    EXPECT_TRUE(bar.list("spellCooldowns").isEmpty());
+
+    bar.writes.clear();
+    session->cooldowns->setSpellCooldown(2, now + 1000);
+    controller.updateWithTimestamp(now);
+    EXPECT_TRUE(bar.writes.empty()) << "the old session's storage is not followed";
+
+    controller.setGameSession(nullptr);
+    next->cooldowns->setSpellCooldown(2, now + 1000);
+    controller.updateWithTimestamp(now);
+    expectIdleGroups();
+    EXPECT_TRUE(bar.list("spellCooldowns").isEmpty());
+}
+
+} // namespace
