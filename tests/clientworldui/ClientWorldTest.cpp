@@ -37,6 +37,7 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
@@ -1244,6 +1245,13 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
     QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
     ASSERT_NE(cooldownBar, nullptr);
     EXPECT_EQ(dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")).size(), 9);
+    // The hit-point and mana panel in the first sidebar column follows the same player.
+    auto* panel = dynamic_cast<gamewindow::THitpointManabarController*>(client->getSidebarPanelsManager()->panel(2));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->panelQuickItem(), nullptr);
+    EXPECT_EQ(panel->panelQuickItem()->parentItem(), client->getSidebarManager()->sidebars().at(0)->upperPane());
+    EXPECT_TRUE(waitUntil([&] { return panel->maxHitpoints() > 0; }, 5000));
+    EXPECT_EQ(panel->currentHitpoints(), panel->maxHitpoints());
 
     // Alt+F8 shows the frame-rate and latency overlay over the map.
     QQuickItem* indicator = client->getGameWindowController()->fpsLatencyIndicatorItem();

@@ -3,6 +3,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
@@ -37,7 +38,14 @@ const std::vector<TSidebarPanelKind>& sidebarPanelKinds()
                 static_cast<TMinimapController&>(panel).handleGameAction(action);
             } },
         { 1, "TPlayerInventoryAndStatusController", "qrc:/qml/inventory.qml", {}, {}, {} },
-        { 2, "THitpointManabarController", "qrc:/qml/HitpointsManaPanel.qml", {}, {}, {} },
+        { 2, "THitpointManabarController", "qrc:/qml/HitpointsManaPanel.qml",
+            [](const TSidebarPanelInputs& inputs) {
+                return std::make_unique<THitpointManabarController>(inputs.clientOptions);
+            },
+            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session) {
+                static_cast<THitpointManabarController&>(panel).setGameSession(session);
+            },
+            {} },
     };
     return kinds;
 }

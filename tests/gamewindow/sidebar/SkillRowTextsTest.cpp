@@ -5,6 +5,7 @@
 #include "game/TPlayerData.h"
 #include "shared/IExperiencePerHourProvider.h"
 #include "shared/ImageProviders.h"
+#include "shared/TextFormatters.h"
 #include "support/TIdTranslator.h"
 
 #include <gtest/gtest.h>

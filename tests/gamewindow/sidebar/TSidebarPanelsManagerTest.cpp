@@ -6,6 +6,7 @@
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
@@ -219,6 +220,20 @@ TEST_F(SidebarPanelsManagerTest, SessionsAndActionsReachThePanelsThatTakeThemInT
     EXPECT_EQ(calls,
         (std::vector<std::string> {
             "session 0", "session 2", "action 0 244", "action 2 244", "session 0 none", "session 2 none" }));
+}
+
+TEST_F(SidebarPanelsManagerTest, TheHitpointPanelIsMadeFromItsRowAndFollowsTheStatusPanelOption)
+{
+    std::vector<TSidebarPanelKind> kinds = testPanelKinds();
+    kinds[2] = sidebarPanelKinds()[2];
+    TSidebarPanelsManager withHitpoints { sidebarManager, clientOptions, &engine, mouseMapper, window.contentItem(),
+        kinds };
+    auto* hitpoints = dynamic_cast<THitpointManabarController*>(withHitpoints.panel(2));
+    ASSERT_NE(hitpoints, nullptr);
+    ASSERT_NE(hitpoints->panelQuickItem(), nullptr);
+    EXPECT_EQ(hitpoints->panelQuickItem()->parentItem(), sidebarManager->sidebars().at(0)->upperPane());
+    clientOptions->setBoolOption(config::EClientOption::StatusPanelEnabled, false);
+    EXPECT_FALSE(hitpoints->isVisible());
 }
 
 TEST_F(SidebarPanelsManagerTest, TheMinimapPanelIsMadeFromItsRowAndPublishesThroughTheManager)
