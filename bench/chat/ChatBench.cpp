@@ -12,9 +12,9 @@
 #include "shared/TQuarnUrlTools.h"
 #include "support/CountedHeapAllocations.h"
 #include "support/LeastThreadCpuTime.h"
+#include "support/TPlaceholderTranslator.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
@@ -33,23 +33,12 @@ public:
 
 // The bubble headings and channel names need a text with a place for the name; the wording does not matter.
 // Translators need an application object, which the benchmark's own main does not make.
-class TPlaceholderTranslator : public QTranslator {
-public:
-    TPlaceholderTranslator() { QCoreApplication::installTranslator(this); }
-    ~TPlaceholderTranslator() override { QCoreApplication::removeTranslator(this); }
-
-private:
+class TChatBenchTranslation {
     int m_argc = 1;
     char m_name[11] = "chat_bench";
     char* m_argv[1] = { m_name };
     QCoreApplication m_application { m_argc, m_argv };
-
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* id, const char*, int) const override
-    {
-        return QString::fromUtf8(id) + QStringLiteral(" %1");
-    }
+    quarn::bench::TPlaceholderTranslator m_translator;
 };
 
 constexpr int32_t speechBubbles = 10;
@@ -90,7 +79,7 @@ std::vector<int64_t> expiryTimes(chat::TTextStorage& texts)
 
 void TextStorageSteadyFrame(benchmark::State& state)
 {
-    const TPlaceholderTranslator translator;
+    const TChatBenchTranslation translation;
     const auto clock = std::make_shared<TBenchClock>();
     chat::TTextStorage texts(clock, speechBubbles, waitingMessages);
     fillToTheLimits(texts);
@@ -141,7 +130,7 @@ void TalkIntoAFullLocalChat(benchmark::State& state)
 {
     constexpr int messages = 10000;
     constexpr int backlog = 1000;
-    const TPlaceholderTranslator translator;
+    const TChatBenchTranslation translation;
     const auto clock = std::make_shared<TBenchClock>();
     const auto options = std::make_shared<config::TClientOptions>();
     const auto storage

@@ -12,6 +12,7 @@
 #include "game/TSpellInfoStorage.h"
 #include "shared/ImageProviders.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/TPlaceholderTranslator.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -73,6 +74,8 @@ public:
 
 private:
     static constexpr int64_t start = 1000000;
+    // Hover texts are made from translated formats, as in the program.
+    bench::TPlaceholderTranslator m_translator;
     game::TSpellInfoStorage m_spells;
     game::TPassiveAbilityInfoStorage m_abilities;
     std::shared_ptr<TStatusBenchSession> m_session = std::make_shared<TStatusBenchSession>(&m_spells, &m_abilities);

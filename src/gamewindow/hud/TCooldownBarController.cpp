@@ -18,19 +18,13 @@ namespace {
 const char* const groupListProperty = "spellGroupCooldowns";
 const char* const spellListProperty = "spellCooldowns";
 
-QObject* makeEntry(QString sourceURL, int64_t remaining, int64_t total, QString tooltip)
+QObject* makeEntry(const QString& sourceURL, int64_t remaining, int64_t total, const QString& tooltip)
 {
     // The low 32 bits, as QML's int holds them.
-    auto* entry = new TCooldownProgressDataForQML(
-        std::move(sourceURL), static_cast<int>(remaining), static_cast<int>(total), std::move(tooltip));
+    auto* entry = new TCooldownProgressDataForQML(sourceURL, static_cast<int>(remaining), static_cast<int>(total), tooltip);
     // The bar holds it only as long as a list refers to it.
     QQmlEngine::setObjectOwnership(entry, QQmlEngine::JavaScriptOwnership);
     return entry;
-}
-
-QObject* makeGroupEntry(uint8_t group, int64_t remaining, int64_t total)
-{
-    return makeEntry(shared::getSpellGroupIconUrl(group), remaining, total, ::shared::getSpellGroupDisplayName(group));
 }
 
 } // namespace
@@ -40,6 +34,12 @@ TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInf
     , m_spellInfoStorage(spellInfoStorage)
     , m_bar(bar)
 {
+    // Modified spell data may change a cooldown and so a hover text.
+    if (m_spellInfoStorage)
+        connect(m_spellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied, this, [this] {
+            m_spellTexts.clear();
+            m_dirty = true;
+        });
     writeIdleGroupList();
 }
 
@@ -72,22 +72,16 @@ void TCooldownBarController::updateWithTimestamp(int64_t timestamp)
         return;
 
     QList<QObject*> groups;
-    for (const game::TSpellGroupCooldownEntry& entry : m_cooldownStorage->getSpellGroupCooldowns(timestamp))
-        groups.append(makeGroupEntry(entry.group, entry.remaining, entry.total));
+    for (const game::TSpellGroupCooldownEntry& entry : m_cooldownStorage->getSpellGroupCooldowns(timestamp)) {
+        const TIconTexts& texts = groupTexts(entry.group);
+        groups.append(makeEntry(texts.sourceURL, entry.remaining, entry.total, texts.tooltip));
+    }
     writeList(groupListProperty, groups);
 
     QList<QObject*> spells;
-    const int stripSize = shared::spellIcon20x20Count();
-    for (const game::TSpellCooldownEntry& entry : m_cooldownStorage->getSpellCooldowns(timestamp)) {
-        const std::optional<game::TSpellInfo> info = m_spellInfoStorage->findSpellInfo(entry.spellId);
-        if (!info)
-            continue;
-        // The whole number decides: a high byte would address a picture past the strip.
-        if (info->iconIndex >= stripSize)
-            continue;
-        spells.append(makeEntry(shared::getImagestripUrl(QStringLiteral("spell-icons-20x20"), info->iconIndex),
-            entry.remaining, entry.total, spellTooltip(entry.spellId, *info)));
-    }
+    for (const game::TSpellCooldownEntry& entry : m_cooldownStorage->getSpellCooldowns(timestamp))
+        if (const TIconTexts* texts = spellTexts(entry.spellId))
+            spells.append(makeEntry(texts->sourceURL, entry.remaining, entry.total, texts->tooltip));
     writeList(spellListProperty, spells);
 
     m_dirty = false;
@@ -109,11 +103,38 @@ QString TCooldownBarController::spellTooltip(uint16_t spellId, const game::TSpel
     return qtTrId("spellcooldown_individual_spell").arg(info.name, QString::number(duration / 1000));
 }
 
+const TCooldownBarController::TIconTexts& TCooldownBarController::groupTexts(uint8_t group)
+{
+    auto found = m_groupTexts.find(group);
+    if (found == m_groupTexts.end())
+        found = m_groupTexts
+                    .emplace(group, TIconTexts { shared::getSpellGroupIconUrl(group), ::shared::getSpellGroupDisplayName(group) })
+                    .first;
+    return found->second;
+}
+
+const TCooldownBarController::TIconTexts* TCooldownBarController::spellTexts(uint16_t spellId)
+{
+    auto found = m_spellTexts.find(spellId);
+    if (found == m_spellTexts.end()) {
+        std::optional<TIconTexts> texts;
+        const std::optional<game::TSpellInfo> info = m_spellInfoStorage->findSpellInfo(spellId);
+        // The whole number decides: a high byte would address a picture past the strip.
+        if (info && info->iconIndex < shared::spellIcon20x20Count())
+            texts = TIconTexts { shared::getImagestripUrl(QStringLiteral("spell-icons-20x20"), info->iconIndex),
+                spellTooltip(spellId, *info) };
+        found = m_spellTexts.emplace(spellId, std::move(texts)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 void TCooldownBarController::writeIdleGroupList()
 {
     QList<QObject*> groups;
-    for (uint8_t group : game::TCooldownStorage::shownSpellGroups())
-        groups.append(makeGroupEntry(group, 0, 1));
+    for (uint8_t group : game::TCooldownStorage::shownSpellGroups()) {
+        const TIconTexts& texts = groupTexts(group);
+        groups.append(makeEntry(texts.sourceURL, 0, 1, texts.tooltip));
+    }
     writeList(groupListProperty, groups);
 }
 

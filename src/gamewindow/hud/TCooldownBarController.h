@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace quarn::game {
 class IGameSession;
@@ -39,8 +41,17 @@ public slots:
     void setDirty();
 
 private:
+    // An icon's picture and hover text; both stay the same for the whole run, so each is made once.
+    struct TIconTexts {
+        QString sourceURL;
+        QString tooltip;
+    };
+
     // The same for a spell whose information the caller has read already.
     QString spellTooltip(uint16_t spellId, const game::TSpellInfo& info) const;
+    const TIconTexts& groupTexts(uint8_t group);
+    // Null for a spell the bar does not show: unknown, or its icon lies past the strip.
+    const TIconTexts* spellTexts(uint16_t spellId);
     void writeIdleGroupList();
     void writeList(const char* property, const QList<QObject*>& entries);
 
@@ -51,6 +62,8 @@ private:
     std::shared_ptr<game::IGameSession> m_session;
     ::shared::TQtConnectionManager m_connections;
     bool m_dirty = false;
+    std::unordered_map<uint8_t, TIconTexts> m_groupTexts;
+    std::unordered_map<uint16_t, std::optional<TIconTexts>> m_spellTexts;
 };
 
 } // namespace quarn::gamewindow

@@ -159,6 +159,8 @@ TEST_F(CooldownBar, OnlySpellsWhoseWholeIconNumberLiesInTheStripAreShown)
     int64_t time = now;
     for (const TCase& testCase : cases) {
         spells.icons[1] = testCase.icon;
+        // The bar keeps a spell's picture until the spell data changes.
+        emit spells.spellModificationsApplied();
         session->cooldowns->overwriteSpellCooldown(1, time + 1000);
         controller.updateWithTimestamp(time);
         const QList<TCooldownProgressDataForQML*> cooling = bar.list("spellCooldowns");
@@ -190,6 +192,24 @@ TEST_F(CooldownBar, TooltipsNameTheSpellAndItsWholeSecondsOfCooldown)
             .toStdString());
 
     EXPECT_TRUE(controller.spellTooltip(0xFFFF).isEmpty());
+}
+
+TEST_F(CooldownBar, ModifiedSpellDataRebuildsACoolingSpellsHoverText)
+{
+    controller.setGameSession(session);
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    controller.updateWithTimestamp(now);
+    ASSERT_EQ(bar.list("spellCooldowns").size(), 1);
+    const QString before = bar.list("spellCooldowns").at(0)->tooltip();
+
+    spells.cooldowns[1] = 7000;
+    emit spells.spellModificationsApplied();
+    controller.updateWithTimestamp(now + 16);
+    const QList<TCooldownProgressDataForQML*> cooling = bar.list("spellCooldowns");
+    ASSERT_EQ(cooling.size(), 1);
+    EXPECT_NE(cooling[0]->tooltip(), before);
+    EXPECT_EQ(cooling[0]->tooltip().toStdString(),
+        ("spellcooldown_individual_spell " + spells.getSpellInfo(1).name + " 7 %3").toStdString());
 }
 
 TEST_F(CooldownBar, ASessionChangeShowsIdleListsAndFollowsOnlyTheNewStorage)
