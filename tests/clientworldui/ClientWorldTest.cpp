@@ -25,6 +25,8 @@
 #include "creatures/TCreatureStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TOutfitDialogStorage.h"
+#include "game/TPlayerData.h"
+#include "game/TSpellInfoStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogButton.h"
@@ -51,6 +53,7 @@
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
+#include "shared/ImageProviders.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
@@ -1224,6 +1227,16 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
     QJsonObject description = builtInWorldForWindow();
     QJsonArray events = description.value("events").toArray();
     events.append(QJsonObject { { "do", "death" }, { "after", 6000 }, { "deathType", 0 }, { "fairFightFactor", 70 } });
+    // A spell whose picture the synthetic strip holds, cooling with its group while the status shows.
+    const game::TSpellInfoStorage spellTable;
+    int coolingSpell = -1;
+    for (auto spell = spellTable.begin(); spell != spellTable.end() && coolingSpell < 0; ++spell)
+        if (spell->iconIndex < ::quarn::shared::spellIcon20x20Count())
+            coolingSpell = spell->enumId;
+    ASSERT_GE(coolingSpell, 0);
+    events.append(QJsonObject { { "do", "groupCooldown" }, { "after", 4000 }, { "group", 1 }, { "delay", 60000 } });
+    events.append(
+        QJsonObject { { "do", "spellCooldown" }, { "after", 4000 }, { "spell", coolingSpell }, { "delay", 60000 } });
     description.insert("events", events);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -1245,6 +1258,20 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
     QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
     ASSERT_NE(cooldownBar, nullptr);
     EXPECT_EQ(dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")).size(), 9);
+    // The world's cooldowns reach the bar: the first group and the one spell cool down.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QList<QQuickItem*> icons = dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon"));
+            const auto cooling = std::count_if(icons.begin(), icons.end(),
+                [](const QQuickItem* icon) { return icon->property("fraction").toDouble() > 0; });
+            return icons.size() == 10 && cooling == 2;
+        },
+        10000))
+        << worldLogText();
+    // The character's skills came with the player data.
+    const auto playerData = client->getCurrentGameSession()->getPlayerData();
+    ASSERT_NE(playerData, nullptr);
+    EXPECT_EQ(playerData->getSkill(game::PLAYER_ENTRY_MAGIC_LEVEL).value, 42);
     // The hit-point and mana panel in the first sidebar column follows the same player.
     auto* panel = dynamic_cast<gamewindow::THitpointManabarController*>(client->getSidebarPanelsManager()->panel(2));
     ASSERT_NE(panel, nullptr);

@@ -162,6 +162,10 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"effect","at":[1,1,7],"type":2,"every":3}])"), "\"every\" is at least" },
         { world(R"(,"timing":{"pingMs":2.5})"), "\"pingMs\" is not a whole number" },
         { QByteArray(world("")).replace("[10,10,7]", "[10,10,9]"), "Ada starts below the ground floor" },
+        { QByteArray(world("")).replace("[10,10,7]", "[10,10,7],\"skills\":[1,2]"), "Ada needs eight skills" },
+        { QByteArray(world("")).replace("[10,10,7]", "[10,10,7],\"skills\":[1,2,3,4,5,6,7,\"x\"]"),
+            "a skill of Ada is not a level" },
+        { world(R"(,"events":[{"do":"groupCooldown","group":300}])"), "\"group\"" },
         { world(R"(,"events":[{"do":"message","mode":23,"text":"hit"}])"), "mode 23 carries more than a text" },
         { world(R"(,"events":[{"do":"private","text":"hi"}])"), "\"speaker\" is missing" },
         { world(R"(,"events":[{"do":"marker","at":[1,1,7],"icon":2}])"), "\"text\" is missing" },
@@ -253,7 +257,7 @@ TEST_F(TestWorldSession, SendsTheWorldAroundThePlayerThatTheClientReads)
                     (effect.HasExtension(missile_effect_appearance_instance) ? missiles : effects) += 1;
         return effects >= 2 && missiles == 1;
     }));
-    const auto time = client.waitFor(GAMESERVER_MESSAGE_TYPE_QUARNTIME, *fullMap + 5);
+    const auto time = client.waitFor(GAMESERVER_MESSAGE_TYPE_QUARNTIME, *fullMap + 6);
     ASSERT_TRUE(time);
     EXPECT_EQ(payloadOf<GameserverMessageQuarnTime>(client, *time).hour(), 10u);
     EXPECT_EQ(payloadOf<GameserverMessageQuarnTime>(client, *time).minute(), 20u);

@@ -68,7 +68,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
         { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News },
         { "marker", TScriptEvent::EAction::Marker },
-        { "death", TScriptEvent::EAction::Death } };
+        { "death", TScriptEvent::EAction::Death }, { "spellCooldown", TScriptEvent::EAction::SpellCooldown },
+        { "groupCooldown", TScriptEvent::EAction::GroupCooldown } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -168,6 +169,15 @@ private:
             entry.level = integerIn(character, "level", 1, 1, 65535);
             entry.vocation = character.value("vocation").toString("None");
             entry.outfit = static_cast<uint16_t>(integerIn(character, "outfit", 128, 1, 65535));
+            const QJsonArray skills = character.value("skills").toArray();
+            if (!skills.isEmpty() && skills.size() != int(entry.skills.size()))
+                failDescription(QString("%1 needs eight skills").arg(entry.name));
+            for (int skill = 0; skill < skills.size(); ++skill) {
+                const int level = skills.at(skill).toInt(-1);
+                if (level < 0 || level > 65535)
+                    failDescription(QString("a skill of %1 is not a level").arg(entry.name));
+                entry.skills[size_t(skill)] = static_cast<uint16_t>(level);
+            }
             entry.start = positionIn(character, "start");
             entry.tutorial = character.value("tutorial").toBool(false);
             // The map window is written for the surface floors only.
@@ -304,6 +314,11 @@ private:
             event.value = integerIn(object, "deathType", 0, 0, 3);
             event.fairFightFactor = integerIn(object, "fairFightFactor", 100, 0, 100);
             event.subsequentBlessing = object.value("subsequentBlessing").toBool();
+        }
+        if (event.action == EAction::SpellCooldown || event.action == EAction::GroupCooldown) {
+            event.typeId = event.action == EAction::SpellCooldown ? integerIn(object, "spell", 0, 0, 65535)
+                                                                   : integerIn(object, "group", 0, 0, 255);
+            event.value = integerIn(object, "delay", 0, 0, 3600000);
         }
         m_world.events.append(event);
     }

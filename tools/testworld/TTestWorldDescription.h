@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -65,6 +66,8 @@ struct TCharacterDescription {
     int level = 1;
     QString vocation;
     uint16_t outfit = 128;
+    // Magic level, fist, club, sword, axe, distance, shielding and fishing.
+    std::array<uint16_t, 8> skills { 10, 10, 10, 10, 10, 10, 10, 10 };
     TTestWorldPosition start;
     // The login service asks the client to play the tutorial before this character enters the world.
     bool tutorial = false;
@@ -116,8 +119,23 @@ struct TOnlinePlayerDescription {
 struct TScriptEvent {
     // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
     // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
-    // with the icon `typeId` and the description `text`.
-    enum class EAction { Effect, Missile, Numerical, Say, Light, Time, Private, Message, News, Marker, Death };
+    // with the icon `typeId` and the description `text`; SpellCooldown and GroupCooldown: the spell or spell group
+    // `typeId` cools down for `value` ms.
+    enum class EAction {
+        Effect,
+        Missile,
+        Numerical,
+        Say,
+        Light,
+        Time,
+        Private,
+        Message,
+        News,
+        Marker,
+        Death,
+        SpellCooldown,
+        GroupCooldown
+    };
     EAction action = EAction::Effect;
     int after = 0;
     int every = 0;

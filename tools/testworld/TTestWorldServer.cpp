@@ -555,6 +555,7 @@ void TTestWorldServer::enterWorld()
             static_cast<uint8_t>(m_playerPosition.z), fields)
         + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {})
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
+        + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + m_inventory.enterWorld()
@@ -844,6 +845,14 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         send(peers::cyclopediaMapStaticMarker(static_cast<uint16_t>(event.at.x), static_cast<uint16_t>(event.at.y),
             static_cast<uint8_t>(event.at.z), static_cast<uint8_t>(event.typeId), event.text));
         log(QString("minimap marker at %1,%2,%3").arg(event.at.x).arg(event.at.y).arg(event.at.z));
+        break;
+    case EAction::SpellCooldown:
+        send(peers::spellCooldown(static_cast<uint16_t>(event.typeId), static_cast<uint32_t>(event.value)));
+        log(QString("spell cooldown %1").arg(event.typeId));
+        break;
+    case EAction::GroupCooldown:
+        send(peers::spellGroupCooldown(static_cast<uint8_t>(event.typeId), static_cast<uint32_t>(event.value)));
+        log(QString("spell group cooldown %1").arg(event.typeId));
         break;
     case EAction::Death:
         send(peers::dead(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.fairFightFactor),

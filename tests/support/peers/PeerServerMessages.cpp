@@ -516,4 +516,28 @@ QByteArray playerDataCurrent(
     return message.boolean(false).u32(0).u32(0);
 }
 
+QByteArray playerSkills(const std::array<uint16_t, 8>& levels, uint32_t capacity)
+{
+    TPeerMessageBytes message(0xA1);
+    for (const uint16_t level : levels)
+        message.u16(level).u16(level).u16(level).u16(5000);
+    // Critical hit chance and extra damage, life leech chance, amount, mana leech chance, amount.
+    message.u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0);
+    // No magic boosts; onslaught, ruse and momentum.
+    message.u8(0).u16(0).u16(0).u16(0).u16(0).u16(0).u16(0);
+    return message.u32(capacity).u32(capacity);
+}
+
+QByteArray spellCooldown(uint16_t spellId, uint32_t delay)
+{
+    TPeerMessageBytes message(0xA4);
+    return message.u16(spellId).u32(delay);
+}
+
+QByteArray spellGroupCooldown(uint8_t group, uint32_t delay)
+{
+    TPeerMessageBytes message(0xA5);
+    return message.u8(group).u32(delay);
+}
+
 } // namespace quarn::testsupport::peers

@@ -198,5 +198,11 @@ QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation
 // Health, maximum health, capacity, experience, level; the other values 0.
 QByteArray playerDataCurrent(
     uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level);
+// The eight trained skills (magic level, fist, club, sword, axe, distance, shielding, fishing) at `levels`, each
+// as its own base level and half-way to the next; the other values 0, capacity as given.
+QByteArray playerSkills(const std::array<uint16_t, 8>& levels, uint32_t capacity);
+// A spell's own cooldown and a spell group's cooldown, in milliseconds from now.
+QByteArray spellCooldown(uint16_t spellId, uint32_t delay);
+QByteArray spellGroupCooldown(uint8_t group, uint32_t delay);
 
 } // namespace quarn::testsupport::peers
