@@ -165,6 +165,9 @@
     <message id="add_hokey_preset_caption">
         <translation>Add Hotkey Preset</translation>
     </message>
+    <message id="all">
+        <translation>All</translation>
+    </message>
     <message id="allow_permanently">
         <translation>Permanently</translation>
     </message>
@@ -3404,6 +3407,57 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="spellcooldown_spell_ultimate_strikes">
         <translation>Ultimate Strikes</translation>
+    </message>
+    <message id="spelllist_all_spell_groups">
+        <translation>All Spell Groups</translation>
+    </message>
+    <message id="spelllist_all_vocations">
+        <translation>All Vocations</translation>
+    </message>
+    <message id="spelllist_caption">
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllist_free_account">
+        <translation>Free Account Spells</translation>
+    </message>
+    <message id="spelllist_label_cooldowns">
+        <translation>Cooldowns</translation>
+    </message>
+    <message id="spelllist_label_damage_type_none">
+        <translation>None</translation>
+    </message>
+    <message id="spelllist_label_groups">
+        <translation>Groups</translation>
+    </message>
+    <message id="spelllist_label_level">
+        <translation>Level</translation>
+    </message>
+    <message id="spelllist_label_mana">
+        <translation>Mana</translation>
+    </message>
+    <message id="spelllist_label_premium">
+        <translation>Premium</translation>
+    </message>
+    <message id="spelllist_label_vocations">
+        <translation>Vocations</translation>
+    </message>
+    <message id="spelllist_only_current_level">
+        <translation>Only Own Level</translation>
+    </message>
+    <message id="spelllist_only_current_vocation">
+        <translation>Only Own Vocation</translation>
+    </message>
+    <message id="spelllist_premium_only">
+        <translation>Premium Spells</translation>
+    </message>
+    <message id="spelllist_show_only_known_spells">
+        <translation>Only Known Spells</translation>
+    </message>
+    <message id="spelllist_spell_type_instant">
+        <translation>Instant</translation>
+    </message>
+    <message id="spelllist_spell_type_rune">
+        <translation>Rune</translation>
     </message>
     <message id="stamina">
         <translation>Stamina</translation>
