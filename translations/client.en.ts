@@ -1160,6 +1160,9 @@
     <message id="critical_hit_caption">
         <translation>Critical Hit</translation>
     </message>
+    <message id="current_skull_tooltip">
+        <translation>Your current skull.</translation>
+    </message>
     <message id="cut_text">
         <translation>Cut</translation>
     </message>
@@ -2208,6 +2211,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="no">
         <translation>No</translation>
     </message>
+    <message id="no_skull_tooltip">
+        <translation>You carry no skull.</translation>
+    </message>
     <message id="none">
         <translation>None</translation>
     </message>
@@ -2225,6 +2231,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="onslaught_caption">
         <translation>Onslaught</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <translation>Open PvP: %1</translation>
+    </message>
+    <message id="open_pvp_situations_tooltip">
+        <translation>Fights with other players that are still open.</translation>
     </message>
     <message id="openchannel_caption">
         <translation>Channels</translation>
@@ -2870,6 +2882,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="skill_progress_tooltip">
         <translation>%1 percent left to the next point</translation>
+    </message>
+    <message id="skull_time_left">
+        <translation>It lasts %1 more day.</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <translation>It lasts %1 more days.</translation>
     </message>
     <message id="sorcerer">
         <translation>Sorcerer</translation>
@@ -3608,6 +3626,27 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="unignoring_player_log_message">
         <translation>You are no longer ignoring %1.</translation>
+    </message>
+    <message id="unjustified_caption">
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <translation>%1 more unjustified kill within a day brings the next skull.</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <translation>%1 more unjustified kills within a day bring the next skull.</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <translation>%1 more unjustified kill within a month brings the next skull.</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <translation>%1 more unjustified kills within a month bring the next skull.</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <translation>%1 more unjustified kill within a week brings the next skull.</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <translation>%1 more unjustified kills within a week bring the next skull.</translation>
     </message>
     <message id="unmute_anthem">
         <translation>Play the music</translation>

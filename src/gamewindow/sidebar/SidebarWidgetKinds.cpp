@@ -1,6 +1,7 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
+#include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 
 namespace quarn::gamewindow {
 
@@ -11,7 +12,12 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
     static const TSidebarWidgetKinds kinds {
         { K::SKILLS, "TSkillsWidgetController", "qrc:/qml/skillswidget.qml", {}, true, {} },
         { K::VIP, "TVipWidgetController", "qrc:/qml/vipwidget.qml", {}, true, {} },
-        { K::UNJUSTIFIED_POINTS, "TUnjustifiedPointsWidgetController", "qrc:/qml/unjustifiedpointswidget.qml", {},
+        { K::UNJUSTIFIED_POINTS, "TUnjustifiedPointsWidgetController", "qrc:/qml/unjustifiedpointswidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TUnjustifiedPointsWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
             false, {} },
         { K::PREY, "TPreyWidgetController", "qrc:/qml/preywidget.qml", {}, true, {} },
         { K::SPELL_LIST, "TSpellListWidgetController", "qrc:/qml/spelllistwidget.qml",
