@@ -149,6 +149,11 @@ TEST_F(SpellListTest, RowsAreTheTableInAscendingIdAndOtherRolesOrIndexesAreEmpty
     EXPECT_FALSE(model.index(0).data(Model::CastPossibleRole + 1).isValid());
     EXPECT_FALSE(model.data(model.index(static_cast<int>(table.size()), 0), Model::NameRole).isValid());
     EXPECT_FALSE(model.data(QModelIndex(), Model::NameRole).isValid());
+
+    // A manager given no spell storage still makes a list; it is empty.
+    Model withoutStorage(nullptr);
+    EXPECT_EQ(withoutStorage.rowCount(), 0);
+    EXPECT_FALSE(withoutStorage.index(0).data(Model::NameRole).isValid());
 }
 
 TEST_F(SpellListTest, TextsOfVocationsGroupsAndCooldowns)
