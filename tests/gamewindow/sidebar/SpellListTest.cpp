@@ -451,6 +451,35 @@ TEST_F(SpellListWidgetTest, AStoredRecordIsAppliedWholeAndChangesAreSavedAtOnce)
     EXPECT_TRUE(options().spellListWidgetOptions().showPaladinSpells);
 }
 
+TEST_F(SpellListWidgetTest, TheSwitchesAndSizeComeBackAfterTheCharactersFileIsSavedAndLoaded)
+{
+    spellSession->configuration->loadCharacterConfiguration(41);
+    auto widget = makeWidget();
+    widget->setGameSession(spellSession);
+    widget->setInitialContentHeightAndMaximized(160, false);
+    widget->proxy().setFlag(Proxy::ShowPaladinSpells, false);
+    widget->proxy().setFlag(Proxy::OnlyCurrentLevel, true);
+    const config::TSpellListSettings saved = options().spellListWidgetOptions();
+    ASSERT_EQ(saved.base, (config::TSidebarWidgetBase { 160, false }));
+    spellSession->configuration->saveCharacterConfiguration();
+
+    // The same character's file read by another session.
+    auto later = std::make_shared<TSpellListSession>();
+    later->configuration = std::make_shared<config::TCharacterConfigurationManager>(
+        std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+            QDir(spellSession->directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, later->sidebarOptions, nullptr,
+        nullptr, nullptr, nullptr);
+    later->configuration->loadCharacterConfiguration(41);
+    EXPECT_EQ(later->sidebarOptions->spellListWidgetOptions(), saved);
+    auto reopened = makeWidget();
+    reopened->setGameSession(later);
+    EXPECT_FALSE(reopened->proxy().flag(Proxy::ShowPaladinSpells));
+    EXPECT_TRUE(reopened->proxy().flag(Proxy::OnlyCurrentLevel));
+    EXPECT_FALSE(reopened->isMaximized());
+    EXPECT_EQ(reopened->maximizedContentHeight(), 160);
+}
+
 TEST_F(SpellListWidgetTest, TheMenuShowsTheSwitchesAndAllVocationsSwitchesFourAtOnce)
 {
     auto widget = makeWidget();
