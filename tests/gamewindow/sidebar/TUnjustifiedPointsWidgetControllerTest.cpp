@@ -2,6 +2,7 @@
 // from the player's mark, a player creature that arrives after the session, and the stored maximised state.
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 
+#include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
@@ -130,6 +131,29 @@ TEST_F(UnjustifiedPointsWidgetTest, OnlyTheMaximisedStateIsStoredWithHeightZero)
     // A record loaded later applies its flag.
     points->sidebarOptions->setUnjustifiedPointsOptions({ 0, false });
     EXPECT_FALSE(widget->isMaximized());
+}
+
+TEST_F(UnjustifiedPointsWidgetTest, TheMaximisedStateComesBackAfterTheCharactersFileIsSavedAndLoaded)
+{
+    points->configuration->loadCharacterConfiguration(52);
+    auto widget = makeWidget();
+    widget->setGameSession(points);
+    widget->setMaximized(false);
+    widget->saveWidgetOptions();
+    points->configuration->saveCharacterConfiguration();
+
+    auto later = std::make_shared<TUnjustifiedPointsSession>();
+    later->configuration = std::make_shared<config::TCharacterConfigurationManager>(
+        std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+            QDir(points->directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, later->sidebarOptions, nullptr,
+        nullptr, nullptr, nullptr);
+    later->configuration->loadCharacterConfiguration(52);
+    EXPECT_EQ(later->sidebarOptions->unjustifiedPointsOptions(), (config::TSidebarWidgetBase { 0, false }));
+    auto reopened = makeWidget();
+    ASSERT_TRUE(reopened->isMaximized());
+    reopened->setGameSession(later);
+    EXPECT_FALSE(reopened->isMaximized());
 }
 
 } // namespace
