@@ -165,6 +165,9 @@
     <message id="add_hokey_preset_caption">
         <translation>Add Hotkey Preset</translation>
     </message>
+    <message id="all">
+        <translation>All</translation>
+    </message>
     <message id="allow_permanently">
         <translation>Permanently</translation>
     </message>
@@ -1156,6 +1159,9 @@
     </message>
     <message id="critical_hit_caption">
         <translation>Critical Hit</translation>
+    </message>
+    <message id="current_skull_tooltip">
+        <translation>Your current skull.</translation>
     </message>
     <message id="cut_text">
         <translation>Cut</translation>
@@ -2205,6 +2211,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="no">
         <translation>No</translation>
     </message>
+    <message id="no_skull_tooltip">
+        <translation>You carry no skull.</translation>
+    </message>
     <message id="none">
         <translation>None</translation>
     </message>
@@ -2222,6 +2231,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="onslaught_caption">
         <translation>Onslaught</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <translation>Open PvP: %1</translation>
+    </message>
+    <message id="open_pvp_situations_tooltip">
+        <translation>Fights with other players that are still open.</translation>
     </message>
     <message id="openchannel_caption">
         <translation>Channels</translation>
@@ -2868,6 +2883,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="skill_progress_tooltip">
         <translation>%1 percent left to the next point</translation>
     </message>
+    <message id="skull_time_left">
+        <translation>It lasts %1 more day.</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <translation>It lasts %1 more days.</translation>
+    </message>
     <message id="sorcerer">
         <translation>Sorcerer</translation>
     </message>
@@ -3405,6 +3426,57 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="spellcooldown_spell_ultimate_strikes">
         <translation>Ultimate Strikes</translation>
     </message>
+    <message id="spelllist_all_spell_groups">
+        <translation>All Spell Groups</translation>
+    </message>
+    <message id="spelllist_all_vocations">
+        <translation>All Vocations</translation>
+    </message>
+    <message id="spelllist_caption">
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllist_free_account">
+        <translation>Free Account Spells</translation>
+    </message>
+    <message id="spelllist_label_cooldowns">
+        <translation>Cooldowns</translation>
+    </message>
+    <message id="spelllist_label_damage_type_none">
+        <translation>None</translation>
+    </message>
+    <message id="spelllist_label_groups">
+        <translation>Groups</translation>
+    </message>
+    <message id="spelllist_label_level">
+        <translation>Level</translation>
+    </message>
+    <message id="spelllist_label_mana">
+        <translation>Mana</translation>
+    </message>
+    <message id="spelllist_label_premium">
+        <translation>Premium</translation>
+    </message>
+    <message id="spelllist_label_vocations">
+        <translation>Vocations</translation>
+    </message>
+    <message id="spelllist_only_current_level">
+        <translation>Only Own Level</translation>
+    </message>
+    <message id="spelllist_only_current_vocation">
+        <translation>Only Own Vocation</translation>
+    </message>
+    <message id="spelllist_premium_only">
+        <translation>Premium Spells</translation>
+    </message>
+    <message id="spelllist_show_only_known_spells">
+        <translation>Only Known Spells</translation>
+    </message>
+    <message id="spelllist_spell_type_instant">
+        <translation>Instant</translation>
+    </message>
+    <message id="spelllist_spell_type_rune">
+        <translation>Rune</translation>
+    </message>
     <message id="stamina">
         <translation>Stamina</translation>
     </message>
@@ -3554,6 +3626,27 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="unignoring_player_log_message">
         <translation>You are no longer ignoring %1.</translation>
+    </message>
+    <message id="unjustified_caption">
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <translation>%1 more unjustified kill within a day brings the next skull.</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <translation>%1 more unjustified kills within a day bring the next skull.</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <translation>%1 more unjustified kill within a month brings the next skull.</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <translation>%1 more unjustified kills within a month bring the next skull.</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <translation>%1 more unjustified kill within a week brings the next skull.</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <translation>%1 more unjustified kills within a week bring the next skull.</translation>
     </message>
     <message id="unmute_anthem">
         <translation>Play the music</translation>

@@ -18,19 +18,40 @@ public:
         NameRole,
         FormulaRawRole,
         ParameterHintsRole,
-        IconUrlRole = Qt::UserRole + 8,
+        GroupsRole,
+        GroupPrimaryRole,
+        GroupSecondaryRole,
+        IconUrlRole,
+        IconIndexRole,
+        GoldPriceRole,
+        TypeRole,
+        DamageTypeRole,
+        MinimumCasterLevelRole,
+        PremiumOnlyRole,
+        AllowedVocationsRole,
+        ManaCostRole,
+        SoulPointsCostRole,
+        CooldownsRole,
+        CooldownRole,
+        CooldownPrimaryGroupRole,
+        CooldownSecondaryGroupRole,
+        CastPossibleRole,
     };
 
-    // The storage is not owned and must outlive the model.
-    explicit TSpellListDataModel(game::TSpellInfoStorage* spells, QObject* parent = nullptr);
+    // The storage is not owned and must outlive the model; without one the list is empty.
+    explicit TSpellListDataModel(const game::TSpellInfoStorage* spells, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // Any other role, and an index outside the rows, gives an empty value.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+private slots:
+    // The server changed mana costs or cooldowns: the rows stay, their values change.
+    void onSpellDataModificationsApplied();
+
 private:
-    game::TSpellInfoStorage* m_spells;
+    const game::TSpellInfoStorage* m_spells;
 };
 
 } // namespace quarn::gamewindow

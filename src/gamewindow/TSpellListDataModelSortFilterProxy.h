@@ -1,28 +1,68 @@
 #pragma once
-// The spells a player is offered to choose from, sorted by name: only spells of the attack,
-// healing and support groups that some vocation may cast, and unless asked otherwise
-// only those the player knows.
+// The spells a character is offered, sorted by name and narrowed by the player's choices: own
+// vocation or level only, known spells only, vocations, spell groups, premium or free spells.
+// Follows the character's vocation, level and known spells through the game session.
 
 #include "gamewindow/TSpellListDataModel.h"
+#include "shared/TQtConnectionManager.h"
 
+#include <QByteArray>
 #include <QSortFilterProxyModel>
+#include <QVariant>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
+
+namespace quarn::game {
+class IGameSession;
+class TPlayerData;
+} // namespace quarn::game
 
 namespace quarn::gamewindow {
 
 class TSpellListDataModelSortFilterProxy : public QSortFilterProxyModel {
     Q_OBJECT
 public:
-    // The storage is not owned and must outlive the proxy.
-    explicit TSpellListDataModelSortFilterProxy(game::TSpellInfoStorage* spells, QObject* parent = nullptr);
+    // The filter switches, in the order the character's stored record keeps them.
+    enum EFlag {
+        OnlyCurrentVocation,
+        OnlyCurrentLevel,
+        ShowUnknownSpells,
+        ShowDruidSpells,
+        ShowKnightSpells,
+        ShowPaladinSpells,
+        ShowSorcererSpells,
+        ShowAttackGroup,
+        ShowHealingGroup,
+        ShowSupportGroup,
+        ShowPremiumSpells,
+        ShowFreeSpells,
+        FlagCount
+    };
 
-    bool showUnknownSpells() const;
+    // The storage is not owned and must outlive the proxy.
+    explicit TSpellListDataModelSortFilterProxy(const game::TSpellInfoStorage* spells, QObject* parent = nullptr);
+
+    // Follows the session's character; without a session no spell is known and vocation and level are 0.
+    void setPlayerData(std::shared_ptr<game::IGameSession> gameSession);
+
+    bool flag(EFlag flag) const;
     // A change re-filters the list and announces configChanged.
+    void setFlag(EFlag flag, bool value);
+    bool showUnknownSpells() const;
     void setShowUnknownSpells(bool show);
+
+    // Whether the character may cast the row's spell (castPossible); every other role is the spell list's.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 signals:
     void configChanged();
+
+public slots:
+    // The value of a role, by its name, as a string; an empty string for an unknown name or row.
+    QVariant getDataWithRoleName(int RowIndex, QByteArray RoleName);
+    void onPlayerDataChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -30,10 +70,15 @@ protected:
 
 private:
     std::shared_ptr<TSpellListDataModel> m_sourceModel;
-    game::TSpellInfoStorage* m_spells;
-    // No game session tells the list which spells the character knows, so every spell
-    // counts as unknown and only this switch lets spells in.
-    bool m_showUnknownSpells = false;
+    const game::TSpellInfoStorage* m_spells;
+    ::shared::TQtConnectionManager m_sessionConnections;
+    uint8_t m_vocation = 0;
+    uint16_t m_level = 0;
+    std::unordered_set<uint16_t> m_knownSpells;
+    // Only the two "only current" switches and the unknown spells start off.
+    bool m_flags[FlagCount] = { false, false, false, true, true, true, true, true, true, true, true, true };
+    std::shared_ptr<game::IGameSession> m_gameSession;
+    std::shared_ptr<game::TPlayerData> m_playerData;
 };
 
 } // namespace quarn::gamewindow

@@ -1,5 +1,8 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
+#include "gamewindow/sidebar/TSpellListWidgetController.h"
+#include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
+
 namespace quarn::gamewindow {
 
 const TSidebarWidgetKinds& sidebarWidgetKinds()
@@ -9,10 +12,21 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
     static const TSidebarWidgetKinds kinds {
         { K::SKILLS, "TSkillsWidgetController", "qrc:/qml/skillswidget.qml", {}, true, {} },
         { K::VIP, "TVipWidgetController", "qrc:/qml/vipwidget.qml", {}, true, {} },
-        { K::UNJUSTIFIED_POINTS, "TUnjustifiedPointsWidgetController", "qrc:/qml/unjustifiedpointswidget.qml", {},
+        { K::UNJUSTIFIED_POINTS, "TUnjustifiedPointsWidgetController", "qrc:/qml/unjustifiedpointswidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TUnjustifiedPointsWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
             false, {} },
         { K::PREY, "TPreyWidgetController", "qrc:/qml/preywidget.qml", {}, true, {} },
-        { K::SPELL_LIST, "TSpellListWidgetController", "qrc:/qml/spelllistwidget.qml", {}, false, {} },
+        { K::SPELL_LIST, "TSpellListWidgetController", "qrc:/qml/spelllistwidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TSpellListWidgetController>(
+                    inputs.spellInfoStorage, inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            false, {} },
         { K::QUEST_TRACKER, "TQuestTrackerWidgetController", "qrc:/qml/questtrackerwidget.qml", {}, true, {} },
         { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml", {}, true, {} },
         { K::BOSS_COOLDOWNS, "TBossTrackerWidgetController", "qrc:/qml/BossTrackingWidget.qml", {}, true, {} },

@@ -3,6 +3,10 @@
 // layout, and the table of kinds whose controllers arrive one by one.
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
+#include "game/TSpellInfoStorage.h"
+#include "gamewindow/sidebar/TSpellListWidgetController.h"
+#include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
+
 #include "config/TSidebarOptions.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
@@ -352,6 +356,35 @@ const TPendingKind pendingKinds[] = {
     { EWidgetType::PARTY_HUNT_ANALYSER, "74 Hunting analysers I" },
     { EWidgetType::IMBUEMENT_TRACKER, "75 Hunting analysers II" },
 };
+
+TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenTheSpellListAndUnjustifiedPointsWithTheirControllers)
+{
+    game::TSpellInfoStorage spells;
+    TSidebarWidgetsManager programs { sidebarManager, nullptr, mouseMapper, nullptr, nullptr, nullptr, &spells,
+        &gameWindowItem };
+    programs.setGameSession(session);
+    const auto toggleKind = [&](EWidgetType kind) {
+        programs.handleGameAction(
+            std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), noSidebarId));
+    };
+
+    toggleKind(EWidgetType::SPELL_LIST);
+    auto* spellList = dynamic_cast<TSpellListWidgetController*>(programs.openWidget(EWidgetType::SPELL_LIST));
+    ASSERT_NE(spellList, nullptr);
+    ASSERT_NE(spellList->widgetQuickItem(), nullptr);
+    EXPECT_EQ(spellList->proxy().sourceModel()->rowCount(), spells.getSpellCount()) << "the client's spells";
+    spellList->proxy().setShowUnknownSpells(true);
+    EXPECT_TRUE(session->sidebarOptions->spellListWidgetOptions().showUnknownSpells) << "bound to the session";
+
+    toggleKind(EWidgetType::UNJUSTIFIED_POINTS);
+    auto* points
+        = dynamic_cast<TUnjustifiedPointsWidgetController*>(programs.openWidget(EWidgetType::UNJUSTIFIED_POINTS));
+    ASSERT_NE(points, nullptr);
+    EXPECT_NE(points->widgetQuickItem(), nullptr);
+
+    toggleKind(EWidgetType::SPELL_LIST);
+    EXPECT_EQ(programs.openWidget(EWidgetType::SPELL_LIST), nullptr) << "a second toggle closes it";
+}
 
 TEST(SidebarWidgetKinds, EveryKindOnceWithAMakerExactlyWhenItsControllerExists)
 {
