@@ -3,6 +3,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
@@ -58,8 +59,7 @@ void TBattleListControllerStorage::setGameSession(std::shared_ptr<game::IGameSes
     closeAllBattleLists(true);
     m_gameSession = std::move(pGameSession);
     if (m_gameSession) {
-        if (const auto configuration = m_gameSession->getCharacterConfigurationManager())
-            m_sidebarOptions = std::dynamic_pointer_cast<config::TSidebarOptions>(configuration->getSidebarOptions());
+        m_sidebarOptions = sidebarOptionsOf(*m_gameSession);
         m_sessionConnections.addConnection(connect(m_gameSession.get(), &game::IGameSession::loginRampUpFinished,
             this, &TBattleListControllerStorage::onLoginRampUpFinished));
     }

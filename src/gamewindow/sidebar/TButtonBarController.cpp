@@ -7,6 +7,7 @@
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionHighlightTournamentButton.h"
 #include "input/TGameActionOpenHighscoresDialog.h"
@@ -330,8 +331,7 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_sidebarOptions.reset();
     m_gameSession = std::move(pGameSession);
     if (m_gameSession) {
-        if (const auto configuration = m_gameSession->getCharacterConfigurationManager())
-            m_sidebarOptions = std::dynamic_pointer_cast<config::TSidebarOptions>(configuration->getSidebarOptions());
+        m_sidebarOptions = sidebarOptionsOf(*m_gameSession);
         if (m_sidebarOptions)
             m_sessionConnections.addConnection(
                 connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this, [this] {

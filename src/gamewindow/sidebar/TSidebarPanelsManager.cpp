@@ -5,6 +5,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
+#include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
@@ -121,8 +122,7 @@ void TSidebarPanelsManager::setGameSession(std::shared_ptr<game::IGameSession> p
     m_sidebarOptions.reset();
     m_gameSession = std::move(pGameSession);
     if (m_gameSession) {
-        if (const auto configuration = m_gameSession->getCharacterConfigurationManager())
-            m_sidebarOptions = std::dynamic_pointer_cast<config::TSidebarOptions>(configuration->getSidebarOptions());
+        m_sidebarOptions = sidebarOptionsOf(*m_gameSession);
         if (m_sidebarOptions)
             m_sessionConnections.addConnection(
                 connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsManagerOptionsChanged, this,

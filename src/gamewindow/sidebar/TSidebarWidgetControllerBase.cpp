@@ -4,6 +4,7 @@
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 
 #include <QQuickItem>
@@ -223,8 +224,7 @@ void TSidebarWidgetControllerBase::adoptGameSession(std::shared_ptr<game::IGameS
     m_gameSession = std::move(pGameSession);
     if (!m_gameSession)
         return;
-    if (const auto configuration = m_gameSession->getCharacterConfigurationManager())
-        m_sidebarOptions = std::dynamic_pointer_cast<config::TSidebarOptions>(configuration->getSidebarOptions());
+    m_sidebarOptions = sidebarOptionsOf(*m_gameSession);
 }
 
 void TSidebarWidgetControllerBase::announceClose()

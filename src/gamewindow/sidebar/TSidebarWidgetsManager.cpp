@@ -4,6 +4,7 @@
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/SidebarLayout.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
@@ -165,8 +166,8 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
     m_battleListStorage.setGameSession(m_gameSession);
     closeAllWidgets();
     if (m_gameSession) {
+        m_sidebarOptions = sidebarOptionsOf(*m_gameSession);
         if (const auto configuration = m_gameSession->getCharacterConfigurationManager()) {
-            m_sidebarOptions = std::dynamic_pointer_cast<config::TSidebarOptions>(configuration->getSidebarOptions());
             m_sessionConnections.addConnection(
                 connect(configuration.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
                     this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
