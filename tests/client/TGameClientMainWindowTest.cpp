@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -213,27 +214,39 @@ TEST_F(GameClientMainWindow, TheSpriteResolverDrawsExploredTilesAndTheirChangesM
     client.getMinimapTileStorage()->setFieldData({ 770, 1030, 7 }, QColor(255, 0, 0), 80, false, false);
     QCoreApplication::processEvents();
 
-    emit client.publishGameAction(
-        std::make_shared<input::TGameActionResolveSprite>(std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(
-            origin, sprites::TMinimapTileSpritesheetIdentifier::ColourImage, 0.03125F)));
-    const auto resolved = std::find_if(routed.begin(), routed.end(),
-        [](const auto& action) { return dynamic_cast<const input::TGameActionSpriteResolved*>(action.get()); });
-    ASSERT_NE(resolved, routed.end());
-    const QImage picture = static_cast<const input::TGameActionSpriteResolved&>(**resolved).getSprite()->getImage();
-    EXPECT_EQ(picture.pixelColor(2, 6), QColor(255, 0, 0)) << "the explored field, not the placeholder";
+    // The tile's saved state is read on the disk thread before the change shows.
+    const auto resolvedColour = [&] {
+        routed.clear();
+        emit client.publishGameAction(std::make_shared<input::TGameActionResolveSprite>(
+            std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(
+                origin, sprites::TMinimapTileSpritesheetIdentifier::ColourImage, 0.03125F)));
+        const auto resolved = std::find_if(routed.begin(), routed.end(),
+            [](const auto& action) { return dynamic_cast<const input::TGameActionSpriteResolved*>(action.get()); });
+        return resolved == routed.end()
+            ? QColor()
+            : static_cast<const input::TGameActionSpriteResolved&>(**resolved).getSprite()->getImage().pixelColor(2, 6);
+    };
+    QColor colour;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (colour = resolvedColour()) == QColor(255, 0, 0); }, 5000))
+        << "the explored field, not the placeholder: " << colour.name().toStdString();
 
     routed.clear();
     client.getMinimapTileStorage()->setFieldData({ 771, 1030, 7 }, QColor(0, 0, 255), 80, false, false);
-    QCoreApplication::processEvents();
     std::vector<int32_t> staleModes;
-    for (const auto& action : routed)
-        if (const auto* removal
-            = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(action.get())) {
-            const auto& identifier
-                = static_cast<const sprites::TMinimapTileSpritesheetIdentifier&>(removal->getSpriteIdentifier());
-            EXPECT_EQ(identifier.getTileOrigin(), origin);
-            staleModes.push_back(identifier.getImageMode());
-        }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& action : routed)
+                if (const auto* removal
+                    = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(action.get())) {
+                    const auto& identifier
+                        = static_cast<const sprites::TMinimapTileSpritesheetIdentifier&>(removal->getSpriteIdentifier());
+                    EXPECT_EQ(identifier.getTileOrigin(), origin);
+                    staleModes.push_back(identifier.getImageMode());
+                }
+            routed.clear();
+            return staleModes.size() >= 2;
+        },
+        5000));
     EXPECT_EQ(staleModes, (std::vector<int32_t> { 1, 0 })) << "the mask, then the colour image";
 }
 
