@@ -264,7 +264,13 @@ TEST_F(GameClientFlow, EachSessionLearnsTheOneExploredMapAndItReachesTheDiskBefo
     EXPECT_EQ(startSession(1)->tileStorage, tiles) << "the next session gets the same explored map";
 
     tiles->setFieldData({ 1000, 1000, 7 }, QColor(255, 0, 0), 100, false, false);
-    ASSERT_TRUE(waitUntil([&] { return tiles->getTiles().at({ 768, 768, 7 })->isLoaded(); }));
+    // The tile is read from the disk first; the sidebar's minimap, whose view lies elsewhere without a player, may
+    // have saved and dropped it since.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& held = tiles->getTiles();
+        const auto tile = held.find({ 768, 768, 7 });
+        return tile == held.end() || tile->second->isLoaded();
+    }));
     QSignalSpy readyToClose(client, &TGameClient::clientReadyToClose);
     client->onConfirmOrCancelExitGame(Button::OK);
     ASSERT_EQ(readyToClose.count(), 1);
