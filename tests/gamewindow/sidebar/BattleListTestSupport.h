@@ -7,6 +7,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "input/TGameActionCreature.h"
+#include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/gameplay/TBattleListGameActionProvider.h"
@@ -16,6 +17,8 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -56,6 +59,18 @@ public:
 };
 
 // Left click attacks, right click opens the context menu, Shift and left click looks.
+// The texts and colours of the status lines among the actions `published` caught so far.
+inline QStringList statusLineTexts(const QSignalSpy& published)
+{
+    QStringList texts;
+    for (const auto& arguments : published) {
+        const auto action = arguments.at(0).value<std::shared_ptr<input::IGameAction>>();
+        if (const auto* line = dynamic_cast<const input::TGameActionSetStatusLine*>(action.get()))
+            texts << line->getText() + " " + line->getColour().name();
+    }
+    return texts;
+}
+
 inline std::shared_ptr<input::TMouseInputToGameActionMapper> makeBattleListMouseMapper()
 {
     auto mapper = std::make_shared<input::TMouseInputToGameActionMapper>();

@@ -56,16 +56,7 @@ protected:
     }
 
     // The texts of the status lines published so far.
-    QStringList statusLines() const
-    {
-        QStringList texts;
-        for (const auto& arguments : published) {
-            const auto action = arguments.at(0).value<std::shared_ptr<input::IGameAction>>();
-            if (const auto* line = dynamic_cast<const input::TGameActionSetStatusLine*>(action.get()))
-                texts << line->getText() + " " + line->getColour().name();
-        }
-        return texts;
-    }
+    QStringList statusLines() const { return sidebartest::statusLineTexts(published); }
 
     std::shared_ptr<game::TPremiumTimeStorage> premiumStorage = premium(true);
     // A tall right-hand column, so that every list fits into column 0.
