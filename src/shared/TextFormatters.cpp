@@ -215,9 +215,40 @@ QString joinTextVariants(const QStringList& variants)
     return variants.join(textVariantSeparator);
 }
 
+namespace {
+
+// Figures read the same on every system: English digit grouping, whatever the default locale.
+const QLocale& englishLocale()
+{
+    static const QLocale locale(QLocale::English, QLocale::AnyCountry);
+    return locale;
+}
+
+} // namespace
+
 QString formatInt64WithEnglishLocale(int64_t value)
 {
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(qlonglong(value));
+    return englishLocale().toString(qlonglong(value));
+}
+
+QString formatIntWithEnglishLocale(int32_t value)
+{
+    return formatInt64WithEnglishLocale(value);
+}
+
+QString formatUInt64WithEnglishLocale(uint64_t value)
+{
+    return englishLocale().toString(qulonglong(value));
+}
+
+QString formatUIntWithEnglishLocale(uint32_t value)
+{
+    return formatUInt64WithEnglishLocale(value);
+}
+
+QString formatUInt16WithEnglishLocale(uint16_t value)
+{
+    return formatUInt64WithEnglishLocale(value);
 }
 
 namespace {
@@ -280,7 +311,7 @@ QString formatCompactCount(uint count)
 
 QString formatPercent(double fraction, int decimals)
 {
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(fraction * 100.0, 'f', decimals);
+    return englishLocale().toString(fraction * 100.0, 'f', decimals);
 }
 
 QString formatKeySequenceCompact(const QKeySequence& sequence)

@@ -42,6 +42,10 @@ QString formatPreyRerollTime(int64_t seconds);
 QString joinTextVariants(const QStringList& variants);
 // Grouped the English way (1,234,567; negatives with a leading "-"), whatever the system locale.
 QString formatInt64WithEnglishLocale(int64_t value);
+QString formatIntWithEnglishLocale(int32_t value);
+QString formatUInt64WithEnglishLocale(uint64_t value);
+QString formatUIntWithEnglishLocale(uint32_t value);
+QString formatUInt16WithEnglishLocale(uint16_t value);
 QString formatCompactCount(uint count);
 // An item count's display variants for QML, always all four: grouped (1,000), plain (1000), thousands (1k) and
 // millions (0kk).

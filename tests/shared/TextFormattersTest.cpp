@@ -172,6 +172,30 @@ TEST_F(TextFormatters, NumbersKeepTheEnglishFormatUnderAGermanLocale)
         EXPECT_EQ(formatInt64WithEnglishLocale(value).toStdString(), expected.toStdString()) << value;
 }
 
+TEST_F(TextFormatters, EveryIntegerWidthIsGroupedTheEnglishWayUnderAnyLocale)
+{
+    // A full stop (German) and a blank (French) as the default locale's group separator change nothing.
+    for (const QLocale& locale : { QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France) }) {
+        QLocale::setDefault(locale);
+        const std::pair<int32_t, QString> signed32[] = {
+            { 0, "0" },
+            { 999, "999" },
+            { 1000, "1,000" },
+            { 1234567, "1,234,567" },
+            { -1500, "-1,500" },
+            { std::numeric_limits<int32_t>::min(), "-2,147,483,648" },
+            { std::numeric_limits<int32_t>::max(), "2,147,483,647" },
+        };
+        for (const auto& [value, expected] : signed32)
+            EXPECT_EQ(formatIntWithEnglishLocale(value).toStdString(), expected.toStdString()) << value;
+        EXPECT_EQ(formatUInt16WithEnglishLocale(0), QString("0"));
+        EXPECT_EQ(formatUInt16WithEnglishLocale(std::numeric_limits<uint16_t>::max()), QString("65,535"));
+        EXPECT_EQ(formatUIntWithEnglishLocale(std::numeric_limits<uint32_t>::max()), QString("4,294,967,295"));
+        EXPECT_EQ(formatUInt64WithEnglishLocale(std::numeric_limits<uint64_t>::max()),
+            QString("18,446,744,073,709,551,615"));
+    }
+}
+
 TEST_F(TextFormatters, CompactKeySequences)
 {
     const std::vector<std::pair<QKeySequence, QString>> cases {
