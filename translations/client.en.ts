@@ -1160,6 +1160,9 @@
     <message id="critical_hit_caption">
         <translation>Critical Hit</translation>
     </message>
+    <message id="crystal_coin">
+        <translation>crystal coin</translation>
+    </message>
     <message id="current_skull_tooltip">
         <translation>Your current skull.</translation>
     </message>
@@ -1347,6 +1350,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="gloabl_whitelisting_settings">
         <translation>Global Accept Settings</translation>
     </message>
+    <message id="gold_coin">
+        <translation>gold coin</translation>
+    </message>
     <message id="hide_premium_features_tooltip">
         <translation>Hide Premium Features</translation>
     </message>
@@ -1421,6 +1427,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
+    </message>
+    <message id="houses_my_houses_town_name">
+        <translation>My Houses</translation>
     </message>
     <message id="hp_mana_lenshelp">
         <translation>Your character's hit points and mana, each with its current and its highest value. A right click lets you switch this panel and the status bar on and off.</translation>
@@ -2001,6 +2010,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="loginwait_text">
         <translation>Logging in, please wait...</translation>
     </message>
+    <message id="loottracker_itemdrop_notification">
+        <translation>Loot of value: %1, dropped by %2.</translation>
+    </message>
     <message id="loyalty_bonus">
         <translation> (loyalty bonus %1%2%3)</translation>
     </message>
@@ -2447,6 +2459,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="perfect_shot_range_extra_damage">
         <translation>Range %1</translation>
+    </message>
+    <message id="platinum_coin">
+        <translation>platinum coin</translation>
     </message>
     <message id="playerstatus_bleeding">
         <translation>You are bleeding.</translation>

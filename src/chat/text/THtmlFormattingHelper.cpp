@@ -28,6 +28,15 @@ void replaceCodings(QString& text, const QRegularExpression& pattern,
 
 } // namespace
 
+QString THtmlFormattingHelper::escapeCodingCharacters(QString text)
+{
+    // The full-width forms of "{", "|" and "}".
+    text.replace(QLatin1Char('{'), QChar(0xFF5B));
+    text.replace(QLatin1Char('|'), QChar(0xFF5C));
+    text.replace(QLatin1Char('}'), QChar(0xFF5D));
+    return text;
+}
+
 void THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(QString& text)
 {
     replaceHexColorCodings(text, [](const QColor& colour, const QString& content) {

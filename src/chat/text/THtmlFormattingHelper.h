@@ -16,6 +16,8 @@ public:
     using THexColorCallback = std::function<QString(const QColor& colour, const QString& content)>;
     using TNumberCallback = std::function<QString(uint16_t number, const QString& content)>;
 
+    // Server text that goes into a coded text: its braces and bars become look-alikes that start no coding.
+    static QString escapeCodingCharacters(QString text);
     static void replaceColorCodingsWithHtmlTags(QString& text);
     static void replaceHexColorCodings(QString& text, const THexColorCallback& callback);
     // The number passes with its low 16 bits only.

@@ -1,4 +1,4 @@
-#include "gamewindow/GraphScale.h"
+#include "shared/GraphScale.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,6 @@ TEST(GraphScale, BoundGrowsAndShrinksOnlyBeyondItsMargins)
         { 0, 0.5, 1 },
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(quarn::gamewindow::adjustGraphMaximum(testCase.maximum, testCase.value), testCase.expected)
+        EXPECT_EQ(quarn::shared::adjustGraphMaximum(testCase.maximum, testCase.value), testCase.expected)
             << testCase.maximum << " " << testCase.value;
 }

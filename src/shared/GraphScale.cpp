@@ -1,9 +1,9 @@
-#include "gamewindow/GraphScale.h"
+#include "shared/GraphScale.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quarn::gamewindow {
+namespace quarn::shared {
 
 double adjustGraphMaximum(double currentMaximum, double value)
 {
@@ -12,4 +12,4 @@ double adjustGraphMaximum(double currentMaximum, double value)
     return currentMaximum;
 }
 
-} // namespace quarn::gamewindow
+} // namespace quarn::shared

@@ -1,0 +1,13 @@
+#include "cyclopedia/CyclopediaIdentifiers.h"
+
+namespace quarn::cyclopedia {
+
+void registerCyclopediaMetaTypes()
+{
+    qRegisterMetaType<TMonsterRaceID>("quarn::cyclopedia::TMonsterRaceID");
+    qRegisterMetaType<THouseID>("quarn::cyclopedia::THouseID");
+    qRegisterMetaType<EHouseAction>("quarn::cyclopedia::EHouseAction");
+    qRegisterMetaType<THouseActionErrorCode>("quarn::cyclopedia::THouseActionErrorCode");
+}
+
+} // namespace quarn::cyclopedia

@@ -1,0 +1,427 @@
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+
+#include "appearances/ECreatureLookDirection.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
+#include "shared/IClockService.h"
+
+#include <QUuid>
+
+#include <limits>
+#include <stdexcept>
+
+namespace quarn::cyclopedia {
+
+namespace pp = protobuf::protocol;
+
+namespace {
+
+// Server amounts are unsigned 32-bit; the storages sum ints.
+int clampedAmount(uint32_t amount)
+{
+    return static_cast<int>(std::min<uint32_t>(amount, std::numeric_limits<int>::max()));
+}
+
+int damageTypeIndex(int protocolValue)
+{
+    if (protocolValue < pp::TYPE_PHYSICAL || protocolValue > pp::TYPE_AGONY)
+        throw std::runtime_error("unhandled enum value");
+    return protocolValue;
+}
+
+pp::ECharacterInfoDataType protocolDataType(ECharacterInfoDataType dataType)
+{
+    const int value = static_cast<int>(dataType);
+    if (value < pp::CHARACTERINFO_DATA_CHARACTER || value > pp::CHARACTERINFO_DATA_INSPECT_CHARACTER_SKILLWHEEL)
+        throw std::runtime_error("unhandled enum value");
+    return static_cast<pp::ECharacterInfoDataType>(value);
+}
+
+} // namespace
+
+TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> instanceFactory,
+    std::shared_ptr<::shared::IClockService> clockService, std::shared_ptr<TItemTrackingStorage> itemTrackingStorage,
+    std::shared_ptr<TItemPriceStorage> itemPriceStorage, std::shared_ptr<TGainWasteStorage> gainWasteStorage,
+    std::shared_ptr<TImpactStorage> impactStorage, std::shared_ptr<TDamageInputStorage> damageInputStorage,
+    std::shared_ptr<TProgressStorage> progressStorage, std::shared_ptr<THuntingSessionStorage> huntingSessionStorage,
+    std::shared_ptr<TPartyHuntStorage> partyHuntStorage, std::shared_ptr<TMonsterRaceStorage> monsterRaceStorage,
+    std::shared_ptr<TMonsterBonusEffectStorage> monsterBonusEffectStorage,
+    std::shared_ptr<TCyclopediaMapStorage> cyclopediaMapStorage,
+    std::shared_ptr<TCharacterInfoStorage> characterInfoStorage, std::shared_ptr<THousesStorage> housesStorage,
+    std::shared_ptr<appearances::TAppearancesManager> appearancesManager)
+    : m_instanceFactory(std::move(instanceFactory))
+    , m_clockService(std::move(clockService))
+    , m_itemTrackingStorage(std::move(itemTrackingStorage))
+    , m_itemPriceStorage(std::move(itemPriceStorage))
+    , m_gainWasteStorage(std::move(gainWasteStorage))
+    , m_impactStorage(std::move(impactStorage))
+    , m_damageInputStorage(std::move(damageInputStorage))
+    , m_progressStorage(std::move(progressStorage))
+    , m_huntingSessionStorage(std::move(huntingSessionStorage))
+    , m_partyHuntStorage(std::move(partyHuntStorage))
+    , m_monsterRaceStorage(std::move(monsterRaceStorage))
+    , m_monsterBonusEffectStorage(std::move(monsterBonusEffectStorage))
+    , m_cyclopediaMapStorage(std::move(cyclopediaMapStorage))
+    , m_characterInfoStorage(std::move(characterInfoStorage))
+    , m_housesStorage(std::move(housesStorage))
+    , m_appearancesManager(std::move(appearancesManager))
+{
+    registerCyclopediaMetaTypes();
+    if (m_itemPriceStorage)
+        connect(m_itemPriceStorage.get(), &TItemPriceStorage::requestMarketStatistics, this,
+            &TCyclopediaProtocolMessageHandler::requestMarketStatistics, Qt::DirectConnection);
+}
+
+TCyclopediaProtocolMessageHandler::~TCyclopediaProtocolMessageHandler() = default;
+
+void TCyclopediaProtocolMessageHandler::setCyclopediaMapStaticDataStorage(
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> staticData)
+{
+    m_cyclopediaMapStaticDataStorage = std::move(staticData);
+}
+
+void TCyclopediaProtocolMessageHandler::requestObjectTypeInspection(uint16_t typeId)
+{
+    pp::GameclientMessageInspectObject message;
+    message.set_location(static_cast<pp::ELocationIdentifier>(3));
+    message.mutable_object()->set_type_id(typeId);
+    emit sendInspectObject(message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestMarketStatistics()
+{
+    emit sendMarketStatistics(pp::GameclientMessageMarketStatistics());
+}
+
+void TCyclopediaProtocolMessageHandler::requestMonsterCyclopedia()
+{
+    emit sendOpenMonsterCyclopedia(pp::GameclientMessageOpenMonsterCyclopedia());
+}
+
+void TCyclopediaProtocolMessageHandler::requestMonsterClassification(const QString& classificationName)
+{
+    pp::GameclientMessageOpenMonsterCyclopediaMonsters message;
+    message.set_search_type(pp::MONSTER_SEARCH_CLASSIFICATION);
+    message.set_classification_name(classificationName.toStdString());
+    emit sendOpenMonsterCyclopediaMonsters(message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestMonsterSearchResult(const std::vector<TMonsterRaceID>& raceIds)
+{
+    pp::GameclientMessageOpenMonsterCyclopediaMonsters message;
+    message.set_search_type(pp::MONSTER_SEARCH_RACEID);
+    for (const TMonsterRaceID raceId : raceIds)
+        message.add_race_ids(raceId);
+    emit sendOpenMonsterCyclopediaMonsters(message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestMonsterRace(TMonsterRaceID raceId)
+{
+    pp::GameclientMessageOpenMonsterCyclopediaRace message;
+    message.set_race_id(raceId);
+    emit sendOpenMonsterCyclopediaRace(message);
+}
+
+void TCyclopediaProtocolMessageHandler::unlockBonusEffect(uint8_t bonusEffectId)
+{
+    pp::GameclientMessageMonsterBonusEffectAction message;
+    message.set_action(pp::BONUS_EFFECT_ACTION_UNLOCK);
+    message.set_bonus_effect_id(bonusEffectId);
+    emit sendMonsterBonusEffectAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::assignBonusEffect(uint8_t bonusEffectId, TMonsterRaceID raceId)
+{
+    pp::GameclientMessageMonsterBonusEffectAction message;
+    message.set_action(pp::BONUS_EFFECT_ACTION_ASSIGN);
+    message.set_bonus_effect_id(bonusEffectId);
+    message.set_race_id(raceId);
+    emit sendMonsterBonusEffectAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::clearBonusEffect(uint8_t bonusEffectId)
+{
+    pp::GameclientMessageMonsterBonusEffectAction message;
+    message.set_action(pp::BONUS_EFFECT_ACTION_UNASSIGN);
+    message.set_bonus_effect_id(bonusEffectId);
+    emit sendMonsterBonusEffectAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendCyclopediaMapResetViewpoints(uint16_t subAreaId)
+{
+    pp::GameclientMessageCyclopediaMapAction message;
+    message.set_reset_area_id(subAreaId);
+    emit sendCyclopediaMapAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendCyclopediaMapDonation(uint16_t areaId, uint64_t amount)
+{
+    pp::GameclientMessageCyclopediaMapAction message;
+    message.set_donation_area_id(areaId);
+    message.set_donation_amount(amount);
+    emit sendCyclopediaMapAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestCharacterInfoPage(
+    uint32_t characterId, ECharacterInfoDataType dataType, uint32_t entriesPerPage, uint32_t page)
+{
+    pp::GameclientMessageOpenCyclopediaCharacterInfo message;
+    message.set_character_id(characterId);
+    message.set_data_type(protocolDataType(dataType));
+    message.set_entries_per_page(entriesPerPage);
+    message.set_page(page);
+    emit sendOpenCyclopediaCharacterInfo(message);
+    if (dataType == ECharacterInfoDataType::GENERAL_STATS)
+        requestCharacterInfo(characterId, ECharacterInfoDataType::ACCOUNT_INFOS);
+}
+
+void TCyclopediaProtocolMessageHandler::requestCharacterInfo(uint32_t characterId, ECharacterInfoDataType dataType)
+{
+    pp::GameclientMessageOpenCyclopediaCharacterInfo message;
+    message.set_data_type(protocolDataType(dataType));
+    message.set_character_id(characterId);
+    emit sendOpenCyclopediaCharacterInfo(message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestHouseDataForTown(const QString& townName)
+{
+    pp::GameclientMessageCyclopediaHouseAction message;
+    message.set_action(pp::HOUSE_ACTION_REQUESTHOUSEDATA);
+    // The server answers an empty town with the character's own houses.
+    message.set_town_name(townName == qtTrId("houses_my_houses_town_name") ? std::string() : townName.toStdString());
+    emit sendCyclopediaHouseAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseAction(pp::EHouseAction action, THouseID houseId)
+{
+    pp::GameclientMessageCyclopediaHouseAction message;
+    message.set_action(action);
+    message.set_house_id(houseId);
+    emit sendCyclopediaHouseAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseBid(THouseID houseId, uint64_t bidLimit)
+{
+    pp::GameclientMessageCyclopediaHouseAction message;
+    message.set_action(pp::HOUSE_ACTION_BID);
+    message.set_house_id(houseId);
+    message.set_gold(bidLimit);
+    emit sendCyclopediaHouseAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseMoveOut(THouseID houseId, uint32_t date)
+{
+    pp::GameclientMessageCyclopediaHouseAction message;
+    message.set_action(pp::HOUSE_ACTION_MOVEOUT);
+    message.set_house_id(houseId);
+    message.set_date(date);
+    emit sendCyclopediaHouseAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseTransfer(
+    THouseID houseId, uint32_t date, const QString& newOwner, uint64_t price)
+{
+    pp::GameclientMessageCyclopediaHouseAction message;
+    message.set_action(pp::HOUSE_ACTION_TRANSFER);
+    message.set_house_id(houseId);
+    message.set_date(date);
+    message.set_receiver_name(newOwner.toStdString());
+    message.set_gold(price);
+    emit sendCyclopediaHouseAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseCancelMoveOut(THouseID houseId)
+{
+    sendHouseAction(pp::HOUSE_ACTION_CANCELMOVEOUT, houseId);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseCancelTransfer(THouseID houseId)
+{
+    sendHouseAction(pp::HOUSE_ACTION_CANCELTRANSFER, houseId);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseAcceptTransfer(THouseID houseId)
+{
+    sendHouseAction(pp::HOUSE_ACTION_ACCEPTTRANSFER, houseId);
+}
+
+void TCyclopediaProtocolMessageHandler::sendHouseRejectTransfer(THouseID houseId)
+{
+    sendHouseAction(pp::HOUSE_ACTION_REJECTTRANSFER, houseId);
+}
+
+void TCyclopediaProtocolMessageHandler::resetPartyHunt()
+{
+    pp::GameclientMessagePartyHuntAnalyser message;
+    message.set_action(pp::PARTY_HUNT_ACTION_RESET);
+    emit sendPartyHuntAnalyser(message);
+}
+
+void TCyclopediaProtocolMessageHandler::setPartyHuntPriceMode(int mode)
+{
+    pp::GameclientMessagePartyHuntAnalyser message;
+    message.set_action(pp::PARTY_HUNT_ACTION_SET_PRICE_MODE);
+    message.set_price_mode(
+        mode != 0 ? pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES : pp::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+    emit sendPartyHuntAnalyser(message);
+    if (mode != 1 || !m_appearancesManager)
+        return;
+    std::vector<uint16_t> batch;
+    batch.reserve(partyHuntPriceBatch);
+    for (const appearances::TAppearanceType& type : m_appearancesManager->getMarketAppearanceTypes()) {
+        const auto market = type.getMarketProperties();
+        if (market->showAsObjectId != 0 && market->showAsObjectId != type.id)
+            continue;
+        batch.push_back(type.id);
+        if (batch.size() == partyHuntPriceBatch) {
+            sendPartyHuntPrices(batch);
+            batch.clear();
+        }
+    }
+    sendPartyHuntPrices(batch);
+}
+
+void TCyclopediaProtocolMessageHandler::sendPartyHuntPrices(const std::vector<uint16_t>& typeIds)
+{
+    if (typeIds.empty())
+        return;
+    pp::GameclientMessagePartyHuntAnalyser message;
+    message.set_action(pp::PARTY_HUNT_ACTION_UPDATE_PRICES);
+    for (const uint16_t typeId : typeIds) {
+        pp::PartyLootPrice* price = message.add_prices();
+        price->set_type_id(typeId);
+        price->set_price(m_itemPriceStorage ? m_itemPriceStorage->getLootValue(typeId) : 0);
+    }
+    emit sendPartyHuntAnalyser(message);
+}
+
+void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pp::GameserverMessageKillTracking& Message)
+{
+    const QString monsterName = QString::fromStdString(Message.creature().name());
+    const auto picture = m_instanceFactory->createOutfitInstanceFromProtocol(
+        Message.creature().outfit(), appearances::ECreatureLookDirection::SOUTH);
+    const int64_t nowMs = m_clockService->milliseconds();
+    const auto nowSeconds = static_cast<int>(m_clockService->currentDateTime().toMSecsSinceEpoch() / 1000);
+    const QUuid killId = QUuid::createUuid();
+    std::vector<TDroppedLoot> drops;
+    for (const pp::AppearanceInstance& object : Message.objects()) {
+        const auto instance = m_instanceFactory->createObjectInstanceFromProtocol(
+            object, worldmap::TWorldMapCoordinate(0, 0, 0), appearances::TAnimationInfo { nowMs });
+        drops.push_back(TDroppedLoot::make(killId, instance, monsterName, picture, nowMs, nowSeconds));
+    }
+    if (m_itemTrackingStorage)
+        m_itemTrackingStorage->trackLootDrops(drops);
+    if (m_huntingSessionStorage)
+        m_huntingSessionStorage->addKilledMonster(monsterName);
+}
+
+void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(const pp::GameserverMessageImpactTracking& Message)
+{
+    const int amount = clampedAmount(Message.amount());
+    switch (Message.impact_type()) {
+    case pp::IMPACTMESSAGE_HEALING:
+        if (m_impactStorage)
+            m_impactStorage->addHealing(amount, m_clockService->milliseconds());
+        break;
+    case pp::IMPACTMESSAGE_DAMAGE_DONE: {
+        const int type = damageTypeIndex(Message.damage_type());
+        if (m_impactStorage)
+            m_impactStorage->addDamage(amount, type, m_clockService->milliseconds());
+        break;
+    }
+    case pp::IMPACTMESSAGE_DAMAGE_TAKEN: {
+        const int type = damageTypeIndex(Message.damage_type());
+        if (m_damageInputStorage)
+            m_damageInputStorage->addDamageTaken(
+                { amount, type, QString::fromStdString(Message.source_name()), m_clockService->milliseconds() });
+        break;
+    }
+    }
+}
+
+void TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage(
+    const pp::GameserverMessageMarketStatistics& Message)
+{
+    TItemPriceStorage::TPriceTable prices;
+    for (const pp::AverageMarketPrice& price : Message.average_prices()) {
+        if (price.has_tier() && price.tier() != 0)
+            continue;
+        prices[static_cast<uint16_t>(price.type_id())] = price.average_price();
+    }
+    if (m_itemPriceStorage)
+        m_itemPriceStorage->setMarketPrices(std::move(prices));
+}
+
+void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(const pp::GameserverMessageItemWasted& Message)
+{
+    const auto typeId = static_cast<uint16_t>(Message.object_type_id());
+    const appearances::TAppearanceType& type
+        = m_instanceFactory->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId);
+    std::shared_ptr<appearances::TAppearanceInstance> instance = type.cumulative
+        ? m_instanceFactory->createCumulativeObjectInstance(typeId, 1, {})
+        : m_instanceFactory->createObjectInstance(typeId, worldmap::TWorldMapCoordinate(0, 0, 0), {});
+    if (m_gainWasteStorage)
+        m_gainWasteStorage->addWastedItem({ std::move(instance), QString() });
+}
+
+void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(const pp::GameserverMessageItemLooted& Message)
+{
+    auto instance = m_instanceFactory->createObjectInstanceFromProtocol(Message.object(),
+        worldmap::TWorldMapCoordinate(0, 0, 0), appearances::TAnimationInfo { m_clockService->milliseconds() });
+    if (m_gainWasteStorage)
+        m_gainWasteStorage->addLootedItem({ std::move(instance), QString::fromStdString(Message.object_name()) });
+}
+
+void TCyclopediaProtocolMessageHandler::handleDeadMessage(const pp::GameserverMessageDead&)
+{
+    emit requestCloseCyclopediaDialog();
+}
+
+void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
+    const pp::GameserverMessagePartyHuntAnalyser& Message)
+{
+    if (!m_partyHuntStorage)
+        return;
+    // The session's clock, so that a replay shows the party's session as long as it was when recorded.
+    const int64_t nowSeconds = m_clockService->currentDateTime().toMSecsSinceEpoch() / 1000;
+    m_partyHuntStorage->setSessionStart(static_cast<int>(nowSeconds - Message.session_duration()));
+    if (Message.loot_price_type() == pp::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES
+        || Message.loot_price_type() == pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES)
+        m_partyHuntStorage->setLootType(Message.loot_price_type() == pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+    m_partyHuntStorage->setPartyLeaderID(Message.leader_id());
+    std::vector<TPartyMemberData> members;
+    for (const pp::PartyMemberStats& stats : Message.member_stats()) {
+        TPartyMemberData member;
+        member.creatureId = stats.character_id();
+        member.inParty = stats.is_in_party();
+        member.loot = static_cast<int64_t>(stats.gain());
+        member.supplies = static_cast<int64_t>(stats.waste());
+        member.damage = stats.damage();
+        member.healing = stats.healing();
+        members.push_back(member);
+    }
+    TPartyHuntStorage::TMemberNames names;
+    for (const pp::PartyMemberName& name : Message.member_names())
+        names.insert(name.character_id(), QString::fromStdString(name.name()));
+    m_partyHuntStorage->setPartyMembers(members, names);
+}
+
+void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(const pp::GameserverMessageXpChanged& Message)
+{
+    if (m_progressStorage)
+        m_progressStorage->onExperienceGained(Message.base_experience_gained(), Message.experience_gained(),
+            ::shared::TMilliseconds(m_clockService->milliseconds()));
+}
+
+} // namespace quarn::cyclopedia
