@@ -26,7 +26,16 @@
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
+#include "cyclopedia/HuntingSessionReset.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
@@ -49,6 +58,7 @@
 #include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
+#include "gamesession/wiring/CyclopediaWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -163,6 +173,8 @@ void TGameSessionBase::initialize(std::shared_ptr<TGameSessionMetaInfo> pMetaInf
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
+    if (m_pItemTrackingStorage)
+        m_pItemTrackingStorage->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
 }
@@ -402,6 +414,17 @@ std::shared_ptr<cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceSto
     return m_pItemPriceStorage;
 }
 
+std::shared_ptr<cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
+{
+    return m_pPartyHuntStorage;
+}
+
+std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
+TGameSessionBase::getCyclopediaProtocolMessageHandler() const
+{
+    return m_pCyclopediaProtocolMessageHandler;
+}
+
 std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
 {
     return m_pOutfitDialogStorage;
@@ -604,10 +627,19 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     });
     auto pQuickLootBlackWhitelistStorage = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
     auto pCyclopediaMapConfiguration = std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
-    m_pCharacterConfigurationManager
-        = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper, m_pItemPriceStorage, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pQuickLootBlackWhitelistStorage, pSidebarOptions,
-            pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
+    m_pItemTrackingStorage = std::make_shared<cyclopedia::TItemTrackingStorage>(
+        m_pAppearanceInstanceFactory, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, m_pItemPriceStorage);
+    m_pGainWasteStorage
+        = std::make_shared<cyclopedia::TGainWasteStorage>(m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
+    m_pImpactStorage = std::make_shared<cyclopedia::TImpactStorage>();
+    m_pDamageInputStorage = std::make_shared<cyclopedia::TDamageInputStorage>();
+    m_pProgressStorage = std::make_shared<cyclopedia::TProgressStorage>();
+    m_pHuntingSessionStorage = std::make_shared<cyclopedia::THuntingSessionStorage>(m_pProgressStorage);
+    m_pPartyHuntStorage = std::make_shared<cyclopedia::TPartyHuntStorage>();
+    m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
+        m_pItemPriceStorage, m_pItemTrackingStorage, nullptr, m_pGainWasteStorage, m_pImpactStorage,
+        m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
+        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
@@ -653,6 +685,14 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
+    // Storages of the monster cyclopedia, the cyclopedia map, character information and houses: none yet.
+    m_pCyclopediaProtocolMessageHandler = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
+        m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
+        m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
+        m_pPartyHuntStorage, nullptr, nullptr, nullptr, nullptr, nullptr, getAppearancesManager());
+    // The loot analyser asks the server for the names of used-up objects it does not know.
+    connect(m_pGainWasteStorage.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
+        m_pContainerProtocolMessageHandler.get(), &container::TContainerProtocolMessageHandler::requestGetObjectInfo);
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
@@ -685,8 +725,7 @@ void TGameSessionBase::createRenderProviders()
     m_pRenderVolumeProvider
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
     // The frame-update participants in their fixed order: map animations, effects, on-map texts, cooldowns, the
-    // ambient light, the effect sounds last; the hunting analysers' six storages will come between the light and the
-    // sounds as their feature adds them.
+    // ambient light, the hunting analysers' storages, the effect sounds last.
     using TUpdater = worldmap::TNextFrameUpdater;
     m_pNextFrameUpdater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
         TUpdater::participant(m_pWorldMapStorage, &worldmap::TWorldMapStorage::updateAnimations),
@@ -694,6 +733,12 @@ void TGameSessionBase::createRenderProviders()
         TUpdater::participant(m_pTextStorage, &chat::TTextStorage::updateToTime),
         TUpdater::participant(m_pCooldownStorage, &TCooldownStorage::expireCooldowns),
         TUpdater::participant(m_pAmbientLightStorage, &worldmap::TAmbientLightStorage::advanceToFrameTime),
+        TUpdater::participant(m_pItemTrackingStorage, &cyclopedia::TItemTrackingStorage::update),
+        TUpdater::participant(m_pGainWasteStorage, &cyclopedia::TGainWasteStorage::update),
+        TUpdater::participant(m_pImpactStorage, &cyclopedia::TImpactStorage::update),
+        TUpdater::participant(m_pDamageInputStorage, &cyclopedia::TDamageInputStorage::update),
+        TUpdater::participant(m_pProgressStorage, &cyclopedia::TProgressStorage::update),
+        TUpdater::participant(m_pHuntingSessionStorage, &cyclopedia::THuntingSessionStorage::update),
         TUpdater::participant(m_pSoundStorage, &sound::TSoundStorage::updateWithTimestamp),
     });
     m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
@@ -748,6 +793,10 @@ void TGameSessionBase::createGameActionHandlers()
     const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler
         = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions, m_pContainerStorage);
+    m_pGenericGameActionHandler->setResetHuntingSession([manager = std::weak_ptr(m_pCharacterConfigurationManager)] {
+        if (const auto configurationManager = manager.lock())
+            cyclopedia::resetHuntingSession(*configurationManager);
+    });
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
@@ -793,6 +842,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
     wiring::wireScreenshots(queue, m_pScreenshotProtocolMessageHandler.get());
     wiring::wireNews(queue, m_pNewsProtocolMessageHandler.get());
+    wiring::wireCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
 }

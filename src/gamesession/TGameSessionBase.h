@@ -24,8 +24,16 @@ namespace quarn::container {
 class TContainerGameActionHandler;
 }
 namespace quarn::cyclopedia {
+class TCyclopediaProtocolMessageHandler;
+class TDamageInputStorage;
+class TGainWasteStorage;
+class THuntingSessionStorage;
+class TImpactStorage;
 class TItemPriceStorage;
-}
+class TItemTrackingStorage;
+class TPartyHuntStorage;
+class TProgressStorage;
+} // namespace quarn::cyclopedia
 namespace quarn::minimap {
 class TMinimapProtocolMessageHandler;
 }
@@ -160,6 +168,8 @@ public:
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
@@ -258,6 +268,15 @@ protected:
     TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    // The hunting analysers' storages; the character configuration manager hands out all but the party hunt's.
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> m_pItemTrackingStorage;
+    std::shared_ptr<cyclopedia::TGainWasteStorage> m_pGainWasteStorage;
+    std::shared_ptr<cyclopedia::TImpactStorage> m_pImpactStorage;
+    std::shared_ptr<cyclopedia::TDamageInputStorage> m_pDamageInputStorage;
+    std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
+    std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;

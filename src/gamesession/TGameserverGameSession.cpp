@@ -22,6 +22,7 @@
 #include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
+#include "gamesession/wiring/CyclopediaWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
@@ -298,6 +299,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
     wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
     wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
+    wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

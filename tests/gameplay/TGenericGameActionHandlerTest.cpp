@@ -258,6 +258,16 @@ TEST_F(GenericHandlerTest, IndicatorAndFullScreenToggles)
     EXPECT_EQ(options->getClientWindowOptions().borderless, fullScreen);
 }
 
+TEST_F(GenericHandlerTest, ResettingTheHuntingSessionRunsWhatTheSessionInstalled)
+{
+    handler.handleGameAction(std::make_shared<TGameActionSimple>(252)); // nothing installed yet
+    int resets = 0;
+    handler.setResetHuntingSession([&resets] { ++resets; });
+    handler.handleGameAction(std::make_shared<TGameActionSimple>(252));
+    handler.handleGameAction(std::make_shared<TGameActionSimple>(251));
+    EXPECT_EQ(resets, 1);
+}
+
 TEST_F(GenericHandlerTest, ThankYouSendsTheStatementAndShowsTheTextTwice)
 {
     handler.handleGameAction(std::make_shared<TGameActionThankYou>(0xCAFE0001u));

@@ -14,6 +14,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -198,7 +199,12 @@ std::vector<TRoutingReceiver> routingReceivers()
             [](TTestGameSession& session) -> QObject* { return session.getBlessingsProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedBlessingsDialogMessage) } },
         { "TDailyRewardProtocolMessageHandler", {}, {} },
-        { "TCyclopediaProtocolMessageHandler", {}, {} },
+        { "TCyclopediaProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getCyclopediaProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedKillTrackingMessage), queueSignal(&Q::receivedImpactTrackingMessage),
+                queueSignal(&Q::receivedMarketStatisticsMessage), queueSignal(&Q::receivedItemWastedMessage),
+                queueSignal(&Q::receivedItemLootedMessage), queueSignal(&Q::receivedDeadMessage),
+                queueSignal(&Q::receivedPartyHuntAnalyserMessage), queueSignal(&Q::receivedXpChangedMessage) } },
         { "TBestiaryTrackerProtocolMessageHandler", {}, {} },
         { "TQuickLootProtocolMessageHandler", {}, {} },
         { "TExivaOptionsProtocolMessageHandler", {}, {} },
@@ -432,6 +438,22 @@ TEST_F(GameSessionRouting, ChatActionsOnTheBusReachTheChatAndItsStatusLine)
     session->getGameActionRouter()->handleGameAction(
         std::make_shared<input::TGameActionChatChannel>(43, chat::makeSharedLootChannelIdentifier()));
     EXPECT_TRUE(session->getChatChannelStorage()->getLootChannel());
+}
+
+TEST_F(GameSessionRouting, AReplaySendsNoCyclopediaRequests)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QObject* cyclopedia = session->getCyclopediaProtocolMessageHandler().get();
+    const QMetaObject* meta = cyclopedia->metaObject();
+    int sendSignals = 0;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal || !method.name().startsWith("send"))
+            continue;
+        ++sendSignals;
+        EXPECT_FALSE(QObject::disconnect(cyclopedia, method, nullptr, QMetaMethod())) << method.name().toStdString();
+    }
+    EXPECT_EQ(sendSignals, 10);
 }
 
 TEST_F(GameSessionRouting, AReplayNeitherEntersTheWorldNorDiesThroughTheGameHandler)

@@ -155,6 +155,9 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> ac
         if (auto balance = castGenericAction<TGameActionRequestResourceBalance>(action))
             handleRequestResourceBalanceAction(std::move(balance));
         break;
+    case 252:
+        handleResetHuntingSessionAction();
+        break;
     case 303:
         handleToggleSoundGameAction();
         break;
@@ -318,6 +321,17 @@ void TGenericGameActionHandler::handleToggleSoundGameAction()
         m_clientOptions->setIntOption(
             EClientOption::SoundMasterVolume, m_clientOptions->getIntOption(EClientOption::SoundMasterVolumeOld));
     }
+}
+
+void TGenericGameActionHandler::setResetHuntingSession(std::function<void()> resetHuntingSession)
+{
+    m_resetHuntingSession = std::move(resetHuntingSession);
+}
+
+void TGenericGameActionHandler::handleResetHuntingSessionAction()
+{
+    if (m_resetHuntingSession)
+        m_resetHuntingSession();
 }
 
 } // namespace quarn::input

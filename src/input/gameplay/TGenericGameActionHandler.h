@@ -14,6 +14,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace quarn::config {
@@ -48,6 +49,9 @@ public:
     TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> contextHelper,
         std::shared_ptr<config::TClientOptions> clientOptions,
         std::shared_ptr<container::TContainerStorage> containerStorage);
+
+    // What resetting the hunting session does; the session installs it, as the analysers sit above this module.
+    void setResetHuntingSession(std::function<void()> resetHuntingSession);
 
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> action);
@@ -90,11 +94,13 @@ public slots:
     virtual void handleToggleCreatureHudsVisibleGameAction();
     virtual void handleToggleDailyRemainingTournamentPlaytimeIndicator();
     virtual void handleToggleSoundGameAction();
+    virtual void handleResetHuntingSessionAction();
 
 private:
     std::shared_ptr<protocol::TGameActionContextHelper> m_contextHelper;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<container::TContainerStorage> m_containerStorage;
+    std::function<void()> m_resetHuntingSession;
 };
 
 } // namespace quarn::input

@@ -1,0 +1,40 @@
+#include "gamesession/wiring/CyclopediaWiring.h"
+
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "gamesession/wiring/SignalRoutes.h"
+#include "protocol/TProtocolMessageQueue.h"
+
+namespace quarn::game::wiring {
+
+void wireCyclopedia(protocol::TProtocolMessageQueue* queue, cyclopedia::TCyclopediaProtocolMessageHandler* cyclopedia)
+{
+    using Q = protocol::TProtocolMessageQueue;
+    using C = cyclopedia::TCyclopediaProtocolMessageHandler;
+    connectRoutes(queue, cyclopedia, route(&Q::receivedKillTrackingMessage, &C::handleKillTrackingMessage),
+        route(&Q::receivedImpactTrackingMessage, &C::handleImpactTrackingMessage),
+        route(&Q::receivedMarketStatisticsMessage, &C::handleMarketStatisticsMessage),
+        route(&Q::receivedItemWastedMessage, &C::handleItemWastedMessage),
+        route(&Q::receivedItemLootedMessage, &C::handleItemLootedMessage),
+        route(&Q::receivedDeadMessage, &C::handleDeadMessage),
+        route(&Q::receivedPartyHuntAnalyserMessage, &C::handlePartyHuntAnalyserMessage),
+        route(&Q::receivedXpChangedMessage, &C::handleXpChangedMessage));
+}
+
+void wireLiveCyclopedia(
+    protocol::TProtocolMessageQueue* queue, cyclopedia::TCyclopediaProtocolMessageHandler* cyclopedia)
+{
+    using Q = protocol::TProtocolMessageQueue;
+    using C = cyclopedia::TCyclopediaProtocolMessageHandler;
+    connectRoutes(cyclopedia, queue, route(&C::sendInspectObject, &Q::sendInspectObject),
+        route(&C::sendMarketStatistics, &Q::sendMarketStatistics),
+        route(&C::sendOpenMonsterCyclopedia, &Q::sendOpenMonsterCyclopedia),
+        route(&C::sendOpenMonsterCyclopediaMonsters, &Q::sendOpenMonsterCyclopediaMonsters),
+        route(&C::sendOpenMonsterCyclopediaRace, &Q::sendOpenMonsterCyclopediaRace),
+        route(&C::sendMonsterBonusEffectAction, &Q::sendMonsterBonusEffectAction),
+        route(&C::sendCyclopediaMapAction, &Q::sendCyclopediaMapAction),
+        route(&C::sendOpenCyclopediaCharacterInfo, &Q::sendOpenCyclopediaCharacterInfo),
+        route(&C::sendCyclopediaHouseAction, &Q::sendCyclopediaHouseAction),
+        route(&C::sendPartyHuntAnalyser, &Q::sendPartyHuntAnalyser));
+}
+
+} // namespace quarn::game::wiring
