@@ -68,4 +68,19 @@ QtObject {
     readonly property color gaugeFillColor: "#3c8c3c"
     readonly property color gaugeOverTargetColor: "#c8a040"
     readonly property color graphLineColor: "#40c0f0"
+
+    // The VIP list: group headings and names by state (a VIP that just came online is highlighted).
+    readonly property color vipGroupColor: "#c0c0c0"
+    readonly property color vipHighlightColor: "#ffffff"
+    readonly property color vipOfflineColor: "#f86060"
+    readonly property color vipOnlineColor: "#60f860"
+    readonly property color vipPendingColor: "#f8a060"
+    readonly property color vipExerciseWeaponTrainingColor: "#60c0f8"
+    readonly property int numberOfVipIcons: 11
+    readonly property int maxDescriptionLength: 128
+
+    // The skills widget's values above, below and at nothing against their base.
+    readonly property color skillModifierPositiveColor: "#44ad25"
+    readonly property color skillModifierNegativeColor: "#d33c3c"
+    readonly property color skillModifierZeroColor: "#7a7a7a"
 }

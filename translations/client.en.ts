@@ -165,6 +165,18 @@
     <message id="add_hokey_preset_caption">
         <translation>Add Hotkey Preset</translation>
     </message>
+    <message id="add_new_vip_caption">
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="add_new_vip_group_caption">
+        <translation>Add VIP Group (%1 left)</translation>
+    </message>
+    <message id="add_new_vip_group_text">
+        <translation>Please enter a group name:</translation>
+    </message>
+    <message id="add_new_vip_text">
+        <translation>Please enter a character name:</translation>
+    </message>
     <message id="all">
         <translation>All</translation>
     </message>
@@ -1154,6 +1166,9 @@
     <message id="create_account">
         <translation>Create account</translation>
     </message>
+    <message id="crit_damage_tooltip">
+        <translation>You have a %1% chance to deal %2% extra damage.</translation>
+    </message>
     <message id="critical_extra_damage">
         <translation>Extra Damage</translation>
     </message>
@@ -1274,6 +1289,27 @@
     <message id="edit_hotkey_text">
         <translation>Press the keys for: %1</translation>
     </message>
+    <message id="edit_vip_caption">
+        <translation>Edit VIP</translation>
+    </message>
+    <message id="edit_vip_description">
+        <translation>Description:</translation>
+    </message>
+    <message id="edit_vip_group_caption">
+        <translation>Edit VIP Group</translation>
+    </message>
+    <message id="edit_vip_group_text">
+        <translation>Please enter the new group name:</translation>
+    </message>
+    <message id="edit_vip_groups_caption">
+        <translation>Groups:</translation>
+    </message>
+    <message id="edit_vip_notify_on_login">
+        <translation>Notify at login</translation>
+    </message>
+    <message id="edit_vip_select_type">
+        <translation>Type:</translation>
+    </message>
     <message id="email_address">
         <translation>E-mail address</translation>
     </message>
@@ -1325,6 +1361,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="food">
         <translation>Food</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <translation>You are full for another %1.</translation>
     </message>
     <message id="fps_text">
         <translation>FPS: %1</translation>
@@ -1977,6 +2019,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="life_leech">
         <translation>Life Leech</translation>
     </message>
+    <message id="life_leech_tooltip">
+        <translation>You have a %1% chance to gain %2% of the damage dealt as hit points.</translation>
+    </message>
     <message id="link_copy_warning_body">
         <translation>The text you are copying holds a link. Open links only when you trust where they lead. Copy the text?</translation>
     </message>
@@ -2033,6 +2078,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="mana_leech">
         <translation>Mana Leech</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <translation>You have a %1% chance to gain %2% of the damage dealt as mana.</translation>
     </message>
     <message id="manage_account">
         <translation>Manage Account</translation>
@@ -2163,6 +2211,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="momentum_caption">
         <translation>Momentum</translation>
     </message>
+    <message id="momentum_tooltip">
+        <translation>You have a %1% chance to shorten your spell cooldowns.</translation>
+    </message>
     <message id="monsters_unknown_name">
         <translation>Unknown Creature</translation>
     </message>
@@ -2223,14 +2274,26 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="no">
         <translation>No</translation>
     </message>
+    <message id="no_more_userdefined_groups_caption">
+        <translation>No More Groups</translation>
+    </message>
+    <message id="no_more_userdefined_groups_text">
+        <translation>You cannot create any more VIP groups.</translation>
+    </message>
     <message id="no_skull_tooltip">
         <translation>You carry no skull.</translation>
+    </message>
+    <message id="no_stamina_left_tooltip">
+        <translation>You have no stamina left.</translation>
     </message>
     <message id="none">
         <translation>None</translation>
     </message>
     <message id="offline_training">
         <translation>Offline Training</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <translation>You can train offline for %1.</translation>
     </message>
     <message id="ok">
         <translation>OK</translation>
@@ -2243,6 +2306,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="onslaught_caption">
         <translation>Onslaught</translation>
+    </message>
+    <message id="onslaught_tooltip">
+        <translation>You have a %1% chance to deal fatal damage.</translation>
     </message>
     <message id="open_pvp_situations">
         <translation>Open PvP: %1</translation>
@@ -2862,6 +2928,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="ruse_caption">
         <translation>Ruse</translation>
     </message>
+    <message id="ruse_tooltip">
+        <translation>You have a %1% chance to dodge an attack.</translation>
+    </message>
     <message id="screenshot_saved">
         <translation>Screenshot of "%1" saved to %2.</translation>
     </message>
@@ -2873,6 +2942,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="shielding">
         <translation>Shielding</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <translation>Show All Skill Bars</translation>
     </message>
     <message id="show_floor_caption">
         <translation>Show Floor</translation>
@@ -2897,6 +2969,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="skill_progress_tooltip">
         <translation>%1 percent left to the next point</translation>
+    </message>
+    <message id="skills_caption">
+        <translation>Skills</translation>
+    </message>
+    <message id="skills_configure_tooltip">
+        <translation>Choose the progress bars to show</translation>
+    </message>
+    <message id="skills_lensehelp">
+        <translation>Your character's level, experience, points and skills. Hover a value for details; the configure button chooses which progress bars show.</translation>
     </message>
     <message id="skull_time_left">
         <translation>It lasts %1 more day.</translation>
@@ -3495,6 +3576,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="stamina">
         <translation>Stamina</translation>
     </message>
+    <message id="stamina_left_malus_tooltip">
+        <translation>You have %1 of stamina left; you gain less experience.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <translation>You have %1 of stamina left, of which the last part gives premium characters a bonus.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <translation>You have %1 of stamina left.</translation>
+    </message>
     <message id="startscreen_client_title_regular">
         <translation>Quarn</translation>
     </message>
@@ -3600,6 +3690,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="time_minutes">
         <translation>%1 min</translation>
     </message>
+    <message id="time_minutes_and_seconds">
+        <translation>%1 minutes and %2 seconds</translation>
+    </message>
     <message id="time_minutes_and_seconds_short">
         <translation>%1m %2s</translation>
     </message>
@@ -3617,6 +3710,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="tournament_phase_signup">
         <translation>sign-up</translation>
+    </message>
+    <message id="tournament_playtime_tooltip_daily_playtime_part">
+        <translation>Remaining playtime today: %1</translation>
+    </message>
+    <message id="tournament_playtime_tooltip_entire_playtime_part">
+        <translation>Remaining playtime in the tournament: %1</translation>
     </message>
     <message id="tournament_ticket_purchase_state_any_ticket">
         <translation>Ticket bought.</translation>
@@ -3666,6 +3765,33 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="unmute_anthem">
         <translation>Play the music</translation>
     </message>
+    <message id="vip_caption">
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_configure_tooltip">
+        <translation>Configure the VIP list</translation>
+    </message>
+    <message id="vip_entry_tooltip">
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="vip_exerciseweapon_training">
+        <translation>Training with an exercise weapon</translation>
+    </message>
+    <message id="vip_offline">
+        <translation>Offline</translation>
+    </message>
+    <message id="vip_online">
+        <translation>Online</translation>
+    </message>
+    <message id="vip_pending">
+        <translation>Pending</translation>
+    </message>
+    <message id="vip_ungrouped_group_name">
+        <translation>No Group</translation>
+    </message>
+    <message id="vip_widget_lenshelp">
+        <translation>Your VIP list shows which of the characters you watch are online. Click a name to message, edit or remove the character, or use the configure button to sort the list, hide offline characters and show the groups.</translation>
+    </message>
     <message id="warning">
         <translation>Warning</translation>
     </message>
@@ -3689,6 +3815,37 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="world_pvp_retro_open">
         <translation>Retro Open PvP</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <translation>You have %1 of %2 %3 left.</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <translation>Your current experience gain rate is %1%.
+Base: %2%</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <translation>
+Stamina bonus: x%1 (%2 h left)</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <translation>
+Stamina malus: x%1</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <translation>
+Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <translation>
+Store experience boost: +%1% (paused)</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <translation>
+Store experience boost: +%1% (%2 h left)</translation>
+    </message>
+    <message id="xp_gain_tournament_tooltip">
+        <translation>
+Tournament: %1%2%</translation>
     </message>
     <message id="yes">
         <translation>Yes</translation>

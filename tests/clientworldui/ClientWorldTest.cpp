@@ -48,6 +48,8 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebar/TSkillsWidgetController.h"
+#include "gamewindow/sidebar/TVipWidgetController.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
@@ -1311,6 +1313,73 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
         << worldLogText();
     EXPECT_EQ(death->getQmlItem(), nullptr);
     EXPECT_TRUE(isInGame());
+}
+
+// Alt+S and Ctrl+P open the skills and the VIP list with the world's values; a VIP's login lights its row.
+TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLightsItsRow)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    events.append(QJsonObject { { "do", "vipLogin" }, { "after", 9000 }, { "name", "Hobb Thistlewood" } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    ASSERT_NE(widgets, nullptr);
+
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    gamewindow::TSkillsWidgetController* skills = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            skills = dynamic_cast<gamewindow::TSkillsWidgetController*>(widgets->openWidget(config::EWidgetType::SKILLS));
+            return skills && skills->valueRow(game::PLAYER_ENTRY_MAGIC_LEVEL)->getValueString() == "42";
+        },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getValueString(), "12");
+    ASSERT_NE(skills->widgetQuickItem(), nullptr);
+    EXPECT_TRUE(skills->widgetQuickItem()->isVisible());
+
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    gamewindow::TVipWidgetController* vips = nullptr;
+    const auto shownVips = [&] {
+        QStringList names;
+        for (int row = 0; vips && row < vips->proxy().rowCount(); ++row)
+            names << vips->proxy().index(row, 0).data(gamewindow::TVipWidgetDataModel::VIP_NAME).toString();
+        return names;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            vips = dynamic_cast<gamewindow::TVipWidgetController*>(widgets->openWidget(config::EWidgetType::VIP));
+            return shownVips().size() == 3;
+        },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(shownVips(), QStringList({ "Wendeline Marsh", "Hobb Thistlewood", "Dagna Reedwhistle" }));
+    const auto hobbItem = [&]() -> QQuickItem* {
+        for (QQuickItem* item : dialogtest::findItems(vips->widgetQuickItem(), QStringLiteral("vipName")))
+            if (item->property("text").toString() == "Hobb Thistlewood")
+                return item;
+        return nullptr;
+    };
+    ASSERT_NE(hobbItem(), nullptr);
+    const QColor offline = hobbItem()->property("color").value<QColor>();
+
+    // The scripted login: the row turns from the offline colour to the highlight and then to the online colour.
+    ASSERT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() != offline; }, 20000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.join('\n').contains("vip login: Hobb Thistlewood"));
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vip.png")));
+    const QColor online = hobbItem()->property("color").value<QColor>();
+    const QColor wendeline = [&] {
+        for (QQuickItem* item : dialogtest::findItems(vips->widgetQuickItem(), QStringLiteral("vipName")))
+            if (item->property("text").toString() == "Wendeline Marsh")
+                return item->property("color").value<QColor>();
+        return QColor();
+    }();
+    EXPECT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() == wendeline; }, 5000))
+        << "after the highlight the row shows online like the VIP that was online from the start";
+    EXPECT_NE(online, wendeline) << "lit first";
 }
 
 } // namespace quarn::client::tests

@@ -9,6 +9,7 @@
 #include "protobuf/server_creatures.pb.h"
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_effects.pb.h"
+#include "protobuf/server_friends.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
@@ -177,6 +178,9 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"inventory":[{"slot":3,"id":102}])"), "type 102 at inventory slot 3 is not among" },
         { world(R"(,"events":[{"do":"news","type":4}])"), "\"type\" is 4, outside 0 to 3" },
         { world(R"(,"events":[{"do":"death","deathType":4}])"), "\"deathType\" is 4, outside 0 to 3" },
+        { world(R"(,"vips":{"entries":[{"id":5,"name":"Odo","groups":[3]}]})"), "Odo is in the unknown group 3" },
+        { world(R"(,"events":[{"do":"vipLogin","name":"Odo"}])"), "\"Odo\" logs in but is no VIP" },
+        { world(R"(,"unjustifiedPoints":[1,2,3])"), "\"unjustifiedPoints\" holds seven numbers" },
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
@@ -584,6 +588,73 @@ TEST(TestWorldDefault, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
     ASSERT_TRUE(news);
     EXPECT_EQ(payloadOf<GameserverMessageShowGameNews>(client, *news).news_type(), 0u);
     EXPECT_TRUE(payloadOf<GameserverMessageShowGameNews>(client, *news).notification_only());
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, SendsTheVipListAndUnjustifiedPointsAnswersTheVipRequestsAndLogsAVipIn)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    world["events"]
+        = QJsonArray { QJsonObject { { "do", "vipLogin" }, { "after", 1500 }, { "name", "Hobb Thistlewood" } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+
+    const auto groups = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYGROUPDATA);
+    ASSERT_TRUE(groups);
+    const auto& groupData = payloadOf<GameserverMessageBuddyGroupData>(client, *groups);
+    ASSERT_EQ(groupData.groups_size(), 2);
+    EXPECT_EQ(groupData.groups(1).name(), "Lamplighters");
+    EXPECT_FALSE(groupData.groups(0).editable());
+    EXPECT_EQ(groupData.available_group_slots(), 3u);
+    QStringList vips;
+    size_t next = *groups + 1;
+    for (int count = 0; count < 3; ++count) {
+        const auto vip = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYDATA, next);
+        ASSERT_TRUE(vip);
+        const BuddyInfo& buddy = payloadOf<GameserverMessageBuddyData>(client, *vip).buddy();
+        vips << QString("%1 %2 %3").arg(QString::fromStdString(buddy.name())).arg(buddy.status()).arg(buddy.group_ids_size());
+        next = *vip + 1;
+    }
+    EXPECT_EQ(vips, QStringList({ "Wendeline Marsh 1 2", "Hobb Thistlewood 0 1", "Dagna Reedwhistle 2 0" }));
+    const auto points = client.waitFor(GAMESERVER_MESSAGE_TYPE_UNJUSTIFIEDPOINTS);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(payloadOf<GameserverMessageUnjustifiedPoints>(client, *points).week().kills_to_next_skull(), 6u);
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // An added VIP, online when the world knows the player; an edit comes back whole; a new group costs a slot.
+    size_t before = client.messages.size();
+    client.send(TPeerMessageBytes(0xDC).string("Pia Corrow"));
+    auto added = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYDATA, before);
+    ASSERT_TRUE(added);
+    const BuddyInfo pia = payloadOf<GameserverMessageBuddyData>(client, *added).buddy();
+    EXPECT_EQ(pia.name(), "Pia Corrow");
+    EXPECT_EQ(pia.status(), BUDDY_STATUS_OFFLINE);
+
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0xDE).u32(pia.character_id()).string("ferry").u32(4).boolean(true).u8(1).u8(2));
+    const auto edited = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYDATA, before);
+    ASSERT_TRUE(edited);
+    const BuddyInfo& piaEdited = payloadOf<GameserverMessageBuddyData>(client, *edited).buddy();
+    EXPECT_EQ(piaEdited.description(), "ferry");
+    EXPECT_EQ(piaEdited.icon_id(), 4u);
+    EXPECT_TRUE(piaEdited.notify_at_login());
+    ASSERT_EQ(piaEdited.group_ids_size(), 1);
+    EXPECT_EQ(piaEdited.group_ids(0), 2u);
+
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0xDF).u8(1).string("Ferrymen"));
+    const auto moreGroups = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYGROUPDATA, before);
+    ASSERT_TRUE(moreGroups);
+    EXPECT_EQ(payloadOf<GameserverMessageBuddyGroupData>(client, *moreGroups).groups_size(), 3);
+    EXPECT_EQ(payloadOf<GameserverMessageBuddyGroupData>(client, *moreGroups).available_group_slots(), 2u);
+
+    // The scripted login.
+    const auto login = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYSTATUSCHANGE, 0, 5000);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(payloadOf<GameserverMessageBuddyStatusChange>(client, *login).buddy().status(),
+        BUDDY_STATUS_INITIAL_LOGIN);
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

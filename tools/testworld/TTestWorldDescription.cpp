@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -69,7 +70,7 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News },
         { "marker", TScriptEvent::EAction::Marker },
         { "death", TScriptEvent::EAction::Death }, { "spellCooldown", TScriptEvent::EAction::SpellCooldown },
-        { "groupCooldown", TScriptEvent::EAction::GroupCooldown } };
+        { "groupCooldown", TScriptEvent::EAction::GroupCooldown }, { "vipLogin", TScriptEvent::EAction::VipLogin } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -130,6 +131,16 @@ public:
         for (const QJsonValue player : root.value("onlinePlayers").toArray()) {
             const QJsonObject object = player.toObject();
             m_world.onlinePlayers.append({ requiredText(object, "name"), requiredText(object, "answer") });
+        }
+        readVips(root.value("vips").toObject());
+        const QJsonArray unjustified = root.value("unjustifiedPoints").toArray();
+        if (!unjustified.isEmpty() && unjustified.size() != int(m_world.unjustifiedPoints.size()))
+            failDescription("\"unjustifiedPoints\" holds seven numbers");
+        for (int index = 0; index < unjustified.size(); ++index) {
+            const int value = unjustified[index].toInt(-1);
+            if (value < 0 || value > 255)
+                failDescription("\"unjustifiedPoints\" are numbers from 0 to 255");
+            m_world.unjustifiedPoints[static_cast<size_t>(index)] = static_cast<uint8_t>(value);
         }
         const QJsonObject timing = root.value("timing").toObject();
         m_world.creatureStepMs = integerIn(timing, "creatureStepMs", m_world.creatureStepMs, 10, 600000);
@@ -294,6 +305,13 @@ private:
         event.value = integerIn(object, "value", 0, -1000000, 1000000);
         event.color = integerIn(object, "color", 0, 0, 255);
         event.text = object.value("text").toString();
+        if (event.action == EAction::VipLogin) {
+            event.speaker = requiredText(object, "name");
+            const bool listed = std::any_of(m_world.vips.begin(), m_world.vips.end(),
+                [&](const TVipDescription& vip) { return vip.name == event.speaker; });
+            if (!listed)
+                failDescription(QString("\"%1\" logs in but is no VIP").arg(event.speaker));
+        }
         if (event.action == EAction::Say || event.action == EAction::Private) {
             event.speaker = requiredText(object, "speaker");
             event.text = requiredText(object, "text");
@@ -321,6 +339,40 @@ private:
             event.value = integerIn(object, "delay", 0, 0, 3600000);
         }
         m_world.events.append(event);
+    }
+
+    void readVips(const QJsonObject& vips)
+    {
+        m_world.freeVipGroups = integerIn(vips, "freeGroups", 0, 0, 255);
+        std::set<int> groupIds;
+        for (const QJsonValue value : vips.value("groups").toArray()) {
+            const QJsonObject object = value.toObject();
+            const int id = integerIn(object, "id", 0, 0, 255);
+            if (!groupIds.insert(id).second)
+                failDescription(QString("VIP group %1 is listed twice").arg(id));
+            m_world.vipGroups.append(
+                { static_cast<uint8_t>(id), requiredText(object, "name"), object.value("editable").toBool(true) });
+        }
+        std::set<uint32_t> ids;
+        for (const QJsonValue value : vips.value("entries").toArray()) {
+            const QJsonObject object = value.toObject();
+            TVipDescription vip;
+            vip.id = static_cast<uint32_t>(integerIn(object, "id", 0, 1, 0x7fffffff));
+            if (!ids.insert(vip.id).second)
+                failDescription(QString("VIP %1 is listed twice").arg(vip.id));
+            vip.name = requiredText(object, "name");
+            vip.description = object.value("description").toString();
+            vip.icon = static_cast<uint8_t>(integerIn(object, "icon", 0, 0, 10));
+            vip.notify = object.value("notify").toBool();
+            vip.state = static_cast<uint8_t>(integerIn(object, "state", 0, 0, 5));
+            for (const QJsonValue group : object.value("groups").toArray()) {
+                const int id = group.toInt(-1);
+                if (groupIds.count(id) == 0)
+                    failDescription(QString("VIP %1 is in the unknown group %2").arg(vip.name).arg(id));
+                vip.groupIds.append(static_cast<uint8_t>(id));
+            }
+            m_world.vips.append(vip);
+        }
     }
 
     void readNews(const QJsonObject& news)

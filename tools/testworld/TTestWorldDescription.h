@@ -114,13 +114,30 @@ struct TOnlinePlayerDescription {
     QString answer;
 };
 
+// A character on every player's VIP list, in the groups of `groupIds`; `state` is the protocol's buddy status.
+struct TVipDescription {
+    uint32_t id = 0;
+    QString name;
+    QString description;
+    uint8_t icon = 0;
+    bool notify = false;
+    uint8_t state = 0;
+    QList<uint8_t> groupIds;
+};
+
+struct TVipGroupDescription {
+    uint8_t id = 0;
+    QString name;
+    bool editable = true;
+};
+
 // One event of the script: what happens, where, and when (once after `after` ms, then every
 // `every` ms when that is not 0), counted from the player's entering the world.
 struct TScriptEvent {
     // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
     // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
     // with the icon `typeId` and the description `text`; SpellCooldown and GroupCooldown: the spell or spell group
-    // `typeId` cools down for `value` ms.
+    // `typeId` cools down for `value` ms; VipLogin: the VIP named `speaker` logs in.
     enum class EAction {
         Effect,
         Missile,
@@ -134,7 +151,8 @@ struct TScriptEvent {
         Marker,
         Death,
         SpellCooldown,
-        GroupCooldown
+        GroupCooldown,
+        VipLogin
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -194,6 +212,12 @@ struct TTestWorldDescription {
     QList<TCreatureDescription> creatures;
     QList<TChannelDescription> channels;
     QList<TOnlinePlayerDescription> onlinePlayers;
+    // The VIP list every character starts with, its groups and how many more groups a player may make.
+    QList<TVipDescription> vips;
+    QList<TVipGroupDescription> vipGroups;
+    int freeVipGroups = 0;
+    // Day, week and month: progress towards the next skull in percent and kills left; then the skull's days.
+    std::array<uint8_t, 7> unjustifiedPoints {};
     int creatureStepMs = 1000;
     int playerStepMs = 300;
     int pingMs = 10000;

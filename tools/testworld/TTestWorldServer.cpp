@@ -46,6 +46,13 @@ constexpr uint8_t ClientGreet = 0xEE;
 constexpr uint8_t ClientAttack = 0xA1;
 constexpr uint8_t ClientGetOutfit = 0xD2;
 constexpr uint8_t ClientSetOutfit = 0xD3;
+constexpr uint8_t ClientAddBuddy = 0xDC;
+constexpr uint8_t ClientRemoveBuddy = 0xDD;
+constexpr uint8_t ClientEditBuddy = 0xDE;
+constexpr uint8_t ClientBuddyGroup = 0xDF;
+constexpr uint8_t BuddyOffline = 0;
+constexpr uint8_t BuddyOnline = 1;
+constexpr uint8_t BuddyInitialLogin = 4;
 // Request and set kind of the player's own outfit.
 constexpr uint8_t OwnOutfit = 0;
 constexpr uint8_t SayMode = 1;
@@ -136,6 +143,9 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_random(description.seed)
     , m_hour(description.hour)
     , m_minute(description.minute)
+    , m_vips(description.vips)
+    , m_vipGroups(description.vipGroups)
+    , m_freeVipGroups(description.freeVipGroups)
 {
     testsupport::TLoginPeerWorld world;
     world.name = m_description.worldName;
@@ -319,7 +329,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     peers::TPeerFieldReader reader(message);
     while (reader.remaining() > 0) {
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
-        if (handleObjectMessage(opcode, reader)) {
+        if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -471,6 +481,104 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     }
 }
 
+bool TTestWorldServer::handleVipMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    switch (opcode) {
+    case ClientAddBuddy: {
+        const QString name = reader.string();
+        const bool listed
+            = std::any_of(m_vips.begin(), m_vips.end(), [&](const TVipDescription& vip) { return vip.name == name; });
+        if (!reader.ok() || listed)
+            return true;
+        const bool online = std::any_of(m_description.onlinePlayers.begin(), m_description.onlinePlayers.end(),
+            [&](const TOnlinePlayerDescription& player) { return player.name == name; });
+        TVipDescription vip;
+        vip.id = m_nextVipId++;
+        vip.name = name;
+        vip.state = online ? BuddyOnline : BuddyOffline;
+        m_vips.append(vip);
+        sendVip(vip);
+        log("vip added: " + name);
+        return true;
+    }
+    case ClientRemoveBuddy: {
+        const uint32_t id = reader.unsignedValue(4);
+        if (reader.ok())
+            for (int index = 0; index < m_vips.size(); ++index)
+                if (m_vips[index].id == id)
+                    log("vip removed: " + m_vips.takeAt(index).name);
+        return true;
+    }
+    case ClientEditBuddy: {
+        const uint32_t id = reader.unsignedValue(4);
+        const QString description = reader.string();
+        const auto icon = static_cast<uint8_t>(reader.unsignedValue(4));
+        const bool notify = reader.unsignedValue(1) != 0;
+        QList<uint8_t> groups;
+        for (uint32_t count = reader.unsignedValue(1); reader.ok() && count > 0; --count)
+            groups.append(static_cast<uint8_t>(reader.unsignedValue(1)));
+        if (!reader.ok())
+            return true;
+        for (TVipDescription& vip : m_vips)
+            if (vip.id == id) {
+                vip.description = description;
+                vip.icon = icon;
+                vip.notify = notify;
+                vip.groupIds = groups;
+                sendVip(vip);
+                log("vip edited: " + vip.name);
+            }
+        return true;
+    }
+    case ClientBuddyGroup: {
+        const uint32_t choice = reader.unsignedValue(1);
+        if (choice == 1) {
+            const QString name = reader.string();
+            if (!reader.ok() || m_freeVipGroups == 0)
+                return true;
+            uint8_t id = 1;
+            for (const TVipGroupDescription& group : m_vipGroups)
+                id = std::max<uint8_t>(id, static_cast<uint8_t>(group.id + 1));
+            m_vipGroups.append({ id, name, true });
+            --m_freeVipGroups;
+        } else if (choice == 2) {
+            const auto id = static_cast<uint8_t>(reader.unsignedValue(1));
+            const QString name = reader.string();
+            for (TVipGroupDescription& group : m_vipGroups)
+                if (reader.ok() && group.id == id && group.editable)
+                    group.name = name;
+        } else if (choice == 3) {
+            const auto id = static_cast<uint8_t>(reader.unsignedValue(1));
+            for (int index = 0; reader.ok() && index < m_vipGroups.size(); ++index)
+                if (m_vipGroups[index].id == id && m_vipGroups[index].editable) {
+                    m_vipGroups.removeAt(index);
+                    ++m_freeVipGroups;
+                }
+        }
+        if (reader.ok()) {
+            sendVipGroups();
+            log(QString("vip groups changed (%1)").arg(choice));
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TTestWorldServer::sendVip(const TVipDescription& vip)
+{
+    send(peers::buddyData({ vip.id, vip.name, vip.description, vip.icon, vip.notify, vip.state, vip.groupIds }));
+}
+
+void TTestWorldServer::sendVipGroups()
+{
+    QList<peers::TPeerVipGroup> groups;
+    for (const TVipGroupDescription& group : m_vipGroups)
+        groups.append({ group.id, group.name, group.editable });
+    send(peers::buddyGroupData(groups, static_cast<uint8_t>(m_freeVipGroups)));
+}
+
 uint32_t TTestWorldServer::premiumUntil() const
 {
     if (!m_account || m_account->premiumDays == 0)
@@ -560,6 +668,12 @@ void TTestWorldServer::enterWorld()
             static_cast<uint8_t>(m_description.ambientLightColor))
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + m_inventory.enterWorld()
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
+    sendVipGroups();
+    for (const TVipDescription& vip : m_vips)
+        sendVip(vip);
+    const std::array<uint8_t, 7>& points = m_description.unjustifiedPoints;
+    send(peers::unjustifiedPoints({ { { points[0], points[1] }, { points[2], points[3] }, { points[4], points[5] } } },
+        points[6]));
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)
@@ -864,6 +978,14 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         m_attackTarget = 0;
         m_map.removeCreature(m_playerId);
         m_playerId = 0;
+        break;
+    case EAction::VipLogin:
+        for (TVipDescription& vip : m_vips)
+            if (vip.name == event.speaker) {
+                vip.state = BuddyOnline;
+                send(peers::buddyStatusChange(vip.id, BuddyInitialLogin));
+                log("vip login: " + vip.name);
+            }
         break;
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));

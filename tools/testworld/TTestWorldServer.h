@@ -66,6 +66,10 @@ private:
     void requestOutfits(testsupport::peers::TPeerFieldReader& reader);
     // Dresses the player in the chosen outfit and shows it to the client.
     void setOutfit(testsupport::peers::TPeerFieldReader& reader);
+    // Reads and answers the VIP list's requests (add, remove, edit, groups); false for another opcode.
+    bool handleVipMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    void sendVip(const TVipDescription& vip);
+    void sendVipGroups();
     void runEvent(const TScriptEvent& event);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
@@ -113,6 +117,11 @@ private:
     uint32_t m_nextStatementId = 1;
     std::set<uint16_t> m_joinedChannels;
     uint32_t m_attackTarget = 0;
+    // The account's VIP list as the player changes it.
+    QList<TVipDescription> m_vips;
+    QList<TVipGroupDescription> m_vipGroups;
+    int m_freeVipGroups = 0;
+    uint32_t m_nextVipId = 0x21000001;
 };
 
 } // namespace quarn::testworld

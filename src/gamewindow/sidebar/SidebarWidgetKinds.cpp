@@ -1,7 +1,9 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
+#include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
+#include "gamewindow/sidebar/TVipWidgetController.h"
 
 namespace quarn::gamewindow {
 
@@ -10,8 +12,22 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
     using K = config::EWidgetType;
     // A row gets its maker, and its premium hand-over where it takes the storage, when its controller lands.
     static const TSidebarWidgetKinds kinds {
-        { K::SKILLS, "TSkillsWidgetController", "qrc:/qml/skillswidget.qml", {}, true, {} },
-        { K::VIP, "TVipWidgetController", "qrc:/qml/vipwidget.qml", {}, true, {} },
+        { K::SKILLS, "TSkillsWidgetController", "qrc:/qml/skillswidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TSkillsWidgetController>(inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TSkillsWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
+        { K::VIP, "TVipWidgetController", "qrc:/qml/vipwidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TVipWidgetController>(
+                    inputs.mouseMapper, inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::UNJUSTIFIED_POINTS, "TUnjustifiedPointsWidgetController", "qrc:/qml/unjustifiedpointswidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {

@@ -540,4 +540,37 @@ QByteArray spellGroupCooldown(uint8_t group, uint32_t delay)
     return message.u8(group).u32(delay);
 }
 
+QByteArray buddyData(const TPeerVip& vip)
+{
+    TPeerMessageBytes message(0xD2);
+    message.u32(vip.id).string(vip.name).string(vip.description).u32(vip.icon).boolean(vip.notify).u8(vip.state);
+    message.u8(static_cast<uint32_t>(vip.groupIds.size()));
+    for (const uint8_t group : vip.groupIds)
+        message.u8(group);
+    return message;
+}
+
+QByteArray buddyStatusChange(uint32_t id, uint8_t state)
+{
+    TPeerMessageBytes message(0xD3);
+    return message.u32(id).u8(state);
+}
+
+QByteArray buddyGroupData(const QList<TPeerVipGroup>& groups, uint8_t freeGroups)
+{
+    TPeerMessageBytes message(0xD4);
+    message.u8(static_cast<uint32_t>(groups.size()));
+    for (const TPeerVipGroup& group : groups)
+        message.u8(group.id).string(group.name).boolean(group.editable);
+    return message.u8(freeGroups);
+}
+
+QByteArray unjustifiedPoints(const std::array<std::pair<uint8_t, uint8_t>, 3>& periods, uint8_t skullDays)
+{
+    TPeerMessageBytes message(0xB7);
+    for (const auto& [progress, killsLeft] : periods)
+        message.u8(progress).u8(killsLeft);
+    return message.u8(skullDays);
+}
+
 } // namespace quarn::testsupport::peers

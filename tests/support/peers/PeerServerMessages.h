@@ -203,6 +203,29 @@ QByteArray playerDataCurrent(
 QByteArray playerSkills(const std::array<uint16_t, 8>& levels, uint32_t capacity);
 // A spell's own cooldown and a spell group's cooldown, in milliseconds from now.
 QByteArray spellCooldown(uint16_t spellId, uint32_t delay);
+
+// One VIP entry whole (new or changed), a VIP's new online state, and the VIP groups with the number of
+// groups the player may still make.
+struct TPeerVip {
+    uint32_t id = 0;
+    QString name;
+    QString description;
+    uint32_t icon = 0;
+    bool notify = false;
+    uint8_t state = 0;
+    QList<uint8_t> groupIds;
+};
+struct TPeerVipGroup {
+    uint8_t id = 0;
+    QString name;
+    bool editable = true;
+};
+QByteArray buddyData(const TPeerVip& vip);
+QByteArray buddyStatusChange(uint32_t id, uint8_t state);
+QByteArray buddyGroupData(const QList<TPeerVipGroup>& groups, uint8_t freeGroups);
+// Progress towards the next skull (percent) and kills left until it, for the day, the week and the month, and
+// the days the current skull lasts.
+QByteArray unjustifiedPoints(const std::array<std::pair<uint8_t, uint8_t>, 3>& periods, uint8_t skullDays);
 QByteArray spellGroupCooldown(uint8_t group, uint32_t delay);
 
 } // namespace quarn::testsupport::peers

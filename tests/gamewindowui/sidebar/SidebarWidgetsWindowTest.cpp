@@ -1,0 +1,161 @@
+// The skills, spell list, VIP and unjustified-points widgets opened one below the other in the first column of the
+// game window under the test's X server, on a session with invented values: each stands inside the column below
+// the one before, shows its rows, and a VIP's name is laid out with its font (the picture is kept as
+// sidebar-widgets.png in the test's build directory).
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebar/TSkillsWidgetController.h"
+#include "gamewindow/sidebar/TVipWidgetController.h"
+
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "game/TPlayerData.h"
+#include "game/TPremiumTimeStorage.h"
+#include "game/TSpellInfoStorage.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TMapWindowController.h"
+#include "input/TGameActionToggleWidget.h"
+#include "worldmap/actions/TVipStorage.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../../gamewindow/GameWindowTestSupport.h"
+#include "../../gamewindow/sidebar/BattleListTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+using namespace quarn::gamewindow;
+using config::EWidgetType;
+
+namespace {
+
+class TWidgetsSession : public sidebartest::TBattleListTestSession {
+public:
+    TWidgetsSession()
+    {
+        player->setLevel(27);
+        player->setExperience(412000);
+        player->setLevelPercent(35);
+        player->setHitPoints(310);
+        player->setMaxHitPoints(345);
+        player->setMana(120);
+        player->setMaxMana(400);
+        player->setStamina(game::TPlayerMinutes(2400));
+        player->setSkill(game::PLAYER_ENTRY_MAGIC_LEVEL, { 18, 16, 16, 40 });
+        player->setSkill(game::PLAYER_ENTRY_SWORD_FIGHTING, { 64, 64, 64, 75 });
+        vips->setGroups({ { 1, "Ferrymen", true } }, 4);
+        vips->addOrUpdateVip(7, "Ilsabet Crane", QString(), 2, false, creatures::EVipState::Online, { 1 });
+        vips->addOrUpdateVip(8, "Moss Tallowby", QString(), 5, false, creatures::EVipState::Offline, {});
+        points->setUnjustifiedPoints(45, 3, 20, 9, 5, 21, 0);
+    }
+
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return player; }
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return vips; }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
+    {
+        return points;
+    }
+
+    std::shared_ptr<game::TPlayerData> player = std::make_shared<game::TPlayerData>();
+    std::shared_ptr<creatures::TVipStorage> vips = std::make_shared<creatures::TVipStorage>();
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> points
+        = std::make_shared<creatures::TUnjustifiedPointsStorage>();
+};
+
+class SidebarWidgetsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        input::registerGameActionMetaType();
+        TContextMenuController::instance()
+            = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
+        fixture.controller->showGameScreen();
+        mapWindow = std::make_unique<TMapWindowController>(fixture.controller->mapWindowPane(), fixture.options, mouse);
+        sidebars = std::make_shared<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+            fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
+            fixture.item("leftSidebarManager"));
+        QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
+            &TSidebarManager::onUnusedWidthChanged);
+        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
+            &spells, fixture.controller->getGameWindowItem());
+        premium->setPremiumData(true, 0);
+        widgets->setPremiumTimeStorage(premium);
+        fixture.window.show();
+        fixture.window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+        mapWindow->onUnusedWidthChanged();
+        widgets->setGameSession(session);
+        for (const EWidgetType kind :
+            { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS })
+            widgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
+        QTest::qWait(200);
+    }
+
+    void TearDown() override { TContextMenuController::instance().reset(); }
+
+    gamewindowtest::TGameWindowFixture fixture;
+    game::TSpellInfoStorage spells;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
+    std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
+    std::shared_ptr<TWidgetsSession> session = std::make_shared<TWidgetsSession>();
+    std::unique_ptr<TMapWindowController> mapWindow;
+    std::shared_ptr<TSidebarManager> sidebars;
+    std::unique_ptr<TSidebarWidgetsManager> widgets;
+};
+
+TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther)
+{
+    const EWidgetType kinds[]
+        = { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS };
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    };
+    const QRect column = sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
+    int previousBottom = column.top();
+    for (const EWidgetType kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TSidebarWidgetControllerBase* widget = widgets->openWidget(kind);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_NE(widget->widgetQuickItem(), nullptr);
+        EXPECT_EQ(widget->parentSidebarId(), 0);
+        EXPECT_TRUE(widget->widgetQuickItem()->isVisible());
+        const QRect area = sceneRect(widget->widgetQuickItem());
+        EXPECT_TRUE(column.contains(area)) << "inside the column";
+        EXPECT_GE(area.top(), previousBottom) << "below the widget before";
+        previousBottom = area.bottom();
+    }
+    const QImage picture = fixture.window.grabWindow();
+    ASSERT_FALSE(picture.isNull());
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-widgets.png"));
+
+    // The skills rows show the session's values.
+    auto* skills = dynamic_cast<TSkillsWidgetController*>(widgets->openWidget(EWidgetType::SKILLS));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getValueString(), "27");
+    QStringList shownValues;
+    for (const QQuickItem* value : dialogtest::findItems(skills->widgetQuickItem(), QStringLiteral("skillValue")))
+        if (value->isVisible())
+            shownValues << value->property("text").toString();
+    EXPECT_TRUE(shownValues.contains("412,000")) << shownValues.join(' ').toStdString();
+    EXPECT_TRUE(shownValues.contains("64"));
+
+    // Both VIPs show once (groups are not shown), each name laid out with its font within its row.
+    auto* vip = dynamic_cast<TVipWidgetController*>(widgets->openWidget(EWidgetType::VIP));
+    ASSERT_NE(vip, nullptr);
+    QStringList names;
+    for (const QQuickItem* name : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipName"))) {
+        names << name->property("text").toString();
+        const QFontMetricsF metrics(name->property("font").value<QFont>());
+        const QString shown = metrics.elidedText(name->property("text").toString(), Qt::ElideRight, name->width());
+        EXPECT_NEAR(name->property("contentWidth").toReal(), metrics.horizontalAdvance(shown), 1.0);
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({ "Ilsabet Crane", "Moss Tallowby" }));
+}
+
+} // namespace
