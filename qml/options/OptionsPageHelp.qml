@@ -19,14 +19,15 @@ Flickable {
         id: helpRow
         property alias text: button.text
         property alias helpText: help.text
-        property alias tooltip: button.ToolTip.text
+        property string tooltip: ""
         signal clicked()
         spacing: QuarnStyle.marginRelated
 
         QuarnButton {
             id: button
             width: 180
-            ToolTip.visible: hovered && ToolTip.text !== ""
+            ToolTip.text: helpRow.tooltip
+            ToolTip.visible: hovered && helpRow.tooltip !== ""
             onClicked: helpRow.clicked()
         }
         QuarnText {

@@ -22,7 +22,7 @@
 
 using namespace quarn;
 using gamewindow::TBugReportDialogController;
-using TReport = protobuf::protocol::GameclientMessageBugReport;
+using TBugReport = protobuf::protocol::GameclientMessageBugReport;
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
     {
         dialog.setGameSession(session);
         QObject::connect(session->bugReports.get(), &reporting::TBugReportProtocolMessageHandler::sendBugReport,
-            [this](const TReport& report) { sent.push_back(report); });
+            [this](const TBugReport& report) { sent.push_back(report); });
         QObject::connect(&dialog, &TBugReportDialogController::publishGameAction,
             [this](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action); });
     }
@@ -68,7 +68,7 @@ protected:
     QQmlEngine engine;
     QQuickItem parent;
     TBugReportDialogController dialog { &engine, &parent };
-    std::vector<TReport> sent;
+    std::vector<TBugReport> sent;
     std::vector<std::shared_ptr<input::IGameAction>> published;
 };
 
@@ -123,7 +123,7 @@ TEST_F(BugReportDialog, EachClassificationSendsItsDetails)
         dialog.handleGameAction(testCase.opening);
         dialog.requestSendBugReport(testCase.index, QStringLiteral("looks odd"));
         ASSERT_EQ(sent.size(), 1u) << testCase.what;
-        const TReport& report = sent.front();
+        const TBugReport& report = sent.front();
         EXPECT_EQ(report.classification(), testCase.classification) << testCase.what;
         EXPECT_EQ(report.comment(), "looks odd") << testCase.what;
         EXPECT_EQ(report.has_map_coordinate(), testCase.coordinate[0] >= 0) << testCase.what;

@@ -29,7 +29,7 @@ using gamewindow::TEditTextController;
 namespace {
 
 // What the test translation makes of an id.
-QString tr(const char* id) { return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3"); }
+QString idText(const char* id) { return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3"); }
 
 class TEditTextTestSession : public game::IGameSession {
 public:
@@ -112,20 +112,20 @@ TEST_F(EditTextDialog, TheObjectsFlagsTheTextAndItsAuthorChooseCaptionDescriptio
         bool phishing;
         bool report;
     } cases[] = {
-        { "writable, empty", true, false, 100, "", "", "", true, tr("edit_text_caption"),
-            tr("edit_text_writable") + "\n" + tr("edit_text_enter_new_text"), false, false },
-        { "writable, written", true, false, 100, "Tide tables", "Ossa", "", true, tr("edit_text_caption"),
-            tr("edit_text_name_only").arg("Ossa") + "\n" + tr("edit_text_enter_new_text"), false, true },
-        { "write-once, empty", false, true, 101, "", "", "", true, tr("edit_text_caption"),
-            tr("edit_text_writable") + "\n" + tr("edit_text_enter_new_text"), false, false },
-        { "write-once, written", false, true, 101, "Sealed", "", "", false, tr("edit_text_show_text"),
-            tr("edit_text_no_author"), false, false },
-        { "readable, empty", false, false, 102, "", "", "", false, tr("edit_text_show_text"), tr("edit_text_unwritable"),
+        { "writable, empty", true, false, 100, "", "", "", true, idText("edit_text_caption"),
+            idText("edit_text_writable") + "\n" + idText("edit_text_enter_new_text"), false, false },
+        { "writable, written", true, false, 100, "Tide tables", "Ossa", "", true, idText("edit_text_caption"),
+            idText("edit_text_name_only").arg("Ossa") + "\n" + idText("edit_text_enter_new_text"), false, true },
+        { "write-once, empty", false, true, 101, "", "", "", true, idText("edit_text_caption"),
+            idText("edit_text_writable") + "\n" + idText("edit_text_enter_new_text"), false, false },
+        { "write-once, written", false, true, 101, "Sealed", "", "", false, idText("edit_text_show_text"),
+            idText("edit_text_no_author"), false, false },
+        { "readable, empty", false, false, 102, "", "", "", false, idText("edit_text_show_text"), idText("edit_text_unwritable"),
             false, false },
         { "stamped letter with author", false, false, 3505, "Send your password", "Virel", "2026-01-02", false,
-            tr("edit_text_show_text"), tr("edit_text_name_plus_date").arg("Virel", "2026-01-02"), true, true },
-        { "stamped letter without author", false, false, 3505, "Hello", "", "", false, tr("edit_text_show_text"),
-            tr("edit_text_no_author"), false, false },
+            idText("edit_text_show_text"), idText("edit_text_name_plus_date").arg("Virel", "2026-01-02"), true, true },
+        { "stamped letter without author", false, false, 3505, "Hello", "", "", false, idText("edit_text_show_text"),
+            idText("edit_text_no_author"), false, false },
     };
     for (const auto& testCase : cases) {
         dialog.showEditTextDialog(7, testCase.text, 500, object(testCase.id, testCase.write, testCase.writeOnce),
@@ -147,7 +147,7 @@ TEST_F(EditTextDialog, EachKindOfEditSendsItsOwnAnswerWithItsLength)
 {
     dialog.showEditListDialog(11, "Ossa", game::EEditListType::HouseGuests);
     EXPECT_EQ(dialog.uiData().maximumEditTextLength, 1999);
-    EXPECT_EQ(dialog.uiData().dialogCaption, tr("edit_text_edit_list"));
+    EXPECT_EQ(dialog.uiData().dialogCaption, idText("edit_text_edit_list"));
     dialog.submitNewText("Ossa\nVirel");
 
     dialog.showEditGuildMessageDialog("Meet at the pier");
@@ -183,7 +183,7 @@ TEST_F(EditTextDialog, AReadOnlyTextHasOneButtonThatSendsNothing)
     const auto* last = dialog.getQmlItem()->findChild<QQuickItem*>(QStringLiteral("editTextLastButton"));
     ASSERT_TRUE(ok && last);
     EXPECT_FALSE(ok->isVisible());
-    EXPECT_EQ(last->property("text").toString(), tr("ok"));
+    EXPECT_EQ(last->property("text").toString(), idText("ok"));
     QMetaObject::invokeMethod(const_cast<QQuickItem*>(last), "clicked");
     EXPECT_FALSE(dialog.getQmlItem());
     EXPECT_TRUE(sentTexts.empty());

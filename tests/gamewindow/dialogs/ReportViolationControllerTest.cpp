@@ -22,7 +22,7 @@
 
 using namespace quarn;
 using gamewindow::TReportViolationController;
-using TReport = protobuf::protocol::GameclientMessageRuleViolationReport;
+using TViolationReport = protobuf::protocol::GameclientMessageRuleViolationReport;
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         clock->setNanoseconds(1'700'000'000'000'000'000);
         dialog.setGameSession(session);
         QObject::connect(session->handler.get(), &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
-            [this](const TReport& report) { sent.push_back(report); });
+            [this](const TViolationReport& report) { sent.push_back(report); });
         QObject::connect(&dialog, &TReportViolationController::publishGameAction,
             [this](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action->getType()); });
     }
@@ -69,7 +69,7 @@ protected:
     QQmlEngine engine;
     QQuickItem parent;
     TReportViolationController dialog { clock, &engine, &parent };
-    std::vector<TReport> sent;
+    std::vector<TViolationReport> sent;
     std::vector<int> published;
 };
 

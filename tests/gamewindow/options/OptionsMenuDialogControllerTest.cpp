@@ -45,7 +45,7 @@ using Category = TOptionsMenuDialogController::EDialogCategories;
 namespace {
 
 // What the test translation makes of an id.
-QString tr(const char* id) { return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3"); }
+QString shownId(const char* id) { return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3"); }
 
 // A file system that fails archive writes with an error the export does not expect.
 class TArchiveWriteFailure : public ::shared::TFileSystemHelper {
@@ -340,7 +340,7 @@ TEST_F(OptionsMenuDialogTest, TheExportLeavesOutTheLoginAddressAndKeepsItInMemor
     EXPECT_FALSE(archive.contains("player@example.org"));
     EXPECT_FALSE(installation.readFile("conf/clientoptions.json").contains("player@example.org"));
     EXPECT_EQ(controller->fileResultDialog().getQmlItem()->property("caption").toString(),
-        tr("optionsmenu_file_export_success_caption"));
+        shownId("optionsmenu_file_export_success_caption"));
 }
 
 TEST_F(OptionsMenuDialogTest, TheLoginAddressComesBackWhenTheArchiveWriteFailsUnexpectedly)
@@ -373,7 +373,7 @@ TEST_F(OptionsMenuDialogTest, AnExportedArchiveImportsBackOnAFreshInstallation)
     EXPECT_EQ(options->getBoolOption(EClientOption::ConsoleShowLevels), exported);
     EXPECT_EQ(importer->consoleOptions()->property("showLevels").toBool(), exported) << "the pages reloaded";
     EXPECT_EQ(importer->fileResultDialog().getQmlItem()->property("caption").toString(),
-        tr("optionsmenu_file_import_success_caption"));
+        shownId("optionsmenu_file_import_success_caption"));
 }
 
 TEST_F(OptionsMenuDialogTest, TheImportReloadsTheMinimapOnlyForMinimapEntriesAndTellsOfGraphicsChanges)
@@ -401,7 +401,7 @@ TEST_F(OptionsMenuDialogTest, TheImportReloadsTheMinimapOnlyForMinimapEntriesAnd
         EXPECT_EQ(reloads.count(), testCase.reloads) << testCase.what;
         const QQuickItem* result = controller->fileResultDialog().getQmlItem();
         EXPECT_EQ(result ? result->property("caption").toString() : QString(),
-            *testCase.caption ? tr(testCase.caption) : QString())
+            *testCase.caption ? shownId(testCase.caption) : QString())
             << testCase.what;
         diskIO->waitForDone();
     }
@@ -427,6 +427,6 @@ TEST_F(OptionsMenuDialogTest, ABrokenOrUnwritableImportChangesNoFileAndReloadsNo
         EXPECT_EQ(installedFiles(), before) << archive;
         EXPECT_EQ(options->getBoolOption(EClientOption::ConsoleShowLevels), inMemory) << archive << ": no reload";
         EXPECT_EQ(controller->fileResultDialog().getQmlItem()->property("caption").toString(),
-            tr("optionsmenu_file_import_error_caption"));
+            shownId("optionsmenu_file_import_error_caption"));
     }
 }
