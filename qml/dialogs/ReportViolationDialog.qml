@@ -17,7 +17,7 @@ QuarnDialog {
     readonly property string kindName: type === "bot" ? qsTrId("report_violation_type_bot")
         : type === "statement" ? qsTrId("report_violation_type_statement")
         : type === "text" ? qsTrId("report_violation_type_text") : qsTrId("name")
-    readonly property bool canGoOn: dialogStep === 1 ? reasons.currentIndex >= 0 : comment.text.length > 0
+    readonly property bool canGoOn: dialogStep === 1 ? reasons.selectedRow >= 0 : comment.text.length > 0
 
     function next() {
         if (dialog.dialogStep < 3 && dialog.canGoOn)
@@ -75,15 +75,16 @@ QuarnDialog {
                     anchors.fill: parent
                     anchors.margins: 1
                     clip: true
-                    currentIndex: -1
+                    // The chosen rule; the view's own current row would start on the first one.
+                    property int selectedRow: -1
                     model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                    onCurrentIndexChanged: if (dialog.controller) dialog.controller.selectReportReason(currentIndex)
+                    onSelectedRowChanged: if (dialog.controller) dialog.controller.selectReportReason(selectedRow)
                     ScrollBar.vertical: ScrollBar {}
 
                     delegate: Rectangle {
                         width: ListView.view.width
                         height: 16
-                        color: index === reasons.currentIndex ? QuarnStyle.selectedRowColor : "transparent"
+                        color: index === reasons.selectedRow ? QuarnStyle.selectedRowColor : "transparent"
 
                         QuarnText {
                             anchors.fill: parent
@@ -93,9 +94,9 @@ QuarnDialog {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: reasons.currentIndex = index
+                            onClicked: reasons.selectedRow = index
                             onDoubleClicked: {
-                                reasons.currentIndex = index;
+                                reasons.selectedRow = index;
                                 dialog.next();
                             }
                         }
@@ -108,7 +109,7 @@ QuarnDialog {
                 text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
             }
             QuarnText {
-                visible: reasons.currentIndex < 0
+                visible: reasons.selectedRow < 0
                 color: QuarnStyle.red1
                 text: qsTrId("select_reason")
             }

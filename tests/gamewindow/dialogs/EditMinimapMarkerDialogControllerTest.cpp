@@ -5,6 +5,7 @@
 #include "input/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
+#include "shared/ImageProviders.h"
 #include "support/TFakeClockService.h"
 #include "support/TLogMessageCollector.h"
 
@@ -21,7 +22,11 @@ namespace {
 
 class EditMinimapMarkerDialog : public ::testing::Test {
 protected:
-    EditMinimapMarkerDialog() { clock->setNanoseconds(1'700'000'000'000'000'000); }
+    EditMinimapMarkerDialog()
+    {
+        clock->setNanoseconds(1'700'000'000'000'000'000);
+        quarn::shared::registerImageProviders(&engine);
+    }
 
     const worldmap::TWorldMapCoordinate field { 1020, 1033, 7 };
     std::shared_ptr<minimap::TMinimapMarkerStorage> markers = std::make_shared<minimap::TMinimapMarkerStorage>();

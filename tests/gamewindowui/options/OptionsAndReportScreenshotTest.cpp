@@ -125,7 +125,7 @@ TEST_F(OptionsWindow, TheFirstStepOfAReportListsTheRulesAndWaitsForOne)
     QQuickItem* step = find(item, "reportViolationStep");
     const QFontMetrics metrics(step->property("font").value<QFont>());
     EXPECT_LE(metrics.horizontalAdvance(step->property("text").toString()), item->width());
-    reasons->setProperty("currentIndex", 0);
+    reasons->setProperty("selectedRow", 0);
     EXPECT_TRUE(find(item, "reportViolationNextButton")->isEnabled());
     EXPECT_EQ(dialog.selectedReportReasonName(), qtTrId("insulting_reason_caption"));
     dialog.cancelReport();
