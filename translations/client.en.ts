@@ -9,6 +9,42 @@
     <message id="abort">
         <translation>Abort</translation>
     </message>
+    <message id="aboutdialog_caption">
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_client">
+        <translation>%1 for %2</translation>
+    </message>
+    <message id="aboutdialog_clientype_regular">
+        <translation>Quarn Client</translation>
+    </message>
+    <message id="aboutdialog_copyright">
+        <translation>Copyright %1 Brakkon. All rights reserved.</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <translation>Licences</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_version">
+        <translation>Version %1</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <translation>Home Page</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <translation>Windows</translation>
+    </message>
+    <message id="account_theft_reason_caption">
+        <translation>Account theft</translation>
+    </message>
+    <message id="account_theft_statement_example">
+        <translation>A statement or text that counts as: account theft.</translation>
+    </message>
     <message id="actionbar">
         <translation>Action Bar</translation>
     </message>
@@ -162,8 +198,44 @@
     <message id="add">
         <translation>Add</translation>
     </message>
+    <message id="add_details_character">
+        <translation>Add details about %1</translation>
+    </message>
+    <message id="add_details_statement">
+        <translation>Add details to the statement</translation>
+    </message>
+    <message id="add_details_text">
+        <translation>Add details to the text</translation>
+    </message>
     <message id="add_hokey_preset_caption">
         <translation>Add Hotkey Preset</translation>
+    </message>
+    <message id="advertising_brand_name_example">
+        <translation>A name that counts as: advertising a brand, product or service.</translation>
+    </message>
+    <message id="advertising_brand_reason_caption">
+        <translation>Advertising a brand, product or service</translation>
+    </message>
+    <message id="advertising_brand_statement_example">
+        <translation>A statement or text that counts as: advertising a brand, product or service.</translation>
+    </message>
+    <message id="advertising_money_name_example">
+        <translation>A name that counts as: advertising trades for real money.</translation>
+    </message>
+    <message id="advertising_money_reason_caption">
+        <translation>Advertising trades for real money</translation>
+    </message>
+    <message id="advertising_money_statement_example">
+        <translation>A statement or text that counts as: advertising trades for real money.</translation>
+    </message>
+    <message id="advertising_rl_name_example">
+        <translation>A name that counts as: advertising something in real life.</translation>
+    </message>
+    <message id="advertising_rl_reason_caption">
+        <translation>Advertising something in real life</translation>
+    </message>
+    <message id="advertising_rl_statement_example">
+        <translation>A statement or text that counts as: advertising something in real life.</translation>
     </message>
     <message id="add_new_vip_caption">
         <translation>Add to VIP List</translation>
@@ -195,14 +267,32 @@
     <message id="antialiasingmode_retro">
         <translation>Retro (sharp pixels)</translation>
     </message>
+    <message id="applicable_law_reason_caption">
+        <translation>Breaking applicable law</translation>
+    </message>
+    <message id="applicable_law_statement_example">
+        <translation>A statement or text that counts as: breaking applicable law.</translation>
+    </message>
     <message id="apply">
         <translation>Apply</translation>
     </message>
     <message id="asset_file_corrupted_please_restart">
         <translation>A game file is damaged. Please restart the client to repair it.</translation>
     </message>
+    <message id="attacking_brakkon_reason_caption">
+        <translation>Attacking Brakkon's services</translation>
+    </message>
+    <message id="attacking_brakkon_statement_example">
+        <translation>A statement or text that counts as: attacking brakkon's services.</translation>
+    </message>
     <message id="axe_fighting">
         <translation>Axe Fighting</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_reason_caption">
+        <translation>Badly formatted or nonsensical</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_statement_example">
+        <translation>A statement or text that counts as: badly formatted or nonsensical.</translation>
     </message>
     <message id="battlelist_can_not_open_more">
         <translation>You cannot open any more battle lists.</translation>
@@ -371,6 +461,39 @@
     </message>
     <message id="bottom">
         <translation>Bottom</translation>
+    </message>
+    <message id="boycott_brakkon_reason_caption">
+        <translation>Calling for a boycott of Brakkon</translation>
+    </message>
+    <message id="boycott_brakkon_statement_example">
+        <translation>A statement or text that counts as: calling for a boycott of brakkon.</translation>
+    </message>
+    <message id="bug_abuse_reason_caption">
+        <translation>Abusing a bug</translation>
+    </message>
+    <message id="bug_abuse_statement_example">
+        <translation>A statement or text that counts as: abusing a bug.</translation>
+    </message>
+    <message id="bugreport_caption">
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_description">
+        <translation>Choose what kind of bug you found and describe it.</translation>
+    </message>
+    <message id="bugreport_not_authorised">
+        <translation>You are not allowed to report bugs on this game world.</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <translation>Other</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <translation>Technical</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <translation>Typo</translation>
     </message>
     <message id="buttonbar_analyticsselector_close_tooltip">
         <translation>Close Analytics Selector</translation>
@@ -612,6 +735,9 @@
     <message id="character_info_caption">
         <translation>Character Outfits</translation>
     </message>
+    <message id="characters_left">
+        <translation>%1 characters left</translation>
+    </message>
     <message id="characterselection_accountstatus_caption">
         <translation>Account Status</translation>
     </message>
@@ -791,6 +917,9 @@
     </message>
     <message id="colorizelootstyle_normal">
         <translation>Normal</translation>
+    </message>
+    <message id="comment_caption">
+        <translation>Comment:</translation>
     </message>
     <message id="configbackup_create_directory_failed">
         <translation>A folder of the backup could not be created: %1</translation>
@@ -1163,6 +1292,33 @@
     <message id="copy_text">
         <translation>Copy</translation>
     </message>
+    <message id="crashreport_dialog_basic_report_caption">
+        <translation>Basic Report</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_description">
+        <translation>A report carries this information about the crash, with your comment:</translation>
+    </message>
+    <message id="crashreport_dialog_caption">
+        <translation>The Client Crashed</translation>
+    </message>
+    <message id="crashreport_dialog_description">
+        <translation>The client ended unexpectedly the last time it ran. A report helps us find the cause.</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_caption">
+        <translation>Full Report</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_description">
+        <translation>A full report adds the last log messages, the crash dump and the recorded game session:</translation>
+    </message>
+    <message id="crashreport_dialog_no_log_messages">
+        <translation>No log messages were recorded.</translation>
+    </message>
+    <message id="crashreport_dialog_send_full_report">
+        <translation>Send Full Report</translation>
+    </message>
+    <message id="crashreport_dialog_user_comment">
+        <translation>What were you doing when the client crashed?</translation>
+    </message>
     <message id="create_account">
         <translation>Create account</translation>
     </message>
@@ -1265,11 +1421,26 @@
     <message id="destination_out_of_range">
         <translation>The destination is too far away.</translation>
     </message>
+    <message id="disclosing_personal_data_reason_caption">
+        <translation>Disclosing personal data</translation>
+    </message>
+    <message id="disclosing_personal_data_statement_example">
+        <translation>A statement or text that counts as: disclosing personal data.</translation>
+    </message>
     <message id="distance_fighting">
         <translation>Distance Fighting</translation>
     </message>
     <message id="dont_show_again">
         <translation>Don't show this again</translation>
+    </message>
+    <message id="drug_related_name_example">
+        <translation>A name that counts as: drug-related.</translation>
+    </message>
+    <message id="drug_related_reason_caption">
+        <translation>Drug-related</translation>
+    </message>
+    <message id="drug_related_statement_example">
+        <translation>A statement or text that counts as: drug-related.</translation>
     </message>
     <message id="druid">
         <translation>Druid</translation>
@@ -1280,6 +1451,12 @@
     <message id="dummy_unknown">
         <translation>Unknown</translation>
     </message>
+    <message id="duplicated_statement_reason_caption">
+        <translation>Duplicated statement</translation>
+    </message>
+    <message id="duplicated_statement_statement_example">
+        <translation>A statement or text that counts as: duplicated statement.</translation>
+    </message>
     <message id="edit_hotkey_caption">
         <translation>Edit Hotkey</translation>
     </message>
@@ -1288,6 +1465,51 @@
     </message>
     <message id="edit_hotkey_text">
         <translation>Press the keys for: %1</translation>
+    </message>
+    <message id="edit_phishing_warning">
+        <translation>Beware: this letter was stamped by another player. Never give anyone your password or account details.</translation>
+    </message>
+    <message id="edit_recently_traded_warning">
+        <translation>This object changed hands recently. Its text may have been written by someone else.</translation>
+    </message>
+    <message id="edit_text_caption">
+        <translation>Edit Text</translation>
+    </message>
+    <message id="edit_text_edit_list">
+        <translation>Edit List</translation>
+    </message>
+    <message id="edit_text_enter_new_text">
+        <translation>You may enter new text.</translation>
+    </message>
+    <message id="edit_text_name_only">
+        <translation>You read the following, written by %1:</translation>
+    </message>
+    <message id="edit_text_name_plus_date">
+        <translation>You read the following, written by %1 on %2:</translation>
+    </message>
+    <message id="edit_text_no_author">
+        <translation>You read the following:</translation>
+    </message>
+    <message id="edit_text_one_per_line">
+        <translation>Enter one name per line.</translation>
+    </message>
+    <message id="edit_text_show_text">
+        <translation>Show Text</translation>
+    </message>
+    <message id="edit_text_unwritable">
+        <translation>It is empty.</translation>
+    </message>
+    <message id="edit_text_writable">
+        <translation>It is currently empty.</translation>
+    </message>
+    <message id="editminimapmark_caption">
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <translation>Description:</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <translation>Choose a symbol:</translation>
     </message>
     <message id="edit_vip_caption">
         <translation>Edit VIP</translation>
@@ -1322,6 +1544,9 @@
     <message id="email_address_show_tooltip">
         <translation>Show the e-mail address</translation>
     </message>
+    <message id="enter_comment">
+        <translation>Enter a comment</translation>
+    </message>
     <message id="entire_remaining_tournament_playtime_short">
         <translation>Playtime Left</translation>
     </message>
@@ -1346,6 +1571,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="experience_short">
         <translation>XP</translation>
+    </message>
+    <message id="false_information_to_brakkon_reason_caption">
+        <translation>Giving Brakkon false information</translation>
+    </message>
+    <message id="false_information_to_brakkon_statement_example">
+        <translation>A statement or text that counts as: giving brakkon false information.</translation>
     </message>
     <message id="first_go_downstairs">
         <translation>First go downstairs.</translation>
@@ -1383,14 +1614,41 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="gameserver_reconnection_attempt">
         <translation>Reconnecting to the game world (attempt %1)...</translation>
     </message>
+    <message id="generally_objectionable_name_example">
+        <translation>A name that counts as: generally objectionable.</translation>
+    </message>
+    <message id="generally_objectionable_reason_caption">
+        <translation>Generally objectionable</translation>
+    </message>
+    <message id="generally_objectionable_statement_example">
+        <translation>A statement or text that counts as: generally objectionable.</translation>
+    </message>
     <message id="get_premium">
         <translation>Get Premium</translation>
+    </message>
+    <message id="give_translation_caption">
+        <translation>Translation (if the statement is not in English):</translation>
     </message>
     <message id="gloabl_blacklisting_settings">
         <translation>Global Ignore Settings</translation>
     </message>
     <message id="gloabl_whitelisting_settings">
         <translation>Global Accept Settings</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_caption">
+        <translation>Restart Required</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_text">
+        <translation>The changed graphics settings take effect when the client is started again.</translation>
+    </message>
+    <message id="harassing_name_example">
+        <translation>A name that counts as: harassing.</translation>
+    </message>
+    <message id="harassing_reason_caption">
+        <translation>Harassing</translation>
+    </message>
+    <message id="harassing_statement_example">
+        <translation>A statement or text that counts as: harassing.</translation>
     </message>
     <message id="gold_coin">
         <translation>gold coin</translation>
@@ -1406,6 +1664,24 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="hireling_try_outfit_caption">
         <translation>Try Hireling Outfit</translation>
+    </message>
+    <message id="hirelingconfiguration_caption">
+        <translation>Configure Your Hireling</translation>
+    </message>
+    <message id="hirelingconfiguration_description">
+        <translation>Choose a name and a sex for your new hireling.</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_name">
+        <translation>Name:</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_sex">
+        <translation>Sex:</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_female">
+        <translation>Female</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_male">
+        <translation>Male</translation>
     </message>
     <message id="hit_points">
         <translation>Hit Points</translation>
@@ -1470,6 +1746,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
     </message>
+    <message id="howtoruleviolationreport_caption">
+        <translation>How to Report a Rule Violation</translation>
+    </message>
+    <message id="howtoruleviolationreport_text">
+        <translation>To report a player, open the context menu on the player's name or statement and choose &quot;Report&quot;. Describe what happened, choose a reason and send the report.</translation>
+    </message>
     <message id="houses_my_houses_town_name">
         <translation>My Houses</translation>
     </message>
@@ -1523,6 +1805,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="info_boosted_creature_type">
         <translation>Creature</translation>
+    </message>
+    <message id="insulting_name_example">
+        <translation>A name that counts as: insulting.</translation>
+    </message>
+    <message id="insulting_reason_caption">
+        <translation>Insulting</translation>
+    </message>
+    <message id="insulting_statement_example">
+        <translation>A statement or text that counts as: insulting.</translation>
     </message>
     <message id="invalid_object">
         <translation>This object cannot be used here.</translation>
@@ -2217,6 +2508,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="monsters_unknown_name">
         <translation>Unknown Creature</translation>
     </message>
+    <message id="more_details_caption">
+        <translation>More details:</translation>
+    </message>
     <message id="mount_selection">
         <translation>Mounts</translation>
     </message>
@@ -2229,8 +2523,17 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="mute_anthem">
         <translation>Mute the music</translation>
     </message>
+    <message id="name">
+        <translation>Name</translation>
+    </message>
+    <message id="name_caption">
+        <translation>Name:</translation>
+    </message>
     <message id="new_hokey_preset_name">
         <translation>Name of the new preset:</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <translation>You have reported a rule violation only a moment ago. Please wait before you send another report.</translation>
     </message>
     <message id="news_category_clientfeatures">
         <translation>Client Features</translation>
@@ -2268,6 +2571,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="news_error_text">
         <translation>The news could not be loaded. Please try again later.</translation>
     </message>
+    <message id="next">
+        <translation>Next</translation>
+    </message>
     <message id="next_page">
         <translation>Next</translation>
     </message>
@@ -2288,6 +2594,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="none">
         <translation>None</translation>
+    </message>
+    <message id="off_topic_reason_caption">
+        <translation>Off-topic in a public channel</translation>
+    </message>
+    <message id="off_topic_statement_example">
+        <translation>A statement or text that counts as: off-topic in a public channel.</translation>
     </message>
     <message id="offline_training">
         <translation>Offline Training</translation>
@@ -2327,6 +2639,129 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="openchannel_private_channel_name">
         <translation>Open a private message channel:</translation>
+    </message>
+    <message id="options">
+        <translation>Options</translation>
+    </message>
+    <message id="optionsmenu_action_bars">
+        <translation>Action Bars</translation>
+    </message>
+    <message id="optionsmenu_action_buttons_hotkeys">
+        <translation>Action Button Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_actionbars_allow_tooltip">
+        <translation>Allow tooltip</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear_action_bar">
+        <translation>Clear</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_amount">
+        <translation>Show amount</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_action_bar_1">
+        <translation>Show bottom action bar 1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_action_bar_2">
+        <translation>Show bottom action bar 2</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_action_bar_3">
+        <translation>Show bottom action bar 3</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_action_bars">
+        <translation>Show bottom action bars</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_cooldown">
+        <translation>Show cooldown</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_cooldown_number">
+        <translation>Show cooldown number</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_hotkey">
+        <translation>Show hotkey</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_action_bar_1">
+        <translation>Show left action bar 1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_action_bar_2">
+        <translation>Show left action bar 2</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_action_bar_3">
+        <translation>Show left action bar 3</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_action_bars">
+        <translation>Show left action bars</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_action_bar_1">
+        <translation>Show right action bar 1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_action_bar_2">
+        <translation>Show right action bar 2</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_action_bar_3">
+        <translation>Show right action bar 3</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_action_bars">
+        <translation>Show right action bars</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_spell_parameters">
+        <translation>Show spell parameters</translation>
+    </message>
+    <message id="optionsmenu_basic_options">
+        <translation>Basic Options</translation>
+    </message>
+    <message id="optionsmenu_battle_sounds">
+        <translation>Battle Sounds</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_attacks_enabled">
+        <translation>Creatures attacks enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_death_enabled">
+        <translation>Creatures death enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_noises_enabled">
+        <translation>Creatures noises enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_volume">
+        <translation>Creatures volume</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_attack_spells_enabled">
+        <translation>Others attack spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_healing_spells_enabled">
+        <translation>Others healing spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_spells_enabled">
+        <translation>Others spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_support_spells_enabled">
+        <translation>Others support spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_volume">
+        <translation>Others volume</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_weapons_enabled">
+        <translation>Others weapons enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_attack_spells_enabled">
+        <translation>Own attack spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_healing_spells_enabled">
+        <translation>Own healing spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_spells_enabled">
+        <translation>Own spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_support_spells_enabled">
+        <translation>Own support spells enabled</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_volume">
+        <translation>Own volume</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_weapons_enabled">
+        <translation>Own weapons enabled</translation>
+    </message>
+    <message id="optionsmenu_button_bar">
+        <translation>Button Bar</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_analytics">
         <translation>Analytics</translation>
@@ -2403,6 +2838,90 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="optionsmenu_buttonbar_button_vip">
         <translation>VIP List</translation>
     </message>
+    <message id="optionsmenu_buttonbar_hidden">
+        <translation>Hidden Buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_hide">
+        <translation>Hide</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_down">
+        <translation>Down</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_up">
+        <translation>Up</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_show">
+        <translation>Show</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_shown">
+        <translation>Shown Buttons</translation>
+    </message>
+    <message id="optionsmenu_client_help">
+        <translation>Client Help</translation>
+    </message>
+    <message id="optionsmenu_client_help_help">
+        <translation>Point at any part of the game window to learn what it does.</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_caption">
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_text">
+        <translation>Importing replaces your current options, hotkeys and minimap with those of the archive. Do you want to go on?</translation>
+    </message>
+    <message id="optionsmenu_console">
+        <translation>Console</translation>
+    </message>
+    <message id="optionsmenu_console_open_new_private_messages_in_new_tab">
+        <translation>Open new private messages in new tab</translation>
+    </message>
+    <message id="optionsmenu_console_show_event_messages">
+        <translation>Show event messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_info_messages">
+        <translation>Show info messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_levels">
+        <translation>Show levels</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages">
+        <translation>Show status messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages_of_others">
+        <translation>Show status messages of others</translation>
+    </message>
+    <message id="optionsmenu_console_show_timestamps">
+        <translation>Show timestamps</translation>
+    </message>
+    <message id="optionsmenu_console_show_timestamps_seconds">
+        <translation>Show timestamps seconds</translation>
+    </message>
+    <message id="optionsmenu_controls">
+        <translation>Controls</translation>
+    </message>
+    <message id="optionsmenu_controls_control_scheme">
+        <translation>Control scheme</translation>
+    </message>
+    <message id="optionsmenu_controls_ctrl_to_drag_stacks">
+        <translation>Ctrl to drag stacks</translation>
+    </message>
+    <message id="optionsmenu_controls_keyboard_delay_millis">
+        <translation>Keyboard delay millis</translation>
+    </message>
+    <message id="optionsmenu_controls_loot_scheme">
+        <translation>Loot scheme</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_with_alt">
+        <translation>Rotate with Alt</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_with_ctrl">
+        <translation>Rotate with Ctrl</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_with_shift">
+        <translation>Rotate with shift</translation>
+    </message>
+    <message id="optionsmenu_controls_use_default_keyboard_delay">
+        <translation>Use default keyboard delay</translation>
+    </message>
     <message id="optionsmenu_controlscheme_classic">
         <translation>Classic</translation>
     </message>
@@ -2411,6 +2930,24 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="optionsmenu_controlscheme_legacy">
         <translation>Legacy</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys">
+        <translation>Default Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys_basic_name">
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_effects">
+        <translation>Effects</translation>
+    </message>
+    <message id="optionsmenu_effects_ambient_light_level">
+        <translation>Ambient light level</translation>
+    </message>
+    <message id="optionsmenu_effects_level_separator_level">
+        <translation>Level separator level</translation>
+    </message>
+    <message id="optionsmenu_effects_light_effects">
+        <translation>Light effects</translation>
     </message>
     <message id="optionsmenu_engine_tooltip_auto">
         <translation>Automatic (now: %1)</translation>
@@ -2421,6 +2958,333 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="optionsmenu_engine_tooltip_help">
         <translation>Choose how the client draws the game.</translation>
     </message>
+    <message id="optionsmenu_export_all_options">
+        <translation>Export Options</translation>
+    </message>
+    <message id="optionsmenu_export_all_options_dialog_caption">
+        <translation>Export to File</translation>
+    </message>
+    <message id="optionsmenu_export_all_options_help">
+        <translation>Save your options and hotkeys in an archive.</translation>
+    </message>
+    <message id="optionsmenu_export_all_tooltip">
+        <translation>Saves the client options and the options of your characters in a zip archive.</translation>
+    </message>
+    <message id="optionsmenu_export_minimap">
+        <translation>Export Minimap</translation>
+    </message>
+    <message id="optionsmenu_export_minimap_help">
+        <translation>Save your explored map and markers in an archive.</translation>
+    </message>
+    <message id="optionsmenu_export_minimap_tooltip">
+        <translation>Saves the explored map and the minimap markers in a zip archive.</translation>
+    </message>
+    <message id="optionsmenu_faq">
+        <translation>FAQ</translation>
+    </message>
+    <message id="optionsmenu_faq_help">
+        <translation>Answers to frequently asked questions.</translation>
+    </message>
+    <message id="optionsmenu_file_export_error_caption">
+        <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_caption">
+        <translation>Export Complete</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_text">
+        <translation>The archive was written.</translation>
+    </message>
+    <message id="optionsmenu_file_import_error_caption">
+        <translation>Import Failed</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_caption">
+        <translation>Import Complete</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_text">
+        <translation>The archive was imported. The imported graphics settings take effect when the client is started again.</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_caption">
+        <translation>Import Complete</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_text">
+        <translation>The archive was imported.</translation>
+    </message>
+    <message id="optionsmenu_file_selection_all">
+        <translation>All files (*)</translation>
+    </message>
+    <message id="optionsmenu_file_selection_zip">
+        <translation>Zip archives (*.zip)</translation>
+    </message>
+    <message id="optionsmenu_game_window">
+        <translation>Game Window</translation>
+    </message>
+    <message id="optionsmenu_gameplay">
+        <translation>Gameplay</translation>
+    </message>
+    <message id="optionsmenu_gameplay_allow_all_to_inspect_player">
+        <translation>Allow all to inspect player</translation>
+    </message>
+    <message id="optionsmenu_gameplay_auto_chase_off">
+        <translation>Auto chase off</translation>
+    </message>
+    <message id="optionsmenu_gameplay_quick_loot_all_corpses_on_coordinate">
+        <translation>Quick loot all corpses on coordinate</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_boosted_creature_messages">
+        <translation>Show boosted creature messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_frames">
+        <translation>Show frames</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_frames_pvp">
+        <translation>Show frames pvp</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_hotkey_usage_messages">
+        <translation>Show hotkey usage messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_loot_messages">
+        <translation>Show loot messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_messages">
+        <translation>Show messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_offline_training_messages">
+        <translation>Show offline training messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_others_spells">
+        <translation>Show others spells</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_own_spells">
+        <translation>Show own spells</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_potion_messages">
+        <translation>Show potion messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_private_messages">
+        <translation>Show private messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_store_messages">
+        <translation>Show store messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_target_frame">
+        <translation>Show target frame</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_target_highlight">
+        <translation>Show target highlight</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_textual_effects">
+        <translation>Show textual effects</translation>
+    </message>
+    <message id="optionsmenu_graphics">
+        <translation>Graphics</translation>
+    </message>
+    <message id="optionsmenu_graphics_antialiasing_mode">
+        <translation>Antialiasing mode</translation>
+    </message>
+    <message id="optionsmenu_graphics_borderless_window">
+        <translation>Borderless window</translation>
+    </message>
+    <message id="optionsmenu_graphics_current_frame_rate">
+        <translation>Current frame rate: %1</translation>
+    </message>
+    <message id="optionsmenu_graphics_fps_limit">
+        <translation>FPS limit</translation>
+    </message>
+    <message id="optionsmenu_graphics_no_fps_limit_enabled">
+        <translation>No FPS limit enabled</translation>
+    </message>
+    <message id="optionsmenu_graphics_renderer">
+        <translation>Renderer</translation>
+    </message>
+    <message id="optionsmenu_graphics_scale_only_by_even_multiples">
+        <translation>Scale only by even multiples</translation>
+    </message>
+    <message id="optionsmenu_graphics_v_sync">
+        <translation>Vertical sync</translation>
+    </message>
+    <message id="optionsmenu_help">
+        <translation>Help</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_action">
+        <translation>Action</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_hotkey">
+        <translation>Add Hotkey</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_preset">
+        <translation>Add</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_auto_switch_preset">
+        <translation>Switch preset with the vocation</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_chat_mode_on">
+        <translation>Chat on</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_copy_preset">
+        <translation>Copy</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_filter">
+        <translation>Filter</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_first_key">
+        <translation>First Key</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_remove_preset">
+        <translation>Remove</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_rename_preset">
+        <translation>Rename</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_second_key">
+        <translation>Second Key</translation>
+    </message>
+    <message id="optionsmenu_hud">
+        <translation>HUD</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_hud_enabled">
+        <translation>Creature HUD enabled</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_npc_show_icon">
+        <translation>Creature NPC show icon</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_health">
+        <translation>Creature show heAlth</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_marks">
+        <translation>Creature show marks</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_name">
+        <translation>Creature show name</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_arc_distance">
+        <translation>Player HUD arc distance</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_arc_height">
+        <translation>Player HUD arc height</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_arc_opacity">
+        <translation>Player HUD arc opacity</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_arc_width">
+        <translation>Player HUD arc width</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_enabled">
+        <translation>Player HUD enabled</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_show_arcs">
+        <translation>Player HUD show arcs</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_show_bars">
+        <translation>Player HUD show bars</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_health">
+        <translation>Player show heAlth</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_mana">
+        <translation>Player show mana</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_marks">
+        <translation>Player show marks</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_name">
+        <translation>Player show name</translation>
+    </message>
+    <message id="optionsmenu_hud_status_bar_enabled">
+        <translation>Status bar enabled</translation>
+    </message>
+    <message id="optionsmenu_hud_status_panel_enabled">
+        <translation>Status panel enabled</translation>
+    </message>
+    <message id="optionsmenu_import_all_options">
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_import_all_options_dialog_caption">
+        <translation>Import from File</translation>
+    </message>
+    <message id="optionsmenu_import_all_options_help">
+        <translation>Load options, hotkeys and minimap from an archive.</translation>
+    </message>
+    <message id="optionsmenu_import_all_tooltip">
+        <translation>Replaces your options, hotkeys and minimap with those of an exported archive.</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap">
+        <translation>Import Browser Client Minimap</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_caption">
+        <translation>Choose the Minimap Export</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_filter">
+        <translation>Minimap exports (*.xml)</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_help">
+        <translation>Take over the explored map of the browser client.</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config">
+        <translation>Import Older Client Options</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_caption">
+        <translation>Choose the Older Client's Configuration</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_filter">
+        <translation>Configuration files (*.cfg)</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_help">
+        <translation>Take over the hotkeys and options of the older client.</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap">
+        <translation>Import Older Client Minimap</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap_caption">
+        <translation>Choose the Older Client's Map Folder</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap_help">
+        <translation>Take over the explored map of the older client.</translation>
+    </message>
+    <message id="optionsmenu_individual_hotkeys">
+        <translation>Individual Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_info">
+        <translation>Info</translation>
+    </message>
+    <message id="optionsmenu_info_help">
+        <translation>Version and licences of the client.</translation>
+    </message>
+    <message id="optionsmenu_interface">
+        <translation>Interface</translation>
+    </message>
+    <message id="optionsmenu_interface_animated_mouse_cursor">
+        <translation>Animated mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_big_mouse_cursor">
+        <translation>Big mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_colorize_loot_style">
+        <translation>Colorize loot style</translation>
+    </message>
+    <message id="optionsmenu_interface_highlight_mouse_target">
+        <translation>Highlight mouse target</translation>
+    </message>
+    <message id="optionsmenu_interface_show_cooldown_bar">
+        <translation>Show cooldown bar</translation>
+    </message>
+    <message id="optionsmenu_interface_show_expire_in_containers">
+        <translation>Show expire in containers</translation>
+    </message>
+    <message id="optionsmenu_interface_show_expire_in_inventory">
+        <translation>Show expire in inventory</translation>
+    </message>
+    <message id="optionsmenu_interface_show_expire_when_unused">
+        <translation>Show expire when unused</translation>
+    </message>
+    <message id="optionsmenu_interface_show_link_copy_warning">
+        <translation>Show link copy warning</translation>
+    </message>
+    <message id="optionsmenu_interface_system_cursor">
+        <translation>System cursor</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_no_key_warning">
+        <translation>No key is chosen for turning your character. Choose Alt, Ctrl or Shift on the controls page to turn with the arrow keys.</translation>
+    </message>
     <message id="optionsmenu_lootscheme_left">
         <translation>Left Click</translation>
     </message>
@@ -2430,11 +3294,227 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="optionsmenu_lootscheme_shift_right">
         <translation>Shift + Right Click</translation>
     </message>
+    <message id="optionsmenu_manual">
+        <translation>Manual</translation>
+    </message>
+    <message id="optionsmenu_manual_help">
+        <translation>The game's manual on the web.</translation>
+    </message>
+    <message id="optionsmenu_misc">
+        <translation>Misc.</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_buying_store_products">
+        <translation>Ask before buying store products</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_stow_container_content">
+        <translation>Ask before stow container content</translation>
+    </message>
+    <message id="optionsmenu_misc_optimize_connection_stability">
+        <translation>Optimize connection stability</translation>
+    </message>
+    <message id="optionsmenu_misc_quick_login">
+        <translation>Quick login</translation>
+    </message>
+    <message id="optionsmenu_misc_stay_logged_in_by_default">
+        <translation>Stay logged in by default</translation>
+    </message>
+    <message id="optionsmenu_news_dialog_button_help">
+        <translation>News, events and the latest changes.</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options">
+        <translation>Reset All Options</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options_help">
+        <translation>Set every option back to its default.</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options_warning">
+        <translation>All options except the hotkeys, tournament and sound options are set back to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_all_tooltip">
+        <translation>Sets the options of every page except the hotkeys, tournament and sound pages back to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_confirmation">
+        <translation>Do you want to go on?</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page">
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_caption">
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_warning">
+        <translation>The options of this page are set back to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_hotkeys_page_warning">
+        <translation>The hotkeys shown are set back to their defaults: the %1, %2 or %3 of the current preset and chat mode.</translation>
+    </message>
+    <message id="optionsmenu_rule_violation">
+        <translation>Rule Violation</translation>
+    </message>
+    <message id="optionsmenu_rule_violation_help">
+        <translation>How to report a player who breaks the rules.</translation>
+    </message>
+    <message id="optionsmenu_screenshots">
+        <translation>Screenshots</translation>
+    </message>
+    <message id="optionsmenu_screenshots_achievement_enabled">
+        <translation>Achievement enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_auto_screenshots_enabled">
+        <translation>Auto screenshots enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bestiary_full_enabled">
+        <translation>Bestiary full enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bestiary_partly_enabled">
+        <translation>Bestiary partly enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_boss_kill_enabled">
+        <translation>Boss kill enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_death_pv_e_enabled">
+        <translation>Death PvE enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_death_pv_p_enabled">
+        <translation>Death PvP enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_gift_of_life_enabled">
+        <translation>Gift of life enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_level_up_enabled">
+        <translation>Level up enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_low_hit_points_enabled">
+        <translation>Low hit points enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_new_max_damage_enabled">
+        <translation>New max damage enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_new_max_healing_enabled">
+        <translation>New max healing enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_only_game_window">
+        <translation>Only game window</translation>
+    </message>
+    <message id="optionsmenu_screenshots_open_directory">
+        <translation>Open Screenshot Folder</translation>
+    </message>
+    <message id="optionsmenu_screenshots_player_kill_assist_enabled">
+        <translation>Player kill assist enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_player_kill_full_enabled">
+        <translation>Player kill full enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_pv_p_attack_enabled">
+        <translation>PvP attack enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_reward_chest_enabled">
+        <translation>Reward chest enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_skill_up_enabled">
+        <translation>Skill up enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_tracked_loot_enabled">
+        <translation>Tracked loot enabled</translation>
+    </message>
+    <message id="optionsmenu_screenshots_use_backlog">
+        <translation>Use backlog</translation>
+    </message>
+    <message id="optionsmenu_show_advanced_options">
+        <translation>Show advanced options</translation>
+    </message>
+    <message id="optionsmenu_sound">
+        <translation>Sound</translation>
+    </message>
+    <message id="optionsmenu_sound_ambience_volume">
+        <translation>Ambience volume</translation>
+    </message>
+    <message id="optionsmenu_sound_anthem_enabled">
+        <translation>Anthem enabled</translation>
+    </message>
+    <message id="optionsmenu_sound_eating_enabled">
+        <translation>Eating enabled</translation>
+    </message>
+    <message id="optionsmenu_sound_events_volume">
+        <translation>Events volume</translation>
+    </message>
+    <message id="optionsmenu_sound_items_volume">
+        <translation>Items volume</translation>
+    </message>
+    <message id="optionsmenu_sound_master_volume">
+        <translation>Master volume</translation>
+    </message>
+    <message id="optionsmenu_sound_move_item_enabled">
+        <translation>Move item enabled</translation>
+    </message>
+    <message id="optionsmenu_sound_music_volume">
+        <translation>Music volume</translation>
+    </message>
+    <message id="optionsmenu_sound_no_sound_device">
+        <translation>No sound device is available.</translation>
+    </message>
     <message id="optionsmenu_statusbar_enabled">
         <translation>Show Status Bar</translation>
     </message>
     <message id="optionsmenu_statuspanel_enabled">
         <translation>Show Hit Point and Mana Panel</translation>
+    </message>
+    <message id="optionsmenu_tournament">
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_tournament_open_character_tracking_channel_on_login">
+        <translation>Open character tracking channel on login</translation>
+    </message>
+    <message id="optionsmenu_tutor_help">
+        <translation>Ask a Tutor</translation>
+    </message>
+    <message id="optionsmenu_tutor_help_help">
+        <translation>Open the help channel, where tutors answer questions.</translation>
+    </message>
+    <message id="optionsmenu_ui_sounds">
+        <translation>Interface Sounds</translation>
+    </message>
+    <message id="optionsmenu_uisounds_chat_enabled">
+        <translation>Chat enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_global_messages_enabled">
+        <translation>Global messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_guild_messages_enabled">
+        <translation>Guild messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_npc_messagese_enabled">
+        <translation>NPC messagese enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_party_enabled">
+        <translation>Party enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_party_messages_enabled">
+        <translation>Party messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_private_messages_enabled">
+        <translation>Private messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_private_messages_without_tab_enabled">
+        <translation>Private messages without tab enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_raid_messages_enabled">
+        <translation>Raid messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_system_messages_enabled">
+        <translation>System messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_team_finder_messages_enabled">
+        <translation>Team finder messages enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_ui_interactions_enabled">
+        <translation>Ui interactions enabled</translation>
+    </message>
+    <message id="optionsmenu_uisounds_ui_volume">
+        <translation>Ui volume</translation>
+    </message>
+    <message id="optionsmenu_uisounds_vip_enabled">
+        <translation>Vip enabled</translation>
     </message>
     <message id="outfit_clipboard_copy_all">
         <translation>Copy All</translation>
@@ -2811,6 +3891,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="preset_selection">
         <translation>Presets</translation>
     </message>
+    <message id="pretending_to_be_brakkon_reason_caption">
+        <translation>Pretending to be Brakkon staff</translation>
+    </message>
+    <message id="pretending_to_be_brakkon_statement_example">
+        <translation>A statement or text that counts as: pretending to be brakkon staff.</translation>
+    </message>
+    <message id="previous">
+        <translation>Previous</translation>
+    </message>
     <message id="previous_page">
         <translation>Previous</translation>
     </message>
@@ -2819,6 +3908,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="prey_list_reroll_is_free_short">
         <translation>Free</translation>
+    </message>
+    <message id="quarn_service_agreement_reason_caption">
+        <translation>Breaking the Quarn service agreement</translation>
+    </message>
+    <message id="quarn_service_agreement_statement_example">
+        <translation>A statement or text that counts as: breaking the quarn service agreement.</translation>
     </message>
     <message id="quickloot_categories_tooltip_caption">
         <translation>Loot container for:&lt;br&gt;</translation>
@@ -2838,8 +3933,20 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="quit_game_logout_warning">
         <translation>Do you want to log out or quit the game?</translation>
     </message>
+    <message id="racist_name_example">
+        <translation>A name that counts as: racist.</translation>
+    </message>
+    <message id="racist_reason_caption">
+        <translation>Racist</translation>
+    </message>
+    <message id="racist_statement_example">
+        <translation>A statement or text that counts as: racist.</translation>
+    </message>
     <message id="random_mount_caption">
         <translation>Random Mount</translation>
+    </message>
+    <message id="reason_caption">
+        <translation>Reason:</translation>
     </message>
     <message id="recently_traded_text">
         <translation>The character %1 was traded recently. Be careful when trading with this character.</translation>
@@ -2849,6 +3956,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="recover_account">
         <translation>Forgot e-mail or password?</translation>
+    </message>
+    <message id="religious_political_name_example">
+        <translation>A name that counts as: religious or political.</translation>
+    </message>
+    <message id="religious_political_reason_caption">
+        <translation>Religious or political</translation>
+    </message>
+    <message id="religious_political_statement_example">
+        <translation>A statement or text that counts as: religious or political.</translation>
     </message>
     <message id="remember_email">
         <translation>Remember e-mail address</translation>
@@ -2879,6 +3995,24 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="renderer_software">
         <translation>Software</translation>
+    </message>
+    <message id="report_violation_caption">
+        <translation>Report %1</translation>
+    </message>
+    <message id="report_violation_type_bot">
+        <translation>Bot</translation>
+    </message>
+    <message id="report_violation_type_statement">
+        <translation>Statement</translation>
+    </message>
+    <message id="report_violation_type_text">
+        <translation>Text</translation>
+    </message>
+    <message id="request_hireling_name_change_caption">
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <translation>Enter a new name for your hireling:</translation>
     </message>
     <message id="request_two_factor_email_code_caption">
         <translation>E-mail Code</translation>
@@ -2925,6 +4059,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="right_click_for_more_options_tooltip">
         <translation>Right click for more options</translation>
     </message>
+    <message id="right_third_party_reason_caption">
+        <translation>Infringing the rights of a third party</translation>
+    </message>
+    <message id="right_third_party_statement_example">
+        <translation>A statement or text that counts as: infringing the rights of a third party.</translation>
+    </message>
     <message id="ruse_caption">
         <translation>Ruse</translation>
     </message>
@@ -2939,6 +4079,24 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="select_outfit_caption">
         <translation>Select Outfit</translation>
+    </message>
+    <message id="select_reason">
+        <translation>Please select a reason.</translation>
+    </message>
+    <message id="select_violated_rule">
+        <translation>Select the violated rule</translation>
+    </message>
+    <message id="send">
+        <translation>Send</translation>
+    </message>
+    <message id="sexually_related_name_example">
+        <translation>A name that counts as: sexually related.</translation>
+    </message>
+    <message id="sexually_related_reason_caption">
+        <translation>Sexually related</translation>
+    </message>
+    <message id="sexually_related_statement_example">
+        <translation>A statement or text that counts as: sexually related.</translation>
     </message>
     <message id="shielding">
         <translation>Shielding</translation>
@@ -3588,6 +4746,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="startscreen_client_title_regular">
         <translation>Quarn</translation>
     </message>
+    <message id="statement_caption">
+        <translation>Statement:</translation>
+    </message>
     <message id="statusbar_position_bottom">
         <translation>Move to the Bottom</translation>
     </message>
@@ -3639,8 +4800,14 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="statusbar_style_parallel">
         <translation>Parallel Style</translation>
     </message>
+    <message id="step_x_of_3">
+        <translation>Step %1 of 3: %2</translation>
+    </message>
     <message id="store">
         <translation>Store</translation>
+    </message>
+    <message id="store_buy_now">
+        <translation>Buy Now</translation>
     </message>
     <message id="store_xp_boost_tooltip">
         <translation>Get an experience boost in the Store</translation>
@@ -3650,6 +4817,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="summon_selection">
         <translation>Summons</translation>
+    </message>
+    <message id="supporting_rule_violation_name_example">
+        <translation>A name that counts as: supporting a rule violation.</translation>
+    </message>
+    <message id="supporting_rule_violation_reason_caption">
+        <translation>Supporting a rule violation</translation>
+    </message>
+    <message id="supporting_rule_violation_statement_example">
+        <translation>A statement or text that counts as: supporting a rule violation.</translation>
     </message>
     <message id="survey_invitation_ask_later">
         <translation>Ask Me Later</translation>
@@ -3732,6 +4908,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="tournament_type_restricted_store">
         <translation>restricted store</translation>
     </message>
+    <message id="translation_caption">
+        <translation>Translation:</translation>
+    </message>
     <message id="try_mount_caption">
         <translation>Try Mount</translation>
     </message>
@@ -3764,6 +4943,24 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="unmute_anthem">
         <translation>Play the music</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_bot_example">
+        <translation>The character is played by a program instead of a person.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_reason_caption">
+        <translation>Using unofficial software to play</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_statement_example">
+        <translation>A statement or text that counts as: using unofficial software to play.</translation>
+    </message>
+    <message id="verify_report">
+        <translation>Verify the %1 report</translation>
+    </message>
+    <message id="violating_language_restriction_reason_caption">
+        <translation>Violating a channel's language</translation>
+    </message>
+    <message id="violating_language_restriction_statement_example">
+        <translation>A statement or text that counts as: violating a channel's language.</translation>
     </message>
     <message id="vip_caption">
         <translation>VIP</translation>
@@ -3815,6 +5012,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="world_pvp_retro_open">
         <translation>Retro Open PvP</translation>
+    </message>
+    <message id="wrong_information_about_brakkon_reason_caption">
+        <translation>Spreading false information about Brakkon</translation>
+    </message>
+    <message id="wrong_information_about_brakkon_statement_example">
+        <translation>A statement or text that counts as: spreading false information about brakkon.</translation>
     </message>
     <message id="x_of_y_foos_left_tooltips">
         <translation>You have %1 of %2 %3 left.</translation>

@@ -8,6 +8,7 @@
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
@@ -128,6 +129,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),
         enumerationsOnly<gamewindow::TSelectOutfitDialogController>("OutfitDialogController"),
+        enumerationsOnly<gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),

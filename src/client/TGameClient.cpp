@@ -43,6 +43,14 @@
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/dialogs/TBugReportDialogController.h"
+#include "gamewindow/dialogs/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
+#include "gamewindow/dialogs/TEditTextController.h"
+#include "gamewindow/dialogs/THirelingConfigurationDialogController.h"
+#include "gamewindow/dialogs/THirelingNameChangeController.h"
+#include "gamewindow/dialogs/TReportViolationController.h"
+#include "gamewindow/dialogs/TServerModalDialogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
@@ -50,6 +58,7 @@
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
@@ -577,8 +586,54 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pDeathDialogController
         = std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pOptionsMenuDialogController = std::make_shared<quarn::gamewindow::TOptionsMenuDialogController>(
+        m_pClientOptions, m_pSlidingFPSCounter, m_pQuarnFileSystemHelper, m_pEventFilterManager,
+        getAppearanceInstanceFactory(), getMinimapDiskIO(), getMinimapTileStorage(), m_pSpellInfoStorage.get(),
+        m_pQmlEngine, dialogPlaceholder);
+    using quarn::gamewindow::TOptionsMenuDialogController;
+    connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::standAloneClientConfigImportRequest,
+        this, &TGameClient::convertStandaloneClientConfig);
+    connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::standAloneClientMinimapImportRequest,
+        this, &TGameClient::convertStandaloneClientMinimap);
+    connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::flashClientMinimapImportRequest, this,
+        &TGameClient::convertFlashClientMinimap);
+    m_pEditTextController = std::make_shared<quarn::gamewindow::TEditTextController>(m_pQmlEngine, dialogPlaceholder);
+    m_pBugReportDialogController
+        = std::make_shared<quarn::gamewindow::TBugReportDialogController>(m_pQmlEngine, dialogPlaceholder);
+    connect(getGameActionRouter()->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pBugReportDialogController.get(),
+        &quarn::gamewindow::TBugReportDialogController::handleGameAction);
+    m_pEditMinimapMarkerDialogController = std::make_shared<quarn::gamewindow::TEditMinimapMarkerDialogController>(
+        getMinimapMarkerStorage(), m_pClock, m_pQmlEngine, dialogPlaceholder);
+    connect(getGameActionRouter()->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pEditMinimapMarkerDialogController.get(),
+        &quarn::gamewindow::TEditMinimapMarkerDialogController::handleGameAction);
+    m_pReportViolationController = std::make_shared<quarn::gamewindow::TReportViolationController>(
+        m_pClock, m_pQmlEngine, dialogPlaceholder);
+    connect(getGameActionRouter()->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pReportViolationController.get(),
+        &quarn::gamewindow::TReportViolationController::handleGameAction);
+    m_pHirelingConfigurationDialogController
+        = std::make_shared<quarn::gamewindow::THirelingConfigurationDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pHirelingNameChangeController
+        = std::make_shared<quarn::gamewindow::THirelingNameChangeController>(m_pQmlEngine, dialogPlaceholder);
+    m_pServerModalDialogController
+        = std::make_shared<quarn::gamewindow::TServerModalDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pCrashReportDialogController
+        = std::make_shared<quarn::gamewindow::TCrashReportDialogController>(m_pQmlEngine, dialogPlaceholder);
+    connect(m_pCrashReportDialogController.get(),
+        &quarn::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+        &TGameClient::onSendCrashReportRequested);
+    if (const auto crashReport = prepareCrashReportOfPreviousRun())
+        m_pCrashReportDialogController->showDialog(crashReport);
     m_pCooldownBarController->setGameSession(m_pCurrentGameSession);
     m_pDeathDialogController->setGameSession(m_pCurrentGameSession);
+    m_pOptionsMenuDialogController->setGameSession(m_pCurrentGameSession);
+    m_pEditTextController->setGameSession(m_pCurrentGameSession);
+    m_pServerModalDialogController->setGameSession(m_pCurrentGameSession);
+    m_pBugReportDialogController->setGameSession(m_pCurrentGameSession);
+    m_pReportViolationController->setGameSession(m_pCurrentGameSession);
+    m_pHirelingNameChangeController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -625,6 +680,11 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pScreenshotManager);
     router->connectPublisher(m_pNewsDialogController);
     router->connectPublisher(m_pSelectOutfitDialogController);
+    router->connectPublisher(m_pOptionsMenuDialogController);
+    router->connectPublisher(m_pEditTextController);
+    router->connectPublisher(m_pBugReportDialogController);
+    router->connectPublisher(m_pReportViolationController);
+    router->connectPublisher(m_pHirelingNameChangeController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
     router->connectPublisher(this);
 
@@ -645,6 +705,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pChatModeManager);
     router->connectHandler(m_pScreenshotManager);
     router->connectHandler(m_pNewsDialogController);
+    router->connectHandler(m_pOptionsMenuDialogController);
     router->connectHandler(this);
 }
 
@@ -786,6 +847,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pSidebarWidgetsManager->updateWithTimestamp(timestamp);
     if (m_pDeathDialogController)
         m_pDeathDialogController->tickCountdown();
+    if (m_pOptionsMenuDialogController)
+        m_pOptionsMenuDialogController->updateCurrentFrameRate();
 
     if (!m_pCurrentGameSession)
         return;
@@ -997,6 +1060,18 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pCooldownBarController->setGameSession(session);
     if (m_pDeathDialogController)
         m_pDeathDialogController->setGameSession(session);
+    if (m_pOptionsMenuDialogController)
+        m_pOptionsMenuDialogController->setGameSession(session);
+    if (m_pEditTextController)
+        m_pEditTextController->setGameSession(session);
+    if (m_pServerModalDialogController)
+        m_pServerModalDialogController->setGameSession(session);
+    if (m_pBugReportDialogController)
+        m_pBugReportDialogController->setGameSession(session);
+    if (m_pReportViolationController)
+        m_pReportViolationController->setGameSession(session);
+    if (m_pHirelingNameChangeController)
+        m_pHirelingNameChangeController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

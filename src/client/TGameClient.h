@@ -65,6 +65,15 @@ class TActionBarManager;
 class TCalendarDialogController;
 class TCooldownBarController;
 class TDeathDialogController;
+class TBugReportDialogController;
+class TCrashReportDialogController;
+class TEditMinimapMarkerDialogController;
+class TEditTextController;
+class THirelingConfigurationDialogController;
+class THirelingNameChangeController;
+class TReportViolationController;
+class TServerModalDialogController;
+class TOptionsMenuDialogController;
 class TFPSLatencyIndicatorController;
 class TLinkCopyWarningDialogController;
 class TCharacterSelectionController;
@@ -404,6 +413,16 @@ private:
     std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<quarn::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<quarn::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    std::shared_ptr<quarn::gamewindow::TOptionsMenuDialogController> m_pOptionsMenuDialogController;
+    std::shared_ptr<quarn::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<quarn::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<quarn::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
+    std::shared_ptr<quarn::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
+    std::shared_ptr<quarn::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
+    std::shared_ptr<quarn::gamewindow::TReportViolationController> m_pReportViolationController;
+    // Shown by the store, which is not built yet.
+    std::shared_ptr<quarn::gamewindow::THirelingConfigurationDialogController> m_pHirelingConfigurationDialogController;
+    std::shared_ptr<quarn::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -46,6 +46,8 @@ public:
     // Character id 0 loads nothing. Sections without a usable file start from the storage's defaults.
     virtual void loadCharacterConfiguration(uint32_t characterId);
     virtual bool isCharacterConfigurationLoaded() const;
+    // The character whose configuration is loaded; 0 before the first.
+    uint32_t getCharacterId() const { return m_characterId; }
 
     virtual TStoragePtr getItemPriceStorage() const;
     virtual TStoragePtr getItemTrackingStorage() const;

@@ -29,9 +29,12 @@ public:
     TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> fileSystemHelper, const QString& archivePath,
         QStringList allowedTopDirectories);
 
-    // Writes the entries below the allowed top directories; throws TConfigBackupException.
+    // Writes the entries below the allowed top directories, all or none: when one cannot be written the
+    // installation's files stay as they were. Throws TConfigBackupException.
     void restore(const QDir& baseDirectory) const;
     bool containsConfiguration() const;
+    // The entry names in archive order.
+    QStringList entryNames() const;
 
 private:
     struct TEntry {

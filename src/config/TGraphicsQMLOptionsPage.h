@@ -28,6 +28,9 @@ public:
     void loadFromClientOptions(const TClientOptions& Options) override;
     // The borderless flag replaces only that field of the store's client-window record.
     void saveToClientOptions(TClientOptions& Options) const override;
+    // The values apply writes into options 74 and 75 (the renderer, not its place in the list).
+    int selectedRenderer() const { return m_renderer; }
+    bool selectedVSync() const { return m_vSync; }
 
     unsigned antialiasingModeIndex() const;
     void setAntialiasingModeIndex(unsigned Index);

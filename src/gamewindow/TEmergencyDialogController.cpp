@@ -37,10 +37,11 @@ QVariant TEmergencyDialogController::getDialogData() const { return m_dialogData
 
 void TEmergencyDialogController::onOKClicked()
 {
-    close();
+    // The acknowledgement is stored before close() announces dialogClosed, which the login flow
+    // takes as its one step onwards: a second announcement would step it past the next notice.
     if (!m_showAgain && m_clientOptions)
         m_clientOptions->setIntOption(config::EClientOption::EmergencyDialogVersion, m_id);
-    emit dialogClosed();
+    close();
 }
 
 } // namespace quarn::gamewindow

@@ -258,6 +258,23 @@ void THotkeysQMLOptionsPage::resetCurrentPresetToDefaults()
     rebuildHotkeyModel();
 }
 
+void THotkeysQMLOptionsPage::setRotationModifiers(bool withAlt, bool withCtrl, bool withShift)
+{
+    m_rotateWithAlt = withAlt;
+    m_rotateWithCtrl = withCtrl;
+    m_rotateWithShift = withShift;
+}
+
+void THotkeysQMLOptionsPage::closeDialogs()
+{
+    m_presetNameDialog->close();
+    m_messageDialog->close();
+    m_spellDialog->close();
+    m_objectDialog->close();
+    m_textDialog->close();
+    m_recordKeyDialog->close();
+}
+
 void THotkeysQMLOptionsPage::clearActionBarOfCurrentPreset(uint8_t actionBar)
 {
     const auto preset = m_options.hotkeySets.find(m_options.currentHotkeySetName);

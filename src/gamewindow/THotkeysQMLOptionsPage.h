@@ -108,6 +108,10 @@ public:
     void resetCurrentPresetToDefaults();
     // Removes the assignments of one action bar from the current preset; the rows stay.
     void clearActionBarOfCurrentPreset(uint8_t actionBar);
+    // The rotation modifiers the controls page shows, which key assignments respect before they are applied.
+    void setRotationModifiers(bool withAlt, bool withCtrl, bool withShift);
+    // Closes every dialog the page opened.
+    void closeDialogs();
 
     Q_INVOKABLE void requestAddPreset();
     Q_INVOKABLE void requestRenameCurrentPreset();

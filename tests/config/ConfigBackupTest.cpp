@@ -194,6 +194,7 @@ TEST_F(ConfigBackupTest, UnreadableArchivesGiveTheirMessages)
     truncated.chop(30);
     installation.writeFile("truncated.zip", truncated);
     EXPECT_EQ(readerError(installation.path("truncated.zip")).rfind("configbackup_unpack_failed", 0), 0u);
+    EXPECT_FALSE(QFileInfo::exists(installation.path("conf/a.json")));
 
     const std::string missing = readerError(installation.path("missing.zip"));
     EXPECT_EQ(missing.rfind("configbackup_read_backup_failed I/O error on file", 0), 0u) << missing;
@@ -212,4 +213,21 @@ TEST_F(ConfigBackupTest, AWriteFailureNamesTheTarget)
         const std::string expected = "configbackup_write_file_failed " + installation.path("conf/x.json").toStdString();
         EXPECT_EQ(std::string(exception.what()).substr(0, expected.size()), expected);
     }
+}
+
+TEST_F(ConfigBackupTest, AFailedRestoreLeavesEveryOldFileAsItWas)
+{
+    TTemporaryInstallation installation;
+    installation.writeFile("conf/clientoptions.json", "old options");
+    installation.writeFile("characterdata/7/actionbars.json", "old bars");
+    // A file where the archive needs a directory: the second entry cannot be written.
+    installation.writeFile("characterdata/blocked", "a file, not a directory");
+    installation.writeFile("in.zip",
+        rawZip({ { "conf/clientoptions.json", "new options" }, { "characterdata/7/actionbars.json", "new bars" },
+            { "characterdata/blocked/sidebars.json", "x" } }));
+    const auto before = filesBelow(installation);
+
+    const TConfigBackupReader reader(files, installation.path("in.zip"), allowedDirectories);
+    EXPECT_THROW(reader.restore(QDir(installation.basePath())), TConfigBackupReader::TConfigBackupException);
+    EXPECT_EQ(filesBelow(installation), before);
 }

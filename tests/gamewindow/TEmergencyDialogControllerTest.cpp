@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace quarn;
 using gamewindow::TEmergencyDialogController;
 
@@ -29,6 +31,24 @@ TEST(EmergencyDialog, WithoutTheDocumentItShowsNothingAndKeepsTheVersion)
     ASSERT_NE(dialog.getQmlItem(), nullptr);
     EXPECT_EQ(dialog.getQmlItem()->property("caption").toString(), "");
     dialog.onOKClicked();
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(closed, 1);
     EXPECT_EQ(options->getIntOption(config::EClientOption::EmergencyDialogVersion), 5);
+}
+
+TEST(EmergencyDialog, ConfirmingNotToShowAgainStoresTheVersionBeforeTheOneClosedSignal)
+{
+    auto options = std::make_shared<config::TClientOptions>();
+    options->setIntOption(config::EClientOption::EmergencyDialogVersion, 5);
+    QQmlEngine engine;
+    QQuickWindow window;
+    TEmergencyDialogController dialog(&engine, window.contentItem(), nullptr, options);
+    std::vector<int> storedAtClose;
+    QObject::connect(&dialog, &TEmergencyDialogController::dialogClosed, [&] {
+        storedAtClose.push_back(options->getIntOption(config::EClientOption::EmergencyDialogVersion));
+    });
+    dialog.createQmlItem();
+    dialog.show();
+    dialog.setShowAgain(false);
+    dialog.onOKClicked();
+    EXPECT_EQ(storedAtClose, std::vector<int> { dialog.getId() });
 }

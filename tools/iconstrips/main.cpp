@@ -224,6 +224,15 @@ constexpr TIconPicture iconPictures[] = {
     { "images/latency/latency-medium.png", 12, 1 },
     { "images/latency/latency-high.png", 12, 1 },
     { "images/latency/optimized-connection-stability.png", 12, 1 },
+    // The options menu's category heads and the edit-text dialog's picture of a name list.
+    { "images/icon-options.png", 16, 1 },
+    { "images/icon-controls.png", 16, 1 },
+    { "images/icon-help.png", 16, 1 },
+    { "images/icon-interface.png", 16, 1 },
+    { "images/icon-graphics.png", 16, 1 },
+    { "images/icon-sound.png", 16, 1 },
+    { "images/icon-misc.png", 16, 1 },
+    { "images/edit-list-logo.png", 32, 1 },
 };
 
 constexpr int stillCursorSize = 18;

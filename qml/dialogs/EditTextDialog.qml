@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// A text the server hands out, or one to show read-only: the object it belongs to (or the name-list
+// picture), the description, the warnings and the text area. "ok" is there only while the text can be
+// edited; the last button then reads "cancel", else "ok", and sends nothing.
+QuarnDialog {
+    id: dialog
+    objectName: "editTextDialog"
+
+    property QtObject controller: null
+    readonly property QtObject uiData: controller ? controller.modelData : null
+    readonly property bool editable: uiData ? uiData.textIsEditable : false
+    property bool cursorPlaced: false
+
+    function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
+    function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
+
+    caption: uiData ? uiData.dialogCaption : ""
+    initialFocusItem: textArea
+    onReturnPressedFunction: controller && editable ? function() { dialog.submit(); } : null
+    onCancelPressedFunction: controller ? function() { dialog.abort(); } : null
+
+    Column {
+        spacing: 8
+        width: Math.max(380 - 2 * dialog.margin, dialog.captionWidth)
+
+        Row {
+            spacing: QuarnStyle.marginRelated
+
+            Item {
+                width: 32
+                height: 32
+
+                SingleObjecAppearanceInstanceRenderer {
+                    anchors.fill: parent
+                    visible: dialog.uiData ? dialog.uiData.hasDisplaySprite : false
+                    typeid: dialog.uiData ? dialog.uiData.objectID : 0
+                    cumulativeCount: dialog.uiData ? dialog.uiData.objectCount : 1
+                    liquidType: dialog.uiData ? dialog.uiData.liquidType : 0
+                    hookDirection: dialog.uiData ? dialog.uiData.hookDirection : 0
+                }
+                Image {
+                    anchors.fill: parent
+                    visible: dialog.uiData ? !dialog.uiData.hasDisplaySprite : true
+                    source: "/images/edit-list-logo.png"
+                }
+            }
+
+            QuarnText {
+                objectName: "editTextDescription"
+                width: 300
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.uiData ? dialog.uiData.editDescription : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+        }
+
+        QuarnText {
+            width: parent.width
+            visible: dialog.uiData ? dialog.uiData.showPhishingWarning : false
+            text: qsTrId("edit_phishing_warning")
+            wrapMode: Text.Wrap
+        }
+        QuarnText {
+            width: parent.width
+            visible: dialog.uiData ? dialog.uiData.showRecentlyTradedWarning : false
+            text: qsTrId("edit_recently_traded_warning")
+            wrapMode: Text.Wrap
+        }
+
+        ScrollView {
+            width: parent.width
+            height: 220
+
+            TextArea {
+                id: textArea
+                objectName: "editTextArea"
+                text: dialog.uiData ? dialog.uiData.editText : ""
+                textFormat: TextEdit.PlainText
+                readOnly: !dialog.editable
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
+                onTextChanged: {
+                    const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;
+                    if (!readOnly && length > maximum)
+                        remove(maximum, length);
+                }
+                onActiveFocusChanged: {
+                    if (activeFocus && !readOnly && !dialog.cursorPlaced) {
+                        cursorPosition = length;
+                        dialog.cursorPlaced = true;
+                    } else if (!activeFocus && readOnly) {
+                        cursorPosition = 0;
+                    }
+                }
+            }
+        }
+
+        Row {
+            anchors.right: parent.right
+            spacing: QuarnStyle.marginRelated
+
+            QuarnButton {
+                objectName: "editTextReportButton"
+                visible: dialog.uiData ? dialog.uiData.showReportButton : false
+                text: qsTrId("context_report_text")
+                onClicked: if (dialog.controller) dialog.controller.reportText()
+            }
+            QuarnButton {
+                objectName: "editTextOkButton"
+                visible: dialog.editable
+                highlighted: true
+                text: qsTrId("ok")
+                onClicked: dialog.submit()
+            }
+            QuarnButton {
+                objectName: "editTextLastButton"
+                text: dialog.editable ? qsTrId("cancel") : qsTrId("ok")
+                onClicked: dialog.abort()
+            }
+        }
+    }
+}

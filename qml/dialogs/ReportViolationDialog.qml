@@ -1,0 +1,249 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// A rule violation report in three steps: the violated rule, the details, and the report to verify.
+// The reported name and text come from other players and are shown as plain text.
+QuarnDialog {
+    id: dialog
+    objectName: "reportViolationDialog"
+
+    property QtObject controller: null
+    property int dialogStep: 1
+    readonly property string type: controller ? controller.dialogType : ""
+    readonly property bool showsText: type === "statement" || type === "text"
+    readonly property bool hasTranslation: type !== "bot"
+    readonly property int maximumLength: 300
+    readonly property string kindName: type === "bot" ? qsTrId("report_violation_type_bot")
+        : type === "statement" ? qsTrId("report_violation_type_statement")
+        : type === "text" ? qsTrId("report_violation_type_text") : qsTrId("name")
+    readonly property bool canGoOn: dialogStep === 1 ? reasons.selectedRow >= 0 : comment.text.length > 0
+
+    function next() {
+        if (dialog.dialogStep < 3 && dialog.canGoOn)
+            dialog.dialogStep += 1;
+    }
+    function send() {
+        if (dialog.controller)
+            dialog.controller.submitReport(comment.text.trim(), translation.text.trim());
+    }
+    function stepText() {
+        if (dialog.dialogStep === 1)
+            return qsTrId("select_violated_rule");
+        if (dialog.dialogStep === 2)
+            return dialog.type === "statement" ? qsTrId("add_details_statement")
+                : dialog.type === "text" ? qsTrId("add_details_text")
+                : qsTrId("add_details_character").arg(dialog.controller ? dialog.controller.reportedCharacterName : "");
+        return qsTrId("verify_report").arg(dialog.kindName);
+    }
+
+    caption: qsTrId("report_violation_caption").arg(kindName)
+    initialFocusItem: reasons
+    state: "STEP" + dialogStep
+    states: [State { name: "STEP1" }, State { name: "STEP2" }, State { name: "STEP3" }]
+    onReturnPressedFunction: controller ? function() {
+        if (dialog.dialogStep < 3)
+            dialog.next();
+        else
+            dialog.send();
+    } : null
+    onCancelPressedFunction: controller ? function() { dialog.controller.cancelReport(); } : null
+
+    Column {
+        width: 545 - 2 * dialog.margin
+        spacing: 6
+
+        QuarnText {
+            objectName: "reportViolationStep"
+            font.bold: true
+            text: qsTrId("step_x_of_3").arg(dialog.dialogStep).arg(dialog.stepText())
+        }
+
+        Column {
+            width: parent.width
+            spacing: 6
+            visible: dialog.dialogStep === 1
+
+            QuarnFrame1PixelDown {
+                width: parent.width
+                height: 200
+                fillColor: QuarnStyle.panelFillColor
+
+                ListView {
+                    id: reasons
+                    objectName: "reportViolationReasons"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    clip: true
+                    // The chosen rule; the view's own current row would start on the first one.
+                    property int selectedRow: -1
+                    model: dialog.controller ? dialog.controller.ruleViolationReasons : []
+                    onSelectedRowChanged: if (dialog.controller) dialog.controller.selectReportReason(selectedRow)
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: Rectangle {
+                        width: ListView.view.width
+                        height: 16
+                        color: index === reasons.selectedRow ? QuarnStyle.selectedRowColor : "transparent"
+
+                        QuarnText {
+                            anchors.fill: parent
+                            leftPadding: 3
+                            verticalAlignment: Text.AlignVCenter
+                            text: modelData
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: reasons.selectedRow = index
+                            onDoubleClicked: {
+                                reasons.selectedRow = index;
+                                dialog.next();
+                            }
+                        }
+                    }
+                }
+            }
+            QuarnText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
+            }
+            QuarnText {
+                visible: reasons.selectedRow < 0
+                color: QuarnStyle.red1
+                text: qsTrId("select_reason")
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: 4
+            visible: dialog.dialogStep === 2
+
+            QuarnText {
+                visible: dialog.showsText
+                text: dialog.type === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")
+            }
+            QuarnText {
+                objectName: "reportViolationReportedText"
+                visible: dialog.showsText
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: dialog.controller ? dialog.controller.reportedStatement : ""
+            }
+            QuarnText {
+                visible: dialog.hasTranslation
+                text: qsTrId("give_translation_caption")
+            }
+            TextArea {
+                id: translation
+                objectName: "reportViolationTranslation"
+                visible: dialog.hasTranslation
+                width: parent.width
+                height: 60
+                wrapMode: TextEdit.Wrap
+                onTextChanged: {
+                    if (length > dialog.maximumLength)
+                        remove(dialog.maximumLength, length);
+                    else if (length === 1 && text.trim() === "")
+                        text = "";
+                }
+            }
+            QuarnText {
+                visible: dialog.hasTranslation
+                text: qsTrId("characters_left").arg(dialog.maximumLength - translation.length)
+            }
+            QuarnText {
+                text: qsTrId("more_details_caption")
+            }
+            TextArea {
+                id: comment
+                objectName: "reportViolationComment"
+                width: parent.width
+                height: 60
+                wrapMode: TextEdit.Wrap
+                onTextChanged: {
+                    if (length > dialog.maximumLength)
+                        remove(dialog.maximumLength, length);
+                    else if (length === 1 && text.trim() === "")
+                        text = "";
+                }
+            }
+            QuarnText {
+                color: comment.length === 0 ? QuarnStyle.red1 : QuarnStyle.textColor
+                text: comment.length === 0 ? qsTrId("enter_comment")
+                                           : qsTrId("characters_left").arg(dialog.maximumLength - comment.length)
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: 4
+            visible: dialog.dialogStep === 3
+
+            QuarnText {
+                width: parent.width
+                textFormat: Text.PlainText
+                text: qsTrId("name_caption") + " " + (dialog.controller ? dialog.controller.reportedCharacterName : "")
+            }
+            QuarnText {
+                width: parent.width
+                text: qsTrId("reason_caption") + " "
+                    + (dialog.controller ? dialog.controller.selectedReportReasonName : "")
+            }
+            QuarnText {
+                visible: dialog.showsText
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: (dialog.type === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")) + " "
+                    + (dialog.controller ? dialog.controller.reportedStatement : "")
+            }
+            QuarnText {
+                visible: dialog.hasTranslation
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTrId("translation_caption") + " " + translation.text.trim()
+            }
+            QuarnText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: qsTrId("comment_caption") + " " + comment.text.trim()
+            }
+        }
+
+        Row {
+            anchors.right: parent.right
+            spacing: QuarnStyle.marginRelated
+
+            QuarnButton {
+                objectName: "reportViolationPreviousButton"
+                visible: dialog.dialogStep > 1
+                text: qsTrId("previous")
+                onClicked: dialog.dialogStep -= 1
+            }
+            QuarnButton {
+                objectName: "reportViolationNextButton"
+                visible: dialog.dialogStep < 3
+                enabled: dialog.canGoOn
+                highlighted: true
+                text: qsTrId("next")
+                onClicked: dialog.next()
+            }
+            QuarnButton {
+                objectName: "reportViolationSendButton"
+                visible: dialog.dialogStep === 3
+                highlighted: true
+                text: qsTrId("send")
+                onClicked: dialog.send()
+            }
+            QuarnButton {
+                text: qsTrId("cancel")
+                onClicked: if (dialog.controller) dialog.controller.cancelReport()
+            }
+        }
+    }
+}

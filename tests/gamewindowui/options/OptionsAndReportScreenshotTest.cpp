@@ -1,0 +1,134 @@
+// The options dialog on its basic page and the first step of a violation report in a real window. The
+// pictures are kept as options-basic.png and report-violation.png in the test's build directory.
+#include "gamewindow/dialogs/TReportViolationController.h"
+#include "gamewindow/options/TOptionsMenuDialogController.h"
+
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "input/TGameActionOpenOptionsMenuDialog.h"
+#include "input/TGameActionReportStatement.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "support/EventLoopWait.h"
+#include "support/TFakeClockService.h"
+#include "support/TTemporaryInstallation.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+
+namespace {
+
+class OptionsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        window.resize(1000, 800);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    static QQuickItem* find(QQuickItem* root, const QString& name)
+    {
+        return root ? dialogtest::findItems(root, name).value(0) : nullptr;
+    }
+
+    QImage grab(const char* fileName)
+    {
+        QTest::qWait(200);
+        const QImage picture = window.grabWindow();
+        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(fileName)));
+        return picture;
+    }
+
+    // Every text of the item's tree that is shown, with the item that draws it.
+    static void shownTexts(QQuickItem* item, std::vector<QQuickItem*>& texts)
+    {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            texts.push_back(item);
+        for (QQuickItem* child : item->childItems())
+            shownTexts(child, texts);
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+};
+
+TEST_F(OptionsWindow, TheBasicPageShowsItsControlsWithinTheDialog)
+{
+    testsupport::TTemporaryInstallation installation;
+    auto files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
+    auto options = std::make_shared<config::TClientOptions>(files);
+    dialogtest::TEventFilterManagerFixture filters;
+    game::TSpellInfoStorage spells;
+    gamewindow::TOptionsMenuDialogController dialog(options, nullptr, files, filters.manager,
+        std::make_shared<appearances::TAppearanceInstanceFactory>(std::make_shared<appearances::TAppearancesManager>()),
+        nullptr, nullptr, &spells, &engine, window.contentItem());
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenOptionsMenuDialog>(false));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* loader = find(item, "optionsPageLoader");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return loader->property("item").value<QQuickItem*>() != nullptr; }));
+    EXPECT_EQ(loader->height(), 442);
+
+    const QImage picture = grab("options-basic.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(item->width(), 685);
+    // Each shown text fits its line and lies within the dialog.
+    std::vector<QQuickItem*> texts;
+    shownTexts(item, texts);
+    EXPECT_GT(texts.size(), 20u);
+    const QRectF dialogRect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* text : texts) {
+        const QFontMetrics metrics(text->property("font").value<QFont>());
+        EXPECT_GE(text->height() + 1, metrics.height()) << text->property("text").toString().toStdString();
+        const QRectF rect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        if (!loader->isAncestorOf(text)) {
+            EXPECT_TRUE(dialogRect.contains(rect)) << text->property("text").toString().toStdString();
+        }
+    }
+    dialog.cancelButtonClicked();
+}
+
+TEST_F(OptionsWindow, TheFirstStepOfAReportListsTheRulesAndWaitsForOne)
+{
+    gamewindow::TReportViolationController dialog(
+        std::make_shared<testsupport::TFakeClockService>(), &engine, window.contentItem());
+    dialog.handleGameAction(std::make_shared<input::TGameActionReportStatement>("Ossa", 3, "buy <b>gold</b>"));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* reasons = find(item, "reportViolationReasons");
+    ASSERT_NE(reasons, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return reasons->property("count").toInt() == 27; }));
+    EXPECT_FALSE(find(item, "reportViolationNextButton")->isEnabled());
+
+    const QImage picture = grab("report-violation.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(item->width(), 545);
+    QQuickItem* step = find(item, "reportViolationStep");
+    const QFontMetrics metrics(step->property("font").value<QFont>());
+    EXPECT_LE(metrics.horizontalAdvance(step->property("text").toString()), item->width());
+    reasons->setProperty("selectedRow", 0);
+    EXPECT_TRUE(find(item, "reportViolationNextButton")->isEnabled());
+    EXPECT_EQ(dialog.selectedReportReasonName(), qtTrId("insulting_reason_caption"));
+    dialog.cancelReport();
+}
+
+} // namespace
