@@ -42,6 +42,8 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "gamewindow/containers/TConfirmMoveObjectToStashDialogController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
@@ -577,8 +579,14 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pDeathDialogController
         = std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pContainerStorageController = std::make_shared<quarn::gamewindow::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
+    m_pConfirmMoveObjectToStashDialogController
+        = std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
+            m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pCooldownBarController->setGameSession(m_pCurrentGameSession);
     m_pDeathDialogController->setGameSession(m_pCurrentGameSession);
+    m_pContainerStorageController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -617,6 +625,8 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pSidebarPanelsManager);
     router->connectPublisher(m_pSidebarWidgetsManager);
     router->connectPublisher(m_pDeathDialogController);
+    router->connectPublisher(m_pContainerStorageController);
+    router->connectPublisher(m_pConfirmMoveObjectToStashDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -632,6 +642,8 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pMapWindowController);
     router->connectHandler(m_pSidebarWidgetsManager);
     router->connectHandler(m_pSidebarPanelsManager);
+    router->connectHandler(m_pContainerStorageController);
+    router->connectHandler(m_pConfirmMoveObjectToStashDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -786,6 +798,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pSidebarWidgetsManager->updateWithTimestamp(timestamp);
     if (m_pDeathDialogController)
         m_pDeathDialogController->tickCountdown();
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->updateMouseCursorForAllContainers();
 
     if (!m_pCurrentGameSession)
         return;
@@ -997,6 +1011,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pCooldownBarController->setGameSession(session);
     if (m_pDeathDialogController)
         m_pDeathDialogController->setGameSession(session);
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -63,15 +63,17 @@ class TNextFrameTimestampPredictor;
 namespace quarn::gamewindow {
 class TActionBarManager;
 class TCalendarDialogController;
-class TCooldownBarController;
-class TDeathDialogController;
-class TFPSLatencyIndicatorController;
-class TLinkCopyWarningDialogController;
 class TCharacterSelectionController;
 class TChatController;
+class TConfirmMoveObjectToStashDialogController;
+class TContainerStorageController;
+class TCooldownBarController;
+class TDeathDialogController;
 class TDialogStackController;
+class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TLinkCopyWarningDialogController;
 class TMapWindowController;
 class TMessageDialogController;
 class TNewsDialogController;
@@ -192,6 +194,10 @@ public:
     std::shared_ptr<quarn::gamewindow::TDeathDialogController> getDeathDialogController() const
     {
         return m_pDeathDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TContainerStorageController> getContainerStorageController() const
+    {
+        return m_pContainerStorageController;
     }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
@@ -404,6 +410,9 @@ private:
     std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<quarn::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<quarn::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    std::shared_ptr<quarn::gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>
+        m_pConfirmMoveObjectToStashDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
