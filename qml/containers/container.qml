@@ -15,6 +15,8 @@ QuarnSidebarWidget {
     readonly property int slotCount: widgetController ? widgetController.numberOfContainerSlots : 0
     readonly property int rowCount: Math.ceil(slotCount / slotsPerRow)
     readonly property int footerHeight: footer.visible ? footer.height : 0
+    // The container's own picture and the depot search button stand in a strip above the slots.
+    readonly property int iconRowHeight: 16
 
     signal slotClicked(int slot, int button, int modifiers)
     signal slotEntered(int slot)
@@ -31,8 +33,8 @@ QuarnSidebarWidget {
 
     caption: widgetController ? widgetController.caption : ""
     showLevelUpButton: widgetController ? widgetController.levelUpButtonVisible : false
-    minContentHeight: slotSize + footerHeight + 4
-    maxContentHeight: Math.max(minContentHeight, rowCount * (slotSize + slotSpacing) + footerHeight + 4)
+    minContentHeight: iconRowHeight + slotSize + footerHeight
+    maxContentHeight: Math.max(minContentHeight, iconRowHeight + rowCount * (slotSize + slotSpacing) + footerHeight)
     initialContentHeight: maxContentHeight
     state: widgetController && widgetController.numberOfPages > 1 ? "SHOW_FOOTER" : ""
 
@@ -43,8 +45,8 @@ QuarnSidebarWidget {
 
     SingleObjecAppearanceInstanceRenderer {
         objectName: "containerIcon"
-        x: parent.width - 60
-        y: -containerWindow.headerHeight + 2
+        x: 4
+        y: 1
         width: 12
         height: 12
         visible: containerWindow.widgetController !== null && containerWindow.widgetController.objectID !== 0
@@ -56,8 +58,10 @@ QuarnSidebarWidget {
 
     QuarnIconButton {
         objectName: "containerSearchButton"
-        x: parent.width - 44
-        y: -containerWindow.headerHeight + 2
+        x: parent.width - width - 4
+        y: 1
+        implicitWidth: 14
+        implicitHeight: 14
         visible: containerWindow.widgetController ? containerWindow.widgetController.searchButtonVisible : false
         iconSource: "/images/icon-search-tiny.png"
         ToolTip.visible: hovered
@@ -76,9 +80,9 @@ QuarnSidebarWidget {
         id: slotView
         objectName: "containerSlotGrid"
         x: 4
-        y: 2
+        y: containerWindow.iconRowHeight
         width: parent.width - 8
-        height: parent.height - containerWindow.footerHeight - 4
+        height: parent.height - containerWindow.footerHeight - y
         clip: true
         cellWidth: containerWindow.slotSize + containerWindow.slotSpacing
         cellHeight: containerWindow.slotSize + containerWindow.slotSpacing

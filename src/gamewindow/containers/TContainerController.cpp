@@ -9,6 +9,7 @@
 #include "gamewindow/EMouseCursorRegion.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/containers/ObjectSlotActionTypes.h"
 #include "gamewindow/itemlists/AppearanceInstanceRoleData.h"
 #include "input/ContextMenuTemplates.h"
 #include "input/TGameActionMoveObject.h"
@@ -23,8 +24,6 @@ namespace quarn::gamewindow {
 
 namespace {
 
-constexpr int32_t contextMenuActionType = 2;
-constexpr int32_t targetSelectedActionType = 78;
 constexpr int32_t requestDepotSearchActionType = 30;
 
 const std::vector<int32_t>& containerMenuTemplate()
@@ -210,7 +209,7 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
         input::MOUSE_CONTROL_OBJECT_SLOT, MouseButtonRaw, KeyboardModifiersRaw, actions);
     if (!action)
         return;
-    if (action->getType() != contextMenuActionType) {
+    if (action->getType() != contextMenuSlotActionType) {
         emit publishGameAction(action);
         return;
     }
@@ -241,7 +240,7 @@ void TContainerController::onSlotTargetSelected(int SlotIDRaw)
 {
     if (!gameSession())
         return;
-    if (const auto action = input::findGameActionByType(slotActions(SlotIDRaw), targetSelectedActionType))
+    if (const auto action = input::findGameActionByType(slotActions(SlotIDRaw), targetSelectedSlotActionType))
         emit publishGameAction(action);
 }
 

@@ -16,6 +16,7 @@
 #include "gamewindow/EMouseCursorRegion.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/containers/ObjectSlotActionTypes.h"
 #include "gamewindow/sidebar/PlayerStateList.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "input/TGameActionMoveObject.h"
@@ -33,9 +34,7 @@ namespace quarn::gamewindow {
 
 namespace {
 
-constexpr int32_t contextMenuActionType = 2;
 constexpr int32_t openStoreInboxActionType = 27;
-constexpr int32_t targetSelectedActionType = 78;
 constexpr int32_t toggleChaseModeActionType = 119;
 constexpr int32_t toggleSecureModeActionType = 120;
 constexpr int32_t playerMovesActionType = 146;
@@ -54,7 +53,7 @@ const std::vector<int32_t>& inventoryMenuWithoutMenuEntries()
 {
     static const std::vector<int32_t> menu = [] {
         std::vector<int32_t> shortened = inventoryMenuTemplate();
-        for (const int32_t type : { contextMenuActionType, 198 })
+        for (const int32_t type : { contextMenuSlotActionType, 198 })
             shortened.erase(std::find(shortened.begin(), shortened.end(), type));
         return shortened;
     }();
@@ -399,7 +398,7 @@ void TPlayerInventoryAndStatusController::onSlotClicked(int SlotIDRaw, int Mouse
         input::MOUSE_CONTROL_OBJECT_SLOT, MouseButtonRaw, KeyboardModifiersRaw, reduced);
     if (!action)
         return;
-    if (action->getType() != contextMenuActionType) {
+    if (action->getType() != contextMenuSlotActionType) {
         emit publishGameAction(action);
         return;
     }
@@ -428,7 +427,7 @@ void TPlayerInventoryAndStatusController::onSlotExited(int SlotIDRaw)
 
 void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
 {
-    if (const auto action = input::findGameActionByType(slotActions(SlotIDRaw), targetSelectedActionType))
+    if (const auto action = input::findGameActionByType(slotActions(SlotIDRaw), targetSelectedSlotActionType))
         emit publishGameAction(action);
 }
 

@@ -31,7 +31,7 @@
 namespace quarn::gamewindow::tests {
 namespace {
 
-appearances::TAppearanceType objectType(uint16_t id)
+appearances::TAppearanceType carriedType(uint16_t id)
 {
     appearances::TAppearanceType type;
     type.id = id;
@@ -43,7 +43,7 @@ appearances::TAppearanceType objectType(uint16_t id)
 container::TContainerObject object(uint16_t id, uint8_t count = 1)
 {
     return std::make_shared<appearances::TCumulativeObjectAppearanceInstance>(
-        objectType(id), count, appearances::TAnimationInfo {});
+        carriedType(id), count, appearances::TAnimationInfo {});
 }
 
 class TContainerTestSession : public sidebartest::TSidebarTestSession {

@@ -25,7 +25,7 @@ constexpr int cumulativeCountRole = Qt::UserRole + 2;
 constexpr int countStringRole = Qt::UserRole + 4;
 constexpr int alternativeSlotStringRole = Qt::UserRole + 5;
 
-TAppearanceType objectType(uint16_t id, const QString& name = {}, int category = 0)
+TAppearanceType listedType(uint16_t id, const QString& name = {}, int category = 0)
 {
     TAppearanceType type;
     type.id = id;
@@ -53,7 +53,7 @@ protected:
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
     TAppearanceInstanceListModel model { options, 20, true };
     QAbstractItemModelTester tester { &model, QAbstractItemModelTester::FailureReportingMode::Fatal };
-    const TAppearanceType moss = objectType(2201);
+    const TAppearanceType moss = listedType(2201);
 };
 
 TEST_F(ItemInstanceList, PadsWithEmptyRowsUpToTheMinimum)
@@ -154,7 +154,7 @@ protected:
 TEST_F(ItemTypeList, MergeKeepsRowsWhoseIdAndTierStay)
 {
     auto upgradeable = [](uint16_t id, const QString& name, std::optional<uint8_t> tier) {
-        return TUpgradeableAppearanceType { objectType(id, name), tier };
+        return TUpgradeableAppearanceType { listedType(id, name), tier };
     };
     using TRows = std::vector<TUpgradeableAppearanceType>;
     struct TCase {
@@ -195,7 +195,7 @@ TEST_F(ItemTypeList, CountsAreCappedForTheSlotAndWholeForTheTotal)
 {
     proxy.setDataSources(player, nullptr, counts);
     proxy.setAcceptsAllWithoutFilter(true);
-    proxy.setAppearanceTypes({ objectType(2301, "Coal") });
+    proxy.setAppearanceTypes({ listedType(2301, "Coal") });
     counts->setObjectCounts({ { { 2301, 0 }, 300 } });
     ASSERT_EQ(proxy.rowCount(), 1);
     EXPECT_EQ(proxy.index(0, 0).data(TTypeRole::CumulativeCountRole), QVariant(255u));
@@ -205,7 +205,7 @@ TEST_F(ItemTypeList, CountsAreCappedForTheSlotAndWholeForTheTotal)
 
 TEST_F(ItemTypeList, NoRowsWithoutAFilterOrAPlayer)
 {
-    proxy.setAppearanceTypes({ objectType(1, "Alpha", 3), objectType(2, "Beta", 3) });
+    proxy.setAppearanceTypes({ listedType(1, "Alpha", 3), listedType(2, "Beta", 3) });
     EXPECT_EQ(proxy.rowCount(), 0) << "no player";
     proxy.setDataSources(player, nullptr, nullptr);
     EXPECT_EQ(proxy.rowCount(), 0) << "no filter";
@@ -216,8 +216,8 @@ TEST_F(ItemTypeList, NoRowsWithoutAFilterOrAPlayer)
 TEST_F(ItemTypeList, CategoryFilterTreatsAllWeaponsAsEachWeaponCategory)
 {
     proxy.setDataSources(player, nullptr, nullptr);
-    proxy.setAppearanceTypes({ objectType(1, "sword", 16), objectType(2, "club", 21), objectType(3, "any weapon", 29),
-        objectType(4, "shield", 22) });
+    proxy.setAppearanceTypes({ listedType(1, "sword", 16), listedType(2, "club", 21), listedType(3, "any weapon", 29),
+        listedType(4, "shield", 22) });
     struct TCase {
         int filter;
         QStringList shown;
@@ -234,8 +234,8 @@ TEST_F(ItemTypeList, TierValueZeroPassesRowsWithoutTier)
 {
     proxy.setDataSources(player, nullptr, nullptr);
     proxy.setAcceptsAllWithoutFilter(true);
-    proxy.typeListModel().setElements({ { objectType(1, "plain"), std::nullopt }, { objectType(1, "tier one"), 1 },
-        { objectType(1, "tier zero"), 0 } });
+    proxy.typeListModel().setElements({ { listedType(1, "plain"), std::nullopt }, { listedType(1, "tier one"), 1 },
+        { listedType(1, "tier zero"), 0 } });
     TAppearanceTypeListFilter filter;
     filter.tier = { TAppearanceTypeListFilterCriterion::ModeValue, 0, {} };
     proxy.setFilter({}, filter, false);
@@ -246,7 +246,7 @@ TEST_F(ItemTypeList, LockerFlagSignalsOnlyWhenItChangesAlone)
 {
     proxy.setDataSources(player, nullptr, counts);
     proxy.setAcceptsAllWithoutFilter(true);
-    proxy.setAppearanceTypes({ objectType(1, "owned"), objectType(2, "missing") });
+    proxy.setAppearanceTypes({ listedType(1, "owned"), listedType(2, "missing") });
     counts->setObjectCounts({ { { 1, 0 }, 2 } });
     QSignalSpy flag(&proxy, &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged);
     proxy.setFilter({}, {}, true);
@@ -263,9 +263,9 @@ TEST_F(ItemTypeList, NamesSortAsNumbersReadAndRenamesMoveRows)
 {
     proxy.setDataSources(player, nullptr, nullptr);
     proxy.setAcceptsAllWithoutFilter(true);
-    proxy.setAppearanceTypes({ objectType(1, "Name 10"), objectType(2, "name 2"), objectType(3, "Name 1") });
+    proxy.setAppearanceTypes({ listedType(1, "Name 10"), listedType(2, "name 2"), listedType(3, "Name 1") });
     EXPECT_EQ(rowNames(proxy), (QStringList { "Name 1", "name 2", "Name 10" }));
-    proxy.setAppearanceTypes({ objectType(1, "Name 10"), objectType(2, "name 2"), objectType(4, "Aardvark") });
+    proxy.setAppearanceTypes({ listedType(1, "Name 10"), listedType(2, "name 2"), listedType(4, "Aardvark") });
     EXPECT_EQ(rowNames(proxy), (QStringList { "Aardvark", "name 2", "Name 10" }));
 }
 
