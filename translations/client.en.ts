@@ -945,6 +945,15 @@
     <message id="configure_show_off_socket_caption">
         <translation>Configure Display Socket</translation>
     </message>
+    <message id="confirm_move_to_stash_caption">
+        <translation>Move to Supply Stash</translation>
+    </message>
+    <message id="confirm_move_to_stash_text">
+        <translation>Do you want to move the content into your supply stash?</translation>
+    </message>
+    <message id="confirmation_do_not_show_again">
+        <translation>Do not show this message again</translation>
+    </message>
     <message id="connecting_caption">
         <translation>Connecting</translation>
     </message>
@@ -965,8 +974,17 @@
         <translation>The connection to the game world was lost.
 %1</translation>
     </message>
+    <message id="container_depot_search_tooltip">
+        <translation>Search the depot</translation>
+    </message>
+    <message id="container_more_pages_tooltip">
+        <translation>There may be more pages</translation>
+    </message>
     <message id="container_not_found">
         <translation>Container not found</translation>
+    </message>
+    <message id="container_page_information">
+        <translation>Page %1 of %2</translation>
     </message>
     <message id="context_add_player_to_vip">
         <translation>Add %1 to VIP List</translation>
@@ -1817,6 +1835,37 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="invalid_object">
         <translation>This object cannot be used here.</translation>
+    </message>
+    <message id="inventory_blessing_tooltip">
+        <translation>Your blessings:
+%1</translation>
+    </message>
+    <message id="inventory_blessing_tooltip_empty">
+        <translation>You have no blessings.</translation>
+    </message>
+    <message id="inventory_capacity_tooltip">
+        <translation>Free capacity</translation>
+    </message>
+    <message id="inventory_expert_button_tooltip">
+        <translation>Show or hide the PvP modes</translation>
+    </message>
+    <message id="inventory_maximize_inventory_tooltip">
+        <translation>Maximise the inventory</translation>
+    </message>
+    <message id="inventory_minimize_inventory_tooltip">
+        <translation>Minimise the inventory</translation>
+    </message>
+    <message id="inventory_soulpoints_tooltip">
+        <translation>Soul Points</translation>
+    </message>
+    <message id="inventory_stop_button">
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_stop_tooltip">
+        <translation>Stop all actions</translation>
+    </message>
+    <message id="inventory_store_inbox_button_tooltip">
+        <translation>Open the store inbox</translation>
     </message>
     <message id="journey_onwards_caption">
         <translation>Journey Onwards</translation>

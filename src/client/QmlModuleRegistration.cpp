@@ -6,6 +6,7 @@
 #include "gamewindow/TActionButtonController.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
+#include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
@@ -125,6 +126,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     using namespace quarn::qmlcomponents;
     // The QML documents use these names exactly as written, misspellings included.
     static const std::vector<TQmlRegistration> registrations {
+        creatable<gamewindow::TPlayerInventoryAndStatusController>("TPlayerInventoryAndStatus"),
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),

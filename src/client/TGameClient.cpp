@@ -42,6 +42,8 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTextCopyController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "gamewindow/containers/TConfirmMoveObjectToStashDialogController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/dialogs/TBugReportDialogController.h"
 #include "gamewindow/dialogs/TCrashReportDialogController.h"
@@ -634,6 +636,12 @@ void TGameClient::createMainWindowObjects()
     m_pBugReportDialogController->setGameSession(m_pCurrentGameSession);
     m_pReportViolationController->setGameSession(m_pCurrentGameSession);
     m_pHirelingNameChangeController->setGameSession(m_pCurrentGameSession);
+    m_pContainerStorageController = std::make_shared<quarn::gamewindow::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
+    m_pConfirmMoveObjectToStashDialogController
+        = std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
+            m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pContainerStorageController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -672,6 +680,8 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pSidebarPanelsManager);
     router->connectPublisher(m_pSidebarWidgetsManager);
     router->connectPublisher(m_pDeathDialogController);
+    router->connectPublisher(m_pContainerStorageController);
+    router->connectPublisher(m_pConfirmMoveObjectToStashDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -692,6 +702,8 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pMapWindowController);
     router->connectHandler(m_pSidebarWidgetsManager);
     router->connectHandler(m_pSidebarPanelsManager);
+    router->connectHandler(m_pContainerStorageController);
+    router->connectHandler(m_pConfirmMoveObjectToStashDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -849,6 +861,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pDeathDialogController->tickCountdown();
     if (m_pOptionsMenuDialogController)
         m_pOptionsMenuDialogController->updateCurrentFrameRate();
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->updateMouseCursorForAllContainers();
 
     if (!m_pCurrentGameSession)
         return;
@@ -1072,6 +1086,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pReportViolationController->setGameSession(session);
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(session);
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

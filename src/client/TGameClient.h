@@ -62,30 +62,32 @@ class TNextFrameTimestampPredictor;
 }
 namespace quarn::gamewindow {
 class TActionBarManager;
-class TCalendarDialogController;
-class TCooldownBarController;
-class TDeathDialogController;
 class TBugReportDialogController;
-class TCrashReportDialogController;
-class TEditMinimapMarkerDialogController;
-class TEditTextController;
-class THirelingConfigurationDialogController;
-class THirelingNameChangeController;
-class TReportViolationController;
-class TServerModalDialogController;
-class TOptionsMenuDialogController;
-class TFPSLatencyIndicatorController;
-class TLinkCopyWarningDialogController;
+class TCalendarDialogController;
 class TCharacterSelectionController;
 class TChatController;
+class TConfirmMoveObjectToStashDialogController;
+class TContainerStorageController;
+class TCooldownBarController;
+class TCrashReportDialogController;
+class TDeathDialogController;
 class TDialogStackController;
+class TEditMinimapMarkerDialogController;
+class TEditTextController;
+class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class THirelingConfigurationDialogController;
+class THirelingNameChangeController;
+class TLinkCopyWarningDialogController;
 class TMapWindowController;
 class TMessageDialogController;
 class TNewsDialogController;
+class TOptionsMenuDialogController;
 class TOutfitMemorialDialogController;
+class TReportViolationController;
 class TSelectOutfitDialogController;
+class TServerModalDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
@@ -201,6 +203,10 @@ public:
     std::shared_ptr<quarn::gamewindow::TDeathDialogController> getDeathDialogController() const
     {
         return m_pDeathDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TContainerStorageController> getContainerStorageController() const
+    {
+        return m_pContainerStorageController;
     }
     std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
@@ -423,6 +429,9 @@ private:
     // Shown by the store, which is not built yet.
     std::shared_ptr<quarn::gamewindow::THirelingConfigurationDialogController> m_pHirelingConfigurationDialogController;
     std::shared_ptr<quarn::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
+    std::shared_ptr<quarn::gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>
+        m_pConfirmMoveObjectToStashDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -48,19 +48,6 @@ QString alternativeSlotText(
     return {};
 }
 
-// Style 1 draws a glowing border under the object, style 2 a coloured edge over it.
-QString lootValueImage(uint16_t typeId, int style, const std::shared_ptr<config::TClientOptions>& options,
-    const std::shared_ptr<cyclopedia::TItemPriceStorage>& prices)
-{
-    if (!prices || !options || options->getIntOption(config::EClientOption::ColorizeLootStyle) != style)
-        return {};
-    const int valueClass = prices->getValueTier(typeId);
-    if (valueClass == 0)
-        return {};
-    return style == 1 ? shared::getContainerSlotGlowingBorderUrl(valueClass)
-                      : shared::getContainerSlotColorEdgeUrl(valueClass);
-}
-
 } // namespace
 
 QVariant appearanceInstanceRoleData(const std::shared_ptr<appearances::TAppearanceInstance>& instance, int role,
@@ -97,9 +84,9 @@ QVariant appearanceInstanceRoleData(const std::shared_ptr<appearances::TAppearan
         return QVariant::fromValue(static_cast<TInfo::EHookDirection>(hangable ? hangable->getHookDirection() : 0));
     }
     case EAppearanceInstanceRole::LootvalueImageSourceUnderItem:
-        return lootValueImage(typeId, 1, options, prices);
+        return lootValueImageSource(typeId, 1, options, prices);
     case EAppearanceInstanceRole::LootvalueImageSourceOverItem:
-        return lootValueImage(typeId, 2, options, prices);
+        return lootValueImageSource(typeId, 2, options, prices);
     case EAppearanceInstanceRole::LootContainerTooltip: {
         const auto* container = as<appearances::TContainerObjectAppearanceInstance>(instance);
         if (!container || !container->hasLootCategories())
@@ -110,6 +97,18 @@ QVariant appearanceInstanceRoleData(const std::shared_ptr<appearances::TAppearan
         return static_cast<int>(tierOf(instance));
     }
     return {};
+}
+
+QString lootValueImageSource(uint16_t typeId, int style, const std::shared_ptr<config::TClientOptions>& options,
+    const std::shared_ptr<cyclopedia::TItemPriceStorage>& prices)
+{
+    if (!prices || !options || options->getIntOption(config::EClientOption::ColorizeLootStyle) != style)
+        return {};
+    const int valueClass = prices->getValueTier(typeId);
+    if (valueClass == 0)
+        return {};
+    return style == 1 ? shared::getContainerSlotGlowingBorderUrl(valueClass)
+                      : shared::getContainerSlotColorEdgeUrl(valueClass);
 }
 
 } // namespace quarn::gamewindow

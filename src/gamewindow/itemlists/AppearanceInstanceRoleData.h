@@ -49,4 +49,9 @@ QVariant appearanceInstanceRoleData(const std::shared_ptr<appearances::TAppearan
     const std::shared_ptr<container::TObjectCountStorage>& counts,
     const std::shared_ptr<cyclopedia::TItemPriceStorage>& prices);
 
+// The loot value picture of `typeId` for colouring style `style` (1 a glowing border under the object, 2 a
+// coloured edge over it): empty unless the options choose that style and the prices give the type a value.
+QString lootValueImageSource(uint16_t typeId, int style, const std::shared_ptr<config::TClientOptions>& options,
+    const std::shared_ptr<cyclopedia::TItemPriceStorage>& prices);
+
 } // namespace quarn::gamewindow

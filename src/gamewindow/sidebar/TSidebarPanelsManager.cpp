@@ -3,6 +3,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
@@ -38,7 +39,20 @@ const std::vector<TSidebarPanelKind>& sidebarPanelKinds()
             [](TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action) {
                 static_cast<TMinimapController&>(panel).handleGameAction(action);
             } },
-        { 1, "TPlayerInventoryAndStatusController", "qrc:/qml/inventory.qml", {}, {}, {} },
+        { 1, "TPlayerInventoryAndStatusController", "qrc:/qml/inventory.qml",
+            [](const TSidebarPanelInputs& inputs) {
+                auto inventory
+                    = std::make_unique<TPlayerInventoryAndStatusController>(inputs.clientOptions, inputs.mouseMapper);
+                QObject::connect(inventory.get(), &TPlayerInventoryAndStatusController::publishGameAction,
+                    inputs.manager, &TSidebarPanelsManager::publishGameAction);
+                return inventory;
+            },
+            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session) {
+                static_cast<TPlayerInventoryAndStatusController&>(panel).setGameSession(session);
+            },
+            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action) {
+                static_cast<TPlayerInventoryAndStatusController&>(panel).handleGameAction(action);
+            } },
         { 2, "THitpointManabarController", "qrc:/qml/HitpointsManaPanel.qml",
             [](const TSidebarPanelInputs& inputs) {
                 return std::make_unique<THitpointManabarController>(inputs.clientOptions);

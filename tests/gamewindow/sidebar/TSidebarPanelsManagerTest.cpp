@@ -211,7 +211,7 @@ TEST_F(SidebarPanelsManagerTest, SessionsAndActionsReachThePanelsThatTakeThemInT
                   calls.push_back("action " + number + " " + std::to_string(action->getType()));
               };
     }
-    // The inventory is not built: it takes nothing.
+    // A row without a maker takes nothing.
     kinds[1].create = {};
     TSidebarPanelsManager partial { sidebarManager, clientOptions, &engine, mouseMapper, window.contentItem(), kinds };
     partial.setGameSession(session);

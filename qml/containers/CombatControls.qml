@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// The attack mode (offensive, balanced, defensive), chase, secure mode and PvP mode buttons of an inventory
+// controller; the inventory panel and the status bar both show them.
+Row {
+    id: combatControls
+
+    property QtObject controller: null
+
+    spacing: 2
+
+    component ModeButton: QuarnButton {
+        implicitWidth: 20
+        implicitHeight: 20
+        checkable: false
+    }
+
+    ModeButton {
+        objectName: "combatOffensiveButton"
+        text: "O"
+        highlighted: combatControls.controller ? combatControls.controller.combatOffensive : false
+        onClicked: if (combatControls.controller) combatControls.controller.onCombatModeOffensiveRequested()
+    }
+    ModeButton {
+        objectName: "combatBalancedButton"
+        text: "B"
+        highlighted: combatControls.controller ? combatControls.controller.combatBalanced : false
+        onClicked: if (combatControls.controller) combatControls.controller.onCombatModeBalancedRequested()
+    }
+    ModeButton {
+        objectName: "combatDefensiveButton"
+        text: "D"
+        highlighted: combatControls.controller ? combatControls.controller.combatDefensive : false
+        onClicked: if (combatControls.controller) combatControls.controller.onCombatModeDefensiveRequested()
+    }
+    ModeButton {
+        objectName: "chaseButton"
+        text: "C"
+        highlighted: combatControls.controller ? combatControls.controller.chaseEnabled : false
+        onClicked: if (combatControls.controller) combatControls.controller.onToggleChaseMode()
+    }
+    ModeButton {
+        objectName: "secureModeButton"
+        text: "S"
+        highlighted: combatControls.controller ? combatControls.controller.secureModeEnabled : false
+        onClicked: if (combatControls.controller)
+            combatControls.controller.onSecureModeEnabledRequested(!combatControls.controller.secureModeEnabled)
+    }
+    ModeButton {
+        objectName: "pvpDoveButton"
+        text: "1"
+        highlighted: combatControls.controller ? combatControls.controller.pvpModeDove : false
+        onClicked: if (combatControls.controller) combatControls.controller.onPvPModeDoveRequested()
+    }
+    ModeButton {
+        objectName: "pvpWhiteHandButton"
+        text: "2"
+        highlighted: combatControls.controller ? combatControls.controller.pvpModeWhiteHand : false
+        onClicked: if (combatControls.controller) combatControls.controller.onPvPModeWhiteHandRequested()
+    }
+    ModeButton {
+        objectName: "pvpYellowHandButton"
+        text: "3"
+        highlighted: combatControls.controller ? combatControls.controller.pvpModeYellowHand : false
+        onClicked: if (combatControls.controller) combatControls.controller.onPvPModeYellowHandRequested()
+    }
+    ModeButton {
+        objectName: "pvpRedFistButton"
+        text: "4"
+        highlighted: combatControls.controller ? combatControls.controller.pvpModeRedFist : false
+        onClicked: if (combatControls.controller) combatControls.controller.onPvPModeRedFistRequested()
+    }
+}
