@@ -8,6 +8,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
+#include "gamewindow/sidebar/TSidebarID.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionHighlightTournamentButton.h"
 #include "input/TGameActionOpenHighscoresDialog.h"
