@@ -168,7 +168,8 @@ void fillCombatChance(TSkillsWidgetEntryData& entry, const game::IPlayerDataProv
     const game::TSkillValue own = data.getSkill(kind);
     const double firstValue = data.getSkill(first).value;
     const double secondValue = data.getSkill(second).value;
-    static constexpr const char* tooltipIds[] = { "crit_damage_tooltip", "life_leech_tooltip", "mana_leech_tooltip" };
+    static constexpr const char* tooltipIds[] = { QT_TRID_NOOP("crit_damage_tooltip"),
+        QT_TRID_NOOP("life_leech_tooltip"), QT_TRID_NOOP("mana_leech_tooltip") };
     entry.setValueString(combatChanceNumber(kind, own.value) + QLatin1Char('%'));
     entry.setValueStringColor(colourAgainst(own.value, own.additionalValue));
     entry.setTooltip(qtTrId(tooltipIds[(first - game::PLAYER_ENTRY_CRITICAL_HIT_CHANCE) / 2])
@@ -304,11 +305,11 @@ void TSkillsWidgetEntryUpdater::fill(TSkillsWidgetEntryData& entry, bool premium
         return;
     case game::PLAYER_ENTRY_DAILY_REMAINING_TOURNAMENT_PLAYTIME:
         fillTournamentPlaytime(entry, data.getDailyRemainingTournamentPlaytime().count(),
-            "tournament_playtime_tooltip_daily_playtime_part");
+            QT_TRID_NOOP("tournament_playtime_tooltip_daily_playtime_part"));
         return;
     case game::PLAYER_ENTRY_ENTIRE_REMAINING_TOURNAMENT_PLAYTIME:
         fillTournamentPlaytime(entry, data.getEntireRemainingTournamentPlaytime().count(),
-            "tournament_playtime_tooltip_entire_playtime_part");
+            QT_TRID_NOOP("tournament_playtime_tooltip_entire_playtime_part"));
         return;
     case game::PLAYER_ENTRY_OFFLINE_TRAINING: {
         const int minutes = data.getOfflineTraining().count();
@@ -327,13 +328,13 @@ void TSkillsWidgetEntryUpdater::fill(TSkillsWidgetEntryData& entry, bool premium
         fillCombatChance(entry, data, kind);
         return;
     case game::PLAYER_ENTRY_ONSLAUGHT:
-        fillSpecialChance(entry, data.getOnslaught(), "onslaught_tooltip");
+        fillSpecialChance(entry, data.getOnslaught(), QT_TRID_NOOP("onslaught_tooltip"));
         return;
     case game::PLAYER_ENTRY_RUSE:
-        fillSpecialChance(entry, data.getRuse(), "ruse_tooltip");
+        fillSpecialChance(entry, data.getRuse(), QT_TRID_NOOP("ruse_tooltip"));
         return;
     case game::PLAYER_ENTRY_MOMENTUM:
-        fillSpecialChance(entry, data.getMomentum(), "momentum_tooltip");
+        fillSpecialChance(entry, data.getMomentum(), QT_TRID_NOOP("momentum_tooltip"));
         return;
     default:
         break;

@@ -32,8 +32,9 @@ namespace {
 
 class TSkillsExperiencePerHour : public quarn::shared::IExperiencePerHourProvider {
 public:
-    double getExperiencePerHour() const override { return 0; }
-    double getExperiencePerMinute() const override { return 0; }
+    double getExperiencePerHour() const override { return perHour; }
+    double getExperiencePerMinute() const override { return perHour / 60; }
+    double perHour = 0;
 };
 
 // Player data whose server has not sent one skill yet.
@@ -104,13 +105,15 @@ TEST_F(SkillsRowTest, TheExperienceGainRateItsColourAndItsParts)
             SkillRow::MODIFIER_POSITIVE,
             base.arg(150).arg(100) + "xp_gain_storeboost_running_tooltip 50 " + ::shared::formatMinutesSeconds(2)
                 + " %3" },
-        { "stamina bonus of a premium player", { 1.0, 0, 0, 1.5, 0 }, 0, 2400, true, "150%", SkillRow::MODIFIER_POSITIVE,
+        { "stamina bonus of a premium player", { 1.0, 0, 0, 1.5, 0 }, 0, 2400, true, "150%",
+            SkillRow::MODIFIER_POSITIVE,
             base.arg(150).arg(100) + "xp_gain_hunting_bonus_tooltip 1.5 " + ::shared::formatMinutesSeconds(60)
                 + " %3" },
-        { "no bonus minutes for a free player", { 1.0, 0, 0, 1.5, 0 }, 0, 2400, false, "150%", SkillRow::MODIFIER_POSITIVE,
+        { "no bonus minutes for a free player", { 1.0, 0, 0, 1.5, 0 }, 0, 2400, false, "150%",
+            SkillRow::MODIFIER_POSITIVE,
             base.arg(150).arg(100) + "xp_gain_hunting_bonus_tooltip 1.5 " + ::shared::formatMinutesSeconds(0) + " %3" },
-        { "tournament malus rounded away", { 1.0, 0, 0, 1.0, -0.255 }, 0, 2000, true, "74.5%", SkillRow::MODIFIER_NEGATIVE,
-            base.arg(74.5).arg(100) + "xp_gain_tournament_tooltip  -26 %3" },
+        { "tournament malus rounded away", { 1.0, 0, 0, 1.0, -0.255 }, 0, 2000, true, "74.5%",
+            SkillRow::MODIFIER_NEGATIVE, base.arg(74.5).arg(100) + "xp_gain_tournament_tooltip  -26 %3" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -417,6 +420,24 @@ TEST_F(SkillsWidgetTest, EveryRowIsRefreshedBeforeATooltipAndKeptWithoutSession)
     skills->player->setLevel(32);
     widget->onBeforeTooltipShow();
     EXPECT_EQ(widget->valueRow(game::PLAYER_ENTRY_LEVEL)->getValueString(), "31");
+}
+
+TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheGivenExperiencePerHour)
+{
+    auto widget = makeWidget();
+    widget->setGameSession(skills);
+    skills->player->setLevel(9);
+    skills->player->setExperience(8000);
+    widget->updateEntries();
+    EXPECT_TRUE(widget->valueRow(game::PLAYER_ENTRY_EXPERIENCE)->getTooltip().startsWith("exp_to_levelup_tooltip"))
+        << "no gain known before a source is given";
+
+    auto perHour = std::make_shared<TSkillsExperiencePerHour>();
+    perHour->perHour = 2600;
+    widget->setExperiencePerHourProvider(perHour);
+    widget->updateEntries();
+    EXPECT_EQ(widget->valueRow(game::PLAYER_ENTRY_EXPERIENCE)->getTooltip(),
+        "exp_to_levelup_progress_tooltip 1,300 2,600 " + ::shared::formatHoursAndMinutes(30));
 }
 
 TEST_F(SkillsWidgetTest, TheBoostButtonShowsWhenTheServerAllowsAndOpensTheStore)
