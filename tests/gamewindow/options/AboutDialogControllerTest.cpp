@@ -41,7 +41,8 @@ TEST(AboutDialog, ShowsTheVersionOpensTheHomePageAndTheLicenceTexts)
     testsupport::TTemporaryInstallation installation;
     auto files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
         QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
-    installation.writeFile(QDir(installation.basePath()).relativeFilePath(files->getLicencesDirectory().filePath("a.txt")),
+    installation.writeFile(
+        QDir(installation.basePath()).relativeFilePath(files->getLicencesDirectory().filePath("a.txt")),
         "Licence of the sound library");
     QQmlEngine engine;
     QQuickItem parent;
