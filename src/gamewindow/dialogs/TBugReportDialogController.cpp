@@ -30,7 +30,10 @@ TBugReportDialogController::TBugReportDialogController(QQmlEngine* engine, QQuic
 
 TBugReportDialogController::~TBugReportDialogController() = default;
 
-void TBugReportDialogController::createQmlItem() { createQmlItemFromUrl(bugReportDialogUrl); }
+void TBugReportDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(bugReportDialogUrl);
+}
 
 void TBugReportDialogController::close()
 {
@@ -49,8 +52,9 @@ void TBugReportDialogController::setGameSession(std::shared_ptr<game::IGameSessi
     m_canReportBugs = false;
     const auto handler = m_gameSession ? m_gameSession->getGameProtocolMessageHandler() : nullptr;
     if (handler)
-        m_connections.addConnection(connect(handler.get(), &game::TGameProtocolMessageHandler::canReportBugsSettingReceived,
-            this, &TBugReportDialogController::onCanReportBugsSettingReceived));
+        m_connections.addConnection(
+            connect(handler.get(), &game::TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
+                &TBugReportDialogController::onCanReportBugsSettingReceived));
 }
 
 int TBugReportDialogController::preselectedClassificationIndex() const
@@ -64,11 +68,21 @@ QStringList TBugReportDialogController::classifications() const
     QStringList names;
     for (const int classification : classificationList) {
         switch (classification) {
-        case Map: names.append(qtTrId("bugreport_type_map")); break;
-        case Typo: names.append(qtTrId("bugreport_type_typo")); break;
-        case Technical: names.append(qtTrId("bugreport_type_technical")); break;
-        case Other: names.append(qtTrId("bugreport_type_other")); break;
-        default: names.append(qtTrId("dummy_unknown")); break;
+        case Map:
+            names.append(qtTrId("bugreport_type_map"));
+            break;
+        case Typo:
+            names.append(qtTrId("bugreport_type_typo"));
+            break;
+        case Technical:
+            names.append(qtTrId("bugreport_type_technical"));
+            break;
+        case Other:
+            names.append(qtTrId("bugreport_type_other"));
+            break;
+        default:
+            names.append(qtTrId("dummy_unknown"));
+            break;
         }
     }
     return names;
@@ -103,9 +117,18 @@ void TBugReportDialogController::showReportTypoDialog(QString SpeakerName, QStri
     reopen();
 }
 
-void TBugReportDialogController::closeDialog() { close(); }
-void TBugReportDialogController::requestClose() { close(); }
-void TBugReportDialogController::onCanReportBugsSettingReceived(bool CanReportBugs) { m_canReportBugs = CanReportBugs; }
+void TBugReportDialogController::closeDialog()
+{
+    close();
+}
+void TBugReportDialogController::requestClose()
+{
+    close();
+}
+void TBugReportDialogController::onCanReportBugsSettingReceived(bool CanReportBugs)
+{
+    m_canReportBugs = CanReportBugs;
+}
 
 void TBugReportDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
@@ -139,13 +162,23 @@ void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, Q
 {
     const auto handler = m_gameSession ? m_gameSession->getBugReportProtocolMessageHandler() : nullptr;
     if (handler) {
-        const bool inList = ClassificationIndex >= 0 && static_cast<std::size_t>(ClassificationIndex) < classificationList.size();
+        const bool inList
+            = ClassificationIndex >= 0 && static_cast<std::size_t>(ClassificationIndex) < classificationList.size();
         switch (inList ? classificationList[static_cast<std::size_t>(ClassificationIndex)] : Other) {
-        case Map: handler->reportMapBug(Comment, reportCoordinate()); break;
-        case Typo: handler->reportTypo(Comment, m_speakerName, m_typoText); break;
-        case Technical: handler->reportTechnicalBug(Comment); break;
-        case Other: handler->reportOtherBug(Comment); break;
-        default: break;
+        case Map:
+            handler->reportMapBug(Comment, reportCoordinate());
+            break;
+        case Typo:
+            handler->reportTypo(Comment, m_speakerName, m_typoText);
+            break;
+        case Technical:
+            handler->reportTechnicalBug(Comment);
+            break;
+        case Other:
+            handler->reportOtherBug(Comment);
+            break;
+        default:
+            break;
         }
     }
     close();

@@ -3,8 +3,8 @@
 #include "shared/TCrashReportData.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
@@ -23,7 +23,10 @@ TCrashReportDialogController::TCrashReportDialogController(QQmlEngine* engine, Q
 
 TCrashReportDialogController::~TCrashReportDialogController() = default;
 
-void TCrashReportDialogController::createQmlItem() { createQmlItemFromUrl(crashReportDialogUrl); }
+void TCrashReportDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(crashReportDialogUrl);
+}
 
 void TCrashReportDialogController::showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData)
 {
@@ -53,9 +56,10 @@ QString TCrashReportDialogController::logMessages() const
     QStringList lines;
     for (const QJsonValue& message : document.array()) {
         const QJsonObject entry = message.toObject();
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(entry.value(QStringLiteral("Timestamp")).toDouble()));
-        lines.append(QStringLiteral("%1: %2").arg(time.toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")),
-            entry.value(QStringLiteral("Message")).toString()));
+        const QDateTime time
+            = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(entry.value(QStringLiteral("Timestamp")).toDouble()));
+        lines.append(QStringLiteral("%1: %2").arg(
+            time.toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")), entry.value(QStringLiteral("Message")).toString()));
     }
     return lines.join(QLatin1Char('\n'));
 }

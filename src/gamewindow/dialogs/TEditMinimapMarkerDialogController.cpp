@@ -26,7 +26,10 @@ TEditMinimapMarkerDialogController::TEditMinimapMarkerDialogController(
 
 TEditMinimapMarkerDialogController::~TEditMinimapMarkerDialogController() = default;
 
-void TEditMinimapMarkerDialogController::createQmlItem() { createQmlItemFromUrl(markerDialogUrl); }
+void TEditMinimapMarkerDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(markerDialogUrl);
+}
 
 void TEditMinimapMarkerDialogController::showDialog(const QString& text, int symbol)
 {
@@ -38,7 +41,10 @@ void TEditMinimapMarkerDialogController::showDialog(const QString& text, int sym
     show();
 }
 
-void TEditMinimapMarkerDialogController::destroyDialogItem() { destroyQmlItem(); }
+void TEditMinimapMarkerDialogController::destroyDialogItem()
+{
+    destroyQmlItem();
+}
 
 void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
@@ -46,7 +52,8 @@ void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<input:
         m_coordinate = create->getCoordinate();
         m_editedMarkerTime = QDateTime();
         showDialog(QString(), 0);
-    } else if (const auto* edit = dynamic_cast<const input::TGameActionShowDialogEditMinimapMarker*>(pGameAction.get())) {
+    } else if (const auto* edit
+        = dynamic_cast<const input::TGameActionShowDialogEditMinimapMarker*>(pGameAction.get())) {
         m_coordinate = edit->getCoordinate();
         m_editedMarkerTime = edit->getLastModified();
         showDialog(edit->getDescription(), edit->getIcon());
@@ -64,8 +71,14 @@ void TEditMinimapMarkerDialogController::onOkClicked(QString Text, int SymbolID)
     m_markerStorage->setMarker(marker);
 }
 
-void TEditMinimapMarkerDialogController::onCancelClicked() { close(); }
+void TEditMinimapMarkerDialogController::onCancelClicked()
+{
+    close();
+}
 
-void TEditMinimapMarkerDialogController::onControllerFinished() { destroyDialogItem(); }
+void TEditMinimapMarkerDialogController::onControllerFinished()
+{
+    destroyDialogItem();
+}
 
 } // namespace quarn::gamewindow

@@ -27,7 +27,10 @@ TEditTextController::TEditTextController(QQmlEngine* engine, QQuickItem* parentI
 
 TEditTextController::~TEditTextController() = default;
 
-void TEditTextController::createQmlItem() { createQmlItemFromUrl(editTextDialogUrl); }
+void TEditTextController::createQmlItem()
+{
+    createQmlItemFromUrl(editTextDialogUrl);
+}
 
 void TEditTextController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
@@ -46,8 +49,8 @@ void TEditTextController::setGameSession(std::shared_ptr<game::IGameSession> ses
         &TEditTextController::showEditGuildMessageDialog));
 }
 
-void TEditTextController::showRequest(EEditTextDialogMode mode, game::TEditIdentifier identifier,
-    game::EEditListType listType, const QString& author)
+void TEditTextController::showRequest(
+    EEditTextDialogMode mode, game::TEditIdentifier identifier, game::EEditListType listType, const QString& author)
 {
     m_editMode = mode;
     m_editIdentifier = identifier;
@@ -77,7 +80,8 @@ void TEditTextController::showEditTextDialog(game::TEditIdentifier EditIdentifie
     size_t MaximumTextLength, std::shared_ptr<appearances::TObjectAppearanceInstance> pAppearanceInstance,
     QString TextAuthor, bool RecentlyTraded, QString TextDate)
 {
-    const appearances::TAppearanceType* type = pAppearanceInstance ? &pAppearanceInstance->getAppearanceType() : nullptr;
+    const appearances::TAppearanceType* type
+        = pAppearanceInstance ? &pAppearanceInstance->getAppearanceType() : nullptr;
     const bool editable = type && (type->writable || (type->writableOnce && Text.isEmpty()));
 
     QString description;
@@ -171,11 +175,15 @@ void TEditTextController::submitNewText(QString NewText)
     }
 }
 
-void TEditTextController::abortEditing() { closeAndDropObject(); }
+void TEditTextController::abortEditing()
+{
+    closeAndDropObject();
+}
 
 void TEditTextController::reportText()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionReportText>(m_textAuthor, m_editIdentifier, m_uiData->editText));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionReportText>(m_textAuthor, m_editIdentifier, m_uiData->editText));
 }
 
 } // namespace quarn::gamewindow

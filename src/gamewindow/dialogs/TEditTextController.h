@@ -50,8 +50,8 @@ public slots:
     void showEditTextDialog(quarn::game::TEditIdentifier EditIdentifier, QString Text, size_t MaximumTextLength,
         std::shared_ptr<quarn::appearances::TObjectAppearanceInstance> pAppearanceInstance, QString TextAuthor,
         bool RecentlyTraded, QString TextDate);
-    void showEditListDialog(quarn::game::TEditIdentifier EditIdentifier, QString Text,
-        quarn::game::EEditListType EditListType);
+    void showEditListDialog(
+        quarn::game::TEditIdentifier EditIdentifier, QString Text, quarn::game::EEditListType EditListType);
     void showReadOnlyText(QString DialogCaption, QString Text);
 
 private:

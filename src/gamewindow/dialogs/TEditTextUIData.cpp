@@ -7,11 +7,20 @@ namespace quarn::gamewindow {
 
 using TObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 
-uint TEditTextUIData::objectID() const { return objectInstance ? objectInstance->getAppearanceType().id : 0; }
+uint TEditTextUIData::objectID() const
+{
+    return objectInstance ? objectInstance->getAppearanceType().id : 0;
+}
 
-uint TEditTextUIData::objectCount() const { return TObjectInfo::getQmlCumulativeCount(objectInstance); }
+uint TEditTextUIData::objectCount() const
+{
+    return TObjectInfo::getQmlCumulativeCount(objectInstance);
+}
 
-TObjectInfo::ELiquidType TEditTextUIData::liquidType() const { return TObjectInfo::getQmlLiquidType(objectInstance); }
+TObjectInfo::ELiquidType TEditTextUIData::liquidType() const
+{
+    return TObjectInfo::getQmlLiquidType(objectInstance);
+}
 
 TObjectInfo::EHookDirection TEditTextUIData::hookDirection() const
 {

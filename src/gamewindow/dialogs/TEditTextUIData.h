@@ -24,7 +24,8 @@ class TEditTextUIData : public QObject {
     Q_PROPERTY(bool hasDisplaySprite READ hasDisplaySprite CONSTANT)
     Q_PROPERTY(uint objectID READ objectID CONSTANT)
     Q_PROPERTY(uint objectCount READ objectCount CONSTANT)
-    Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType CONSTANT)
+    Q_PROPERTY(
+        quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType CONSTANT)
     Q_PROPERTY(quarn::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
             hookDirection CONSTANT)
     Q_PROPERTY(bool showPhishingWarning MEMBER showPhishingWarning CONSTANT)

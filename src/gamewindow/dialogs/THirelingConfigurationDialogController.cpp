@@ -16,7 +16,10 @@ THirelingConfigurationDialogController::THirelingConfigurationDialogController(
 
 THirelingConfigurationDialogController::~THirelingConfigurationDialogController() = default;
 
-void THirelingConfigurationDialogController::createQmlItem() { createQmlItemFromUrl(hirelingDialogUrl); }
+void THirelingConfigurationDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(hirelingDialogUrl);
+}
 
 void THirelingConfigurationDialogController::showDialog(store::TOfferID OfferIDForHireling)
 {
@@ -26,7 +29,10 @@ void THirelingConfigurationDialogController::showDialog(store::TOfferID OfferIDF
     show();
 }
 
-void THirelingConfigurationDialogController::requestClose() { close(); }
+void THirelingConfigurationDialogController::requestClose()
+{
+    close();
+}
 
 void THirelingConfigurationDialogController::requestHireling(QString HirelingName, int Sex)
 {

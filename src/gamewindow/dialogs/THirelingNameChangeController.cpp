@@ -11,7 +11,8 @@ namespace {
 constexpr int hirelingNameMaximumLength = 30;
 }
 
-THirelingNameChangeController::THirelingNameChangeController(QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
+THirelingNameChangeController::THirelingNameChangeController(
+    QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
     : QObject(parent)
     , m_nameDialog(std::make_shared<TGenericEnterTextDialogController>(qtTrId("request_hireling_name_change_caption"),
           qtTrId("request_hireling_name_change_text"), hirelingNameMaximumLength, engine, parentItem, nullptr))
@@ -29,9 +30,9 @@ void THirelingNameChangeController::setGameSession(std::shared_ptr<game::IGameSe
     m_gameSession = std::move(session);
     const auto handler = m_gameSession ? m_gameSession->getPlayerProtocolMessageHandler() : nullptr;
     if (handler)
-        m_connections.addConnection(connect(handler.get(),
-            &game::TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration, this,
-            &THirelingNameChangeController::showNameChangeDialog));
+        m_connections.addConnection(
+            connect(handler.get(), &game::TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration, this,
+                &THirelingNameChangeController::showNameChangeDialog));
 }
 
 void THirelingNameChangeController::showNameChangeDialog(uint32_t CreatureID, uint32_t ObjectID)

@@ -34,33 +34,60 @@ struct TReasonRow {
 };
 
 const TReasonRow reasonRows[] = {
-    { QT_TRID_NOOP("insulting_reason_caption"), QT_TRID_NOOP("insulting_name_example"), QT_TRID_NOOP("insulting_statement_example"), { 0, 5, 5, none } },
-    { QT_TRID_NOOP("racist_reason_caption"), QT_TRID_NOOP("racist_name_example"), QT_TRID_NOOP("racist_statement_example"), { 0, 5, 5, none } },
-    { QT_TRID_NOOP("sexually_related_reason_caption"), QT_TRID_NOOP("sexually_related_name_example"), QT_TRID_NOOP("sexually_related_statement_example"), { 0, 5, 5, none } },
-    { QT_TRID_NOOP("drug_related_reason_caption"), QT_TRID_NOOP("drug_related_name_example"), QT_TRID_NOOP("drug_related_statement_example"), { 0, 5, 5, none } },
-    { QT_TRID_NOOP("harassing_reason_caption"), QT_TRID_NOOP("harassing_name_example"), QT_TRID_NOOP("harassing_statement_example"), { 0, 5, 5, none } },
-    { QT_TRID_NOOP("generally_objectionable_reason_caption"), QT_TRID_NOOP("generally_objectionable_name_example"), QT_TRID_NOOP("generally_objectionable_statement_example"), { 0, 5, 5, none } },
-    { QT_TRID_NOOP("duplicated_statement_reason_caption"), nullptr, QT_TRID_NOOP("duplicated_statement_statement_example"), { none, 6, none, none } },
-    { QT_TRID_NOOP("badly_formatted_nonsensical_reason_caption"), nullptr, QT_TRID_NOOP("badly_formatted_nonsensical_statement_example"), { none, 6, none, none } },
-    { QT_TRID_NOOP("advertising_brand_reason_caption"), QT_TRID_NOOP("advertising_brand_name_example"), QT_TRID_NOOP("advertising_brand_statement_example"), { 2, 7, 7, none } },
-    { QT_TRID_NOOP("advertising_rl_reason_caption"), QT_TRID_NOOP("advertising_rl_name_example"), QT_TRID_NOOP("advertising_rl_statement_example"), { 2, 7, 7, none } },
-    { QT_TRID_NOOP("advertising_money_reason_caption"), QT_TRID_NOOP("advertising_money_name_example"), QT_TRID_NOOP("advertising_money_statement_example"), { 2, 7, 7, none } },
-    { QT_TRID_NOOP("religious_political_reason_caption"), QT_TRID_NOOP("religious_political_name_example"), QT_TRID_NOOP("religious_political_statement_example"), { 3, 8, 8, none } },
-    { QT_TRID_NOOP("off_topic_reason_caption"), nullptr, QT_TRID_NOOP("off_topic_statement_example"), { none, 8, none, none } },
-    { QT_TRID_NOOP("violating_language_restriction_reason_caption"), nullptr, QT_TRID_NOOP("violating_language_restriction_statement_example"), { none, 9, none, none } },
-    { QT_TRID_NOOP("disclosing_personal_data_reason_caption"), nullptr, QT_TRID_NOOP("disclosing_personal_data_statement_example"), { none, 10, 10, none } },
-    { QT_TRID_NOOP("supporting_rule_violation_reason_caption"), QT_TRID_NOOP("supporting_rule_violation_name_example"), QT_TRID_NOOP("supporting_rule_violation_statement_example"), { 4, 11, 11, none } },
-    { QT_TRID_NOOP("bug_abuse_reason_caption"), nullptr, QT_TRID_NOOP("bug_abuse_statement_example"), { none, 12, 12, none } },
-    { QT_TRID_NOOP("using_unofficial_software_to_play_reason_caption"), nullptr, QT_TRID_NOOP("using_unofficial_software_to_play_statement_example"), { none, 13, 13, 13 } },
-    { QT_TRID_NOOP("pretending_to_be_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("pretending_to_be_brakkon_statement_example"), { none, 14, 14, none } },
-    { QT_TRID_NOOP("wrong_information_about_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("wrong_information_about_brakkon_statement_example"), { none, 15, 15, none } },
-    { QT_TRID_NOOP("boycott_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("boycott_brakkon_statement_example"), { none, 15, 15, none } },
-    { QT_TRID_NOOP("false_information_to_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("false_information_to_brakkon_statement_example"), { none, 16, none, none } },
-    { QT_TRID_NOOP("account_theft_reason_caption"), nullptr, QT_TRID_NOOP("account_theft_statement_example"), { none, 18, 18, none } },
-    { QT_TRID_NOOP("attacking_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("attacking_brakkon_statement_example"), { none, 19, 19, none } },
-    { QT_TRID_NOOP("applicable_law_reason_caption"), nullptr, QT_TRID_NOOP("applicable_law_statement_example"), { none, 20, 20, none } },
-    { QT_TRID_NOOP("quarn_service_agreement_reason_caption"), nullptr, QT_TRID_NOOP("quarn_service_agreement_statement_example"), { none, 20, 20, none } },
-    { QT_TRID_NOOP("right_third_party_reason_caption"), nullptr, QT_TRID_NOOP("right_third_party_statement_example"), { none, 20, 20, none } },
+    { QT_TRID_NOOP("insulting_reason_caption"), QT_TRID_NOOP("insulting_name_example"),
+        QT_TRID_NOOP("insulting_statement_example"), { 0, 5, 5, none } },
+    { QT_TRID_NOOP("racist_reason_caption"), QT_TRID_NOOP("racist_name_example"),
+        QT_TRID_NOOP("racist_statement_example"), { 0, 5, 5, none } },
+    { QT_TRID_NOOP("sexually_related_reason_caption"), QT_TRID_NOOP("sexually_related_name_example"),
+        QT_TRID_NOOP("sexually_related_statement_example"), { 0, 5, 5, none } },
+    { QT_TRID_NOOP("drug_related_reason_caption"), QT_TRID_NOOP("drug_related_name_example"),
+        QT_TRID_NOOP("drug_related_statement_example"), { 0, 5, 5, none } },
+    { QT_TRID_NOOP("harassing_reason_caption"), QT_TRID_NOOP("harassing_name_example"),
+        QT_TRID_NOOP("harassing_statement_example"), { 0, 5, 5, none } },
+    { QT_TRID_NOOP("generally_objectionable_reason_caption"), QT_TRID_NOOP("generally_objectionable_name_example"),
+        QT_TRID_NOOP("generally_objectionable_statement_example"), { 0, 5, 5, none } },
+    { QT_TRID_NOOP("duplicated_statement_reason_caption"), nullptr,
+        QT_TRID_NOOP("duplicated_statement_statement_example"), { none, 6, none, none } },
+    { QT_TRID_NOOP("badly_formatted_nonsensical_reason_caption"), nullptr,
+        QT_TRID_NOOP("badly_formatted_nonsensical_statement_example"), { none, 6, none, none } },
+    { QT_TRID_NOOP("advertising_brand_reason_caption"), QT_TRID_NOOP("advertising_brand_name_example"),
+        QT_TRID_NOOP("advertising_brand_statement_example"), { 2, 7, 7, none } },
+    { QT_TRID_NOOP("advertising_rl_reason_caption"), QT_TRID_NOOP("advertising_rl_name_example"),
+        QT_TRID_NOOP("advertising_rl_statement_example"), { 2, 7, 7, none } },
+    { QT_TRID_NOOP("advertising_money_reason_caption"), QT_TRID_NOOP("advertising_money_name_example"),
+        QT_TRID_NOOP("advertising_money_statement_example"), { 2, 7, 7, none } },
+    { QT_TRID_NOOP("religious_political_reason_caption"), QT_TRID_NOOP("religious_political_name_example"),
+        QT_TRID_NOOP("religious_political_statement_example"), { 3, 8, 8, none } },
+    { QT_TRID_NOOP("off_topic_reason_caption"), nullptr, QT_TRID_NOOP("off_topic_statement_example"),
+        { none, 8, none, none } },
+    { QT_TRID_NOOP("violating_language_restriction_reason_caption"), nullptr,
+        QT_TRID_NOOP("violating_language_restriction_statement_example"), { none, 9, none, none } },
+    { QT_TRID_NOOP("disclosing_personal_data_reason_caption"), nullptr,
+        QT_TRID_NOOP("disclosing_personal_data_statement_example"), { none, 10, 10, none } },
+    { QT_TRID_NOOP("supporting_rule_violation_reason_caption"), QT_TRID_NOOP("supporting_rule_violation_name_example"),
+        QT_TRID_NOOP("supporting_rule_violation_statement_example"), { 4, 11, 11, none } },
+    { QT_TRID_NOOP("bug_abuse_reason_caption"), nullptr, QT_TRID_NOOP("bug_abuse_statement_example"),
+        { none, 12, 12, none } },
+    { QT_TRID_NOOP("using_unofficial_software_to_play_reason_caption"), nullptr,
+        QT_TRID_NOOP("using_unofficial_software_to_play_statement_example"), { none, 13, 13, 13 } },
+    { QT_TRID_NOOP("pretending_to_be_brakkon_reason_caption"), nullptr,
+        QT_TRID_NOOP("pretending_to_be_brakkon_statement_example"), { none, 14, 14, none } },
+    { QT_TRID_NOOP("wrong_information_about_brakkon_reason_caption"), nullptr,
+        QT_TRID_NOOP("wrong_information_about_brakkon_statement_example"), { none, 15, 15, none } },
+    { QT_TRID_NOOP("boycott_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("boycott_brakkon_statement_example"),
+        { none, 15, 15, none } },
+    { QT_TRID_NOOP("false_information_to_brakkon_reason_caption"), nullptr,
+        QT_TRID_NOOP("false_information_to_brakkon_statement_example"), { none, 16, none, none } },
+    { QT_TRID_NOOP("account_theft_reason_caption"), nullptr, QT_TRID_NOOP("account_theft_statement_example"),
+        { none, 18, 18, none } },
+    { QT_TRID_NOOP("attacking_brakkon_reason_caption"), nullptr, QT_TRID_NOOP("attacking_brakkon_statement_example"),
+        { none, 19, 19, none } },
+    { QT_TRID_NOOP("applicable_law_reason_caption"), nullptr, QT_TRID_NOOP("applicable_law_statement_example"),
+        { none, 20, 20, none } },
+    { QT_TRID_NOOP("quarn_service_agreement_reason_caption"), nullptr,
+        QT_TRID_NOOP("quarn_service_agreement_statement_example"), { none, 20, 20, none } },
+    { QT_TRID_NOOP("right_third_party_reason_caption"), nullptr, QT_TRID_NOOP("right_third_party_statement_example"),
+        { none, 20, 20, none } },
 };
 
 // The column of the reason table a report kind reads.
@@ -68,11 +95,16 @@ int columnOf(int kind)
 {
     switch (kind) {
     case TReportViolationController::Name:
-    case TReportViolationController::Hireling: return 0;
-    case TReportViolationController::Statement: return 1;
-    case TReportViolationController::Text: return 2;
-    case TReportViolationController::Bot: return 3;
-    default: return none;
+    case TReportViolationController::Hireling:
+        return 0;
+    case TReportViolationController::Statement:
+        return 1;
+    case TReportViolationController::Text:
+        return 2;
+    case TReportViolationController::Bot:
+        return 3;
+    default:
+        return none;
     }
 }
 } // namespace
@@ -86,7 +118,10 @@ TReportViolationController::TReportViolationController(
 
 TReportViolationController::~TReportViolationController() = default;
 
-void TReportViolationController::createQmlItem() { createQmlItemFromUrl(reportViolationDialogUrl); }
+void TReportViolationController::createQmlItem()
+{
+    createQmlItemFromUrl(reportViolationDialogUrl);
+}
 
 std::vector<TReportViolationController::TRuleViolationReason> TReportViolationController::reasonsOf(int kind)
 {
@@ -108,12 +143,18 @@ std::vector<TReportViolationController::TRuleViolationReason> TReportViolationCo
 QString TReportViolationController::dialogType() const
 {
     switch (m_kind) {
-    case Name: return QStringLiteral("name");
-    case Statement: return QStringLiteral("statement");
-    case Bot: return QStringLiteral("bot");
-    case Hireling: return QStringLiteral("hireling");
-    case Text: return QStringLiteral("text");
-    default: return QString();
+    case Name:
+        return QStringLiteral("name");
+    case Statement:
+        return QStringLiteral("statement");
+    case Bot:
+        return QStringLiteral("bot");
+    case Hireling:
+        return QStringLiteral("hireling");
+    case Text:
+        return QStringLiteral("text");
+    default:
+        return QString();
     }
 }
 
@@ -132,9 +173,9 @@ void TReportViolationController::setGameSession(std::shared_ptr<game::IGameSessi
     m_gameSession = std::move(session);
     const auto handler = m_gameSession ? m_gameSession->getRuleViolationProtocolMessageHandler() : nullptr;
     if (handler)
-        m_connections.addConnection(connect(handler.get(),
-            &reporting::TRuleViolationProtocolMessageHandler::ruleViolationReportConfirmed, this,
-            &TReportViolationController::onRuleViolationReportConfirmedByServer));
+        m_connections.addConnection(
+            connect(handler.get(), &reporting::TRuleViolationProtocolMessageHandler::ruleViolationReportConfirmed, this,
+                &TReportViolationController::onRuleViolationReportConfirmedByServer));
 }
 
 void TReportViolationController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -208,8 +249,14 @@ void TReportViolationController::submitReport(QString Comment, QString Translati
     close();
 }
 
-void TReportViolationController::cancelReport() { close(); }
+void TReportViolationController::cancelReport()
+{
+    close();
+}
 
-void TReportViolationController::onRuleViolationReportConfirmedByServer() { m_lastUnconfirmedReport = QDateTime(); }
+void TReportViolationController::onRuleViolationReportConfirmedByServer()
+{
+    m_lastUnconfirmedReport = QDateTime();
+}
 
 } // namespace quarn::gamewindow

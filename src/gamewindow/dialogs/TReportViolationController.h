@@ -27,8 +27,8 @@ class TReportViolationController : public TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString dialogType READ dialogType CONSTANT)
     Q_PROPERTY(QStringList ruleViolationReasons READ ruleViolationReasons CONSTANT)
-    Q_PROPERTY(QString selectedReportReasonDescription READ selectedReportReasonDescription NOTIFY
-            selectedReportReasonChanged)
+    Q_PROPERTY(
+        QString selectedReportReasonDescription READ selectedReportReasonDescription NOTIFY selectedReportReasonChanged)
     Q_PROPERTY(QString selectedReportReasonName READ selectedReportReasonName NOTIFY selectedReportReasonChanged)
     Q_PROPERTY(QString reportedCharacterName READ reportedCharacterName CONSTANT)
     Q_PROPERTY(QString reportedStatement READ reportedStatement CONSTANT)

@@ -21,8 +21,9 @@ QStringList textsOf(const std::vector<std::pair<uint32_t, QString>>& entries)
 
 uint32_t idAt(const std::vector<std::pair<uint32_t, QString>>& entries, int index)
 {
-    return index >= 0 && static_cast<std::size_t>(index) < entries.size() ? entries[static_cast<std::size_t>(index)].first
-                                                                          : noAnswer;
+    return index >= 0 && static_cast<std::size_t>(index) < entries.size()
+        ? entries[static_cast<std::size_t>(index)].first
+        : noAnswer;
 }
 } // namespace
 
@@ -33,11 +34,20 @@ TServerModalDialogController::TServerModalDialogController(QQmlEngine* engine, Q
 
 TServerModalDialogController::~TServerModalDialogController() = default;
 
-void TServerModalDialogController::createQmlItem() { createQmlItemFromUrl(serverModalDialogUrl); }
+void TServerModalDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(serverModalDialogUrl);
+}
 
-QStringList TServerModalDialogController::selectionList() const { return textsOf(m_data.choices); }
+QStringList TServerModalDialogController::selectionList() const
+{
+    return textsOf(m_data.choices);
+}
 
-QStringList TServerModalDialogController::answerButtons() const { return textsOf(m_data.buttons); }
+QStringList TServerModalDialogController::answerButtons() const
+{
+    return textsOf(m_data.buttons);
+}
 
 void TServerModalDialogController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
@@ -47,9 +57,9 @@ void TServerModalDialogController::setGameSession(std::shared_ptr<game::IGameSes
     m_gameSession = std::move(session);
     const auto handler = m_gameSession ? m_gameSession->getServerModalDialogProtocolMessageHandler() : nullptr;
     if (handler)
-        m_connections.addConnection(connect(handler.get(),
-            &game::TServerModalDialogProtocolMessageHandler::openModalDialog, this,
-            &TServerModalDialogController::showDialog));
+        m_connections.addConnection(
+            connect(handler.get(), &game::TServerModalDialogProtocolMessageHandler::openModalDialog, this,
+                &TServerModalDialogController::showDialog));
 }
 
 void TServerModalDialogController::showDialog(game::TServerModalDialogData ModalDialogData)
@@ -64,7 +74,8 @@ void TServerModalDialogController::answerButtonClicked(int ButtonIndex, int Sele
 {
     const auto handler = m_gameSession ? m_gameSession->getServerModalDialogProtocolMessageHandler() : nullptr;
     if (handler)
-        handler->answerModalDialog(m_data.dialogId, idAt(m_data.buttons, ButtonIndex), idAt(m_data.choices, SelectionIndex));
+        handler->answerModalDialog(
+            m_data.dialogId, idAt(m_data.buttons, ButtonIndex), idAt(m_data.choices, SelectionIndex));
     close();
 }
 

@@ -25,7 +25,10 @@ TAboutDialogController::TAboutDialogController(QQmlEngine* engine, QQuickItem* p
 
 TAboutDialogController::~TAboutDialogController() = default;
 
-void TAboutDialogController::createQmlItem() { createQmlItemFromUrl(aboutDialogUrl); }
+void TAboutDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(aboutDialogUrl);
+}
 
 void TAboutDialogController::close()
 {
@@ -33,15 +36,22 @@ void TAboutDialogController::close()
     m_licencesDialog->close();
 }
 
-QString TAboutDialogController::clientType() const { return qtTrId("aboutdialog_clientype_regular"); }
+QString TAboutDialogController::clientType() const
+{
+    return qtTrId("aboutdialog_clientype_regular");
+}
 
 QString TAboutDialogController::operatingSystemNameOf(int kind)
 {
     switch (kind) {
-    case 1: return qtTrId("aboutdialog_windows");
-    case 2: return qtTrId("aboutdialog_macosx");
-    case 3: return qtTrId("aboutdialog_linux");
-    default: return QString();
+    case 1:
+        return qtTrId("aboutdialog_windows");
+    case 2:
+        return qtTrId("aboutdialog_macosx");
+    case 3:
+        return qtTrId("aboutdialog_linux");
+    default:
+        return QString();
     }
 }
 
@@ -50,9 +60,15 @@ QString TAboutDialogController::operatingSystemName() const
     return operatingSystemNameOf(::shared::getOperatingSystemType());
 }
 
-QString TAboutDialogController::quarnVersion() const { return quarn::shared::fullVersionText(); }
+QString TAboutDialogController::quarnVersion() const
+{
+    return quarn::shared::fullVersionText();
+}
 
-QString TAboutDialogController::copyrightPeriod() const { return copyrightYears; }
+QString TAboutDialogController::copyrightPeriod() const
+{
+    return copyrightYears;
+}
 
 void TAboutDialogController::showDialog()
 {
@@ -61,7 +77,10 @@ void TAboutDialogController::showDialog()
     show();
 }
 
-void TAboutDialogController::requestClose() { close(); }
+void TAboutDialogController::requestClose()
+{
+    close();
+}
 
 void TAboutDialogController::requestOpenWebsite()
 {

@@ -52,7 +52,10 @@ const QStringList archiveTopDirectories { QStringLiteral("conf"), QStringLiteral
 
 using EOption = config::EClientOption;
 
-QString localPathOf(const QString& fileUrl) { return QUrl(fileUrl, QUrl::TolerantMode).toLocalFile(); }
+QString localPathOf(const QString& fileUrl)
+{
+    return QUrl(fileUrl, QUrl::TolerantMode).toLocalFile();
+}
 
 std::unique_ptr<TMessageDialogController> makeMessageDialog(QQmlEngine* engine, QQuickItem* parentItem)
 {
@@ -131,7 +134,10 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(std::shared_ptr<confi
 
 TOptionsMenuDialogController::~TOptionsMenuDialogController() = default;
 
-void TOptionsMenuDialogController::createQmlItem() { createQmlItemFromUrl(optionsDialogUrl); }
+void TOptionsMenuDialogController::createQmlItem()
+{
+    createQmlItemFromUrl(optionsDialogUrl);
+}
 
 void TOptionsMenuDialogController::close()
 {
@@ -151,25 +157,79 @@ bool TOptionsMenuDialogController::showAdvancedOptions() const
     return m_clientOptions && m_clientOptions->getBoolOption(EOption::OptionsShowAdvanced);
 }
 
-QString TOptionsMenuDialogController::currentFrameRate() const { return QString::number(m_currentFrameRate, 'f', 2); }
+QString TOptionsMenuDialogController::currentFrameRate() const
+{
+    return QString::number(m_currentFrameRate, 'f', 2);
+}
 
-QObject* TOptionsMenuDialogController::actionBarsOptions() const { return m_actionBarsOptions.get(); }
-QObject* TOptionsMenuDialogController::buttonBarOptions() const { return m_buttonBarOptions.get(); }
-QObject* TOptionsMenuDialogController::consoleOptions() const { return m_consoleOptions.get(); }
-QObject* TOptionsMenuDialogController::interfaceOptions() const { return m_interfaceOptions.get(); }
-QObject* TOptionsMenuDialogController::gameWindowOptions() const { return m_gameWindowOptions.get(); }
-QObject* TOptionsMenuDialogController::hudOptions() const { return m_hudOptions.get(); }
-QObject* TOptionsMenuDialogController::miscOptions() const { return m_miscOptions.get(); }
-QObject* TOptionsMenuDialogController::gameplayOptions() const { return m_gameplayOptions.get(); }
-QObject* TOptionsMenuDialogController::graphicsOptions() const { return m_graphicsOptions.get(); }
-QObject* TOptionsMenuDialogController::effectsOptions() const { return m_effectsOptions.get(); }
-QObject* TOptionsMenuDialogController::hotkeyOptions() const { return m_hotkeyOptions.get(); }
-QObject* TOptionsMenuDialogController::controlsOptions() const { return m_controlsOptions.get(); }
-QObject* TOptionsMenuDialogController::screenshotsOptions() const { return m_screenshotsOptions.get(); }
-QObject* TOptionsMenuDialogController::tournamentOptions() const { return m_tournamentOptions.get(); }
-QObject* TOptionsMenuDialogController::soundOptions() const { return m_soundOptions.get(); }
-QObject* TOptionsMenuDialogController::battleSoundsOptions() const { return m_battleSoundsOptions.get(); }
-QObject* TOptionsMenuDialogController::uiSoundsOptions() const { return m_uiSoundsOptions.get(); }
+QObject* TOptionsMenuDialogController::actionBarsOptions() const
+{
+    return m_actionBarsOptions.get();
+}
+QObject* TOptionsMenuDialogController::buttonBarOptions() const
+{
+    return m_buttonBarOptions.get();
+}
+QObject* TOptionsMenuDialogController::consoleOptions() const
+{
+    return m_consoleOptions.get();
+}
+QObject* TOptionsMenuDialogController::interfaceOptions() const
+{
+    return m_interfaceOptions.get();
+}
+QObject* TOptionsMenuDialogController::gameWindowOptions() const
+{
+    return m_gameWindowOptions.get();
+}
+QObject* TOptionsMenuDialogController::hudOptions() const
+{
+    return m_hudOptions.get();
+}
+QObject* TOptionsMenuDialogController::miscOptions() const
+{
+    return m_miscOptions.get();
+}
+QObject* TOptionsMenuDialogController::gameplayOptions() const
+{
+    return m_gameplayOptions.get();
+}
+QObject* TOptionsMenuDialogController::graphicsOptions() const
+{
+    return m_graphicsOptions.get();
+}
+QObject* TOptionsMenuDialogController::effectsOptions() const
+{
+    return m_effectsOptions.get();
+}
+QObject* TOptionsMenuDialogController::hotkeyOptions() const
+{
+    return m_hotkeyOptions.get();
+}
+QObject* TOptionsMenuDialogController::controlsOptions() const
+{
+    return m_controlsOptions.get();
+}
+QObject* TOptionsMenuDialogController::screenshotsOptions() const
+{
+    return m_screenshotsOptions.get();
+}
+QObject* TOptionsMenuDialogController::tournamentOptions() const
+{
+    return m_tournamentOptions.get();
+}
+QObject* TOptionsMenuDialogController::soundOptions() const
+{
+    return m_soundOptions.get();
+}
+QObject* TOptionsMenuDialogController::battleSoundsOptions() const
+{
+    return m_battleSoundsOptions.get();
+}
+QObject* TOptionsMenuDialogController::uiSoundsOptions() const
+{
+    return m_uiSoundsOptions.get();
+}
 
 std::vector<config::TOptionPageQMLWrapperBase*> TOptionsMenuDialogController::pages() const
 {
@@ -212,7 +272,8 @@ void TOptionsMenuDialogController::setDialogCategory(EDialogCategories category)
         return;
     m_dialogCategory = category;
     if (category >= DefaultHotkeys && category <= CustomHotkeys)
-        m_hotkeyOptions->setHotkeyMode(static_cast<config::THotkeysQMLOptionsPage::EHotkeyMode>(category - DefaultHotkeys));
+        m_hotkeyOptions->setHotkeyMode(
+            static_cast<config::THotkeysQMLOptionsPage::EHotkeyMode>(category - DefaultHotkeys));
     emit dialogCategoryChanged();
 }
 
@@ -256,7 +317,8 @@ void TOptionsMenuDialogController::processAndPublishGameActions(std::shared_ptr<
 void TOptionsMenuDialogController::onControlOptionsChanged()
 {
     m_hotkeyOptions->setRotationModifiers(m_controlsOptions->property("rotateWithAlt").toBool(),
-        m_controlsOptions->property("rotateWithCtrl").toBool(), m_controlsOptions->property("rotateWithShift").toBool());
+        m_controlsOptions->property("rotateWithCtrl").toBool(),
+        m_controlsOptions->property("rotateWithShift").toBool());
 }
 
 void TOptionsMenuDialogController::applyButtonClicked()
@@ -265,7 +327,8 @@ void TOptionsMenuDialogController::applyButtonClicked()
     if (m_clientOptions && allowInspection != m_clientOptions->getBoolOption(EOption::InspectPlayerAllowAllEnabled))
         publishSimple(allowInspection ? 18 : 19);
 
-    if (!m_controlsOptions->property("rotateWithAlt").toBool() && !m_controlsOptions->property("rotateWithCtrl").toBool()
+    if (!m_controlsOptions->property("rotateWithAlt").toBool()
+        && !m_controlsOptions->property("rotateWithCtrl").toBool()
         && !m_controlsOptions->property("rotateWithShift").toBool())
         m_rotationKeyWarningDialog->showMessage(qtTrId("warning"),
             qtTrId("optionsmenu_keys_for_rotation_no_key_warning"), TMessageDialogButton::createOkButtons());
@@ -273,7 +336,8 @@ void TOptionsMenuDialogController::applyButtonClicked()
     if (m_clientOptions) {
         const bool rendererChanged
             = m_graphicsOptions->selectedRenderer() != m_clientOptions->getIntOption(EOption::RendererIndex);
-        const bool vSyncChanged = m_graphicsOptions->selectedVSync() != m_clientOptions->getBoolOption(EOption::VSyncEnabled);
+        const bool vSyncChanged
+            = m_graphicsOptions->selectedVSync() != m_clientOptions->getBoolOption(EOption::VSyncEnabled);
         if (rendererChanged)
             m_clientOptions->setRendererChangeConfirmationRequired(true);
         if (rendererChanged || vSyncChanged)
@@ -296,7 +360,10 @@ void TOptionsMenuDialogController::okButtonClicked()
     close();
 }
 
-void TOptionsMenuDialogController::cancelButtonClicked() { close(); }
+void TOptionsMenuDialogController::cancelButtonClicked()
+{
+    close();
+}
 
 void TOptionsMenuDialogController::requestResetCurrentPageToDefault()
 {
@@ -336,38 +403,72 @@ void TOptionsMenuDialogController::resetCurrentPageToDefault()
         resetPropertiesToDefault(*m_graphicsOptions, { "borderlessWindow", "antialiasingModeIndex" });
         resetPropertiesToDefault(*m_soundOptions, { "masterVolume" });
         break;
-    case Controls: m_controlsOptions->loadFromClientOptions(defaults); break;
-    case Interface: m_interfaceOptions->loadFromClientOptions(defaults); break;
-    case HUD: m_hudOptions->loadFromClientOptions(defaults); break;
-    case Console: m_consoleOptions->loadFromClientOptions(defaults); break;
-    case GameWindow: m_gameWindowOptions->loadFromClientOptions(defaults); break;
-    case ActionBars: m_actionBarsOptions->loadFromClientOptions(defaults); break;
-    case Graphics: m_graphicsOptions->loadFromClientOptions(defaults); break;
-    case Effects: m_effectsOptions->loadFromClientOptions(defaults); break;
-    case Misc: m_miscOptions->loadFromClientOptions(defaults); break;
-    case Gameplay: m_gameplayOptions->loadFromClientOptions(defaults); break;
-    case Screenshots: m_screenshotsOptions->loadFromClientOptions(defaults); break;
-    case Tournament: m_tournamentOptions->loadFromClientOptions(defaults); break;
-    case ButtonBar: m_buttonBarOptions->loadFromClientOptions(defaults); break;
-    case Sound: m_soundOptions->loadFromClientOptions(defaults); break;
-    case BattleSounds: m_battleSoundsOptions->loadFromClientOptions(defaults); break;
-    case UISounds: m_uiSoundsOptions->loadFromClientOptions(defaults); break;
+    case Controls:
+        m_controlsOptions->loadFromClientOptions(defaults);
+        break;
+    case Interface:
+        m_interfaceOptions->loadFromClientOptions(defaults);
+        break;
+    case HUD:
+        m_hudOptions->loadFromClientOptions(defaults);
+        break;
+    case Console:
+        m_consoleOptions->loadFromClientOptions(defaults);
+        break;
+    case GameWindow:
+        m_gameWindowOptions->loadFromClientOptions(defaults);
+        break;
+    case ActionBars:
+        m_actionBarsOptions->loadFromClientOptions(defaults);
+        break;
+    case Graphics:
+        m_graphicsOptions->loadFromClientOptions(defaults);
+        break;
+    case Effects:
+        m_effectsOptions->loadFromClientOptions(defaults);
+        break;
+    case Misc:
+        m_miscOptions->loadFromClientOptions(defaults);
+        break;
+    case Gameplay:
+        m_gameplayOptions->loadFromClientOptions(defaults);
+        break;
+    case Screenshots:
+        m_screenshotsOptions->loadFromClientOptions(defaults);
+        break;
+    case Tournament:
+        m_tournamentOptions->loadFromClientOptions(defaults);
+        break;
+    case ButtonBar:
+        m_buttonBarOptions->loadFromClientOptions(defaults);
+        break;
+    case Sound:
+        m_soundOptions->loadFromClientOptions(defaults);
+        break;
+    case BattleSounds:
+        m_battleSoundsOptions->loadFromClientOptions(defaults);
+        break;
+    case UISounds:
+        m_uiSoundsOptions->loadFromClientOptions(defaults);
+        break;
     case DefaultHotkeys:
     case ActionButtonsHotkeys:
-    case CustomHotkeys: m_hotkeyOptions->resetCurrentPresetToDefaults(); break;
+    case CustomHotkeys:
+        m_hotkeyOptions->resetCurrentPresetToDefaults();
+        break;
     case Help:
-    case NoCategoryInitialState: break;
+    case NoCategoryInitialState:
+        break;
     }
 }
 
 void TOptionsMenuDialogController::resetAllOptionsToDefault()
 {
     const config::TClientOptions& defaults = config::getDefaultClientOptions();
-    for (config::TOptionPageQMLWrapperBase* page :
-        std::initializer_list<config::TOptionPageQMLWrapperBase*> { m_controlsOptions.get(), m_interfaceOptions.get(),
-            m_hudOptions.get(), m_consoleOptions.get(), m_gameWindowOptions.get(), m_actionBarsOptions.get(),
-            m_buttonBarOptions.get(), m_graphicsOptions.get(), m_effectsOptions.get(), m_miscOptions.get(),
-            m_gameplayOptions.get(), m_screenshotsOptions.get() })
+    for (config::TOptionPageQMLWrapperBase* page : std::initializer_list<config::TOptionPageQMLWrapperBase*> {
+             m_controlsOptions.get(), m_interfaceOptions.get(), m_hudOptions.get(), m_consoleOptions.get(),
+             m_gameWindowOptions.get(), m_actionBarsOptions.get(), m_buttonBarOptions.get(), m_graphicsOptions.get(),
+             m_effectsOptions.get(), m_miscOptions.get(), m_gameplayOptions.get(), m_screenshotsOptions.get() })
         page->loadFromClientOptions(defaults);
 }
 
@@ -397,9 +498,18 @@ void TOptionsMenuDialogController::showRuleViolationsText()
         qtTrId("howtoruleviolationreport_text"), TMessageDialogButton::createOkButtons());
 }
 
-void TOptionsMenuDialogController::showAboutDialog() { m_aboutDialog->showDialog(); }
-void TOptionsMenuDialogController::openManuelUrl() { publishSimple(179); }
-void TOptionsMenuDialogController::openFaqUrl() { publishSimple(180); }
+void TOptionsMenuDialogController::showAboutDialog()
+{
+    m_aboutDialog->showDialog();
+}
+void TOptionsMenuDialogController::openManuelUrl()
+{
+    publishSimple(179);
+}
+void TOptionsMenuDialogController::openFaqUrl()
+{
+    publishSimple(180);
+}
 
 void TOptionsMenuDialogController::showCompendium()
 {
@@ -413,9 +523,9 @@ void TOptionsMenuDialogController::openScreenshotDirectory()
 
 void TOptionsMenuDialogController::showImportStandaloneConfigDialog()
 {
-    emit standAloneClientConfigImportRequest(QFileDialog::getOpenFileName(nullptr,
-        qtTrId("optionsmenu_import_standalone_config_caption"), QString(),
-        qtTrId("optionsmenu_import_standalone_config_filter")));
+    emit standAloneClientConfigImportRequest(
+        QFileDialog::getOpenFileName(nullptr, qtTrId("optionsmenu_import_standalone_config_caption"), QString(),
+            qtTrId("optionsmenu_import_standalone_config_filter")));
 }
 
 void TOptionsMenuDialogController::showImportStandaloneMinimapDialog()
@@ -426,9 +536,9 @@ void TOptionsMenuDialogController::showImportStandaloneMinimapDialog()
 
 void TOptionsMenuDialogController::showImportFlashMinimapDialog()
 {
-    emit flashClientMinimapImportRequest(QFileDialog::getOpenFileName(nullptr,
-        qtTrId("optionsmenu_import_flash_minimap_caption"), QString(),
-        qtTrId("optionsmenu_import_flash_minimap_filter")));
+    emit flashClientMinimapImportRequest(
+        QFileDialog::getOpenFileName(nullptr, qtTrId("optionsmenu_import_flash_minimap_caption"), QString(),
+            qtTrId("optionsmenu_import_flash_minimap_filter")));
 }
 
 void TOptionsMenuDialogController::showFileResult(const char* captionId, const QString& text)
@@ -450,9 +560,10 @@ void TOptionsMenuDialogController::exportArchive(const QString& url, bool allOpt
                 m_minimapTileStorage->saveAllTilesToDisk();
             files = config::collectMinimapBackupFiles(*m_fileSystemHelper);
         }
-        config::TConfigBackupWriter(m_fileSystemHelper->getFileSystemHelper(), std::move(files)).write(localPathOf(url));
-        showFileResult(QT_TRID_NOOP("optionsmenu_file_export_success_caption"),
-            qtTrId("optionsmenu_file_export_success_text"));
+        config::TConfigBackupWriter(m_fileSystemHelper->getFileSystemHelper(), std::move(files))
+            .write(localPathOf(url));
+        showFileResult(
+            QT_TRID_NOOP("optionsmenu_file_export_success_caption"), qtTrId("optionsmenu_file_export_success_text"));
     } catch (const std::runtime_error& error) {
         showFileResult(QT_TRID_NOOP("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
     }
@@ -466,12 +577,15 @@ void TOptionsMenuDialogController::requestExportAllOptions(QString OutputFilenam
     // meets on its way, the address the player typed is back in memory afterwards.
     const QString loginEmailAddress = m_clientOptions->getStringOption(EOption::LoginEmailAddress);
     m_clientOptions->setStringOption(EOption::LoginEmailAddress, QString());
-    const auto restoreAddress = qScopeGuard(
-        [&] { m_clientOptions->setStringOption(EOption::LoginEmailAddress, loginEmailAddress); });
+    const auto restoreAddress
+        = qScopeGuard([&] { m_clientOptions->setStringOption(EOption::LoginEmailAddress, loginEmailAddress); });
     exportArchive(OutputFilename, true);
 }
 
-void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename) { exportArchive(OutputFilename, false); }
+void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
+{
+    exportArchive(OutputFilename, false);
+}
 
 void TOptionsMenuDialogController::requestImportAllOptions(QString InputFilename)
 {
@@ -511,8 +625,8 @@ void TOptionsMenuDialogController::importAllOptions()
         manager->loadCharacterConfiguration(manager->getCharacterId());
     if (vSync == m_clientOptions->getBoolOption(EOption::VSyncEnabled)
         && renderer == m_clientOptions->getIntOption(EOption::RendererIndex))
-        showFileResult(QT_TRID_NOOP("optionsmenu_file_import_success_caption"),
-            qtTrId("optionsmenu_file_import_success_text"));
+        showFileResult(
+            QT_TRID_NOOP("optionsmenu_file_import_success_caption"), qtTrId("optionsmenu_file_import_success_text"));
     else
         showFileResult(
             QT_TRID_NOOP("optionsmenu_file_import_info_caption"), qtTrId("optionsmenu_file_import_info_text"));

@@ -103,8 +103,9 @@ TEST_F(BugReportDialog, EachClassificationSendsItsDetails)
         std::array<int, 3> coordinate;
         QString typoSpeaker;
     } cases[] = {
-        { "map report at a field", std::make_shared<input::TGameActionReportMapBug>(worldmap::TWorldMapCoordinate(5, 6, 7)),
-            0, protobuf::protocol::BUG_REPORT_CLASSIFICATION_MAP, { 5, 6, 7 }, "" },
+        { "map report at a field",
+            std::make_shared<input::TGameActionReportMapBug>(worldmap::TWorldMapCoordinate(5, 6, 7)), 0,
+            protobuf::protocol::BUG_REPORT_CLASSIFICATION_MAP, { 5, 6, 7 }, "" },
         { "map report at (0, 0, 0)", std::make_shared<input::TGameActionReportMapBug>(worldmap::TWorldMapCoordinate()),
             0, protobuf::protocol::BUG_REPORT_CLASSIFICATION_MAP, { 1020, 1033, 7 }, "" },
         { "hotkey switched to map", std::make_shared<input::TGameActionSimple>(170), 0,

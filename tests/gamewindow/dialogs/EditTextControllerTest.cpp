@@ -1,8 +1,8 @@
 // The edit-text dialog over a session with the real edit-text handler.
 #include "gamewindow/dialogs/TEditTextController.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/EmptyAppearanceTypes.h"
+#include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
@@ -29,7 +29,10 @@ using gamewindow::TEditTextController;
 namespace {
 
 // What the test translation makes of an id.
-QString idText(const char* id) { return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3"); }
+QString idText(const char* id)
+{
+    return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3");
+}
 
 class TEditTextTestSession : public game::IGameSession {
 public:
@@ -39,7 +42,8 @@ public:
     }
     std::shared_ptr<game::TEditTextProtocolMessageHandler> handler
         = std::make_shared<game::TEditTextProtocolMessageHandler>(
-            std::make_shared<appearances::TAppearanceInstanceFactory>(std::make_shared<appearances::TAppearancesManager>()),
+            std::make_shared<appearances::TAppearanceInstanceFactory>(
+                std::make_shared<appearances::TAppearancesManager>()),
             std::make_shared<testsupport::TFakeClockService>());
 };
 
@@ -120,8 +124,8 @@ TEST_F(EditTextDialog, TheObjectsFlagsTheTextAndItsAuthorChooseCaptionDescriptio
             idText("edit_text_writable") + "\n" + idText("edit_text_enter_new_text"), false, false },
         { "write-once, written", false, true, 101, "Sealed", "", "", false, idText("edit_text_show_text"),
             idText("edit_text_no_author"), false, false },
-        { "readable, empty", false, false, 102, "", "", "", false, idText("edit_text_show_text"), idText("edit_text_unwritable"),
-            false, false },
+        { "readable, empty", false, false, 102, "", "", "", false, idText("edit_text_show_text"),
+            idText("edit_text_unwritable"), false, false },
         { "stamped letter with author", false, false, 3505, "Send your password", "Virel", "2026-01-02", false,
             idText("edit_text_show_text"), idText("edit_text_name_plus_date").arg("Virel", "2026-01-02"), true, true },
         { "stamped letter without author", false, false, 3505, "Hello", "", "", false, idText("edit_text_show_text"),

@@ -50,7 +50,8 @@ TEST(HirelingConfigurationDialog, BuyingNeedsTwoCharactersAndAnswersOnceWithTheO
     EXPECT_TRUE(dialog.getQmlItem());
     dialog.requestHireling(QStringLiteral("Ossa"), 2);
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done.front(), std::make_tuple(store::TOfferID(4711), QString("Ossa"), protobuf::protocol::CREATURE_SEX_FEMALE));
+    EXPECT_EQ(
+        done.front(), std::make_tuple(store::TOfferID(4711), QString("Ossa"), protobuf::protocol::CREATURE_SEX_FEMALE));
     EXPECT_FALSE(dialog.getQmlItem());
     EXPECT_EQ(warnings.text(), QString());
 }

@@ -28,8 +28,8 @@ namespace {
 
 class TReportTestSession : public game::IGameSession {
 public:
-    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler()
-        const override
+    std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
+    getRuleViolationProtocolMessageHandler() const override
     {
         return handler;
     }
@@ -44,7 +44,8 @@ protected:
     {
         clock->setNanoseconds(1'700'000'000'000'000'000);
         dialog.setGameSession(session);
-        QObject::connect(session->handler.get(), &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+        QObject::connect(session->handler.get(),
+            &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
             [this](const TViolationReport& report) { sent.push_back(report); });
         QObject::connect(&dialog, &TReportViolationController::publishGameAction,
             [this](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action->getType()); });
@@ -128,8 +129,8 @@ TEST_F(ReportViolation, EachKindSendsItsOwnFields)
         EXPECT_EQ(sent.front().reason(), testCase.reason) << testCase.what;
         EXPECT_EQ(sent.front().reported_name(), "Ossa") << testCase.what;
         EXPECT_EQ(sent.front().translation(), testCase.translation) << testCase.what;
-        EXPECT_EQ((std::array<uint32_t, 3> { sent.front().statement_id(), sent.front().hireling_creature_id(),
-                      sent.front().text_id() }),
+        EXPECT_EQ((std::array<uint32_t, 3> {
+                      sent.front().statement_id(), sent.front().hireling_creature_id(), sent.front().text_id() }),
             testCase.ids)
             << testCase.what;
     }

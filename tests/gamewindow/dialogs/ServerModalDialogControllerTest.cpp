@@ -20,8 +20,8 @@ namespace {
 
 class TModalTestSession : public game::IGameSession {
 public:
-    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler()
-        const override
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
     {
         return handler;
     }

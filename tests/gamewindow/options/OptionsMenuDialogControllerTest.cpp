@@ -38,14 +38,17 @@
 #include <map>
 
 using namespace quarn;
-using gamewindow::TOptionsMenuDialogController;
 using config::EClientOption;
+using gamewindow::TOptionsMenuDialogController;
 using Category = TOptionsMenuDialogController::EDialogCategories;
 
 namespace {
 
 // What the test translation makes of an id.
-QString shownId(const char* id) { return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3"); }
+QString shownId(const char* id)
+{
+    return QString::fromLatin1(id) + QStringLiteral(" %1 %2 %3");
+}
 
 // A file system that fails archive writes with an error the export does not expect.
 class TArchiveWriteFailure : public ::shared::TFileSystemHelper {
@@ -71,8 +74,8 @@ protected:
             QDir((other ? *other : installation).basePath()), files);
         options = std::make_shared<config::TClientOptions>(fileSystem);
         diskIO = std::make_shared<minimap::TMinimapDiskIOAsync>(fileSystem);
-        auto controller = std::make_unique<TOptionsMenuDialogController>(options, nullptr, fileSystem,
-            filters.manager, factory, diskIO, tiles, &spells, &engine, &parent);
+        auto controller = std::make_unique<TOptionsMenuDialogController>(
+            options, nullptr, fileSystem, filters.manager, factory, diskIO, tiles, &spells, &engine, &parent);
         QObject::connect(controller.get(), &TOptionsMenuDialogController::publishGameAction,
             [this](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action->getType()); });
         return controller;
@@ -118,7 +121,8 @@ protected:
     dialogtest::TEventFilterManagerFixture filters;
     game::TSpellInfoStorage spells;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> factory
-        = std::make_shared<appearances::TAppearanceInstanceFactory>(std::make_shared<appearances::TAppearancesManager>());
+        = std::make_shared<appearances::TAppearanceInstanceFactory>(
+            std::make_shared<appearances::TAppearancesManager>());
     std::shared_ptr<minimap::TMinimapTileStorage> tiles = std::make_shared<minimap::TMinimapTileStorage>();
     std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystem;
     std::shared_ptr<config::TClientOptions> options;
@@ -242,10 +246,10 @@ TEST_F(OptionsMenuDialogTest, ApplyClearsEachFlaggedActionBarOfTheCurrentPreset)
         EClientOption::ActionBarShowBottom3, EClientOption::ActionBarShowLeft1, EClientOption::ActionBarShowLeft2,
         EClientOption::ActionBarShowLeft3, EClientOption::ActionBarShowRight1, EClientOption::ActionBarShowRight2,
         EClientOption::ActionBarShowRight3 };
-    const char* const clicks[] = { "onClearBottomActionBar1Clicked", "onClearBottomActionBar2Clicked",
-        "onClearBottomActionBar3Clicked", "onClearLeftActionBar1Clicked", "onClearLeftActionBar2Clicked",
-        "onClearLeftActionBar3Clicked", "onClearRightActionBar1Clicked", "onClearRightActionBar2Clicked",
-        "onClearRightActionBar3Clicked" };
+    const char* const clicks[]
+        = { "onClearBottomActionBar1Clicked", "onClearBottomActionBar2Clicked", "onClearBottomActionBar3Clicked",
+              "onClearLeftActionBar1Clicked", "onClearLeftActionBar2Clicked", "onClearLeftActionBar3Clicked",
+              "onClearRightActionBar1Clicked", "onClearRightActionBar2Clicked", "onClearRightActionBar3Clicked" };
     const auto controller = makeController();
     for (std::size_t bar = 0; bar < std::size(bars); ++bar) {
         config::THotkeyActionBarMappings mappings;
@@ -347,8 +351,7 @@ TEST_F(OptionsMenuDialogTest, TheLoginAddressComesBackWhenTheArchiveWriteFailsUn
 {
     const auto controller = makeController(std::make_shared<TArchiveWriteFailure>());
     options->setStringOption(EClientOption::LoginEmailAddress, QStringLiteral("player@example.org"));
-    EXPECT_THROW(
-        controller->requestExportAllOptions(QUrl::fromLocalFile(installation.path("export.zip")).toString()),
+    EXPECT_THROW(controller->requestExportAllOptions(QUrl::fromLocalFile(installation.path("export.zip")).toString()),
         std::logic_error);
     EXPECT_EQ(options->getStringOption(EClientOption::LoginEmailAddress), QStringLiteral("player@example.org"));
 }
@@ -412,8 +415,8 @@ TEST_F(OptionsMenuDialogTest, ABrokenOrUnwritableImportChangesNoFileAndReloadsNo
     const auto controller = makeController();
     installation.writeFile("conf/clientoptions.json", options->toJson().toJson());
     installation.writeFile("characterdata/blocked", "a file where the archive needs a directory");
-    const QString unwritable = writeArchive("unwritable.zip",
-        { { "conf/clientoptions.json", "{}" }, { "characterdata/blocked/sidebars.json", "{}" } });
+    const QString unwritable = writeArchive(
+        "unwritable.zip", { { "conf/clientoptions.json", "{}" }, { "characterdata/blocked/sidebars.json", "{}" } });
     QByteArray truncated = installation.readFile("unwritable.zip");
     truncated.chop(20);
     installation.writeFile("truncated.zip", truncated);
