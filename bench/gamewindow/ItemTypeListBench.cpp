@@ -67,6 +67,7 @@ void ItemTypeListOneChange(benchmark::State& state)
     bool flip = false;
     for (auto _ : state) {
         list.proxy.typeListModel().setElements(flip ? list.rows : changed);
+        benchmark::DoNotOptimize(list.proxy.rowCount());
         flip = !flip;
     }
     benchmark::DoNotOptimize(list.proxy.rowCount());
@@ -79,6 +80,8 @@ void ItemTypeListCategoryChange(benchmark::State& state)
     int category = 1;
     for (auto _ : state) {
         list.proxy.setCategoryFilter(category);
+        // The proxy filters and sorts when it is next read.
+        benchmark::DoNotOptimize(list.proxy.rowCount());
         category = category == 1 ? 255 : 1;
     }
     benchmark::DoNotOptimize(list.proxy.rowCount());

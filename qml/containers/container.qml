@@ -129,7 +129,7 @@ QuarnSidebarWidget {
         }
         QuarnText {
             anchors.centerIn: parent
-            text: containerWindow.widgetController
+            text: footer.visible && containerWindow.widgetController
                 ? qsTrId("container_page_information").arg(containerWindow.widgetController.currentPage + 1)
                     .arg(containerWindow.widgetController.numberOfPages) : ""
         }

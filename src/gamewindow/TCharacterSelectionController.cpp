@@ -4,6 +4,7 @@
 #include "gamewindow/ServerSaveDateTime.h"
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "input/TGameActionOpenGetPremiumUrl.h"
+#include "shared/CollationLocale.h"
 #include "shared/IClockService.h"
 #include "shared/TextFormatters.h"
 #include "shared/THashHelper.h"
@@ -51,14 +52,6 @@ int dailyRewardStateSortWeight(int32_t state)
     }
 }
 
-// The default locale's collation; the C locale has none (Qt then compares code points and
-// ignores numeric mode), so English collation stands in for it.
-QLocale characterSelectionCollationLocale()
-{
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
-}
-
 QByteArray pinnedCharacterDigest(const QString& name) { return ::shared::THashHelper().sha256(name.toLocal8Bit()); }
 } // namespace
 
@@ -70,7 +63,7 @@ TCharacterSelectionController::TCharacterSelectionController(QQmlEngine* engine,
     , m_clock(std::move(clock))
     , m_autoCloseFilter(new TPreventAutoCloseEventFilter(this))
     , m_premiumMessages(game::buildPremiumMessages(true))
-    , m_collator(characterSelectionCollationLocale())
+    , m_collator(::shared::collationLocale())
     , m_autoCloseTimer(this)
     , m_serverSaveTimer(this)
 {

@@ -1,5 +1,7 @@
 #include "store/StoreOrdering.h"
 
+#include "shared/CollationLocale.h"
+
 #include "protobuf/protocol_enums.pb.h"
 
 #include <QCollator>
@@ -9,22 +11,13 @@ namespace quarn::store {
 
 namespace {
 
-// Qt's collator compares plain code units under the C locale and ignores numeric mode there,
-// which would list "10" before "2" on a system without a language set: such a system
-// collates as English does.
-QLocale storeOfferCollationLocale()
-{
-    const QLocale locale;
-    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
-}
-
 // Making a collator is far dearer than a comparison, and a sort compares many times: one is
 // kept and made again only when the default locale changed.
 const QCollator& storeOfferNameCollator()
 {
     thread_local QCollator collator;
     thread_local bool made = false;
-    const QLocale locale = storeOfferCollationLocale();
+    const QLocale locale = ::shared::collationLocale();
     if (!made || collator.locale() != locale) {
         collator = QCollator(locale);
         collator.setNumericMode(true);

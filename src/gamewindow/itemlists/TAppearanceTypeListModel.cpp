@@ -6,6 +6,8 @@
 #include "gamewindow/itemlists/AppearanceInstanceRoleData.h"
 #include "shared/TextFormatters.h"
 
+#include <algorithm>
+
 namespace quarn::gamewindow {
 
 namespace {
@@ -50,6 +52,19 @@ TAppearanceTypeListModel::TAppearanceTypeListModel(bool compactCounts, bool item
     if (m_options)
         m_optionsConnections.addConnection(connect(m_options.get(), &config::TClientOptions::appearanceTypeListModelOptionsChanged,
             this, &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
+}
+
+void TAppearanceTypeListModel::setElements(std::vector<TUpgradeableAppearanceType> elements)
+{
+    std::stable_sort(elements.begin(), elements.end(), TAppearanceTypeListModelIdentifierLess {});
+    TPartialUpdateVectorAbstractListModel::setElements(std::move(elements));
+}
+
+bool TAppearanceTypeListModel::isDifferentFrom(const std::vector<TUpgradeableAppearanceType>& elements) const
+{
+    std::vector<TUpgradeableAppearanceType> ordered = elements;
+    std::stable_sort(ordered.begin(), ordered.end(), TAppearanceTypeListModelIdentifierLess {});
+    return TPartialUpdateVectorAbstractListModel::isDifferentFrom(ordered);
 }
 
 QHash<int, QByteArray> TAppearanceTypeListModel::roleNames() const

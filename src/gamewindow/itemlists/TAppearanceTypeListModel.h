@@ -63,6 +63,11 @@ public:
         std::shared_ptr<config::TClientOptions> options, QObject* parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
+    // The rows are kept in identifier order (tiers in turn, the given order within one tier), the order the merge
+    // walks: a list whose tiers alternate, as tiered object lists do, then changes row by row instead of being
+    // moved about whole. The views sort the rows themselves.
+    void setElements(std::vector<appearances::TUpgradeableAppearanceType> elements) override;
+    bool isDifferentFrom(const std::vector<appearances::TUpgradeableAppearanceType>& elements) const override;
 
     void setDataSources(std::shared_ptr<cyclopedia::TItemPriceStorage> prices,
         std::shared_ptr<container::TObjectCountStorage> counts);

@@ -1,6 +1,7 @@
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
 
 #include "game/TPlayerData.h"
+#include "shared/CollationLocale.h"
 
 namespace quarn::gamewindow {
 
@@ -28,6 +29,7 @@ TAppearanceTypeListModelSortFilterProxy::TAppearanceTypeListModelSortFilterProxy
     bool itemTrackingEnabled, bool countByTypeId, std::shared_ptr<config::TClientOptions> options, QObject* parent)
     : QSortFilterProxyModel(parent)
     , m_model(compactCounts, itemTrackingEnabled, countByTypeId, std::move(options))
+    , m_collator(::shared::collationLocale())
 {
     m_collator.setNumericMode(true);
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);

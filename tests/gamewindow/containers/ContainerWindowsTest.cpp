@@ -31,13 +31,17 @@
 namespace quarn::gamewindow::tests {
 namespace {
 
-appearances::TAppearanceType carriedType(uint16_t id)
+// The instances keep a reference to their type, so the types live as long as the program.
+const appearances::TAppearanceType& carriedType(uint16_t id)
 {
-    appearances::TAppearanceType type;
-    type.id = id;
-    type.cumulative = true;
-    type.insertFrameGroup(appearances::EFrameGroup::OBJECT_INITIAL, {});
-    return type;
+    static std::map<uint16_t, appearances::TAppearanceType> types;
+    auto [found, added] = types.try_emplace(id);
+    if (added) {
+        found->second.id = id;
+        found->second.cumulative = true;
+        found->second.insertFrameGroup(appearances::EFrameGroup::OBJECT_INITIAL, {});
+    }
+    return found->second;
 }
 
 container::TContainerObject object(uint16_t id, uint8_t count = 1)
@@ -136,7 +140,7 @@ TEST_F(ContainerWindowsTest, PropertySignalsAreCoalescedAndObjectChangesNeedNone
     EXPECT_EQ(properties.count(), 0) << "announced on the next turn";
     QCoreApplication::processEvents();
     EXPECT_EQ(properties.count(), 1);
-    EXPECT_EQ(pouch.caption(), "Renamed pouch");
+    EXPECT_EQ(pouch.caption(), "Renamed Pouch") << "words capitalised";
     EXPECT_EQ(pouch.numberOfContainerSlots(), 12u);
 }
 

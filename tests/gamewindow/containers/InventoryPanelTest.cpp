@@ -12,7 +12,9 @@
 #include "input/TGameActionSetTactics.h"
 #include "input/TLocationInventoryGameActionContext.h"
 #include "qmlcomponents/QmlComponentCreation.h"
+#include "shared/ImageProviders.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QSignalSpy>
 
@@ -39,6 +41,7 @@ class InventoryPanelTest : public ::testing::Test, public sidebartest::TBattleLi
 protected:
     InventoryPanelTest()
     {
+        quarn::shared::registerImageProviders(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings,
             [this](const QList<QQmlError>& errors) { warnings += errors.size(); });
         panel.attachQuickItem(
@@ -79,6 +82,7 @@ TEST_F(InventoryPanelTest, CapacityInWholeUnitsAndTheItemLoadsCleanly)
     for (const TCase& c : std::vector<TCase> { { 12'345, 123, false }, { 0, 0, true }, { 99, 0, false } }) {
         SCOPED_TRACE(c.free);
         inventorySession->player->setFreeCapacity(c.free);
+        QCoreApplication::processEvents();
         EXPECT_EQ(panel.capacity(), c.shown);
         EXPECT_EQ(panel.hasZeroCapacity(), c.zero);
     }

@@ -174,6 +174,10 @@ TEST_F(ItemTypeList, MergeKeepsRowsWhoseIdAndTierStay)
         { "tiers ordered after rows without tier", { upgradeable(1, "a", {}), upgradeable(1, "a2", 2) },
             { upgradeable(1, "a1", 1), upgradeable(1, "x", {}), upgradeable(1, "a2", 2) }, { "a", "a1", "a2" }, 1 },
         { "all rows removed", { upgradeable(1, "a", {}) }, {}, {}, 1 },
+        { "a tiered list changes only the rows of the changed type",
+            { upgradeable(1, "p0", 0), upgradeable(1, "p1", 1), upgradeable(2, "q0", 0), upgradeable(2, "q1", 1) },
+            { upgradeable(1, "x", 0), upgradeable(1, "x", 1), upgradeable(3, "r0", 0), upgradeable(3, "r1", 1) },
+            { "p0", "r0", "p1", "r1" }, 2 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
