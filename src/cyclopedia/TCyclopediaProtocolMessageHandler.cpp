@@ -203,28 +203,33 @@ void TCyclopediaProtocolMessageHandler::requestHouseDataForTown(const QString& t
     emit sendCyclopediaHouseAction(message);
 }
 
-void TCyclopediaProtocolMessageHandler::sendHouseAction(pp::EHouseAction action, THouseID houseId)
+namespace {
+
+pp::GameclientMessageCyclopediaHouseAction houseAction(pp::EHouseAction action, THouseID houseId)
 {
     pp::GameclientMessageCyclopediaHouseAction message;
     message.set_action(action);
     message.set_house_id(houseId);
-    emit sendCyclopediaHouseAction(message);
+    return message;
+}
+
+} // namespace
+
+void TCyclopediaProtocolMessageHandler::sendHouseAction(pp::EHouseAction action, THouseID houseId)
+{
+    emit sendCyclopediaHouseAction(houseAction(action, houseId));
 }
 
 void TCyclopediaProtocolMessageHandler::sendHouseBid(THouseID houseId, uint64_t bidLimit)
 {
-    pp::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(pp::HOUSE_ACTION_BID);
-    message.set_house_id(houseId);
+    auto message = houseAction(pp::HOUSE_ACTION_BID, houseId);
     message.set_gold(bidLimit);
     emit sendCyclopediaHouseAction(message);
 }
 
 void TCyclopediaProtocolMessageHandler::sendHouseMoveOut(THouseID houseId, uint32_t date)
 {
-    pp::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(pp::HOUSE_ACTION_MOVEOUT);
-    message.set_house_id(houseId);
+    auto message = houseAction(pp::HOUSE_ACTION_MOVEOUT, houseId);
     message.set_date(date);
     emit sendCyclopediaHouseAction(message);
 }
@@ -232,9 +237,7 @@ void TCyclopediaProtocolMessageHandler::sendHouseMoveOut(THouseID houseId, uint3
 void TCyclopediaProtocolMessageHandler::sendHouseTransfer(
     THouseID houseId, uint32_t date, const QString& newOwner, uint64_t price)
 {
-    pp::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(pp::HOUSE_ACTION_TRANSFER);
-    message.set_house_id(houseId);
+    auto message = houseAction(pp::HOUSE_ACTION_TRANSFER, houseId);
     message.set_date(date);
     message.set_receiver_name(newOwner.toStdString());
     message.set_gold(price);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -266,6 +267,38 @@ TEST_F(CyclopediaProtocolMessageHandler, HouseTownRequests)
         const auto message = sent.front().front().value<pp::GameclientMessageCyclopediaHouseAction>();
         EXPECT_EQ(message.action(), pp::HOUSE_ACTION_REQUESTHOUSEDATA);
         EXPECT_EQ(message.town_name(), testCase.sent);
+    }
+}
+
+TEST_F(CyclopediaProtocolMessageHandler, HouseActionsCarryTheirFields)
+{
+    using THandler = TCyclopediaProtocolMessageHandler;
+    const struct {
+        std::function<void(THandler&)> request;
+        pp::EHouseAction action;
+        uint64_t gold;
+        uint32_t date;
+        std::string receiver;
+    } cases[] = {
+        { [](THandler& h) { h.sendHouseBid(41, 90'000); }, pp::HOUSE_ACTION_BID, 90'000, 0, "" },
+        { [](THandler& h) { h.sendHouseMoveOut(41, 1'700'035'200); }, pp::HOUSE_ACTION_MOVEOUT, 0, 1'700'035'200, "" },
+        { [](THandler& h) { h.sendHouseTransfer(41, 1'700'035'200, "Orlen Vask", 5'000); }, pp::HOUSE_ACTION_TRANSFER,
+            5'000, 1'700'035'200, "Orlen Vask" },
+        { [](THandler& h) { h.sendHouseCancelMoveOut(41); }, pp::HOUSE_ACTION_CANCELMOVEOUT, 0, 0, "" },
+        { [](THandler& h) { h.sendHouseCancelTransfer(41); }, pp::HOUSE_ACTION_CANCELTRANSFER, 0, 0, "" },
+        { [](THandler& h) { h.sendHouseAcceptTransfer(41); }, pp::HOUSE_ACTION_ACCEPTTRANSFER, 0, 0, "" },
+        { [](THandler& h) { h.sendHouseRejectTransfer(41); }, pp::HOUSE_ACTION_REJECTTRANSFER, 0, 0, "" },
+    };
+    for (const auto& testCase : cases) {
+        QSignalSpy sent(handler.get(), &THandler::sendCyclopediaHouseAction);
+        testCase.request(*handler);
+        ASSERT_EQ(sent.count(), 1);
+        const auto message = sent.front().front().value<pp::GameclientMessageCyclopediaHouseAction>();
+        EXPECT_EQ(message.action(), testCase.action);
+        EXPECT_EQ(message.house_id(), 41u);
+        EXPECT_EQ(message.gold(), testCase.gold);
+        EXPECT_EQ(message.date(), testCase.date);
+        EXPECT_EQ(message.receiver_name(), testCase.receiver);
     }
 }
 
