@@ -3,6 +3,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "game/TPremiumTimeStorage.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
