@@ -242,4 +242,14 @@ Item {
             drop.accept()
         }
     }
+
+    QuarnObjectDropArea {
+        objectName: "actionButtonObjectDropArea"
+        anchors.fill: parent
+        onDropped: {
+            drop.accept()
+            if (slot.bar && slot.button)
+                slot.bar.onDropped(slot.button.actionButtonID)
+        }
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The pane of the game screen that shows the world map at 15:11, scaled to fit, with the light
 // map multiplied over it. The mouse over the map reaches the map window controller through the
@@ -90,6 +91,7 @@ Item {
             signal mapWindowClicked(int mouseX, int mouseY, int mouseButton, int keyboardModifiers)
             signal mapWindowStartDrag(int mouseX, int mouseY, QtObject source)
             signal mapWindowDragDropped(int mouseX, int mouseY)
+            signal mapWindowTargetSelected(int mouseX, int mouseY)
 
             // The world map and the light map in unscaled map pixels, scaled as one to the view.
             Item {
@@ -202,12 +204,19 @@ Item {
                 }
             }
 
-            DropArea {
+            QuarnObjectDropArea {
+                objectName: "mapWindowDropArea"
                 anchors.fill: parent
                 onDropped: {
                     drop.accept();
                     mapWindow.mapWindowDragDropped(drop.x, drop.y);
                 }
+            }
+
+            QuarnTargetSelection {
+                objectName: "mapWindowTargetSelection"
+                anchors.fill: parent
+                onTargetSelected: mapWindow.mapWindowTargetSelected(MouseX, MouseY)
             }
         }
     }

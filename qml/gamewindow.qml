@@ -783,4 +783,44 @@ Item {
         anchors.fill: parent
         z: 100
     }
+
+    // The tutorial's frames, pointer and mouse-catching areas, above the interface and below the dialogs.
+    Item {
+        objectName: "tutorialOverlay"
+        anchors.fill: parent
+        z: 90
+    }
+
+    // The object being dragged, beside the pointer; the drag controller places and fills it.
+    Item {
+        id: dragIcon
+        objectName: "dragApperanceInstanceIcon"
+        property int typeid: 0
+        property int cumulativeCount: 1
+        property int liquidType: 0
+        property int hookDirection: 0
+        property int upgradeTier: 0
+        width: 32
+        height: 32
+        z: 200
+        visible: false
+        AppearanceInstanceRenderer {
+            anchors.fill: parent
+            shrinkToFit: true
+            appearanceInstances: dragIcon.typeid !== 0 ? [ dragIconObject ] : []
+            ObjectAppearanceInstance {
+                id: dragIconObject
+                typeid: dragIcon.typeid
+                cumulativeCount: dragIcon.cumulativeCount
+                liquidType: dragIcon.liquidType
+                hookDirection: dragIcon.hookDirection
+            }
+        }
+        QuarnText {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            visible: dragIcon.upgradeTier > 0
+            text: dragIcon.upgradeTier
+        }
+    }
 }

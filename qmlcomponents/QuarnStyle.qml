@@ -6,6 +6,9 @@ QtObject {
     // Warnings, such as a key combination that is already taken.
     readonly property color red1: "#f86060"
 
+    // The key of the drop areas that take a dragged object.
+    readonly property string dragKeyMoveQuarnObject: "application/x-move-quarn-object"
+
     // Spacing between related elements.
     readonly property int marginRelated: 5
     readonly property font defaultTextFont: Qt.font({ family: "DejaVu Sans", pixelSize: 11 })

@@ -1824,6 +1824,33 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="info_boosted_creature_type">
         <translation>Creature</translation>
     </message>
+    <message id="inspect_character_skillwheel_tooltip">
+        <translation>Show the skill wheel of this character</translation>
+    </message>
+    <message id="inspect_copy_information">
+        <translation>Copy information</translation>
+    </message>
+    <message id="inspect_equipment_details_tooltip">
+        <translation>Show the equipment</translation>
+    </message>
+    <message id="inspect_inspecting">
+        <translation>Inspecting %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <translation>Inspection</translation>
+    </message>
+    <message id="inspect_open_charinfo">
+        <translation>Character Information</translation>
+    </message>
+    <message id="inspect_open_charinfo_tooltip">
+        <translation>Open the character information of your character</translation>
+    </message>
+    <message id="inspect_player_caption">
+        <translation>Inspecting</translation>
+    </message>
+    <message id="inspect_player_details_toolitp">
+        <translation>Show the details of the player</translation>
+    </message>
     <message id="insulting_name_example">
         <translation>A name that counts as: insulting.</translation>
     </message>
@@ -4129,6 +4156,27 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="select_outfit_caption">
         <translation>Select Outfit</translation>
     </message>
+    <message id="selectamount_move">
+        <translation>move</translation>
+    </message>
+    <message id="selectamount_move_caption">
+        <translation>Move Objects</translation>
+    </message>
+    <message id="selectamount_retrieve">
+        <translation>retrieve</translation>
+    </message>
+    <message id="selectamount_retrieve_caption">
+        <translation>Retrieve Objects</translation>
+    </message>
+    <message id="selectamount_set_desired_number">
+        <translation>Set the number of objects you want to %1:</translation>
+    </message>
+    <message id="selectamount_stow">
+        <translation>stow</translation>
+    </message>
+    <message id="selectamount_stow_caption">
+        <translation>Stow Objects</translation>
+    </message>
     <message id="select_reason">
         <translation>Please select a reason.</translation>
     </message>
@@ -4965,6 +5013,18 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="try_outfit_caption">
         <translation>Try Outfit</translation>
+    </message>
+    <message id="tutorial_hint_caption">
+        <translation>Hint</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <translation>A New Vocation</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_duvaduza">
+        <translation>Welcome</translation>
     </message>
     <message id="unignoring_player_log_message">
         <translation>You are no longer ignoring %1.</translation>

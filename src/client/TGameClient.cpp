@@ -64,6 +64,11 @@
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
+#include "gamewindow/inspection/TInspectObjectDialogController.h"
+#include "gamewindow/inspection/TInspectPlayerDialogController.h"
+#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/GameActionFactories.h"
@@ -578,6 +583,24 @@ void TGameClient::createMainWindowObjects()
         getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions);
     m_pOutfitMemorialDialogController
         = std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pInspectObjectDialogController = std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
+        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pInspectPlayerDialogController = std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
+        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pSelectObjectAmountDialogController
+        = std::make_shared<quarn::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pSelectObjectAmountDialogController->setGameSession(m_pCurrentGameSession);
+    m_pTutorialOverlayController = std::make_shared<quarn::gamewindow::TTutorialOverlayController>(m_pQmlEngine,
+        m_pGameWindowController->tutorialOverlayItem(), m_pGameWindowController->getGameWindowItem(), m_pEventFilterManager);
+    m_pTutorialHintDialogController
+        = std::make_shared<quarn::gamewindow::TTutorialHintDialogController>(m_pQmlEngine, dialogPlaceholder);
+    const auto deliverInternally = [internalRouter = getGameActionRouter()->getInternalRouter()](auto* handler) {
+        connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, handler,
+            &std::remove_pointer_t<decltype(handler)>::handleGameAction);
+    };
+    deliverInternally(m_pSelectObjectAmountDialogController.get());
+    deliverInternally(m_pTutorialOverlayController.get());
+    deliverInternally(m_pTutorialHintDialogController.get());
 
     m_pCooldownBarController = std::make_shared<quarn::gamewindow::TCooldownBarController>(
         m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem());
@@ -695,6 +718,9 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pBugReportDialogController);
     router->connectPublisher(m_pReportViolationController);
     router->connectPublisher(m_pHirelingNameChangeController);
+    router->connectPublisher(m_pInspectObjectDialogController);
+    router->connectPublisher(m_pInspectPlayerDialogController);
+    router->connectPublisher(m_pSelectObjectAmountDialogController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
     router->connectPublisher(this);
 
@@ -718,6 +744,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pScreenshotManager);
     router->connectHandler(m_pNewsDialogController);
     router->connectHandler(m_pOptionsMenuDialogController);
+    router->connectHandler(m_pInspectObjectDialogController);
     router->connectHandler(this);
 }
 
@@ -863,6 +890,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pOptionsMenuDialogController->updateCurrentFrameRate();
     if (m_pContainerStorageController)
         m_pContainerStorageController->updateMouseCursorForAllContainers();
+    if (m_pTutorialOverlayController)
+        m_pTutorialOverlayController->updateOverlay();
 
     if (!m_pCurrentGameSession)
         return;
@@ -1066,6 +1095,12 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pSelectOutfitDialogController->setGameSession(session);
     if (m_pOutfitMemorialDialogController)
         m_pOutfitMemorialDialogController->setGameSession(session);
+    if (m_pInspectObjectDialogController)
+        m_pInspectObjectDialogController->setGameSession(session);
+    if (m_pInspectPlayerDialogController)
+        m_pInspectPlayerDialogController->setGameSession(session);
+    if (m_pSelectObjectAmountDialogController)
+        m_pSelectObjectAmountDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)
         m_pDisconnectReactionController->setGameSession(session);
     if (m_pGameWindowController)

@@ -79,6 +79,8 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class THirelingConfigurationDialogController;
 class THirelingNameChangeController;
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
 class TMapWindowController;
 class TMessageDialogController;
@@ -86,11 +88,14 @@ class TNewsDialogController;
 class TOptionsMenuDialogController;
 class TOutfitMemorialDialogController;
 class TReportViolationController;
+class TSelectObjectAmountDialogController;
 class TSelectOutfitDialogController;
 class TServerModalDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
+class TTutorialHintDialogController;
+class TTutorialOverlayController;
 class TWhiteBlacklistDialogController;
 } // namespace quarn::gamewindow
 namespace quarn::qmlcomponents {
@@ -183,6 +188,22 @@ public:
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> getOutfitMemorialDialogController() const
     {
         return m_pOutfitMemorialDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
+    {
+        return m_pInspectObjectDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
+    {
+        return m_pInspectPlayerDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> getSelectObjectAmountDialogController() const
+    {
+        return m_pSelectObjectAmountDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> getTutorialOverlayController() const
+    {
+        return m_pTutorialOverlayController;
     }
     std::shared_ptr<quarn::gamewindow::TSidebarWidgetsManager> getSidebarWidgetsManager() const
     {
@@ -415,6 +436,11 @@ private:
     std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
+    std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
+    std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
+    std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
+    std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
+    std::shared_ptr<quarn::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<quarn::gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<quarn::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;

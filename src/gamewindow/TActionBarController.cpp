@@ -2,6 +2,7 @@
 
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TObjectAppearanceInstance.h"
@@ -21,6 +22,8 @@
 #include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "shared/TextFormatters.h"
 
 #include <QQmlComponent>
@@ -709,6 +712,21 @@ void TActionBarController::onSpellIconDropped(uint ButtonId, int SpellEnumId)
         onRequestAssignSpell(static_cast<int>(ButtonId), spell->enumId, QString());
     else
         m_spellDialog.showDialog(static_cast<int>(ButtonId), spell->enumId, QString());
+}
+
+void TActionBarController::onDropped(uint ButtonId)
+{
+    if (!m_gameSession || !m_qmlEngine)
+        return;
+    TDragAndDropController* drag = TDragAndDropController::getDragAndDropController(m_qmlEngine->rootContext());
+    const auto payload = drag ? drag->takeDragPayload() : nullptr;
+    const auto* move = dynamic_cast<const input::TGameActionMoveObject*>(payload.get());
+    const auto* object = move
+        ? dynamic_cast<const input::TObjectApperanceTypeGameActionContext*>(move->getObjectContext().get())
+        : nullptr;
+    if (object)
+        m_objectDialog.setObjectFromContext(
+            static_cast<int>(ButtonId), *object, drag->dropModifiers().testFlag(Qt::AltModifier));
 }
 
 void TActionBarController::onAssignHotkey(TActionButtonID ButtonId)

@@ -133,6 +133,8 @@ public slots:
     void onSwapActions(
         uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId, uint DestinationButtonId);
     void onSpellIconDropped(uint ButtonId, int SpellEnumId);
+    // An object dragged onto a button: with Alt held at the drop it is stored at once, else the dialog asks.
+    void onDropped(uint ButtonId);
 
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);

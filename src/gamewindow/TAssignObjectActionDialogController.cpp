@@ -2,11 +2,11 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "chat/MessageColors.h"
+#include "gamewindow/ObjectContextIdentity.h"
 #include "input/TGameActionSetStatusLine.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/TGameActionStartTargetSelection.h"
 #include "input/TGameActionTargetSelected.h"
-#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
-#include "input/TUpgradeableObjectApperanceTypeGameActionContext.h"
 
 #include <QDebug>
 #include <QQuickItem>
@@ -76,19 +76,7 @@ void TAssignObjectActionDialogController::setObjectFromContext(
     const appearances::TAppearanceType& type
         = m_factory->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId);
 
-    appearances::TObjectAppearanceInstanceTypeID identity;
-    identity.typeId = typeId;
-    if (Context.getVariant() == input::OBJECT_APPEARANCE_TYPE_CONTEXT_LIQUID) {
-        identity.kind = appearances::TObjectInstanceDescription::KindLiquid;
-        identity.liquid
-            = static_cast<const input::TLiquidObjectApperanceTypeGameActionContext&>(Context).getLiquidType();
-    } else if (Context.getVariant() == input::OBJECT_APPEARANCE_TYPE_CONTEXT_UPGRADEABLE) {
-        identity.kind = appearances::TObjectInstanceDescription::KindUpgradeable;
-        identity.tier = static_cast<const input::TUpgradeableObjectApperanceTypeGameActionContext&>(Context).getTier();
-    } else if (type.cumulative) {
-        identity.kind = appearances::TObjectInstanceDescription::KindCumulative;
-        identity.count = 1;
-    }
+    const appearances::TObjectAppearanceInstanceTypeID identity = objectIdentityOfContext(Context, type.cumulative);
 
     config::EHotkeyUseType useType = config::EHotkeyUseType::Use;
     if (type.clothesSlot && !type.container)

@@ -6,6 +6,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/hud/TStatusBarController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "game/TBoostedCreatureRequestUploader.h"
 #include "game/TGameActionRouter.h"
 #include "game/TLiveInformationRequestUploader.h"
@@ -97,12 +98,13 @@ constexpr quint32 x11LockMask = 1U << 1;
 } // namespace
 
 TGameWindowController::TGameWindowController(std::shared_ptr<game::TGameActionRouter> gameActionRouter,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> /*appearanceInstanceFactory*/, QQmlEngine* engine,
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory, QQmlEngine* engine,
     std::shared_ptr<config::TClientOptions> clientOptions, QObject* rootItem,
     std::shared_ptr<input::TEventFilterManager> eventFilterManager, const QUrl& hintsUrl,
     const QUrl& clientWebServiceUrl, std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> fileSystemHelper,
     std::shared_ptr<::shared::IClockService> clock)
     : m_gameActionRouter(std::move(gameActionRouter))
+    , m_appearanceInstanceFactory(std::move(appearanceInstanceFactory))
     , m_engine(engine)
     , m_clientOptions(std::move(clientOptions))
     , m_rootItem(rootItem)
@@ -170,6 +172,11 @@ void TGameWindowController::createGameWindowItem()
     m_targetSelectionController = new TTargetSelectionController(m_gameWindowItem);
     m_engine->rootContext()->setContextProperty(
         QStringLiteral("quarnTargetSelectionController"), m_targetSelectionController.data());
+    m_dragAndDropController = new TDragAndDropController(m_gameWindowItem,
+        m_gameWindowItem->findChild<QQuickItem*>(QStringLiteral("dragApperanceInstanceIcon")),
+        m_appearanceInstanceFactory, m_gameWindowItem);
+    m_engine->rootContext()->setContextProperty(
+        QStringLiteral("quarnDragAndDropController"), m_dragAndDropController.data());
     if (m_gameActionRouter) {
         game::TInternalGameActionRouter* internalRouter = m_gameActionRouter->getInternalRouter();
         connect(m_targetSelectionController, &TTargetSelectionController::publishGameAction, internalRouter,
@@ -268,6 +275,11 @@ void TGameWindowController::askToKeepRenderer(int rendererIndex)
 TTargetSelectionController* TGameWindowController::getTargetSelectionController() const
 {
     return m_targetSelectionController;
+}
+
+TDragAndDropController* TGameWindowController::getDragAndDropController() const
+{
+    return m_dragAndDropController;
 }
 
 QQuickItem* TGameWindowController::getGameWindowItem() const

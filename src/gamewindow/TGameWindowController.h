@@ -60,6 +60,7 @@ namespace quarn::gamewindow {
 class TMessageDialogController;
 class TStatusBarController;
 class TTargetSelectionController;
+class TDragAndDropController;
 
 class TGameWindowController : public QObject {
     Q_OBJECT
@@ -131,6 +132,7 @@ public:
     qmlcomponents::TRenderDriver* getRenderDriver() const;
     TMessageDialogController* getKeepRendererDialog() const;
     TTargetSelectionController* getTargetSelectionController() const;
+    TDragAndDropController* getDragAndDropController() const;
     // Owned by this controller; the game client hands it every session.
     TStatusBarController* getStatusBarController() const { return m_statusBarController.get(); }
     QObject* getStatusBarControllerObject() const;
@@ -249,6 +251,7 @@ private:
     void clearEventPreview();
 
     std::shared_ptr<game::TGameActionRouter> m_gameActionRouter;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_appearanceInstanceFactory;
     QQmlEngine* m_engine;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     QPointer<QObject> m_rootItem;
@@ -260,6 +263,7 @@ private:
     QPointer<QQuickItem> m_gameWindowItem;
     QPointer<qmlcomponents::TRenderDriver> m_renderDriver;
     QPointer<TTargetSelectionController> m_targetSelectionController;
+    QPointer<TDragAndDropController> m_dragAndDropController;
     std::unique_ptr<TStatusBarController> m_statusBarController;
     QString m_hintTitle;
     QString m_hintRichText;

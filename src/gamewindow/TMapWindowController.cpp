@@ -8,9 +8,21 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "input/ContextMenuTemplates.h"
+#include "input/TGameActionCreature.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TGameActionShowLenshelp.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
 #include "qmlcomponents/TCreatureHUDOverlayController.h"
+#include "qmlcomponents/TLenshelpRegistry.h"
 #include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
@@ -22,6 +34,9 @@
 #include "worldmap/TWorldMapViewport.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 namespace quarn::gamewindow {
@@ -34,6 +49,11 @@ constexpr int defaultRegionCursor = 3;
 // The mouse-control tables' kind of a click on the world map.
 constexpr int worldMapMouseControlKind = 0;
 constexpr int32_t contextMenuAction = 2;
+constexpr int32_t hoverCreatureAction = 37;
+constexpr int32_t moveObjectAction = 39;
+constexpr int32_t targetSelectedAction = 78;
+constexpr int32_t showLenshelpAction = 195;
+constexpr int32_t hideLenshelpAction = 196;
 constexpr int32_t menuSeparator = 1;
 
 // The entries of a map field's context menu, in order; 1 separates groups.
@@ -83,9 +103,16 @@ TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<con
     m_connections.addConnection(connect(m_clientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged,
         this, &TMapWindowController::onMapWindowControllerOptionsChanged));
     m_connections.addConnection(connect(m_pane, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged())));
-    if (m_mapItem)
+    if (m_mapItem) {
         m_connections.addConnection(connect(m_mapItem, SIGNAL(mapWindowClicked(int, int, int, int)), this,
             SLOT(onMapWindowClicked(int, int, int, int))));
+        m_connections.addConnection(connect(m_mapItem, SIGNAL(mapWindowStartDrag(int, int, QObject*)), this,
+            SLOT(onMapWindowStartDrag(int, int, QObject*))));
+        m_connections.addConnection(connect(
+            m_mapItem, SIGNAL(mapWindowDragDropped(int, int)), this, SLOT(onMapWindowDragDropped(int, int))));
+        m_connections.addConnection(connect(m_mapItem, SIGNAL(mapWindowTargetSelected(int, int)), this,
+            SLOT(onMapWindowTargetSelected(int, int))));
+    }
     m_connections.addConnection(
         connect(m_pane, &QQuickItem::heightChanged, this, &TMapWindowController::onMapWindowGeometryChanged));
 }
@@ -244,19 +271,114 @@ void TMapWindowController::placeLightMap()
 void TMapWindowController::followMouseCursor()
 {
     const auto& cursor = TMouseCursorController::instance();
-    // A left click on the map only does something through the actions offered at the cursor; none are
-    // offered here, so the map shows the default cursor and no highlighted target.
-    cursor->setRegionCursor(MapWindowRegion, defaultRegionCursor);
-    if (!m_clientOptions->getBoolOption(config::EClientOption::MouseHighlightTarget) || !m_renderProvider)
-        return;
-    m_renderProvider->setHighlightedAppearanceInstance(nullptr);
-    worldmap::TWorldMapCoordinate field(0, 0, 0);
+    std::optional<QPoint> pixel;
     if (m_mapItem && !isDialogOpen()) {
         const QPointF local = m_mapItem->mapFromGlobal(QCursor::pos());
         if (QRectF(0, 0, m_mapItem->width(), m_mapItem->height()).contains(local))
-            field = fieldAtPixel(local.toPoint());
+            pixel = local.toPoint();
     }
-    m_renderProvider->setHighlightedField(field);
+    const input::TGameActionList actions = pixel ? gameActionsAtPixel(*pixel) : input::TGameActionList {};
+    const bool highlight = m_clientOptions->getBoolOption(config::EClientOption::MouseHighlightTarget);
+    if (highlight) {
+        const auto hover = input::findGameActionByType(actions, hoverCreatureAction);
+        if (std::dynamic_pointer_cast<input::TGameActionCreature>(hover))
+            emit publishGameAction(hover);
+    }
+    const std::shared_ptr<input::IGameAction> leftClick = m_mouseMapper
+        ? m_mouseMapper->resolveMouseClickAction(worldMapMouseControlKind, Qt::LeftButton,
+            static_cast<int>(QGuiApplication::queryKeyboardModifiers()), actions)
+        : nullptr;
+    if (leftClick) {
+        if (m_clientOptions->getBoolOption(config::EClientOption::MouseAnimatedCursor))
+            cursor->setRegionCursor(MapWindowRegion, TMouseCursorController::cursorRequestForGameAction(*leftClick));
+        if (highlight && m_renderProvider)
+            m_renderProvider->setHighlightedAppearanceInstance(targetOf(*leftClick));
+    } else {
+        cursor->setRegionCursor(MapWindowRegion, defaultRegionCursor);
+        if (m_renderProvider)
+            m_renderProvider->setHighlightedAppearanceInstance(nullptr);
+    }
+    if (highlight && m_renderProvider)
+        m_renderProvider->setHighlightedField(pixel ? fieldAtPixel(*pixel) : worldmap::TWorldMapCoordinate(0, 0, 0));
+    placeLensHelp(actions);
+}
+
+const appearances::TAppearanceInstance* TMapWindowController::targetOf(const input::IGameAction& action) const
+{
+    // Creatures are the targets the map can point out: the object actions name a type, not a drawn object.
+    const auto* onCreature = dynamic_cast<const input::TGameActionCreature*>(&action);
+    const auto creatures = m_gameSession ? m_gameSession->getCreatureStorage() : nullptr;
+    if (!onCreature || !creatures)
+        return nullptr;
+    const auto creature = creatures->getCreature(onCreature->getCreatureId());
+    return creature ? creature->getPlaceholder().get() : nullptr;
+}
+
+void TMapWindowController::placeLensHelp(const input::TGameActionList& actions)
+{
+    if (!m_gameSession)
+        return;
+    bool shown = false;
+    if (qmlcomponents::lenshelpRegistry().isLenshelpEnabled() && m_camera && m_mapItem) {
+        const auto help = std::dynamic_pointer_cast<input::TGameActionShowLenshelp>(
+            input::findGameActionByType(actions, showLenshelpAction));
+        if (help) {
+            const worldmap::TWorldMapCoordinate& field = help->getCoordinate();
+            const QPointF corner = m_camera->getViewMatrix().map(
+                QPointF(mapFieldPixels * (field.x + field.z), mapFieldPixels * (field.y + field.z)));
+            const QPointF inScene = m_mapItem->mapToScene(corner);
+            const qreal side = m_camera->getScaleFactor() * mapFieldPixels + 4;
+            help->setRectangle(QRectF(inScene - QPointF(2, 2), QSizeF(side, side)));
+            emit publishGameAction(help);
+            shown = true;
+        }
+    }
+    if (!shown && m_lensHelpShownLastFrame)
+        emit publishGameAction(std::make_shared<input::TGameActionSimple>(hideLenshelpAction));
+    m_lensHelpShownLastFrame = shown;
+}
+
+void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource)
+{
+    TDragAndDropController* drag = dragAndDropController();
+    if (!drag)
+        return;
+    const auto move = input::findGameActionByType(gameActionsAtPixel(QPoint(ScaledMouseX, ScaledMouseY)), moveObjectAction);
+    if (std::dynamic_pointer_cast<input::TGameActionMoveObject>(move))
+        drag->startDrag(pSource, move);
+}
+
+void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
+{
+    TDragAndDropController* drag = m_gameSession ? dragAndDropController() : nullptr;
+    if (!drag)
+        return;
+    const auto payload = std::dynamic_pointer_cast<input::TGameActionMoveObject>(drag->takeDragPayload());
+    if (!payload)
+        return;
+    // A drop on the map's frame or beyond the explored fields has no destination: moving the object to
+    // the coordinate 0, 0, 0 instead would ask the server for nonsense.
+    const std::optional<worldmap::TWorldMapCoordinate> field = pickFieldAtPixel(QPoint(MouseX, MouseY));
+    if (!field)
+        return;
+    const auto move = std::make_shared<input::TGameActionMoveObject>(payload->getSourceLocationContext(),
+        payload->getObjectContext(), payload->getCount(),
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(*field), payload->getFlag());
+    emit publishGameAction(resolveStackMoveAction(move, drag->dropModifiers(),
+        m_clientOptions->getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll)));
+}
+
+void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
+{
+    if (auto selected = input::findTargetSelectedGameActionOfType(
+            gameActionsAtPixel(QPoint(MouseX, MouseY)), targetSelectedAction))
+        emit publishGameAction(std::move(selected));
+}
+
+TDragAndDropController* TMapWindowController::dragAndDropController() const
+{
+    QQmlEngine* engine = m_pane ? qmlEngine(m_pane) : nullptr;
+    return engine ? TDragAndDropController::getDragAndDropController(engine->rootContext()) : nullptr;
 }
 
 std::vector<std::shared_ptr<input::IGameAction>> TMapWindowController::gameActionsAtPixel(const QPoint& pixel) const
@@ -292,13 +414,18 @@ void TMapWindowController::showContextMenuAtPixel(const QPoint& pixel)
         menu->showForGameActionsWithModifierHints(entries, worldMapMouseControlKind, m_mouseMapper->getActiveTable());
 }
 
-worldmap::TWorldMapCoordinate TMapWindowController::fieldAtPixel(const QPoint& pixel) const
+std::optional<worldmap::TWorldMapCoordinate> TMapWindowController::pickFieldAtPixel(const QPoint& pixel) const
 {
     if (!m_camera || !m_picker)
-        return worldmap::TWorldMapCoordinate(0, 0, 0);
+        return std::nullopt;
     const QPoint point = worldPixelAt(pixel);
     const worldmap::TWorldMapFieldPick pick = m_picker->pickField(point.x(), point.y());
-    return pick.found ? pick.coordinate : worldmap::TWorldMapCoordinate(0, 0, 0);
+    return pick.found ? std::optional(pick.coordinate) : std::nullopt;
+}
+
+worldmap::TWorldMapCoordinate TMapWindowController::fieldAtPixel(const QPoint& pixel) const
+{
+    return pickFieldAtPixel(pixel).value_or(worldmap::TWorldMapCoordinate(0, 0, 0));
 }
 
 QPoint TMapWindowController::worldPixelAt(const QPoint& pixel) const

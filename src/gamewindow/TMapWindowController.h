@@ -13,9 +13,14 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQuickItem;
+
+namespace quarn::appearances {
+class TAppearanceInstance;
+}
 
 namespace quarn::config {
 class TClientOptions;
@@ -48,6 +53,8 @@ class TWorldMapCoordinate;
 } // namespace quarn::worldmap
 
 namespace quarn::gamewindow {
+
+class TDragAndDropController;
 
 class TMapWindowController : public QObject {
     Q_OBJECT
@@ -96,6 +103,11 @@ public slots:
 private slots:
     // A click without a chosen action does nothing; the context-menu action opens the field's menu.
     void onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw);
+    // Drags the object under the press, when the field offers to move it.
+    void onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource);
+    // Moves the dragged object onto the field under the drop; a drop beside every field moves nothing.
+    void onMapWindowDragDropped(int MouseX, int MouseY);
+    void onMapWindowTargetSelected(int MouseX, int MouseY);
 
 private:
     // The world map's actions at a pixel of the map item, in the provider's order; none without a session.
@@ -104,7 +116,14 @@ private:
     void updateScaleFactor();
     void placeLightMap();
     void followMouseCursor();
-    // The world coordinate at a pixel of the map item; 0, 0, 0 where the picker finds no field.
+    // Publishes the lens help of the field under the pointer, or hides the one shown last frame.
+    void placeLensHelp(const std::vector<std::shared_ptr<input::IGameAction>>& actions);
+    TDragAndDropController* dragAndDropController() const;
+    // The instance a left click would act on, for the highlight; null when it acts on nothing drawn.
+    const appearances::TAppearanceInstance* targetOf(const input::IGameAction& action) const;
+    // The world coordinate at a pixel of the map item; none where the picker finds no field.
+    std::optional<worldmap::TWorldMapCoordinate> pickFieldAtPixel(const QPoint& pixel) const;
+    // The same with 0, 0, 0 where the picker finds no field.
     worldmap::TWorldMapCoordinate fieldAtPixel(const QPoint& pixel) const;
     // The world pixel that the map draws at a pixel of the map item, in the picker's measure.
     QPoint worldPixelAt(const QPoint& pixel) const;
@@ -130,6 +149,7 @@ private:
     bool m_scaleOnlyByEvenMultiples = false;
     int m_antialiasingMode = 0;
     bool m_showNumericalEffects = true;
+    bool m_lensHelpShownLastFrame = false;
 };
 
 } // namespace quarn::gamewindow

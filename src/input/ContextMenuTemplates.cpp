@@ -1,6 +1,7 @@
 #include "input/ContextMenuTemplates.h"
 
 #include "input/TGameActionContextMenuSeparator.h"
+#include "input/TGameActionTargetSelected.h"
 
 #include <algorithm>
 
@@ -15,6 +16,16 @@ std::shared_ptr<IGameAction> findGameActionByType(const TGameActionList& candida
     const auto found = std::find_if(candidates.begin(), candidates.end(),
         [type](const std::shared_ptr<IGameAction>& candidate) { return candidate && candidate->getType() == type; });
     return found == candidates.end() ? nullptr : *found;
+}
+
+std::shared_ptr<TGameActionTargetSelected> findTargetSelectedGameActionOfType(
+    const TGameActionList& candidates, int32_t type)
+{
+    for (const std::shared_ptr<IGameAction>& candidate : candidates)
+        if (candidate && candidate->getType() == type)
+            if (auto selected = std::dynamic_pointer_cast<TGameActionTargetSelected>(candidate))
+                return selected;
+    return nullptr;
 }
 
 TGameActionList selectGameActionsByType(const TGameActionList& candidates, const std::vector<int32_t>& types)

@@ -23,6 +23,8 @@ public:
     const std::shared_ptr<IGameActionContext>& getSourceLocationContext() const { return m_sourceLocationContext; }
     const std::shared_ptr<IGameActionContext>& getObjectContext() const { return m_objectContext; }
     uint8_t getCount() const { return m_count; }
+    // The amount the player chose after the move was offered.
+    void setCount(uint8_t count) { m_count = count; }
     const std::shared_ptr<IGameActionContext>& getDestinationLocationContext() const
     {
         return m_destinationLocationContext;

@@ -17,6 +17,7 @@ public:
     }
     uint16_t getObjectTypeId() const { return m_objectTypeId; }
     uint32_t getCount() const { return m_count; }
+    void setCount(uint32_t count) { m_count = count; }
     int32_t getSource() const { return m_source; }
 
 private:

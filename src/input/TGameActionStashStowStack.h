@@ -19,6 +19,7 @@ public:
     const std::shared_ptr<IGameActionContext>& getLocationContext() const { return m_locationContext; }
     const std::shared_ptr<IGameActionContext>& getObjectContext() const { return m_objectContext; }
     uint8_t getCount() const { return m_count; }
+    void setCount(uint8_t count) { m_count = count; }
 
 private:
     std::shared_ptr<IGameActionContext> m_locationContext;

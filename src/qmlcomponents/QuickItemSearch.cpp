@@ -22,9 +22,13 @@ QList<QQuickItem*> inPaintingOrder(const QList<QQuickItem*>& items)
     return sorted;
 }
 
+// A type made in QML from one of the classes (a QuarnObjectDropArea is a DropArea) counts as that class.
 bool isOfClass(const QQuickItem* item, const QString& className)
 {
-    return QLatin1String(item->metaObject()->className()) == className;
+    for (const QMetaObject* type = item->metaObject(); type; type = type->superClass())
+        if (QLatin1String(type->className()) == className)
+            return true;
+    return false;
 }
 
 bool acceptsOneOf(const QQuickItem* item, const QStringList& acceptedKeys)

@@ -1,6 +1,7 @@
 // Object buttons of an action bar: the count the player carries, the name the server told, the
 // equipped state, and the names asked for once the player is in the world.
 #include "gamewindow/TActionBarController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 
 #include "ActionBarTestSupport.h"
 
@@ -11,9 +12,16 @@
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/appearances.pb.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/TFakeClockService.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +43,9 @@ std::shared_ptr<appearances::TAppearanceInstanceFactory> makeButtonFactory()
         appearance->set_id(id);
         return appearance->mutable_flags();
     };
-    add(flintId)->set_cumulative(true);
+    auto* flint = add(flintId);
+    flint->set_cumulative(true);
+    flint->set_take(true);
     add(hoopId);
     add(diademId)->mutable_upgradeclassification()->set_upgrade_classification(1);
     auto manager = std::make_shared<appearances::TAppearancesManager>();
@@ -173,3 +183,43 @@ TEST_F(ActionBarObjectButtons, UnnamedObjectsAreAskedForOnceThePlayerIsInTheWorl
 }
 
 } // namespace
+
+// An object dragged from the map and dropped on a button, with the keys held at the drop.
+TEST_F(ActionBarObjectButtons, ADroppedObjectIsStoredAtOnceWithAltElseTheDialogAsks)
+{
+    const auto bar = makeBar();
+    bar->setGameSession(session);
+    QQuickWindow window;
+    window.resize(100, 100);
+    QQmlComponent component(&engine);
+    component.setData("import \"qrc:/qmlcomponents\"\nQuarnObjectDropArea { width: 100; height: 100 }", QUrl());
+    std::unique_ptr<QQuickItem> area(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(area) << component.errorString().toStdString();
+    area->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    gamewindow::TDragAndDropController drag(window.contentItem(), nullptr, nullptr, nullptr);
+    engine.rootContext()->setContextProperty(QStringLiteral("quarnDragAndDropController"), &drag);
+    const auto dropFlint = [&](int button, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
+        drag.startDrag(nullptr,
+            std::make_shared<input::TGameActionMoveObject>(nullptr,
+                std::make_shared<input::TObjectApperanceTypeGameActionContext>(flintId), 1));
+        QTest::mouseMove(&window, QPoint(50, 50));
+        QTest::mouseRelease(&window, Qt::LeftButton, modifiers, QPoint(50, 50));
+        bar->onDropped(uint(button));
+    };
+
+    dropFlint(7, Qt::AltModifier);
+    EXPECT_EQ(storedMappings().bars().at(1).buttons.at(7).objectType, flintId);
+    EXPECT_EQ(bar->objectDialog().getQmlItem(), nullptr);
+
+    dropFlint(8, Qt::NoModifier);
+    EXPECT_EQ(storedMappings().bars().at(1).buttons.count(8), 0u);
+    EXPECT_NE(bar->objectDialog().getQmlItem(), nullptr) << "without Alt the dialog asks first";
+    bar->objectDialog().close();
+
+    bar->onDropped(9);
+    EXPECT_EQ(storedMappings().bars().at(1).buttons.count(9), 0u) << "nothing dragged, nothing stored";
+    engine.rootContext()->setContextProperty(QStringLiteral("quarnDragAndDropController"), nullptr);
+}

@@ -4,6 +4,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTargetSelectionEventFilter.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "input/TGameActionSimple.h"
 #include "game/TLiveInformationRequestUploader.h"
 #include "input/TGameActionOpenUrl.h"
@@ -63,8 +64,11 @@ TEST(GameWindowController, DocumentHasTheNamedItemsOfBothFaces)
     EXPECT_NE(qobject_cast<quarn::renderer::TLightmapPaintedItem*>(fixture.item("lightmap")), nullptr);
     EXPECT_NE(fixture.controller->getRenderDriver(), nullptr);
     EXPECT_EQ(fixture.controller->getRenderDriver(), fixture.item("renderDriver"));
-    // Items the game client wires other controllers to, which this window has none of, are null.
-    EXPECT_EQ(fixture.controller->tutorialOverlayItem(), nullptr);
+    EXPECT_EQ(fixture.controller->tutorialOverlayItem(), fixture.item("tutorialOverlay"));
+    ASSERT_NE(fixture.controller->tutorialOverlayItem(), nullptr);
+    EXPECT_NE(fixture.controller->getDragAndDropController(), nullptr);
+    EXPECT_EQ(fixture.engine.rootContext()->contextProperty("quarnDragAndDropController").value<QObject*>(),
+        fixture.controller->getDragAndDropController());
 }
 
 TEST(GameWindowController, SwitchesBetweenStartScreenAndGameScreen)

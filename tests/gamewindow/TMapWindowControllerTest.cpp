@@ -4,25 +4,37 @@
 #include "game/IGameSession.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "input/TGameActionBrowseField.h"
 #include "input/TGameActionAddGUITutorialMarker.h"
 #include "input/TGameActionContextMenu.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TGameActionShowLenshelp.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/TGameActionSmartClick.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
+#include "qmlcomponents/TLenshelpRegistry.h"
 #include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "support/EventLoopWait.h"
+#include "renderer/TWorldMapPicker.h"
+#include "renderer/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapViewport.h"
 
 #include "GameWindowTestSupport.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -307,3 +319,186 @@ TEST_F(MapWindowController, OverlaysLieOverTheMapAndTutorialMarkersArriveAsGameA
     fixture.options->setBoolOption(EClientOption::GameWindowShowTextualEffects, false);
     EXPECT_TRUE(waitUntil([&] { return !numbers->isVisible(); }));
 }
+
+namespace {
+
+// Finds a field only left of the map's middle, at one field per 32 map pixels from (1000, 1000, 7).
+class THalfMapPicker : public quarn::worldmap::TWorldMapPicker {
+public:
+    THalfMapPicker()
+        : TWorldMapPicker(nullptr, nullptr, nullptr)
+    {
+    }
+    quarn::worldmap::TWorldMapFieldPick pickField(int32_t x, int32_t y) const override
+    {
+        quarn::worldmap::TWorldMapFieldPick pick;
+        pick.found = x < 240;
+        if (pick.found)
+            pick.coordinate = quarn::worldmap::TWorldMapCoordinate(1000 + x / 32, 1000 + y / 32, 7);
+        return pick;
+    }
+};
+
+// Remembers what the map window asks it to highlight.
+class THighlightRecorder : public quarn::renderer::TWorldMapRenderProvider {
+public:
+    THighlightRecorder()
+        : TWorldMapRenderProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    void setHighlightedField(const quarn::worldmap::TWorldMapCoordinate& field) override { fields.push_back(field); }
+    std::vector<quarn::worldmap::TWorldMapCoordinate> fields;
+};
+
+class TPointerTestSession : public TMapWindowTestSession {
+public:
+    std::shared_ptr<quarn::worldmap::TWorldMapPicker> getWorldMapPicker() const override { return picker; }
+    std::shared_ptr<quarn::renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const override
+    {
+        return highlights;
+    }
+    std::shared_ptr<THalfMapPicker> picker = std::make_shared<THalfMapPicker>();
+    std::shared_ptr<THighlightRecorder> highlights = std::make_shared<THighlightRecorder>();
+};
+
+class MapWindowPointer : public MapWindowController {
+protected:
+    void SetUp() override
+    {
+        MapWindowController::SetUp();
+        controller->setGameSession(session);
+        QObject::connect(controller.get(), &TMapWindowController::publishGameAction,
+            [this](std::shared_ptr<quarn::input::IGameAction> action) { published.push_back(std::move(action)); });
+        map = pane->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+        ASSERT_NE(map, nullptr);
+    }
+    void TearDown() override { quarn::gamewindow::TMouseCursorController::instance().reset(); }
+
+    std::shared_ptr<quarn::input::TGameActionMoveObject> stackMove(uint8_t count)
+    {
+        return std::make_shared<quarn::input::TGameActionMoveObject>(
+            std::make_shared<quarn::input::TLocationWorldMapCoordinateContext>(
+                quarn::worldmap::TWorldMapCoordinate(1002, 1001, 7)),
+            std::make_shared<quarn::input::TObjectApperanceTypeGameActionContext>(3031), count);
+    }
+    quarn::gamewindow::TDragAndDropController* drag() const { return fixture.controller->getDragAndDropController(); }
+    void enterMapWithCursorAt(QPointF local)
+    {
+        auto cursor = std::make_shared<quarn::gamewindow::TMouseCursorController>(
+            &fixture.engine, fixture.options, fixture.clock);
+        quarn::gamewindow::TMouseCursorController::instance() = cursor;
+        controller->onMapWindowEntered();
+        QCursor::setPos(fixture.window.mapToGlobal(map->mapToScene(local).toPoint()));
+    }
+
+    std::shared_ptr<TPointerTestSession> session = std::make_shared<TPointerTestSession>();
+    std::vector<std::shared_ptr<quarn::input::IGameAction>> published;
+    QQuickItem* map = nullptr;
+};
+
+TEST_F(MapWindowPointer, ADragNeedsAMoveAndADropNeedsAField)
+{
+    ASSERT_NE(drag(), nullptr);
+    QMetaObject::invokeMethod(map, "mapWindowStartDrag", Q_ARG(int, 40), Q_ARG(int, 40), Q_ARG(QObject*, map));
+    EXPECT_EQ(drag()->takeDragPayload(), nullptr) << "nothing to move";
+
+    const auto move = stackMove(1);
+    session->mapActions->actions = { std::make_shared<quarn::input::TGameActionLook>(nullptr, nullptr), move };
+    QMetaObject::invokeMethod(map, "mapWindowStartDrag", Q_ARG(int, 40), Q_ARG(int, 40), Q_ARG(QObject*, map));
+    QTest::keyClick(&fixture.window, Qt::Key_Escape);
+    QMetaObject::invokeMethod(map, "mapWindowDragDropped", Q_ARG(int, 300), Q_ARG(int, 40));
+    EXPECT_TRUE(published.empty()) << "no field under the drop, no move";
+
+    QMetaObject::invokeMethod(map, "mapWindowStartDrag", Q_ARG(int, 40), Q_ARG(int, 40), Q_ARG(QObject*, map));
+    QTest::keyClick(&fixture.window, Qt::Key_Escape);
+    QMetaObject::invokeMethod(map, "mapWindowDragDropped", Q_ARG(int, 72), Q_ARG(int, 40));
+    ASSERT_EQ(published.size(), 1u);
+    const auto* moved = dynamic_cast<quarn::input::TGameActionMoveObject*>(published[0].get());
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->getSourceLocationContext(), move->getSourceLocationContext());
+    const auto* to = dynamic_cast<const quarn::input::TLocationWorldMapCoordinateContext*>(
+        moved->getDestinationLocationContext().get());
+    ASSERT_NE(to, nullptr);
+    const auto expected = session->picker->pickField(
+        session->camera->mapPixelToSubfield(QPoint(72, 40)).x, session->camera->mapPixelToSubfield(QPoint(72, 40)).y);
+    EXPECT_EQ(to->getCoordinate(), expected.coordinate);
+
+    QMetaObject::invokeMethod(map, "mapWindowDragDropped", Q_ARG(int, 72), Q_ARG(int, 40));
+    EXPECT_EQ(published.size(), 1u) << "the payload went with the first drop";
+}
+
+TEST_F(MapWindowPointer, AStackDroppedAsksForTheAmountAsTheOptionSays)
+{
+    session->mapActions->actions = { stackMove(37) };
+    fixture.options->setBoolOption(EClientOption::DragAndDropDefaultActionIsMoveAll, false);
+    QMetaObject::invokeMethod(map, "mapWindowStartDrag", Q_ARG(int, 40), Q_ARG(int, 40), Q_ARG(QObject*, map));
+    QTest::keyClick(&fixture.window, Qt::Key_Escape);
+    QMetaObject::invokeMethod(map, "mapWindowDragDropped", Q_ARG(int, 150), Q_ARG(int, 40));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->getType(), 80);
+}
+
+TEST_F(MapWindowPointer, TheFirstChosenTargetIsPublished)
+{
+    const auto first = std::make_shared<quarn::input::TGameActionTargetSelected>(nullptr, nullptr);
+    session->mapActions->actions = { std::make_shared<quarn::input::TGameActionSimple>(78), first,
+        std::make_shared<quarn::input::TGameActionTargetSelected>(nullptr, nullptr) };
+    QMetaObject::invokeMethod(map, "mapWindowTargetSelected", Q_ARG(int, 40), Q_ARG(int, 40));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0], first);
+}
+
+TEST_F(MapWindowPointer, HoverAndHighlightFollowThePointerUnlessADialogIsOpen)
+{
+    const auto hover = std::make_shared<quarn::input::TGameActionCreature>(37, 7);
+    session->mapActions->actions = { hover };
+    enterMapWithCursorAt({ 40, 40 });
+
+    fixture.options->setBoolOption(EClientOption::MouseHighlightTarget, false);
+    controller->updateAndRender();
+    EXPECT_TRUE(published.empty()) << "hovering publishes only with the highlight option";
+    EXPECT_TRUE(session->highlights->fields.empty());
+
+    fixture.options->setBoolOption(EClientOption::MouseHighlightTarget, true);
+    controller->updateAndRender();
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0], hover);
+    ASSERT_EQ(session->highlights->fields.size(), 1u);
+    EXPECT_NE(session->highlights->fields.back(), quarn::worldmap::TWorldMapCoordinate(0, 0, 0));
+
+    quarn::gamewindow::TDialogStackController::instance()
+        = std::make_shared<quarn::gamewindow::TDialogStackController>(nullptr);
+    quarn::gamewindow::TMessageDialogController dialog(&fixture.engine, fixture.root, nullptr);
+    dialog.showMessage("", "", {});
+    controller->updateAndRender();
+    quarn::gamewindow::TDialogStackController::instance().reset();
+    EXPECT_EQ(published.size(), 1u) << "no hover behind a dialog";
+    EXPECT_EQ(session->highlights->fields.back(), quarn::worldmap::TWorldMapCoordinate(0, 0, 0));
+}
+
+TEST_F(MapWindowPointer, LensHelpCoversTheFieldOnceAndIsHiddenOnce)
+{
+    // The pane shows the map at twice its size; the frame brings the camera there.
+    fixture.options->setIntOption(EClientOption::MapWindowHeight, 704);
+    fixture.root->setHeight(1100);
+    const auto help = std::make_shared<quarn::input::TGameActionShowLenshelp>(
+        4, quarn::worldmap::TWorldMapCoordinate(1001, 1002, 7));
+    session->mapActions->actions = { help };
+    enterMapWithCursorAt({ 40, 40 });
+    quarn::qmlcomponents::lenshelpRegistry().setLenshelpEnabled(true);
+    controller->updateAndRender();
+    ASSERT_FLOAT_EQ(session->camera->getScaleFactor(), 2.0F);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0], help);
+    const QPointF corner = map->mapToScene(session->camera->getViewMatrix().map(QPointF(32 * 1008, 32 * 1009)));
+    EXPECT_EQ(help->getRectangle(), QRectF(corner - QPointF(2, 2), QSizeF(68, 68)));
+
+    session->mapActions->actions.clear();
+    controller->updateAndRender();
+    controller->updateAndRender();
+    quarn::qmlcomponents::lenshelpRegistry().setLenshelpEnabled(false);
+    ASSERT_EQ(published.size(), 2u) << "hidden once";
+    EXPECT_EQ(published[1]->getType(), 196);
+}
+
+} // namespace

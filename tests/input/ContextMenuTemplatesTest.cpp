@@ -1,6 +1,7 @@
 // Picking candidates by type and laying out context menus from a panel's template.
 #include "input/ContextMenuTemplates.h"
 #include "input/TGameActionSimple.h"
+#include "input/TGameActionTargetSelected.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,13 @@ TEST(ContextMenuTemplates, FirstCandidateOfATypeIsTaken)
     EXPECT_EQ(selected[0], firstLook);
     EXPECT_EQ(selected[1], use);
     EXPECT_EQ(selected[2], firstLook);
+}
+
+TEST(ContextMenuTemplates, AChosenTargetIsTakenOnlyFromATargetSelection)
+{
+    const auto sameTypeOtherClass = std::make_shared<TGameActionSimple>(78);
+    const auto chosen = std::make_shared<TGameActionTargetSelected>(nullptr, nullptr);
+    EXPECT_EQ(findTargetSelectedGameActionOfType({ sameTypeOtherClass, chosen }, 78), chosen);
+    EXPECT_EQ(findTargetSelectedGameActionOfType({ sameTypeOtherClass }, 78), nullptr);
+    EXPECT_EQ(findTargetSelectedGameActionOfType({ chosen }, 77), nullptr);
 }

@@ -21,6 +21,8 @@ import QtQuick 2.15
 import com.brakkon.qmlcomponents 1.0
 Item {
     width: 600; height: 400
+    component ObjectDrop: DropArea { keys: ["object"] }
+    ObjectDrop { objectName: "derivedDrop"; x: 0; y: 320; width: 100; height: 80 }
     QuarnTargetSelection { objectName: "map"; x: 0; y: 0; width: 200; height: 200 }
     Rectangle { objectName: "panel"; x: 50; y: 50; width: 100; height: 100 }
     QuarnTargetSelection { objectName: "high"; x: 250; y: 0; width: 100; height: 100; z: 1 }
@@ -109,6 +111,9 @@ TEST_F(QuickItemSearch, DropAreasAreFilteredByTheirKeys)
         QQuickItem* found = findDropItemOfClassAt(point, m_root->childItems(), dropAreaClassName, keys);
         EXPECT_EQ(nameOf(found), expected) << keys.join(',').toStdString();
     }
+    EXPECT_EQ(nameOf(findDropItemOfClassAt({ 50, 350 }, m_root->childItems(), dropAreaClassName, { "object" })),
+        "derivedDrop")
+        << "a drop area made in QML from DropArea is one";
 }
 
 TEST_F(QuickItemSearch, TutorialMarkersAreCollectedTopmostAndDeepestFirst)

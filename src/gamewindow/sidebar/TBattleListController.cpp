@@ -103,6 +103,8 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
     , m_battleListId(battleListId)
     , m_mouseMapper(mouseMapper)
 {
+    // Its close signal carries the list's id to queued receivers and spies, whoever made the list.
+    qRegisterMetaType<TBattleListID>("quarn::gamewindow::TBattleListID");
     m_renameDialog.allowEmptyText = true;
     m_battleListModel.setDynamicSortFilter(true);
     m_battleListModel.sort(0, Qt::AscendingOrder);

@@ -1,0 +1,63 @@
+#pragma once
+// Carries an object the player drags: keeps the move it stands for until a drop target takes it,
+// shows the object beside the pointer with the crosshair cursor, and lets its event filter turn
+// the application's mouse input into drag events for the game window's drop areas.
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQmlContext;
+class QQuickItem;
+
+namespace quarn::appearances {
+class TAppearanceInstance;
+class TAppearanceInstanceFactory;
+}
+namespace quarn::input {
+class IGameAction;
+}
+
+namespace quarn::gamewindow {
+
+class TDragAndDropControllerEventFilter;
+
+class TDragAndDropController : public QObject {
+    Q_OBJECT
+public:
+    TDragAndDropController(QQuickItem* gameWindowItem, QQuickItem* dragIconItem,
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory, QObject* parent);
+    ~TDragAndDropController() override;
+
+    // The controller QML and its engine know as "quarnDragAndDropController"; null when there is none.
+    static TDragAndDropController* getDragAndDropController(QQmlContext* context);
+
+    // Begins dragging `payload` (a move) from `source`, which keeps the mouse grab.
+    void startDrag(QObject* source, std::shared_ptr<input::IGameAction> payload);
+    // Hands the dragged move to the drop target that received it; later calls get nothing.
+    std::shared_ptr<input::IGameAction> takeDragPayload();
+    // The keyboard modifiers held at the last drop.
+    Qt::KeyboardModifiers dropModifiers() const { return m_dropModifiers; }
+
+private slots:
+    void onDragAndDropEventFilterFinished();
+    void onDragAndDropConfirmed(Qt::KeyboardModifiers KeyboardModifiers);
+    void onDragAndDropMousePositionChanged();
+
+private:
+    void updateDragIcon();
+    void setDragIconProperties();
+    void releaseSourceItem();
+
+    std::shared_ptr<input::IGameAction> m_dragPayload;
+    QPointer<QQuickItem> m_sourceItem;
+    TDragAndDropControllerEventFilter* m_eventFilter;
+    QPointer<QQuickItem> m_gameWindowItem;
+    QPointer<QQuickItem> m_dragIconItem;
+    Qt::KeyboardModifiers m_dropModifiers;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_appearanceInstanceFactory;
+    std::shared_ptr<appearances::TAppearanceInstance> m_dragIconInstance;
+};
+
+} // namespace quarn::gamewindow

@@ -1,0 +1,157 @@
+// The inspect-player dialog and a tutorial frame with its hint in a real window. The pictures are kept as
+// inspect-player-dialog.png and tutorial-frame.png in the test's build directory.
+#include "gamewindow/inspection/TInspectPlayerDialogController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialOverlayItemController.h"
+
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TDialogStackController.h"
+#include "input/TGameActionAddHintAtTutorialMarker.h"
+#include "input/TGameActionChangeTutorialModeEnabled.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+
+namespace {
+
+class PointingWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        window.resize(800, 600);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QImage grab(const char* fileName)
+    {
+        QTest::qWait(200);
+        const QImage picture = window.grabWindow();
+        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(fileName)));
+        return picture;
+    }
+
+    // Pixels of the picture within `rect` that are near `colour`.
+    static int pixelsNear(const QImage& picture, const QRect& rect, QRgb colour, int tolerance)
+    {
+        int count = 0;
+        const QRect inside = rect.intersected(picture.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (std::abs(qRed(pixel) - qRed(colour)) <= tolerance
+                    && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance
+                    && std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance)
+                    ++count;
+            }
+        return count;
+    }
+
+    static QRect sceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+};
+
+TEST_F(PointingWindow, TheInspectedPlayersSlotsStandInThreeColumnsAroundTheOutfit)
+{
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+    gamewindow::TInspectPlayerDialogController dialog(
+        std::make_shared<config::TClientOptions>(), &engine, window.contentItem());
+    gamewindow::TInspectObjectData helmet;
+    helmet.name = QStringLiteral("Reed Helmet");
+    helmet.inventoryPosition = 1;
+    helmet.details = { { QStringLiteral("Armour"), QStringLiteral("3") } };
+    // The player's own entry is the one with an outfit.
+    static const appearances::TAppearanceType look = [] {
+        appearances::TAppearanceType type;
+        type.id = 129;
+        type.insertFrameGroup(appearances::EFrameGroup::OUTFIT_IDLE, {});
+        type.insertFrameGroup(appearances::EFrameGroup::OUTFIT_MOVING, {});
+        return type;
+    }();
+    gamewindow::TInspectObjectData player;
+    player.name = QStringLiteral("Odalric Fenn");
+    player.picture = std::make_shared<appearances::TCustomizableOutfitAppearanceInstance>(look,
+        appearances::ECreatureLookDirection::SOUTH, appearances::TOutfitConfiguration {}, appearances::TAnimationInfo {});
+    player.details = { { QStringLiteral("Level"), QStringLiteral("12") },
+        { QStringLiteral("Vocation"), QStringLiteral("Lamplighter") } };
+    dialog.showDialog({ helmet, player }, 9);
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    const auto slotOf = [item](int entry) {
+        return dialogtest::findItems(item, QStringLiteral("inspectPlayerSlot%1").arg(entry)).value(0);
+    };
+    for (int entry = 0; entry < 10; ++entry)
+        ASSERT_NE(slotOf(entry), nullptr) << entry;
+    // Left column 1, 5, 8; middle 0, 3, 6, 7; right 2, 4, 9.
+    EXPECT_LT(sceneRect(slotOf(1)).right(), sceneRect(slotOf(0)).left());
+    EXPECT_LT(sceneRect(slotOf(0)).right(), sceneRect(slotOf(2)).left());
+    EXPECT_EQ(sceneRect(slotOf(0)).left(), sceneRect(slotOf(7)).left());
+    EXPECT_LT(sceneRect(slotOf(0)).top(), sceneRect(slotOf(3)).top());
+
+    const QImage picture = grab("inspect-player-dialog.png");
+    ASSERT_FALSE(picture.isNull());
+    // The empty ring slot shows the finger picture of the synthetic strips, not the window's colour.
+    EXPECT_EQ(pixelsNear(picture, sceneRect(slotOf(8)), qRgb(0x04, 0x10, 0x20), 4), 0);
+
+    QQuickItem* detailsButton = dialogtest::findItems(item, QStringLiteral("inspectPlayerDetailsButton")).value(0);
+    ASSERT_NE(detailsButton, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, sceneRect(detailsButton).center());
+    QQuickItem* details = dialogtest::findItems(item, QStringLiteral("inspectPlayerDetails")).value(0);
+    ASSERT_TRUE(details && details->isVisible());
+    // Two rows of details: taller than one line of the font.
+    EXPECT_GT(details->height(), QFontMetrics(details->property("font").value<QFont>()).height() * 1.5);
+    dialog.okButtonClicked();
+    gamewindow::TDialogStackController::instance().reset();
+}
+
+TEST_F(PointingWindow, ATutorialFrameBlinksOverItsMarkerWithTheHintBeside)
+{
+    auto* root = new QQuickItem(window.contentItem());
+    root->setSize({ 800, 600 });
+    auto* overlayParent = new QQuickItem(window.contentItem());
+    overlayParent->setSize({ 800, 600 });
+    auto* marker = new qmlcomponents::TTutorialMarkerQuickItem(root);
+    marker->setParentItem(root);
+    marker->setMarkerID(12);
+    marker->setPosition({ 300, 250 });
+    marker->setSize({ 80, 40 });
+    dialogtest::TEventFilterManagerFixture filters;
+    gamewindow::TTutorialOverlayController overlay(&engine, overlayParent, root, filters.manager);
+    overlay.handleGameAction(std::make_shared<input::TGameActionAddHintAtTutorialMarker>(
+        12, QString(), QStringLiteral("Open the <b>satchel</b> here."), QStringLiteral("rightCenter"), true));
+    overlay.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(true));
+    overlay.updateOverlay();
+    ASSERT_EQ(overlay.getOverlayItems().size(), 1u);
+    QQuickItem* frame = overlay.getOverlayItems().begin()->second->getItem();
+    QQuickItem* text = dialogtest::findItems(frame, QStringLiteral("tutorialOverlayText")).value(0);
+    ASSERT_TRUE(text && text->isVisible());
+    EXPECT_GE(sceneRect(text).left(), sceneRect(marker).right()) << "the hint stands right of the marker";
+
+    const QImage picture = grab("tutorial-frame.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(pixelsNear(picture, sceneRect(text), qRgb(255, 255, 255), 40), 10) << "the hint's letters";
+    overlay.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(false));
+}
+
+} // namespace
