@@ -184,28 +184,29 @@ TEST_F(ProgressWidgetTest, GaugeAndGraphOnlyForPremiumTheMenusLeadOthersToTheSto
         EXPECT_EQ(widget->isGraphVisible(), isPremium);
 
         widget->onShowContextMenu();
-        EXPECT_EQ(menuEntry("progress_set_gauge_target") != nullptr, isPremium);
+        EXPECT_EQ(menuEntry(qtTrId("progress_set_gauge_target")) != nullptr, isPremium);
         for (const char* option : { "progress_show_gauge", "progress_show_graph" }) {
-            TContextMenuEntryItem* entry = menuEntry(option);
+            TContextMenuEntryItem* entry = menuEntry(qtTrId(option));
             ASSERT_NE(entry, nullptr) << option;
             EXPECT_EQ(entry->isChecked(), isPremium) << option;
-            EXPECT_EQ(entry->getShortcutString(), isPremium ? "" : "context_premium_feature") << option;
+            EXPECT_EQ(entry->getShortcutString(), isPremium ? QString() : qtTrId("context_premium_feature")) << option;
         }
         const int publishedBefore = published.count();
-        emit menuEntry("progress_show_gauge")->toggled(false);
+        emit menuEntry(qtTrId("progress_show_gauge"))->toggled(false);
         EXPECT_EQ(progress->progress->isExperienceGaugeVisible(), !isPremium);
         ASSERT_EQ(published.count() - publishedBefore, isPremium ? 0 : 1);
-        if (!isPremium)
+        if (!isPremium) {
             EXPECT_EQ(published.last().at(0).value<std::shared_ptr<input::IGameAction>>()->getType(), 223);
+        }
     }
 
     widget->onShowXPGraphContextMenu();
     EXPECT_EQ(TContextMenuController::instance()->getEntries().size(), 1) << "only the graph's entry";
     widget->onShowContextMenu();
-    emit menuEntry("progress_show_base_xp")->toggled(true);
+    emit menuEntry(qtTrId("progress_show_base_xp"))->toggled(true);
     EXPECT_TRUE(widget->showBaseXp());
     progress->progress->onExperienceGained(10, 20, ::shared::TMilliseconds(1000));
-    emit menuEntry("progress_reset")->triggered();
+    emit menuEntry(qtTrId("progress_reset"))->triggered();
     EXPECT_EQ(progress->progress->getExperienceTracker()->getTotalExperience(), 0);
 }
 

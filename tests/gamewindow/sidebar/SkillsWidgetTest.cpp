@@ -353,7 +353,7 @@ TEST_F(SkillsWidgetTest, ABarSwitchIsSavedByNameAndShowAllSwitchesEveryBar)
 
     widget->onRequestContextMenu();
     QStringList lines = menuLines();
-    ASSERT_EQ(lines.size(), 13);
+    ASSERT_EQ(lines.size(), 15) << "the reset, a separator, eleven bars, a separator, all bars";
     EXPECT_EQ(lines.last(), qtTrId("show_all_skill_bars") + "|x");
     TContextMenuEntryItem* magic = menuEntry(SkillRow::getSkillCaption(game::PLAYER_ENTRY_MAGIC_LEVEL));
     ASSERT_NE(magic, nullptr);
@@ -444,9 +444,9 @@ TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheCharactersGainsAndTheMenuResets
         "exp_to_levelup_progress_tooltip 1,300 " + ::shared::formatInt64WithEnglishLocale(perHour) + " "));
 
     widget->onRequestContextMenu();
-    EXPECT_EQ(menuLines().mid(0, 2), (QStringList { "rest_exp_counter|", "-" }));
+    EXPECT_EQ(menuLines().mid(0, 2), (QStringList { qtTrId("rest_exp_counter") + "|", "-" }));
     QSignalSpy reset(skills->progress.get(), &cyclopedia::TProgressStorage::experienceDataReset);
-    emit menuEntry("rest_exp_counter")->triggered();
+    emit menuEntry(qtTrId("rest_exp_counter"))->triggered();
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(skills->progress->getExperienceTracker()->getTotalExperience(), 0);
     EXPECT_TRUE(tooltip().startsWith("exp_to_levelup_tooltip")) << "the gain figures start again";
@@ -454,7 +454,7 @@ TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheCharactersGainsAndTheMenuResets
     widget->onRequestContextMenu();
     widget->setGameSession(nullptr);
     skills->progress->onExperienceGained(400, 500, ::shared::TMilliseconds(3000));
-    emit menuEntry("rest_exp_counter")->triggered();
+    emit menuEntry(qtTrId("rest_exp_counter"))->triggered();
     EXPECT_EQ(skills->progress->getExperienceTracker()->getTotalExperience(), 500) << "no session: nothing reset";
 }
 
