@@ -3985,6 +3985,75 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="prey_list_reroll_is_free_short">
         <translation>Free</translation>
     </message>
+    <message id="progress_base_xp_gain">
+        <translation>Base XP Gain:</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_current">
+        <translation>Current base experience per hour: %1</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_short">
+        <translation>Base XP/h:</translation>
+    </message>
+    <message id="progress_caption">
+        <translation>Progress</translation>
+    </message>
+    <message id="progress_gaugetarget_caption">
+        <translation>Gauge Target</translation>
+    </message>
+    <message id="progress_gaugetarget_description">
+        <translation>Enter the experience per hour you aim for:</translation>
+    </message>
+    <message id="progress_lenshelp">
+        <translation>Shows the experience you gained since the last reset, your experience per hour and the time it takes to reach the next level at this rate. Premium players can also show a gauge of the rate against a target and a graph of the last hour.</translation>
+    </message>
+    <message id="progress_lenshelp_caption">
+        <translation>Progress</translation>
+    </message>
+    <message id="progress_options_tooltip">
+        <translation>Options</translation>
+    </message>
+    <message id="progress_percent_to_next_level">
+        <translation>You have %1 percent to go to the next level.</translation>
+    </message>
+    <message id="progress_reset">
+        <translation>Reset Data</translation>
+    </message>
+    <message id="progress_set_gauge_target">
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="progress_show_base_xp">
+        <translation>Show Base Experience</translation>
+    </message>
+    <message id="progress_show_gauge">
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="progress_show_graph">
+        <translation>Show Graph</translation>
+    </message>
+    <message id="progress_time_to_next_level">
+        <translation>Next Level:</translation>
+    </message>
+    <message id="progress_xp_gain">
+        <translation>XP Gain:</translation>
+    </message>
+    <message id="progress_xp_graph_x">
+        <translation>Last Hour</translation>
+    </message>
+    <message id="progress_xp_graph_y">
+        <translation>XP/h</translation>
+    </message>
+    <message id="progress_xp_needed_for_next_level">
+        <translation>Experience needed for the next level: %1</translation>
+    </message>
+    <message id="progress_xp_per_hour_current">
+        <translation>Current experience per hour: %1</translation>
+    </message>
+    <message id="progress_xp_per_hour_short">
+        <translation>XP/h:</translation>
+    </message>
+    <message id="progress_xp_per_hour_target">
+        <translation>Target: %1 XP/h</translation>
+    </message>
     <message id="quarn_service_agreement_reason_caption">
         <translation>Breaking the Quarn service agreement</translation>
     </message>
@@ -4119,6 +4188,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="request_two_factor_token_text">
         <translation>Enter the code from your authenticator app.</translation>
+    </message>
+    <message id="rest_exp_counter">
+        <translation>Reset Experience Counter</translation>
     </message>
     <message id="restart">
         <translation>Restart</translation>

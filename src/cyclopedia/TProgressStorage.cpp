@@ -95,6 +95,14 @@ void TProgressStorage::setExperienceGraphVisible(bool visible)
     emit configurationChangedFromUserInput();
 }
 
+void TProgressStorage::setShowBaseExperience(bool show)
+{
+    if (show == m_showBaseExperience)
+        return;
+    m_showBaseExperience = show;
+    emit configurationChangedFromUserInput();
+}
+
 void TProgressStorage::updateExperienceGraphValues(QVariantList& points, double& maximum) const
 {
     const int count = points.size();

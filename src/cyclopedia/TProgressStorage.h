@@ -42,6 +42,7 @@ public:
     std::shared_ptr<TExperienceChangeTracker> getExperienceTracker() const { return m_experienceTracker; }
     std::shared_ptr<TExperienceChangeTracker> getBaseExperienceTracker() const { return m_baseExperienceTracker; }
     bool getShowBaseExperience() const { return m_showBaseExperience; }
+    void setShowBaseExperience(bool show);
 
 signals:
     void experienceDataChanged();

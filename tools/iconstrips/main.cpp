@@ -259,10 +259,11 @@ constexpr TIconPicture iconPictures[] = {
     { "images/hitpoints-bar-filled.png", 8, 1 },
     { "images/mana-bar-filled.png", 8, 1 },
     { "images/hitpoints-manapoints-bar-border.png", 12, 1 },
-    // The skills and VIP widgets: caption icons, the configure button (idle, pressed) and the store button of
+    // The skills, VIP and progress widgets: caption icons, the configure button (idle, pressed) and the store button of
     // the experience boost (up, pressed).
     { "images/skin/classic/icon-skills-widget.png", 12, 1 },
     { "images/skin/classic/icon-vip-widget.png", 12, 1 },
+    { "images/skin/classic/icon-progressanalyser-widget.png", 12, 1 },
     { "images/skin/classic/button-contextmenu-12x12-idle.png", 12, 1 },
     { "images/skin/classic/button-contextmenu-12x12-pressed.png", 12, 1 },
     { "images/button-store-storexp-up.png", 20, 1 },

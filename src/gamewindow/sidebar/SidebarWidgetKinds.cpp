@@ -1,5 +1,6 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
+#include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
@@ -47,7 +48,15 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
         { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml", {}, true, {} },
         { K::BOSS_COOLDOWNS, "TBossTrackerWidgetController", "qrc:/qml/BossTrackingWidget.qml", {}, true, {} },
         { K::LOOT_TRACKER, "TLootTrackingWidgetController", "qrc:/qml/LootTrackingWidget.qml", {}, true, {} },
-        { K::XP_ANALYSER, "TProgressWidgetController", "qrc:/qml/ProgressWidget.qml", {}, true, {} },
+        { K::XP_ANALYSER, "TProgressWidgetController", "qrc:/qml/ProgressWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TProgressWidgetController>(inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TProgressWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
         { K::LOOT_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
         { K::WASTE_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
         { K::IMPACT_ANALYSER, "TImpactWidgetController", "qrc:/qml/ImpactWidget.qml", {}, true, {} },

@@ -1,14 +1,16 @@
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 
+#include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/TExperienceChangeTracker.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "shared/TExperienceGainChangeTracker.h"
-#include "shared/TNullExperiencePerHourProvider.h"
 #include "store/TGameActionOpenStore.h"
 
 #include <QLocale>
@@ -102,7 +104,6 @@ const std::vector<TSkillsWidgetController::TRow>& TSkillsWidgetController::rowTa
 TSkillsWidgetController::TSkillsWidgetController(
     QQuickItem* gameWindowQuickItem, QQmlEngine* engine, const QUrl& qmlFile)
     : TSidebarWidgetControllerBase(qmlFile, gameWindowQuickItem, engine)
-    , m_experiencePerHourProvider(std::make_shared<shared::TNullExperiencePerHourProvider>())
     , m_updater(std::make_shared<shared::TExperienceGainChangeTracker>())
 {
     for (const TRow& row : rowTable()) {
@@ -149,7 +150,8 @@ void TSkillsWidgetController::setGameSession(std::shared_ptr<game::IGameSession>
     if (gameSession()) {
         const auto playerData = gameSession()->getPlayerData();
         m_updater.setPlayerDataProvider(playerData);
-        m_updater.setExperiencePerHourProvider(m_experiencePerHourProvider);
+        if (const auto progress = progressStorage())
+            m_updater.setExperiencePerHourProvider(progress->getExperienceTracker());
         if (playerData)
             sessionConnections().addConnection(connect(playerData.get(), &game::TPlayerData::playerDataChanged, this,
                 &TSkillsWidgetController::onPlayerDataChanged));
@@ -175,12 +177,11 @@ void TSkillsWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremi
     updateEntries();
 }
 
-void TSkillsWidgetController::setExperiencePerHourProvider(
-    std::shared_ptr<const shared::IExperiencePerHourProvider> provider)
+std::shared_ptr<cyclopedia::TProgressStorage> TSkillsWidgetController::progressStorage() const
 {
-    m_experiencePerHourProvider = std::move(provider);
-    if (gameSession())
-        m_updater.setExperiencePerHourProvider(m_experiencePerHourProvider);
+    const auto configuration = gameSession() ? gameSession()->getCharacterConfigurationManager() : nullptr;
+    return configuration ? std::dynamic_pointer_cast<cyclopedia::TProgressStorage>(configuration->getProgressStorage())
+                         : nullptr;
 }
 
 bool TSkillsWidgetController::isTournamentWorld() const
@@ -272,6 +273,11 @@ void TSkillsWidgetController::onRequestContextMenu()
     if (!menu)
         return;
     menu->clearEntries();
+    connect(menu->addEntry(qtTrId("rest_exp_counter"), QString()), &TContextMenuEntryItem::triggered, this, [this] {
+        if (const auto progress = progressStorage())
+            progress->resetExperienceData();
+    });
+    menu->addSeparator();
     const bool tournament = isTournamentWorld();
     bool allShown = true;
     for (const TRow& row : rowTable()) {

@@ -17,11 +17,11 @@
 #include <set>
 #include <vector>
 
+namespace quarn::cyclopedia {
+class TProgressStorage;
+}
 namespace quarn::game {
 class TPremiumTimeStorage;
-}
-namespace quarn::shared {
-class IExperiencePerHourProvider;
 }
 
 namespace quarn::gamewindow {
@@ -45,9 +45,6 @@ public:
 
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage);
-    // The source of the experience per hour that the experience row's tooltip reads for a bound session;
-    // none shows no gain figures.
-    void setExperiencePerHourProvider(std::shared_ptr<const shared::IExperiencePerHourProvider> provider);
 
     QList<QObject*> skillsModel() const { return m_skillsModel; }
     // Null for a kind without a value row.
@@ -71,6 +68,8 @@ protected slots:
     void onWidgetOptionsChanged() override;
 
 private:
+    // The bound character's experience figures; null without a session.
+    std::shared_ptr<cyclopedia::TProgressStorage> progressStorage() const;
     bool isTournamentWorld() const;
     void applyTournamentVisibility();
     void updateSpecialRows();
@@ -78,7 +77,6 @@ private:
     ::shared::TQtConnectionManager m_connections;
     ::shared::TQtConnectionManager m_premiumConnections;
     std::shared_ptr<game::TPremiumTimeStorage> m_premiumTimeStorage;
-    std::shared_ptr<const shared::IExperiencePerHourProvider> m_experiencePerHourProvider;
     std::vector<std::shared_ptr<game::TSkillsWidgetEntryData>> m_rows;
     QList<QObject*> m_skillsModel;
     std::map<game::EPlayerEntryKind, std::shared_ptr<game::TSkillsWidgetEntryData>> m_valueRows;

@@ -5,6 +5,7 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
@@ -82,7 +83,7 @@ public:
         : configuration(std::make_shared<config::TCharacterConfigurationManager>(
             std::make_shared<shared::TQuarnFileSystemHelper>(
                 QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, sidebarOptions, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, progress, nullptr, nullptr, sidebarOptions, nullptr,
             nullptr, nullptr, nullptr))
     {
     }
@@ -94,6 +95,7 @@ public:
 
     QTemporaryDir directory;
     std::shared_ptr<config::TSidebarOptions> sidebarOptions = std::make_shared<config::TSidebarOptions>();
+    std::shared_ptr<cyclopedia::TProgressStorage> progress = std::make_shared<cyclopedia::TProgressStorage>();
     std::shared_ptr<config::TCharacterConfigurationManager> configuration;
 };
 

@@ -4,6 +4,8 @@
 #include "gamewindow/sidebar/TSkillsWidgetEntryUpdater.h"
 
 #include "config/TCharacterConfigurationManager.h"
+#include "cyclopedia/TExperienceChangeTracker.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/sidebar/SkillRowTexts.h"
@@ -351,7 +353,7 @@ TEST_F(SkillsWidgetTest, ABarSwitchIsSavedByNameAndShowAllSwitchesEveryBar)
 
     widget->onRequestContextMenu();
     QStringList lines = menuLines();
-    ASSERT_EQ(lines.size(), 13);
+    ASSERT_EQ(lines.size(), 15) << "the reset, a separator, eleven bars, a separator, all bars";
     EXPECT_EQ(lines.last(), qtTrId("show_all_skill_bars") + "|x");
     TContextMenuEntryItem* magic = menuEntry(SkillRow::getSkillCaption(game::PLAYER_ENTRY_MAGIC_LEVEL));
     ASSERT_NE(magic, nullptr);
@@ -422,22 +424,38 @@ TEST_F(SkillsWidgetTest, EveryRowIsRefreshedBeforeATooltipAndKeptWithoutSession)
     EXPECT_EQ(widget->valueRow(game::PLAYER_ENTRY_LEVEL)->getValueString(), "31");
 }
 
-TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheGivenExperiencePerHour)
+TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheCharactersGainsAndTheMenuResetsThem)
 {
     auto widget = makeWidget();
     widget->setGameSession(skills);
     skills->player->setLevel(9);
     skills->player->setExperience(8000);
-    widget->updateEntries();
-    EXPECT_TRUE(widget->valueRow(game::PLAYER_ENTRY_EXPERIENCE)->getTooltip().startsWith("exp_to_levelup_tooltip"))
-        << "no gain known before a source is given";
+    const auto tooltip = [&] {
+        widget->onBeforeTooltipShow();
+        return widget->valueRow(game::PLAYER_ENTRY_EXPERIENCE)->getTooltip();
+    };
+    EXPECT_TRUE(tooltip().startsWith("exp_to_levelup_tooltip")) << "nothing gained yet";
 
-    auto perHour = std::make_shared<TSkillsExperiencePerHour>();
-    perHour->perHour = 2600;
-    widget->setExperiencePerHourProvider(perHour);
-    widget->updateEntries();
-    EXPECT_EQ(widget->valueRow(game::PLAYER_ENTRY_EXPERIENCE)->getTooltip(),
-        "exp_to_levelup_progress_tooltip 1,300 2,600 " + ::shared::formatHoursAndMinutes(30));
+    skills->progress->onExperienceGained(400, 500, ::shared::TMilliseconds(1000));
+    skills->progress->update(2000);
+    const auto perHour = static_cast<int64_t>(skills->progress->getExperienceTracker()->getExperiencePerHour());
+    ASSERT_GT(perHour, 0);
+    EXPECT_TRUE(tooltip().startsWith(
+        "exp_to_levelup_progress_tooltip 1,300 " + ::shared::formatInt64WithEnglishLocale(perHour) + " "));
+
+    widget->onRequestContextMenu();
+    EXPECT_EQ(menuLines().mid(0, 2), (QStringList { qtTrId("rest_exp_counter") + "|", "-" }));
+    QSignalSpy reset(skills->progress.get(), &cyclopedia::TProgressStorage::experienceDataReset);
+    emit menuEntry(qtTrId("rest_exp_counter"))->triggered();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(skills->progress->getExperienceTracker()->getTotalExperience(), 0);
+    EXPECT_TRUE(tooltip().startsWith("exp_to_levelup_tooltip")) << "the gain figures start again";
+
+    widget->onRequestContextMenu();
+    widget->setGameSession(nullptr);
+    skills->progress->onExperienceGained(400, 500, ::shared::TMilliseconds(3000));
+    emit menuEntry(qtTrId("rest_exp_counter"))->triggered();
+    EXPECT_EQ(skills->progress->getExperienceTracker()->getTotalExperience(), 500) << "no session: nothing reset";
 }
 
 TEST_F(SkillsWidgetTest, TheBoostButtonShowsWhenTheServerAllowsAndOpensTheStore)

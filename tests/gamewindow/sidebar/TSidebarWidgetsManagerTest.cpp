@@ -4,6 +4,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "game/TSpellInfoStorage.h"
+#include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 
@@ -348,7 +349,7 @@ const TPendingKind pendingKinds[] = {
     { EWidgetType::IMBUEMENT_TRACKER, "75 Hunting analysers II" },
 };
 
-TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenTheSpellListAndUnjustifiedPointsWithTheirControllers)
+TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenWithTheirControllers)
 {
     game::TSpellInfoStorage spells;
     TSidebarWidgetsManager programs { sidebarManager, nullptr, mouseMapper, nullptr, nullptr, nullptr, &spells,
@@ -372,6 +373,12 @@ TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenTheSpellListAndUnjustified
         = dynamic_cast<TUnjustifiedPointsWidgetController*>(programs.openWidget(EWidgetType::UNJUSTIFIED_POINTS));
     ASSERT_NE(points, nullptr);
     EXPECT_NE(points->widgetQuickItem(), nullptr);
+
+    programs.setPremiumTimeStorage(premium(true));
+    toggleKind(EWidgetType::XP_ANALYSER);
+    auto* progress = dynamic_cast<TProgressWidgetController*>(programs.openWidget(EWidgetType::XP_ANALYSER));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isGaugeVisible()) << "bound to the session's storage and given the premium state";
 
     toggleKind(EWidgetType::SPELL_LIST);
     EXPECT_EQ(programs.openWidget(EWidgetType::SPELL_LIST), nullptr) << "a second toggle closes it";
