@@ -181,6 +181,10 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"vips":{"entries":[{"id":5,"name":"Odo","groups":[3]}]})"), "Odo is in the unknown group 3" },
         { world(R"(,"events":[{"do":"vipLogin","name":"Odo"}])"), "\"Odo\" logs in but is no VIP" },
         { world(R"(,"unjustifiedPoints":[1,2,3])"), "\"unjustifiedPoints\" holds seven numbers" },
+        { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x"}])"), "a modal dialog needs a button" },
+        { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x","buttons":[{"label":"ok","id":256}]}])"),
+            "\"id\" is 256, outside 0 to 255" },
+        { QByteArray(world("")).replace("\"ground\"", "\"ground\",\"maxTextLength\":-1"), "\"maxTextLength\" is -1" },
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
@@ -922,6 +926,90 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
     ASSERT_TRUE(next);
     EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *next).text(), "anyone?");
     EXPECT_TRUE(log.contains("leave channel 5"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The journal by the start opens its text to write in and the world logs what comes back; a scripted modal dialog
+// is answered by its ids; the report confirmation arrives; bug and rule-violation reports are logged.
+TEST(TestWorldDefault, OpensTheJournalAndLogsTextsModalAnswersAndReports)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    QJsonArray events;
+    for (const QJsonValue event : world.value("events").toArray())
+        if (event.toObject().value("do") == "modal"
+            || (event.toObject().value("do") == "message" && event.toObject().value("mode") == 38)) {
+            QJsonObject soon = event.toObject();
+            soon["after"] = 100;
+            events.append(soon);
+        }
+    ASSERT_EQ(events.size(), 2) << "the world script holds the modal dialog and the report confirmation";
+    world["events"] = events;
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Corvin Ashgrove"));
+    EXPECT_TRUE(payloadOf<GameserverMessageLoginSuccess>(client, 0).can_report_bugs());
+    client.send(QByteArray(1, '\x0F'));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const size_t before = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(1003).u16(1000).u8(7).u16(3508).u8(1).u8(0));
+    const auto opened = client.waitFor(GAMESERVER_MESSAGE_TYPE_EDITTEXT, before);
+    ASSERT_TRUE(opened) << log.join('\n').toStdString();
+    const GameserverMessageEditText edit = payloadOf<GameserverMessageEditText>(client, *opened);
+    EXPECT_EQ(edit.object().type_id(), 3508u);
+    EXPECT_EQ(edit.maximum_length(), 1000u);
+    EXPECT_TRUE(edit.text().empty());
+    EXPECT_TRUE(log.contains(QString("edit text %1: journal at (1003,1000,7)").arg(edit.text_id())))
+        << log.join('\n').toStdString();
+
+    const auto modal = client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWMODALDIALOG, 0, 5000);
+    ASSERT_TRUE(modal);
+    const GameserverMessageShowModalDialog dialog = payloadOf<GameserverMessageShowModalDialog>(client, *modal);
+    EXPECT_EQ(dialog.dialog_id(), 4071u);
+    ASSERT_EQ(dialog.buttons_size(), 2);
+    ASSERT_EQ(dialog.choices_size(), 2);
+    EXPECT_EQ(dialog.buttons(1).label(), "Not now");
+    EXPECT_EQ(dialog.buttons(1).value(), 9u);
+    EXPECT_EQ(dialog.choices(1).value(), 3u);
+    EXPECT_EQ(dialog.escape_button_id(), 9u);
+    EXPECT_EQ(dialog.enter_button_id(), 2u);
+    // The welcome is a server text too; the confirmation is the one of the report mode.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::any_of(client.messages.begin(), client.messages.end(), [](const auto& message) {
+                return message->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && message->GetExtension(GameserverMessageMessage::payload).mode() == CHATMESSAGE_MODE_REPORT;
+            });
+        },
+        5000));
+
+    // What the client writes and the line the world logs for it.
+    struct TAnswerCase {
+        QByteArray message;
+        QString logged;
+    };
+    const std::vector<TAnswerCase> answers {
+        { TPeerMessageBytes(0x89).u32(edit.text_id()).string("Lamps lit at dusk."),
+            QString("text %1 written: Lamps lit at dusk.").arg(edit.text_id()) },
+        { TPeerMessageBytes(0xF9).u32(4071).u8(2).u8(3), "modal dialog 4071 answered: button 2, choice 3" },
+        { TPeerMessageBytes(0xE6).u8(0).string("a hole in the wall").u16(999).u16(997).u8(7),
+            "bug report 0 at (999,997,7): a hole in the wall" },
+        { TPeerMessageBytes(0xE6).u8(1).string("spelt wrong").string("Orla Fenwick").string("lamp oyl"),
+            "bug report 1 in Orla Fenwick's \"lamp oyl\": spelt wrong" },
+        { TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"), "bug report 3: the sky flickers" },
+        { TPeerMessageBytes(0xF2).u8(1).u8(4).string("Wendeline Marsh").string("rude").string("").u32(77),
+            "rule violation report 1 for reason 4 on Wendeline Marsh (77): rude" },
+        { TPeerMessageBytes(0xF2).u8(2).u8(7).string("Hobb Thistlewood").string("walks all night"),
+            "rule violation report 2 for reason 7 on Hobb Thistlewood: walks all night" },
+    };
+    for (const TAnswerCase& answer : answers) {
+        client.send(answer.message);
+        EXPECT_TRUE(waitUntil([&] { return log.contains(answer.logged); }, 5000)) << answer.logged.toStdString() << "\n"
+                                                                                  << log.join('\n').toStdString();
+    }
+    EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -151,6 +151,12 @@ const TAppearanceEntry Objects[] = {
             flags.set_take(true);
             flags.mutable_write_once()->set_max_text_length_once(2000);
         } },
+    { TSyntheticAssetSet::WritableBookId, "journal", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.mutable_write()->set_max_text_length(1000);
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
+        } },
     { TSyntheticAssetSet::StandardRewardChestId, "reward chest", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {
             flags.set_container(true);

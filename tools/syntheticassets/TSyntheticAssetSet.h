@@ -30,6 +30,8 @@ public:
     static constexpr uint32_t CrystalCoinId = 3043;
     static constexpr uint32_t QuarnCoinId = 22118;
     static constexpr uint32_t StampedLetterId = 3506;
+    // A book the player may write in again and again.
+    static constexpr uint32_t WritableBookId = 3508;
     static constexpr uint32_t SupplyStashId = 28750;
     static constexpr uint32_t StandardRewardChestId = 19250;
 

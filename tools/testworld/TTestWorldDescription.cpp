@@ -68,9 +68,10 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "say", TScriptEvent::EAction::Say }, { "light", TScriptEvent::EAction::Light },
         { "time", TScriptEvent::EAction::Time }, { "private", TScriptEvent::EAction::Private },
         { "message", TScriptEvent::EAction::Message }, { "news", TScriptEvent::EAction::News },
-        { "marker", TScriptEvent::EAction::Marker },
-        { "death", TScriptEvent::EAction::Death }, { "spellCooldown", TScriptEvent::EAction::SpellCooldown },
-        { "groupCooldown", TScriptEvent::EAction::GroupCooldown }, { "vipLogin", TScriptEvent::EAction::VipLogin } };
+        { "marker", TScriptEvent::EAction::Marker }, { "death", TScriptEvent::EAction::Death },
+        { "spellCooldown", TScriptEvent::EAction::SpellCooldown },
+        { "groupCooldown", TScriptEvent::EAction::GroupCooldown }, { "vipLogin", TScriptEvent::EAction::VipLogin },
+        { "modal", TScriptEvent::EAction::Modal } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -99,7 +100,8 @@ public:
             // Below 100 lie the creature markers of the map messages.
             const auto id = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.types[id] = { kindNamed(object.value("kind").toString()), object.value("blocking").toBool(),
-                integerIn(object, "slot", 0, 0, 10), object.value("name").toString(QString("object %1").arg(id)) };
+                integerIn(object, "slot", 0, 0, 10), object.value("name").toString(QString("object %1").arg(id)),
+                integerIn(object, "maxTextLength", 0, 0, 65535) };
         }
         for (const QJsonValue account : root.value("accounts").toArray())
             readAccount(account.toObject());
@@ -338,7 +340,32 @@ private:
                                                                    : integerIn(object, "group", 0, 0, 255);
             event.value = integerIn(object, "delay", 0, 0, 3600000);
         }
+        if (event.action == EAction::Modal)
+            readModalDialog(object, event);
         m_world.events.append(event);
+    }
+
+    void readModalDialog(const QJsonObject& object, TScriptEvent& event)
+    {
+        event.value = integerIn(object, "id", 0, 0, 2147483647);
+        event.title = requiredText(object, "title");
+        event.text = requiredText(object, "text");
+        // The dialog's message counts each list in a byte.
+        const auto options = [&](const QString& key) {
+            const QJsonArray entries = object.value(key).toArray();
+            if (entries.size() > 255)
+                failDescription(QString("a modal dialog holds at most 255 %1").arg(key));
+            QList<TModalOptionDescription> read;
+            for (const QJsonValue entry : entries)
+                read.append({ requiredText(entry.toObject(), "label"), integerIn(entry.toObject(), "id", 0, 0, 255) });
+            return read;
+        };
+        event.buttons = options("buttons");
+        if (event.buttons.isEmpty())
+            failDescription("a modal dialog needs a button");
+        event.choices = options("choices");
+        event.escapeButtonId = integerIn(object, "escapeButton", 0, 0, 255);
+        event.enterButtonId = integerIn(object, "enterButton", 0, 0, 255);
     }
 
     void readVips(const QJsonObject& vips)

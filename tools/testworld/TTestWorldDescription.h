@@ -43,6 +43,8 @@ struct TThingType {
     int slot = 0;
     // What the world answers when the client asks for the object's name.
     QString name;
+    // Above 0 the player writes in it (a book): using it opens its text for at most this many characters.
+    int maxTextLength = 0;
 };
 
 struct TThing {
@@ -133,11 +135,17 @@ struct TVipGroupDescription {
 
 // One event of the script: what happens, where, and when (once after `after` ms, then every
 // `every` ms when that is not 0), counted from the player's entering the world.
+// A button or choice of a server modal dialog and the id the client answers with.
+struct TModalOptionDescription {
+    QString label;
+    int id = 0;
+};
+
 struct TScriptEvent {
     // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
     // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
     // with the icon `typeId` and the description `text`; SpellCooldown and GroupCooldown: the spell or spell group
-    // `typeId` cools down for `value` ms; VipLogin: the VIP named `speaker` logs in.
+    // `typeId` cools down for `value` ms; VipLogin: the VIP named `speaker` logs in; Modal: a server modal dialog.
     enum class EAction {
         Effect,
         Missile,
@@ -152,7 +160,8 @@ struct TScriptEvent {
         Death,
         SpellCooldown,
         GroupCooldown,
-        VipLogin
+        VipLogin,
+        Modal
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -172,6 +181,13 @@ struct TScriptEvent {
     // this very death can still be bought.
     int fairFightFactor = 100;
     bool subsequentBlessing = false;
+    // A server modal dialog: its id (`value`), title, `text`, buttons and choices, and the buttons Escape and
+    // Return press.
+    QString title;
+    QList<TModalOptionDescription> buttons;
+    QList<TModalOptionDescription> choices;
+    int escapeButtonId = 0;
+    int enterButtonId = 0;
 };
 
 // One entry of the world's news as its client web service answers it, published `daysAgo` days before the answer.

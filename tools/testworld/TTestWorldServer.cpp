@@ -50,6 +50,17 @@ constexpr uint8_t ClientAddBuddy = 0xDC;
 constexpr uint8_t ClientRemoveBuddy = 0xDD;
 constexpr uint8_t ClientEditBuddy = 0xDE;
 constexpr uint8_t ClientBuddyGroup = 0xDF;
+constexpr uint8_t ClientEditText = 0x89;
+constexpr uint8_t ClientBugReport = 0xE6;
+constexpr uint8_t ClientRuleViolationReport = 0xF2;
+constexpr uint8_t ClientAnswerModalDialog = 0xF9;
+// Bug-report kinds with more than a comment: a place on the map, or a speaker and the mistyped text.
+constexpr uint8_t MapBugReport = 0;
+constexpr uint8_t TypoBugReport = 1;
+// Rule-violation report kinds: a bot report carries no translation; statement, hireling-name and text reports
+// carry the id of what is reported.
+constexpr uint8_t StatementViolationReport = 1;
+constexpr uint8_t BotViolationReport = 2;
 constexpr uint8_t BuddyOffline = 0;
 constexpr uint8_t BuddyOnline = 1;
 constexpr uint8_t BuddyInitialLogin = 4;
@@ -310,6 +321,7 @@ void TTestWorldServer::onLogin()
         success.speedA = 857.36;
         success.speedB = 261.29;
         success.speedC = -4795.01;
+        success.canReportBugs = true;
         send(peers::loginSuccess(success) + peers::pendingStateEntered());
     }
 }
@@ -329,7 +341,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     peers::TPeerFieldReader reader(message);
     while (reader.remaining() > 0) {
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
-        if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)) {
+        if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
+            || handleWritingMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -851,8 +864,17 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         const uint16_t typeId = u16();
         const uint8_t index = u8();
         const uint8_t containerId = u8();
-        if (reader.ok())
+        if (!reader.ok())
+            return true;
+        const auto type = m_description.types.find(typeId);
+        if (type != m_description.types.end() && type->second.maxTextLength > 0) {
+            const uint32_t textId = m_nextTextId++;
+            send(peers::editText(
+                textId, m_map.thingBytes({ typeId }), static_cast<uint16_t>(type->second.maxTextLength), {}, {}, {}));
+            log(QString("edit text %1: %2 at %3").arg(textId).arg(type->second.name, at.toString()));
+        } else {
             send(m_inventory.use(at, typeId, index, containerId));
+        }
         return true;
     }
     case ClientMoveObject: {
@@ -899,6 +921,64 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         }
         if (reader.ok())
             send(m_inventory.names(kinds));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    const auto u8 = [&reader] { return reader.unsignedValue(1); };
+    const auto u32 = [&reader] { return reader.unsignedValue(4); };
+    switch (opcode) {
+    case ClientEditText: {
+        const uint32_t textId = u32();
+        const QString text = reader.string();
+        if (reader.ok())
+            log(QString("text %1 written: %2").arg(textId).arg(text));
+        return true;
+    }
+    case ClientAnswerModalDialog: {
+        const uint32_t dialogId = u32();
+        const uint32_t button = u8();
+        const uint32_t choice = u8();
+        if (reader.ok())
+            log(QString("modal dialog %1 answered: button %2, choice %3").arg(dialogId).arg(button).arg(choice));
+        return true;
+    }
+    case ClientBugReport: {
+        const uint32_t kind = u8();
+        const QString comment = reader.string();
+        QString detail;
+        if (kind == MapBugReport) {
+            const uint32_t x = reader.unsignedValue(2);
+            const uint32_t y = reader.unsignedValue(2);
+            detail = QString(" at (%1,%2,%3)").arg(x).arg(y).arg(u8());
+        } else if (kind == TypoBugReport) {
+            const QString speaker = reader.string();
+            detail = QString(" in %1's \"%2\"").arg(speaker, reader.string());
+        }
+        if (reader.ok())
+            log(QString("bug report %1%2: %3").arg(kind).arg(detail, comment));
+        return true;
+    }
+    case ClientRuleViolationReport: {
+        const uint32_t kind = u8();
+        const uint32_t reason = u8();
+        const QString name = reader.string();
+        const QString comment = reader.string();
+        if (kind != BotViolationReport)
+            reader.string();
+        QString reported;
+        if (kind >= StatementViolationReport && kind != BotViolationReport)
+            reported = QString(" (%1)").arg(u32());
+        if (reader.ok())
+            log(QString("rule violation report %1 for reason %2 on %3%4: %5")
+                    .arg(kind)
+                    .arg(reason)
+                    .arg(name, reported, comment));
         return true;
     }
     default:
@@ -987,6 +1067,17 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
                 log("vip login: " + vip.name);
             }
         break;
+    case EAction::Modal: {
+        peers::TPeerModalDialog dialog { static_cast<uint32_t>(event.value), event.title, event.text, {}, {},
+            static_cast<uint8_t>(event.escapeButtonId), static_cast<uint8_t>(event.enterButtonId), false };
+        for (const TModalOptionDescription& button : event.buttons)
+            dialog.buttons.append({ button.label, static_cast<uint8_t>(button.id) });
+        for (const TModalOptionDescription& choice : event.choices)
+            dialog.choices.append({ choice.label, static_cast<uint8_t>(choice.id) });
+        send(peers::modalDialog(dialog));
+        log(QString("modal dialog %1").arg(event.value));
+        break;
+    }
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));
         break;

@@ -3,8 +3,9 @@
 // that plays its map for one player at a time, on 127.0.0.1. It answers the login, sends the
 // world on entering it, walks the player on single steps and paths (or snaps him back),
 // lets the creatures roam, plays the script of timed events, keeps the player's equipment and
-// containers and the attack target, pings and ends the session on logout; its client web service answers the
-// world's news and event schedule. Every request of the client and every answer is logged.
+// containers and the attack target, opens a writable object's text, logs what the player writes in it, the
+// answers to modal dialogs and the reports, pings and ends the session on logout; its client web service answers
+// the world's news and event schedule. Every request of the client and every answer is logged.
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
@@ -68,6 +69,8 @@ private:
     void setOutfit(testsupport::peers::TPeerFieldReader& reader);
     // Reads and answers the VIP list's requests (add, remove, edit, groups); false for another opcode.
     bool handleVipMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Logs the written texts, the answers to modal dialogs and the player's reports; false for another opcode.
+    bool handleWritingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     void sendVip(const TVipDescription& vip);
     void sendVipGroups();
     void runEvent(const TScriptEvent& event);
@@ -115,6 +118,7 @@ private:
     int m_hour = 0;
     int m_minute = 0;
     uint32_t m_nextStatementId = 1;
+    uint32_t m_nextTextId = 1;
     std::set<uint16_t> m_joinedChannels;
     uint32_t m_attackTarget = 0;
     // The account's VIP list as the player changes it.

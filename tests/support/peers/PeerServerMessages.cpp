@@ -573,4 +573,30 @@ QByteArray unjustifiedPoints(const std::array<std::pair<uint8_t, uint8_t>, 3>& p
     return message.u8(skullDays);
 }
 
+QByteArray editText(uint32_t textId, const QByteArray& object, uint16_t maximumLength, const QString& text,
+    const QString& author, const QString& date)
+{
+    // The recently-traded flag comes before the date.
+    return TPeerMessageBytes(0x96)
+        .u32(textId)
+        .raw(object)
+        .u16(maximumLength)
+        .string(text)
+        .string(author)
+        .boolean(false)
+        .string(date);
+}
+
+QByteArray modalDialog(const TPeerModalDialog& dialog)
+{
+    TPeerMessageBytes message(0xFA);
+    message.u32(dialog.id).string(dialog.title).string(dialog.text);
+    for (const QList<TPeerModalOption>* options : { &dialog.buttons, &dialog.choices }) {
+        message.u8(static_cast<uint32_t>(options->size()));
+        for (const TPeerModalOption& option : *options)
+            message.string(option.label).u8(option.id);
+    }
+    return message.u8(dialog.escapeButtonId).u8(dialog.enterButtonId).boolean(dialog.keepOpenWithoutSession);
+}
+
 } // namespace quarn::testsupport::peers

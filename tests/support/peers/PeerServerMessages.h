@@ -227,5 +227,24 @@ QByteArray buddyGroupData(const QList<TPeerVipGroup>& groups, uint8_t freeGroups
 // the days the current skull lasts.
 QByteArray unjustifiedPoints(const std::array<std::pair<uint8_t, uint8_t>, 3>& periods, uint8_t skullDays);
 QByteArray spellGroupCooldown(uint8_t group, uint32_t delay);
+// A text the player may read and change: `object` holds the written object's bytes as a map field shows them.
+QByteArray editText(uint32_t textId, const QByteArray& object, uint16_t maximumLength, const QString& text,
+    const QString& author, const QString& date);
+// A label with the id that answers it: a modal dialog's button or choice.
+struct TPeerModalOption {
+    QString label;
+    uint8_t id = 0;
+};
+struct TPeerModalDialog {
+    uint32_t id = 0;
+    QString title;
+    QString text;
+    QList<TPeerModalOption> buttons;
+    QList<TPeerModalOption> choices;
+    uint8_t escapeButtonId = 0;
+    uint8_t enterButtonId = 0;
+    bool keepOpenWithoutSession = false;
+};
+QByteArray modalDialog(const TPeerModalDialog& dialog);
 
 } // namespace quarn::testsupport::peers
