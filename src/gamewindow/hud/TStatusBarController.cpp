@@ -2,9 +2,12 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/TExperienceChangeTracker.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TStatusbarStorage.h"
+#include "gamewindow/SessionProgressStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/sidebar/SkillRowTexts.h"
@@ -245,7 +248,10 @@ void TStatusBarController::updateExperienceEntry(bool withColour)
     const auto data = playerData();
     if (!data)
         return;
-    const TSkillRowValues values = makeExperienceEntryValues(*data, m_experiencePerHour);
+    const auto progress = m_session ? progressStorageOf(*m_session) : nullptr;
+    const auto tracker = progress ? progress->getExperienceTracker() : nullptr;
+    const TSkillRowValues values = makeExperienceEntryValues(
+        *data, tracker ? static_cast<const shared::IExperiencePerHourProvider&>(*tracker) : m_noExperienceGain);
     m_experienceEntry.setValueString(values.valueString);
     m_experienceEntry.setValueStringColor(values.valueStringColor);
     m_experienceEntry.setProgressBarValue(values.progressBarValue);

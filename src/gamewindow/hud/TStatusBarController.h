@@ -115,7 +115,8 @@ private:
     DialogAnchor m_dialogAnchor = Invalid;
     DialogStyle m_dialogStyle = Default;
     // Experience per hour is not measured yet; the experience row tells only what is missing.
-    shared::TNullExperiencePerHourProvider m_experiencePerHour;
+    // Read while the character has no experience tracker.
+    shared::TNullExperiencePerHourProvider m_noExperienceGain;
     game::TSkillsWidgetEntryData m_experienceEntry;
     game::TSkillsWidgetEntryData* m_remainingEntry = nullptr;
     QList<QObject*> m_skillList;

@@ -8,6 +8,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/SessionProgressStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
@@ -82,10 +83,7 @@ void TProgressWidgetController::setGameSession(std::shared_ptr<game::IGameSessio
     adoptGameSession(std::move(pGameSession));
     if (!gameSession())
         return;
-    const auto configuration = gameSession()->getCharacterConfigurationManager();
-    if (configuration)
-        m_progressStorage
-            = std::dynamic_pointer_cast<cyclopedia::TProgressStorage>(configuration->getProgressStorage());
+    m_progressStorage = progressStorageOf(*gameSession());
     m_clock = gameSession()->getClockService();
     m_playerData = gameSession()->getPlayerData();
     if (m_progressStorage) {

@@ -8,6 +8,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/SessionProgressStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "shared/TExperienceGainChangeTracker.h"
@@ -179,9 +180,7 @@ void TSkillsWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremi
 
 std::shared_ptr<cyclopedia::TProgressStorage> TSkillsWidgetController::progressStorage() const
 {
-    const auto configuration = gameSession() ? gameSession()->getCharacterConfigurationManager() : nullptr;
-    return configuration ? std::dynamic_pointer_cast<cyclopedia::TProgressStorage>(configuration->getProgressStorage())
-                         : nullptr;
+    return gameSession() ? progressStorageOf(*gameSession()) : nullptr;
 }
 
 bool TSkillsWidgetController::isTournamentWorld() const

@@ -5,12 +5,15 @@
 #include "client/QmlModuleRegistration.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/TExperienceChangeTracker.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "game/TStatusbarStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "shared/ImageProviders.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "shared/TextFormatters.h"
 #include "support/TIdTranslator.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -32,6 +35,7 @@
 #include <stdexcept>
 
 namespace config = quarn::config;
+namespace cyclopedia = quarn::cyclopedia;
 namespace game = quarn::game;
 namespace gamewindow = quarn::gamewindow;
 
@@ -50,7 +54,7 @@ public:
         , manager(std::make_shared<config::TCharacterConfigurationManager>(
               std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
                   QDir(installationPath), std::make_shared<::shared::TFileSystemHelper>()),
-              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, progress, nullptr, nullptr, nullptr, nullptr,
               storage, nullptr, nullptr))
     {
     }
@@ -59,7 +63,9 @@ public:
         return manager;
     }
 
+    // Declared before the manager, which is made with them.
     std::shared_ptr<TStorage> storage = std::make_shared<TStorage>();
+    std::shared_ptr<cyclopedia::TProgressStorage> progress = std::make_shared<cyclopedia::TProgressStorage>();
     std::shared_ptr<config::TCharacterConfigurationManager> manager;
 };
 
@@ -259,7 +265,17 @@ TEST_F(StatusBar, TheExperienceRowShowsLevelAndExperience)
     EXPECT_EQ(experience->getValueString(), "8,000");
     EXPECT_EQ(experience->getAdditionalValueString(), "9");
     EXPECT_DOUBLE_EQ(experience->getProgressBarValue(), 0.4);
-    EXPECT_TRUE(experience->getTooltip().startsWith("exp_to_levelup_tooltip 1,300"));
+    EXPECT_TRUE(experience->getTooltip().startsWith("exp_to_levelup_tooltip 1,300")) << "nothing gained yet";
+
+    // The character's experience tracker gives the gain per hour and the time to the next level.
+    session->progress->onExperienceGained(400, 500, ::shared::TMilliseconds(1000));
+    session->progress->update(2000);
+    const auto perHour = static_cast<int64_t>(session->progress->getExperienceTracker()->getExperiencePerHour());
+    ASSERT_GT(perHour, 0);
+    session->playerData->setExperience(8001);
+    settle();
+    EXPECT_TRUE(experience->getTooltip().startsWith(
+        "exp_to_levelup_progress_tooltip 1,299 " + ::shared::formatInt64WithEnglishLocale(perHour) + " "));
 
     session->playerData->setExperience(1'234'567);
     session->playerData->setLevel(45);
