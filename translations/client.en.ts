@@ -252,6 +252,9 @@
     <message id="all">
         <translation>All</translation>
     </message>
+    <message id="all_trader">
+        <translation>All traders</translation>
+    </message>
     <message id="allow_permanently">
         <translation>Permanently</translation>
     </message>
@@ -461,6 +464,9 @@
     </message>
     <message id="bottom">
         <translation>Bottom</translation>
+    </message>
+    <message id="bought_by">
+        <translation>bought by</translation>
     </message>
     <message id="boycott_brakkon_reason_caption">
         <translation>Calling for a boycott of Brakkon</translation>
@@ -896,6 +902,9 @@
     </message>
     <message id="clear">
         <translation>Clear</translation>
+    </message>
+    <message id="clear_search_tooltip">
+        <translation>Clear the search</translation>
     </message>
     <message id="cleave_percent">
         <translation>Cleave</translation>
@@ -2455,8 +2464,80 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="manage_clients">
         <translation>Manage Clients</translation>
     </message>
+    <message id="managelootcontainer_add_to_loot_blacklist">
+        <translation>Add to Skipped Loot</translation>
+    </message>
+    <message id="managelootcontainer_add_to_loot_whitelist">
+        <translation>Add to Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_blacklist">
+        <translation>Skipped Loot</translation>
+    </message>
+    <message id="managelootcontainer_blacklist_whitelist_caption">
+        <translation>Loot Filter</translation>
+    </message>
     <message id="managelootcontainer_caption">
         <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="managelootcontainer_clear_button_tooltip">
+        <translation>Clear the container of this category</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_blacklist_caption">
+        <translation>Clear Skipped Loot</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_blacklist_text">
+        <translation>Remove every object type from the skipped loot?</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_whitelist_caption">
+        <translation>Clear Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_whitelist_text">
+        <translation>Remove every object type from the accepted loot?</translation>
+    </message>
+    <message id="managelootcontainer_delete_loot_blacklist">
+        <translation>Clear Skipped Loot</translation>
+    </message>
+    <message id="managelootcontainer_delete_loot_whitelist">
+        <translation>Clear Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_filter_options_for_free">
+        <translation>Premium characters can choose which loot is skipped or accepted.</translation>
+    </message>
+    <message id="managelootcontainer_filter_options_for_premium">
+        <translation>You can choose which loot is skipped or accepted.</translation>
+    </message>
+    <message id="managelootcontainer_invalid_container_caption">
+        <translation>No Loot Container</translation>
+    </message>
+    <message id="managelootcontainer_invalid_container_text">
+        <translation>Choose a container that you carry. A corpse cannot hold your loot.</translation>
+    </message>
+    <message id="managelootcontainer_loot_container_for_free">
+        <translation>Without premium only the default and the retrieve category take a container.</translation>
+    </message>
+    <message id="managelootcontainer_loot_container_for_premium">
+        <translation>You can assign a container to every loot category.</translation>
+    </message>
+    <message id="managelootcontainer_only_premium_category_tooltip">
+        <translation>Only premium characters can assign a container to this category.</translation>
+    </message>
+    <message id="managelootcontainer_remove_from_loot_blacklist_button_tooltip">
+        <translation>Remove from the skipped loot</translation>
+    </message>
+    <message id="managelootcontainer_remove_from_loot_whitelist_button_tooltip">
+        <translation>Remove from the accepted loot</translation>
+    </message>
+    <message id="managelootcontainer_select_button_tooltip">
+        <translation>Choose a container for this category</translation>
+    </message>
+    <message id="managelootcontainer_use_main_backpack_as_fallback">
+        <translation>Use the main backpack as fallback</translation>
+    </message>
+    <message id="managelootcontainer_use_main_backpack_as_fallback_tooltip">
+        <translation>Loot without a container of its own goes into the main backpack.</translation>
+    </message>
+    <message id="managelootcontainer_whitelist">
+        <translation>Accepted Loot</translation>
     </message>
     <message id="market_category_all">
         <translation>All</translation>
@@ -4270,6 +4351,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="shielding">
         <translation>Shielding</translation>
     </message>
+    <message id="show">
+        <translation>Show</translation>
+    </message>
     <message id="show_all_skill_bars">
         <translation>Show All Skill Bars</translation>
     </message>
@@ -4915,6 +4999,15 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="startscreen_client_title_regular">
         <translation>Quarn</translation>
     </message>
+    <message id="stash_caption">
+        <translation>Supply Stash</translation>
+    </message>
+    <message id="stash_free_slots">
+        <translation>Free stash slots: %1</translation>
+    </message>
+    <message id="stash_no_trader_filter">
+        <translation>Bought by any trader</translation>
+    </message>
     <message id="statement_caption">
         <translation>Statement:</translation>
     </message>
@@ -5085,6 +5178,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="try_outfit_caption">
         <translation>Try Outfit</translation>
+    </message>
+    <message id="type_to_search_placeholder">
+        <translation>Type to search</translation>
     </message>
     <message id="tutorial_hint_caption">
         <translation>Hint</translation>

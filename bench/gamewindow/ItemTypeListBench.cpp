@@ -40,7 +40,7 @@ std::vector<appearances::TUpgradeableAppearanceType> tieredRows()
 struct TListFixture {
     TListFixture()
     {
-        proxy.setDataSources(std::make_shared<game::TPlayerData>(), nullptr, nullptr);
+        proxy.setDataSources(std::make_shared<game::TPlayerData>(), nullptr, nullptr, nullptr);
         proxy.setAcceptsAllWithoutFilter(true);
         proxy.typeListModel().setElements(rows);
     }

@@ -44,6 +44,8 @@
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/containers/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
+#include "gamewindow/containers/TManageLootContainerDialogController.h"
+#include "gamewindow/containers/TStashDialogController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/dialogs/TBugReportDialogController.h"
 #include "gamewindow/dialogs/TCrashReportDialogController.h"
@@ -664,7 +666,15 @@ void TGameClient::createMainWindowObjects()
     m_pConfirmMoveObjectToStashDialogController
         = std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
             m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pStashDialogController = std::make_shared<quarn::gamewindow::TStashDialogController>(
+        m_pMouseInputToGameActionMapper, getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine,
+        dialogPlaceholder);
+    m_pManageLootContainerDialogController = std::make_shared<quarn::gamewindow::TManageLootContainerDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
+    m_pManageLootContainerDialogController->setPremiumStatusProvider(m_pPremiumTimeStorage);
     m_pContainerStorageController->setGameSession(m_pCurrentGameSession);
+    m_pStashDialogController->setGameSession(m_pCurrentGameSession);
+    m_pManageLootContainerDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -705,6 +715,8 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pDeathDialogController);
     router->connectPublisher(m_pContainerStorageController);
     router->connectPublisher(m_pConfirmMoveObjectToStashDialogController);
+    router->connectPublisher(m_pStashDialogController);
+    router->connectPublisher(m_pManageLootContainerDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -730,6 +742,8 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pSidebarPanelsManager);
     router->connectHandler(m_pContainerStorageController);
     router->connectHandler(m_pConfirmMoveObjectToStashDialogController);
+    router->connectHandler(m_pStashDialogController);
+    router->connectHandler(m_pManageLootContainerDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1123,6 +1137,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pHirelingNameChangeController->setGameSession(session);
     if (m_pContainerStorageController)
         m_pContainerStorageController->setGameSession(session);
+    if (m_pStashDialogController)
+        m_pStashDialogController->setGameSession(session);
+    if (m_pManageLootContainerDialogController)
+        m_pManageLootContainerDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

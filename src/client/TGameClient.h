@@ -68,6 +68,8 @@ class TCharacterSelectionController;
 class TChatController;
 class TConfirmMoveObjectToStashDialogController;
 class TContainerStorageController;
+class TManageLootContainerDialogController;
+class TStashDialogController;
 class TCooldownBarController;
 class TCrashReportDialogController;
 class TDeathDialogController;
@@ -458,6 +460,8 @@ private:
     std::shared_ptr<quarn::gamewindow::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>
         m_pConfirmMoveObjectToStashDialogController;
+    std::shared_ptr<quarn::gamewindow::TStashDialogController> m_pStashDialogController;
+    std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -89,6 +89,7 @@
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "quickloot/TQuickLootStorage.h"
 #include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNumericalEffectRenderProvider.h"
 #include "renderer/TWorldMapPicker.h"
@@ -364,6 +365,11 @@ std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() co
     return m_pStashStorage;
 }
 
+std::shared_ptr<quickloot::TQuickLootStorage> TGameSessionBase::getQuickLootStorage() const
+{
+    return m_pQuickLootStorage;
+}
+
 std::shared_ptr<container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
 {
     return m_pObjectCountStorage;
@@ -613,6 +619,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pVipStorage = std::make_shared<creatures::TVipStorage>();
     m_pContainerStorage = std::make_shared<container::TContainerStorage>();
     m_pStashStorage = std::make_shared<container::TStashStorage>();
+    m_pQuickLootStorage = std::make_shared<quickloot::TQuickLootStorage>();
     m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
     m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
     m_pObjectAppearanceInstanceInfoStorage = std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();

@@ -174,6 +174,7 @@ public:
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<quickloot::TQuickLootStorage> getQuickLootStorage() const override;
     std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
     std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
@@ -289,6 +290,7 @@ protected:
     std::shared_ptr<chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<quickloot::TQuickLootStorage> m_pQuickLootStorage;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;

@@ -127,6 +127,16 @@ constexpr TIconPicture iconPictures[] = {
     { "images/container-browse-left-down.png", 12, 1 },
     { "images/container-browse-right-up.png", 12, 1 },
     { "images/container-browse-right-down.png", 12, 1 },
+    // The supply stash's erase button; the loot containers dialog's clear and select buttons, its premium banner
+    // and the premium state icons.
+    { "images/icon-erase-small.png", 12, 1 },
+    { "images/button-clear-20x20-up.png", 20, 1 },
+    { "images/button-clear-20x20-down.png", 20, 1 },
+    { "images/button-select-20x20-up.png", 20, 1 },
+    { "images/button-select-20x20-down.png", 20, 1 },
+    { "images/premium/icon-banner-premium-16x16.png", 16, 1 },
+    { "images/dailyreward/icon-have-premium.png", 32, 1 },
+    { "images/dailyreward/icon-get-premium.png", 32, 1 },
     // The inventory panel: minimise and maximise, the store inbox and the blessing button in its three colours.
     { "images/skin/classic/min-button-small-up.png", 12, 1 },
     { "images/skin/classic/max-button-small-up.png", 12, 1 },

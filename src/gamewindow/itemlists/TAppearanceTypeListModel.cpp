@@ -2,6 +2,7 @@
 
 #include "config/TClientOptions.h"
 #include "container/TObjectCountStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "gamewindow/itemlists/AppearanceInstanceRoleData.h"
 #include "shared/TextFormatters.h"
@@ -50,8 +51,9 @@ TAppearanceTypeListModel::TAppearanceTypeListModel(bool compactCounts, bool item
     , m_options(std::move(options))
 {
     if (m_options)
-        m_optionsConnections.addConnection(connect(m_options.get(), &config::TClientOptions::appearanceTypeListModelOptionsChanged,
-            this, &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
+        m_optionsConnections.addConnection(
+            connect(m_options.get(), &config::TClientOptions::appearanceTypeListModelOptionsChanged, this,
+                &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
 }
 
 void TAppearanceTypeListModel::setElements(std::vector<TUpgradeableAppearanceType> elements)
@@ -70,23 +72,33 @@ bool TAppearanceTypeListModel::isDifferentFrom(const std::vector<TUpgradeableApp
 QHash<int, QByteArray> TAppearanceTypeListModel::roleNames() const
 {
     return { { TypeIDRole, "typeID" }, { DisplayTypeIDRole, "displayTypeID" },
-        { CumulativeCountRole, "cumulativeCount" }, { TypeCountRole, "typeCount" },
-        { CountStringRole, "countString" }, { CountAndNameTooltipRole, "countAndNameTooltip" },
-        { TypeNameRole, "typeName" }, { LootvalueImageSourceUnderItemRole, "lootvalueImageSourceUnderItem" },
+        { CumulativeCountRole, "cumulativeCount" }, { TypeCountRole, "typeCount" }, { CountStringRole, "countString" },
+        { CountAndNameTooltipRole, "countAndNameTooltip" }, { TypeNameRole, "typeName" },
+        { LootvalueImageSourceUnderItemRole, "lootvalueImageSourceUnderItem" },
         { LootvalueImageSourceOverItemRole, "lootvalueImageSourceOverItem" }, { HighlightTextRole, "highlightText" },
         { ClassificationRole, "classification" }, { UpgradeTierRole, "upgradeTier" },
         { MarketcategoryRole, "marketcategory" } };
 }
 
-void TAppearanceTypeListModel::setDataSources(
-    std::shared_ptr<cyclopedia::TItemPriceStorage> prices, std::shared_ptr<container::TObjectCountStorage> counts)
+void TAppearanceTypeListModel::setDataSources(std::shared_ptr<cyclopedia::TItemPriceStorage> prices,
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> tracking, std::shared_ptr<container::TObjectCountStorage> counts)
 {
     m_sourceConnections.disconnectAll();
     m_prices = std::move(prices);
+    m_tracking = std::move(tracking);
     m_counts = std::move(counts);
+    if (m_tracking) {
+        // The player tracks and untracks by hand; a drop of a valuable type can start tracking it automatically.
+        m_sourceConnections.addConnection(
+            connect(m_tracking.get(), &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput, this,
+                &TAppearanceTypeListModel::onItemTrackingChanged));
+        m_sourceConnections.addConnection(connect(m_tracking.get(), &cyclopedia::TItemTrackingStorage::itemDropTracked,
+            this, &TAppearanceTypeListModel::onItemTrackingChanged));
+    }
     if (m_prices)
-        m_sourceConnections.addConnection(connect(m_prices.get(), &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
-            this, &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
+        m_sourceConnections.addConnection(
+            connect(m_prices.get(), &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
+                &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
     if (m_counts)
         m_sourceConnections.addConnection(connect(m_counts.get(), &container::TObjectCountStorage::objectCountsChanged,
             this, &TAppearanceTypeListModel::onObjectCountsChanged));
@@ -96,12 +108,18 @@ void TAppearanceTypeListModel::releaseDataSources()
 {
     m_sourceConnections.disconnectAll();
     m_prices.reset();
+    m_tracking.reset();
     m_counts.reset();
 }
 
 void TAppearanceTypeListModel::onItemPriceVisualizationChanged()
 {
     announceRoles({ LootvalueImageSourceUnderItemRole, LootvalueImageSourceOverItemRole });
+}
+
+void TAppearanceTypeListModel::onItemTrackingChanged()
+{
+    announceRoles({ HighlightTextRole });
 }
 
 void TAppearanceTypeListModel::onObjectCountsChanged()
@@ -157,8 +175,7 @@ QVariant TAppearanceTypeListModel::dataForElement(const TUpgradeableAppearanceTy
     case LootvalueImageSourceOverItemRole:
         return lootValueImageSource(cyclopediaTypeIdOf(type), 2, m_options, m_prices);
     case HighlightTextRole:
-        // No tracking storage reaches the lists yet, so no row is highlighted.
-        return false;
+        return m_itemTrackingEnabled && m_tracking && m_tracking->isItemTracked(cyclopediaTypeIdOf(type));
     case ClassificationRole:
         return static_cast<int>(type.upgradeClassification.value_or(0));
     case UpgradeTierRole:

@@ -16,14 +16,15 @@ class TObjectCountStorage;
 }
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
-}
+class TItemTrackingStorage;
+} // namespace quarn::cyclopedia
 
 namespace quarn::gamewindow {
 
 // Rows are matched by appearance kind, then tier (no tier as 0); within that, by position.
 struct TAppearanceTypeListModelIdentifierLess {
-    bool operator()(
-        const appearances::TUpgradeableAppearanceType& left, const appearances::TUpgradeableAppearanceType& right) const;
+    bool operator()(const appearances::TUpgradeableAppearanceType& left,
+        const appearances::TUpgradeableAppearanceType& right) const;
 };
 
 // A row keeps its record when type id, kind and tier (or its absence) stay, whatever else the record says.
@@ -70,12 +71,14 @@ public:
     bool isDifferentFrom(const std::vector<appearances::TUpgradeableAppearanceType>& elements) const override;
 
     void setDataSources(std::shared_ptr<cyclopedia::TItemPriceStorage> prices,
+        std::shared_ptr<cyclopedia::TItemTrackingStorage> tracking,
         std::shared_ptr<container::TObjectCountStorage> counts);
     void releaseDataSources();
 
 public slots:
     void onItemPriceVisualizationChanged();
     void onObjectCountsChanged();
+    void onItemTrackingChanged();
 
 protected:
     QVariant dataForElement(const appearances::TUpgradeableAppearanceType& element, int role) const override;
@@ -91,6 +94,7 @@ private:
     bool m_countByTypeId = false;
     std::shared_ptr<config::TClientOptions> m_options;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_prices;
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> m_tracking;
     std::shared_ptr<container::TObjectCountStorage> m_counts;
 };
 

@@ -45,10 +45,11 @@ TAppearanceTypeListModelSortFilterProxy::~TAppearanceTypeListModelSortFilterProx
 }
 
 void TAppearanceTypeListModelSortFilterProxy::setDataSources(std::shared_ptr<game::TPlayerData> player,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> prices, std::shared_ptr<container::TObjectCountStorage> counts)
+    std::shared_ptr<cyclopedia::TItemPriceStorage> prices, std::shared_ptr<cyclopedia::TItemTrackingStorage> tracking,
+    std::shared_ptr<container::TObjectCountStorage> counts)
 {
     m_player = std::move(player);
-    m_model.setDataSources(std::move(prices), std::move(counts));
+    m_model.setDataSources(std::move(prices), std::move(tracking), std::move(counts));
 }
 
 void TAppearanceTypeListModelSortFilterProxy::releaseDataSources()
@@ -140,8 +141,8 @@ bool TAppearanceTypeListModelSortFilterProxy::filterAcceptsRow(int sourceRow, co
         return false;
     static const appearances::TUpgradeableAppearanceType emptyRow;
     const auto& elements = m_model.getElements();
-    const auto& element = static_cast<size_t>(sourceRow) < elements.size() ? elements[static_cast<size_t>(sourceRow)]
-                                                                           : emptyRow;
+    const auto& element
+        = static_cast<size_t>(sourceRow) < elements.size() ? elements[static_cast<size_t>(sourceRow)] : emptyRow;
     const appearances::TAppearanceType& type = element.appearanceType;
     if (!m_nameFilter.isEmpty() && !type.name.contains(m_nameFilter, Qt::CaseInsensitive))
         return false;

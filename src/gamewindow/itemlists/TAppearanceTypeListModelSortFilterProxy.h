@@ -26,7 +26,9 @@ public:
     TAppearanceTypeListModel& typeListModel() { return m_model; }
 
     // Until a player is set no row passes.
-    void setDataSources(std::shared_ptr<game::TPlayerData> player, std::shared_ptr<cyclopedia::TItemPriceStorage> prices,
+    void setDataSources(std::shared_ptr<game::TPlayerData> player,
+        std::shared_ptr<cyclopedia::TItemPriceStorage> prices,
+        std::shared_ptr<cyclopedia::TItemTrackingStorage> tracking,
         std::shared_ptr<container::TObjectCountStorage> counts);
     void releaseDataSources();
     // One row without tier per type, in the given order.

@@ -197,7 +197,7 @@ TEST_F(ItemTypeList, MergeKeepsRowsWhoseIdAndTierStay)
 
 TEST_F(ItemTypeList, CountsAreCappedForTheSlotAndWholeForTheTotal)
 {
-    proxy.setDataSources(player, nullptr, counts);
+    proxy.setDataSources(player, nullptr, nullptr, counts);
     proxy.setAcceptsAllWithoutFilter(true);
     proxy.setAppearanceTypes({ listedType(2301, "Coal") });
     counts->setObjectCounts({ { { 2301, 0 }, 300 } });
@@ -211,7 +211,7 @@ TEST_F(ItemTypeList, NoRowsWithoutAFilterOrAPlayer)
 {
     proxy.setAppearanceTypes({ listedType(1, "Alpha", 3), listedType(2, "Beta", 3) });
     EXPECT_EQ(proxy.rowCount(), 0) << "no player";
-    proxy.setDataSources(player, nullptr, nullptr);
+    proxy.setDataSources(player, nullptr, nullptr, nullptr);
     EXPECT_EQ(proxy.rowCount(), 0) << "no filter";
     proxy.setCategoryFilter(3);
     EXPECT_EQ(proxy.rowCount(), 2);
@@ -219,7 +219,7 @@ TEST_F(ItemTypeList, NoRowsWithoutAFilterOrAPlayer)
 
 TEST_F(ItemTypeList, CategoryFilterTreatsAllWeaponsAsEachWeaponCategory)
 {
-    proxy.setDataSources(player, nullptr, nullptr);
+    proxy.setDataSources(player, nullptr, nullptr, nullptr);
     proxy.setAppearanceTypes({ listedType(1, "sword", 16), listedType(2, "club", 21), listedType(3, "any weapon", 29),
         listedType(4, "shield", 22) });
     struct TCase {
@@ -236,7 +236,7 @@ TEST_F(ItemTypeList, CategoryFilterTreatsAllWeaponsAsEachWeaponCategory)
 
 TEST_F(ItemTypeList, TierValueZeroPassesRowsWithoutTier)
 {
-    proxy.setDataSources(player, nullptr, nullptr);
+    proxy.setDataSources(player, nullptr, nullptr, nullptr);
     proxy.setAcceptsAllWithoutFilter(true);
     proxy.typeListModel().setElements({ { listedType(1, "plain"), std::nullopt }, { listedType(1, "tier one"), 1 },
         { listedType(1, "tier zero"), 0 } });
@@ -248,7 +248,7 @@ TEST_F(ItemTypeList, TierValueZeroPassesRowsWithoutTier)
 
 TEST_F(ItemTypeList, LockerFlagSignalsOnlyWhenItChangesAlone)
 {
-    proxy.setDataSources(player, nullptr, counts);
+    proxy.setDataSources(player, nullptr, nullptr, counts);
     proxy.setAcceptsAllWithoutFilter(true);
     proxy.setAppearanceTypes({ listedType(1, "owned"), listedType(2, "missing") });
     counts->setObjectCounts({ { { 1, 0 }, 2 } });
@@ -265,7 +265,7 @@ TEST_F(ItemTypeList, LockerFlagSignalsOnlyWhenItChangesAlone)
 
 TEST_F(ItemTypeList, NamesSortAsNumbersReadAndRenamesMoveRows)
 {
-    proxy.setDataSources(player, nullptr, nullptr);
+    proxy.setDataSources(player, nullptr, nullptr, nullptr);
     proxy.setAcceptsAllWithoutFilter(true);
     proxy.setAppearanceTypes({ listedType(1, "Name 10"), listedType(2, "name 2"), listedType(3, "Name 1") });
     EXPECT_EQ(rowNames(proxy), (QStringList { "Name 1", "name 2", "Name 10" }));
