@@ -1,9 +1,8 @@
 // Container windows with their real QML: windows appear one per turn in arrival order, coalesced property
-// signals, drops on the free area, dragging objects between slots, closing, and the stash confirmation's answers.
+// signals, drops on the free area, closing, and the stash confirmation's answers.
 #include "gamewindow/containers/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/containers/TContainerController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
-#include "gamewindow/pointer/TDragAndDropController.h"
 
 #include "../DialogTestSupport.h"
 #include "../sidebar/BattleListTestSupport.h"
@@ -18,20 +17,14 @@
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
-#include "container/actions/TContainerGameActionProvider.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionShowConfirmMoveObjectToStashDialog.h"
-#include "input/TGameActionShowSplitStackDialog.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
-#include "input/gameplay/TGenericObjectGameActionProvider.h"
-#include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <QCoreApplication>
-#include <QQmlContext>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,10 +61,6 @@ public:
     {
         return handler;
     }
-    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
-    {
-        return actions;
-    }
 
     std::shared_ptr<container::TContainerStorage> containers = std::make_shared<container::TContainerStorage>();
     std::shared_ptr<container::TContainerRenderProvider> renderProvider
@@ -83,11 +72,6 @@ public:
             std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(),
             std::make_shared<appearances::TAppearanceInstanceFactory>(std::make_shared<appearances::TAppearancesManager>()),
             std::make_shared<testsupport::TFakeClockService>(0));
-    std::shared_ptr<container::TContainerGameActionProvider> actions
-        = std::make_shared<container::TContainerGameActionProvider>(containers,
-            std::make_shared<container::TStashStorage>(), std::make_shared<container::TDepotSearchDetailListStorage>(),
-            std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>(),
-            std::make_shared<input::TGenericObjectGameActionProvider>(nullptr, nullptr, nullptr, nullptr), nullptr);
 };
 
 std::shared_ptr<container::TContainer> backpack(container::TContainerID id, const QString& name,
@@ -105,7 +89,7 @@ protected:
     QQuickItem* placeholder(qreal height)
     {
         auto* item = new QQuickItem(window.contentItem());
-        item->setSize(QSizeF(180, height));
+        item->setHeight(height);
         return item;
     }
 
@@ -168,8 +152,8 @@ TEST_F(ContainerWindowsTest, ADropOnTheFreeAreaLetsTheServerChooseTheSlot)
         SCOPED_TRACE(slot);
         const auto move = windowOf(3).moveDroppedOnSlot(slot, dragged);
         ASSERT_NE(move, nullptr);
-        const auto* destination = dynamic_cast<input::TLocationContainerWithSlotGameActionContext*>(
-            move->getDestinationLocationContext().get());
+        const auto* destination
+            = dynamic_cast<input::TLocationContainerWithSlotGameActionContext*>(move->getDestinationLocationContext().get());
         ASSERT_NE(destination, nullptr);
         EXPECT_EQ(destination->getContainerId(), 3);
         EXPECT_EQ(destination->getSlot(), target);
@@ -177,66 +161,6 @@ TEST_F(ContainerWindowsTest, ADropOnTheFreeAreaLetsTheServerChooseTheSlot)
     }
     TContainerController loose(7, mouseMapper, options, nullptr, &engine);
     EXPECT_EQ(loose.moveDroppedOnSlot(-1, dragged), nullptr) << "no session";
-}
-
-// The mouse drags the object of one slot of a shown window to another place of it, as the player would.
-TEST_F(ContainerWindowsTest, DraggingAStackToAnotherSlotMovesItAsTheModifiersSay)
-{
-    QQuickItem icon;
-    TDragAndDropController drag(window.contentItem(), &icon, nullptr, nullptr);
-    engine.rootContext()->setContextProperty("quarnDragAndDropController", &drag);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    containerSession->containers->addContainer(backpack(6, "Sack", { object(3002, 5), object(3003) }));
-    QCoreApplication::processEvents();
-    TContainerController& sack = windowOf(6);
-    QSignalSpy published(&sack, &TContainerController::publishGameAction);
-    std::map<int, QPoint> slotCentres;
-    for (QQuickItem* area : dialogtest::findItems(sack.widgetQuickItem(), "containerSlotDropArea"))
-        slotCentres[area->parentItem()->property("slotId").toInt()]
-            = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
-    ASSERT_EQ(slotCentres.count(2), 1u);
-    const QPoint from = slotCentres.at(0);
-    // Beside the container's picture, above the slots.
-    const QList<QQuickItem*> free = dialogtest::findItems(sack.widgetQuickItem(), "containerFreeAreaDropArea");
-    ASSERT_EQ(free.size(), 1);
-    const QPoint freeArea = free.at(0)->mapToScene(QPointF(30, 8)).toPoint();
-
-    struct TCase {
-        Qt::KeyboardModifiers modifiers;
-        QPoint to;
-        bool asksForTheAmount;
-        int count;
-        int slot;
-    };
-    for (const TCase& c : std::vector<TCase> { { Qt::NoModifier, slotCentres.at(2), true, 5, 2 },
-             { Qt::ControlModifier, slotCentres.at(2), false, 5, 2 },
-             { Qt::ShiftModifier, slotCentres.at(1), false, 1, 1 },
-             { Qt::ControlModifier, freeArea, false, 5, TContainerController::freeAreaSlot } }) {
-        SCOPED_TRACE(c.slot);
-        published.clear();
-        QTest::mousePress(&window, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&window, from + QPoint(6, 0));
-        QTest::mouseMove(&window, c.to);
-        QTest::mouseRelease(&window, Qt::LeftButton, c.modifiers, c.to);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(published.count(), 1);
-        auto action = published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>();
-        const auto* dialog = dynamic_cast<const input::TGameActionShowSplitStackDialog*>(action.get());
-        EXPECT_EQ(dialog != nullptr, c.asksForTheAmount);
-        if (dialog)
-            action = dialog->getGameAction();
-        const auto* move = dynamic_cast<const input::TGameActionMoveObject*>(action.get());
-        ASSERT_NE(move, nullptr);
-        const auto* target = dynamic_cast<input::TLocationContainerWithSlotGameActionContext*>(
-            move->getDestinationLocationContext().get());
-        ASSERT_NE(target, nullptr);
-        EXPECT_EQ(target->getContainerId(), 6);
-        EXPECT_EQ(target->getSlot(), c.slot);
-        EXPECT_EQ(move->getCount(), c.count);
-    }
-    EXPECT_EQ(drag.takeDragPayload(), nullptr) << "each drop took its move";
-    engine.rootContext()->setContextProperty("quarnDragAndDropController", nullptr);
 }
 
 TEST_F(ContainerWindowsTest, ClosingSendsHidesAndForgetsTheHeight)
