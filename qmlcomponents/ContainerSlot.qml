@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One object slot of a container window or the inventory: the object, its stack count or its charges and time
-// left, the loot value pictures, and the pointer's clicks, hovers and drops, each told with the slot's number.
+// left, the loot value pictures, and the pointer's clicks, hovers, drags and drops, each told with the slot's number.
 Item {
     id: containerSlot
 
@@ -23,6 +24,7 @@ Item {
     signal slotClicked(int slot, int button, int modifiers)
     signal slotEntered(int slot)
     signal slotExited(int slot)
+    signal slotStartDrag(int slot, QtObject source)
     signal slotDragDropped(int slot)
 
     // Of the text variants (longest first, separated by U+009C) the longest that fits the slot.
@@ -90,12 +92,34 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-        onClicked: containerSlot.slotClicked(containerSlot.slotId, mouse.button, mouse.modifiers)
+        property point pressPosition
+        property bool dragStarted: false
+
+        onPressed: {
+            pressPosition = Qt.point(mouse.x, mouse.y);
+            dragStarted = false;
+        }
+        // A left drag of a few pixels carries the slot's object away; its release is no click.
+        onPositionChanged: {
+            if (dragStarted || pressedButtons !== Qt.LeftButton || containerSlot.typeID === 0)
+                return;
+            var dx = mouse.x - pressPosition.x;
+            var dy = mouse.y - pressPosition.y;
+            if (Math.sqrt(dx * dx + dy * dy) >= 4) {
+                dragStarted = true;
+                containerSlot.slotStartDrag(containerSlot.slotId, pointer);
+            }
+        }
+        onClicked: if (!dragStarted) containerSlot.slotClicked(containerSlot.slotId, mouse.button, mouse.modifiers)
         onEntered: containerSlot.slotEntered(containerSlot.slotId)
         onExited: containerSlot.slotExited(containerSlot.slotId)
     }
-    DropArea {
+    QuarnObjectDropArea {
+        objectName: "containerSlotDropArea"
         anchors.fill: parent
-        onDropped: containerSlot.slotDragDropped(containerSlot.slotId)
+        onDropped: {
+            drop.accept();
+            containerSlot.slotDragDropped(containerSlot.slotId);
+        }
     }
 }

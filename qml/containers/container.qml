@@ -21,6 +21,7 @@ QuarnSidebarWidget {
     signal slotClicked(int slot, int button, int modifiers)
     signal slotEntered(int slot)
     signal slotExited(int slot)
+    signal slotStartDrag(int slot, QtObject source)
     signal slotDragDropped(int slot)
     signal slotTargetSelected(int slot)
     signal nextPageClicked()
@@ -71,9 +72,13 @@ QuarnSidebarWidget {
     }
 
     // The free part of the window: a drop there lets the server choose the slot.
-    DropArea {
+    QuarnObjectDropArea {
+        objectName: "containerFreeAreaDropArea"
         anchors.fill: parent
-        onDropped: containerWindow.slotDragDropped(-1)
+        onDropped: {
+            drop.accept();
+            containerWindow.slotDragDropped(-1);
+        }
     }
 
     GridView {
@@ -107,6 +112,7 @@ QuarnSidebarWidget {
             onSlotClicked: containerWindow.slotClicked(slot, button, modifiers)
             onSlotEntered: containerWindow.slotEntered(slot)
             onSlotExited: containerWindow.slotExited(slot)
+            onSlotStartDrag: containerWindow.slotStartDrag(slot, source)
             onSlotDragDropped: containerWindow.slotDragDropped(slot)
         }
     }

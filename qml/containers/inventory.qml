@@ -18,6 +18,7 @@ QuarnSidebarPanel {
     signal slotClicked(int slot, int button, int modifiers)
     signal slotEntered(int slot)
     signal slotExited(int slot)
+    signal slotStartDrag(int slot, QtObject source)
     signal slotDragDropped(int slot)
     signal slotTargetSelected(int slot)
     signal stopClicked()
@@ -50,6 +51,7 @@ QuarnSidebarPanel {
         onSlotClicked: inventoryPanel.slotClicked(slot, button, modifiers)
         onSlotEntered: inventoryPanel.slotEntered(slot)
         onSlotExited: inventoryPanel.slotExited(slot)
+        onSlotStartDrag: inventoryPanel.slotStartDrag(slot, source)
         onSlotDragDropped: inventoryPanel.slotDragDropped(slot)
     }
 
@@ -177,12 +179,15 @@ QuarnSidebarPanel {
         }
 
         // A drop on the minimised panel lets the server choose the slot.
-        DropArea {
+        QuarnObjectDropArea {
             id: minimizedDropArea
             visible: false
             width: parent.width
             height: 8
-            onDropped: inventoryPanel.slotDragDropped(0)
+            onDropped: {
+                drop.accept();
+                inventoryPanel.slotDragDropped(0);
+            }
         }
 
         CombatControls {

@@ -50,7 +50,6 @@ constexpr int defaultRegionCursor = 3;
 constexpr int worldMapMouseControlKind = 0;
 constexpr int32_t contextMenuAction = 2;
 constexpr int32_t hoverCreatureAction = 37;
-constexpr int32_t moveObjectAction = 39;
 constexpr int32_t targetSelectedAction = 78;
 constexpr int32_t showLenshelpAction = 195;
 constexpr int32_t hideLenshelpAction = 196;
@@ -340,32 +339,26 @@ void TMapWindowController::placeLensHelp(const input::TGameActionList& actions)
 
 void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource)
 {
-    TDragAndDropController* drag = dragAndDropController();
-    if (!drag)
-        return;
-    const auto move = input::findGameActionByType(gameActionsAtPixel(QPoint(ScaledMouseX, ScaledMouseY)), moveObjectAction);
-    if (std::dynamic_pointer_cast<input::TGameActionMoveObject>(move))
-        drag->startDrag(pSource, move);
+    if (TDragAndDropController* drag = TDragAndDropController::ofQmlObject(m_pane))
+        drag->startDragOfMoveIn(pSource, gameActionsAtPixel(QPoint(ScaledMouseX, ScaledMouseY)));
 }
 
 void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
 {
-    TDragAndDropController* drag = m_gameSession ? dragAndDropController() : nullptr;
+    TDragAndDropController* drag = m_gameSession ? TDragAndDropController::ofQmlObject(m_pane) : nullptr;
     if (!drag)
         return;
-    const auto payload = std::dynamic_pointer_cast<input::TGameActionMoveObject>(drag->takeDragPayload());
-    if (!payload)
-        return;
-    // A drop on the map's frame or beyond the explored fields has no destination: moving the object to
-    // the coordinate 0, 0, 0 instead would ask the server for nonsense.
-    const std::optional<worldmap::TWorldMapCoordinate> field = pickFieldAtPixel(QPoint(MouseX, MouseY));
-    if (!field)
-        return;
-    const auto move = std::make_shared<input::TGameActionMoveObject>(payload->getSourceLocationContext(),
-        payload->getObjectContext(), payload->getCount(),
-        std::make_shared<input::TLocationWorldMapCoordinateContext>(*field), payload->getFlag());
-    emit publishGameAction(resolveStackMoveAction(move, drag->dropModifiers(),
-        m_clientOptions->getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll)));
+    const auto onField = [this, MouseX, MouseY](const input::TGameActionMoveObject& dragged) {
+        // A drop on the map's frame or beyond the explored fields has no destination: moving the object to
+        // the coordinate 0, 0, 0 instead would ask the server for nonsense.
+        const std::optional<worldmap::TWorldMapCoordinate> field = pickFieldAtPixel(QPoint(MouseX, MouseY));
+        return field ? std::make_shared<input::TGameActionMoveObject>(dragged.getSourceLocationContext(),
+                   dragged.getObjectContext(), dragged.getCount(),
+                   std::make_shared<input::TLocationWorldMapCoordinateContext>(*field), dragged.getFlag())
+                     : nullptr;
+    };
+    if (auto action = drag->takeDroppedMove(onField, *m_clientOptions))
+        emit publishGameAction(std::move(action));
 }
 
 void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
@@ -373,12 +366,6 @@ void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
     if (auto selected = input::findTargetSelectedGameActionOfType(
             gameActionsAtPixel(QPoint(MouseX, MouseY)), targetSelectedAction))
         emit publishGameAction(std::move(selected));
-}
-
-TDragAndDropController* TMapWindowController::dragAndDropController() const
-{
-    QQmlEngine* engine = m_pane ? qmlEngine(m_pane) : nullptr;
-    return engine ? TDragAndDropController::getDragAndDropController(engine->rootContext()) : nullptr;
 }
 
 std::vector<std::shared_ptr<input::IGameAction>> TMapWindowController::gameActionsAtPixel(const QPoint& pixel) const

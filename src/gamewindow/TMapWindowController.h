@@ -54,8 +54,6 @@ class TWorldMapCoordinate;
 
 namespace quarn::gamewindow {
 
-class TDragAndDropController;
-
 class TMapWindowController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool useLightMap READ getUseLightMap NOTIFY renderOptionsChanged)
@@ -118,7 +116,6 @@ private:
     void followMouseCursor();
     // Publishes the lens help of the field under the pointer, or hides the one shown last frame.
     void placeLensHelp(const std::vector<std::shared_ptr<input::IGameAction>>& actions);
-    TDragAndDropController* dragAndDropController() const;
     // The instance a left click would act on, for the highlight; null when it acts on nothing drawn.
     const appearances::TAppearanceInstance* targetOf(const input::IGameAction& action) const;
     // The world coordinate at a pixel of the map item; none where the picker finds no field.

@@ -813,6 +813,65 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     EXPECT_TRUE(log.contains("equip 2921 from container 0 into slot 5")) << log.join('\n').toStdString();
 }
 
+TEST(TestWorldDefault, MovesThingsBetweenMapFieldsAndSplitsStacks)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto move = [&client](int fromX, int toX, int toY, int amount) {
+        const size_t start = client.messages.size();
+        client.send(TPeerMessageBytes(0x78).u16(fromX).u16(1001).u8(7).u16(3031).u8(0).u16(toX).u16(toY).u8(7).u8(amount));
+        return start;
+    };
+    const auto coinsOf = [&client](size_t index) {
+        return payloadOf<GameserverMessageCreateOnMap>(client, index).object().GetExtension(cumulative_object).count();
+    };
+
+    // Ten of the 37 coins go one field east; 27 stay in the stack's place.
+    size_t start = move(1002, 1003, 1001, 10);
+    const auto deleted = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEONMAP, start);
+    ASSERT_TRUE(deleted);
+    const auto& place = payloadOf<GameserverMessageDeleteOnMap>(client, *deleted).object_position();
+    EXPECT_EQ(place.coordinate().x(), 1002u);
+    const auto rest = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, *deleted);
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(payloadOf<GameserverMessageCreateOnMap>(client, *rest).stack_position(), place.stack_position());
+    EXPECT_EQ(coinsOf(*rest), 27u);
+    const auto moved = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, *rest + 1);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(payloadOf<GameserverMessageCreateOnMap>(client, *moved).position().x(), 1003u);
+    EXPECT_EQ(coinsOf(*moved), 10u);
+
+    // The whole rest follows: its field keeps nothing of it.
+    start = move(1002, 1003, 1001, 27);
+    const auto all = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, start);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(payloadOf<GameserverMessageCreateOnMap>(client, *all).position().x(), 1003u);
+    EXPECT_EQ(coinsOf(*all), 27u);
+
+    struct TRefusal {
+        int fromX;
+        int toX;
+        int toY;
+        const char* text;
+    };
+    for (const TRefusal& c : std::vector<TRefusal> { { 1002, 1004, 1001, "Sorry, not possible." },
+             { 1003, 995, 1000, "There is not enough room." } }) {
+        SCOPED_TRACE(c.text);
+        start = move(c.fromX, c.toX, c.toY, 1);
+        const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), c.text);
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(log.contains("move 3031 from (1002,1001,7) to (1003,1001,7), 10")) << log.join('\n').toStdString();
+}
+
 TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));

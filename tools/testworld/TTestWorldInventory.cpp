@@ -10,7 +10,6 @@ namespace peers = testsupport::peers;
 
 namespace {
 // A place off the map: x is 0xFFFF, y an inventory slot or 64 plus a container id, z a container's slot.
-constexpr int OffMapX = 0xFFFF;
 constexpr int ContainerBaseY = 64;
 constexpr uint8_t FailureMode = 21;
 constexpr int LowestSlot = 1;
@@ -42,7 +41,7 @@ TTestWorldInventory::TPlace TTestWorldInventory::placeOf(const TTestWorldPositio
 {
     TPlace place;
     place.at = at;
-    if (at.x != OffMapX)
+    if (at.x != TTestWorldMap::OffMapX)
         return place;
     if (at.y >= ContainerBaseY) {
         place.kind = TPlace::EKind::Container;

@@ -1,5 +1,6 @@
 #include "TTestWorldMap.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quarn::testworld {
@@ -87,7 +88,13 @@ uint8_t TTestWorldMap::stackPosition(uint32_t creatureId) const
 bool TTestWorldMap::isWalkable(const TTestWorldPosition& at) const
 {
     const auto found = m_fields.find(at);
-    if (found == m_fields.end() || !found->second.creatures.isEmpty())
+    return found != m_fields.end() && found->second.creatures.isEmpty() && canHoldThings(at);
+}
+
+bool TTestWorldMap::canHoldThings(const TTestWorldPosition& at) const
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end())
         return false;
     bool ground = false;
     for (const TThing& thing : found->second.things) {
@@ -97,6 +104,47 @@ bool TTestWorldMap::isWalkable(const TTestWorldPosition& at) const
         ground = ground || type.kind == EThingKind::Ground;
     }
     return ground;
+}
+
+uint8_t TTestWorldMap::thingStackPosition(const TField& field, int index) const
+{
+    // Ground and bottom things lie under the creatures, the others above them, each in the field's order.
+    const bool below = isBelowCreatures(field.things[index]);
+    int position = below ? 0 : static_cast<int>(field.creatures.size());
+    for (int i = 0; i < field.things.size(); ++i)
+        if (isBelowCreatures(field.things[i]) ? (below ? i < index : true) : (!below && i < index))
+            ++position;
+    return static_cast<uint8_t>(position);
+}
+
+std::optional<TTestWorldMap::TTakenThing> TTestWorldMap::takeThing(
+    const TTestWorldPosition& at, uint16_t typeId, uint8_t amount)
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end())
+        return std::nullopt;
+    QList<TThing>& things = found->second.things;
+    const auto thing
+        = std::find_if(things.begin(), things.end(), [typeId](const TThing& each) { return each.typeId == typeId; });
+    if (thing == things.end())
+        return std::nullopt;
+    const int index = static_cast<int>(thing - things.begin());
+    TTakenThing taken { *thing, thingStackPosition(found->second, index), std::nullopt };
+    if (m_description.types.at(typeId).kind == EThingKind::Cumulative && amount > 0 && amount < thing->count) {
+        thing->count = static_cast<uint8_t>(thing->count - amount);
+        taken.thing.count = amount;
+        taken.rest = *thing;
+    } else {
+        things.removeAt(index);
+    }
+    return taken;
+}
+
+uint8_t TTestWorldMap::putThing(const TTestWorldPosition& at, const TThing& thing)
+{
+    TField& field = m_fields[at];
+    field.things.append(thing);
+    return thingStackPosition(field, static_cast<int>(field.things.size()) - 1);
 }
 
 const TThing* TTestWorldMap::thingAt(const TTestWorldPosition& at, uint16_t typeId) const

@@ -22,6 +22,8 @@ public:
     static constexpr int CentreColumn = 8;
     static constexpr int CentreRow = 6;
     static constexpr int GroundFloor = 7;
+    // The x of a place that is no map field: an inventory slot or a container's slot.
+    static constexpr int OffMapX = 0xFFFF;
 
     explicit TTestWorldMap(const TTestWorldDescription& description);
 
@@ -35,6 +37,19 @@ public:
     uint8_t stackPosition(uint32_t creatureId) const;
     // Ground, nothing blocking, no creature.
     bool isWalkable(const TTestWorldPosition& at) const;
+    // Ground, nothing blocking; creatures may stand there.
+    bool canHoldThings(const TTestWorldPosition& at) const;
+    struct TTakenThing {
+        TThing thing;
+        uint8_t stackPosition = 0;
+        // What is left of a split stack, in the taken thing's place.
+        std::optional<TThing> rest;
+    };
+    // Takes `amount` of the field's thing of type `typeId` (all of it for 0, for more than it holds and for a
+    // thing that does not stack); none when the field holds no such thing.
+    std::optional<TTakenThing> takeThing(const TTestWorldPosition& at, uint16_t typeId, uint8_t amount);
+    // Lays the thing on top of the field's things; returns its stack position.
+    uint8_t putThing(const TTestWorldPosition& at, const TThing& thing);
     // The container thing whose type lies at `at`, if any.
     const TThing* thingAt(const TTestWorldPosition& at, uint16_t typeId) const;
     // A thing as a field or a container holds it: its id and the bytes its kind adds.
@@ -57,6 +72,8 @@ private:
 
     QByteArray fieldBytes(const TField& field, std::set<uint32_t>& known) const;
     bool isBelowCreatures(const TThing& thing) const;
+    // The stack position the client gives the field's thing at `index`.
+    uint8_t thingStackPosition(const TField& field, int index) const;
 
     const TTestWorldDescription& m_description;
     std::map<TTestWorldPosition, TField> m_fields;

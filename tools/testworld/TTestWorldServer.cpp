@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <cstdlib>
 
 namespace quarn::testworld {
@@ -849,6 +850,32 @@ void TTestWorldServer::checkAttackTargetInView()
     m_attackTarget = 0;
 }
 
+QByteArray TTestWorldServer::moveOnMap(
+    const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount)
+{
+    log(QString("move %1 from %2 to %3, %4").arg(typeId).arg(from.toString(), to.toString()).arg(amount));
+    const auto refuse = [this](const QString& text) {
+        log("refused: " + text);
+        return peers::textMessage(FailureMode, text);
+    };
+    if (!m_map.canHoldThings(to))
+        return refuse("There is not enough room.");
+    const auto taken = m_map.takeThing(from, typeId, amount);
+    if (!taken)
+        return refuse("Sorry, not possible.");
+    const auto field = [](const TTestWorldPosition& at) {
+        return std::make_tuple(static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z));
+    };
+    const auto [fromX, fromY, fromZ] = field(from);
+    const auto [toX, toY, toZ] = field(to);
+    // What is left of a split stack keeps its place, with its new count.
+    QByteArray messages = peers::deleteOnMap(fromX, fromY, fromZ, taken->stackPosition);
+    if (taken->rest)
+        messages += peers::createOnMap(fromX, fromY, fromZ, taken->stackPosition, m_map.thingBytes(*taken->rest));
+    return messages
+        + peers::createOnMap(toX, toY, toZ, m_map.putThing(to, taken->thing), m_map.thingBytes(taken->thing));
+}
+
 bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     const auto position = [&reader] {
@@ -883,7 +910,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         const uint8_t index = u8();
         const TTestWorldPosition to = position();
         const uint8_t amount = u8();
-        if (reader.ok())
+        if (reader.ok() && from.x != TTestWorldMap::OffMapX && to.x != TTestWorldMap::OffMapX)
+            send(moveOnMap(from, typeId, to, amount));
+        else if (reader.ok())
             send(m_inventory.move(from, typeId, index, to, amount));
         return true;
     }

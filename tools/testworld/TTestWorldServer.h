@@ -84,6 +84,8 @@ private:
     // Ends the attack when its target is no longer in the player's view.
     void checkAttackTargetInView();
     void answerAsNpc(const QString& text);
+    // Moves `amount` of a thing from one map field to another (all of it for 0) and shows both fields' change.
+    QByteArray moveOnMap(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
     bool sessionIsOpen() const;
     void send(const QByteArray& messages);
 

@@ -1,5 +1,6 @@
 #include "gamewindow/containers/TContainerController.h"
 
+#include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
@@ -11,6 +12,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/containers/ObjectSlotActionTypes.h"
 #include "gamewindow/itemlists/AppearanceInstanceRoleData.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "input/ContextMenuTemplates.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionSimple.h"
@@ -61,6 +63,9 @@ TContainerController::TContainerController(container::TContainerID containerId,
     m_itemConnections.addConnection(
         connect(item, SIGNAL(slotTargetSelected(int)), this, SLOT(onSlotTargetSelected(int))));
     m_itemConnections.addConnection(connect(item, SIGNAL(searchButtonClicked()), this, SLOT(onSearchButtonClicked())));
+    m_itemConnections.addConnection(
+        connect(item, SIGNAL(slotStartDrag(int, QObject*)), this, SLOT(onSlotStartDrag(int, QObject*))));
+    m_itemConnections.addConnection(connect(item, SIGNAL(slotDragDropped(int)), this, SLOT(onSlotDragDropped(int))));
 }
 
 TContainerController::~TContainerController()
@@ -242,6 +247,20 @@ void TContainerController::onSlotTargetSelected(int SlotIDRaw)
         return;
     if (const auto action = input::findGameActionByType(slotActions(SlotIDRaw), targetSelectedSlotActionType))
         emit publishGameAction(action);
+}
+
+void TContainerController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
+{
+    if (TDragAndDropController* drag = TDragAndDropController::ofQmlObject(widgetQuickItem()))
+        drag->startDragOfMoveIn(pSource, slotActions(SlotIDRaw));
+}
+
+void TContainerController::onSlotDragDropped(int SlotIDRaw)
+{
+    TDragAndDropController* drag = TDragAndDropController::ofQmlObject(widgetQuickItem());
+    const auto intoSlot = [this, SlotIDRaw](const auto& dragged) { return moveDroppedOnSlot(SlotIDRaw, dragged); };
+    if (auto action = drag && m_options ? drag->takeDroppedMove(intoSlot, *m_options) : nullptr)
+        emit publishGameAction(std::move(action));
 }
 
 void TContainerController::onRequestClose()

@@ -91,6 +91,8 @@ public slots:
     void onSlotEntered(int SlotIDRaw);
     void onSlotExited(int SlotIDRaw);
     void onSlotTargetSelected(int SlotIDRaw);
+    void onSlotStartDrag(int SlotIDRaw, QObject* pSource);
+    void onSlotDragDropped(int SlotIDRaw);
     void onRequestClose() override;
     void onLevelUpClicked() override;
     void onNextPageClicked();

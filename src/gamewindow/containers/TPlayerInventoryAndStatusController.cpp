@@ -17,6 +17,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/containers/ObjectSlotActionTypes.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 #include "gamewindow/sidebar/PlayerStateList.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "input/TGameActionMoveObject.h"
@@ -141,6 +142,9 @@ void TPlayerInventoryAndStatusController::attachQuickItem(QQuickItem* item)
     m_itemConnections.addConnection(connect(item, SIGNAL(slotExited(int)), this, SLOT(onSlotExited(int))));
     m_itemConnections.addConnection(connect(item, SIGNAL(slotTargetSelected(int)), this, SLOT(onSlotTargetSelected(int))));
     m_itemConnections.addConnection(connect(item, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked())));
+    m_itemConnections.addConnection(
+        connect(item, SIGNAL(slotStartDrag(int, QObject*)), this, SLOT(onSlotStartDrag(int, QObject*))));
+    m_itemConnections.addConnection(connect(item, SIGNAL(slotDragDropped(int)), this, SLOT(onSlotDragDropped(int))));
     onInventoryChanged();
 }
 
@@ -429,6 +433,20 @@ void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
 {
     if (const auto action = input::findGameActionByType(slotActions(SlotIDRaw), targetSelectedSlotActionType))
         emit publishGameAction(action);
+}
+
+void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
+{
+    if (TDragAndDropController* drag = TDragAndDropController::ofQmlObject(panelQuickItem()))
+        drag->startDragOfMoveIn(pSource, slotActions(SlotIDRaw));
+}
+
+void TPlayerInventoryAndStatusController::onSlotDragDropped(int SlotIDRaw)
+{
+    TDragAndDropController* drag = TDragAndDropController::ofQmlObject(panelQuickItem());
+    const auto intoSlot = [this, SlotIDRaw](const auto& dragged) { return moveDroppedOnSlot(SlotIDRaw, dragged); };
+    if (auto action = drag && m_options ? drag->takeDroppedMove(intoSlot, *m_options) : nullptr)
+        emit publishGameAction(std::move(action));
 }
 
 void TPlayerInventoryAndStatusController::onStopButtonClicked()

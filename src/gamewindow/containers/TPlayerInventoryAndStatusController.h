@@ -129,6 +129,8 @@ public slots:
     void onSlotEntered(int SlotIDRaw);
     void onSlotExited(int SlotIDRaw);
     void onSlotTargetSelected(int SlotIDRaw);
+    void onSlotStartDrag(int SlotIDRaw, QObject* pSource);
+    void onSlotDragDropped(int SlotIDRaw);
     void onStopButtonClicked();
     void onRestingAreaStateChanged(bool InRestingArea, bool HasBonus, const QString& BonusText);
     void onInventoryOptionsChanged();

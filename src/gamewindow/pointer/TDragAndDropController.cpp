@@ -2,9 +2,12 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearanceType.h"
+#include "config/TClientOptions.h"
 #include "gamewindow/ObjectContextIdentity.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/pointer/TDragAndDropControllerEventFilter.h"
+#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
+#include "input/ContextMenuTemplates.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
@@ -12,6 +15,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -20,6 +24,8 @@ namespace quarn::gamewindow {
 namespace {
 
 using TObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
+
+constexpr int32_t moveObjectAction = 39;
 
 // The dragged picture sits beside the pointer, not under it.
 constexpr QPointF dragIconOffset { 10, 10 };
@@ -73,10 +79,35 @@ void TDragAndDropController::startDrag(QObject* source, std::shared_ptr<input::I
     setCrosshair(true);
 }
 
+TDragAndDropController* TDragAndDropController::ofQmlObject(const QObject* qmlObject)
+{
+    QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
+    return engine ? getDragAndDropController(engine->rootContext()) : nullptr;
+}
+
+void TDragAndDropController::startDragOfMoveIn(
+    QObject* source, const std::vector<std::shared_ptr<input::IGameAction>>& offered)
+{
+    auto move = input::findGameActionByType(offered, moveObjectAction);
+    if (std::dynamic_pointer_cast<input::TGameActionMoveObject>(move))
+        startDrag(source, std::move(move));
+}
+
 std::shared_ptr<input::IGameAction> TDragAndDropController::takeDragPayload()
 {
     releaseSourceItem();
     return std::move(m_dragPayload);
+}
+
+std::shared_ptr<input::IGameAction> TDragAndDropController::takeDroppedMove(
+    const std::function<std::shared_ptr<input::TGameActionMoveObject>(const input::TGameActionMoveObject&)>& redirect,
+    const config::TClientOptions& options)
+{
+    const auto dragged = std::dynamic_pointer_cast<input::TGameActionMoveObject>(takeDragPayload());
+    const auto move = dragged ? redirect(*dragged) : nullptr;
+    return move ? resolveStackMoveAction(
+               move, m_dropModifiers, options.getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll))
+                : nullptr;
 }
 
 void TDragAndDropController::updateDragIcon()

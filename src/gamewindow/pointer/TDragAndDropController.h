@@ -6,17 +6,23 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QQmlContext;
 class QQuickItem;
 
+namespace quarn::config {
+class TClientOptions;
+}
 namespace quarn::appearances {
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 }
 namespace quarn::input {
 class IGameAction;
+class TGameActionMoveObject;
 }
 
 namespace quarn::gamewindow {
@@ -32,11 +38,21 @@ public:
 
     // The controller QML and its engine know as "quarnDragAndDropController"; null when there is none.
     static TDragAndDropController* getDragAndDropController(QQmlContext* context);
+    // The controller of the engine that made `qmlObject`; null when there is none.
+    static TDragAndDropController* ofQmlObject(const QObject* qmlObject);
 
     // Begins dragging `payload` (a move) from `source`, which keeps the mouse grab.
     void startDrag(QObject* source, std::shared_ptr<input::IGameAction> payload);
+    // Begins dragging the move among the actions offered where the pointer was pressed; nothing without one.
+    void startDragOfMoveIn(QObject* source, const std::vector<std::shared_ptr<input::IGameAction>>& offered);
     // Hands the dragged move to the drop target that received it; later calls get nothing.
     std::shared_ptr<input::IGameAction> takeDragPayload();
+    // Takes the dragged move and gives it the drop target's destination (`redirect` answers null where the
+    // target has none); what the drop then does follows the drop's modifiers and the move-all option.
+    std::shared_ptr<input::IGameAction> takeDroppedMove(
+        const std::function<std::shared_ptr<input::TGameActionMoveObject>(const input::TGameActionMoveObject&)>&
+            redirect,
+        const config::TClientOptions& options);
     // The keyboard modifiers held at the last drop.
     Qt::KeyboardModifiers dropModifiers() const { return m_dropModifiers; }
 

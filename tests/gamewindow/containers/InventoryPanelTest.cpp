@@ -1,7 +1,9 @@
-// The inventory panel with its real QML: capacity and soul points, the tactics buttons, the slots' drop target,
+// The inventory panel with its real QML: capacity and soul points, the tactics buttons, drops on its slots,
 // and the panel kind of the sidebar that makes it.
 #include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/pointer/TDragAndDropController.h"
 
+#include "../DialogTestSupport.h"
 #include "../sidebar/BattleListTestSupport.h"
 
 #include "config/TClientOptions.h"
@@ -10,13 +12,17 @@
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionSetCombatMode.h"
 #include "input/TGameActionSetTactics.h"
+#include "input/TLocationContainerWithSlotGameActionContext.h"
 #include "input/TLocationInventoryGameActionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 #include "shared/ImageProviders.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +133,40 @@ TEST_F(InventoryPanelTest, ADropOnASlotMovesThereAndTheStopButtonStops)
 
     panel.setGameSession(nullptr);
     EXPECT_EQ(panel.moveDroppedOnSlot(3, dragged), nullptr);
+}
+
+TEST_F(InventoryPanelTest, AnObjectDraggedOntoASlotIsMovedThere)
+{
+    QQuickItem icon;
+    TDragAndDropController drag(window.contentItem(), &icon, nullptr, nullptr);
+    engine.rootContext()->setContextProperty("quarnDragAndDropController", &drag);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QQuickItem* armourSlot = nullptr;
+    for (QQuickItem* area : dialogtest::findItems(panel.panelQuickItem(), "containerSlotDropArea"))
+        if (area->parentItem()->property("slotId").toInt() == 4)
+            armourSlot = area;
+    ASSERT_NE(armourSlot, nullptr);
+    const QPoint target = armourSlot->mapToScene(QPointF(armourSlot->width() / 2, armourSlot->height() / 2)).toPoint();
+
+    tactics.clear();
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(1, 1));
+    drag.startDrag(panel.panelQuickItem(),
+        std::make_shared<input::TGameActionMoveObject>(
+            std::make_shared<input::TLocationContainerWithSlotGameActionContext>(2, 0, 0, 0),
+            std::make_shared<input::TObjectApperanceTypeGameActionContext>(3002), 1));
+    QTest::mouseMove(&window, target);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, target);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tactics.count(), 1);
+    const auto* move = dynamic_cast<const input::TGameActionMoveObject*>(
+        tactics.at(0).at(0).value<std::shared_ptr<input::IGameAction>>().get());
+    ASSERT_NE(move, nullptr);
+    const auto* destination
+        = dynamic_cast<input::TLocationInventoryGameActionContext*>(move->getDestinationLocationContext().get());
+    ASSERT_NE(destination, nullptr);
+    EXPECT_EQ(destination->getSlot(), 4);
+    engine.rootContext()->setContextProperty("quarnDragAndDropController", nullptr);
 }
 
 } // namespace
