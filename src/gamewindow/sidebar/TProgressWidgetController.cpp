@@ -100,7 +100,7 @@ void TProgressWidgetController::setGameSession(std::shared_ptr<game::IGameSessio
         sessionConnections().addConnection(
             connect(sidebarOptions().get(), &config::TSidebarOptions::progressAnalyserWidgetOptionsChanged, this,
                 &TProgressWidgetController::onWidgetOptionsChanged));
-    if (configuration)
+    if (const auto configuration = gameSession()->getCharacterConfigurationManager())
         sessionConnections().addConnection(
             connect(configuration.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
                 &TProgressWidgetController::optionsChanged));
