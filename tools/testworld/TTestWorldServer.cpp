@@ -21,6 +21,8 @@ namespace {
 const QByteArray clientWebServicePath = "/clientservice";
 constexpr uint32_t FirstPlayerId = 0x10000001;
 constexpr uint32_t FirstCreatureId = 0x40000001;
+// The other members of the player's hunting party, who never walk the map.
+constexpr uint32_t FirstPartyMemberId = 0x10800001;
 constexpr uint8_t ClientEnterWorld = 0x0F;
 constexpr uint8_t ClientQuitGame = 0x14;
 constexpr uint8_t ClientConnectionPingBack = 0x1C;
@@ -1132,7 +1134,7 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
         break;
     case EAction::PartyHunt: {
         QList<peers::TPeerPartyMember> members;
-        uint32_t nextMemberId = FirstPlayerId + 1;
+        uint32_t nextMemberId = FirstPartyMemberId;
         for (const TPartyMemberFigures& figures : event.partyMembers) {
             // The player leads the party under his own id and name.
             const bool player = members.isEmpty();
