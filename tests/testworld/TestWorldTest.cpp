@@ -722,8 +722,9 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
             impactKinds.insert(impact.impact_type());
             EXPECT_EQ(impact.amount(), static_cast<uint32_t>(event.value("value").toInt()));
             EXPECT_EQ(QString::fromStdString(impact.source_name()), event.value("source").toString());
-            if (impact.impact_type() != IMPACTMESSAGE_HEALING)
+            if (impact.impact_type() != IMPACTMESSAGE_HEALING) {
                 EXPECT_EQ(impact.damage_type(), event.value("damageType").toInt());
+            }
         } else if (kind == "looted") {
             const auto& looted = payloadOf<GameserverMessageItemLooted>(client, *index);
             EXPECT_EQ(QString::fromStdString(looted.object_name()), event.value("text").toString());
