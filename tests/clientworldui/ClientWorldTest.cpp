@@ -18,6 +18,8 @@
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "config/THotkeyOptions.h"
@@ -645,6 +647,54 @@ TEST_F(ClientWorldTest, LogoutReturnsToTheCharacterList)
     EXPECT_EQ(client->getCurrentGameSession(), nullptr);
     EXPECT_EQ(client->getDisconnectReactionController()->getConnectionDialog()->getQmlItem(), nullptr);
     ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+}
+
+// The world's scripted fight reaches the hunting figures: with automatic loot tracking on, the first kill asks the
+// world for its market prices once, and after the logout the character's impact section holds the largest hit.
+TEST_F(ClientWorldTest, TheScriptedFightAsksForMarketPricesOnceAndTheLargestHitIsStored)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    int largestHit = 0;
+    int lastHitAfter = 0;
+    for (const QJsonValue value : description.value("events").toArray()) {
+        const QJsonObject event = value.toObject();
+        if (event.value("do").toString() == "impact" && event.value("kind").toString() == "damageDealt") {
+            largestHit = std::max(largestHit, event.value("value").toInt());
+            lastHitAfter = std::max(lastHitAfter, event.value("after").toInt());
+        }
+    }
+    ASSERT_GT(largestHit, 0) << "the world scripts hits";
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto tracking = std::dynamic_pointer_cast<cyclopedia::TItemTrackingStorage>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getItemTrackingStorage());
+    ASSERT_NE(tracking, nullptr);
+    tracking->setAutoTrackThreshold(1);
+
+    // The fight runs until every hit has come and a kill has asked for the prices.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains(QStringLiteral("impact %1 of kind 1").arg(largestHit))
+                && worldLog.contains(QStringLiteral("market statistics"));
+        },
+        lastHitAfter + 15000))
+        << worldLogText();
+    const auto prices = client->getItemPriceStorage();
+    EXPECT_TRUE(waitUntil([&] { return prices->hasMarketPrices(); }, 5000));
+    // A later kill finds the prices and asks no more.
+    const int kills = worldLog.filter(QStringLiteral("kill ")).size();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QStringLiteral("kill ")).size() > kills; }, 15000))
+        << worldLogText();
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.count(QStringLiteral("market statistics")), 1) << worldLogText();
+    QDirIterator files(QDir(bench.installation.basePath()).filePath("characterdata"), { "impactanalyser.json" },
+        QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext()) << "the character's impact section was written";
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value("maxDamageImpact").toInt(), largestHit);
 }
 
 TEST_F(ClientWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheCharacterList)

@@ -10,6 +10,8 @@
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_effects.pb.h"
 #include "protobuf/server_friends.pb.h"
+#include "protobuf/server_hunting.pb.h"
+#include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
@@ -28,6 +30,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <tuple>
 
 using namespace quarn::testworld;
@@ -185,6 +188,13 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x","buttons":[{"label":"ok","id":256}]}])"),
             "\"id\" is 256, outside 0 to 255" },
         { QByteArray(world("")).replace("\"ground\"", "\"ground\",\"maxTextLength\":-1"), "\"maxTextLength\" is -1" },
+        { world(R"(,"events":[{"do":"impact","kind":"poison","value":5}])"), "\"kind\" is healing, damageDealt" },
+        { world(R"(,"events":[{"do":"impact","kind":"damageTaken","value":5}])"), "\"source\" is missing" },
+        { world(R"(,"events":[{"do":"impact","kind":"damageDealt","value":5,"damageType":12}])"), "\"damageType\"" },
+        { world(R"(,"events":[{"do":"kill","name":"Grub","loot":[{"id":102}]}])"), "type 102 at loot" },
+        { world(R"(,"events":[{"do":"looted","text":"nothing"}])"), "\"loot\" holds 1 to 1 objects" },
+        { world(R"(,"events":[{"do":"wasted","type":101}])"), "wasted type 101 is not among" },
+        { world(R"(,"events":[{"do":"partyHunt","seconds":5}])"), "a party hunt has 1 to 255 members" },
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
@@ -657,8 +667,116 @@ TEST(TestWorldDefault, SendsTheVipListAndUnjustifiedPointsAnswersTheVipRequestsA
     // The scripted login.
     const auto login = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYSTATUSCHANGE, 0, 5000);
     ASSERT_TRUE(login);
-    EXPECT_EQ(payloadOf<GameserverMessageBuddyStatusChange>(client, *login).buddy().status(),
-        BUDDY_STATUS_INITIAL_LOGIN);
+    EXPECT_EQ(
+        payloadOf<GameserverMessageBuddyStatusChange>(client, *login).buddy().status(), BUDDY_STATUS_INITIAL_LOGIN);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The built-in world's hunting events, played at once, reach the client as it reads them; the world answers the
+// market-statistics request with its prices and logs what the party-hunt analyser asks.
+TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndPartyRequests)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    const std::map<QString, EGameserverMessageType> huntingKinds { { "experience", GAMESERVER_MESSAGE_TYPE_XPCHANGED },
+        { "kill", GAMESERVER_MESSAGE_TYPE_KILLTRACKING }, { "impact", GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING },
+        { "looted", GAMESERVER_MESSAGE_TYPE_ITEMLOOTED }, { "wasted", GAMESERVER_MESSAGE_TYPE_ITEMWASTED },
+        { "partyHunt", GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER } };
+    QJsonArray events;
+    for (const QJsonValue value : world.value("events").toArray()) {
+        QJsonObject event = value.toObject();
+        if (huntingKinds.count(event.value("do").toString()) == 0)
+            continue;
+        event.remove("every");
+        event["after"] = 100 + 20 * events.size();
+        events.append(event);
+    }
+    std::set<QString> kinds;
+    for (const QJsonValue event : events)
+        kinds.insert(event.toObject().value("do").toString());
+    ASSERT_EQ(kinds.size(), huntingKinds.size()) << "the world scripts every kind of hunting figure";
+    world["events"] = events;
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+
+    size_t from = 0;
+    std::set<int> impactKinds;
+    for (const QJsonValue value : events) {
+        const QJsonObject event = value.toObject();
+        const auto index = client.waitFor(huntingKinds.at(event.value("do").toString()), from);
+        ASSERT_TRUE(index) << QJsonDocument(event).toJson().toStdString() << log.join('\n').toStdString();
+        from = *index + 1;
+        const QString kind = event.value("do").toString();
+        if (kind == "experience") {
+            EXPECT_EQ(payloadOf<GameserverMessageXpChanged>(client, *index).experience_gained(),
+                event.value("value").toInt());
+        } else if (kind == "kill") {
+            const auto& kill = payloadOf<GameserverMessageKillTracking>(client, *index);
+            EXPECT_EQ(QString::fromStdString(kill.creature().name()), event.value("name").toString());
+            EXPECT_EQ(kill.creature().outfit().outfit_id(), static_cast<uint32_t>(event.value("outfit").toInt()));
+            const QJsonArray loot = event.value("loot").toArray();
+            ASSERT_EQ(kill.objects_size(), loot.size());
+            for (int i = 0; i < loot.size(); ++i)
+                EXPECT_EQ(kill.objects(i).type_id(), static_cast<uint32_t>(loot[i].toObject().value("id").toInt()));
+        } else if (kind == "impact") {
+            const auto& impact = payloadOf<GameserverMessageImpactTracking>(client, *index);
+            impactKinds.insert(impact.impact_type());
+            EXPECT_EQ(impact.amount(), static_cast<uint32_t>(event.value("value").toInt()));
+            EXPECT_EQ(QString::fromStdString(impact.source_name()), event.value("source").toString());
+            if (impact.impact_type() != IMPACTMESSAGE_HEALING) {
+                EXPECT_EQ(impact.damage_type(), event.value("damageType").toInt());
+            }
+        } else if (kind == "looted") {
+            const auto& looted = payloadOf<GameserverMessageItemLooted>(client, *index);
+            EXPECT_EQ(QString::fromStdString(looted.object_name()), event.value("text").toString());
+            EXPECT_EQ(looted.object().type_id(),
+                static_cast<uint32_t>(event.value("loot").toArray()[0].toObject().value("id").toInt()));
+        } else if (kind == "wasted") {
+            EXPECT_EQ(payloadOf<GameserverMessageItemWasted>(client, *index).object_type_id(),
+                static_cast<uint32_t>(event.value("type").toInt()));
+        } else {
+            const auto& party = payloadOf<GameserverMessagePartyHuntAnalyser>(client, *index);
+            const QJsonArray members = event.value("members").toArray();
+            ASSERT_EQ(party.member_stats_size(), members.size());
+            ASSERT_EQ(party.member_names_size(), members.size());
+            EXPECT_EQ(party.leader_id(), server.playerId()) << "the player leads";
+            EXPECT_EQ(party.member_names(0).name(), "Tamsin Oakhollow");
+            for (int i = 0; i < members.size(); ++i) {
+                const QJsonObject member = members[i].toObject();
+                EXPECT_EQ(party.member_stats(i).character_id(), party.member_names(i).character_id());
+                EXPECT_EQ(party.member_stats(i).damage(), static_cast<uint64_t>(member.value("damage").toInt()));
+                EXPECT_EQ(party.member_stats(i).healing(), static_cast<uint64_t>(member.value("healing").toInt()));
+            }
+        }
+    }
+    EXPECT_EQ(impactKinds.size(), 3u) << "healing, damage dealt and damage taken";
+
+    // The market statistics: the world's prices, once per request.
+    client.send(QByteArray(1, '\xD1'));
+    const auto statistics = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETSTATISTICS, from);
+    ASSERT_TRUE(statistics) << log.join('\n').toStdString();
+    const auto& prices = payloadOf<GameserverMessageMarketStatistics>(client, *statistics).average_prices();
+    const QJsonArray expectedPrices = world.value("marketPrices").toArray();
+    ASSERT_EQ(prices.size(), expectedPrices.size());
+    for (int i = 0; i < prices.size(); ++i) {
+        EXPECT_EQ(prices[i].type_id(), static_cast<uint32_t>(expectedPrices[i].toObject().value("id").toInt()));
+        EXPECT_EQ(
+            prices[i].average_price(), static_cast<uint64_t>(expectedPrices[i].toObject().value("price").toInt()));
+    }
+    EXPECT_EQ(log.count("market statistics"), 1);
+
+    // The party-hunt analyser's requests: a reset, a price mode and a price list, each read whole.
+    client.send(QByteArray::fromHex("2b00"));
+    client.send(QByteArray::fromHex("2b0101"));
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0x2B).u8(2).u16(1).u16(3506).u64(400));
+    EXPECT_TRUE(waitUntil([&] { return log.filter("party hunt request").size() == 3; }, 5000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("party hunt request"),
+        (QStringList { "party hunt request 0", "party hunt request 1", "party hunt request 2" }));
+    EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -71,7 +71,9 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "marker", TScriptEvent::EAction::Marker }, { "death", TScriptEvent::EAction::Death },
         { "spellCooldown", TScriptEvent::EAction::SpellCooldown },
         { "groupCooldown", TScriptEvent::EAction::GroupCooldown }, { "vipLogin", TScriptEvent::EAction::VipLogin },
-        { "modal", TScriptEvent::EAction::Modal } };
+        { "modal", TScriptEvent::EAction::Modal }, { "experience", TScriptEvent::EAction::Experience }, { "kill", TScriptEvent::EAction::Kill },
+        { "impact", TScriptEvent::EAction::Impact }, { "looted", TScriptEvent::EAction::Looted },
+        { "wasted", TScriptEvent::EAction::Wasted }, { "partyHunt", TScriptEvent::EAction::PartyHunt } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -162,6 +164,7 @@ public:
             readEvent(event.toObject());
         readNews(root.value("news").toObject());
         readEventSchedule(root.value("eventSchedule").toArray());
+        readMarketPrices(root.value("marketPrices").toArray());
     }
 
 private:
@@ -342,6 +345,7 @@ private:
         }
         if (event.action == EAction::Modal)
             readModalDialog(object, event);
+        readHuntingEvent(object, event);
         m_world.events.append(event);
     }
 
@@ -366,6 +370,82 @@ private:
         event.choices = options("choices");
         event.escapeButtonId = integerIn(object, "escapeButton", 0, 0, 255);
         event.enterButtonId = integerIn(object, "enterButton", 0, 0, 255);
+    }
+
+    void readHuntingEvent(const QJsonObject& object, TScriptEvent& event)
+    {
+        using EAction = TScriptEvent::EAction;
+        switch (event.action) {
+        case EAction::Experience:
+            event.value = integerIn(object, "value", 0, 0, 1000000);
+            break;
+        case EAction::Kill:
+            event.speaker = requiredText(object, "name");
+            event.typeId = integerIn(object, "outfit", 0, 0, 65535);
+            event.things = lootIn(object, 0, 255);
+            break;
+        case EAction::Impact: {
+            static const std::map<QString, int> kinds { { "healing", 0 }, { "damageDealt", 1 }, { "damageTaken", 2 } };
+            const auto kind = kinds.find(object.value("kind").toString());
+            if (kind == kinds.end())
+                failDescription("an impact's \"kind\" is healing, damageDealt or damageTaken");
+            event.typeId = kind->second;
+            event.value = integerIn(object, "value", 0, 0, 1000000);
+            event.color = integerIn(object, "damageType", 0, 0, 11);
+            if (event.typeId == 2)
+                event.speaker = requiredText(object, "source");
+            break;
+        }
+        case EAction::Looted:
+            event.things = lootIn(object, 1, 1);
+            event.text = requiredText(object, "text");
+            break;
+        case EAction::Wasted:
+            event.typeId = integerIn(object, "type", 0, 100, 65279);
+            if (m_world.types.count(static_cast<uint16_t>(event.typeId)) == 0)
+                failDescription(QString("wasted type %1 is not among the types").arg(event.typeId));
+            break;
+        case EAction::PartyHunt:
+            event.value = integerIn(object, "seconds", 0, 0, 1000000);
+            for (const QJsonValue value : object.value("members").toArray()) {
+                const QJsonObject member = value.toObject();
+                const auto figure = [&member](const char* key) {
+                    return static_cast<uint64_t>(integerIn(member, key, 0, 0, 1000000000));
+                };
+                event.partyMembers.append({ member.value("name").toString(), figure("gain"), figure("waste"),
+                    figure("damage"), figure("healing") });
+            }
+            if (event.partyMembers.isEmpty() || event.partyMembers.size() > 255)
+                failDescription("a party hunt has 1 to 255 members, the player first");
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Objects a creature leaves or the player loots: no containers, whose contents the messages cannot carry.
+    QList<TThing> lootIn(const QJsonObject& object, int fewest, int most)
+    {
+        QList<TThing> things;
+        for (const QJsonValue value : object.value("loot").toArray()) {
+            const TThing thing = readThing(value.toObject(), "loot");
+            if (m_world.types.at(thing.typeId).kind == EThingKind::Container)
+                failDescription(QString("loot of type %1 is a container").arg(thing.typeId));
+            things.append(thing);
+        }
+        if (things.size() < fewest || things.size() > most)
+            failDescription(QString("\"loot\" holds %1 to %2 objects").arg(fewest).arg(most));
+        return things;
+    }
+
+    void readMarketPrices(const QJsonArray& prices)
+    {
+        for (const QJsonValue value : prices) {
+            const QJsonObject object = value.toObject();
+            const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
+            m_world.marketPrices.append(
+                { typeId, static_cast<uint64_t>(integerIn(object, "price", 0, 0, 1000000000)) });
+        }
     }
 
     void readVips(const QJsonObject& vips)

@@ -133,6 +133,15 @@ struct TVipGroupDescription {
     bool editable = true;
 };
 
+// A member of the player's hunting party as the party's analyser shows it; the player's own figures have no name.
+struct TPartyMemberFigures {
+    QString name;
+    uint64_t gain = 0;
+    uint64_t waste = 0;
+    uint64_t damage = 0;
+    uint64_t healing = 0;
+};
+
 // One event of the script: what happens, where, and when (once after `after` ms, then every
 // `every` ms when that is not 0), counted from the player's entering the world.
 // A button or choice of a server modal dialog and the id the client answers with.
@@ -146,6 +155,11 @@ struct TScriptEvent {
     // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
     // with the icon `typeId` and the description `text`; SpellCooldown and GroupCooldown: the spell or spell group
     // `typeId` cools down for `value` ms; VipLogin: the VIP named `speaker` logs in; Modal: a server modal dialog.
+    // The hunting figures:
+    // Experience: the player gains `value` experience; Kill: the creature `speaker` in the look type `typeId` dies
+    // and leaves `things`; Impact: `value` hit points of the kind `typeId` (0 healing, 1 damage dealt, 2 damage
+    // taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the first of `things`
+    // named `text`, or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player leading.
     enum class EAction {
         Effect,
         Missile,
@@ -161,7 +175,13 @@ struct TScriptEvent {
         SpellCooldown,
         GroupCooldown,
         VipLogin,
-        Modal
+        Modal,
+        Experience,
+        Kill,
+        Impact,
+        Looted,
+        Wasted,
+        PartyHunt
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -188,6 +208,8 @@ struct TScriptEvent {
     QList<TModalOptionDescription> choices;
     int escapeButtonId = 0;
     int enterButtonId = 0;
+    QList<TThing> things;
+    QList<TPartyMemberFigures> partyMembers;
 };
 
 // One entry of the world's news as its client web service answers it, published `daysAgo` days before the answer.
@@ -250,6 +272,8 @@ struct TTestWorldDescription {
     int newsMaxEditDate = 1;
     QList<TNewsEntryDescription> news;
     QList<TScheduledEventDescription> eventSchedule;
+    // The average market price of each object type the world answers the market-statistics request with.
+    QList<std::pair<uint16_t, uint64_t>> marketPrices;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -22,6 +22,8 @@ namespace {
 const QByteArray clientWebServicePath = "/clientservice";
 constexpr uint32_t FirstPlayerId = 0x10000001;
 constexpr uint32_t FirstCreatureId = 0x40000001;
+// The other members of the player's hunting party, who never walk the map.
+constexpr uint32_t FirstPartyMemberId = 0x10800001;
 constexpr uint8_t ClientEnterWorld = 0x0F;
 constexpr uint8_t ClientQuitGame = 0x14;
 constexpr uint8_t ClientConnectionPingBack = 0x1C;
@@ -62,6 +64,11 @@ constexpr uint8_t TypoBugReport = 1;
 // carry the id of what is reported.
 constexpr uint8_t StatementViolationReport = 1;
 constexpr uint8_t BotViolationReport = 2;
+constexpr uint8_t ClientPartyHuntAnalyser = 0x2B;
+constexpr uint8_t ClientMarketStatistics = 0xD1;
+// The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
+constexpr uint8_t PartyHuntSetPriceMode = 1;
+constexpr uint8_t PartyHuntUpdatePrices = 2;
 constexpr uint8_t BuddyOffline = 0;
 constexpr uint8_t BuddyOnline = 1;
 constexpr uint8_t BuddyInitialLogin = 4;
@@ -343,7 +350,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     while (reader.remaining() > 0) {
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
-            || handleWritingMessage(opcode, reader)) {
+            || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -1110,6 +1117,14 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
     case EAction::Light:
         send(peers::ambientLight(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.color)));
         break;
+    case EAction::Experience:
+    case EAction::Kill:
+    case EAction::Impact:
+    case EAction::Looted:
+    case EAction::Wasted:
+    case EAction::PartyHunt:
+        runHuntingEvent(event);
+        break;
     case EAction::Time: {
         constexpr int day = 24 * 60;
         const int minutes = ((m_hour * 60 + m_minute + event.value) % day + day) % day;
@@ -1206,6 +1221,79 @@ void TTestWorldServer::answerAsNpc(const QString& text)
     const auto answer = npc->answers.find(word);
     if (answer != npc->answers.end())
         send(peers::talk(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromMode, answer->second));
+}
+
+void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
+{
+    using EAction = TScriptEvent::EAction;
+    QList<QByteArray> things;
+    for (const TThing& thing : event.things)
+        things.append(m_map.thingBytes(thing));
+    switch (event.action) {
+    case EAction::Experience:
+        send(peers::xpChanged(event.value, event.value));
+        log(QString("experience %1").arg(event.value));
+        break;
+    case EAction::Kill:
+        send(peers::killTracking(event.speaker, static_cast<uint16_t>(event.typeId), things));
+        log(QString("kill %1 with %2 objects").arg(event.speaker).arg(things.size()));
+        break;
+    case EAction::Impact:
+        send(peers::impactTracking(static_cast<uint8_t>(event.typeId), static_cast<uint32_t>(event.value),
+            static_cast<uint8_t>(event.color), event.speaker));
+        log(QString("impact %1 of kind %2").arg(event.value).arg(event.typeId));
+        break;
+    case EAction::Looted:
+        send(peers::itemLooted(things.first(), event.text));
+        log("looted " + event.text);
+        break;
+    case EAction::Wasted:
+        send(peers::itemWasted(static_cast<uint16_t>(event.typeId)));
+        log(QString("wasted %1").arg(event.typeId));
+        break;
+    case EAction::PartyHunt: {
+        QList<peers::TPeerPartyMember> members;
+        uint32_t nextMemberId = FirstPartyMemberId;
+        for (const TPartyMemberFigures& figures : event.partyMembers) {
+            // The player leads the party under his own id and name.
+            const bool player = members.isEmpty();
+            members.append({ player ? m_playerId : nextMemberId++, player ? m_character->name : figures.name,
+                figures.gain, figures.waste, figures.damage, figures.healing });
+        }
+        send(peers::partyHuntAnalyser(static_cast<uint32_t>(event.value), 0, members));
+        log(QString("party hunt of %1").arg(members.size()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    switch (opcode) {
+    case ClientMarketStatistics:
+        log("market statistics");
+        send(peers::marketStatistics(m_description.marketPrices));
+        return true;
+    case ClientPartyHuntAnalyser: {
+        const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
+        if (action == PartyHuntSetPriceMode)
+            reader.unsignedValue(1);
+        if (action == PartyHuntUpdatePrices) {
+            const uint32_t count = reader.unsignedValue(2);
+            for (uint32_t i = 0; i < count && reader.ok(); ++i) {
+                reader.unsignedValue(2);
+                reader.bytes(8);
+            }
+        }
+        if (reader.ok())
+            log(QString("party hunt request %1").arg(action));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace quarn::testworld

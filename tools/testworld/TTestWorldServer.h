@@ -15,11 +15,11 @@
 #include "support/peers/TPeerFieldReader.h"
 #include "support/peers/TPeerGameWorld.h"
 
-#include <array>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+#include <array>
 #include <memory>
 #include <random>
 #include <set>
@@ -74,6 +74,10 @@ private:
     void sendVip(const TVipDescription& vip);
     void sendVipGroups();
     void runEvent(const TScriptEvent& event);
+    // Sends the hunting figures of an experience, kill, impact, loot, waste or party-hunt event.
+    void runHuntingEvent(const TScriptEvent& event);
+    // Answers the market-statistics request and logs the party-hunt analyser's requests; false for another opcode.
+    bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.

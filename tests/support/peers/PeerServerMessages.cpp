@@ -599,4 +599,68 @@ QByteArray modalDialog(const TPeerModalDialog& dialog)
     return message.u8(dialog.escapeButtonId).u8(dialog.enterButtonId).boolean(dialog.keepOpenWithoutSession);
 }
 
+QByteArray xpChanged(int64_t baseGained, int64_t gained)
+{
+    return TPeerMessageBytes(0xAF).u64(static_cast<uint64_t>(baseGained)).u64(static_cast<uint64_t>(gained));
+}
+
+QByteArray killTracking(const QString& creatureName, uint16_t lookType, const QList<QByteArray>& things)
+{
+    TPeerMessageBytes message(0xD1);
+    message.string(creatureName).u16(lookType);
+    if (lookType != 0)
+        message.u8(0).u8(0).u8(0).u8(0).u8(0);
+    else
+        message.u16(0);
+    message.u8(static_cast<uint32_t>(things.size()));
+    for (const QByteArray& thing : things)
+        message.raw(thing);
+    return message;
+}
+
+QByteArray impactTracking(uint8_t kind, uint32_t amount, uint8_t damageType, const QString& sourceName)
+{
+    constexpr uint8_t Healing = 0;
+    constexpr uint8_t DamageTaken = 2;
+    TPeerMessageBytes message(0xCC);
+    message.u8(kind).u32(amount);
+    if (kind != Healing)
+        message.u8(damageType);
+    if (kind == DamageTaken)
+        message.string(sourceName);
+    return message;
+}
+
+QByteArray itemLooted(const QByteArray& thing, const QString& name)
+{
+    return TPeerMessageBytes(0xCF).raw(thing).string(name);
+}
+
+QByteArray itemWasted(uint16_t typeId)
+{
+    return TPeerMessageBytes(0xCE).u16(typeId);
+}
+
+QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, const QList<TPeerPartyMember>& members)
+{
+    TPeerMessageBytes message(0x2B);
+    message.u32(sessionSeconds).u32(members.isEmpty() ? 0 : members.first().id).u8(lootPriceType);
+    message.u8(static_cast<uint32_t>(members.size()));
+    for (const TPeerPartyMember& member : members)
+        message.u32(member.id).boolean(true).u64(member.gain).u64(member.waste).u64(member.damage).u64(member.healing);
+    message.boolean(true).u8(static_cast<uint32_t>(members.size()));
+    for (const TPeerPartyMember& member : members)
+        message.u32(member.id).string(member.name);
+    return message;
+}
+
+QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices)
+{
+    TPeerMessageBytes message(0xCD);
+    message.u16(static_cast<uint32_t>(prices.size()));
+    for (const auto& [typeId, price] : prices)
+        message.u16(typeId).u64(price);
+    return message;
+}
+
 } // namespace quarn::testsupport::peers

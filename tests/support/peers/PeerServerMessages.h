@@ -247,4 +247,25 @@ struct TPeerModalDialog {
 };
 QByteArray modalDialog(const TPeerModalDialog& dialog);
 
+// Hunting figures. `things` and `thing` are objects as a map field holds them.
+QByteArray xpChanged(int64_t baseGained, int64_t gained);
+// A killed creature in the given look type (colours and add-ons left at 0) with its loot.
+QByteArray killTracking(const QString& creatureName, uint16_t lookType, const QList<QByteArray>& things);
+// Kind 0 healing, 1 damage dealt, 2 damage taken; healing carries no damage type, only damage taken its source.
+QByteArray impactTracking(uint8_t kind, uint32_t amount, uint8_t damageType, const QString& sourceName);
+QByteArray itemLooted(const QByteArray& thing, const QString& name);
+QByteArray itemWasted(uint16_t typeId);
+struct TPeerPartyMember {
+    uint32_t id = 0;
+    QString name;
+    uint64_t gain = 0;
+    uint64_t waste = 0;
+    uint64_t damage = 0;
+    uint64_t healing = 0;
+};
+// The leader is the first member; every member is in the party and named.
+QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, const QList<TPeerPartyMember>& members);
+// Average market prices of object types without tiers.
+QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices);
+
 } // namespace quarn::testsupport::peers
