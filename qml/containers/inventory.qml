@@ -124,7 +124,7 @@ QuarnSidebarPanel {
                 ValueBox {
                     objectName: "inventorySoulPoints"
                     value: inventoryPanel.panelController ? inventoryPanel.panelController.soulpoints : 0
-                    tooltip: "inventory_soulpoints_tooltip"
+                    tooltip: QT_TRID_NOOP("inventory_soulpoints_tooltip")
                 }
             }
             Column {
@@ -142,7 +142,7 @@ QuarnSidebarPanel {
                 ValueBox {
                     objectName: "inventoryCapacity"
                     value: inventoryPanel.panelController ? inventoryPanel.panelController.capacity : 0
-                    tooltip: "inventory_capacity_tooltip"
+                    tooltip: QT_TRID_NOOP("inventory_capacity_tooltip")
                     color: inventoryPanel.panelController && inventoryPanel.panelController.hasZeroCapacity
                         ? "#501010" : "#202020"
                 }

@@ -94,26 +94,26 @@ QuarnSidebarWidget {
 
                 ValueRow {
                     visible: !!progressWidget.controller && progressWidget.controller.showBaseXp
-                    captionId: "progress_base_xp_gain"
+                    captionId: QT_TRID_NOOP("progress_base_xp_gain")
                     value: progressWidget.controller ? progressWidget.controller.baseAccumulatedXpString : ""
                 }
                 ValueRow {
                     visible: !!progressWidget.controller && progressWidget.controller.showBaseXp
-                    captionId: "progress_base_xp_per_hour_short"
+                    captionId: QT_TRID_NOOP("progress_base_xp_per_hour_short")
                     value: progressWidget.controller ? progressWidget.controller.baseXpPerHourString : ""
                     tooltip: qsTrId("progress_base_xp_per_hour_current").arg(value)
                 }
                 ValueRow {
-                    captionId: "progress_xp_gain"
+                    captionId: QT_TRID_NOOP("progress_xp_gain")
                     value: progressWidget.controller ? progressWidget.controller.accumulatedXpString : ""
                 }
                 ValueRow {
-                    captionId: "progress_xp_per_hour_short"
+                    captionId: QT_TRID_NOOP("progress_xp_per_hour_short")
                     value: progressWidget.controller ? progressWidget.controller.xpPerHourString : ""
                     tooltip: qsTrId("progress_xp_per_hour_current").arg(value)
                 }
                 ValueRow {
-                    captionId: "progress_time_to_next_level"
+                    captionId: QT_TRID_NOOP("progress_time_to_next_level")
                     value: progressWidget.controller ? progressWidget.controller.timeToNextLevel : ""
                     tooltip: progressWidget.controller
                              ? qsTrId("progress_xp_needed_for_next_level")

@@ -118,7 +118,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 39, "TImbuingStorage", heldByGetter(&S::getImbuingStorage), true },
                 { 40, "TImbuementDurationsStorage", heldByGetter(&S::getImbuementDurationsStorage), false },
                 { 41, "TDailyRewardStorage", heldByGetter(&S::getDailyRewardStorage), false },
-                { 42, "TQuickLootStorage", heldByGetter(&S::getQuickLootStorage), false },
+                { 42, "TQuickLootStorage", heldByGetter(&S::getQuickLootStorage), true },
                 { 43, "TPartyHuntStorage", heldByGetter(&S::getPartyHuntStorage), true },
                 { 44, "TMonsterRaceStorage", heldByGetter(&S::getMonsterRaceStorage), false },
                 { 45, "TCyclopediaMapStorage", heldByGetter(&S::getCyclopediaMapStorage), false },
