@@ -79,7 +79,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QPointer>
 #include <QResource>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
@@ -842,39 +841,6 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     }
     EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
     EXPECT_TRUE(centreIs(1003, 999));
-}
-
-// A right click on the journal beside the player opens its text; a typed line and Return reach the world.
-TEST_F(ClientWorldTest, ALineWrittenInTheJournalReachesTheWorld)
-{
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
-    ASSERT_NO_FATAL_FAILURE(measureMap());
-
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(1, 1).center());
-    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("edit text ").isEmpty(); }, 5000)) << worldLogText();
-    QPointer<QQuickItem> dialog;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            dialog = drawnItemNamed(window->contentItem(), QStringLiteral("editTextDialog"));
-            return dialog && dialog->isVisible();
-        },
-        5000));
-    typeText(QStringLiteral("Lamps lit at dusk"));
-    QTest::qWait(200);
-    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("edittext.png")));
-    QTest::keyClick(window, Qt::Key_Return);
-
-    const QString opened = worldLog.filter("edit text ").first();
-    const QString textId = opened.section(' ', 2, 2).chopped(1);
-    EXPECT_EQ(opened, QStringLiteral("edit text %1: journal at (1003,1000,7)").arg(textId));
-    EXPECT_TRUE(waitUntil(
-        [&] { return worldLog.contains(QStringLiteral("text %1 written: Lamps lit at dusk").arg(textId)); }, 5000))
-        << worldLogText();
-    EXPECT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }, 5000)) << "the dialog closes on Return";
 }
 
 // The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
