@@ -66,9 +66,9 @@ void TSelectObjectAmountDialogController::setGameSession(std::shared_ptr<game::I
     if (!m_session)
         return;
     if (const auto handler = m_session->getContainerProtocolMessageHandler())
-        m_connections.addConnection(connect(handler.get(),
-            &container::TContainerProtocolMessageHandler::requestCloseStashDialog, this,
-            &TSelectObjectAmountDialogController::onStashNoLongerAvailable));
+        m_connections.addConnection(
+            connect(handler.get(), &container::TContainerProtocolMessageHandler::requestCloseStashDialog, this,
+                &TSelectObjectAmountDialogController::onStashNoLongerAvailable));
 }
 
 void TSelectObjectAmountDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -202,9 +202,9 @@ QString TSelectObjectAmountDialogController::caption() const
 
 QString TSelectObjectAmountDialogController::message() const
 {
-    const char* const kind = pendingType() == StashStowStack ? "selectamount_stow"
-        : pendingType() == StashRetrieve                     ? "selectamount_retrieve"
-                                                             : "selectamount_move";
+    const char* const kind = pendingType() == StashStowStack ? QT_TRID_NOOP("selectamount_stow")
+        : pendingType() == StashRetrieve                     ? QT_TRID_NOOP("selectamount_retrieve")
+                                                             : QT_TRID_NOOP("selectamount_move");
     return qtTrId("selectamount_set_desired_number").arg(qtTrId(kind));
 }
 

@@ -18,12 +18,15 @@ struct THintPicture {
 };
 
 constexpr std::array<THintPicture, 6> hintPictures { {
-    { "tutorialhintdialog_caption_alternative_controls", "/images/tutorialhints/hint_01_alternativecontrols.png" },
-    { "tutorialhintdialog_caption_welcome_to_duvaduza", "/images/tutorialhints/hint_02_welcometoduvaduza.png" },
-    { "tutorialhintdialog_caption_vocation_change", "/images/tutorialhints/hint_03_vocationknight.png" },
-    { "tutorialhintdialog_caption_vocation_change", "/images/tutorialhints/hint_04_vocationpaladin.png" },
-    { "tutorialhintdialog_caption_vocation_change", "/images/tutorialhints/hint_05_vocationsorcerer.png" },
-    { "tutorialhintdialog_caption_vocation_change", "/images/tutorialhints/hint_06_vocationdruid.png" },
+    { QT_TRID_NOOP("tutorialhintdialog_caption_alternative_controls"),
+        "/images/tutorialhints/hint_01_alternativecontrols.png" },
+    { QT_TRID_NOOP("tutorialhintdialog_caption_welcome_to_duvaduza"),
+        "/images/tutorialhints/hint_02_welcometoduvaduza.png" },
+    { QT_TRID_NOOP("tutorialhintdialog_caption_vocation_change"), "/images/tutorialhints/hint_03_vocationknight.png" },
+    { QT_TRID_NOOP("tutorialhintdialog_caption_vocation_change"), "/images/tutorialhints/hint_04_vocationpaladin.png" },
+    { QT_TRID_NOOP("tutorialhintdialog_caption_vocation_change"),
+        "/images/tutorialhints/hint_05_vocationsorcerer.png" },
+    { QT_TRID_NOOP("tutorialhintdialog_caption_vocation_change"), "/images/tutorialhints/hint_06_vocationdruid.png" },
 } };
 
 } // namespace
