@@ -15,6 +15,7 @@
 #include "support/TTemporaryInstallation.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,8 @@
 using namespace quarn;
 
 namespace {
+
+using quarn::gamewindowuitest::pixelsNear;
 
 class NewsWindow : public ::testing::Test {
 protected:
@@ -46,21 +49,6 @@ protected:
         return root ? dialogtest::findItems(root, name).value(0) : nullptr;
     }
 
-    // Pixels within `tolerance` of `colour` in the rectangle of the picture.
-    static int pixelsNear(const QImage& picture, const QRect& rect, QRgb colour, int tolerance)
-    {
-        int count = 0;
-        const QRect inside = rect.intersected(picture.rect());
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                if (std::abs(qRed(pixel) - qRed(colour)) <= tolerance
-                    && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance
-                    && std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance)
-                    ++count;
-            }
-        return count;
-    }
 
     static QRect sceneRect(QQuickItem* item)
     {

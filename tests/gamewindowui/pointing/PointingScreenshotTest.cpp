@@ -13,6 +13,7 @@
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,8 @@
 using namespace quarn;
 
 namespace {
+
+using quarn::gamewindowuitest::pixelsNear;
 
 class PointingWindow : public ::testing::Test {
 protected:
@@ -47,21 +50,6 @@ protected:
         return picture;
     }
 
-    // Pixels of the picture within `rect` that are near `colour`.
-    static int pixelsNear(const QImage& picture, const QRect& rect, QRgb colour, int tolerance)
-    {
-        int count = 0;
-        const QRect inside = rect.intersected(picture.rect());
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                if (std::abs(qRed(pixel) - qRed(colour)) <= tolerance
-                    && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance
-                    && std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance)
-                    ++count;
-            }
-        return count;
-    }
 
     static QRect sceneRect(const QQuickItem* item)
     {
