@@ -2,6 +2,8 @@
 // uses. They are not precompiled: with the sanitizers a precompiled header is a file of about 100 MB, and reading
 // it (and the compiler cache hashing it) for every batch costs more than parsing these few headers.
 #pragma once
+// Left out of the generated meta-object code (see quarn_add_common_includes).
+#ifndef QUARN_NO_COMMON_INCLUDES
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,3 +18,4 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#endif

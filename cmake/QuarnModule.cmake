@@ -2,8 +2,15 @@
 # library quarn_<name>, linked to the modules (and libraries) it depends on.
 
 # quarn_add_common_includes(<target>): the headers of QuarnCommonIncludes.h come first in every source.
+# The meta-object code that moc generates for the target (one file, mocs_compilation.cpp) is compiled plainly:
+# without the common headers (each generated file includes the header it belongs to), without optimisation and
+# without the sanitizers. It is generated, not ours; the functions it calls stay instrumented where they are
+# compiled. Compiled like our code, it cost as much as a tenth of the cold build, a target without a single
+# QObject class paying the common headers for an empty file.
 function(quarn_add_common_includes target)
   target_compile_options(${target} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/QuarnCommonIncludes.h")
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES COMPILE_DEFINITIONS QUARN_NO_COMMON_INCLUDES COMPILE_OPTIONS "-O0;-fno-sanitize=address,undefined")
 endfunction()
 
 # Unity builds compile the sources of a module (or a test executable) in batches: the cold build of the whole
@@ -12,7 +19,8 @@ endfunction()
 # modules under test), and parsing those headers is half of compiling a test batch: test programs are compiled in
 # batches of up to 48 sources, most of them in one.
 option(QUARN_UNITY "Compile each module's sources in batches (unity build)" ON)
-set(QUARN_UNITY_BATCH 12 CACHE STRING "Sources per unity batch")
+# A module's batches hold up to 24 sources: two batches of 12 cost an eighth more than one of 24.
+set(QUARN_UNITY_BATCH 24 CACHE STRING "Sources per unity batch")
 set(QUARN_TEST_UNITY_BATCH 48 CACHE STRING "Sources per unity batch of a test program")
 
 # quarn_set_unity(<target> [<batch size>])

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>

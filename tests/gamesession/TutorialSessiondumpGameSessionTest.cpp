@@ -401,7 +401,11 @@ class TutorialHintDocumentFailure : public TutorialSessionFixture,
 
 TEST_P(TutorialHintDocumentFailure, MakesInitializeThrowWithinTheTimeOut)
 {
-    constexpr std::chrono::milliseconds timeout { 400 };
+    // Only the silent server waits for the time-out; the others get a longer one, so that a loaded machine
+    // still delivers their replies (a 4 MB body among them) before it runs out.
+    constexpr std::chrono::milliseconds silentTimeout { 400 };
+    constexpr std::chrono::milliseconds answeredTimeout { 3000 };
+    const std::chrono::milliseconds timeout = GetParam().reply.neverAnswer ? silentTimeout : answeredTimeout;
     server.setReply(hintsPath, GetParam().reply);
     dumpFile = std::make_unique<sessiondumptest::TReplayDumpFile>(markerDump({ { 0, "cellar" } }));
     tutorial = env.makeTutorialSession();
@@ -416,9 +420,9 @@ TEST_P(TutorialHintDocumentFailure, MakesInitializeThrowWithinTheTimeOut)
         EXPECT_TRUE(text.contains(server.url(hintsPath).toString())) << error.what();
         EXPECT_TRUE(text.contains(QLatin1String(GetParam().reason))) << error.what();
     }
-    // Well below the default time-out, with room for a loaded machine's slow start of the session.
+    // Below the default time-out, with room for a loaded machine's slow start of the session.
     EXPECT_LT(elapsed.elapsed(), timeout.count() + 4000);
-    static_assert(timeout.count() + 4000 < TTutorialSessiondumpGameSession::defaultHintDocumentTimeout.count());
+    static_assert(answeredTimeout.count() + 4000 < TTutorialSessiondumpGameSession::defaultHintDocumentTimeout.count());
     if (GetParam().reply.neverAnswer) {
         EXPECT_GE(elapsed.elapsed(), timeout.count());
     }
