@@ -11,11 +11,11 @@ namespace quarn::gamewindow {
 
 namespace {
 
-using R = EAppearanceInstanceRole;
+using InstanceRole = EAppearanceInstanceRole;
 constexpr int firstRole = Qt::UserRole + 1;
 constexpr int roleCount = static_cast<int>(appearanceInstanceRoleNames.size());
 
-constexpr int roleOf(R which)
+constexpr int roleOf(InstanceRole which)
 {
     return firstRole + static_cast<int>(which);
 }
@@ -134,7 +134,7 @@ void TAppearanceInstanceListModel::setMinimumRowCount(int count)
 void TAppearanceInstanceListModel::updateExpiryTexts(int64_t now)
 {
     const bool shown = m_options && m_options->getBoolOption(config::EClientOption::ShowExpireInContainers);
-    static const QVector<int> roles { roleOf(R::AlternativeSlotString) };
+    static const QVector<int> roles { roleOf(InstanceRole::AlternativeSlotString) };
     for (size_t row = 0; row < m_elements.size(); ++row) {
         const TInstance& instance = m_elements[row];
         if (!instance || !instance->advance(now) || !shown)
@@ -148,13 +148,13 @@ void TAppearanceInstanceListModel::updateExpiryTexts(int64_t now)
 
 void TAppearanceInstanceListModel::onItemPriceVisualizationChanged()
 {
-    announceRoles({ roleOf(R::LootvalueImageSourceUnderItem), roleOf(R::LootvalueImageSourceOverItem),
-        roleOf(R::AlternativeSlotString) });
+    announceRoles({ roleOf(InstanceRole::LootvalueImageSourceUnderItem), roleOf(InstanceRole::LootvalueImageSourceOverItem),
+        roleOf(InstanceRole::AlternativeSlotString) });
 }
 
 void TAppearanceInstanceListModel::onObjectCountsChanged()
 {
-    announceRoles({ roleOf(R::TypeCount), roleOf(R::CountString) });
+    announceRoles({ roleOf(InstanceRole::TypeCount), roleOf(InstanceRole::CountString) });
 }
 
 void TAppearanceInstanceListModel::announceRoles(const QVector<int>& roles)
@@ -175,23 +175,23 @@ QVariant TAppearanceInstanceListModel::dataForEmptyRow(int role) const
     using TInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
     if (!isInstanceRole(role))
         return {};
-    switch (static_cast<R>(role - firstRole)) {
-    case R::TypeID:
-    case R::UpgradeTier:
+    switch (static_cast<InstanceRole>(role - firstRole)) {
+    case InstanceRole::TypeID:
+    case InstanceRole::UpgradeTier:
         return 0;
-    case R::CumulativeCount:
+    case InstanceRole::CumulativeCount:
         return 1;
-    case R::TypeCount:
+    case InstanceRole::TypeCount:
         return 0u;
-    case R::LiquideType:
+    case InstanceRole::LiquideType:
         return QVariant::fromValue(static_cast<TInfo::ELiquidType>(0));
-    case R::HookDirection:
+    case InstanceRole::HookDirection:
         return QVariant::fromValue(static_cast<TInfo::EHookDirection>(0));
-    case R::CountString:
-    case R::AlternativeSlotString:
-    case R::LootvalueImageSourceUnderItem:
-    case R::LootvalueImageSourceOverItem:
-    case R::LootContainerTooltip:
+    case InstanceRole::CountString:
+    case InstanceRole::AlternativeSlotString:
+    case InstanceRole::LootvalueImageSourceUnderItem:
+    case InstanceRole::LootvalueImageSourceOverItem:
+    case InstanceRole::LootContainerTooltip:
         return QString();
     }
     return {};

@@ -6,7 +6,7 @@ namespace quarn::gamewindow {
 
 namespace {
 
-using R = TCustomiseCharacterModel;
+using OutfitModel = TCustomiseCharacterModel;
 
 // Owned first, then golden and token outfits, store and anything else last.
 int typeRank(int outfitType)
@@ -76,19 +76,19 @@ void TCustomizeCharacterSortProxyModel::refresh()
 bool TCustomizeCharacterSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex row = m_rows.index(sourceRow, 0, sourceParent);
-    if (m_showOnlyOwnOutfits && row.data(R::OutfitTypeRole).toInt() != static_cast<int>(EOutfitType::OutfitTypeOwned))
+    if (m_showOnlyOwnOutfits && row.data(OutfitModel::OutfitTypeRole).toInt() != static_cast<int>(EOutfitType::OutfitTypeOwned))
         return false;
     return m_outfitNameFilter.isEmpty()
-        || row.data(R::OutfitNameRole).toString().contains(m_outfitNameFilter, Qt::CaseInsensitive);
+        || row.data(OutfitModel::OutfitNameRole).toString().contains(m_outfitNameFilter, Qt::CaseInsensitive);
 }
 
 bool TCustomizeCharacterSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const int leftRank = typeRank(left.data(R::OutfitTypeRole).toInt());
-    const int rightRank = typeRank(right.data(R::OutfitTypeRole).toInt());
+    const int leftRank = typeRank(left.data(OutfitModel::OutfitTypeRole).toInt());
+    const int rightRank = typeRank(right.data(OutfitModel::OutfitTypeRole).toInt());
     if (leftRank != rightRank)
         return leftRank < rightRank;
-    return left.data(R::OutfitIDRole).toInt() < right.data(R::OutfitIDRole).toInt();
+    return left.data(OutfitModel::OutfitIDRole).toInt() < right.data(OutfitModel::OutfitIDRole).toInt();
 }
 
 } // namespace quarn::gamewindow
