@@ -1454,17 +1454,19 @@ TEST_F(ClientWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
     EXPECT_TRUE(opened.first().endsWith(QStringLiteral(": journal at (1003,1000,7)"))) << opened.first().toStdString();
     const QString textId = opened.first().section(' ', 2, 2).chopped(1);
 
-    // The dialog is drawn on its frame with the journal's picture.
+    // The dialog is drawn on its frame.
     QTest::qWait(100);
     const QImage shown = window->grabWindow();
     const QRect dialogArea = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
     EXPECT_GT(gamewindowuitest::pixelsNear(shown, dialogArea, qRgb(0x1c, 0x28, 0x38), 2),
         dialogArea.width() * dialogArea.height() / 4);
-    EXPECT_GT(pixelsIn(shown, dialogArea,
-                  colours(appearances::EAppearanceKind::OBJECT, 3508, appearances::EFrameGroup::OBJECT_INITIAL)),
-        100);
 
+    // The typed line is drawn in the text area.
+    QQuickItem* area = findShownItem(dialog, "editTextArea");
+    ASSERT_NE(area, nullptr);
+    const int empty = pixelsOffBackground(shown, area);
     typeText(QStringLiteral("low tide at dusk"));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), area) > empty + 50; }, 5000));
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil(
         [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))

@@ -248,7 +248,8 @@ TEST_F(EditTextDialog, ReturnInTheTextAreaPressesOkOnlyWhileTheTextCanBeEdited)
                                             : std::vector<std::pair<uint32_t, QString>> {};
         EXPECT_EQ(sentTexts, expected) << testCase.key;
         EXPECT_EQ(dialog.getQmlItem() == nullptr, testCase.sent) << testCase.key;
-        if (!testCase.sent)
+        if (!testCase.sent) {
             EXPECT_EQ(shownText(), "Ebb at dawn") << "a read-only text takes no line break";
+        }
     }
 }
