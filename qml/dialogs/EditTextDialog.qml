@@ -17,6 +17,12 @@ QuarnDialog {
 
     function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
     function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
+    function pressOkOrPass(event) {
+        if (dialog.editable)
+            dialog.submit();
+        else
+            event.accepted = false;
+    }
 
     caption: uiData ? uiData.dialogCaption : ""
     initialFocusItem: textArea
@@ -84,6 +90,9 @@ QuarnDialog {
                 readOnly: !dialog.editable
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
+                // The area would take Return and Enter as a line break: they press "ok" instead while it is shown.
+                Keys.onReturnPressed: dialog.pressOkOrPass(event)
+                Keys.onEnterPressed: dialog.pressOkOrPass(event)
                 // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
                 onTextChanged: {
                     const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;

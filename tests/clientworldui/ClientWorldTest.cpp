@@ -69,6 +69,7 @@
 #include "worldmap/TWorldMapViewport.h"
 
 #include "../gamewindow/DialogTestSupport.h"
+#include "../gamewindowui/ScreenshotPixels.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -1430,6 +1431,47 @@ TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLig
     EXPECT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() == wendeline; }, 5000))
         << "after the highlight the row shows online like the VIP that was online from the start";
     EXPECT_NE(online, wendeline) << "lit first";
+}
+
+
+// A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
+// the edit-text dialog shows the journal and takes the typed line, and Return sends it back.
+TEST_F(ClientWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+
+    // The journal lies at (1003, 1000, 7), one field right of and below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "editTextDialog")); }, 10000))
+        << worldLogText();
+    const QStringList opened = worldLog.filter(QStringLiteral("edit text "));
+    ASSERT_EQ(opened.size(), 1) << worldLogText();
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral(": journal at (1003,1000,7)"))) << opened.first().toStdString();
+    const QString textId = opened.first().section(' ', 2, 2).chopped(1);
+
+    // The dialog is drawn on its frame.
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    const QRect dialogArea = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
+    EXPECT_GT(gamewindowuitest::pixelsNear(shown, dialogArea, qRgb(0x1c, 0x28, 0x38), 2),
+        dialogArea.width() * dialogArea.height() / 4);
+
+    // The typed line is drawn in the text area.
+    QQuickItem* area = findShownItem(dialog, "editTextArea");
+    ASSERT_NE(area, nullptr);
+    const int empty = pixelsOffBackground(shown, area);
+    typeText(QStringLiteral("low tide at dusk"));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), area) > empty + 50; }, 5000));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
 }
 
 } // namespace quarn::client::tests

@@ -16,6 +16,7 @@
 #include "support/TLogMessageCollector.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -226,4 +227,29 @@ TEST_F(EditTextDialog, WithoutASessionSubmittingOnlyCloses)
     dialog.submitNewText("y");
     EXPECT_TRUE(guildMessages.empty());
     EXPECT_FALSE(dialog.getQmlItem());
+}
+
+TEST_F(EditTextDialog, ReturnInTheTextAreaPressesOkOnlyWhileTheTextCanBeEdited)
+{
+    const struct {
+        Qt::Key key;
+        bool writable;
+        bool sent;
+    } cases[] = { { Qt::Key_Return, true, true }, { Qt::Key_Enter, true, true }, { Qt::Key_Return, false, false } };
+    for (const auto& testCase : cases) {
+        sentTexts.clear();
+        dialog.showEditTextDialog(41, "Ebb at dawn", 100, object(100, testCase.writable, false), "", false, "");
+        QCoreApplication::processEvents();
+        auto* area = dialog.getQmlItem()->findChild<QQuickItem*>(QStringLiteral("editTextArea"));
+        ASSERT_NE(area, nullptr);
+        QKeyEvent press(QEvent::KeyPress, testCase.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &press);
+        const auto expected = testCase.sent ? std::vector<std::pair<uint32_t, QString>> { { 41, "Ebb at dawn" } }
+                                            : std::vector<std::pair<uint32_t, QString>> {};
+        EXPECT_EQ(sentTexts, expected) << testCase.key;
+        EXPECT_EQ(dialog.getQmlItem() == nullptr, testCase.sent) << testCase.key;
+        if (!testCase.sent) {
+            EXPECT_EQ(shownText(), "Ebb at dawn") << "a read-only text takes no line break";
+        }
+    }
 }
