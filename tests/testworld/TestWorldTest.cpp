@@ -198,6 +198,10 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
+        { QByteArray(world("")).replace("\"ground\"", "\"ground\",\"inspection\":{\"label\":\"a\"}"),
+            "the inspection of type 100 is not a list" },
+        { QByteArray(world("")).replace("\"ground\"", "\"ground\",\"inspection\":[{\"label\":\"Grain\"}]"),
+            "\"value\" is missing or empty" },
         { world(R"(,"eventSchedule":[{"name":"Fair","description":"d","colorLight":"red","colorDark":"red",)"
                 R"("fromDay":3,"toDay":1}])"),
             "\"toDay\" is 1, outside 3 to 366" },
@@ -510,7 +514,7 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     }
     EXPECT_EQ(floors, std::set<int>({ 5, 6, 7 }));
     EXPECT_EQ(creatures, 6) << "the player, two NPCs and three monsters";
-    EXPECT_EQ(fieldAt(fields, 1002, 1001, 7), QStringList({ "100", "3506", "2921", "3031x37" }));
+    EXPECT_EQ(fieldAt(fields, 1002, 1001, 7), QStringList({ "100", "3031x37", "3506", "2921" }));
 
     // Its creatures step in both of the protocol's forms: by field and stack position, and by id.
     const auto movedBy = [&](bool byId) {
@@ -988,6 +992,60 @@ TEST(TestWorldDefault, MovesThingsBetweenMapFieldsAndSplitsStacks)
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("move 3031 from (1002,1001,7) to (1003,1001,7), 10")) << log.join('\n').toStdString();
+}
+
+TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const struct {
+        int x;
+        int y;
+        // The name and lines of the answer, or the refusal's text.
+        QString answer;
+        uint32_t count;
+        bool refused;
+    } cases[] = {
+        { 1002, 1001, "gold coin: Minted in=Lanternfall; Weight=0.10 oz each", 37, false },
+        { 1003, 1000, "journal: ", 0, false },
+        { 1020, 1000, "Sorry, not possible.", 0, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        const size_t start = client.messages.size();
+        client.send(TPeerMessageBytes(0xCD).u8(0).u16(c.x).u16(c.y).u8(7));
+        if (c.refused) {
+            // The world's scripted texts come as messages too.
+            EXPECT_TRUE(waitUntil([&] {
+                for (size_t i = start; i < client.messages.size(); ++i)
+                    if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                        && payloadOf<GameserverMessageMessage>(client, i).text() == c.answer.toStdString())
+                        return true;
+                return false;
+            }));
+            continue;
+        }
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, start);
+        ASSERT_TRUE(answer);
+        const auto& list = payloadOf<GameserverMessageInspectionList>(client, *answer);
+        ASSERT_EQ(list.inspected_objects_size(), 1);
+        const InspectObjectInformation& object = list.inspected_objects(0);
+        QStringList lines;
+        for (const KeyValuePair& line : object.details())
+            lines.append(QString::fromStdString(line.key() + "=" + line.value()));
+        EXPECT_EQ((QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
+        const AppearanceInstance& picture = object.object();
+        EXPECT_EQ(picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u,
+            c.count);
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();
 }
 
 TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)

@@ -103,7 +103,7 @@ public:
             const auto id = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.types[id] = { kindNamed(object.value("kind").toString()), object.value("blocking").toBool(),
                 integerIn(object, "slot", 0, 0, 10), object.value("name").toString(QString("object %1").arg(id)),
-                integerIn(object, "maxTextLength", 0, 0, 65535) };
+                integerIn(object, "maxTextLength", 0, 0, 65535), readInspection(object, id) };
         }
         for (const QJsonValue account : root.value("accounts").toArray())
             readAccount(account.toObject());
@@ -168,6 +168,20 @@ public:
     }
 
 private:
+    static QList<std::pair<QString, QString>> readInspection(const QJsonObject& type, uint16_t id)
+    {
+        const QJsonValue block = type.value("inspection");
+        if (block.isUndefined())
+            return {};
+        // The answer counts its lines in one byte.
+        if (!block.isArray() || block.toArray().size() > 255)
+            failDescription(QString("the inspection of type %1 is not a list of at most 255 lines").arg(id));
+        QList<std::pair<QString, QString>> lines;
+        for (const QJsonValue line : block.toArray())
+            lines.append({ requiredText(line.toObject(), "label"), requiredText(line.toObject(), "value") });
+        return lines;
+    }
+
     void readAccount(const QJsonObject& object)
     {
         TAccountDescription account;

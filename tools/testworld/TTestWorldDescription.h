@@ -45,6 +45,8 @@ struct TThingType {
     QString name;
     // Above 0 the player writes in it (a book): using it opens its text for at most this many characters.
     int maxTextLength = 0;
+    // The label and value of each line an inspection of the object shows.
+    QList<std::pair<QString, QString>> inspection;
 };
 
 struct TThing {

@@ -158,6 +158,17 @@ const TThing* TTestWorldMap::thingAt(const TTestWorldPosition& at, uint16_t type
     return nullptr;
 }
 
+const TThing* TTestWorldMap::topThing(const TTestWorldPosition& at) const
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end() || found->second.things.isEmpty())
+        return nullptr;
+    const QList<TThing>& things = found->second.things;
+    const auto above
+        = std::find_if(things.begin(), things.end(), [this](const TThing& thing) { return !isBelowCreatures(thing); });
+    return above != things.end() ? &*above : &things.last();
+}
+
 QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
 {
     TPeerMessageBytes bytes;

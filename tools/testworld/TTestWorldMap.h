@@ -52,6 +52,9 @@ public:
     uint8_t putThing(const TTestWorldPosition& at, const TThing& thing);
     // The container thing whose type lies at `at`, if any.
     const TThing* thingAt(const TTestWorldPosition& at, uint16_t typeId) const;
+    // The thing the client sees on top of the field: the first above the creatures (the protocol counts a stack from
+    // the top down), else the last below them; none on an empty field.
+    const TThing* topThing(const TTestWorldPosition& at) const;
     // A thing as a field or a container holds it: its id and the bytes its kind adds.
     QByteArray thingBytes(const TThing& thing) const;
 

@@ -38,6 +38,11 @@ constexpr uint8_t ClientCloseContainer = 0x87;
 constexpr uint8_t ClientUpContainer = 0x88;
 constexpr uint8_t ClientSeekInContainer = 0xCC;
 constexpr uint8_t ClientGetObjectInfo = 0xF3;
+constexpr uint8_t ClientInspectObject = 0xCD;
+// Where an inspected object lies: on a field (the only place answered), in an NPC's or a player's trade, in the
+// object information.
+constexpr uint8_t InspectOnField = 0;
+constexpr uint8_t InspectInTrade = 2;
 constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
@@ -959,9 +964,35 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             send(m_inventory.names(kinds));
         return true;
     }
+    case ClientInspectObject: {
+        const uint8_t location = u8();
+        if (location != InspectOnField) {
+            // The trade sides and index, or the object's type and variant.
+            reader.bytes(location == InspectInTrade ? 2 : 3);
+            if (reader.ok())
+                log(QString("inspection in place %1 not answered").arg(location));
+            return true;
+        }
+        const TTestWorldPosition at = position();
+        if (reader.ok())
+            send(inspect(at));
+        return true;
+    }
     default:
         return false;
     }
+}
+
+QByteArray TTestWorldServer::inspect(const TTestWorldPosition& at)
+{
+    const TThing* thing = m_map.topThing(at);
+    if (!thing) {
+        log(QString("inspect %1: nothing there").arg(at.toString()));
+        return peers::textMessage(FailureMode, "Sorry, not possible.");
+    }
+    const TThingType& type = m_description.types.at(thing->typeId);
+    log(QString("inspect %1 at %2").arg(thing->typeId).arg(at.toString()));
+    return peers::objectInspection(type.name, m_map.thingBytes(*thing), type.inspection);
 }
 
 bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldReader& reader)

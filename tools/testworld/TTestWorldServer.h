@@ -3,7 +3,8 @@
 // that plays its map for one player at a time, on 127.0.0.1. It answers the login, sends the
 // world on entering it, walks the player on single steps and paths (or snaps him back),
 // lets the creatures roam, plays the script of timed events, keeps the player's equipment and
-// containers and the attack target, opens a writable object's text, logs what the player writes in it, the
+// containers and the attack target, moves things between map fields, answers the inspection of the object on top
+// of a field, opens a writable object's text, logs what the player writes in it, the
 // answers to modal dialogs and the reports, pings and ends the session on logout; its client web service answers
 // the world's news and event schedule. Every request of the client and every answer is logged.
 
@@ -90,6 +91,8 @@ private:
     void answerAsNpc(const QString& text);
     // Moves `amount` of a thing from one map field to another (all of it for 0) and shows both fields' change.
     QByteArray moveOnMap(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
+    // The inspection of the object on top of a map field, as the world describes its type.
+    QByteArray inspect(const TTestWorldPosition& at);
     bool sessionIsOpen() const;
     void send(const QByteArray& messages);
 

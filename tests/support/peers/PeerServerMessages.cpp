@@ -493,6 +493,16 @@ QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names
     return message;
 }
 
+QByteArray objectInspection(const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines)
+{
+    // An object inspection for the inspect window, of no player; one object without imbuements.
+    TPeerMessageBytes message(0x76);
+    message.u8(0).u8(0).u32(0).u8(1).string(name).raw(thing).u8(0).u8(static_cast<uint32_t>(lines.size()));
+    for (const auto& [label, value] : lines)
+        message.string(label).string(value);
+    return message;
+}
+
 QByteArray sessionEndInformation(uint8_t reason)
 {
     return TPeerMessageBytes(0x18).u8(reason);

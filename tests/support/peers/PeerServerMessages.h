@@ -193,6 +193,8 @@ struct TPeerCarriedObject {
 QByteArray playerInventory(const QList<TPeerCarriedObject>& objects);
 // The names of object kinds, each with its type id and variant byte.
 QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names);
+// The inspection of one object: its name, the object as a field holds it and its lines of label and value.
+QByteArray objectInspection(const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines);
 QByteArray sessionEndInformation(uint8_t reason);
 QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells);
 // Health, maximum health, capacity, experience, level; the other values 0.
