@@ -6,6 +6,7 @@
 #include "client/QmlModuleRegistration.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
@@ -91,6 +92,15 @@ public:
         TContextMenuController::instance() = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
     }
     ~TBattleListFixtureBase() { TContextMenuController::instance().reset(); }
+
+    // The shown context menu's entry with this text, or null.
+    static TContextMenuEntryItem* menuEntry(const QString& text)
+    {
+        for (QObject* object : TContextMenuController::instance()->getEntries())
+            if (auto* entry = qobject_cast<TContextMenuEntryItem*>(object); entry->getText() == text)
+                return entry;
+        return nullptr;
+    }
 
     std::shared_ptr<game::TPremiumTimeStorage> premium(bool isPremium)
     {

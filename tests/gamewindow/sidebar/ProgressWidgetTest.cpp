@@ -50,14 +50,6 @@ protected:
         return std::make_unique<TProgressWidgetController>(window.contentItem(), &engine);
     }
 
-    static TContextMenuEntryItem* menuEntry(const QString& text)
-    {
-        for (QObject* object : TContextMenuController::instance()->getEntries())
-            if (auto* entry = qobject_cast<TContextMenuEntryItem*>(object); entry->getText() == text)
-                return entry;
-        return nullptr;
-    }
-
     testsupport::TIdTranslator translator;
     std::shared_ptr<TProgressSession> progress = std::make_shared<TProgressSession>();
 };

@@ -310,14 +310,6 @@ protected:
         return lines;
     }
 
-    static TContextMenuEntryItem* menuEntry(const QString& text)
-    {
-        for (QObject* object : TContextMenuController::instance()->getEntries())
-            if (auto* entry = qobject_cast<TContextMenuEntryItem*>(object); entry->getText() == text)
-                return entry;
-        return nullptr;
-    }
-
     testsupport::TIdTranslator translator;
     std::shared_ptr<TSkillsSession> skills = std::make_shared<TSkillsSession>();
 };

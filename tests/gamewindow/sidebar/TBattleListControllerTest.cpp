@@ -55,14 +55,6 @@ protected:
         return lines;
     }
 
-    TContextMenuEntryItem* menuEntry(const QString& text) const
-    {
-        for (QObject* object : TContextMenuController::instance()->getEntries())
-            if (auto* entry = qobject_cast<TContextMenuEntryItem*>(object); entry->getText() == text)
-                return entry;
-        return nullptr;
-    }
-
     TBattleListDataModel model;
     std::unique_ptr<QSignalSpy> published;
 };
