@@ -36,6 +36,8 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
+#include "gamewindow/inspection/TInspectObjectDialogController.h"
+#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
@@ -141,16 +143,29 @@ private:
 // Made before any test opens a device.
 const TWaveWriterSetup waveWriter;
 
-QJsonObject builtInWorldForWindow()
-{
-    QFile file(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 QJsonArray worldPosition(int x, int y, int z)
 {
     return QJsonArray { x, y, z };
+}
+
+// The built-in world, with the given entries changed in the named creatures.
+QJsonObject builtInWorldForWindow(const std::map<QString, QJsonObject>& creatureChanges = {})
+{
+    QFile file(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject description = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray creatures = description.value("creatures").toArray();
+    for (int i = 0; i < creatures.size(); ++i) {
+        QJsonObject creature = creatures[i].toObject();
+        const auto changes = creatureChanges.find(creature.value("name").toString());
+        if (changes == creatureChanges.end())
+            continue;
+        for (auto change = changes->second.begin(); change != changes->second.end(); ++change)
+            creature[change.key()] = change.value();
+        creatures[i] = creature;
+    }
+    description["creatures"] = creatures;
+    return description;
 }
 
 // The colours (without alpha) that the synthetic sprites of an object or outfit's frame group are drawn in.
@@ -212,6 +227,19 @@ QQuickItem* drawnItemNamed(QQuickItem* item, const QString& name)
         if (child->objectName() == name)
             return child;
         if (QQuickItem* found = drawnItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first item below `root` in the item tree named `name`; the sidebar's panels and widgets belong to the item tree
+// only.
+QQuickItem* findShownItem(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem* found = findShownItem(child, name))
             return found;
     }
     return nullptr;
@@ -850,17 +878,8 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
 TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
 {
     // Orla stands within hearing of the player's start.
-    QJsonObject description = builtInWorldForWindow();
-    QJsonArray creatures = description.value("creatures").toArray();
-    for (int i = 0; i < creatures.size(); ++i) {
-        QJsonObject creature = creatures[i].toObject();
-        if (creature.value("name").toString() == QStringLiteral("Orla Fenwick")) {
-            creature["start"] = worldPosition(1001, 999, 7);
-            creature["roam"] = 0;
-            creatures[i] = creature;
-        }
-    }
-    description["creatures"] = creatures;
+    const QJsonObject description = builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } });
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto chat = client->getChatController();
@@ -1084,6 +1103,114 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     EXPECT_EQ(presets[0].toObject().value("outfit").toObject().value("id").toInt(), 35);
 }
 
+// The stack of 37 coins two fields south of the player is dragged one field east: with Ctrl on the drop the amount
+// dialog asks, Return moves the whole stack, and the field's context menu inspects it as the world describes it.
+TEST_F(ClientWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWorldsLines)
+{
+    // Bertram roams next to the stack, and his outfit would cover it: he stands still further west.
+    const QJsonObject description = builtInWorldForWindow(
+        { { "Bertram Quillsby", QJsonObject { { "start", worldPosition(1000, 1003, 7) }, { "roam", 0 } } } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    // The stack's field is drawn unlike the empty field east of it. Pictures are compared with themselves, not
+    // with sprite colours: the torches' light tints the fields around them.
+    const auto fieldPicture = [&](int dx, int dy) { return window->grabWindow().copy(fieldArea(dx, dy)); };
+    const auto mostlyUnlike = [](const QImage& a, const QImage& b) {
+        int unlike = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                unlike += a.pixel(x, y) != b.pixel(x, y);
+        return unlike > a.width() * a.height() * 3 / 4;
+    };
+    QImage stack;
+    QImage east;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            stack = fieldPicture(0, 2);
+            east = fieldPicture(1, 2);
+            return !stack.isNull() && mostlyUnlike(stack, east);
+        },
+        10000))
+        << "the stack is drawn before it is dragged";
+    const auto storage = client->getCurrentGameSession()->getWorldMapStorage();
+    ASSERT_NE(storage, nullptr);
+    const auto holdsCoins = [&](int x) {
+        const auto field = storage->getField(worldmap::TWorldMapCoordinate(x, 1001, 7));
+        return field
+            && std::any_of(field->getAppearanceInstances().begin(), field->getAppearanceInstances().end(),
+                [](const auto& instance) { return instance->getAppearanceType().id == 3031; });
+    };
+    ASSERT_TRUE(holdsCoins(1002));
+    ASSERT_FALSE(holdsCoins(1003));
+
+    const QPoint from = fieldArea(0, 2).center();
+    const QPoint to = fieldArea(1, 2).center();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::ControlModifier, to);
+    const auto amount = client->getSelectObjectAmountDialogController();
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000))
+        << worldLogText();
+    EXPECT_EQ(amount->maxAmount(), 37u);
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString moved = QStringLiteral("move 3031 from (1002,1001,7) to (1003,1001,7), 37");
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(moved); }, 5000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("move 3031")).size(), 1) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return holdsCoins(1003) && !holdsCoins(1002); }, 5000)) << "the client follows the move";
+    EXPECT_TRUE(waitUntil(
+        [&] { return mostlyUnlike(fieldPicture(1, 2), east) && mostlyUnlike(fieldPicture(0, 2), stack); }, 5000))
+        << "both fields are drawn anew";
+
+    // The context menu's inspect entry of the new field.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, to);
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"));
+            return menu != nullptr;
+        },
+        5000));
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    const QString inspect = qtTrId("context_inspect_object");
+    ASSERT_EQ(entries.count(inspect), 1u) << "the menu offers to inspect the field's object";
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(inspect)));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("inspect 3031 at (1003,1001,7)")); }, 5000))
+        << worldLogText();
+    const auto inspection = client->getInspectObjectDialogController();
+    ASSERT_NE(inspection, nullptr);
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            entry = inspection->getQmlItem()
+                ? dialogtest::findItems(inspection->getQmlItem(), QStringLiteral("inspectObjectEntry")).value(0)
+                : nullptr;
+            return entry && entry->isVisible();
+        },
+        5000));
+    QQuickItem* name = dialogtest::findItems(entry, QStringLiteral("inspectObjectName")).value(0);
+    QQuickItem* lines = dialogtest::findItems(entry, QStringLiteral("inspectObjectInformation")).value(0);
+    ASSERT_TRUE(name && lines);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("gold coin"));
+    const QString information = lines->property("text").toString();
+    for (const char* shown : { "Minted in:", "Lanternfall", "Weight:", "0.10 oz each" })
+        EXPECT_TRUE(information.contains(QLatin1String(shown))) << shown << " in " << information.toStdString();
+
+    // Drawn: the coins in the entry's picture and the lines' glyphs.
+    QQuickItem* picture = entry->childItems().value(0);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), picture) > 100; }, 5000))
+        << "the entry shows the inspected stack";
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), lines), 50) << "the world's lines are drawn";
+}
+
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
 // creature in the list's order and Ctrl+Space the one before it; the list moves into a second column.
 // The minimap in the world: the fields the player has seen are explored in the tile the sprite resolver is handed,
@@ -1210,19 +1337,6 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     ASSERT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 2);
     list.onRequestMoveToSidebar(1);
     EXPECT_EQ(list.parentSidebarId(), 1);
-}
-
-// The first item below `root` in the item tree named `name`; the sidebar's panels and widgets belong to the item tree
-// only.
-QQuickItem* findShownItem(QQuickItem* root, const QString& name)
-{
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            return child;
-        if (QQuickItem* found = findShownItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesBackAtTheNextLogin)
