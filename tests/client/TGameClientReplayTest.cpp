@@ -4,6 +4,7 @@
 #include "TGameClientTestSupport.h"
 
 #include "SessiondumpReplayFixtures.h"
+#include "SessiondumpTestBytes.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 #include "TutorialHintsDocuments.h"
@@ -17,12 +18,25 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialOverlayItemController.h"
+#include "gamewindow/tutorial/TTutorialOverlayMouseFilterController.h"
+#include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionSessiondumpSkipTo.h"
 #include "input/TGameActionSessiondumpStart.h"
+#include "protobuf/server_envelope.pb.h"
+#include "protobuf/server_session.pb.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolReader.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "shared/TIODeviceReader.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
+#include "support/peers/PeerServerMessages.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include "QuarnBuildPaths.h"
 
@@ -297,6 +312,40 @@ protected:
     TTestGameClient* client = nullptr;
 };
 
+// A recording of named marker messages that starts as a recorded session does: the recorded player, then the map
+// around him at (1002, 999, 7) as the server's full-map message gives it, so that the tutorial's hints can mark fields.
+QByteArray dumpWithMap(const std::vector<std::pair<uint32_t, QString>>& packets)
+{
+    testsupport::peers::TPeerPlayerCreature player;
+    player.id = 0x10000001;
+    player.name = QStringLiteral("Corvin Ashgrove");
+    player.lookType = 128;
+
+    protobuf::protocol::GameserverMessage start;
+    start.set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_SESSIONDUMPSTART);
+    auto* startPayload = start.MutableExtension(protobuf::protocol::GameserverMessageSessionDumpStart::payload);
+    startPayload->set_player_creature_id(player.id);
+    startPayload->set_beat_duration(50);
+
+    auto wire = std::make_shared<QBuffer>();
+    wire->setData(testsupport::peers::fullMapWithPlayer(1002, 999, 7, 100, player));
+    wire->open(QIODevice::ReadOnly);
+    protocol::TProtobufServerMessageTranslator translator(
+        std::make_shared<protocol::TProtocolReader>(
+            std::make_shared<shared::TIODeviceReader>(QDataStream::LittleEndian, wire)),
+        appearances::TSpecialAppearancesForProtocolParsing());
+    const auto map = translator.readServerMessage();
+
+    QByteArray bytes = sessiondumptest::dumpHeader(sessiondumptest::TTestDumpHeader());
+    bytes += sessiondumptest::packetRecord(0,
+        { sessiondumptest::messageRecord('m', QByteArray::fromStdString(start.SerializeAsString())),
+            sessiondumptest::messageRecord('m', QByteArray::fromStdString(map->SerializeAsString())) });
+    for (const auto& [time, name] : packets)
+        bytes += sessiondumptest::packetRecord(
+            time, { sessiondumptest::messageRecord('m', sessiondumptest::replayMarkerMessageBody(name)) });
+    return bytes;
+}
+
 TEST_F(GameClientTutorialLogin, ACharacterThatHasNotPlayedTheTutorialPlaysTheCataloguesFirstEntryFirst)
 {
     bench.fileSystemHelper->tutorialCatalog = QJsonDocument::fromJson(R"({"sessiondumps": [
@@ -370,11 +419,16 @@ TEST_F(GameClientTutorialLogin, ATutorialWhoseHintsCannotBeFetchedIsShownAndTheC
 
 TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEntersTheWorld)
 {
-    serveTutorial(sessiondumptest::replayDump({ { 0, "lantern" }, { 400, "ferry" }, { 60000, "gate" } }),
+    serveTutorial(dumpWithMap({ { 0, "lantern" }, { 400, "ferry" }, { 60000, "gate" } }),
         { 200, "application/json",
             tutorial::tests::hintsDocumentWithActions(
-                R"({"200": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Lantern lit"}]})") },
+                R"({"200": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Lantern lit"}],)"
+                R"( "300": [{"type": "CONDITION", "conditiontype": "AUTOWALK", "conditiondata": {)"
+                R"("coordinate": {"x": 1002, "y": 1000, "z": 7}, "texthint": {"text": "Walk to the lantern"}}}]})") },
         60000);
+    // Shown, so that frames place the map's markers in the window.
+    bench.window->show();
+    ASSERT_TRUE(waitUntil([&] { return bench.window->isExposed(); }, 5000));
     ASSERT_NO_FATAL_FAILURE(startClient(true));
     QSignalSpy errors(client, &TGameClient::showErrorAsPopupAndCriticalLog);
     ASSERT_NO_FATAL_FAILURE(chooseCharacter(QStringLiteral("Corvin Ashgrove")));
@@ -392,10 +446,44 @@ TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEnt
         qtTrId("quit_game_end_tutorial_warning"));
     client->getQuitDialog()->onDialogEscapeKeyPressed();
     EXPECT_EQ(client->getQuitDialog()->getQmlItem(), nullptr);
+
+    // The walk the tutorial waits for: a frame with its text lies over the field's marker, and mouse filters cover
+    // the rest of the game window, so that only the marked field takes clicks.
+    const auto overlay = client->getTutorialOverlayController();
+    ASSERT_NE(overlay, nullptr);
+    const bool shown = playUntil([&] { return overlay->getOverlayItems().size() == 1; }, 20);
+    ASSERT_TRUE(shown) << events.join('\n').toStdString();
+    EXPECT_TRUE(overlay->isActive());
+    QQuickItem* gameWindow = client->getGameWindowController()->getGameWindowItem();
+    QQuickItem* overlayParent = client->getGameWindowController()->tutorialOverlayItem();
+    const auto markers = qmlcomponents::findTutorialMarkerItems(gameWindow);
+    ASSERT_EQ(markers.size(), 1u);
+    const QRectF marked = markers[0]->mapRectToItem(overlayParent, markers[0]->boundingRect());
+    const auto& frame = *overlay->getOverlayItems().begin()->second;
+    EXPECT_EQ(frame.rect(), QRectF(std::floor(marked.x()), std::floor(marked.y()), marked.width(), marked.height()));
+    EXPECT_EQ(frame.getItem()->property("htmlText").toString(), QStringLiteral("Walk to the lantern"));
+    const QRectF window(gameWindow->position(), gameWindow->size());
+    ASSERT_TRUE(window.contains(frame.rect())) << "the marked field lies inside the game window";
+    ASSERT_EQ(overlay->getMouseFilters().size(), 4u) << "filters left, right, above and below the marker";
+    qreal covered = frame.rect().width() * frame.rect().height();
+    for (const auto& filter : overlay->getMouseFilters()) {
+        const QRectF area(filter->getItem()->position(), filter->getItem()->size());
+        EXPECT_FALSE(area.intersects(frame.rect())) << "a filter over the marker";
+        EXPECT_TRUE(window.contains(area));
+        covered += area.width() * area.height();
+    }
+    EXPECT_DOUBLE_EQ(covered, window.width() * window.height()) << "the filters and the frame cover the window";
+
+    // The walk fulfils the condition: the frame goes and the recording plays on.
+    client->getGameActionRouter()->handleGameAction(
+        input::makeWalkToCoordinateAction(worldmap::TWorldMapCoordinate(1002, 1000, 7), true));
+    ASSERT_TRUE(playUntil([&] { return overlay->getOverlayItems().empty(); }, 20));
     ASSERT_TRUE(playUntil([&] { return liveSession() != nullptr; }, 1000)) << events.join('\n').toStdString();
     ASSERT_TRUE(waitUntil([&] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000))
         << events.join('\n').toStdString();
     EXPECT_EQ(errors.count(), 0);
+    EXPECT_FALSE(overlay->isActive());
+    EXPECT_TRUE(overlay->getMouseFilters().empty()) << "the whole window takes clicks again";
 
     // The tutorial fetched its recording and hints, reported its progress as the character, and only then did the
     // character log in to the game server.
