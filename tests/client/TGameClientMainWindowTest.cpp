@@ -247,7 +247,10 @@ TEST_F(GameClientMainWindow, TheSpriteResolverDrawsExploredTilesAndTheirChangesM
             return staleModes.size() >= 2;
         },
         5000));
-    EXPECT_EQ(staleModes, (std::vector<int32_t> { 1, 0 })) << "the mask, then the colour image";
+    // On a busy machine the first change's pair may still arrive here too: every change makes its pair stale.
+    ASSERT_GE(staleModes.size(), 2u);
+    for (size_t i = 0; i < staleModes.size(); ++i)
+        EXPECT_EQ(staleModes[i], i % 2 == 0 ? 1 : 0) << "the mask, then the colour image, at " << i;
 }
 
 TEST_F(GameClientMainWindow, TheCachedEventScheduleFillsTheCalendarAndTheNewsOpenThroughTheRouter)

@@ -33,6 +33,7 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
@@ -1209,6 +1210,151 @@ TEST_F(ClientWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWor
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), picture) > 100; }, 5000))
         << "the entry shows the inspected stack";
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), lines), 50) << "the world's lines are drawn";
+}
+
+// The striker beside the start is used on something: a plain click on it starts the target selection, and a click
+// on the lit torch two fields east of it sends the use of the one on the other.
+TEST_F(ClientWorldTest, AClickedStrikerPicksItsTargetAndIsUsedOnIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    const auto targets = client->getGameWindowController()->getTargetSelectionController();
+    ASSERT_NE(targets, nullptr);
+    ASSERT_FALSE(targets->isSelecting());
+
+    // The striker lies at (1001, 1000, 7), one field left of and below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-1, 1).center());
+    ASSERT_TRUE(waitUntil([&] { return targets->isSelecting(); }, 5000)) << worldLogText();
+    // The lit torch at (1004, 1000, 7).
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 1).center());
+    const QString used = QStringLiteral("use 3462 at (1001,1000,7) with 2920 at (1004,1000,7)");
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(used); }, 5000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return !targets->isSelecting(); }, 5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral("use 3462")).size(), 1) << worldLogText();
+}
+
+// The weathered chest south-west of the start opens in a window beside the inventory panel; both draw their objects
+// in their sprites' colours. The torch dragged from the chest onto the backpack's slot goes into the backpack, and
+// the window's close button closes the chest at the world.
+TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoesIntoIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+
+    // The chest lies at (998, 1002, 7), four fields left of the player and three below; its context menu opens it.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-4, 3).center());
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); },
+        5000));
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    const QString open = qtTrId("context_open_new_window");
+    ASSERT_EQ(entries.count(open), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(open)));
+    QString opened;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            opened = worldLog.filter(QStringLiteral("open weathered chest at (998,1002,7) as container ")).value(0);
+            return !opened.isEmpty();
+        },
+        10000))
+        << worldLogText();
+    const QString containerId = opened.section(' ', -1);
+    QQuickItem* chest = nullptr;
+    const auto slotsOf = [](QQuickItem* container) {
+        std::map<int, QQuickItem*> slotItems;
+        for (QQuickItem* area : dialogtest::findItems(container, QStringLiteral("containerSlotDropArea")))
+            slotItems[area->parentItem()->property("slotId").toInt()] = area->parentItem();
+        return slotItems;
+    };
+    const auto typesIn = [&](QQuickItem* container) {
+        std::vector<int> types;
+        for (const auto& [slot, item] : slotsOf(container))
+            types.push_back(item->property("typeID").toInt());
+        return types;
+    };
+    const std::vector<int> chestContents { 3031, 2921, 3506, 0, 0, 0, 0, 0 };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            chest = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+            return chest && typesIn(chest) == chestContents;
+        },
+        10000));
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
+
+    // Drawn: the middle of each object's slot in its sprites' colours. A sprite from a PNG sheet is half transparent,
+    // blended over what lies below it: the slot's own picture, which an empty slot shows, or the picture under an
+    // object of some value, which shows at the slot's edge.
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    const auto middle = [](QQuickItem* item) {
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRectF(area.center() - QPointF(area.width() / 6, area.height() / 6), area.size() / 3).toRect();
+    };
+    const auto slotItems = slotsOf(chest);
+    const QRgb emptySlot = shown.pixel(middle(slotItems.at(5)).center());
+    const auto showsObject = [&](QQuickItem* slot, uint16_t typeId) {
+        const QRgb edge = shown.pixel(slot->mapToScene(QPointF(0, 0)).toPoint());
+        std::set<QRgb> drawn;
+        for (const auto& sprite : client->getAppearancesManager()
+                 ->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId)
+                 .getFrameGroupSpriteInfo(appearances::EFrameGroup::OBJECT_INITIAL)
+                 .sprites) {
+            if (!sprite)
+                continue;
+            drawn.insert(syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, true) | 0xff000000u);
+            const QRgb translucent = syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, false);
+            const double alpha = qAlpha(translucent) / 255.0;
+            for (const QRgb under : { emptySlot, edge }) {
+                const auto blend
+                    = [&](int over, int below) { return static_cast<int>(over * alpha + below * (1 - alpha) + 0.5); };
+                drawn.insert(qRgb(blend(qRed(translucent), qRed(under)), blend(qGreen(translucent), qGreen(under)),
+                    blend(qBlue(translucent), qBlue(under))));
+            }
+        }
+        const QRect area = middle(slot);
+        return pixelsIn(shown, area, drawn) > area.width() * area.height() / 2;
+    };
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_TRUE(showsObject(slotItems.at(slot), static_cast<uint16_t>(chestContents[slot])))
+            << "chest slot " << slot;
+    EXPECT_TRUE(showsObject(backpackSlot, 2854)) << "the backpack on the inventory panel";
+
+    // The torch, dragged onto the backpack's slot.
+    const QPoint from = middle(slotItems.at(1)).center();
+    const QPoint to = middle(backpackSlot).center();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList moves = worldLog.filter(QStringLiteral("move 2921 from "));
+            return moves.size() == 1 && moves.first().endsWith(QStringLiteral(" to (65535,3,0), 1"));
+        },
+        5000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return typesIn(chest) == std::vector<int> { 3031, 3506, 0, 0, 0, 0, 0, 0 }; }, 5000))
+        << "the chest's window follows";
+    EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
+
+    QQuickItem* close = findShownItem(chest, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(close));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("close container ") + containerId); }, 5000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] { return findShownItem(window->contentItem(), QStringLiteral("containerWindow")) == nullptr; }, 5000));
 }
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable

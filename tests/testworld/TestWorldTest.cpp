@@ -931,6 +931,33 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     ASSERT_EQ(infos.size(), 2);
     EXPECT_EQ(infos.Get(0).name(), "torch");
     EXPECT_EQ(infos.Get(1).name(), "gold coin");
+
+    // Dropped onto the backpack's slot, the ten coins of the ammunition slot go into the backpack; the backpack
+    // itself cannot go into itself.
+    start = client.messages.size();
+    TPeerMessageBytes intoBackpack(0x78);
+    slot(intoBackpack, 10);
+    intoBackpack.u16(3031).u8(0);
+    slot(intoBackpack, 3);
+    client.send(intoBackpack.u8(10));
+    const auto added = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER, start);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(payloadOf<GameserverMessageCreateInContainer>(client, *added).container_id(), 0u);
+    EXPECT_EQ(payloadOf<GameserverMessageCreateInContainer>(client, *added)
+                  .object()
+                  .GetExtension(cumulative_object)
+                  .count(),
+        10u);
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, start));
+    start = client.messages.size();
+    TPeerMessageBytes backpackIntoItself(0x78);
+    slot(backpackIntoItself, 3);
+    backpackIntoItself.u16(2854).u8(0);
+    slot(backpackIntoItself, 3);
+    client.send(backpackIntoItself.u8(1));
+    const auto impossible = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(impossible);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *impossible).text(), "This is impossible.");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("equip 2921 from container 0 into slot 5")) << log.join('\n').toStdString();
 }

@@ -174,6 +174,12 @@ const TAppearanceEntry Objects[] = {
             flags.set_unmove(true);
             flags.set_unpass(true);
         } },
+    { 3462, "tinder striker", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.set_multiuse(true);
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
+        } },
 };
 
 // Outfits have one pattern column per direction; the human also has addon rows and a colour layer.

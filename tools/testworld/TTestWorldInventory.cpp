@@ -218,6 +218,10 @@ QByteArray TTestWorldInventory::move(
     if (!thing)
         return refuse("Sorry, not possible.");
     if (target.kind == TPlace::EKind::Inventory) {
+        // A container worn in the slot takes the object, as a backpack does.
+        const auto worn = m_equipment.find(target.slot);
+        if (worn != m_equipment.end() && worn->second.container >= 0)
+            return moveIntoContainer(source, amount, *thing, worn->second.container);
         if (target.slot < LowestSlot || target.slot > HighestSlot || m_equipment.count(target.slot) != 0)
             return refuse("There is not enough room.");
         // One statement each: the summary must see the move done.
@@ -225,18 +229,21 @@ QByteArray TTestWorldInventory::move(
         messages += putIntoSlot(target.slot, *thing);
         return messages + summary();
     }
-    if (target.kind == TPlace::EKind::Container) {
-        const int contents = contentsOf(target.containerId);
-        if (contents < 0 || liesIn(contents, *thing))
-            return refuse("This is impossible.");
-        const TContainerContents& container = m_containers[contents];
-        if (!container.pages && container.objects.size() >= container.slotCount)
-            return refuse("You cannot put more objects in this container.");
-        QByteArray messages = take(source, amount, *thing);
-        messages += putIntoContainer(contents, *thing);
-        return messages + summary();
-    }
+    if (target.kind == TPlace::EKind::Container)
+        return moveIntoContainer(source, amount, *thing, contentsOf(target.containerId));
     return refuse("You cannot throw things here.");
+}
+
+QByteArray TTestWorldInventory::moveIntoContainer(const TPlace& source, uint8_t amount, TThing& thing, int contents)
+{
+    if (contents < 0 || liesIn(contents, thing))
+        return refuse("This is impossible.");
+    const TContainerContents& container = m_containers[contents];
+    if (!container.pages && container.objects.size() >= container.slotCount)
+        return refuse("You cannot put more objects in this container.");
+    QByteArray messages = take(source, amount, thing);
+    messages += putIntoContainer(contents, thing);
+    return messages + summary();
 }
 
 QByteArray TTestWorldInventory::equip(uint16_t typeId)

@@ -58,6 +58,8 @@ private:
     // Takes `amount` of the thing at the place (all of a single object) and says so to the client.
     QByteArray take(const TPlace& place, uint8_t amount, TThing& taken);
     QByteArray putIntoContainer(int contents, const TThing& thing);
+    // Moves `thing` from `source` into the container contents `contents`, or refuses it.
+    QByteArray moveIntoContainer(const TPlace& source, uint8_t amount, TThing& thing, int contents);
     QByteArray putIntoSlot(int slot, const TThing& thing);
     // Whether `contents` is the container of `thing` or lies in it.
     bool liesIn(int contents, const TThing& thing) const;

@@ -34,6 +34,7 @@ constexpr uint8_t ClientStop = 0x69;
 constexpr uint8_t ClientEquipObject = 0x77;
 constexpr uint8_t ClientMoveObject = 0x78;
 constexpr uint8_t ClientUseObject = 0x82;
+constexpr uint8_t ClientUseTwoObjects = 0x83;
 constexpr uint8_t ClientCloseContainer = 0x87;
 constexpr uint8_t ClientUpContainer = 0x88;
 constexpr uint8_t ClientSeekInContainer = 0xCC;
@@ -914,6 +915,22 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         } else {
             send(m_inventory.use(at, typeId, index, containerId));
         }
+        return true;
+    }
+    case ClientUseTwoObjects: {
+        // Logged only: nothing in this world changes when one object is used on another.
+        const TTestWorldPosition at = position();
+        const uint16_t typeId = u16();
+        u8();
+        const TTestWorldPosition target = position();
+        const uint16_t targetTypeId = u16();
+        u8();
+        if (reader.ok())
+            log(QString("use %1 at %2 with %3 at %4")
+                    .arg(typeId)
+                    .arg(at.toString())
+                    .arg(targetTypeId)
+                    .arg(target.toString()));
         return true;
     }
     case ClientMoveObject: {
