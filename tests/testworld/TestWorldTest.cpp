@@ -205,6 +205,9 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"eventSchedule":[{"name":"Fair","description":"d","colorLight":"red","colorDark":"red",)"
                 R"("fromDay":3,"toDay":1}])"),
             "\"toDay\" is 1, outside 3 to 366" },
+        { world(R"(,"stash":{"objects":[{"id":101,"count":2}]})"), "the stash holds type 101" },
+        { world(R"(,"stash":{"objects":[{"id":100},{"id":100}]})"), "the stash names type 100 twice" },
+        { world(R"(,"lootContainers":{"containers":[{"category":30,"id":100}]})"), "type 100 is no container" },
     };
     for (const auto& entry : cases) {
         try {
@@ -960,6 +963,77 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *impossible).text(), "This is impossible.");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("equip 2921 from container 0 into slot 5")) << log.join('\n').toStdString();
+}
+
+// The world names the quick-loot containers at entry, shows its supply stash when the player uses it and hands out
+// what is retrieved into the backpack, as the world file says.
+TEST(TestWorldDefault, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLootContainers)
+{
+    const QByteArray json = readSourceFile("tools/testworld/world.json");
+    const QJsonObject file = QJsonDocument::fromJson(json).object();
+    TTestWorldServer server(TTestWorldDescription::fromJson(json));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+
+    const auto loot = client.waitFor(GAMESERVER_MESSAGE_TYPE_UPDATELOOTBAGS);
+    ASSERT_TRUE(loot);
+    const auto& containers = payloadOf<GameserverMessageUpdateLootContainers>(client, *loot);
+    const QJsonObject lootFile = file.value("lootContainers").toObject();
+    EXPECT_EQ(containers.use_main_backpack_as_fallback(), lootFile.value("fallback").toBool());
+    ASSERT_EQ(containers.loot_containers_size(), lootFile.value("containers").toArray().size());
+    for (int i = 0; i < containers.loot_containers_size(); ++i) {
+        const QJsonObject entry = lootFile.value("containers").toArray().at(i).toObject();
+        EXPECT_EQ(int(containers.loot_containers(i).category()), entry.value("category").toInt());
+        EXPECT_EQ(int(containers.loot_containers(i).container_type_id()), entry.value("id").toInt());
+    }
+
+    // Using the stash shows what it holds.
+    const auto stashed = [&](size_t index) {
+        std::map<int, int> counts;
+        for (const auto& entry : payloadOf<GameserverMessageStash>(client, index).stowed_objects())
+            counts[int(entry.type_id())] = int(entry.count());
+        return counts;
+    };
+    std::map<int, int> expected;
+    for (const QJsonValue entry : file.value("stash").toObject().value("objects").toArray())
+        expected[entry.toObject().value("id").toInt()] = entry.toObject().value("count").toInt();
+    ASSERT_EQ(expected.count(3031), 1u);
+    size_t start = client.messages.size();
+    TPeerMessageBytes use(0x82);
+    client.send(use.u16(996).u16(1001).u8(7).u16(28750).u8(1).u8(0));
+    auto shown = client.waitFor(GAMESERVER_MESSAGE_TYPE_STASH, start);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(stashed(*shown), expected);
+    EXPECT_EQ(int(payloadOf<GameserverMessageStash>(client, *shown).free_slots()),
+        file.value("stash").toObject().value("freeSlots").toInt());
+
+    // Ten coins go into the backpack; the stash keeps the rest. More than a stack, or more than it holds, is refused.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(10).u8(0));
+    shown = client.waitFor(GAMESERVER_MESSAGE_TYPE_STASH, start);
+    ASSERT_TRUE(shown);
+    expected[3031] -= 10;
+    EXPECT_EQ(stashed(*shown), expected);
+    const auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
+    ASSERT_TRUE(summary);
+    uint32_t coins = 0;
+    for (const InventoryItemInfo& item : payloadOf<GameserverMessagePlayerInventory>(client, *summary).items())
+        if (item.object().type_id() == 3031)
+            coins = item.count();
+    EXPECT_EQ(coins, 25u + 465u + 10u);
+    EXPECT_TRUE(log.contains("retrieve 10 of 3031 from the stash")) << log.join('\n').toStdString();
+    for (const uint32_t amount : { 101u, 0u }) {
+        start = client.messages.size();
+        client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(amount).u8(0));
+        const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+        ASSERT_TRUE(refusal) << amount;
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "Sorry, not possible.") << amount;
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
 TEST(TestWorldDefault, MovesThingsBetweenMapFieldsAndSplitsStacks)

@@ -103,7 +103,8 @@ public:
             const auto id = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.types[id] = { kindNamed(object.value("kind").toString()), object.value("blocking").toBool(),
                 integerIn(object, "slot", 0, 0, 10), object.value("name").toString(QString("object %1").arg(id)),
-                integerIn(object, "maxTextLength", 0, 0, 65535), readInspection(object, id) };
+                integerIn(object, "maxTextLength", 0, 0, 65535), readInspection(object, id),
+                object.value("supplyStash").toBool() };
         }
         for (const QJsonValue account : root.value("accounts").toArray())
             readAccount(account.toObject());
@@ -165,6 +166,8 @@ public:
         readNews(root.value("news").toObject());
         readEventSchedule(root.value("eventSchedule").toArray());
         readMarketPrices(root.value("marketPrices").toArray());
+        readStash(root.value("stash").toObject());
+        readLootContainers(root.value("lootContainers").toObject());
     }
 
 private:
@@ -459,6 +462,37 @@ private:
             const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.marketPrices.append(
                 { typeId, static_cast<uint64_t>(integerIn(object, "price", 0, 0, 1000000000)) });
+        }
+    }
+
+    void readStash(const QJsonObject& stash)
+    {
+        m_world.stashFreeSlots = static_cast<uint16_t>(integerIn(stash, "freeSlots", 0, 0, 65535));
+        for (const QJsonValue value : stash.value("objects").toArray()) {
+            const QJsonObject object = value.toObject();
+            const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
+            if (m_world.types.count(typeId) == 0)
+                failDescription(QString("the stash holds type %1, which \"types\" does not describe").arg(typeId));
+            if (m_world.stash.count(typeId) != 0)
+                failDescription(QString("the stash names type %1 twice").arg(typeId));
+            m_world.stash[typeId] = static_cast<uint32_t>(integerIn(object, "count", 1, 1, 1000000000));
+        }
+    }
+
+    void readLootContainers(const QJsonObject& loot)
+    {
+        m_world.lootFallback = loot.value("fallback").toBool();
+        const QJsonArray containers = loot.value("containers").toArray();
+        // The message counts them in one byte.
+        if (containers.size() > 255)
+            failDescription("\"lootContainers\" names more than 255 containers");
+        for (const QJsonValue value : containers) {
+            const QJsonObject object = value.toObject();
+            const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
+            const auto type = m_world.types.find(typeId);
+            if (type == m_world.types.end() || type->second.kind != EThingKind::Container)
+                failDescription(QString("loot container type %1 is no container").arg(typeId));
+            m_world.lootContainers.append({ static_cast<uint8_t>(integerIn(object, "category", 0, 1, 255)), typeId });
         }
     }
 

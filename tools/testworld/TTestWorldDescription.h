@@ -47,6 +47,8 @@ struct TThingType {
     int maxTextLength = 0;
     // The label and value of each line an inspection of the object shows.
     QList<std::pair<QString, QString>> inspection;
+    // Using it shows the world's supply stash.
+    bool supplyStash = false;
 };
 
 struct TThing {
@@ -276,6 +278,13 @@ struct TTestWorldDescription {
     QList<TScheduledEventDescription> eventSchedule;
     // The average market price of each object type the world answers the market-statistics request with.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
+    // What every character's supply stash holds at entry, by object type, and its free slots.
+    std::map<uint16_t, uint32_t> stash;
+    uint16_t stashFreeSlots = 0;
+    // The quick-loot containers the world names at entry: whether the main backpack is the fallback, and the
+    // container type of each object category.
+    bool lootFallback = false;
+    QList<std::pair<uint8_t, uint16_t>> lootContainers;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -14,6 +14,8 @@ constexpr int ContainerBaseY = 64;
 constexpr uint8_t FailureMode = 21;
 constexpr int LowestSlot = 1;
 constexpr int HighestSlot = 10;
+// The slot on the back, where the backpack is worn.
+constexpr int BackpackSlot = 3;
 } // namespace
 
 TTestWorldInventory::TTestWorldInventory(
@@ -29,6 +31,7 @@ QByteArray TTestWorldInventory::enterWorld()
 {
     m_containers = m_description.containers;
     m_equipment = m_description.inventory;
+    m_stash = m_description.stash;
     m_open.clear();
     m_owners.clear();
     QByteArray messages;
@@ -328,6 +331,31 @@ QByteArray TTestWorldInventory::names(const QList<std::pair<uint16_t, uint8_t>>&
     }
     m_log(QString("names of %1 object kinds").arg(kinds.size()));
     return peers::objectInfo(names);
+}
+
+QByteArray TTestWorldInventory::stash() const
+{
+    QList<std::pair<uint16_t, uint32_t>> objects(m_stash.begin(), m_stash.end());
+    return peers::stash(objects, m_description.stashFreeSlots);
+}
+
+QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount)
+{
+    const auto stowed = m_stash.find(typeId);
+    const uint32_t most = isCumulative(typeId) ? 100 : 1;
+    if (stowed == m_stash.end() || amount == 0 || amount > stowed->second || amount > most)
+        return refuse("Sorry, not possible.");
+    const auto worn = m_equipment.find(BackpackSlot);
+    if (worn == m_equipment.end() || worn->second.container < 0)
+        return refuse("You have no backpack to put it in.");
+    const TContainerContents& backpack = m_containers[worn->second.container];
+    if (!backpack.pages && backpack.objects.size() >= backpack.slotCount)
+        return refuse("You cannot put more objects in this container.");
+    m_log(QString("retrieve %1 of %2 from the stash").arg(amount).arg(typeId));
+    if ((stowed->second -= amount) == 0)
+        m_stash.erase(stowed);
+    QByteArray messages = putIntoContainer(worn->second.container, { typeId, static_cast<uint8_t>(amount), -1 });
+    return messages + summary() + stash();
 }
 
 QByteArray TTestWorldInventory::summary() const

@@ -32,6 +32,11 @@ public:
     QByteArray up(uint8_t containerId);
     QByteArray seek(uint8_t containerId, uint16_t firstIndex);
     QByteArray names(const QList<std::pair<uint16_t, uint8_t>>& kinds) const;
+    // The supply stash as it is now.
+    QByteArray stash() const;
+    // Takes `amount` of a type out of the supply stash into the worn backpack: a stack of at most 100 of a
+    // cumulative type, one object of any other.
+    QByteArray retrieve(uint16_t typeId, uint32_t amount);
 
 private:
     // A place the client names: a map field, an inventory slot or a slot of an open container.
@@ -73,6 +78,7 @@ private:
     std::function<void(const QString&)> m_log;
     QList<TContainerContents> m_containers;
     std::map<int, TThing> m_equipment;
+    std::map<uint16_t, uint32_t> m_stash;
     std::map<uint8_t, TOpenContainer> m_open;
     // Each contents the player opened: its container object and the contents that object lies in, or -1.
     std::map<int, std::pair<TThing, int>> m_owners;

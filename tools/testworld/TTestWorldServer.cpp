@@ -35,6 +35,8 @@ constexpr uint8_t ClientEquipObject = 0x77;
 constexpr uint8_t ClientMoveObject = 0x78;
 constexpr uint8_t ClientUseObject = 0x82;
 constexpr uint8_t ClientUseTwoObjects = 0x83;
+constexpr uint8_t ClientStashAction = 0x28;
+constexpr uint8_t StashActionRetrieve = 3;
 constexpr uint8_t ClientCloseContainer = 0x87;
 constexpr uint8_t ClientUpContainer = 0x88;
 constexpr uint8_t ClientSeekInContainer = 0xCC;
@@ -694,6 +696,7 @@ void TTestWorldServer::enterWorld()
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + m_inventory.enterWorld()
+        + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     sendVipGroups();
     for (const TVipDescription& vip : m_vips)
@@ -907,7 +910,10 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         if (!reader.ok())
             return true;
         const auto type = m_description.types.find(typeId);
-        if (type != m_description.types.end() && type->second.maxTextLength > 0) {
+        if (type != m_description.types.end() && type->second.supplyStash) {
+            log(QString("open supply stash at %1").arg(at.toString()));
+            send(m_inventory.stash());
+        } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
             send(peers::editText(
                 textId, m_map.thingBytes({ typeId }), static_cast<uint16_t>(type->second.maxTextLength), {}, {}, {}));
@@ -915,6 +921,19 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         } else {
             send(m_inventory.use(at, typeId, index, containerId));
         }
+        return true;
+    }
+    case ClientStashAction: {
+        const uint8_t action = u8();
+        if (action != StashActionRetrieve) {
+            log(QString("stash action %1: not answered").arg(action));
+            return true;
+        }
+        const uint16_t typeId = u16();
+        const auto amount = static_cast<uint32_t>(reader.unsignedValue(4));
+        u8();
+        if (reader.ok())
+            send(m_inventory.retrieve(typeId, amount));
         return true;
     }
     case ClientUseTwoObjects: {

@@ -377,6 +377,24 @@ QByteArray textMessage(uint8_t mode, const QString& text)
     return TPeerMessageBytes(0xB4).u8(mode).string(text);
 }
 
+QByteArray stash(const QList<std::pair<uint16_t, uint32_t>>& objects, uint16_t freeSlots)
+{
+    TPeerMessageBytes message(0x29);
+    message.u16(static_cast<uint16_t>(objects.size()));
+    for (const auto& [typeId, count] : objects)
+        message.u16(typeId).u32(count);
+    return message.u16(freeSlots);
+}
+
+QByteArray updateLootContainers(bool fallback, const QList<std::pair<uint8_t, uint16_t>>& containers)
+{
+    TPeerMessageBytes message(0xC0);
+    message.u8(fallback ? 1 : 0).u8(static_cast<uint8_t>(containers.size()));
+    for (const auto& [category, typeId] : containers)
+        message.u8(category).u16(typeId);
+    return message;
+}
+
 QByteArray showGameNews(uint32_t newsType, bool notificationOnly)
 {
     return TPeerMessageBytes(0x98).u32(newsType).u8(notificationOnly ? 1 : 0);

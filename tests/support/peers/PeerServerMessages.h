@@ -179,6 +179,10 @@ QByteArray container(const TPeerContainer& container);
 QByteArray closeContainer(uint8_t containerId);
 // `thing` as a map field holds it.
 QByteArray createInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing);
+// The supply stash's stowed objects (type and count) and its free slots.
+QByteArray stash(const QList<std::pair<uint16_t, uint32_t>>& objects, uint16_t freeSlots);
+// The quick-loot containers: the main backpack as fallback, and the container type of each object category.
+QByteArray updateLootContainers(bool fallback, const QList<std::pair<uint8_t, uint16_t>>& containers);
 QByteArray changeInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing);
 // `appended` is the thing that moves up onto the shown page, or empty.
 QByteArray deleteInContainer(uint8_t containerId, uint16_t index, const QByteArray& appended);
