@@ -22,6 +22,7 @@
 #include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
+#include "gamesession/wiring/BossBestiaryWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -300,6 +301,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
     wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
     wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
+    wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()
