@@ -9,7 +9,10 @@ namespace quarn::bossbestiary {
 
 namespace {
 
-    auto tied(const TBosstiaryGrades& grades) { return std::tie(grades.prowess, grades.expertise, grades.mastery); }
+auto tied(const TBosstiaryGrades& grades)
+{
+    return std::tie(grades.prowess, grades.expertise, grades.mastery);
+}
 
 } // namespace
 

@@ -14,54 +14,58 @@ namespace pp = protobuf::protocol;
 
 namespace {
 
-    constexpr int32_t showBosstiaryMessageDialogAction = 301;
+constexpr int32_t showBosstiaryMessageDialogAction = 301;
 
-    cyclopedia::TMonsterRaceID raceIdOf(uint32_t protocolRaceId)
-    {
-        return static_cast<cyclopedia::TMonsterRaceID>(protocolRaceId & 0xFFFFu);
-    }
+cyclopedia::TMonsterRaceID raceIdOf(uint32_t protocolRaceId)
+{
+    return static_cast<cyclopedia::TMonsterRaceID>(protocolRaceId & 0xFFFFu);
+}
 
-    EBossRarity rarityOf(const pp::BosstiaryBossDetail& boss)
-    {
-        return static_cast<EBossRarity>(protocol::convertProtocolBossRarity(boss.rarity()));
-    }
+EBossRarity rarityOf(const pp::BosstiaryBossDetail& boss)
+{
+    return static_cast<EBossRarity>(protocol::convertProtocolBossRarity(boss.rarity()));
+}
 
-    EBossUnlockGrade gradeOf(pp::EBossUnlockGrade grade)
-    {
-        return static_cast<EBossUnlockGrade>(protocol::convertProtocolValue(protocol::EProtocolEnumMap::BossSlotField6, grade));
-    }
+EBossUnlockGrade gradeOf(pp::EBossUnlockGrade grade)
+{
+    return static_cast<EBossUnlockGrade>(
+        protocol::convertProtocolValue(protocol::EProtocolEnumMap::BossSlotField6, grade));
+}
 
-    int32_t signedValue(uint32_t value) { return static_cast<int32_t>(value); }
+int32_t signedValue(uint32_t value)
+{
+    return static_cast<int32_t>(value);
+}
 
-    TBosstiaryGrades killGrades(const pp::BosstiaryUnlockKills& kills)
-    {
-        return { signedValue(kills.kills_for_prowess()), signedValue(kills.kills_for_expertise()),
-            signedValue(kills.kills_for_mastery()) };
-    }
+TBosstiaryGrades killGrades(const pp::BosstiaryUnlockKills& kills)
+{
+    return { signedValue(kills.kills_for_prowess()), signedValue(kills.kills_for_expertise()),
+        signedValue(kills.kills_for_mastery()) };
+}
 
-    TBosstiaryGrades pointGrades(const pp::BosstiaryBossPointsGranted& points)
-    {
-        return { signedValue(points.points_for_prowess()), signedValue(points.points_for_expertise()),
-            signedValue(points.points_for_mastery()) };
-    }
+TBosstiaryGrades pointGrades(const pp::BosstiaryBossPointsGranted& points)
+{
+    return { signedValue(points.points_for_prowess()), signedValue(points.points_for_expertise()),
+        signedValue(points.points_for_mastery()) };
+}
 
-    TBossSlot bossSlot(const pp::BossSlotData& record)
-    {
-        TBossSlot slot;
-        slot.unlocked = record.unlocked();
-        if (!slot.unlocked) {
-            slot.unlockBosspoints = signedValue(record.unlock_points());
-            return slot;
-        }
-        slot.raceId = raceIdOf(record.boss().race_id());
-        if (slot.raceId == 0)
-            return slot;
-        slot.name = bossName(slot.raceId);
-        slot.details = TBossSlotDetails { rarityOf(record.boss()), signedValue(record.kill_count()),
-            signedValue(record.loot_bonus()), signedValue(record.kill_bonus()), gradeOf(record.unlock_grade()),
-            signedValue(record.reset_price()), record.boosted() };
+TBossSlot bossSlot(const pp::BossSlotData& record)
+{
+    TBossSlot slot;
+    slot.unlocked = record.unlocked();
+    if (!slot.unlocked) {
+        slot.unlockBosspoints = signedValue(record.unlock_points());
         return slot;
     }
+    slot.raceId = raceIdOf(record.boss().race_id());
+    if (slot.raceId == 0)
+        return slot;
+    slot.name = bossName(slot.raceId);
+    slot.details = TBossSlotDetails { rarityOf(record.boss()), signedValue(record.kill_count()),
+        signedValue(record.loot_bonus()), signedValue(record.kill_bonus()), gradeOf(record.unlock_grade()),
+        signedValue(record.reset_price()), record.boosted() };
+    return slot;
+}
 
 } // namespace
 
@@ -75,9 +79,15 @@ TBossBestiaryProtocolMessageHandler::TBossBestiaryProtocolMessageHandler(
     cyclopedia::registerCyclopediaMetaTypes();
 }
 
-void TBossBestiaryProtocolMessageHandler::sendOpenBosstiaryRequest() { emit sendOpenBosstiary({}); }
+void TBossBestiaryProtocolMessageHandler::sendOpenBosstiaryRequest()
+{
+    emit sendOpenBosstiary({});
+}
 
-void TBossBestiaryProtocolMessageHandler::sendOpenBossSlotsRequest() { emit sendOpenBossSlots({}); }
+void TBossBestiaryProtocolMessageHandler::sendOpenBossSlotsRequest()
+{
+    emit sendOpenBossSlots({});
+}
 
 void TBossBestiaryProtocolMessageHandler::handleBossTrackingMessage(const pp::GameserverMessageBossTracking& message)
 {

@@ -6,12 +6,12 @@ namespace quarn::bossbestiary {
 
 namespace {
 
-    auto tied(const TBosstiaryFilter& filter)
-    {
-        return std::tie(filter.searchString, filter.showBaneBosses, filter.showArchfoeBosses,
-            filter.showNemesisBosses, filter.showNoKillBosses, filter.showFewKillsBosses, filter.showProwessBosses,
-            filter.showExpertiseBosses, filter.showMasteryBosses);
-    }
+auto tied(const TBosstiaryFilter& filter)
+{
+    return std::tie(filter.searchString, filter.showBaneBosses, filter.showArchfoeBosses, filter.showNemesisBosses,
+        filter.showNoKillBosses, filter.showFewKillsBosses, filter.showProwessBosses, filter.showExpertiseBosses,
+        filter.showMasteryBosses);
+}
 
 } // namespace
 
@@ -49,6 +49,9 @@ bool TBosstiaryFilter::accepts(const TBosstiaryEntry& entry, const TBosstiaryGra
     return true;
 }
 
-bool TBosstiaryFilter::operator==(const TBosstiaryFilter& other) const { return tied(*this) == tied(other); }
+bool TBosstiaryFilter::operator==(const TBosstiaryFilter& other) const
+{
+    return tied(*this) == tied(other);
+}
 
 } // namespace quarn::bossbestiary

@@ -27,7 +27,10 @@ void TBosstiaryStorage::setBosstiaryEntries(std::vector<TBosstiaryEntry> entries
     emit bosstiaryEntriesChanged();
 }
 
-void TBosstiaryStorage::clearBosstiaryEntries() { m_entries.clear(); }
+void TBosstiaryStorage::clearBosstiaryEntries()
+{
+    m_entries.clear();
+}
 
 void TBosstiaryStorage::setBosstiaryFilter(const TBosstiaryFilter& filter)
 {
@@ -37,7 +40,10 @@ void TBosstiaryStorage::setBosstiaryFilter(const TBosstiaryFilter& filter)
     emit bosstiaryEntriesChanged();
 }
 
-void TBosstiaryStorage::resetBosstiaryFilter() { m_filter = TBosstiaryFilter(); }
+void TBosstiaryStorage::resetBosstiaryFilter()
+{
+    m_filter = TBosstiaryFilter();
+}
 
 std::vector<TBosstiaryEntry> TBosstiaryStorage::getFilteredBosstiaryEntries() const
 {

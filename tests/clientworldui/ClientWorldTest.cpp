@@ -1511,8 +1511,9 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "configureBossPodiumOk")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QStringLiteral("boss configuration")).size() == 1; }, 10000))
         << worldLogText();
-    EXPECT_TRUE(worldLog.filter(QStringLiteral("boss configuration")).first().startsWith(
-        QStringLiteral("boss configuration: race 1101 at (996,1002,7)")))
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("boss configuration"))
+                    .first()
+                    .startsWith(QStringLiteral("boss configuration: race 1101 at (996,1002,7)")))
         << worldLogText();
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "configureBossPodiumDialog") == nullptr; }, 5000));

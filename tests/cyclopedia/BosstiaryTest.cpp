@@ -143,9 +143,13 @@ using H = TBossBestiaryProtocolMessageHandler;
 
 const THandlerCase handlerCases[] = {
     { "an identical bosstiary message still announces once",
-        [](H& h) { h.handleBosstiaryMessage(bosstiaryMessage({ { 12, pp::BOSS_RARITY_BANE, 3 } })); },
-        [](H& h) { h.handleBosstiaryMessage(bosstiaryMessage({ { 12, pp::BOSS_RARITY_BANE, 3 } })); }, 0, 0, 1, 0, 0,
-        0, 0 },
+        [](H& h) {
+            h.handleBosstiaryMessage(bosstiaryMessage({ { 12, pp::BOSS_RARITY_BANE, 3 } }));
+        },
+        [](H& h) {
+            h.handleBosstiaryMessage(bosstiaryMessage({ { 12, pp::BOSS_RARITY_BANE, 3 } }));
+        },
+        0, 0, 1, 0, 0, 0, 0 },
     { "identical static data announces nothing", [](H& h) { h.handleBosstiaryStaticDataMessage(staticDataMessage()); },
         [](H& h) { h.handleBosstiaryStaticDataMessage(staticDataMessage()); }, 0, 0, 0, 0, 0, 0, 0 },
     { "a changed boss-points value announces only the points",
@@ -159,10 +163,17 @@ const THandlerCase handlerCases[] = {
         [](H& h) { h.handleBossTrackingMessage(trackingMessage({})); },
         [](H& h) { h.handleBossTrackingMessage(trackingMessage({})); }, 0, 0, 0, 0, 0, 0, 0 },
     { "an unchanged tracking list still announces",
-        [](H& h) { h.handleBossTrackingMessage(trackingMessage({ { 12, 100 } })); },
-        [](H& h) { h.handleBossTrackingMessage(trackingMessage({ { 12, 100 } })); }, 0, 0, 0, 0, 1, 0, 0 },
+        [](H& h) {
+            h.handleBossTrackingMessage(trackingMessage({ { 12, 100 } }));
+        },
+        [](H& h) {
+            h.handleBossTrackingMessage(trackingMessage({ { 12, 100 } }));
+        },
+        0, 0, 0, 0, 1, 0, 0 },
     { "an empty tracking list after a full one announces",
-        [](H& h) { h.handleBossTrackingMessage(trackingMessage({ { 12, 100 } })); },
+        [](H& h) {
+            h.handleBossTrackingMessage(trackingMessage({ { 12, 100 } }));
+        },
         [](H& h) { h.handleBossTrackingMessage(trackingMessage({})); }, 0, 0, 0, 0, 1, 0, 0 },
     { "a highlight asks the button", [](H&) {},
         [](H& h) {
@@ -172,8 +183,8 @@ const THandlerCase handlerCases[] = {
         },
         0, 0, 0, 0, 0, 1, 0 },
     { "a received podium publishes its message box", [](H&) {},
-        [](H& h) { h.handleShowMessageDialogMessage(messageDialog(pp::MESSAGE_BOSSTIARY_PODIUMRECEIVED)); }, 0, 0, 0,
-        0, 0, 0, 1 },
+        [](H& h) { h.handleShowMessageDialogMessage(messageDialog(pp::MESSAGE_BOSSTIARY_PODIUMRECEIVED)); }, 0, 0, 0, 0,
+        0, 0, 1 },
     { "another message box kind publishes nothing", [](H&) {},
         [](H& h) { h.handleShowMessageDialogMessage(messageDialog(pp::MESSAGE_RETRIEVE_ERROR)); }, 0, 0, 0, 0, 0, 0,
         0 },
@@ -226,8 +237,8 @@ using BossBestiaryHandler = BosstiaryFixture;
 TEST_F(BossBestiaryHandler, BosstiaryEntriesAreNamedByTheBossTableAndSorted)
 {
     TBossBestiaryParts parts;
-    parts.handler.handleBosstiaryMessage(
-        bosstiaryMessage({ { 70000, pp::BOSS_RARITY_ARCHFOE, 0 }, { 12, pp::BOSS_RARITY_NEMESIS, 7 }, { 99, pp::BOSS_RARITY_BANE, 2 } }));
+    parts.handler.handleBosstiaryMessage(bosstiaryMessage({ { 70000, pp::BOSS_RARITY_ARCHFOE, 0 },
+        { 12, pp::BOSS_RARITY_NEMESIS, 7 }, { 99, pp::BOSS_RARITY_BANE, 2 } }));
     const std::vector<TBosstiaryEntry>& entries = parts.bosstiary->getBosstiaryEntries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, "") << "an unknown race has no name";
@@ -342,8 +353,8 @@ TBosstiaryGradeTable requirements()
 }
 
 bool TBosstiaryFilter::*const bandFlags[] = { &TBosstiaryFilter::showNoKillBosses,
-    &TBosstiaryFilter::showFewKillsBosses, &TBosstiaryFilter::showProwessBosses,
-    &TBosstiaryFilter::showExpertiseBosses, &TBosstiaryFilter::showMasteryBosses };
+    &TBosstiaryFilter::showFewKillsBosses, &TBosstiaryFilter::showProwessBosses, &TBosstiaryFilter::showExpertiseBosses,
+    &TBosstiaryFilter::showMasteryBosses };
 
 TEST(BosstiaryFilter, EachKillBandIsHiddenByItsOwnFlagOnly)
 {
@@ -362,8 +373,8 @@ TEST(BosstiaryFilter, EachKillBandIsHiddenByItsOwnFlagOnly)
 
 TEST(BosstiaryFilter, EachRarityIsHiddenByItsOwnFlagAndJudgedByItsOwnRequirements)
 {
-    bool TBosstiaryFilter::*const rarityFlags[]
-        = { &TBosstiaryFilter::showBaneBosses, &TBosstiaryFilter::showArchfoeBosses, &TBosstiaryFilter::showNemesisBosses };
+    bool TBosstiaryFilter::*const rarityFlags[] = { &TBosstiaryFilter::showBaneBosses,
+        &TBosstiaryFilter::showArchfoeBosses, &TBosstiaryFilter::showNemesisBosses };
     for (int rarity = 0; rarity < 3; ++rarity) {
         for (int flag = 0; flag < 3; ++flag) {
             TBosstiaryFilter filter;

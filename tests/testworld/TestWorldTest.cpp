@@ -1343,8 +1343,8 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
     EXPECT_TRUE(offered.podium_configuration().show_socket());
     EXPECT_FALSE(offered.podium_configuration().show_outfit());
 
-    client.send(TPeerMessageBytes(0x9F).u32(1102).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(3).boolean(false)
-            .boolean(true));
+    client.send(
+        TPeerMessageBytes(0x9F).u32(1102).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(3).boolean(false).boolean(true));
     ASSERT_TRUE(waitUntil([&] { return log.filter("boss configuration").size() == 1; }, 5000));
     EXPECT_EQ(log.filter("boss configuration").first(),
         "boss configuration: race 1102 at (996,1002,7) (type 105, stack 1), direction 3, socket 0, boss 1");

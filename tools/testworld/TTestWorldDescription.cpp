@@ -528,7 +528,8 @@ private:
             look.lookType = static_cast<uint16_t>(integerIn(skin, "outfit", 0, 1, 65535));
             const QJsonArray colours = skin.value("colours").toArray();
             for (int index = 0; index < std::min<int>(colours.size(), 4); ++index)
-                look.colours[static_cast<size_t>(index)] = static_cast<uint8_t>(std::clamp(colours[index].toInt(), 0, 132));
+                look.colours[static_cast<size_t>(index)]
+                    = static_cast<uint8_t>(std::clamp(colours[index].toInt(), 0, 132));
             look.addOns = static_cast<uint8_t>(integerIn(skin, "addOns", 0, 0, 3));
             bosstiary.podiumSkins.append(look);
         }
@@ -636,8 +637,8 @@ private:
 
 const TBosstiaryBossDescription* TBosstiaryDescription::boss(uint32_t raceId) const
 {
-    const auto found = std::find_if(
-        bosses.begin(), bosses.end(), [raceId](const TBosstiaryBossDescription& boss) { return boss.raceId == raceId; });
+    const auto found = std::find_if(bosses.begin(), bosses.end(),
+        [raceId](const TBosstiaryBossDescription& boss) { return boss.raceId == raceId; });
     return found == bosses.end() ? nullptr : &*found;
 }
 

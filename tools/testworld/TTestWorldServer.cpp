@@ -1278,20 +1278,20 @@ void TTestWorldServer::answerAsNpc(const QString& text)
 
 namespace {
 
-    // The unlock grade the kills of a boss of that rarity reach.
-    uint8_t unlockGrade(const TBosstiaryDescription& bosstiary, const TBosstiaryBossDescription& boss)
-    {
-        uint8_t grade = 0;
-        for (size_t step = 0; step < 3; ++step)
-            if (boss.kills >= bosstiary.unlockKills[boss.rarity * 3u + step])
-                grade = static_cast<uint8_t>(step + 1);
-        return grade;
-    }
+// The unlock grade the kills of a boss of that rarity reach.
+uint8_t unlockGrade(const TBosstiaryDescription& bosstiary, const TBosstiaryBossDescription& boss)
+{
+    uint8_t grade = 0;
+    for (size_t step = 0; step < 3; ++step)
+        if (boss.kills >= bosstiary.unlockKills[boss.rarity * 3u + step])
+            grade = static_cast<uint8_t>(step + 1);
+    return grade;
+}
 
-    peers::TPeerBosstiaryBoss peerBoss(const TBosstiaryDescription& bosstiary, const TBosstiaryBossDescription& boss)
-    {
-        return { boss.raceId, boss.rarity, boss.kills, unlockGrade(bosstiary, boss) };
-    }
+peers::TPeerBosstiaryBoss peerBoss(const TBosstiaryDescription& bosstiary, const TBosstiaryBossDescription& boss)
+{
+    return { boss.raceId, boss.rarity, boss.kills, unlockGrade(bosstiary, boss) };
+}
 
 } // namespace
 

@@ -40,8 +40,7 @@ bool TBossSkinSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&
 
 bool TBossSkinSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(TBossSkinModel::OutfitNameRole).toString()
-        < right.data(TBossSkinModel::OutfitNameRole).toString();
+    return left.data(TBossSkinModel::OutfitNameRole).toString() < right.data(TBossSkinModel::OutfitNameRole).toString();
 }
 
 } // namespace quarn::gamewindow

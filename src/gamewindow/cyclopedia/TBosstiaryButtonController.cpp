@@ -7,7 +7,7 @@
 namespace quarn::gamewindow {
 
 namespace {
-    constexpr int32_t bosstiaryOpenKind = 6;
+constexpr int32_t bosstiaryOpenKind = 6;
 }
 
 TBosstiaryButtonController::TBosstiaryButtonController(QObject* parent)

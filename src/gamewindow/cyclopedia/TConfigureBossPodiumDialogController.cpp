@@ -16,8 +16,8 @@
 
 namespace quarn::gamewindow {
 
-TConfigureBossPodiumDialogController::TConfigureBossPodiumDialogController(QQmlEngine* engine,
-    QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions, QObject* parent)
+TConfigureBossPodiumDialogController::TConfigureBossPodiumDialogController(
+    QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions, QObject* parent)
     : TDialogControllerBase(engine, parentItem, parent)
     , m_clientOptions(std::move(clientOptions))
     , m_outfitPreset(new qmlcomponents::TOutfitPresetQmlType(this))
@@ -140,9 +140,10 @@ void TConfigureBossPodiumDialogController::onShowConfigureBossPodiumDialog()
     replacePreview(&current);
 
     const std::vector<game::TConfigureBossPodiumBoss>& skins = m_data->bosses;
-    const auto preselected = std::find_if(skins.begin(), skins.end(), [this](const game::TConfigureBossPodiumBoss& skin) {
-        return skin.raceId == m_data->selectedBossRaceId && skin.outfit == m_data->playerOutfit;
-    });
+    const auto preselected
+        = std::find_if(skins.begin(), skins.end(), [this](const game::TConfigureBossPodiumBoss& skin) {
+              return skin.raceId == m_data->selectedBossRaceId && skin.outfit == m_data->playerOutfit;
+          });
     m_selectedIndex = preselected == skins.end() ? -1 : static_cast<int>(preselected - skins.begin());
     emit selectedIndexChanged();
     setChosenRace(m_data->selectedBossRaceId);
@@ -175,8 +176,14 @@ void TConfigureBossPodiumDialogController::onOkClicked()
     close();
 }
 
-void TConfigureBossPodiumDialogController::onCancelClicked() { close(); }
+void TConfigureBossPodiumDialogController::onCancelClicked()
+{
+    close();
+}
 
-void TConfigureBossPodiumDialogController::onControllerFinished() { destroyQmlItem(); }
+void TConfigureBossPodiumDialogController::onControllerFinished()
+{
+    destroyQmlItem();
+}
 
 } // namespace quarn::gamewindow

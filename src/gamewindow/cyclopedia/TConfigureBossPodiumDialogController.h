@@ -31,11 +31,11 @@ class TConfigureBossPodiumDialogController : public TDialogControllerBase {
     Q_PROPERTY(bool showOutfit READ showOutfit WRITE setShowOutfit NOTIFY showChanged)
     Q_PROPERTY(bool showFloor READ showFloor WRITE setShowFloor NOTIFY showChanged)
     Q_PROPERTY(bool showSocket READ showSocket WRITE setShowSocket NOTIFY showChanged)
-    Q_PROPERTY(quarn::qmlcomponents::TOutfitAppearanceInstanceQmlType::ECreatureLookDirection direction READ
-            direction WRITE setDirection NOTIFY showChanged)
+    Q_PROPERTY(quarn::qmlcomponents::TOutfitAppearanceInstanceQmlType::ECreatureLookDirection direction READ direction
+            WRITE setDirection NOTIFY showChanged)
     Q_PROPERTY(QObject* bossSkinsModel READ bossSkinsModel CONSTANT)
-    Q_PROPERTY(quarn::qmlcomponents::TOutfitPresetQmlType* outfitPreset READ outfitPreset NOTIFY
-            selectedBossOutfitChanged)
+    Q_PROPERTY(
+        quarn::qmlcomponents::TOutfitPresetQmlType* outfitPreset READ outfitPreset NOTIFY selectedBossOutfitChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int chosenOutfit READ chosenOutfit NOTIFY chosenOutfitChanged)
     Q_PROPERTY(int chosenRace READ chosenRace WRITE setChosenRace NOTIFY chosenRaceChanged)

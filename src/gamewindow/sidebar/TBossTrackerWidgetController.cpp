@@ -18,28 +18,31 @@ namespace quarn::gamewindow {
 
 namespace {
 
-    using bossbestiary::TBossTrackerEntry;
+using bossbestiary::TBossTrackerEntry;
 
-    constexpr int32_t bosstiaryOpenKind = 6;
+constexpr int32_t bosstiaryOpenKind = 6;
 
-    struct TRaceLess {
-        bool operator()(const TBossTrackerEntry& left, const TBossTrackerEntry& right) const
-        {
-            return left.raceId < right.raceId;
-        }
-    };
+struct TRaceLess {
+    bool operator()(const TBossTrackerEntry& left, const TBossTrackerEntry& right) const
+    {
+        return left.raceId < right.raceId;
+    }
+};
 
-    // The rows share the storage's outfit objects, and every tracking message makes new ones: an update always
-    // rewrites its rows.
-    struct TSameEntry {
-        bool operator()(const TBossTrackerEntry& left, const TBossTrackerEntry& right) const
-        {
-            return std::tie(left.raceId, left.name, left.outfit, left.cooldownEnd)
-                == std::tie(right.raceId, right.name, right.outfit, right.cooldownEnd);
-        }
-    };
+// The rows share the storage's outfit objects, and every tracking message makes new ones: an update always
+// rewrites its rows.
+struct TSameEntry {
+    bool operator()(const TBossTrackerEntry& left, const TBossTrackerEntry& right) const
+    {
+        return std::tie(left.raceId, left.name, left.outfit, left.cooldownEnd)
+            == std::tie(right.raceId, right.name, right.outfit, right.cooldownEnd);
+    }
+};
 
-    int64_t wholeSeconds(int64_t milliseconds) { return milliseconds / 1000; }
+int64_t wholeSeconds(int64_t milliseconds)
+{
+    return milliseconds / 1000;
+}
 
 } // namespace
 
@@ -126,7 +129,8 @@ protected:
         const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
         if (!row.isValid())
             return false;
-        return m_nameFilter.isEmpty() || row.data(NameRole).toString().indexOf(m_nameFilter, 0, Qt::CaseInsensitive) >= 0;
+        return m_nameFilter.isEmpty()
+            || row.data(NameRole).toString().indexOf(m_nameFilter, 0, Qt::CaseInsensitive) >= 0;
     }
 
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
@@ -165,8 +169,9 @@ void TBossTrackerWidgetController::setGameSession(std::shared_ptr<game::IGameSes
     if (!gameSession())
         return;
     if (const auto storage = gameSession()->getBossTrackerStorage())
-        sessionConnections().addConnection(connect(storage.get(), &bossbestiary::TBossTrackerStorage::bossEntriesChanged,
-            this, &TBossTrackerWidgetController::onBossTrackingEntriesChanged));
+        sessionConnections().addConnection(
+            connect(storage.get(), &bossbestiary::TBossTrackerStorage::bossEntriesChanged, this,
+                &TBossTrackerWidgetController::onBossTrackingEntriesChanged));
     if (const auto clock = gameSession()->getClockService())
         advanceTime(clock->milliseconds());
     onBossTrackingEntriesChanged();
@@ -178,9 +183,15 @@ void TBossTrackerWidgetController::setGameSession(std::shared_ptr<game::IGameSes
     }
 }
 
-void TBossTrackerWidgetController::advanceTime(int64_t milliseconds) { m_model->advanceTo(milliseconds); }
+void TBossTrackerWidgetController::advanceTime(int64_t milliseconds)
+{
+    m_model->advanceTo(milliseconds);
+}
 
-QObject* TBossTrackerWidgetController::bosses() { return m_proxy.get(); }
+QObject* TBossTrackerWidgetController::bosses()
+{
+    return m_proxy.get();
+}
 
 bool TBossTrackerWidgetController::hasUnlockedAnyBosses() const
 {
@@ -188,9 +199,15 @@ bool TBossTrackerWidgetController::hasUnlockedAnyBosses() const
     return storage && !storage->getBossEntries().empty();
 }
 
-int TBossTrackerWidgetController::sortKey() const { return m_proxy->sortKey(); }
+int TBossTrackerWidgetController::sortKey() const
+{
+    return m_proxy->sortKey();
+}
 
-void TBossTrackerWidgetController::setSortKey(int key) { m_proxy->setSortKey(key); }
+void TBossTrackerWidgetController::setSortKey(int key)
+{
+    m_proxy->setSortKey(key);
+}
 
 void TBossTrackerWidgetController::onBossTrackingEntriesChanged()
 {
@@ -221,7 +238,10 @@ void TBossTrackerWidgetController::requestWidgetConfigurationMenu()
     menu->showAtCursor();
 }
 
-void TBossTrackerWidgetController::requestFilterByBossName(QString Filter) { m_proxy->setNameFilter(Filter); }
+void TBossTrackerWidgetController::requestFilterByBossName(QString Filter)
+{
+    m_proxy->setNameFilter(Filter);
+}
 
 void TBossTrackerWidgetController::requestOpenBosstiary(int BossRaceID)
 {

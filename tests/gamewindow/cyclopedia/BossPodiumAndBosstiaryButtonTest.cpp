@@ -64,8 +64,8 @@ game::TOutfitDescription look(uint16_t lookType, uint8_t head, bool firstAddOn =
 // Invented bosses: two skins of the warden (race 12), one of the idol (race 30).
 std::shared_ptr<game::TConfigureBossPodiumData> podiumData()
 {
-    auto data = std::make_shared<game::TConfigureBossPodiumData>(
-        protobuf::protocol::GameserverMessageConfigureBossPodium());
+    auto data
+        = std::make_shared<game::TConfigureBossPodiumData>(protobuf::protocol::GameserverMessageConfigureBossPodium());
     data->bosses = { { "Mossy Idol", 30, look(310, 5) }, { "Grimsel the Warden", 12, look(140, 3, true) },
         { "Grimsel in Bloom", 12, look(141, 7) } };
     data->selectedBossRaceId = 12;
@@ -133,8 +133,7 @@ TEST_F(BossPodiumDialog, OpensWithTheServersChoicePreselectedAndTheSkinsSortedBy
     ASSERT_EQ(skins()->rowCount(), 3);
     EXPECT_EQ(skins()->index(0, 0).data(TBossSkinModel::OutfitNameRole).toString(), "Grimsel in Bloom");
     EXPECT_EQ(skins()->index(2, 0).data(TBossSkinModel::RaceRole).toInt(), 30);
-    EXPECT_EQ(skins()->index(1, 0).data(TBossSkinModel::HeadColorRole).value<QColor>(),
-        appearances::getOutfitColor(3));
+    EXPECT_EQ(skins()->index(1, 0).data(TBossSkinModel::HeadColorRole).value<QColor>(), appearances::getOutfitColor(3));
 }
 
 TEST_F(BossPodiumDialog, APodiumWithoutABossOpensWithTheBossShownWhateverTheServerSays)
@@ -253,8 +252,7 @@ TEST_F(BossPodiumDialog, TheSkinModelStaysConsistentWhileItsListsAreReplaced)
     QAbstractItemModelTester proxyTester(proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy counts(proxy->skins(), &TBossSkinModel::rowCountChanged);
     const auto full = podiumData()->bosses;
-    for (const auto& skins : { full, decltype(full)(full.begin(), full.begin() + 1), full, full,
-             decltype(full)() }) {
+    for (const auto& skins : { full, decltype(full)(full.begin(), full.begin() + 1), full, full, decltype(full)() }) {
         proxy->skins()->setElements(skins);
         EXPECT_EQ(proxy->rowCount(), static_cast<int>(skins.size()));
     }

@@ -92,7 +92,8 @@ TEST_F(BossTrackerWidgetTest, CooldownsRefreshOncePerSecondAndOnceMoreWhenTheyEn
     setTime(11000);
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed.last()[0].toModelIndex().row(), 0) << "only the boss on cooldown";
-    EXPECT_EQ(changed.last()[2].value<QVector<int>>(), QVector<int>({ ERole::CooldownEndStringRole, ERole::HasCooldownRole }));
+    EXPECT_EQ(changed.last()[2].value<QVector<int>>(),
+        QVector<int>({ ERole::CooldownEndStringRole, ERole::HasCooldownRole }));
     setTime(11500);
     EXPECT_EQ(changed.count(), 2) << "the same second";
     setTime(99500);

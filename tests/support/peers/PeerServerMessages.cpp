@@ -675,20 +675,20 @@ QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices)
 
 namespace {
 
-    TPeerMessageBytes& bosstiaryBoss(TPeerMessageBytes& message, uint32_t raceId, uint8_t rarity)
-    {
-        return message.u32(raceId).u8(rarity);
-    }
+TPeerMessageBytes& bosstiaryBoss(TPeerMessageBytes& message, uint32_t raceId, uint8_t rarity)
+{
+    return message.u32(raceId).u8(rarity);
+}
 
-    TPeerMessageBytes& look(TPeerMessageBytes& message, const TPeerLook& look)
-    {
-        message.u16(look.lookType);
-        if (look.lookType == 0)
-            return message.u16(0);
-        for (const uint8_t colour : look.colours)
-            message.u8(colour);
-        return message.u8(look.addOns);
-    }
+TPeerMessageBytes& look(TPeerMessageBytes& message, const TPeerLook& look)
+{
+    message.u16(look.lookType);
+    if (look.lookType == 0)
+        return message.u16(0);
+    for (const uint8_t colour : look.colours)
+        message.u8(colour);
+    return message.u8(look.addOns);
+}
 
 } // namespace
 
@@ -757,7 +757,10 @@ QByteArray configureBossPodium(const TPeerPodium& podium)
     for (const TPeerPodiumSkin& skin : podium.skins)
         look(message.string(skin.name).u32(skin.raceId), skin.look);
     message.u16(podium.position[0]).u16(podium.position[1]).u8(podium.position[2]);
-    return message.u16(podium.typeId).u8(podium.stackPosition).boolean(podium.showSocket).boolean(podium.showBoss)
+    return message.u16(podium.typeId)
+        .u8(podium.stackPosition)
+        .boolean(podium.showSocket)
+        .boolean(podium.showBoss)
         .u8(podium.direction);
 }
 
