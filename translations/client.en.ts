@@ -462,6 +462,30 @@
     <message id="blessings_dialog_pvp_death_single_chance">
         <translation>Penalty when killed by players: %1%</translation>
     </message>
+    <message id="bosstracker_caption">
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="bosstracker_lenshelp">
+        <translation>Lists the bosses you have unlocked in the bosstiary with the time until you can fight each of them again. Click a boss to open the bosstiary at it.</translation>
+    </message>
+    <message id="bosstracker_lenshelp_caption">
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="bosstracker_no_cooldown">
+        <translation>Ready</translation>
+    </message>
+    <message id="bosstracker_no_unlocked_bosses">
+        <translation>You have not unlocked any bosses in the bosstiary yet.</translation>
+    </message>
+    <message id="bosstracker_options_tooltip">
+        <translation>Sort the bosses</translation>
+    </message>
+    <message id="bosstracker_sort_name">
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="bosstracker_sort_remaining_cooldown">
+        <translation>Sort by Remaining Cooldown</translation>
+    </message>
     <message id="bottom">
         <translation>Bottom</translation>
     </message>
@@ -950,6 +974,27 @@
     </message>
     <message id="configuration_invalid_caption">
         <translation>Invalid Configuration</translation>
+    </message>
+    <message id="configure_boss_podium_checkbox_showboss">
+        <translation>Boss</translation>
+    </message>
+    <message id="configure_boss_podium_checkbox_showfloor">
+        <translation>Floor</translation>
+    </message>
+    <message id="configure_boss_podium_checkbox_showpodium">
+        <translation>Podium</translation>
+    </message>
+    <message id="configure_boss_podium_checkboxes_caption">
+        <translation>Show</translation>
+    </message>
+    <message id="configure_boss_podium_dialog_caption">
+        <translation>Configure Boss Podium</translation>
+    </message>
+    <message id="configure_boss_podium_filter_caption">
+        <translation>Bosses</translation>
+    </message>
+    <message id="configure_boss_podium_preview_caption">
+        <translation>Preview</translation>
     </message>
     <message id="configure_show_off_socket_caption">
         <translation>Configure Display Socket</translation>

@@ -15,16 +15,15 @@ QuarnSidebarPanel {
         ? panelController.newsButtonController.highlighted : false
     readonly property bool rewardWallButtonHighlight: panelController ? panelController.highlightRewardWallButton : false
     readonly property bool tournamentButtonHighlight: panelController ? panelController.highlightTournamentButton : false
-    // The companions of the social, cyclopedia and bosstiary buttons come with their dialogs.
+    // The companions of the social and cyclopedia buttons come with their dialogs.
     readonly property bool friendsButtonHighlight: false
     readonly property bool cyclopediaButtonHighlight: false
-    readonly property bool bosstiaryButtonHighlight: false
 
     readonly property int cellSize: 22
 
     // One row per button value: pictures (up, down), tooltips (open, close), lens help, the controller property that
     // shows it pressed or lit, and the controller slot of its click. An empty slot name leaves the button to its
-    // own companion.
+    // own companion; a row with a "target" names the button bar's property that holds the button's own controller.
     readonly property var buttons: ({
         0: { name: "skills", up: "/images/button-skills-up.png", down: "/images/button-skills-down.png",
             open: QT_TRID_NOOP("buttonbar_skillswidget_open_tooltip"), close: QT_TRID_NOOP("buttonbar_skillswidget_close_tooltip"),
@@ -70,7 +69,8 @@ QuarnSidebarPanel {
         14: { name: "cyclopedia", up: "/images/button-cyclopedia-up.png", down: "/images/button-cyclopedia-down.png",
             open: QT_TRID_NOOP("buttonbar_cyclopedia_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_cyclopedia"), click: "" },
         15: { name: "bosstiary", up: "/images/button-bosstiary-up.png", down: "/images/button-bosstiary-down.png",
-            open: QT_TRID_NOOP("buttonbar_bosstiary_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_bosstiary"), click: "" },
+            open: QT_TRID_NOOP("buttonbar_bosstiary_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_bosstiary"),
+            target: "bosstiaryButtonController", lit: "highlighted", click: "onOpenBosstiaryButtonClicked" },
         16: { name: "bossSlots", up: "/images/button-bossslots-up.png", down: "/images/button-bossslots-down.png",
             open: QT_TRID_NOOP("buttonbar_bossslots_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_bossslots"),
             click: "onBossSlotsDialogButtonClicked" },
@@ -214,7 +214,8 @@ QuarnSidebarPanel {
         QuarnIconButton {
             id: cell
             readonly property var row: buttonBar.buttons[parent.buttonValue]
-            readonly property QtObject controller: buttonBar.panelController
+            readonly property QtObject controller: buttonBar.panelController && row.target !== undefined
+                ? buttonBar.panelController[row.target] : buttonBar.panelController
             readonly property bool widgetOpen: controller !== null && row.pressed !== undefined && controller[row.pressed]
             readonly property bool lit: controller !== null && row.lit !== undefined && controller[row.lit]
 

@@ -47,6 +47,7 @@
 #include "gamewindow/containers/TManageLootContainerDialogController.h"
 #include "gamewindow/containers/TStashDialogController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/cyclopedia/TConfigureBossPodiumDialogController.h"
 #include "gamewindow/dialogs/TBugReportDialogController.h"
 #include "gamewindow/dialogs/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
@@ -585,6 +586,8 @@ void TGameClient::createMainWindowObjects()
         getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions);
     m_pOutfitMemorialDialogController
         = std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pConfigureBossPodiumDialogController = std::make_shared<quarn::gamewindow::TConfigureBossPodiumDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
     m_pInspectObjectDialogController = std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pInspectPlayerDialogController = std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
@@ -725,6 +728,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pScreenshotManager);
     router->connectPublisher(m_pNewsDialogController);
     router->connectPublisher(m_pSelectOutfitDialogController);
+    router->connectPublisher(m_pConfigureBossPodiumDialogController);
     router->connectPublisher(m_pOptionsMenuDialogController);
     router->connectPublisher(m_pEditTextController);
     router->connectPublisher(m_pBugReportDialogController);
@@ -1109,6 +1113,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pSelectOutfitDialogController->setGameSession(session);
     if (m_pOutfitMemorialDialogController)
         m_pOutfitMemorialDialogController->setGameSession(session);
+    if (m_pConfigureBossPodiumDialogController)
+        m_pConfigureBossPodiumDialogController->setGameSession(session);
     if (m_pInspectObjectDialogController)
         m_pInspectObjectDialogController->setGameSession(session);
     if (m_pInspectPlayerDialogController)

@@ -66,6 +66,7 @@ class TBugReportDialogController;
 class TCalendarDialogController;
 class TCharacterSelectionController;
 class TChatController;
+class TConfigureBossPodiumDialogController;
 class TConfirmMoveObjectToStashDialogController;
 class TContainerStorageController;
 class TManageLootContainerDialogController;
@@ -190,6 +191,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> getOutfitMemorialDialogController() const
     {
         return m_pOutfitMemorialDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TConfigureBossPodiumDialogController>
+    getConfigureBossPodiumDialogController() const
+    {
+        return m_pConfigureBossPodiumDialogController;
     }
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
     {
@@ -438,6 +444,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
+    std::shared_ptr<quarn::gamewindow::TConfigureBossPodiumDialogController> m_pConfigureBossPodiumDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;

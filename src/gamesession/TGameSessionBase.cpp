@@ -1,5 +1,8 @@
 #include "gamesession/TGameSessionBase.h"
 
+#include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/TBossTrackerStorage.h"
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "chat/session/TChatChannelStorage.h"
 #include "chat/session/TChatGameActionHandler.h"
 #include "chat/session/TChatProtocolMessageHandler.h"
@@ -55,6 +58,7 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/wiring/BlessingsWiring.h"
+#include "gamesession/wiring/BossBestiaryWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
@@ -431,6 +435,22 @@ TGameSessionBase::getCyclopediaProtocolMessageHandler() const
     return m_pCyclopediaProtocolMessageHandler;
 }
 
+std::shared_ptr<bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
+{
+    return m_pBosstiaryStorage;
+}
+
+std::shared_ptr<bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
+{
+    return m_pBossTrackerStorage;
+}
+
+std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
+{
+    return m_pBossBestiaryProtocolMessageHandler;
+}
+
 std::shared_ptr<TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
 {
     return m_pOutfitDialogStorage;
@@ -643,6 +663,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pProgressStorage = std::make_shared<cyclopedia::TProgressStorage>();
     m_pHuntingSessionStorage = std::make_shared<cyclopedia::THuntingSessionStorage>(m_pProgressStorage);
     m_pPartyHuntStorage = std::make_shared<cyclopedia::TPartyHuntStorage>();
+    m_pBosstiaryStorage = std::make_shared<bossbestiary::TBosstiaryStorage>();
+    m_pBossTrackerStorage = std::make_shared<bossbestiary::TBossTrackerStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         m_pItemPriceStorage, m_pItemTrackingStorage, nullptr, m_pGainWasteStorage, m_pImpactStorage,
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
@@ -697,6 +719,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
         m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
         m_pPartyHuntStorage, nullptr, nullptr, nullptr, nullptr, nullptr, getAppearancesManager());
+    // The monster race storage comes with the bestiary; until then the handler keeps none.
+    m_pBossBestiaryProtocolMessageHandler = std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(
+        getMonsterRaceStorage(), m_pBossTrackerStorage, m_pBosstiaryStorage);
     // The loot analyser asks the server for the names of used-up objects it does not know.
     connect(m_pGainWasteStorage.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
         m_pContainerProtocolMessageHandler.get(), &container::TContainerProtocolMessageHandler::requestGetObjectInfo);
@@ -850,6 +875,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireScreenshots(queue, m_pScreenshotProtocolMessageHandler.get());
     wiring::wireNews(queue, m_pNewsProtocolMessageHandler.get());
     wiring::wireCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
+    wiring::wireBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
 }
@@ -913,6 +939,9 @@ void TGameSessionBase::connectGameActions()
         &reporting::TRuleViolationProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pChatProtocolMessageHandler.get(), &chat::TChatProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pBossBestiaryProtocolMessageHandler.get(),
+        &bossbestiary::TBossBestiaryProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

@@ -17,6 +17,11 @@ class TChatProtocolMessageHandler;
 class TChatChannelStorage;
 class TWhiteBlacklist;
 } // namespace quarn::chat
+namespace quarn::bossbestiary {
+class TBossBestiaryProtocolMessageHandler;
+class TBossTrackerStorage;
+class TBosstiaryStorage;
+} // namespace quarn::bossbestiary
 namespace quarn::config {
 class TClientOptions;
 }
@@ -170,6 +175,10 @@ public:
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
@@ -278,6 +287,9 @@ protected:
     std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler> m_pBossBestiaryProtocolMessageHandler;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;

@@ -19,6 +19,7 @@
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/wiring/BlessingsWiring.h"
+#include "gamesession/wiring/BossBestiaryWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
@@ -300,6 +301,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
     wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
     wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
+    wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

@@ -1734,4 +1734,49 @@ TEST_F(ClientWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
 }
 
+// A plain click on the boss podium in the hall uses it: the world offers its looks, the podium dialog shows them with
+// a preview, and a picked look confirmed with OK reaches the world as one boss configuration.
+TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+
+    // The podium stands at (996, 1002, 7), six fields left of and three below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-6, 3).center());
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "configureBossPodiumDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("boss podium at (996,1002,7)"))) << worldLogText();
+
+    // The dialog is drawn on its frame, its preview on the floor colour.
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    const QRect dialogArea = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
+    EXPECT_GT(gamewindowuitest::pixelsNear(shown, dialogArea, qRgb(0x1c, 0x28, 0x38), 2),
+        dialogArea.width() * dialogArea.height() / 4);
+    QQuickItem* preview = findShownItem(dialog, "configureBossPodiumPreview");
+    ASSERT_NE(preview, nullptr);
+    const QRect previewArea = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
+    EXPECT_GT(gamewindowuitest::pixelsNear(shown, previewArea, qRgb(0x3a, 0x32, 0x26), 2),
+        previewArea.width() * previewArea.height() / 4);
+
+    // The looks are sorted by name: the first is the warden's.
+    QQuickItem* look = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (look = findShownItem(dialog, "configureBossPodiumSkin")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(look));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "configureBossPodiumOk")));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QStringLiteral("boss configuration")).size() == 1; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("boss configuration"))
+                    .first()
+                    .startsWith(QStringLiteral("boss configuration: race 1101 at (996,1002,7)")))
+        << worldLogText();
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "configureBossPodiumDialog") == nullptr; }, 5000));
+}
+
 } // namespace quarn::client::tests

@@ -1,5 +1,6 @@
 #include "TGameSessionTestEnvironment.h"
 
+#include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "chat/TFixedChatChannelIdentifier.h"
 #include "chat/TGameActionChatChannel.h"
 #include "chat/session/TChatChannelStorage.h"
@@ -216,7 +217,11 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "THighscoresProtocolMessageHandler", {}, {} },
         { "TTeamFinderProtocolMessageHandler", {}, {} },
         { "TCharacterTradeProtocolMessageHandler", {}, {} },
-        { "TBossBestiaryProtocolMessageHandler", {}, {} },
+        { "TBossBestiaryProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getBossBestiaryProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedBossTrackingMessage), queueSignal(&Q::receivedBosstiaryHighlightMessage),
+                queueSignal(&Q::receivedBosstiaryStaticDataMessage), queueSignal(&Q::receivedBosstiaryMessage),
+                queueSignal(&Q::receivedBossSlotsMessage), queueSignal(&Q::receivedShowMessageDialogMessage) } },
         { "TExaltationProtocolMessageHandler", {}, {} },
         { "TSoundProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.soundHandler().get(); },
@@ -440,20 +445,24 @@ TEST_F(GameSessionRouting, ChatActionsOnTheBusReachTheChatAndItsStatusLine)
     EXPECT_TRUE(session->getChatChannelStorage()->getLootChannel());
 }
 
-TEST_F(GameSessionRouting, AReplaySendsNoCyclopediaRequests)
+TEST_F(GameSessionRouting, AReplaySendsNoCyclopediaOrBosstiaryRequests)
 {
     const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
-    QObject* cyclopedia = session->getCyclopediaProtocolMessageHandler().get();
-    const QMetaObject* meta = cyclopedia->metaObject();
-    int sendSignals = 0;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal || !method.name().startsWith("send"))
-            continue;
-        ++sendSignals;
-        EXPECT_FALSE(QObject::disconnect(cyclopedia, method, nullptr, QMetaMethod())) << method.name().toStdString();
+    const std::pair<QObject*, int> handlers[] = { { session->getCyclopediaProtocolMessageHandler().get(), 10 },
+        { session->getBossBestiaryProtocolMessageHandler().get(), 3 } };
+    for (const auto& [handler, expectedSendSignals] : handlers) {
+        const QMetaObject* meta = handler->metaObject();
+        SCOPED_TRACE(meta->className());
+        int sendSignals = 0;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal || !method.name().startsWith("send"))
+                continue;
+            ++sendSignals;
+            EXPECT_FALSE(QObject::disconnect(handler, method, nullptr, QMetaMethod())) << method.name().toStdString();
+        }
+        EXPECT_EQ(sendSignals, expectedSendSignals);
     }
-    EXPECT_EQ(sendSignals, 10);
 }
 
 TEST_F(GameSessionRouting, AReplayNeitherEntersTheWorldNorDiesThroughTheGameHandler)
@@ -569,6 +578,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TChatProtocolMessageHandler", session->getChatProtocolMessageHandler().get() },
         { "TContainerGameActionHandler", session->containerActionHandler().get() },
         { "TBattleListGameActionHandler", session->battleListActionHandler().get() },
+        { "TBossBestiaryProtocolMessageHandler", session->getBossBestiaryProtocolMessageHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());

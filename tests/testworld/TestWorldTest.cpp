@@ -2,6 +2,7 @@
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 
+#include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_chat.pb.h"
 #include "protobuf/server_combat.pb.h"
@@ -208,6 +209,18 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"stash":{"objects":[{"id":101,"count":2}]})"), "the stash holds type 101" },
         { world(R"(,"stash":{"objects":[{"id":100},{"id":100}]})"), "the stash names type 100 twice" },
         { world(R"(,"lootContainers":{"containers":[{"category":30,"id":100}]})"), "type 100 is no container" },
+        { world(R"(,"bosstiary":{"unlockKills":[[5,15,30],[2,4]]})"), "\"unlockKills\" holds three rows" },
+        { world(R"(,"bosstiary":{"bosses":[{"race":7,"rarity":3}]})"), "\"rarity\" is 3, outside 0 to 2" },
+        { world(R"(,"bosstiary":{"bosses":[{"race":7},{"race":7}]})"), "boss race 7 is listed twice" },
+        { world(R"(,"bosstiary":{"bosses":[{"race":7}],"slots":[8]})"), "a boss slot names race 8" },
+        { world(R"(,"bosstiary":{"bosses":[{"race":7}],"podium":{"at":[10,10,7],"type":100,)"
+                R"("skins":[{"name":"Odo","race":7,"outfit":21}]}})"),
+            "the boss podium 100 does not stand at (10,10,7)" },
+        { world(R"(,"fields":[{"at":[10,10,7],"things":[{"id":100}]}],"bosstiary":{"bosses":[{"race":7}],)"
+                R"("podium":{"at":[10,10,7],"type":100}})"),
+            "the boss podium offers no look" },
+        { world(R"(,"events":[{"do":"bossTracking","bosses":[{"race":9,"cooldownEnd":5}]}])"),
+            "a tracked boss names race 9" },
     };
     for (const auto& entry : cases) {
         try {
@@ -1346,6 +1359,104 @@ TEST(TestWorldDefault, OpensTheJournalAndLogsTextsModalAnswersAndReports)
                                                                                   << log.join('\n').toStdString();
     }
     EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The built-in world's bosstiary: the static data after entering, the bosstiary and the boss slots on request, a slot
+// edit answered with the slots, the scripted tracking list and highlight, and the boss podium, whose configuration
+// the world logs.
+TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    QJsonArray events;
+    for (const QJsonValue value : world.value("events").toArray())
+        if (value.toObject().value("do").toString().startsWith("boss")) {
+            QJsonObject soon = value.toObject();
+            soon["after"] = 100 + 50 * events.size();
+            events.append(soon);
+        }
+    ASSERT_EQ(events.size(), 2) << "the world script tracks bosses and lights the bosstiary button";
+    world["events"] = events;
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+
+    const auto staticData = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSTIARYSTATICDATA);
+    ASSERT_TRUE(staticData);
+    const auto& tables = payloadOf<GameserverMessageBosstiaryStaticData>(client, *staticData);
+    EXPECT_EQ(tables.archfoe_unlock_kills().kills_for_mastery(), 10u);
+    EXPECT_EQ(tables.nemesis_points_granted().points_for_prowess(), 40u);
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    size_t before = client.messages.size();
+    client.send(TPeerMessageBytes(0xAE));
+    const auto bosses = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSTIARY, before);
+    ASSERT_TRUE(bosses);
+    const auto& bosstiary = payloadOf<GameserverMessageBosstiary>(client, *bosses);
+    ASSERT_EQ(bosstiary.bosses_size(), 12);
+    EXPECT_EQ(bosstiary.bosses(2).boss().race_id(), 1103u);
+    EXPECT_EQ(bosstiary.bosses(2).unlock_grade(), BOSS_UNLOCK_GRADE_MASTERY);
+    EXPECT_EQ(bosstiary.bosses(0).unlock_grade(), BOSS_UNLOCK_GRADE_EXPERTISE);
+    EXPECT_EQ(bosstiary.bosses(10).unlock_grade(), BOSS_UNLOCK_GRADE_PROWESS) << "a nemesis's first kill grades it";
+
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0xAF));
+    const auto slotsPage = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSSLOTS, before);
+    ASSERT_TRUE(slotsPage);
+    const auto& slotsData = payloadOf<GameserverMessageBossSlots>(client, *slotsPage);
+    EXPECT_EQ(slotsData.current_boss_points(), 1460u);
+    EXPECT_EQ(slotsData.first_slot().boss().race_id(), 1101u);
+    EXPECT_EQ(slotsData.first_slot().reset_price(), 2500000u);
+    EXPECT_TRUE(slotsData.second_slot().unlocked());
+    EXPECT_EQ(slotsData.second_slot().boss().race_id(), 0u);
+    EXPECT_TRUE(slotsData.boosted_slot().boosted());
+    EXPECT_EQ(slotsData.selectable_bosses_size(), 8) << "the bosses with kills that no slot holds";
+
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0xB0).u8(2).u32(1109));
+    const auto edited = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSSLOTS, before);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(payloadOf<GameserverMessageBossSlots>(client, *edited).second_slot().boss().race_id(), 1109u);
+    EXPECT_TRUE(log.contains("edit boss slot 2: 1109")) << log.join('\n').toStdString();
+
+    const auto tracking = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSTRACKING, 0, 5000);
+    ASSERT_TRUE(tracking);
+    const auto& tracked = payloadOf<GameserverMessageBossTracking>(client, *tracking);
+    ASSERT_EQ(tracked.tracked_bosses_size(), 3);
+    EXPECT_EQ(tracked.tracked_bosses(1).cooldown_end(), 200000u);
+    const auto highlight = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSTIARYHIGHLIGHT, 0, 5000);
+    ASSERT_TRUE(highlight);
+    EXPECT_EQ(payloadOf<GameserverMessageBosstiaryHighlight>(client, *highlight).highlight(), 1102u);
+
+    // Using the podium opens its dialog; the chosen configuration is logged and shows at the next use.
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(0));
+    const auto podium = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONFIGUREBOSSPODIUM, before);
+    ASSERT_TRUE(podium) << log.join('\n').toStdString();
+    const auto& offered = payloadOf<GameserverMessageConfigureBossPodium>(client, *podium);
+    ASSERT_EQ(offered.boss_skins_size(), 4);
+    EXPECT_EQ(offered.boss_skins(2).name(), "Mire Hag");
+    EXPECT_EQ(offered.boss_skins(0).outfit().addons(), 3u);
+    EXPECT_EQ(offered.podium_configuration().target().type_id(), 105u);
+    EXPECT_TRUE(offered.podium_configuration().show_socket());
+    EXPECT_FALSE(offered.podium_configuration().show_outfit());
+
+    client.send(
+        TPeerMessageBytes(0x9F).u32(1102).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(3).boolean(false).boolean(true));
+    ASSERT_TRUE(waitUntil([&] { return log.filter("boss configuration").size() == 1; }, 5000));
+    EXPECT_EQ(log.filter("boss configuration").first(),
+        "boss configuration: race 1102 at (996,1002,7) (type 105, stack 1), direction 3, socket 0, boss 1");
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(0));
+    const auto again = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONFIGUREBOSSPODIUM, before);
+    ASSERT_TRUE(again);
+    const auto& shown = payloadOf<GameserverMessageConfigureBossPodium>(client, *again);
+    EXPECT_EQ(shown.boss_race_id(), 1102u);
+    EXPECT_EQ(shown.outfit().outfit_id(), 128u);
+    EXPECT_TRUE(shown.podium_configuration().show_outfit());
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -292,6 +292,12 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon-sound.png", 16, 1 },
     { "images/icon-misc.png", 16, 1 },
     { "images/edit-list-logo.png", 32, 1 },
+    // The boss podium dialog's rotate buttons (up, pressed) and the boss tracker's caption icon.
+    { "images/button-rotate-left-up.png", 20, 1 },
+    { "images/button-rotate-left-down.png", 20, 1 },
+    { "images/button-rotate-right-up.png", 20, 1 },
+    { "images/button-rotate-right-down.png", 20, 1 },
+    { "images/skin/classic/icon-bosstracker-widget.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -81,6 +81,8 @@ const TAppearanceEntry Objects[] = {
         [](AppearanceFlags& flags) {
             flags.set_show_off_socket(true);
             flags.set_unmove(true);
+            // A click uses it, as the test world's boss podium is used.
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
             flags.mutable_height()->set_elevation(8);
         } },
     { 2854, "backpack", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
@@ -396,6 +398,34 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     boss->set_name("Demon Lord");
     *boss->mutable_outfit() = creatureOutfit(35, 0, 94, 94, 0, 0);
     boss->set_flag(true);
+    // The bosstiary's bosses, by race id: the outfits carry colours and add-ons, one boss shows as an object and
+    // one name is two lower-case words, as the static data may spell it.
+    const struct {
+        uint32_t raceId;
+        const char* name;
+        protocol::Outfit outfit;
+    } bosses[] = {
+        { 1101, "Grimsel the Warden", creatureOutfit(128, 3, 40, 77, 114, 3) },
+        { 1102, "Vashka Emberhide", creatureOutfit(128, 94, 79, 0, 18, 1) },
+        { 1103, "mire hag", creatureOutfit(128, 20, 60, 40, 80, 2) },
+        { 1104, "Ossuary Idol", {} },
+        { 1105, "Thornback Matron", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 1106, "Corvane the Pale", creatureOutfit(128, 0, 0, 0, 0, 3) },
+        { 1107, "Hollow King Aldren", creatureOutfit(35, 0, 94, 94, 0, 0) },
+        { 1108, "Sister Quillmarrow", creatureOutfit(128, 114, 114, 57, 0, 1) },
+        { 1109, "Brackwater Leech", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 1110, "Ysgard Flintmaw", creatureOutfit(128, 78, 69, 58, 76, 2) },
+        { 1111, "Mother of Moths", creatureOutfit(35, 10, 20, 30, 40, 0) },
+        { 1112, "Old Tallowjack", creatureOutfit(128, 1, 2, 3, 4, 3) },
+    };
+    for (const auto& entry : bosses) {
+        auto* bosstiaryBoss = result.add_boss_monsters();
+        bosstiaryBoss->set_race_id(entry.raceId);
+        bosstiaryBoss->set_name(entry.name);
+        *bosstiaryBoss->mutable_outfit() = entry.outfit;
+        if (entry.raceId == 1104)
+            bosstiaryBoss->mutable_outfit()->set_object_type_id(2854);
+    }
 
     auto* quest = result.add_quests();
     quest->set_quest_id(1);

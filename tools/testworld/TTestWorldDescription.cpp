@@ -54,7 +54,8 @@ EThingKind kindNamed(const QString& name)
 {
     static const std::map<QString, EThingKind> kinds { { "ground", EThingKind::Ground },
         { "bottom", EThingKind::Bottom }, { "item", EThingKind::Item }, { "cumulative", EThingKind::Cumulative },
-        { "container", EThingKind::Container }, { "expiring", EThingKind::Expiring } };
+        { "container", EThingKind::Container }, { "expiring", EThingKind::Expiring },
+        { "socket", EThingKind::Socket } };
     const auto found = kinds.find(name);
     if (found == kinds.end())
         failDescription(QString("unknown kind \"%1\"").arg(name));
@@ -73,7 +74,9 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "groupCooldown", TScriptEvent::EAction::GroupCooldown }, { "vipLogin", TScriptEvent::EAction::VipLogin },
         { "modal", TScriptEvent::EAction::Modal }, { "experience", TScriptEvent::EAction::Experience }, { "kill", TScriptEvent::EAction::Kill },
         { "impact", TScriptEvent::EAction::Impact }, { "looted", TScriptEvent::EAction::Looted },
-        { "wasted", TScriptEvent::EAction::Wasted }, { "partyHunt", TScriptEvent::EAction::PartyHunt } };
+        { "wasted", TScriptEvent::EAction::Wasted }, { "partyHunt", TScriptEvent::EAction::PartyHunt },
+        { "bossTracking", TScriptEvent::EAction::BossTracking },
+        { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -161,6 +164,7 @@ public:
         m_world.ambienceStreamId = integerIn(sound, "ambienceStream", 0, 0, 65535);
         m_world.musicTemplateId = integerIn(sound, "music", 0, 0, 65535);
         m_world.seed = static_cast<uint32_t>(integerIn(root, "seed", 1, 0, 1 << 30));
+        readBosstiary(root.value("bosstiary").toObject());
         for (const QJsonValue event : root.value("events").toArray())
             readEvent(event.toObject());
         readNews(root.value("news").toObject());
@@ -363,6 +367,7 @@ private:
         if (event.action == EAction::Modal)
             readModalDialog(object, event);
         readHuntingEvent(object, event);
+        readBosstiaryEvent(object, event);
         m_world.events.append(event);
     }
 
@@ -453,6 +458,100 @@ private:
         if (things.size() < fewest || things.size() > most)
             failDescription(QString("\"loot\" holds %1 to %2 objects").arg(fewest).arg(most));
         return things;
+    }
+
+    // A race the bosstiary lists; `what` names where it is asked for. Race 0 stands for none where `noneAllowed`.
+    uint32_t bossIn(const QJsonObject& object, const QString& key, const QString& what, bool noneAllowed)
+    {
+        const auto raceId = static_cast<uint32_t>(integerIn(object, key, 0, 0, 65535));
+        if ((raceId != 0 || !noneAllowed) && !m_world.bosstiary.boss(raceId))
+            failDescription(QString("%1 names race %2, which the bosstiary does not list").arg(what).arg(raceId));
+        return raceId;
+    }
+
+    void readBosstiary(const QJsonObject& object)
+    {
+        TBosstiaryDescription& bosstiary = m_world.bosstiary;
+        // Three rows (bane, archfoe, nemesis) of three numbers (prowess, expertise, mastery).
+        const auto gradeTable = [&object](const QString& key, std::array<uint16_t, 9>& table) {
+            const QJsonArray rows = object.value(key).toArray();
+            if (object.contains(key) && rows.size() != 3)
+                failDescription(QString("\"%1\" holds three rows of three numbers").arg(key));
+            for (int row = 0; row < rows.size(); ++row) {
+                const QJsonArray values = rows[row].toArray();
+                if (values.size() != 3)
+                    failDescription(QString("\"%1\" holds three rows of three numbers").arg(key));
+                for (int column = 0; column < 3; ++column) {
+                    const int value = values[column].toInt(-1);
+                    if (value < 0 || value > 65535)
+                        failDescription(QString("\"%1\" holds numbers from 0 to 65535").arg(key));
+                    table[static_cast<size_t>(row * 3 + column)] = static_cast<uint16_t>(value);
+                }
+            }
+        };
+        gradeTable("unlockKills", bosstiary.unlockKills);
+        gradeTable("bossPoints", bosstiary.bossPoints);
+        for (const QJsonValue value : object.value("bosses").toArray()) {
+            const QJsonObject boss = value.toObject();
+            const auto raceId = static_cast<uint32_t>(integerIn(boss, "race", 0, 1, 65535));
+            if (bosstiary.boss(raceId))
+                failDescription(QString("boss race %1 is listed twice").arg(raceId));
+            bosstiary.bosses.append({ raceId, static_cast<uint8_t>(integerIn(boss, "rarity", 0, 0, 2)),
+                static_cast<uint32_t>(integerIn(boss, "kills", 0, 0, 1000000)) });
+        }
+        bosstiary.currentBossPoints = static_cast<uint32_t>(integerIn(object, "currentBossPoints", 0, 0, 100000000));
+        bosstiary.maximumBossPoints = static_cast<uint32_t>(integerIn(object, "maximumBossPoints", 0, 0, 100000000));
+        bosstiary.lootBonus = static_cast<uint16_t>(integerIn(object, "lootBonus", 0, 0, 65535));
+        bosstiary.nextLootBonus = static_cast<uint16_t>(integerIn(object, "nextLootBonus", 0, 0, 65535));
+        const QJsonArray slotRaces = object.value("slots").toArray();
+        if (slotRaces.size() > 2)
+            failDescription("the bosstiary has two boss slots");
+        for (int slot = 0; slot < slotRaces.size(); ++slot)
+            bosstiary.slotRaces[static_cast<size_t>(slot)]
+                = bossIn(QJsonObject { { "race", slotRaces[slot] } }, "race", "a boss slot", true);
+        bosstiary.boostedBoss = bossIn(object, "boostedBoss", "the boosted boss", true);
+        bosstiary.resetPrice = static_cast<uint32_t>(integerIn(object, "resetPrice", 0, 0, 2000000000));
+        const QJsonObject podium = object.value("podium").toObject();
+        if (podium.isEmpty())
+            return;
+        bosstiary.podiumAt = positionIn(podium, "at");
+        bosstiary.podiumType = static_cast<uint16_t>(integerIn(podium, "type", 0, 100, 65279));
+        const auto placed = m_world.fields.find(*bosstiary.podiumAt);
+        if (placed == m_world.fields.end()
+            || std::none_of(placed->second.begin(), placed->second.end(),
+                [&](const TThing& thing) { return thing.typeId == bosstiary.podiumType; }))
+            failDescription(QString("the boss podium %1 does not stand at %2")
+                                .arg(bosstiary.podiumType)
+                                .arg(bosstiary.podiumAt->toString()));
+        for (const QJsonValue value : podium.value("skins").toArray()) {
+            const QJsonObject skin = value.toObject();
+            TBossPodiumSkinDescription look;
+            look.name = requiredText(skin, "name");
+            look.raceId = bossIn(skin, "race", "a podium look", false);
+            look.lookType = static_cast<uint16_t>(integerIn(skin, "outfit", 0, 1, 65535));
+            const QJsonArray colours = skin.value("colours").toArray();
+            for (int index = 0; index < std::min<int>(colours.size(), 4); ++index)
+                look.colours[static_cast<size_t>(index)]
+                    = static_cast<uint8_t>(std::clamp(colours[index].toInt(), 0, 132));
+            look.addOns = static_cast<uint8_t>(integerIn(skin, "addOns", 0, 0, 3));
+            bosstiary.podiumSkins.append(look);
+        }
+        if (bosstiary.podiumSkins.isEmpty())
+            failDescription("the boss podium offers no look");
+    }
+
+    void readBosstiaryEvent(const QJsonObject& object, TScriptEvent& event)
+    {
+        using EAction = TScriptEvent::EAction;
+        if (event.action == EAction::BosstiaryHighlight)
+            event.value = static_cast<int>(bossIn(object, "race", "a highlight", true));
+        if (event.action != EAction::BossTracking)
+            return;
+        for (const QJsonValue value : object.value("bosses").toArray()) {
+            const QJsonObject tracked = value.toObject();
+            event.trackedBosses.append({ bossIn(tracked, "race", "a tracked boss", false),
+                static_cast<uint32_t>(integerIn(tracked, "cooldownEnd", 0, 0, 2000000000)) });
+        }
     }
 
     void readMarketPrices(const QJsonArray& prices)
@@ -569,6 +668,13 @@ private:
     TTestWorldDescription& m_world;
 };
 } // namespace
+
+const TBosstiaryBossDescription* TBosstiaryDescription::boss(uint32_t raceId) const
+{
+    const auto found = std::find_if(bosses.begin(), bosses.end(),
+        [raceId](const TBosstiaryBossDescription& boss) { return boss.raceId == raceId; });
+    return found == bosses.end() ? nullptr : &*found;
+}
 
 TTestWorldDescription TTestWorldDescription::fromJson(const QByteArray& json)
 {

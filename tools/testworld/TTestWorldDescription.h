@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace quarn::testworld {
@@ -34,6 +35,7 @@ enum class EThingKind {
     Cumulative, // a count byte follows the id
     Container, // two flags follow the id
     Expiring, // its remaining seconds and a never-used flag follow the id (a lit torch)
+    Socket, // a show-off socket: what it shows (here nothing, looking south, no floor) follows the id
 };
 
 struct TThingType {
@@ -164,6 +166,8 @@ struct TScriptEvent {
     // and leaves `things`; Impact: `value` hit points of the kind `typeId` (0 healing, 1 damage dealt, 2 damage
     // taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the first of `things`
     // named `text`, or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player leading.
+    // The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary button
+    // lights up for the boss `value` (0 puts it out).
     enum class EAction {
         Effect,
         Missile,
@@ -185,7 +189,9 @@ struct TScriptEvent {
         Impact,
         Looted,
         Wasted,
-        PartyHunt
+        PartyHunt,
+        BossTracking,
+        BosstiaryHighlight
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -214,6 +220,46 @@ struct TScriptEvent {
     int enterButtonId = 0;
     QList<TThing> things;
     QList<TPartyMemberFigures> partyMembers;
+    // Race id and the second (on the client's clock) the boss's cooldown ends.
+    QList<std::pair<uint32_t, uint32_t>> trackedBosses;
+};
+
+// One boss of the bosstiary: rarity 0 bane, 1 archfoe, 2 nemesis, and the player's kills.
+struct TBosstiaryBossDescription {
+    uint32_t raceId = 0;
+    uint8_t rarity = 0;
+    uint32_t kills = 0;
+};
+
+// A look the boss podium offers.
+struct TBossPodiumSkinDescription {
+    QString name;
+    uint32_t raceId = 0;
+    uint16_t lookType = 0;
+    std::array<uint8_t, 4> colours {};
+    uint8_t addOns = 0;
+};
+
+// What the world keeps of every character's bosstiary: per rarity (bane, archfoe, nemesis) the kills for prowess,
+// expertise and mastery and the boss points each grants; the bosses; the boss points and loot bonuses of the boss
+// slots page, the bosses in the two slots (0 for none), the boosted boss and the gold that clears a slot; and the
+// boss podium it places at `podiumAt` (an object of the type `podiumType`) with the looks it offers.
+struct TBosstiaryDescription {
+    std::array<uint16_t, 9> unlockKills {};
+    std::array<uint16_t, 9> bossPoints {};
+    QList<TBosstiaryBossDescription> bosses;
+    uint32_t currentBossPoints = 0;
+    uint32_t maximumBossPoints = 0;
+    uint16_t lootBonus = 0;
+    uint16_t nextLootBonus = 0;
+    std::array<uint32_t, 2> slotRaces {};
+    uint32_t boostedBoss = 0;
+    uint32_t resetPrice = 0;
+    std::optional<TTestWorldPosition> podiumAt;
+    uint16_t podiumType = 0;
+    QList<TBossPodiumSkinDescription> podiumSkins;
+
+    const TBosstiaryBossDescription* boss(uint32_t raceId) const;
 };
 
 // One entry of the world's news as its client web service answers it, published `daysAgo` days before the answer.
@@ -285,6 +331,7 @@ struct TTestWorldDescription {
     // container type of each object category.
     bool lootFallback = false;
     QList<std::pair<uint8_t, uint16_t>> lootContainers;
+    TBosstiaryDescription bosstiary;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -185,6 +185,10 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     case EThingKind::Expiring:
         bytes.u32(3600).boolean(true);
         break;
+    // No outfit (nor object look), no mount, looking south, no floor.
+    case EThingKind::Socket:
+        bytes.u16(0).u16(0).u16(0).u8(2).boolean(false);
+        break;
     default:
         break;
     }

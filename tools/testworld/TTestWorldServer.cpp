@@ -65,6 +65,10 @@ constexpr uint8_t ClientEditText = 0x89;
 constexpr uint8_t ClientBugReport = 0xE6;
 constexpr uint8_t ClientRuleViolationReport = 0xF2;
 constexpr uint8_t ClientAnswerModalDialog = 0xF9;
+constexpr uint8_t ClientSetBossConfiguration = 0x9F;
+constexpr uint8_t ClientOpenBosstiary = 0xAE;
+constexpr uint8_t ClientOpenBossSlots = 0xAF;
+constexpr uint8_t ClientEditBossSlot = 0xB0;
 // Bug-report kinds with more than a comment: a place on the map, or a speaker and the mistyped text.
 constexpr uint8_t MapBugReport = 0;
 constexpr uint8_t TypoBugReport = 1;
@@ -358,7 +362,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     while (reader.remaining() > 0) {
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
-            || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)) {
+            || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
+            || handleBosstiaryMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -704,6 +709,8 @@ void TTestWorldServer::enterWorld()
     const std::array<uint8_t, 7>& points = m_description.unjustifiedPoints;
     send(peers::unjustifiedPoints({ { { points[0], points[1] }, { points[2], points[3] }, { points[4], points[5] } } },
         points[6]));
+    send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
+    m_bossSlots = m_description.bosstiary.slotRaces;
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)
@@ -913,6 +920,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         if (type != m_description.types.end() && type->second.supplyStash) {
             log(QString("open supply stash at %1").arg(at.toString()));
             send(m_inventory.stash());
+        } else if (const QByteArray podium = bossPodiumAt(at, typeId, index); !podium.isEmpty()) {
+            send(podium);
+            log(QString("boss podium at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
             send(peers::editText(
@@ -1192,6 +1202,18 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
     case EAction::PartyHunt:
         runHuntingEvent(event);
         break;
+    case EAction::BossTracking: {
+        QList<std::pair<uint32_t, uint64_t>> bosses;
+        for (const auto& [raceId, cooldownEnd] : event.trackedBosses)
+            bosses.append({ raceId, cooldownEnd });
+        send(peers::bossTracking(bosses));
+        log(QString("boss tracking %1").arg(bosses.size()));
+        break;
+    }
+    case EAction::BosstiaryHighlight:
+        send(peers::bosstiaryHighlight(static_cast<uint32_t>(event.value)));
+        log(QString("bosstiary highlight %1").arg(event.value));
+        break;
     case EAction::Time: {
         constexpr int day = 24 * 60;
         const int minutes = ((m_hour * 60 + m_minute + event.value) % day + day) % day;
@@ -1288,6 +1310,131 @@ void TTestWorldServer::answerAsNpc(const QString& text)
     const auto answer = npc->answers.find(word);
     if (answer != npc->answers.end())
         send(peers::talk(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromMode, answer->second));
+}
+
+namespace {
+
+// The unlock grade the kills of a boss of that rarity reach.
+uint8_t unlockGrade(const TBosstiaryDescription& bosstiary, const TBosstiaryBossDescription& boss)
+{
+    uint8_t grade = 0;
+    for (size_t step = 0; step < 3; ++step)
+        if (boss.kills >= bosstiary.unlockKills[boss.rarity * 3u + step])
+            grade = static_cast<uint8_t>(step + 1);
+    return grade;
+}
+
+peers::TPeerBosstiaryBoss peerBoss(const TBosstiaryDescription& bosstiary, const TBosstiaryBossDescription& boss)
+{
+    return { boss.raceId, boss.rarity, boss.kills, unlockGrade(bosstiary, boss) };
+}
+
+} // namespace
+
+QByteArray TTestWorldServer::bosstiary() const
+{
+    QList<peers::TPeerBosstiaryBoss> bosses;
+    for (const TBosstiaryBossDescription& boss : m_description.bosstiary.bosses)
+        bosses.append(peerBoss(m_description.bosstiary, boss));
+    return peers::bosstiary(bosses);
+}
+
+QByteArray TTestWorldServer::bossSlots() const
+{
+    const TBosstiaryDescription& bosstiary = m_description.bosstiary;
+    std::array<peers::TPeerBossSlot, 3> shownSlots;
+    const std::array<uint32_t, 3> races { m_bossSlots[0], m_bossSlots[1], bosstiary.boostedBoss };
+    for (size_t index = 0; index < shownSlots.size(); ++index) {
+        shownSlots[index].unlocked = true;
+        if (const TBosstiaryBossDescription* boss = races[index] ? bosstiary.boss(races[index]) : nullptr) {
+            shownSlots[index].boss = peerBoss(bosstiary, *boss);
+            shownSlots[index].lootBonus = bosstiary.lootBonus;
+            shownSlots[index].killBonus = static_cast<uint8_t>(5 * shownSlots[index].boss.grade);
+            shownSlots[index].resetPrice = bosstiary.resetPrice;
+            shownSlots[index].boosted = index == 2;
+        }
+    }
+    // Every listed boss with kills that no slot holds may go into one.
+    QList<std::pair<uint32_t, uint8_t>> assignable;
+    for (const TBosstiaryBossDescription& boss : bosstiary.bosses)
+        if (boss.kills > 0 && std::find(races.begin(), races.end(), boss.raceId) == races.end())
+            assignable.append({ boss.raceId, boss.rarity });
+    return peers::bossSlots(bosstiary.currentBossPoints, bosstiary.maximumBossPoints, bosstiary.lootBonus,
+        bosstiary.nextLootBonus, shownSlots, assignable);
+}
+
+QByteArray TTestWorldServer::bossPodiumAt(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition) const
+{
+    const TBosstiaryDescription& bosstiary = m_description.bosstiary;
+    if (!bosstiary.podiumAt || !(*bosstiary.podiumAt == at) || typeId != bosstiary.podiumType)
+        return {};
+    peers::TPeerPodium podium;
+    for (const TBossPodiumSkinDescription& skin : bosstiary.podiumSkins) {
+        podium.skins.append({ skin.name, skin.raceId, { skin.lookType, skin.colours, skin.addOns } });
+        if (skin.raceId == m_podiumRaceId && podium.current.lookType == 0 && m_podiumShowsBoss)
+            podium.current = podium.skins.last().look;
+    }
+    podium.currentRaceId = static_cast<uint16_t>(m_podiumRaceId);
+    podium.position = { static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint16_t>(at.z) };
+    podium.typeId = typeId;
+    podium.stackPosition = stackPosition;
+    podium.showSocket = m_podiumShowsSocket;
+    podium.showBoss = m_podiumShowsBoss;
+    podium.direction = m_podiumDirection;
+    return peers::configureBossPodium(podium);
+}
+
+bool TTestWorldServer::handleBosstiaryMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    switch (opcode) {
+    case ClientOpenBosstiary:
+        log("open bosstiary");
+        send(bosstiary());
+        return true;
+    case ClientOpenBossSlots:
+        log("open boss slots");
+        send(bossSlots());
+        return true;
+    case ClientEditBossSlot: {
+        const uint32_t slot = reader.unsignedValue(1);
+        const uint32_t raceId = reader.unsignedValue(4);
+        if (!reader.ok())
+            return true;
+        // Only bosses the bosstiary lists go into the two slots; anything else leaves them as they are.
+        if ((slot == 1 || slot == 2) && (raceId == 0 || m_description.bosstiary.boss(raceId)))
+            m_bossSlots[slot - 1] = raceId;
+        log(QString("edit boss slot %1: %2").arg(slot).arg(raceId));
+        send(bossSlots());
+        return true;
+    }
+    case ClientSetBossConfiguration: {
+        const uint32_t raceId = reader.unsignedValue(4);
+        const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
+            static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
+        const uint32_t typeId = reader.unsignedValue(2);
+        const uint32_t stackPosition = reader.unsignedValue(1);
+        const auto direction = static_cast<uint8_t>(reader.unsignedValue(1));
+        const bool showSocket = reader.unsignedValue(1) != 0;
+        const bool showBoss = reader.unsignedValue(1) != 0;
+        if (!reader.ok())
+            return true;
+        m_podiumRaceId = raceId;
+        m_podiumShowsSocket = showSocket;
+        m_podiumShowsBoss = showBoss;
+        m_podiumDirection = direction;
+        log(QString("boss configuration: race %1 at %2 (type %3, stack %4), direction %5, socket %6, boss %7")
+                .arg(raceId)
+                .arg(at.toString())
+                .arg(typeId)
+                .arg(stackPosition)
+                .arg(direction)
+                .arg(showSocket)
+                .arg(showBoss));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)

@@ -79,6 +79,13 @@ private:
     void runHuntingEvent(const TScriptEvent& event);
     // Answers the market-statistics request and logs the party-hunt analyser's requests; false for another opcode.
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Answers the bosstiary and boss slots requests, edits the boss slots and logs a boss podium's configuration;
+    // false for another opcode.
+    bool handleBosstiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    QByteArray bosstiary() const;
+    QByteArray bossSlots() const;
+    // The podium's configuration dialog, when the player uses the world's boss podium.
+    QByteArray bossPodiumAt(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition) const;
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -135,6 +142,12 @@ private:
     QList<TVipGroupDescription> m_vipGroups;
     int m_freeVipGroups = 0;
     uint32_t m_nextVipId = 0x21000001;
+    // The bosses in the two boss slots as the player changes them, and what the boss podium shows.
+    std::array<uint32_t, 2> m_bossSlots {};
+    uint32_t m_podiumRaceId = 0;
+    bool m_podiumShowsSocket = true;
+    bool m_podiumShowsBoss = false;
+    uint8_t m_podiumDirection = 2;
 };
 
 } // namespace quarn::testworld

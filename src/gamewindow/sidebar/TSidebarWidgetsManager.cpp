@@ -7,6 +7,7 @@
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/SidebarLayout.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "input/GameActionFactories.h"
@@ -219,9 +220,12 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction
     m_battleListStorage.handleGameAction(pGameAction);
 }
 
-void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds /*CurrentTimestamp*/)
+void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
     m_battleListStorage.triggerUpdate();
+    // The boss tracker counts its cooldowns down with the frames.
+    if (auto* bossTracker = qobject_cast<TBossTrackerWidgetController*>(openWidget(EWidgetType::BOSS_COOLDOWNS)))
+        bossTracker->advanceTime(CurrentTimestamp.count());
 }
 
 config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() const

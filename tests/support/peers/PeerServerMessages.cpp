@@ -691,4 +691,95 @@ QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices)
     return message;
 }
 
+namespace {
+
+TPeerMessageBytes& bosstiaryBoss(TPeerMessageBytes& message, uint32_t raceId, uint8_t rarity)
+{
+    return message.u32(raceId).u8(rarity);
+}
+
+TPeerMessageBytes& look(TPeerMessageBytes& message, const TPeerLook& look)
+{
+    message.u16(look.lookType);
+    if (look.lookType == 0)
+        return message.u16(0);
+    for (const uint8_t colour : look.colours)
+        message.u8(colour);
+    return message.u8(look.addOns);
+}
+
+} // namespace
+
+QByteArray bosstiaryStaticData(const std::array<uint16_t, 9>& unlockKills, const std::array<uint16_t, 9>& bossPoints)
+{
+    TPeerMessageBytes message(0x61);
+    for (const auto* table : { &unlockKills, &bossPoints })
+        for (const uint16_t value : *table)
+            message.u16(value);
+    return message;
+}
+
+QByteArray bosstiary(const QList<TPeerBosstiaryBoss>& bosses)
+{
+    TPeerMessageBytes message(0x73);
+    message.u16(static_cast<uint32_t>(bosses.size()));
+    for (const TPeerBosstiaryBoss& boss : bosses)
+        bosstiaryBoss(message, boss.raceId, boss.rarity).u32(boss.kills).u8(boss.grade);
+    return message;
+}
+
+QByteArray bossSlots(uint32_t currentPoints, uint32_t maximumPoints, uint16_t lootBonus, uint16_t nextLootBonus,
+    const std::array<TPeerBossSlot, 3>& bossSlots, const QList<std::pair<uint32_t, uint8_t>>& assignable)
+{
+    TPeerMessageBytes message(0x62);
+    message.u32(currentPoints).u32(maximumPoints).u16(lootBonus).u16(nextLootBonus);
+    for (const TPeerBossSlot& slot : bossSlots) {
+        message.boolean(slot.unlocked);
+        if (!slot.unlocked) {
+            message.u32(slot.unlockPoints);
+            continue;
+        }
+        message.u32(slot.boss.raceId);
+        if (slot.boss.raceId == 0)
+            continue;
+        message.u8(slot.boss.rarity).u32(slot.boss.kills).u16(slot.lootBonus).u8(slot.killBonus).u8(slot.boss.grade);
+        message.u32(slot.resetPrice).boolean(slot.boosted);
+    }
+    message.boolean(!assignable.isEmpty());
+    if (!assignable.isEmpty()) {
+        message.u16(static_cast<uint32_t>(assignable.size()));
+        for (const auto& [raceId, rarity] : assignable)
+            bosstiaryBoss(message, raceId, rarity);
+    }
+    return message;
+}
+
+QByteArray bossTracking(const QList<std::pair<uint32_t, uint64_t>>& bosses)
+{
+    TPeerMessageBytes message(0xBD);
+    message.u16(static_cast<uint32_t>(bosses.size()));
+    for (const auto& [raceId, cooldownEnd] : bosses)
+        message.u32(raceId).u64(cooldownEnd);
+    return message;
+}
+
+QByteArray bosstiaryHighlight(uint32_t raceId)
+{
+    return TPeerMessageBytes(0xE6).u32(raceId);
+}
+
+QByteArray configureBossPodium(const TPeerPodium& podium)
+{
+    TPeerMessageBytes message(0xC2);
+    look(message, podium.current).u16(podium.currentRaceId).u16(static_cast<uint32_t>(podium.skins.size()));
+    for (const TPeerPodiumSkin& skin : podium.skins)
+        look(message.string(skin.name).u32(skin.raceId), skin.look);
+    message.u16(podium.position[0]).u16(podium.position[1]).u8(podium.position[2]);
+    return message.u16(podium.typeId)
+        .u8(podium.stackPosition)
+        .boolean(podium.showSocket)
+        .boolean(podium.showBoss)
+        .u8(podium.direction);
+}
+
 } // namespace quarn::testsupport::peers

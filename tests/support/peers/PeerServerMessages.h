@@ -274,4 +274,54 @@ QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, con
 // Average market prices of object types without tiers.
 QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices);
 
+// The bosstiary. Grade tables hold three numbers (prowess, expertise, mastery) for each rarity (bane, archfoe,
+// nemesis); rarities are 0 to 2, unlock grades 0 (none) to 3 (mastery).
+QByteArray bosstiaryStaticData(const std::array<uint16_t, 9>& unlockKills, const std::array<uint16_t, 9>& bossPoints);
+struct TPeerBosstiaryBoss {
+    uint32_t raceId = 0;
+    uint8_t rarity = 0;
+    uint32_t kills = 0;
+    uint8_t grade = 0;
+};
+QByteArray bosstiary(const QList<TPeerBosstiaryBoss>& bosses);
+// A locked slot sends its unlock points; an unlocked one its boss (race 0 for none) with the boss's figures.
+struct TPeerBossSlot {
+    bool unlocked = false;
+    uint32_t unlockPoints = 0;
+    TPeerBosstiaryBoss boss;
+    uint16_t lootBonus = 0;
+    uint8_t killBonus = 0;
+    uint32_t resetPrice = 0;
+    bool boosted = false;
+};
+// The assignable bosses (race and rarity) are sent only when there are any.
+QByteArray bossSlots(uint32_t currentPoints, uint32_t maximumPoints, uint16_t lootBonus, uint16_t nextLootBonus,
+    const std::array<TPeerBossSlot, 3>& bossSlots, const QList<std::pair<uint32_t, uint8_t>>& assignable);
+// Race ids with the ends of their cooldowns.
+QByteArray bossTracking(const QList<std::pair<uint32_t, uint64_t>>& bosses);
+QByteArray bosstiaryHighlight(uint32_t raceId);
+// A look: an outfit with colours and add-on bits.
+struct TPeerLook {
+    uint16_t lookType = 0;
+    std::array<uint8_t, 4> colours {};
+    uint8_t addOns = 0;
+};
+struct TPeerPodiumSkin {
+    QString name;
+    uint32_t raceId = 0;
+    TPeerLook look;
+};
+struct TPeerPodium {
+    TPeerLook current;
+    uint16_t currentRaceId = 0;
+    QList<TPeerPodiumSkin> skins;
+    std::array<uint16_t, 3> position {};
+    uint16_t typeId = 0;
+    uint8_t stackPosition = 0;
+    bool showSocket = false;
+    bool showBoss = false;
+    uint8_t direction = 2;
+};
+QByteArray configureBossPodium(const TPeerPodium& podium);
+
 } // namespace quarn::testsupport::peers
