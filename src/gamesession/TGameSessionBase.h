@@ -24,6 +24,8 @@ namespace quarn::container {
 class TContainerGameActionHandler;
 }
 namespace quarn::cyclopedia {
+class TBestiaryTrackerProtocolMessageHandler;
+class TBestiaryTrackerStorage;
 class TCyclopediaProtocolMessageHandler;
 class TDamageInputStorage;
 class TGainWasteStorage;
@@ -31,6 +33,8 @@ class THuntingSessionStorage;
 class TImpactStorage;
 class TItemPriceStorage;
 class TItemTrackingStorage;
+class TMonsterBonusEffectStorage;
+class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
 } // namespace quarn::cyclopedia
@@ -169,6 +173,11 @@ public:
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const override;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
@@ -277,6 +286,10 @@ protected:
     std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;

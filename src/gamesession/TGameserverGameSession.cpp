@@ -18,6 +18,7 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "gamesession/wiring/BestiaryTrackerWiring.h"
 #include "gamesession/wiring/BlessingsWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
 #include "gamesession/wiring/ContainerWiring.h"
@@ -300,6 +301,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
     wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
     wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
+    wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()
