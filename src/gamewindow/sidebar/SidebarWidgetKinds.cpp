@@ -1,5 +1,6 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
+#include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
@@ -45,7 +46,13 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
             },
             false, {} },
         { K::QUEST_TRACKER, "TQuestTrackerWidgetController", "qrc:/qml/questtrackerwidget.qml", {}, true, {} },
-        { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml", {}, true, {} },
+        { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TBestiaryTrackerWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::BOSS_COOLDOWNS, "TBossTrackerWidgetController", "qrc:/qml/BossTrackingWidget.qml", {}, true, {} },
         { K::LOOT_TRACKER, "TLootTrackingWidgetController", "qrc:/qml/LootTrackingWidget.qml", {}, true, {} },
         { K::XP_ANALYSER, "TProgressWidgetController", "qrc:/qml/ProgressWidget.qml",
