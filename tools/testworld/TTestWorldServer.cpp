@@ -160,6 +160,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_description(description)
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
+    , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -355,7 +356,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
     while (reader.remaining() > 0) {
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
-            || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)) {
+            || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
+            || handleBestiaryMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -505,6 +507,16 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             return;
         }
     }
+}
+
+bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    QByteArray answer;
+    if (!m_bestiary.handle(opcode, reader, answer))
+        return false;
+    if (!answer.isEmpty())
+        send(answer);
+    return true;
 }
 
 bool TTestWorldServer::handleVipMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
@@ -700,6 +712,7 @@ void TTestWorldServer::enterWorld()
     const std::array<uint8_t, 7>& points = m_description.unjustifiedPoints;
     send(peers::unjustifiedPoints({ { { points[0], points[1] }, { points[2], points[3] }, { points[4], points[5] } } },
         points[6]));
+    send(m_bestiary.enterWorld());
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)

@@ -9,6 +9,7 @@
 // the world's news and event schedule. Every request of the client and every answer is logged.
 
 #include "TTestWorldDescription.h"
+#include "TTestWorldBestiary.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "support/TLoginWebServicePeer.h"
@@ -79,6 +80,7 @@ private:
     void runHuntingEvent(const TScriptEvent& event);
     // Answers the market-statistics request and logs the party-hunt analyser's requests; false for another opcode.
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    bool handleBestiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -99,6 +101,7 @@ private:
     const TTestWorldDescription m_description;
     TTestWorldMap m_map;
     TTestWorldInventory m_inventory;
+    TTestWorldBestiary m_bestiary;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
