@@ -387,6 +387,39 @@
     <message id="battlelist_rename_text">
         <translation>Enter a new name for this battle list:</translation>
     </message>
+    <message id="bestiary_tracker_add_creature_tooltip">
+        <translation>Open the bestiary to track more creatures</translation>
+    </message>
+    <message id="bestiary_tracker_caption">
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="bestiary_tracker_options_tooltip">
+        <translation>Sort order</translation>
+    </message>
+    <message id="bestiary_tracker_sort_ascending">
+        <translation>Ascending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_descending">
+        <translation>Descending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_name">
+        <translation>Sort by name</translation>
+    </message>
+    <message id="bestiary_tracker_sort_percentage">
+        <translation>Sort by completion</translation>
+    </message>
+    <message id="bestiary_tracker_sort_remaining">
+        <translation>Sort by remaining kills</translation>
+    </message>
+    <message id="bestiary_tracker_stop_tracking">
+        <translation>Stop tracking %1</translation>
+    </message>
+    <message id="bestiary_tracker_widget_lenshelp">
+        <translation>Lists the creatures you track in the bestiary with your kills and the stages unlocked. Click a creature to open it in the bestiary, right-click it to stop tracking it.</translation>
+    </message>
+    <message id="bestiary_tracker_widget_lenshelp_caption">
+        <translation>Bestiary Tracker</translation>
+    </message>
     <message id="blacklist_cpation">
         <translation>Ignored Characters</translation>
     </message>
@@ -2707,8 +2740,14 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="momentum_tooltip">
         <translation>You have a %1% chance to shorten your spell cooldowns.</translation>
     </message>
+    <message id="monsters_fully_unlocked">
+        <translation>Completed</translation>
+    </message>
     <message id="monsters_unknown_name">
         <translation>Unknown Creature</translation>
+    </message>
+    <message id="monsters_unlock_state">
+        <translation>Stage %1 of %2%3</translation>
     </message>
     <message id="more_details_caption">
         <translation>More details:</translation>

@@ -8,6 +8,7 @@
 #include "assets/TAssetFileSystemHelper.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
+#include "assets/TStaticContentInformation.h"
 #include "client/TQuarnConfig.h"
 #include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
@@ -30,6 +31,7 @@
 #include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "shared/ImageProviders.h"
+#include "shared/RaceTables.h"
 #include "shared/TClockService.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TRandomNumberGenerator.h"
@@ -55,6 +57,7 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -282,13 +285,23 @@ void TGameClientBase::initializeAssets()
     m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
         new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
-    // The consumers of the cyclopedia assets are not part of the client yet: the handler keeps their data
+    // The consumers of the other cyclopedia assets are not part of the client yet: the handler keeps their data
     // (getKeptAssets) until their receivers are installed here.
     quarn::assets::TAssetHandler::TReceivers receivers;
     receivers.npcTradeAppearanceTypes
         = [traders = m_pTraderStorage](const std::vector<quarn::appearances::TAppearanceType>& appearanceTypes) {
               traders->addObjectTypes(appearanceTypes);
           };
+    // The race tables are looked up by race id, whatever order the asset lists the races in.
+    receivers.staticContentInformation = [](quarn::cyclopedia::TStaticContentInformation information) {
+        const auto byRaceId = [](const ::shared::TRaceEntry& left, const ::shared::TRaceEntry& right) {
+            return left.raceId < right.raceId;
+        };
+        std::sort(information.monsters.begin(), information.monsters.end(), byRaceId);
+        std::sort(information.bosses.begin(), information.bosses.end(), byRaceId);
+        ::shared::monsterRaceTable() = std::move(information.monsters);
+        ::shared::bossRaceTable() = std::move(information.bosses);
+    };
     receivers.soundMetadata = [metadata = m_pSoundMetadataManager](const QByteArray& data,
                                   const quarn::assets::TAsset&) { metadata->loadSoundsAsset(data); };
     receivers.soundFile

@@ -1,6 +1,7 @@
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 
 #include "appearances/ECreatureLookDirection.h"
+#include "appearances/MonsterAppearanceInstances.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
@@ -10,10 +11,14 @@
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
+#include "protocol/ProtocolEnumConversion.h"
 #include "shared/IClockService.h"
+#include "shared/RaceTables.h"
 
 #include <QUuid>
 
@@ -425,6 +430,161 @@ void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(const pp::Gameser
     if (m_progressStorage)
         m_progressStorage->onExperienceGained(Message.base_experience_gained(), Message.experience_gained(),
             ::shared::TMilliseconds(m_clockService->milliseconds()));
+}
+
+namespace {
+
+// The races messages name an unknown race alike, whatever the static tables know of it.
+QString raceDisplayName(TMonsterRaceID raceId, int unlockState)
+{
+    return unlockState == 0 ? qtTrId("monsters_unknown_name") : ::shared::getMonsterDisplayName(raceId);
+}
+
+} // namespace
+
+void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(
+    const pp::GameserverMessageMonsterCyclopedia& Message)
+{
+    std::vector<TMonsterClassificationSummary> summary;
+    summary.reserve(static_cast<size_t>(Message.classifications_size()));
+    for (const pp::MonsterClassification& classification : Message.classifications())
+        summary.push_back({ QString::fromStdString(classification.name()),
+            static_cast<int>(classification.total_monsters()), static_cast<int>(classification.known_monsters()) });
+    m_monsterRaceStorage->setMonsterClassificationSummary(std::move(summary));
+}
+
+void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
+    const pp::GameserverMessageMonsterCyclopediaMonsters& Message)
+{
+    std::vector<TMonsterRace> races;
+    races.reserve(static_cast<size_t>(Message.races_size()));
+    for (const pp::MonsterInClassification& entry : Message.races()) {
+        TMonsterRace race;
+        race.raceID = static_cast<TMonsterRaceID>(entry.race_id());
+        race.unlockState = protocol::convertProtocolBestiaryUnlockGrade(entry.unlock_state());
+        race.name = raceDisplayName(race.raceID, race.unlockState);
+        // The list carries no difficulty.
+        if (race.unlockState != 0)
+            race.lootInformation
+                = TMonsterLootInformation { 1, protocol::convertProtocolMonsterRarity(entry.rarity()), {} };
+        race.appearanceInstance = appearances::createMonsterAppearanceInstance(race.raceID, *m_instanceFactory);
+        races.push_back(std::move(race));
+    }
+    m_monsterRaceStorage->setMonsterClassificationMonsters(
+        QString::fromStdString(Message.classification_name()), std::move(races));
+}
+
+void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
+    const pp::GameserverMessageMonsterCyclopediaRace& Message)
+{
+    using protocol::EProtocolEnumMap;
+    TMonsterRace race;
+    race.raceID = static_cast<TMonsterRaceID>(Message.race_id());
+    race.classification = QString::fromStdString(Message.classification_name());
+    race.unlockState = protocol::convertProtocolBestiaryUnlockGrade(Message.unlock_grade());
+    race.name = raceDisplayName(race.raceID, race.unlockState);
+    race.totalKills = Message.kill_count();
+    race.details1Kills = static_cast<uint16_t>(Message.kills_for_details1());
+    race.details2Kills = static_cast<uint16_t>(Message.kills_for_details2());
+    race.details3Kills = static_cast<uint16_t>(Message.kills_for_full_unlock());
+    race.appearanceInstance = appearances::createMonsterAppearanceInstance(race.raceID, *m_instanceFactory);
+    if (race.unlockState >= 1) {
+        TMonsterLootInformation loot { protocol::convertProtocolMonsterDifficulty(Message.difficulty()),
+            protocol::convertProtocolMonsterRarity(Message.rarity()), {} };
+        loot.loot.reserve(static_cast<size_t>(Message.loot_size()));
+        for (const pp::MonsterLoot& entry : Message.loot()) {
+            TMonsterLootItem item;
+            item.objectTypeID = static_cast<uint16_t>(entry.type_id());
+            item.name = QString::fromStdString(entry.name());
+            item.rarity = protocol::convertProtocolValue(EProtocolEnumMap::LootRarity, entry.rarity());
+            if (entry.has_drop_count())
+                item.dropCountKind = protocol::convertProtocolValue(EProtocolEnumMap::LootDrop, entry.drop_count());
+            item.isSpecialEventOnly = entry.special_event_only();
+            if (item.objectTypeID != 0)
+                item.appearanceInstance = m_instanceFactory->createObjectInstance(
+                    item.objectTypeID, worldmap::TWorldMapCoordinate(), appearances::TAnimationInfo {});
+            loot.loot.push_back(std::move(item));
+        }
+        race.lootInformation = std::move(loot);
+    }
+    if (race.unlockState >= 2)
+        race.characteristics = TMonsterCharacteristics { static_cast<uint16_t>(Message.bonus_points_on_unlock()),
+            protocol::convertProtocolValue(EProtocolEnumMap::MonsterAttackRange, Message.attack_range()),
+            Message.is_spellcaster(), Message.hitpoints(), Message.experience(), static_cast<uint16_t>(Message.speed()),
+            static_cast<uint16_t>(Message.armor()), Message.mitigation() };
+    if (race.unlockState >= 3) {
+        TMonsterResistancesAndLocations block;
+        for (const pp::CreatureResistance& resistance : Message.resistances())
+            block.resistances.emplace_back(protocol::convertProtocolDamageType(resistance.damage_type()),
+                static_cast<int16_t>(resistance.damage_percent()));
+        for (const std::string& location : Message.locations())
+            block.locations.push_back(QString::fromStdString(location));
+        race.resistancesAndLocations = std::move(block);
+    }
+    if (race.unlockState == 4) {
+        TMonsterBonusEffectAssignment assignment;
+        assignment.hasBonusEffect = Message.has_bonus_effect();
+        if (assignment.hasBonusEffect)
+            assignment.bonusEffect
+                = m_monsterBonusEffectStorage->getBonusEffect(static_cast<uint8_t>(Message.bonus_effect().id()));
+        else
+            assignment.canAssignBonusEffect = Message.can_assign_bonus_effect();
+        race.bonusEffectAssignment = std::move(assignment);
+    }
+    m_monsterRaceStorage->updateMonsterRaceDetails(std::move(race));
+}
+
+void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage(
+    const pp::GameserverMessageMonsterCyclopediaNewDetails& Message)
+{
+    emit monsterCyclopediaNewDetailsForMonster(static_cast<TMonsterRaceID>(Message.race_id()));
+}
+
+void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage(
+    const pp::GameserverMessageMonsterCyclopediaBonusEffects& Message)
+{
+    std::vector<TMonsterRace> races;
+    std::vector<TMonsterBonusEffect> effects;
+    effects.reserve(static_cast<size_t>(Message.bonus_effects_size()));
+    for (const pp::MonsterBonusEffectDetails& details : Message.bonus_effects()) {
+        TMonsterBonusEffect effect;
+        if (details.has_assignment()) {
+            TMonsterRace race;
+            race.raceID = static_cast<TMonsterRaceID>(details.assignment().race_id());
+            race.appearanceInstance = appearances::createMonsterAppearanceInstance(race.raceID, *m_instanceFactory);
+            race.bonusEffectAssignment = TMonsterBonusEffectAssignment { true, false, {} };
+            races.push_back(std::move(race));
+            effect.assignedMonsterRaceID = static_cast<TMonsterRaceID>(details.assignment().race_id());
+            effect.clearCost = details.assignment().unassign_cost();
+        }
+        effect.type
+            = protocol::convertProtocolValue(protocol::EProtocolEnumMap::MonsterBonusType, details.bonus_type());
+        effect.id = static_cast<uint8_t>(details.id());
+        effect.name = QString::fromStdString(details.name());
+        effect.description = QString::fromStdString(details.description());
+        effect.unlockCost = static_cast<uint16_t>(details.unlock_price());
+        effect.unlocked = details.unlocked();
+        effects.push_back(std::move(effect));
+    }
+    for (const uint32_t raceId : Message.fully_unlocked_race_ids()) {
+        TMonsterRace race;
+        race.raceID = static_cast<TMonsterRaceID>(raceId);
+        race.appearanceInstance = appearances::createMonsterAppearanceInstance(race.raceID, *m_instanceFactory);
+        races.push_back(std::move(race));
+    }
+    m_monsterRaceStorage->setFullyUnlockedMonsterRaces(races);
+    m_monsterBonusEffectStorage->setBonusEffects(effects);
+    m_monsterBonusEffectStorage->setBonusPoints(Message.bonus_points());
+    m_monsterBonusEffectStorage->setRemainingNumberOfAssignableBonusEffects(Message.has_remaining_assignable_effects()
+            ? static_cast<uint8_t>(Message.remaining_assignable_effects())
+            : TMonsterBonusEffectStorage::unlimitedAssignableBonusEffects);
+}
+
+void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
+    const pp::GameserverMessageResourceBalance& Message)
+{
+    if (Message.resource_type() == pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS)
+        m_monsterBonusEffectStorage->setBonusPoints(Message.signed_amount());
 }
 
 } // namespace quarn::cyclopedia

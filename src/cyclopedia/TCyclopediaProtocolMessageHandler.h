@@ -8,6 +8,8 @@
 #include "protobuf/client_information.pb.h"
 #include "protobuf/client_object.pb.h"
 #include "protobuf/client_stash_tracking.pb.h"
+#include "protobuf/server_balances.pb.h"
+#include "protobuf/server_bestiary.pb.h"
 #include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
@@ -127,6 +129,19 @@ public slots:
     void handleDeadMessage(const quarn::protobuf::protocol::GameserverMessageDead& Message);
     void handlePartyHuntAnalyserMessage(const quarn::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
     void handleXpChangedMessage(const quarn::protobuf::protocol::GameserverMessageXpChanged& Message);
+    // The bestiary's messages: each converts the whole message before it calls a storage, so a value without a
+    // client counterpart throws std::runtime_error and leaves both monster storages untouched.
+    void handleMonsterCyclopediaMessage(const quarn::protobuf::protocol::GameserverMessageMonsterCyclopedia& Message);
+    void handleMonsterCyclopediaMonstersMessage(
+        const quarn::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters& Message);
+    void handleMonsterCyclopediaRaceMessage(
+        const quarn::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message);
+    void handleMonsterCyclopediaNewDetailsMessage(
+        const quarn::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails& Message);
+    void handleMonsterCyclopediaBonusEffectsMessage(
+        const quarn::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
+    // Only the bonus effect points; the other resources belong to other features.
+    void handleResourceBalanceMessage(const quarn::protobuf::protocol::GameserverMessageResourceBalance& Message);
 
 private:
     void sendHouseAction(protobuf::protocol::EHouseAction action, THouseID houseId);

@@ -30,6 +30,8 @@
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "cyclopedia/HuntingSessionReset.h"
+#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/TBestiaryTrackerStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TDamageInputStorage.h"
@@ -37,6 +39,8 @@
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
@@ -57,6 +61,7 @@
 #include "gamesession/TGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "gamesession/wiring/BestiaryTrackerWiring.h"
 #include "gamesession/wiring/BlessingsWiring.h"
 #include "gamesession/wiring/BossBestiaryWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
@@ -429,6 +434,27 @@ std::shared_ptr<cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntSto
     return m_pPartyHuntStorage;
 }
 
+std::shared_ptr<cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
+{
+    return m_pMonsterRaceStorage;
+}
+
+std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
+{
+    return m_pMonsterBonusEffectStorage;
+}
+
+std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> TGameSessionBase::getBestiaryTrackerStorage() const
+{
+    return m_pBestiaryTrackerStorage;
+}
+
+std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
+{
+    return m_pBestiaryTrackerProtocolMessageHandler;
+}
+
 std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
 TGameSessionBase::getCyclopediaProtocolMessageHandler() const
 {
@@ -663,6 +689,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pProgressStorage = std::make_shared<cyclopedia::TProgressStorage>();
     m_pHuntingSessionStorage = std::make_shared<cyclopedia::THuntingSessionStorage>(m_pProgressStorage);
     m_pPartyHuntStorage = std::make_shared<cyclopedia::TPartyHuntStorage>();
+    m_pMonsterRaceStorage = std::make_shared<cyclopedia::TMonsterRaceStorage>();
+    m_pMonsterBonusEffectStorage = std::make_shared<cyclopedia::TMonsterBonusEffectStorage>();
+    m_pBestiaryTrackerStorage = std::make_shared<cyclopedia::TBestiaryTrackerStorage>();
     m_pBosstiaryStorage = std::make_shared<bossbestiary::TBosstiaryStorage>();
     m_pBossTrackerStorage = std::make_shared<bossbestiary::TBossTrackerStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
@@ -714,14 +743,16 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
-    // Storages of the monster cyclopedia, the cyclopedia map, character information and houses: none yet.
+    // Storages of the cyclopedia map, character information and houses: none yet.
     m_pCyclopediaProtocolMessageHandler = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
         m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
         m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
-        m_pPartyHuntStorage, nullptr, nullptr, nullptr, nullptr, nullptr, getAppearancesManager());
-    // The monster race storage comes with the bestiary; until then the handler keeps none.
+        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, nullptr, nullptr, nullptr,
+        getAppearancesManager());
+    m_pBestiaryTrackerProtocolMessageHandler
+        = std::make_shared<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pBestiaryTrackerStorage);
     m_pBossBestiaryProtocolMessageHandler = std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(
-        getMonsterRaceStorage(), m_pBossTrackerStorage, m_pBosstiaryStorage);
+        m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosstiaryStorage);
     // The loot analyser asks the server for the names of used-up objects it does not know.
     connect(m_pGainWasteStorage.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
         m_pContainerProtocolMessageHandler.get(), &container::TContainerProtocolMessageHandler::requestGetObjectInfo);
@@ -876,6 +907,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireNews(queue, m_pNewsProtocolMessageHandler.get());
     wiring::wireCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
     wiring::wireBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
+    wiring::wireBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
 }

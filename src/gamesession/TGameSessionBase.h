@@ -29,6 +29,8 @@ namespace quarn::container {
 class TContainerGameActionHandler;
 }
 namespace quarn::cyclopedia {
+class TBestiaryTrackerProtocolMessageHandler;
+class TBestiaryTrackerStorage;
 class TCyclopediaProtocolMessageHandler;
 class TDamageInputStorage;
 class TGainWasteStorage;
@@ -36,6 +38,8 @@ class THuntingSessionStorage;
 class TImpactStorage;
 class TItemPriceStorage;
 class TItemTrackingStorage;
+class TMonsterBonusEffectStorage;
+class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
 } // namespace quarn::cyclopedia
@@ -174,6 +178,11 @@ public:
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const override;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
@@ -286,6 +295,10 @@ protected:
     std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;

@@ -18,6 +18,7 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "gamesession/wiring/BestiaryTrackerWiring.h"
 #include "gamesession/wiring/BlessingsWiring.h"
 #include "gamesession/wiring/BossBestiaryWiring.h"
 #include "gamesession/wiring/ChatWiring.h"
@@ -302,6 +303,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
     wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
     wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
+    wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

@@ -43,7 +43,10 @@
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
@@ -1691,6 +1694,64 @@ TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLig
     EXPECT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() == wendeline; }, 5000))
         << "after the highlight the row shows online like the VIP that was online from the start";
     EXPECT_NE(online, wendeline) << "lit first";
+}
+
+// The button bar opens the bestiary tracker with the races the world tracks, named from the synthetic static data;
+// a right click on a race offers to stop tracking it, and the world's new list takes it off.
+TEST_F(ClientWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTrackingOne)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bestiaryTracker")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto widgets = client->getSidebarWidgetsManager();
+    gamewindow::TBestiaryTrackerWidgetController* tracker = nullptr;
+    const auto nameItems = [&] {
+        std::map<QString, QQuickItem*> items;
+        if (tracker && tracker->widgetQuickItem())
+            for (QQuickItem* item :
+                dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bestiaryTrackerName")))
+                if (item->isVisible())
+                    items[item->property("text").toString()] = item;
+        return items;
+    };
+    const auto shownNames = [&] {
+        QStringList names;
+        for (const auto& [name, item] : nameItems())
+            names << name;
+        return names;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tracker = dynamic_cast<gamewindow::TBestiaryTrackerWidgetController*>(
+                widgets->openWidget(config::EWidgetType::BESTIARY_TRACKER));
+            return shownNames() == QStringList({ "Fen Crawler", "Lantern Wisp" });
+        },
+        10000))
+        << shownNames().join(", ").toStdString() << worldLogText();
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiarytracker.png")));
+
+    QQuickItem* wisp = nameItems().at("Lantern Wisp");
+    const QPointF centre = wisp->mapToScene(QPointF(wisp->width() / 2, wisp->height() / 2));
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+    gamewindow::TContextMenuEntryItem* stop = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == qtTrId("bestiary_tracker_stop_tracking").arg("Lantern Wisp"))
+                    stop = entry;
+            return stop != nullptr;
+        },
+        5000))
+        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    emit stop->triggered();
+    EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({ "Fen Crawler" }); }, 10000))
+        << shownNames().join(", ").toStdString() << worldLogText();
+    EXPECT_TRUE(worldLog.contains("track race 64 off")) << worldLogText();
 }
 
 

@@ -15,6 +15,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -205,8 +206,18 @@ std::vector<TRoutingReceiver> routingReceivers()
             { queueSignal(&Q::receivedKillTrackingMessage), queueSignal(&Q::receivedImpactTrackingMessage),
                 queueSignal(&Q::receivedMarketStatisticsMessage), queueSignal(&Q::receivedItemWastedMessage),
                 queueSignal(&Q::receivedItemLootedMessage), queueSignal(&Q::receivedDeadMessage),
-                queueSignal(&Q::receivedPartyHuntAnalyserMessage), queueSignal(&Q::receivedXpChangedMessage) } },
-        { "TBestiaryTrackerProtocolMessageHandler", {}, {} },
+                queueSignal(&Q::receivedPartyHuntAnalyserMessage), queueSignal(&Q::receivedXpChangedMessage),
+                queueSignal(&Q::receivedMonsterCyclopediaMessage),
+                queueSignal(&Q::receivedMonsterCyclopediaMonstersMessage),
+                queueSignal(&Q::receivedMonsterCyclopediaRaceMessage),
+                queueSignal(&Q::receivedMonsterCyclopediaNewDetailsMessage),
+                queueSignal(&Q::receivedMonsterCyclopediaBonusEffectsMessage),
+                queueSignal(&Q::receivedResourceBalanceMessage) } },
+        { "TBestiaryTrackerProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* {
+                return session.getBestiaryTrackerProtocolMessageHandler().get();
+            },
+            { queueSignal(&Q::receivedBestiaryTrackerMessage) } },
         { "TQuickLootProtocolMessageHandler", {}, {} },
         { "TExivaOptionsProtocolMessageHandler", {}, {} },
         { "TFriendsProtocolMessageHandler", {}, {} },

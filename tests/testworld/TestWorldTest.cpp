@@ -3,6 +3,8 @@
 #include "TTestWorldServer.h"
 
 #include "protobuf/server_bosstiary.pb.h"
+#include "protobuf/server_balances.pb.h"
+#include "protobuf/server_bestiary.pb.h"
 #include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_chat.pb.h"
 #include "protobuf/server_combat.pb.h"
@@ -221,6 +223,21 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "the boss podium offers no look" },
         { world(R"(,"events":[{"do":"bossTracking","bosses":[{"race":9,"cooldownEnd":5}]}])"),
             "a tracked boss names race 9" },
+        { world(R"(,"bestiary":{"classifications":["Fey"],"races":[{"id":4,"classification":"Slime",)"
+                R"("stageKills":[1,2,3]}]})"),
+            "race 4 is of the unknown classification \"Slime\"" },
+        { world(R"(,"bestiary":{"classifications":["Fey"],"races":[{"id":4,"classification":"Fey",)"
+                R"("stageKills":[5,2,3]}]})"),
+            "the stage kills of race 4 are not rising" },
+        { world(R"(,"bestiary":{"classifications":["Fey"],"races":[{"id":4,"classification":"Fey",)"
+                R"("unlockState":5,"stageKills":[1,2,3]}]})"),
+            "\"unlockState\" is 5, outside 0 to 4" },
+        { world(R"(,"bestiary":{"classifications":["Fey"],"races":[{"id":4,"classification":"Fey",)"
+                R"("unlockState":3,"stageKills":[1,2,3]}],"bonusEffects":[{"id":1,"name":"Glint",)"
+                R"("description":"d","unlocked":true,"race":4}]})"),
+            "bonus effect 1 is assigned to race 4, which is not fully unlocked" },
+        { world(R"(,"bestiary":{"classifications":["Fey"],"tracked":[9]})"),
+            "the tracked race 9 is not in the bestiary" },
     };
     for (const auto& entry : cases) {
         try {
@@ -796,6 +813,127 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
         << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("party hunt request"),
         (QStringList { "party hunt request 0", "party hunt request 1", "party hunt request 2" }));
+    EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTrackedRacesFromItsWorldFile)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    world["events"] = QJsonArray {};
+    const QJsonObject bestiary = world.value("bestiary").toObject();
+    const QJsonArray races = bestiary.value("races").toArray();
+    const auto raceNamed = [&races](int id) {
+        for (const QJsonValue race : races)
+            if (race.toObject().value("id").toInt() == id)
+                return race.toObject();
+        return QJsonObject();
+    };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    namespace peers = quarn::testsupport::peers;
+
+    // The tracker's list at entry, with each race's figures.
+    const auto entered = client.waitFor(GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER);
+    ASSERT_TRUE(entered) << log.join('\n').toStdString();
+    const auto& tracked = payloadOf<GameserverMessageBestiaryTracker>(client, *entered).tracked_races();
+    const QJsonArray trackedIds = bestiary.value("tracked").toArray();
+    ASSERT_EQ(tracked.size(), trackedIds.size());
+    for (int i = 0; i < tracked.size(); ++i) {
+        const QJsonObject race = raceNamed(trackedIds[i].toInt());
+        EXPECT_EQ(tracked[i].race_id(), static_cast<uint32_t>(trackedIds[i].toInt()));
+        EXPECT_EQ(tracked[i].kill_count(), static_cast<uint32_t>(race.value("kills").toInt()));
+        EXPECT_EQ(tracked[i].kills_for_details3(), static_cast<uint32_t>(race.value("stageKills")[2].toInt()));
+        EXPECT_EQ(tracked[i].fully_unlocked(), race.value("unlockState").toInt() == 4);
+    }
+
+    // The summary counts each classification's races and those the player knows; charms and points come with it.
+    client.send(QByteArray(1, '\xE1'));
+    const auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA, *entered);
+    const auto charms = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_BONUSEFFECTS, *entered);
+    ASSERT_TRUE(summary && charms) << log.join('\n').toStdString();
+    const auto& classifications = payloadOf<GameserverMessageMonsterCyclopedia>(client, *summary).classifications();
+    ASSERT_EQ(classifications.size(), bestiary.value("classifications").toArray().size());
+    for (const auto& classification : classifications) {
+        int total = 0;
+        int known = 0;
+        for (const QJsonValue race : races)
+            if (race.toObject().value("classification").toString().toStdString() == classification.name()) {
+                ++total;
+                known += race.toObject().value("unlockState").toInt() != 0 ? 1 : 0;
+            }
+        EXPECT_EQ(classification.total_monsters(), static_cast<uint32_t>(total)) << classification.name();
+        EXPECT_EQ(classification.known_monsters(), static_cast<uint32_t>(known)) << classification.name();
+    }
+    const auto& effects = payloadOf<GameserverMessageMonsterCyclopediaBonusEffects>(client, *charms);
+    EXPECT_EQ(effects.bonus_points(), bestiary.value("bonusPoints").toInt());
+    EXPECT_EQ(effects.bonus_effects_size(), bestiary.value("bonusEffects").toArray().size());
+    EXPECT_EQ(effects.remaining_assignable_effects(), static_cast<uint32_t>(bestiary.value("remainingAssignable").toInt()));
+    EXPECT_EQ(effects.bonus_effects(0).assignment().race_id(), 23u);
+
+    // A classification lists its races in the file's order, a search the asked races the world knows.
+    client.send(peers::TPeerMessageBytes(0xE2).u8(0).string("Amphibic"));
+    const auto amphibic = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_MONSTERS, *summary);
+    ASSERT_TRUE(amphibic) << log.join('\n').toStdString();
+    const auto& listed = payloadOf<GameserverMessageMonsterCyclopediaMonsters>(client, *amphibic);
+    EXPECT_EQ(listed.classification_name(), "Amphibic");
+    ASSERT_EQ(listed.races_size(), 3);
+    EXPECT_EQ(listed.races(0).race_id(), 23u);
+    EXPECT_EQ(listed.races(2).unlock_state(), MONSTER_UNLOCK_UNKOWN);
+    client.send(peers::TPeerMessageBytes(0xE2).u8(1).u16(3).u16(64).u16(999).u16(9));
+    const auto search = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_MONSTERS, *amphibic + 1);
+    ASSERT_TRUE(search) << log.join('\n').toStdString();
+    const auto& found = payloadOf<GameserverMessageMonsterCyclopediaMonsters>(client, *search).races();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].race_id(), 64u);
+    EXPECT_EQ(found[1].race_id(), 9u);
+
+    // A fully unlocked race's page carries every block with the file's figures.
+    client.send(peers::TPeerMessageBytes(0xE3).u16(23));
+    const auto page = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_RACE, *search);
+    ASSERT_TRUE(page) << log.join('\n').toStdString();
+    const auto& toad = payloadOf<GameserverMessageMonsterCyclopediaRace>(client, *page);
+    const QJsonObject toadFile = raceNamed(23);
+    EXPECT_EQ(toad.classification_name(), "Amphibic");
+    EXPECT_EQ(toad.kill_count(), static_cast<uint32_t>(toadFile.value("kills").toInt()));
+    EXPECT_EQ(toad.loot_size(), toadFile.value("loot").toArray().size());
+    EXPECT_EQ(toad.loot(3).type_id(), 0u);
+    EXPECT_EQ(toad.attack_range(), MONSTER_ATTACK_RANGE_RANGED);
+    EXPECT_DOUBLE_EQ(toad.mitigation(), toadFile.value("mitigation").toDouble());
+    EXPECT_EQ(toad.resistances_size(), toadFile.value("resistances").toArray().size());
+    EXPECT_EQ(toad.resistances(3).damage_percent(), -50);
+    EXPECT_EQ(toad.locations_size(), 2);
+    EXPECT_EQ(toad.bonus_effect().id(), 0u) << "its charm";
+
+    // Unlocking a charm spends its points; assigning it binds it to a fully unlocked race.
+    client.send(peers::TPeerMessageBytes(0xE4).u8(5).u8(0));
+    client.send(peers::TPeerMessageBytes(0xE4).u8(5).u8(1).u16(9));
+    const auto assigned = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_BONUSEFFECTS, *page);
+    ASSERT_TRUE(assigned) << log.join('\n').toStdString();
+    const auto balance = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *page);
+    ASSERT_TRUE(balance);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *balance).resource_type(),
+        RESOURCE_MONSTER_BONUSEFFECT_POINTS);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *balance).signed_amount(), 320 - 200);
+    EXPECT_TRUE(waitUntil([&] { return log.contains("bonus effect 5 assigned to 9"); }, 5000))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("bonus effect 5 unlocked"));
+
+    // Tracking a race and stopping another: a new list each time.
+    client.send(peers::TPeerMessageBytes(0x2A).u16(9).u8(1));
+    client.send(peers::TPeerMessageBytes(0x2A).u16(64).u8(0));
+    std::optional<size_t> list = client.waitFor(GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER, *entered + 1);
+    ASSERT_TRUE(list);
+    list = client.waitFor(GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER, *list + 1);
+    ASSERT_TRUE(list) << log.join('\n').toStdString();
+    const auto& after = payloadOf<GameserverMessageBestiaryTracker>(client, *list).tracked_races();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].race_id(), 41u);
+    EXPECT_EQ(after[1].race_id(), 9u);
     EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

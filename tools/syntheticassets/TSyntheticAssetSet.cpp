@@ -343,9 +343,30 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         const char* name;
         protocol::Outfit outfit;
     };
+    // The bestiary's races, not in race-id order: three share "wisp" in different case, one is named in two
+    // lower-case words, and the outfits carry colours and add-ons.
     const TMonsterEntry monsters[] = {
         { 1, "Rat", creatureOutfit(21, 0, 0, 0, 0, 0) },
         { 2, "Bandit", creatureOutfit(128, 78, 69, 58, 76, 1) },
+        { 41, "Fen Crawler", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 17, "Ash Moth", creatureOutfit(35, 0, 79, 79, 0, 0) },
+        { 58, "dusk hound", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 23, "Cinder Toad", creatureOutfit(35, 94, 94, 78, 0, 0) },
+        { 9, "Reed Lurker", creatureOutfit(128, 19, 83, 19, 19, 1) },
+        { 64, "Lantern Wisp", creatureOutfit(35, 79, 0, 0, 79, 0) },
+        { 30, "Gloamwisp", creatureOutfit(35, 114, 114, 0, 0, 0) },
+        { 12, "Hollow WISP", creatureOutfit(35, 0, 0, 114, 114, 0) },
+        { 75, "Bramble Stalker", creatureOutfit(128, 58, 68, 58, 68, 3) },
+        { 50, "Thorn Imp", creatureOutfit(35, 94, 0, 94, 0, 0) },
+        { 36, "Salt Wraith", creatureOutfit(128, 0, 0, 0, 0, 2) },
+        { 88, "Bog Shambler", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 19, "Cliff Harrier", creatureOutfit(128, 76, 76, 95, 95, 1) },
+        { 47, "Ember Newt", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 71, "Frost Warden", creatureOutfit(128, 85, 9, 85, 9, 3) },
+        { 26, "Silt Eel", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 93, "Moor Widow", creatureOutfit(35, 114, 0, 114, 0, 0) },
+        { 14, "Gravel Mite", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 60, "Hearth Goblin", creatureOutfit(128, 40, 60, 80, 100, 2) },
     };
     for (const auto& entry : monsters) {
         auto* monster = result.add_monsters();
@@ -358,6 +379,10 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     mimic->set_race_id(3);
     mimic->set_name("Mimic");
     mimic->mutable_outfit()->set_object_type_id(2854);
+    auto* blade = result.add_monsters();
+    blade->set_race_id(5);
+    blade->set_name("Whetstone Shade");
+    blade->mutable_outfit()->set_object_type_id(3300);
 
     auto* firstSteps = result.add_achievements();
     firstSteps->set_achievement_id(1);

@@ -172,6 +172,7 @@ public:
         readMarketPrices(root.value("marketPrices").toArray());
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
+        readBestiary(root.value("bestiary").toObject());
     }
 
 private:
@@ -593,6 +594,123 @@ private:
                 failDescription(QString("loot container type %1 is no container").arg(typeId));
             m_world.lootContainers.append({ static_cast<uint8_t>(integerIn(object, "category", 0, 1, 255)), typeId });
         }
+    }
+
+    void readBestiary(const QJsonObject& bestiary)
+    {
+        TBestiaryDescription& described = m_world.bestiary;
+        for (const QJsonValue value : bestiary.value("classifications").toArray()) {
+            const QString name = value.toString();
+            if (name.isEmpty() || described.classifications.contains(name))
+                failDescription(QString("bestiary classification \"%1\" is empty or listed twice").arg(name));
+            described.classifications.append(name);
+        }
+        std::set<int> raceIds;
+        for (const QJsonValue value : bestiary.value("races").toArray()) {
+            const TBestiaryRaceDescription race = readBestiaryRace(value.toObject());
+            if (!raceIds.insert(race.id).second)
+                failDescription(QString("bestiary race %1 is listed twice").arg(race.id));
+            described.races.append(race);
+        }
+        const auto fullyUnlocked = [&described](int raceId) {
+            return std::any_of(described.races.begin(), described.races.end(),
+                [raceId](const TBestiaryRaceDescription& race) { return race.id == raceId && race.unlockState == 4; });
+        };
+        std::set<int> effectIds;
+        std::set<int> assignedRaces;
+        for (const QJsonValue value : bestiary.value("bonusEffects").toArray()) {
+            const QJsonObject object = value.toObject();
+            TBonusEffectDescription effect;
+            effect.id = static_cast<uint8_t>(integerIn(object, "id", 0, 0, 255));
+            if (!effectIds.insert(effect.id).second)
+                failDescription(QString("bonus effect %1 is listed twice").arg(effect.id));
+            effect.name = requiredText(object, "name");
+            effect.description = requiredText(object, "description");
+            effect.type = static_cast<uint8_t>(integerIn(object, "type", 0, 0, 2));
+            effect.unlockCost = static_cast<uint16_t>(integerIn(object, "unlockCost", 0, 0, 65535));
+            effect.unlocked = object.value("unlocked").toBool();
+            effect.race = static_cast<uint16_t>(integerIn(object, "race", 0, 0, 65535));
+            effect.clearCost = static_cast<uint32_t>(integerIn(object, "clearCost", 0, 0, 1000000000));
+            if (effect.race != 0 && (!effect.unlocked || !fullyUnlocked(effect.race)))
+                failDescription(QString("bonus effect %1 is assigned to race %2, which is not fully unlocked or the "
+                                        "effect is locked")
+                                    .arg(effect.id)
+                                    .arg(effect.race));
+            if (effect.race != 0 && !assignedRaces.insert(effect.race).second)
+                failDescription(QString("race %1 holds two bonus effects").arg(effect.race));
+            described.bonusEffects.append(effect);
+        }
+        described.bonusPoints = integerIn(bestiary, "bonusPoints", 0, 0, 1000000000);
+        described.remainingAssignable = integerIn(bestiary, "remainingAssignable", -1, -1, 254);
+        for (const QJsonValue value : bestiary.value("tracked").toArray()) {
+            const int raceId = value.toInt(-1);
+            if (raceIds.count(raceId) == 0 || described.tracked.contains(static_cast<uint16_t>(raceId)))
+                failDescription(QString("the tracked race %1 is not in the bestiary or listed twice").arg(raceId));
+            described.tracked.append(static_cast<uint16_t>(raceId));
+        }
+        // The tracker follows at most 50 races.
+        if (described.tracked.size() > 50)
+            failDescription("more than 50 tracked races");
+    }
+
+    TBestiaryRaceDescription readBestiaryRace(const QJsonObject& object)
+    {
+        TBestiaryRaceDescription race;
+        race.id = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
+        race.classification = requiredText(object, "classification");
+        if (!m_world.bestiary.classifications.contains(race.classification))
+            failDescription(QString("race %1 is of the unknown classification \"%2\"")
+                                .arg(race.id)
+                                .arg(race.classification));
+        race.unlockState = static_cast<uint8_t>(integerIn(object, "unlockState", 0, 0, 4));
+        race.kills = static_cast<uint32_t>(integerIn(object, "kills", 0, 0, 1000000000));
+        const QJsonArray stages = object.value("stageKills").toArray();
+        if (stages.size() != 3)
+            failDescription(QString("race %1 has no \"stageKills\" of three numbers").arg(race.id));
+        for (int stage = 0; stage < 3; ++stage) {
+            const int kills = stages[stage].toInt(-1);
+            if (kills < 0 || kills > 65535 || (stage > 0 && kills < race.stageKills[size_t(stage - 1)]))
+                failDescription(QString("the stage kills of race %1 are not rising numbers up to 65535").arg(race.id));
+            race.stageKills[size_t(stage)] = static_cast<uint16_t>(kills);
+        }
+        race.difficulty = static_cast<uint8_t>(integerIn(object, "difficulty", 0, 0, 5));
+        race.occurrence = static_cast<uint8_t>(integerIn(object, "occurrence", 0, 0, 3));
+        const QJsonArray loot = object.value("loot").toArray();
+        // The race message counts its loot in one byte.
+        if (loot.size() > 255)
+            failDescription(QString("race %1 has more than 255 loot entries").arg(race.id));
+        for (const QJsonValue value : loot) {
+            const QJsonObject entry = value.toObject();
+            TBestiaryLootDescription item;
+            item.typeId = static_cast<uint16_t>(integerIn(entry, "id", 0, 0, 65279));
+            item.name = item.typeId == 0 ? QString() : requiredText(entry, "name");
+            item.rarity = static_cast<uint8_t>(integerIn(entry, "rarity", 0, 0, 4));
+            item.several = entry.value("several").toBool();
+            item.specialEvent = entry.value("specialEvent").toBool();
+            race.loot.append(item);
+        }
+        race.bonusPoints = static_cast<uint16_t>(integerIn(object, "bonusPoints", 0, 0, 65535));
+        race.attack = static_cast<uint8_t>(integerIn(object, "attack", 0, 0, 2));
+        race.spellcaster = object.value("spellcaster").toBool();
+        race.hitpoints = static_cast<uint32_t>(integerIn(object, "hitpoints", 0, 0, 1000000000));
+        race.experience = static_cast<uint32_t>(integerIn(object, "experience", 0, 0, 1000000000));
+        race.speed = static_cast<uint16_t>(integerIn(object, "speed", 0, 0, 65535));
+        race.armor = static_cast<uint16_t>(integerIn(object, "armor", 0, 0, 65535));
+        race.mitigation = object.value("mitigation").toDouble(0.0);
+        if (race.mitigation < 0.0 || race.mitigation > 100.0)
+            failDescription(QString("the mitigation of race %1 lies outside 0 to 100").arg(race.id));
+        const QJsonArray resistances = object.value("resistances").toArray();
+        if (resistances.size() > 255)
+            failDescription(QString("race %1 has more than 255 resistances").arg(race.id));
+        for (const QJsonValue value : resistances) {
+            const QJsonObject entry = value.toObject();
+            race.resistances.append({ static_cast<uint8_t>(integerIn(entry, "element", 0, 0, 11)),
+                static_cast<int16_t>(integerIn(entry, "percent", 100, -32768, 32767)) });
+        }
+        for (const QJsonValue value : object.value("locations").toArray())
+            race.locations.append(value.toString());
+        race.canAssignBonusEffect = object.value("canAssignBonusEffect").toBool(true);
+        return race;
     }
 
     void readVips(const QJsonObject& vips)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -284,6 +285,68 @@ struct TScheduledEventDescription {
     bool seasonal = false;
 };
 
+// The bestiary's knowledge of one race: its classification, unlock state (0 to 4), kills and the kills of its three
+// stages, and what each state reveals: difficulty, occurrence and loot; the figures; resistances and locations.
+struct TBestiaryLootDescription {
+    // 0 for an object the player has not found yet, which comes without name and count.
+    uint16_t typeId = 0;
+    QString name;
+    // 0 common to 4 very rare.
+    uint8_t rarity = 0;
+    bool several = false;
+    bool specialEvent = false;
+};
+
+struct TBestiaryRaceDescription {
+    uint16_t id = 0;
+    QString classification;
+    uint8_t unlockState = 0;
+    uint32_t kills = 0;
+    std::array<uint16_t, 3> stageKills {};
+    uint8_t difficulty = 0;
+    uint8_t occurrence = 0;
+    QList<TBestiaryLootDescription> loot;
+    uint16_t bonusPoints = 0;
+    // The protocol's attack range: 0 melee, 1 ranged, 2 none.
+    uint8_t attack = 0;
+    bool spellcaster = false;
+    uint32_t hitpoints = 0;
+    uint32_t experience = 0;
+    uint16_t speed = 0;
+    uint16_t armor = 0;
+    double mitigation = 0.0;
+    // Element (0 to 11) and percentage.
+    QList<std::pair<uint8_t, int16_t>> resistances;
+    QStringList locations;
+    // When fully unlocked and without an effect: whether one may be assigned.
+    bool canAssignBonusEffect = true;
+};
+
+// A monster bonus effect (charm) and, while assigned, its race and the gold that removing it costs.
+struct TBonusEffectDescription {
+    uint8_t id = 0;
+    QString name;
+    QString description;
+    // 0 offensive, 1 defensive, 2 passive.
+    uint8_t type = 0;
+    uint16_t unlockCost = 0;
+    bool unlocked = false;
+    uint16_t race = 0;
+    uint32_t clearCost = 0;
+};
+
+struct TBestiaryDescription {
+    // The classifications in the order the summary lists them; their counts come from the races.
+    QStringList classifications;
+    QList<TBestiaryRaceDescription> races;
+    QList<TBonusEffectDescription> bonusEffects;
+    int32_t bonusPoints = 0;
+    // How many more effects may be assigned; -1 for no limit.
+    int remainingAssignable = -1;
+    // The races the tracker follows at world entry, in its order.
+    QList<uint16_t> tracked;
+};
+
 struct TTestWorldDescription {
     QString worldName;
     // "none", "packet" or "stream".
@@ -332,6 +395,7 @@ struct TTestWorldDescription {
     bool lootFallback = false;
     QList<std::pair<uint8_t, uint16_t>> lootContainers;
     TBosstiaryDescription bosstiary;
+    TBestiaryDescription bestiary;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -167,6 +167,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_description(description)
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
+    , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -363,7 +364,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
-            || handleBosstiaryMessage(opcode, reader)) {
+            || handleBosstiaryMessage(opcode, reader)
+            || handleBestiaryMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -513,6 +515,16 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             return;
         }
     }
+}
+
+bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    QByteArray answer;
+    if (!m_bestiary.handle(opcode, reader, answer))
+        return false;
+    if (!answer.isEmpty())
+        send(answer);
+    return true;
 }
 
 bool TTestWorldServer::handleVipMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
@@ -711,6 +723,7 @@ void TTestWorldServer::enterWorld()
         points[6]));
     send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
     m_bossSlots = m_description.bosstiary.slotRaces;
+    send(m_bestiary.enterWorld());
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)

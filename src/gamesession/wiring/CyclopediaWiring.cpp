@@ -18,6 +18,13 @@ void wireCyclopedia(protocol::TProtocolMessageQueue* queue, cyclopedia::TCyclope
         route(&Q::receivedDeadMessage, &C::handleDeadMessage),
         route(&Q::receivedPartyHuntAnalyserMessage, &C::handlePartyHuntAnalyserMessage),
         route(&Q::receivedXpChangedMessage, &C::handleXpChangedMessage));
+    // The bestiary's pages, bonus effects and points.
+    connectRoutes(queue, cyclopedia, route(&Q::receivedMonsterCyclopediaMessage, &C::handleMonsterCyclopediaMessage),
+        route(&Q::receivedMonsterCyclopediaMonstersMessage, &C::handleMonsterCyclopediaMonstersMessage),
+        route(&Q::receivedMonsterCyclopediaRaceMessage, &C::handleMonsterCyclopediaRaceMessage),
+        route(&Q::receivedMonsterCyclopediaNewDetailsMessage, &C::handleMonsterCyclopediaNewDetailsMessage),
+        route(&Q::receivedMonsterCyclopediaBonusEffectsMessage, &C::handleMonsterCyclopediaBonusEffectsMessage),
+        route(&Q::receivedResourceBalanceMessage, &C::handleResourceBalanceMessage));
 }
 
 void wireLiveCyclopedia(

@@ -1,6 +1,7 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
 #include "gamewindow/sidebar/TBossTrackerWidgetController.h"
+#include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
@@ -46,7 +47,13 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
             },
             false, {} },
         { K::QUEST_TRACKER, "TQuestTrackerWidgetController", "qrc:/qml/questtrackerwidget.qml", {}, true, {} },
-        { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml", {}, true, {} },
+        { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TBestiaryTrackerWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::BOSS_COOLDOWNS, "TBossTrackerWidgetController", "qrc:/qml/BossTrackingWidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
