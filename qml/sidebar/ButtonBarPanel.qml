@@ -15,9 +15,8 @@ QuarnSidebarPanel {
         ? panelController.newsButtonController.highlighted : false
     readonly property bool rewardWallButtonHighlight: panelController ? panelController.highlightRewardWallButton : false
     readonly property bool tournamentButtonHighlight: panelController ? panelController.highlightTournamentButton : false
-    // The companions of the social, cyclopedia and bosstiary buttons come with their dialogs.
+    // The companions of the social and bosstiary buttons come with their dialogs.
     readonly property bool friendsButtonHighlight: false
-    readonly property bool cyclopediaButtonHighlight: false
     readonly property bool bosstiaryButtonHighlight: false
 
     readonly property int cellSize: 22
@@ -68,7 +67,8 @@ QuarnSidebarPanel {
             lens: QT_TRID_NOOP("buttonbar_lenshelp_analytics"), pressed: "analyticsSelectorWidgetVisible",
             click: "onAnalyticsSelectorWidgetButtonClicked" },
         14: { name: "cyclopedia", up: "/images/button-cyclopedia-up.png", down: "/images/button-cyclopedia-down.png",
-            open: QT_TRID_NOOP("buttonbar_cyclopedia_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_cyclopedia"), click: "" },
+            open: QT_TRID_NOOP("buttonbar_cyclopedia_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_cyclopedia"),
+            companion: "cyclopediaButtonController", click: "onCyclopediaButtonClicked" },
         15: { name: "bosstiary", up: "/images/button-bosstiary-up.png", down: "/images/button-bosstiary-down.png",
             open: QT_TRID_NOOP("buttonbar_bosstiary_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_bosstiary"), click: "" },
         16: { name: "bossSlots", up: "/images/button-bossslots-up.png", down: "/images/button-bossslots-down.png",
@@ -216,7 +216,12 @@ QuarnSidebarPanel {
             readonly property var row: buttonBar.buttons[parent.buttonValue]
             readonly property QtObject controller: buttonBar.panelController
             readonly property bool widgetOpen: controller !== null && row.pressed !== undefined && controller[row.pressed]
-            readonly property bool lit: controller !== null && row.lit !== undefined && controller[row.lit]
+            // A button with a companion controller (row.companion) lights while the companion is highlighted
+            // and sends its click there.
+            readonly property QtObject companion: controller !== null && row.companion !== undefined
+                ? controller[row.companion] : null
+            readonly property bool lit: companion !== null ? companion.highlighted
+                : controller !== null && row.lit !== undefined && controller[row.lit]
 
             objectName: "buttonBarButton_" + row.name
             width: buttonBar.cellSize - 2
@@ -234,7 +239,7 @@ QuarnSidebarPanel {
                 return row.premium && controller && !controller.hasPremiumStatus
                     ? text + " " + qsTrId("context_premium_feature") : text;
             }
-            onClicked: controller[row.click]()
+            onClicked: (companion !== null ? companion : controller)[row.click]()
 
             Rectangle {
                 anchors.fill: parent

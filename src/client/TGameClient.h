@@ -82,6 +82,7 @@ class TGameWindowController;
 class THirelingConfigurationDialogController;
 class THirelingNameChangeController;
 class TInspectObjectDialogController;
+class TCyclopediaDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
 class TMapWindowController;
@@ -190,6 +191,10 @@ public:
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> getOutfitMemorialDialogController() const
     {
         return m_pOutfitMemorialDialogController;
+    }
+    std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
+    {
+        return m_pCyclopediaDialogController;
     }
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
     {
@@ -439,6 +444,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
+    std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;

@@ -105,6 +105,8 @@ TButtonBarController::TButtonBarController(
         });
     connect(&m_newsButtonController, &TNewsButtonController::publishGameAction, this,
         &TButtonBarController::publishGameAction);
+    connect(&m_cyclopediaButtonController, &TCyclopediaButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
 }
 
 TButtonBarController::~TButtonBarController() = default;
@@ -349,6 +351,7 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
             setControlButtonsVisible(m_sidebarOptions->sidebarPanelsOptions().controlButtonsVisible);
     }
     m_newsButtonController.connectToGameSession(m_gameSession);
+    m_cyclopediaButtonController.connectToGameSession(m_gameSession);
     emit highlightSkillWheelButtonChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "config/OptionFileEnumerations.h"
 #include "game/EWorldTournamentType.h"
 #include "gamewindow/TMessageDialogButton.h"
+#include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
@@ -49,6 +50,7 @@ class TButtonBarController : public TSidebarPanelControllerBase {
     Q_PROPERTY(bool bestiaryTrackerVisible READ bestiaryTrackerVisible NOTIFY buttonDownChanged)
     Q_PROPERTY(bool imbuementTrackerVisible READ imbuementTrackerVisible NOTIFY buttonDownChanged)
     Q_PROPERTY(QObject* newsButtonController READ newsButtonController CONSTANT)
+    Q_PROPERTY(QObject* cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
     Q_PROPERTY(bool controlButtonsVisible READ controlButtonsVisible WRITE setControlButtonsVisible NOTIFY
             controlButtonsVisibleChanged)
     Q_PROPERTY(bool highlightRewardWallButton READ highlightRewardWallButton NOTIFY highlightRewardWallButtonChanged)
@@ -107,6 +109,7 @@ public:
     bool bestiaryTrackerVisible() const { return m_bestiaryTrackerVisible; }
     bool imbuementTrackerVisible() const { return m_imbuementTrackerVisible; }
     QObject* newsButtonController() { return &m_newsButtonController; }
+    QObject* cyclopediaButtonController() { return &m_cyclopediaButtonController; }
     bool controlButtonsVisible() const { return m_controlButtonsVisible; }
     // Kept per character in the sidebar panels record while a session is bound.
     void setControlButtonsVisible(bool visible);
@@ -178,6 +181,7 @@ private:
     QMetaObject::Connection m_premiumConnection;
     std::unique_ptr<TMessageDialogController> m_logoutMessageBox;
     TNewsButtonController m_newsButtonController;
+    TCyclopediaButtonController m_cyclopediaButtonController;
     class TButtonBarModel;
     std::unique_ptr<TButtonBarModel> m_model;
     bool m_skillWidgetVisible = false;
