@@ -165,6 +165,7 @@ public:
         readNews(root.value("news").toObject());
         readEventSchedule(root.value("eventSchedule").toArray());
         readMarketPrices(root.value("marketPrices").toArray());
+        readResourceBalances(root.value("resourceBalances").toArray());
     }
 
 private:
@@ -459,6 +460,15 @@ private:
             const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.marketPrices.append(
                 { typeId, static_cast<uint64_t>(integerIn(object, "price", 0, 0, 1000000000)) });
+        }
+    }
+
+    void readResourceBalances(const QJsonArray& balances)
+    {
+        for (const QJsonValue value : balances) {
+            const QJsonObject object = value.toObject();
+            const auto resource = static_cast<uint8_t>(integerIn(object, "resource", 0, 0, 255));
+            m_world.resourceBalances[resource] = integerIn(object, "amount", 0, -1000000000, 1000000000);
         }
     }
 

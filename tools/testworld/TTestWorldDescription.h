@@ -276,6 +276,8 @@ struct TTestWorldDescription {
     QList<TScheduledEventDescription> eventSchedule;
     // The average market price of each object type the world answers the market-statistics request with.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
+    // The balance of each resource the world answers a resource-balance request with; 0 for the others.
+    std::map<uint8_t, int64_t> resourceBalances;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);
