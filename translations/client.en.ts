@@ -291,6 +291,9 @@
     <message id="axe_fighting">
         <translation>Axe Fighting</translation>
     </message>
+    <message id="back">
+        <translation>Back</translation>
+    </message>
     <message id="badly_formatted_nonsensical_reason_caption">
         <translation>Badly formatted or nonsensical</translation>
     </message>
@@ -1445,6 +1448,33 @@
     <message id="cut_text">
         <translation>Cut</translation>
     </message>
+    <message id="cyclopedia_bonuseffects_function">
+        <translation>Charms</translation>
+    </message>
+    <message id="cyclopedia_bossslots_function">
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="cyclopedia_bosstiary_function">
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="cyclopedia_characterinfo_function">
+        <translation>Character</translation>
+    </message>
+    <message id="cyclopedia_dialog_caption">
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="cyclopedia_houses_function">
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_items_function">
+        <translation>Items</translation>
+    </message>
+    <message id="cyclopedia_map_function">
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_monsters_function">
+        <translation>Bestiary</translation>
+    </message>
     <message id="daily_remaining_tournament_playtime_short">
         <translation>Playtime Today</translation>
     </message>
@@ -1911,6 +1941,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="info_boosted_creature_type">
         <translation>Creature</translation>
     </message>
+    <message id="insert_own_lootvalue_placeholder">
+        <translation>Enter a value</translation>
+    </message>
     <message id="inspect_character_skillwheel_tooltip">
         <translation>Show the skill wheel of this character</translation>
     </message>
@@ -1980,6 +2013,81 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="inventory_store_inbox_button_tooltip">
         <translation>Open the store inbox</translation>
+    </message>
+    <message id="iteminfo_blacklist_item">
+        <translation>On the quick-loot skip list</translation>
+    </message>
+    <message id="iteminfo_custom_loot_value">
+        <translation>Own value:</translation>
+    </message>
+    <message id="iteminfo_custom_value_needs_premium">
+        <translation>Own values need premium time</translation>
+    </message>
+    <message id="iteminfo_filter_level">
+        <translation>Level</translation>
+    </message>
+    <message id="iteminfo_filter_one_hand">
+        <translation>One-handed</translation>
+    </message>
+    <message id="iteminfo_filter_two_hand">
+        <translation>Two-handed</translation>
+    </message>
+    <message id="iteminfo_filter_vocation">
+        <translation>Vocation</translation>
+    </message>
+    <message id="iteminfo_inspect_caption">
+        <translation>Inspection</translation>
+    </message>
+    <message id="iteminfo_loading_second_column">
+        <translation>Loading...</translation>
+    </message>
+    <message id="iteminfo_loot_value">
+        <translation>Loot value:</translation>
+    </message>
+    <message id="iteminfo_market_average">
+        <translation>Market average:</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_blacklisted_items">
+        <translation>The quick-loot list is full.</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_tracked_items">
+        <translation>You track as many items as you can.</translation>
+    </message>
+    <message id="iteminfo_no_item_selected">
+        <translation>Select an item in the list to see its details.</translation>
+    </message>
+    <message id="iteminfo_notify_on_drop">
+        <translation>Notify on drop</translation>
+    </message>
+    <message id="iteminfo_npc_buy_header">
+        <translation>Sold to:</translation>
+    </message>
+    <message id="iteminfo_npc_multiple_locations">
+        <translation>several places</translation>
+    </message>
+    <message id="iteminfo_npc_sell_header">
+        <translation>Bought from:</translation>
+    </message>
+    <message id="iteminfo_npcdata">
+        <translation>%1 %2 - %3 (%4)</translation>
+    </message>
+    <message id="iteminfo_npcdata_common_currency">
+        <translation>gold</translation>
+    </message>
+    <message id="iteminfo_npcdata_other_currency">
+        <translation>%1</translation>
+    </message>
+    <message id="iteminfo_pricing_caption">
+        <translation>Pricing</translation>
+    </message>
+    <message id="iteminfo_pricing_market">
+        <translation>Market price</translation>
+    </message>
+    <message id="iteminfo_pricing_npc">
+        <translation>NPC price</translation>
+    </message>
+    <message id="iteminfo_whitelist_item">
+        <translation>On the quick-loot accept list</translation>
     </message>
     <message id="journey_onwards_caption">
         <translation>Journey Onwards</translation>
@@ -2712,6 +2820,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="market_category_wands">
         <translation>Wands and Rods</translation>
+    </message>
+    <message id="market_filter_class_all">
+        <translation>All classes</translation>
+    </message>
+    <message id="market_filter_class_none">
+        <translation>No class</translation>
     </message>
     <message id="minimap_change_layer_tooltip">
         <translation>Change the shown floor</translation>
@@ -5094,6 +5208,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="statement_caption">
         <translation>Statement:</translation>
+    </message>
+    <message id="status">
+        <translation>Status</translation>
     </message>
     <message id="statusbar_position_bottom">
         <translation>Move to the Bottom</translation>

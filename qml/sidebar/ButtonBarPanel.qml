@@ -15,9 +15,8 @@ QuarnSidebarPanel {
         ? panelController.newsButtonController.highlighted : false
     readonly property bool rewardWallButtonHighlight: panelController ? panelController.highlightRewardWallButton : false
     readonly property bool tournamentButtonHighlight: panelController ? panelController.highlightTournamentButton : false
-    // The companions of the social and cyclopedia buttons come with their dialogs.
+    // The companion of the social button comes with its dialog.
     readonly property bool friendsButtonHighlight: false
-    readonly property bool cyclopediaButtonHighlight: false
 
     readonly property int cellSize: 22
 
@@ -67,7 +66,8 @@ QuarnSidebarPanel {
             lens: QT_TRID_NOOP("buttonbar_lenshelp_analytics"), pressed: "analyticsSelectorWidgetVisible",
             click: "onAnalyticsSelectorWidgetButtonClicked" },
         14: { name: "cyclopedia", up: "/images/button-cyclopedia-up.png", down: "/images/button-cyclopedia-down.png",
-            open: QT_TRID_NOOP("buttonbar_cyclopedia_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_cyclopedia"), click: "" },
+            open: QT_TRID_NOOP("buttonbar_cyclopedia_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_cyclopedia"),
+            target: "cyclopediaButtonController", lit: "highlighted", click: "onCyclopediaButtonClicked" },
         15: { name: "bosstiary", up: "/images/button-bosstiary-up.png", down: "/images/button-bosstiary-down.png",
             open: QT_TRID_NOOP("buttonbar_bosstiary_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_bosstiary"),
             target: "bosstiaryButtonController", lit: "highlighted", click: "onOpenBosstiaryButtonClicked" },

@@ -7,6 +7,7 @@
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
@@ -131,6 +132,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),
         enumerationsOnly<gamewindow::TSelectOutfitDialogController>("OutfitDialogController"),
+        enumerationsOnly<gamewindow::TCyclopediaDialogController>("CyclopediaDialogController"),
         enumerationsOnly<gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),

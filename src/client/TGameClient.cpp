@@ -46,6 +46,7 @@
 #include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/containers/TManageLootContainerDialogController.h"
 #include "gamewindow/containers/TStashDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
 #include "gamewindow/cyclopedia/TConfigureBossPodiumDialogController.h"
 #include "gamewindow/dialogs/TBugReportDialogController.h"
@@ -592,6 +593,10 @@ void TGameClient::createMainWindowObjects()
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pInspectPlayerDialogController = std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pCyclopediaDialogController = std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(
+        m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions);
+    m_pCyclopediaDialogController->setGameSession(m_pCurrentGameSession);
+    m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSelectObjectAmountDialogController
         = std::make_shared<quarn::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pSelectObjectAmountDialogController->setGameSession(m_pCurrentGameSession);
@@ -736,6 +741,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pHirelingNameChangeController);
     router->connectPublisher(m_pInspectObjectDialogController);
     router->connectPublisher(m_pInspectPlayerDialogController);
+    router->connectPublisher(m_pCyclopediaDialogController);
     router->connectPublisher(m_pSelectObjectAmountDialogController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
     router->connectPublisher(this);
@@ -763,6 +769,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pNewsDialogController);
     router->connectHandler(m_pOptionsMenuDialogController);
     router->connectHandler(m_pInspectObjectDialogController);
+    router->connectHandler(m_pCyclopediaDialogController);
     router->connectHandler(this);
 }
 
@@ -1119,6 +1126,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pInspectObjectDialogController->setGameSession(session);
     if (m_pInspectPlayerDialogController)
         m_pInspectPlayerDialogController->setGameSession(session);
+    if (m_pCyclopediaDialogController) {
+        m_pCyclopediaDialogController->setGameSession(session);
+        m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
     if (m_pSelectObjectAmountDialogController)
         m_pSelectObjectAmountDialogController->setGameSession(session);
     if (m_pDisconnectReactionController)

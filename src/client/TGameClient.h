@@ -83,6 +83,7 @@ class TGameWindowController;
 class THirelingConfigurationDialogController;
 class THirelingNameChangeController;
 class TInspectObjectDialogController;
+class TCyclopediaDialogController;
 class TInspectPlayerDialogController;
 class TLinkCopyWarningDialogController;
 class TMapWindowController;
@@ -196,6 +197,11 @@ public:
     getConfigureBossPodiumDialogController() const
     {
         return m_pConfigureBossPodiumDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
+    {
+        return m_pCyclopediaDialogController;
     }
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
     {
@@ -446,6 +452,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
     std::shared_ptr<quarn::gamewindow::TConfigureBossPodiumDialogController> m_pConfigureBossPodiumDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
+    std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;

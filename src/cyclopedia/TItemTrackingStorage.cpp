@@ -264,14 +264,19 @@ void TItemTrackingStorage::update(int64_t timeMs)
 
 bool TItemTrackingStorage::trackItem(uint16_t typeId, bool automatically, bool fromUserInput)
 {
-    const int limit = isPremium() ? premiumTrackedItemLimit : trackedItemLimit;
-    if (isItemTracked(typeId) || static_cast<int>(m_trackedItems.size()) >= limit || !isKnownType(typeId))
+    if (isItemTracked(typeId) || static_cast<int>(m_trackedItems.size()) >= getTrackedItemLimit()
+        || !isKnownType(typeId))
         return false;
     m_trackedItems.push_back({ m_instanceFactory->createObjectInstance(typeId, {}, {}), typeId,
         static_cast<int>(QDateTime::currentSecsSinceEpoch()), 0, automatically });
     if (fromUserInput)
         emit configurationChangedFromUserInput();
     return true;
+}
+
+int TItemTrackingStorage::getTrackedItemLimit() const
+{
+    return isPremium() ? premiumTrackedItemLimit : trackedItemLimit;
 }
 
 bool TItemTrackingStorage::untrackItem(uint16_t typeId)

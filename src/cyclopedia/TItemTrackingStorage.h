@@ -91,6 +91,8 @@ public:
     bool trackItem(uint16_t typeId, bool automatically, bool fromUserInput);
     bool untrackItem(uint16_t typeId);
     bool isItemTracked(uint16_t typeId) const;
+    // How many types can be tracked: more with premium.
+    int getTrackedItemLimit() const;
     // Newest first.
     std::vector<TDroppedLoot> getRecentLootDropsOfType(uint16_t typeId) const;
     const std::deque<TTrackedItem>& getTrackedItems() const { return m_trackedItems; }

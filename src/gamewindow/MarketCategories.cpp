@@ -78,6 +78,11 @@ QList<QObject*> buildMarketCategoryFilterList()
     return list;
 }
 
+QList<QObject*> buildCyclopediaItemCategories()
+{
+    return buildMarketCategoryFilterList();
+}
+
 QObject* allCategoriesObject()
 {
     return sharedCategories().all.get();

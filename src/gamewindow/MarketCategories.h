@@ -23,6 +23,8 @@ bool isWeaponCategory(int category);
 QList<QObject*> buildMarketCategoryList();
 // The market list with gold and unsorted placed among the names and without the store's coins.
 QList<QObject*> buildMarketCategoryFilterList();
+// The cyclopedia's items tab lists the same categories as the market's filter.
+QList<QObject*> buildCyclopediaItemCategories();
 // The shared object of all categories (no filter), which the depot search puts before the filter list.
 QObject* allCategoriesObject();
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
+#include <type_traits>
 
 namespace shared {
 
@@ -269,9 +270,33 @@ constexpr TThousandShortcut thousandShortcuts[] = {
 };
 
 // abs() of the lowest value does not exist; it is beyond every shortcut anyway.
-bool reaches(qlonglong number, qlonglong threshold)
+template <typename TValue> bool reaches(TValue number, qlonglong threshold)
 {
-    return number <= -threshold || number >= threshold;
+    if constexpr (std::is_signed_v<TValue>)
+        return number <= -threshold || number >= threshold;
+    else
+        return number >= static_cast<TValue>(threshold);
+}
+
+template <typename TValue> QString englishGrouped(TValue value)
+{
+    if constexpr (std::is_signed_v<TValue>)
+        return formatInt64WithEnglishLocale(value);
+    else
+        return formatUInt64WithEnglishLocale(value);
+}
+
+// Division truncates toward zero, so negative amounts keep their sign.
+template <typename TValue> QString thousandShortcutVariants(TValue value, const QString& prefix)
+{
+    QStringList variants { prefix + englishGrouped(value) };
+    for (const TThousandShortcut& shortcut : thousandShortcuts) {
+        if (!reaches(value, shortcut.divisor))
+            break;
+        const QString shortened = prefix + englishGrouped(value / static_cast<TValue>(shortcut.divisor));
+        variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
+    }
+    return joinTextVariants(variants);
 }
 
 } // namespace
@@ -279,19 +304,22 @@ bool reaches(qlonglong number, qlonglong threshold)
 QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues)
 {
     const QString prefix = withPlusForPositiveValues && value > 0 ? QStringLiteral("+") : QString();
-    QStringList variants { prefix + formatInt64WithEnglishLocale(value) };
-    for (const TThousandShortcut& shortcut : thousandShortcuts) {
-        if (!reaches(value, shortcut.divisor))
-            break;
-        const QString shortened = prefix + formatInt64WithEnglishLocale(value / shortcut.divisor);
-        variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
-    }
-    return joinTextVariants(variants);
+    return thousandShortcutVariants<qlonglong>(value, prefix);
 }
 
 QString getAbbreviatedUIntStrings(uint32_t value)
 {
-    return formatNumberWithThousandShortcuts(value);
+    return getAbbreviatedInt64Strings(value);
+}
+
+QString getAbbreviatedInt64Strings(uint64_t value)
+{
+    return thousandShortcutVariants<uint64_t>(value, {});
+}
+
+QString getAbbreviatedIntStrings(int32_t value, bool withPlusForPositiveValues)
+{
+    return formatNumberWithThousandShortcuts(value, withPlusForPositiveValues);
 }
 
 QString getAmountTextWithLengthVariants(uint32_t count)

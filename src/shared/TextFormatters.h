@@ -56,6 +56,10 @@ QString getAmountTextWithLengthVariants(uint32_t count);
 QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues = false);
 // An amount's display variants for QML texts, longest first (1,500 / 1 k / 1k).
 QString getAbbreviatedUIntStrings(uint32_t value);
+// Gold and other large amounts: the same variants, up to "kkkkkk" for 10^18.
+QString getAbbreviatedInt64Strings(uint64_t value);
+// Signed amounts (charm points, balances that can fall below zero); "+" before positive values on request.
+QString getAbbreviatedIntStrings(int32_t value, bool withPlusForPositiveValues);
 // Always with the English number format, whatever the locale.
 QString formatPercent(double fraction, int decimals);
 QString formatKeySequenceCompact(const QKeySequence& sequence);

@@ -36,6 +36,7 @@
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/inspection/TInspectObjectDialogController.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
@@ -1838,6 +1839,47 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
         << worldLogText();
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "configureBossPodiumDialog") == nullptr; }, 5000));
+}
+
+TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the cyclopedia's items: this installation binds one.
+    config::THotkeyOptions hotkeys = bench.clientOptions->getHotkeyOptions();
+    config::TQuarnHotkeyActionSetting showItems;
+    showItems.action = QStringLiteral("ShowItemInformation");
+    hotkeys.assignBinding(
+        hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, QKeySequence("Ctrl+Shift+Y"), showItems);
+    bench.clientOptions->setHotkeyOptions(hotkeys);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::ItemInfo);
+    EXPECT_TRUE(waitUntil([&] { return dialog->bankGoldBalanceString() == "1,234,567"; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("resource balance 30")) << worldLogText();
+
+    // The synthetic backpack is the cyclopedia's only container.
+    QQuickItem* containers = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoCategory")))
+        if (category->property("text").toString() == qtTrId("market_category_containers"))
+            containers = category;
+    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (row = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoItem")).value(0)); },
+        5000));
+    ASSERT_FALSE(row->childItems().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(clickItem(row->childItems().first()));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("inspect type 2854"); }, 10000)) << worldLogText();
+    QQuickItem* text = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoInspectionText")).value(0);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return text->property("text").toString().contains("Hessa Wovenhand"); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), text) > 50; }, 5000))
+        << "the inspection's letters are drawn";
 }
 
 } // namespace quarn::client::tests

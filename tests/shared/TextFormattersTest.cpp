@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 using namespace shared;
 using quarn::testsupport::TIdTranslator;
@@ -257,6 +258,35 @@ TEST(AbbreviatedUIntStrings, AddAShorterPairForEachThousandStepReached)
     };
     for (const auto& [value, variants] : cases)
         EXPECT_EQ(getAbbreviatedUIntStrings(value).split(textVariantSeparator), variants) << value;
+}
+
+TEST(AbbreviatedInt64Strings, ReachEveryShortcutUpToTheLargestAmount)
+{
+    const std::pair<uint64_t, QStringList> cases[] = {
+        { 999, { "999" } },
+        { 1234567, { "1,234,567", "1,234 k", "1,234k", "1 kk", "1kk" } },
+        { 18446744073709551615ull,
+            { "18,446,744,073,709,551,615", "18,446,744,073,709,551 k", "18,446,744,073,709,551k",
+                "18,446,744,073,709 kk", "18,446,744,073,709kk", "18,446,744,073 kkk", "18,446,744,073kkk",
+                "18,446,744 kkkk", "18,446,744kkkk", "18,446 kkkkk", "18,446kkkkk", "18 kkkkkk", "18kkkkkk" } },
+    };
+    for (const auto& [value, variants] : cases)
+        EXPECT_EQ(getAbbreviatedInt64Strings(value).split(textVariantSeparator), variants) << value;
+}
+
+TEST(AbbreviatedIntStrings, KeepTheSignAndAddThePlusOnlyWhenAsked)
+{
+    const std::tuple<int32_t, bool, QStringList> cases[] = {
+        { -1500, false, { "-1,500", "-1 k", "-1k" } },
+        { -1500, true, { "-1,500", "-1 k", "-1k" } },
+        { 0, true, { "0" } },
+        { 2500, true, { "+2,500", "+2 k", "+2k" } },
+        { 2500, false, { "2,500", "2 k", "2k" } },
+        { -2147483647 - 1, false,
+            { "-2,147,483,648", "-2,147,483 k", "-2,147,483k", "-2,147 kk", "-2,147kk", "-2 kkk", "-2kkk" } },
+    };
+    for (const auto& [value, withPlus, variants] : cases)
+        EXPECT_EQ(getAbbreviatedIntStrings(value, withPlus).split(textVariantSeparator), variants) << value;
 }
 
 } // namespace

@@ -173,6 +173,7 @@ public:
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
         readBestiary(root.value("bestiary").toObject());
+        readResourceBalances(root.value("resourceBalances").toArray());
     }
 
 private:
@@ -711,6 +712,15 @@ private:
             race.locations.append(value.toString());
         race.canAssignBonusEffect = object.value("canAssignBonusEffect").toBool(true);
         return race;
+    }
+
+    void readResourceBalances(const QJsonArray& balances)
+    {
+        for (const QJsonValue value : balances) {
+            const QJsonObject object = value.toObject();
+            const auto resource = static_cast<uint8_t>(integerIn(object, "resource", 0, 0, 255));
+            m_world.resourceBalances[resource] = integerIn(object, "amount", 0, -1000000000, 1000000000);
+        }
     }
 
     void readVips(const QJsonObject& vips)

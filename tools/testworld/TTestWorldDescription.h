@@ -396,6 +396,8 @@ struct TTestWorldDescription {
     QList<std::pair<uint8_t, uint16_t>> lootContainers;
     TBosstiaryDescription bosstiary;
     TBestiaryDescription bestiary;
+    // The balance of each resource the world answers a resource-balance request with; 0 for the others.
+    std::map<uint8_t, int64_t> resourceBalances;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -46,6 +46,10 @@ constexpr uint8_t ClientInspectObject = 0xCD;
 // object information.
 constexpr uint8_t InspectOnField = 0;
 constexpr uint8_t InspectInTrade = 2;
+constexpr uint8_t InspectObjectType = 3;
+// The window the cyclopedia's item information reads its inspections in.
+constexpr uint8_t CyclopediaItemWindow = 1;
+constexpr uint8_t ClientRequestResourceBalance = 0xED;
 constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
@@ -1025,6 +1029,13 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
     }
     case ClientInspectObject: {
         const uint8_t location = u8();
+        if (location == InspectObjectType) {
+            const uint16_t typeId = u16();
+            u8();
+            if (reader.ok())
+                send(inspectType(typeId));
+            return true;
+        }
         if (location != InspectOnField) {
             // The trade sides and index, or the object's type and variant.
             reader.bytes(location == InspectInTrade ? 2 : 3);
@@ -1052,6 +1063,20 @@ QByteArray TTestWorldServer::inspect(const TTestWorldPosition& at)
     const TThingType& type = m_description.types.at(thing->typeId);
     log(QString("inspect %1 at %2").arg(thing->typeId).arg(at.toString()));
     return peers::objectInspection(type.name, m_map.thingBytes(*thing), type.inspection);
+}
+
+QByteArray TTestWorldServer::inspectType(uint16_t typeId)
+{
+    const auto type = m_description.types.find(typeId);
+    if (type == m_description.types.end()) {
+        log(QString("inspect type %1: unknown").arg(typeId));
+        return peers::textMessage(FailureMode, "Sorry, not possible.");
+    }
+    log(QString("inspect type %1").arg(typeId));
+    TThing thing;
+    thing.typeId = typeId;
+    return peers::objectInspection(
+        type->second.name, m_map.thingBytes(thing), type->second.inspection, CyclopediaItemWindow);
 }
 
 bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
@@ -1499,6 +1524,15 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
 bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     switch (opcode) {
+    case ClientRequestResourceBalance: {
+        const auto resource = static_cast<uint8_t>(reader.unsignedValue(1));
+        if (!reader.ok())
+            return true;
+        const auto balance = m_description.resourceBalances.find(resource);
+        log(QString("resource balance %1").arg(resource));
+        send(peers::resourceBalance(resource, balance == m_description.resourceBalances.end() ? 0 : balance->second));
+        return true;
+    }
     case ClientMarketStatistics:
         log("market statistics");
         send(peers::marketStatistics(m_description.marketPrices));

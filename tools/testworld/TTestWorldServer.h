@@ -102,6 +102,8 @@ private:
     QByteArray moveOnMap(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
     // The inspection of the object on top of a map field, as the world describes its type.
     QByteArray inspect(const TTestWorldPosition& at);
+    // The inspection of an object type for the cyclopedia's item information.
+    QByteArray inspectType(uint16_t typeId);
     bool sessionIsOpen() const;
     void send(const QByteArray& messages);
 

@@ -43,6 +43,12 @@ public:
     // Whether rows show while no filter is set.
     void setAcceptsAllWithoutFilter(bool accepts);
 
+    int categoryFilter() const { return m_categoryFilter; }
+    const QString& nameFilter() const { return m_nameFilter; }
+    const TAppearanceTypeListFilter& filter() const { return m_filter; }
+    uint16_t displayTypeIdFilter() const { return m_displayTypeIdFilter; }
+    bool showLockerOnly() const { return m_showLockerOnly; }
+
     // Whether any row, filtered out or not, of the category is classified.
     bool hasAvailableEntryInCategory(int category) const;
     // The picture of a shown row.

@@ -12,8 +12,6 @@ namespace quarn::gamewindow {
 
 namespace {
 
-const QColor progressRed(192, 0, 0);
-
 struct TSkillIcon {
     game::EPlayerEntryKind kind;
     int icon;
@@ -62,7 +60,7 @@ TSkillRowValues makeExperienceEntryValues(
     values.valueString = ::shared::formatInt64WithEnglishLocale(static_cast<int64_t>(playerData.getExperience()));
     values.valueStringColor = game::TSkillsWidgetEntryData::DEFAULT;
     values.progressBarValue = playerData.getLevelPercent() / 100.0;
-    values.progressBarColor = progressRed;
+    values.progressBarColor = levelProgressRed;
     values.tooltip = experienceTooltip(playerData, experiencePerHour);
     return values;
 }

@@ -18,6 +18,9 @@ class IExperiencePerHourProvider;
 
 namespace quarn::gamewindow {
 
+// The bar of the way to the next level (experience and level rows).
+inline const QColor levelProgressRed(192, 0, 0);
+
 struct TSkillRowValues {
     QString valueString;
     game::TSkillsWidgetEntryData::EValueColorType valueStringColor = game::TSkillsWidgetEntryData::DEFAULT;

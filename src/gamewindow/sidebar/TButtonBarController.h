@@ -7,6 +7,7 @@
 #include "game/EWorldTournamentType.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
+#include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
@@ -51,6 +52,7 @@ class TButtonBarController : public TSidebarPanelControllerBase {
     Q_PROPERTY(bool imbuementTrackerVisible READ imbuementTrackerVisible NOTIFY buttonDownChanged)
     Q_PROPERTY(QObject* newsButtonController READ newsButtonController CONSTANT)
     Q_PROPERTY(QObject* bosstiaryButtonController READ bosstiaryButtonController CONSTANT)
+    Q_PROPERTY(QObject* cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
     Q_PROPERTY(bool controlButtonsVisible READ controlButtonsVisible WRITE setControlButtonsVisible NOTIFY
             controlButtonsVisibleChanged)
     Q_PROPERTY(bool highlightRewardWallButton READ highlightRewardWallButton NOTIFY highlightRewardWallButtonChanged)
@@ -110,6 +112,7 @@ public:
     bool imbuementTrackerVisible() const { return m_imbuementTrackerVisible; }
     QObject* newsButtonController() { return &m_newsButtonController; }
     TBosstiaryButtonController* bosstiaryButtonController() { return &m_bosstiaryButtonController; }
+    QObject* cyclopediaButtonController() { return &m_cyclopediaButtonController; }
     bool controlButtonsVisible() const { return m_controlButtonsVisible; }
     // Kept per character in the sidebar panels record while a session is bound.
     void setControlButtonsVisible(bool visible);
@@ -182,6 +185,7 @@ private:
     std::unique_ptr<TMessageDialogController> m_logoutMessageBox;
     TNewsButtonController m_newsButtonController;
     TBosstiaryButtonController m_bosstiaryButtonController;
+    TCyclopediaButtonController m_cyclopediaButtonController;
     class TButtonBarModel;
     std::unique_ptr<TButtonBarModel> m_model;
     bool m_skillWidgetVisible = false;

@@ -511,13 +511,26 @@ QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names
     return message;
 }
 
-QByteArray objectInspection(const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines)
+QByteArray objectInspection(
+    const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines, uint8_t window)
 {
-    // An object inspection for the inspect window, of no player; one object without imbuements.
+    // An object inspection of no player; one object without imbuements.
     TPeerMessageBytes message(0x76);
-    message.u8(0).u8(0).u32(0).u8(1).string(name).raw(thing).u8(0).u8(static_cast<uint32_t>(lines.size()));
+    message.u8(0).u8(window).u32(0).u8(1).string(name).raw(thing).u8(0).u8(static_cast<uint32_t>(lines.size()));
     for (const auto& [label, value] : lines)
         message.string(label).string(value);
+    return message;
+}
+
+QByteArray resourceBalance(uint8_t resource, int64_t amount)
+{
+    constexpr uint8_t charmPoints = 30;
+    TPeerMessageBytes message(0xEE);
+    message.u8(resource);
+    if (resource == charmPoints)
+        message.u32(static_cast<uint32_t>(static_cast<int32_t>(amount)));
+    else
+        message.u64(static_cast<uint64_t>(amount));
     return message;
 }
 

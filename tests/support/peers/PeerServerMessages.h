@@ -198,7 +198,11 @@ QByteArray playerInventory(const QList<TPeerCarriedObject>& objects);
 // The names of object kinds, each with its type id and variant byte.
 QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names);
 // The inspection of one object: its name, the object as a field holds it and its lines of label and value.
-QByteArray objectInspection(const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines);
+// For the inspect window (0) or the cyclopedia's item information (1).
+QByteArray objectInspection(
+    const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines, uint8_t window = 0);
+// The charm points (30) travel as a signed 32-bit amount, every other resource as an unsigned 64-bit one.
+QByteArray resourceBalance(uint8_t resource, int64_t amount);
 QByteArray sessionEndInformation(uint8_t reason);
 QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells);
 // Health, maximum health, capacity, experience, level; the other values 0.
