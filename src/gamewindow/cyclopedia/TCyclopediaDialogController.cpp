@@ -1,6 +1,8 @@
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
@@ -100,6 +102,9 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<game::IGameSess
     if (const auto playerData = m_session->getPlayerData())
         m_sessionConnections.addConnection(connect(playerData.get(), &game::TPlayerData::playerDataChanged, this,
             &TCyclopediaDialogController::goldBalanceChanged));
+    if (const auto effects = m_session->getMonsterBonusEffectStorage())
+        m_sessionConnections.addConnection(connect(effects.get(), &cyclopedia::TMonsterBonusEffectStorage::bonusPointsChanged,
+            this, &TCyclopediaDialogController::monsterBonusPointsChanged));
     if (const auto handler = m_session->getCyclopediaProtocolMessageHandler())
         m_sessionConnections.addConnection(
             connect(handler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog, this,
@@ -210,7 +215,13 @@ void TCyclopediaDialogController::closeDialog()
 void TCyclopediaDialogController::close()
 {
     setDialogTab(NoTabInitialState);
-    // The bestiary's race lists and the charms' effects are dropped here once their storages exist.
+    // The bestiary's race lists and the charms' effects are asked for anew at the next opening.
+    if (m_session) {
+        if (const auto races = m_session->getMonsterRaceStorage())
+            races->clearMonsterRaces();
+        if (const auto effects = m_session->getMonsterBonusEffectStorage())
+            effects->resetBonusEffects();
+    }
     TDialogControllerBase::close();
 }
 
@@ -326,8 +337,10 @@ QString TCyclopediaDialogController::totalGoldBalanceString() const
 
 QString TCyclopediaDialogController::monsterBonusPointsString() const
 {
-    // The charm points come with the bestiary's bonus effect storage; until then there are none to show.
-    return QStringLiteral("0");
+    const auto effects = m_session ? m_session->getMonsterBonusEffectStorage() : nullptr;
+    if (!effects)
+        return QStringLiteral("0");
+    return ::shared::getAbbreviatedIntStrings(effects->getBonusPoints(), false);
 }
 
 QVariantList TCyclopediaDialogController::tabBarEntries() const

@@ -356,6 +356,33 @@ TEST_F(CyclopediaDialog, BalancesFollowThePlayerData)
     EXPECT_EQ(dialog.totalGoldBalanceString(), ::shared::getAbbreviatedInt64Strings(1234567));
 }
 
+// The charm points follow the session's bonus effect storage; closing drops the bestiary's race lists and charms,
+// which the next opening asks for anew.
+TEST_F(CyclopediaDialog, CharmPointsFollowTheStorageAndClosingDropsTheBestiarysLists)
+{
+    const auto session = std::make_shared<TCyclopediaTestSession>();
+    dialog.setGameSession(session);
+    QSignalSpy pointsChanged(&dialog, &TCyclopediaDialogController::monsterBonusPointsChanged);
+    session->bonusEffects->setBonusPoints(1500);
+    EXPECT_EQ(pointsChanged.count(), 1);
+    EXPECT_EQ(dialog.monsterBonusPointsString(), ::shared::getAbbreviatedIntStrings(1500, false));
+
+    cyclopedia::TMonsterRace race;
+    race.raceID = 23;
+    race.unlockState = 4;
+    session->races->setMonsterClassificationMonsters(QStringLiteral("Amphibic"), { race });
+    session->races->setFullyUnlockedMonsterRaces({ race });
+    cyclopedia::TMonsterBonusEffect charm;
+    charm.id = 3;
+    session->bonusEffects->setBonusEffects({ charm });
+    open(1);
+    dialog.closeDialog();
+    EXPECT_TRUE(session->races->getMonsterClassificationMonsters().empty());
+    EXPECT_TRUE(session->races->getFullyUnlockedMonsterRaces().empty());
+    EXPECT_TRUE(session->bonusEffects->getBonusEffects().empty());
+    EXPECT_EQ(session->bonusEffects->getBonusPoints(), 0);
+}
+
 TEST_F(CyclopediaDialog, TheDocumentShowsTheBuiltTabsInTheBarsOrder)
 {
     open(4);

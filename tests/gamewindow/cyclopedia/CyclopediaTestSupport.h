@@ -8,6 +8,8 @@
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/IGameSession.h"
@@ -106,6 +108,11 @@ public:
         return cyclopediaHandler;
     }
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override { return partyHunt; }
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override { return races; }
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override
+    {
+        return bonusEffects;
+    }
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return player; }
 
     QTemporaryDir directory;
@@ -123,6 +130,9 @@ public:
     std::shared_ptr<game::TGameProtocolMessageHandler> protocolHandler
         = std::make_shared<game::TGameProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<cyclopedia::TPartyHuntStorage> partyHunt = std::make_shared<cyclopedia::TPartyHuntStorage>();
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> races = std::make_shared<cyclopedia::TMonsterRaceStorage>();
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> bonusEffects
+        = std::make_shared<cyclopedia::TMonsterBonusEffectStorage>();
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaHandler
         = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(nullptr, nullptr, nullptr, prices, nullptr,
             nullptr, nullptr, nullptr, nullptr, partyHunt, nullptr, nullptr, nullptr, nullptr, nullptr, appearances);
