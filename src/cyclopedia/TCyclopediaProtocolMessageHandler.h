@@ -8,9 +8,12 @@
 #include "protobuf/client_information.pb.h"
 #include "protobuf/client_object.pb.h"
 #include "protobuf/client_stash_tracking.pb.h"
+#include "protobuf/server_cyclopedia_map.pb.h"
+#include "protobuf/server_houses.pb.h"
 #include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_session.pb.h"
 
 #include <QObject>
 #include <QString>
@@ -127,6 +130,18 @@ public slots:
     void handleDeadMessage(const quarn::protobuf::protocol::GameserverMessageDead& Message);
     void handlePartyHuntAnalyserMessage(const quarn::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
     void handleXpChangedMessage(const quarn::protobuf::protocol::GameserverMessageXpChanged& Message);
+
+    // Houses and the cyclopedia map.
+    void handleCyclopediaStaticHouseDataMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData& Message);
+    void handleCyclopediaCurrentHouseDataMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& Message);
+    void handleCyclopediaHouseActionResulMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
+    // Only the rent adjustment.
+    void handleLoginSuccessMessage(const quarn::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    // Each part present goes to the map storage; the static marker is the minimap's.
+    void handleCyclopediaMapMessage(const quarn::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
 
 private:
     void sendHouseAction(protobuf::protocol::EHouseAction action, THouseID houseId);
