@@ -28,9 +28,11 @@
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "cyclopedia/HuntingSessionReset.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
@@ -182,8 +184,12 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
 
 void TGameSessionBase::setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
     const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
-    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&)
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData)
 {
+    if (m_pCyclopediaMapStorage)
+        m_pCyclopediaMapStorage->setStaticDataStorage(pStaticMapData);
+    if (m_pCyclopediaProtocolMessageHandler)
+        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticMapData);
     // Without a marker storage there is no handler for the server's marker.
     m_pMinimapProtocolMessageHandler.reset();
     if (pMarkerStorage) {
@@ -425,6 +431,16 @@ std::shared_ptr<cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntSto
     return m_pPartyHuntStorage;
 }
 
+std::shared_ptr<cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
+{
+    return m_pCyclopediaMapStorage;
+}
+
+std::shared_ptr<cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
+{
+    return m_pHousesStorage;
+}
+
 std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
 TGameSessionBase::getCyclopediaProtocolMessageHandler() const
 {
@@ -643,6 +659,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pProgressStorage = std::make_shared<cyclopedia::TProgressStorage>();
     m_pHuntingSessionStorage = std::make_shared<cyclopedia::THuntingSessionStorage>(m_pProgressStorage);
     m_pPartyHuntStorage = std::make_shared<cyclopedia::TPartyHuntStorage>();
+    m_pCyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    // The session's clock, so that a replay's auction ends count on the replay's time.
+    m_pHousesStorage = std::make_shared<cyclopedia::THousesStorage>(getClockService());
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         m_pItemPriceStorage, m_pItemTrackingStorage, nullptr, m_pGainWasteStorage, m_pImpactStorage,
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
@@ -664,6 +683,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         });
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
         &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
+        &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 
     // Every session starts from the static spell table, whatever the previous server changed.
     if (m_pSpellInfoStorage)
@@ -692,11 +713,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
-    // Storages of the monster cyclopedia, the cyclopedia map, character information and houses: none yet.
-    m_pCyclopediaProtocolMessageHandler = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
-        m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
-        m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
-        m_pPartyHuntStorage, nullptr, nullptr, nullptr, nullptr, nullptr, getAppearancesManager());
+    // Storages of the monster cyclopedia and character information: none yet.
+    m_pCyclopediaProtocolMessageHandler
+        = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(m_pAppearanceInstanceFactory,
+            getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage, m_pGainWasteStorage, m_pImpactStorage,
+            m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, m_pPartyHuntStorage, nullptr, nullptr,
+            m_pCyclopediaMapStorage, nullptr, m_pHousesStorage, getAppearancesManager());
     // The loot analyser asks the server for the names of used-up objects it does not know.
     connect(m_pGainWasteStorage.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
         m_pContainerProtocolMessageHandler.get(), &container::TContainerProtocolMessageHandler::requestGetObjectInfo);

@@ -32,6 +32,8 @@ class TImpactStorage;
 class TItemPriceStorage;
 class TItemTrackingStorage;
 class TPartyHuntStorage;
+class TCyclopediaMapStorage;
+class THousesStorage;
 class TProgressStorage;
 } // namespace quarn::cyclopedia
 namespace quarn::minimap {
@@ -169,6 +171,8 @@ public:
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
+    std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
@@ -277,6 +281,8 @@ protected:
     std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;

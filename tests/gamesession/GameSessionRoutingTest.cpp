@@ -204,7 +204,12 @@ std::vector<TRoutingReceiver> routingReceivers()
             { queueSignal(&Q::receivedKillTrackingMessage), queueSignal(&Q::receivedImpactTrackingMessage),
                 queueSignal(&Q::receivedMarketStatisticsMessage), queueSignal(&Q::receivedItemWastedMessage),
                 queueSignal(&Q::receivedItemLootedMessage), queueSignal(&Q::receivedDeadMessage),
-                queueSignal(&Q::receivedPartyHuntAnalyserMessage), queueSignal(&Q::receivedXpChangedMessage) } },
+                queueSignal(&Q::receivedPartyHuntAnalyserMessage), queueSignal(&Q::receivedXpChangedMessage),
+                // Houses and the cyclopedia map.
+                queueSignal(&Q::receivedCyclopediaStaticHouseDataMessage),
+                queueSignal(&Q::receivedCyclopediaCurrentHouseDataMessage),
+                queueSignal(&Q::receivedCyclopediaHouseActionResultMessage),
+                queueSignal(&Q::receivedLoginSuccessMessage), queueSignal(&Q::receivedCyclopediaMapDataMessage) } },
         { "TBestiaryTrackerProtocolMessageHandler", {}, {} },
         { "TQuickLootProtocolMessageHandler", {}, {} },
         { "TExivaOptionsProtocolMessageHandler", {}, {} },

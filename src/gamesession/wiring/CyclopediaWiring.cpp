@@ -18,6 +18,13 @@ void wireCyclopedia(protocol::TProtocolMessageQueue* queue, cyclopedia::TCyclope
         route(&Q::receivedDeadMessage, &C::handleDeadMessage),
         route(&Q::receivedPartyHuntAnalyserMessage, &C::handlePartyHuntAnalyserMessage),
         route(&Q::receivedXpChangedMessage, &C::handleXpChangedMessage));
+    // Houses and the cyclopedia map.
+    connectRoutes(queue, cyclopedia,
+        route(&Q::receivedCyclopediaStaticHouseDataMessage, &C::handleCyclopediaStaticHouseDataMessage),
+        route(&Q::receivedCyclopediaCurrentHouseDataMessage, &C::handleCyclopediaCurrentHouseDataMessage),
+        route(&Q::receivedCyclopediaHouseActionResultMessage, &C::handleCyclopediaHouseActionResulMessage),
+        route(&Q::receivedLoginSuccessMessage, &C::handleLoginSuccessMessage),
+        route(&Q::receivedCyclopediaMapDataMessage, &C::handleCyclopediaMapMessage));
 }
 
 void wireLiveCyclopedia(
