@@ -152,6 +152,8 @@ void TCyclopediaMapStaticDataStorage::loadMapAsset(const QByteArray& data)
     buildAreaIndexes();
     buildLocalMinimapTiles();
     linkNpcsToAreas();
+    if (m_mainWindowInitialized)
+        requestSubAreaMasks();
 }
 
 void TCyclopediaMapStaticDataStorage::clearMapContent()
@@ -353,6 +355,12 @@ bool TCyclopediaMapStaticDataStorage::isCoordinateInSubArea(
 }
 
 void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
+{
+    m_mainWindowInitialized = true;
+    requestSubAreaMasks();
+}
+
+void TCyclopediaMapStaticDataStorage::requestSubAreaMasks()
 {
     for (const auto& [keyVolume, entry] : m_subAreaIndex.allEntries()) {
         const auto& subArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(entry.data);

@@ -102,7 +102,8 @@ signals:
 public slots:
     // Takes the resolved mask pictures.
     void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
-    // Asks for the mask pictures.
+    // Asks for the mask pictures, now and for every map asset loaded later: the start screen comes up
+    // before the assets have loaded.
     void onGameClientMainWindowInitialized();
     void updateMinimapMarkers();
 
@@ -111,6 +112,7 @@ private:
     void buildAreaIndexes();
     void buildLocalMinimapTiles();
     void linkNpcsToAreas();
+    void requestSubAreaMasks();
 
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_markerStorage;
     worldmap::TWorldMapAreaIndex m_npcMarkerIndex;
@@ -123,6 +125,7 @@ private:
     std::map<uint16_t, TCyclopediaMapAreaRecord> m_areas;
     std::map<uint16_t, TCyclopediaMapSubAreaRecord> m_subAreas;
     worldmap::TWorldMapCuboid m_mapVolume = worldmap::emptyMapAreaVolume();
+    bool m_mainWindowInitialized = false;
 };
 
 } // namespace quarn::cyclopedia

@@ -218,6 +218,10 @@ TEST_F(CyclopediaMapStaticData, MasksComeFromTheResolvedPictures)
     storage.onGameClientMainWindowInitialized();
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<QString> { "sub-11.png", "sub-12.png" }));
+    // The start screen comes up before the assets load: a map asset loaded later asks for its masks itself.
+    asked.clear();
+    storage.loadMapAsset(bytes(exampleMap()));
+    EXPECT_EQ(asked.size(), 2u);
 
     const TWorldMapCoordinate corner(32100, 31100, 7);
     EXPECT_FALSE(storage.isCoordinateInSubArea(11, corner)) << "no mask yet";
