@@ -11,6 +11,8 @@
 #include "client/TQuarnConfig.h"
 #include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/StaticCyclopediaTables.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPassiveAbilityInfoStorage.h"
@@ -118,6 +120,12 @@ std::shared_ptr<quarn::minimap::TMinimapTileStorage> TGameClientBase::getMinimap
 std::shared_ptr<quarn::minimap::TMinimapDiskIO> TGameClientBase::getMinimapDiskIO() const
 {
     return checkedMember(m_pMinimapDiskIO, "m_pMinimapDiskIO");
+}
+
+std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>
+TGameClientBase::getCyclopediaMapStaticDataStorage() const
+{
+    return checkedMember(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage");
 }
 
 std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
@@ -282,9 +290,17 @@ void TGameClientBase::initializeAssets()
     m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
         new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
-    // The consumers of the cyclopedia assets are not part of the client yet: the handler keeps their data
-    // (getKeptAssets) until their receivers are installed here.
+    m_pCyclopediaMapStaticDataStorage
+        = std::make_shared<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>(getMinimapMarkerStorage());
     quarn::assets::TAssetHandler::TReceivers receivers;
+    receivers.staticContentInformation = [](quarn::cyclopedia::TStaticContentInformation content) {
+        quarn::cyclopedia::installStaticContent(std::move(content));
+    };
+    receivers.staticMapData = [](quarn::cyclopedia::TStaticMapData mapData) {
+        quarn::cyclopedia::installStaticMapData(std::move(mapData));
+    };
+    receivers.mapData
+        = [mapStorage = m_pCyclopediaMapStaticDataStorage](const QByteArray& data) { mapStorage->loadMapAsset(data); };
     receivers.npcTradeAppearanceTypes
         = [traders = m_pTraderStorage](const std::vector<quarn::appearances::TAppearanceType>& appearanceTypes) {
               traders->addObjectTypes(appearanceTypes);
@@ -307,6 +323,14 @@ void TGameClientBase::initializeAssets()
     connect(manager, &quarn::assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
     connect(handler, &quarn::assets::TAssetHandler::newAssetDataToLoad, manager,
         &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);
+    // The map storage asks for its pictures through the handler; the masks come back through the sprite resolver.
+    auto* mapStorage = m_pCyclopediaMapStaticDataStorage.get();
+    connect(mapStorage, &quarn::cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, handler,
+        &quarn::assets::TAssetHandler::newAssetDataToLoad);
+    getGameActionRouter()->connectPublisher(mapStorage);
+    getGameActionRouter()->connectHandler(mapStorage);
+    connect(this, &TGameClientBase::mainWindowInitialized, mapStorage,
+        &quarn::cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
     // The catalogue asks for the sound files it keeps in memory.
     connect(m_pSoundMetadataManager.get(), &quarn::sound::TSoundMetadataManager::newAssetDataToLoad, manager,
         &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);
