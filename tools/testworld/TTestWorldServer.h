@@ -79,6 +79,9 @@ private:
     void runHuntingEvent(const TScriptEvent& event);
     // Answers the market-statistics request and logs the party-hunt analyser's requests; false for another opcode.
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
+    // map data, and each house action with its result; false for another opcode.
+    bool handleCyclopediaMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
