@@ -279,6 +279,12 @@
     <message id="apply">
         <translation>Apply</translation>
     </message>
+    <message id="area_value_tooltip">
+        <translation>Area Values</translation>
+    </message>
+    <message id="area_value_tooltip_no_values">
+        <translation>No area has received donations yet.</translation>
+    </message>
     <message id="asset_file_corrupted_please_restart">
         <translation>A game file is damaged. Please restart the client to repair it.</translation>
     </message>
@@ -1880,6 +1886,21 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation">
+        <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_state_auctioned">
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_state_auctioned_no_bits">
+        <translation>(no bids yet)</translation>
+    </message>
+    <message id="houses_state_rented_by">
+        <translation>Rented by</translation>
+    </message>
+    <message id="houses_state_unoccupied">
+        <translation>Unoccupied</translation>
     </message>
     <message id="howtoruleviolationreport_caption">
         <translation>How to Report a Rule Violation</translation>
@@ -5421,6 +5442,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="unmute_anthem">
         <translation>Play the music</translation>
+    </message>
+    <message id="updating">
+        <translation>updating...</translation>
     </message>
     <message id="using_unofficial_software_to_play_bot_example">
         <translation>The character is played by a program instead of a person.</translation>

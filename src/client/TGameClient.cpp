@@ -698,8 +698,8 @@ void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->setWidgetsManager(*m_pSidebarWidgetsManager);
     m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    // The cyclopedia's static map data comes with the cyclopedia map.
-    m_pSidebarPanelsManager->setMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(), nullptr);
+    m_pSidebarPanelsManager->setMinimapStorages(
+        getMinimapTileStorage(), getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage());
     // When the options switch mode the widgets come back before the panels take their order.
     connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
         m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
@@ -1187,7 +1187,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
             &quarn::game::TInternalGameActionRouter::handleGameActionFromOtherRouter, Qt::DirectConnection);
     }
     m_pCurrentGameSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pCurrentGameSession->setMapStorages(m_pMinimapTileStorage, m_pMinimapMarkerStorage, {});
+    m_pCurrentGameSession->setMapStorages(
+        m_pMinimapTileStorage, m_pMinimapMarkerStorage, m_pCyclopediaMapStaticDataStorage);
     auto* current = m_pCurrentGameSession.get();
     connect(current, &quarn::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
         &TGameClient::onPlayerCreatureAddedToCreatureStorage);

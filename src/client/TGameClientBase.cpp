@@ -12,6 +12,8 @@
 #include "client/TQuarnConfig.h"
 #include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/StaticCyclopediaTables.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPassiveAbilityInfoStorage.h"
@@ -31,7 +33,6 @@
 #include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "shared/ImageProviders.h"
-#include "shared/RaceTables.h"
 #include "shared/TClockService.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TRandomNumberGenerator.h"
@@ -121,6 +122,12 @@ std::shared_ptr<quarn::minimap::TMinimapTileStorage> TGameClientBase::getMinimap
 std::shared_ptr<quarn::minimap::TMinimapDiskIO> TGameClientBase::getMinimapDiskIO() const
 {
     return checkedMember(m_pMinimapDiskIO, "m_pMinimapDiskIO");
+}
+
+std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>
+TGameClientBase::getCyclopediaMapStaticDataStorage() const
+{
+    return checkedMember(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage");
 }
 
 std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
@@ -285,23 +292,22 @@ void TGameClientBase::initializeAssets()
     m_pAssetLoader = std::shared_ptr<quarn::assets::TAssetAsyncLoader>(
         new quarn::assets::TAssetAsyncLoader(m_pAssetFileSystemHelper), [](QObject* loader) { loader->deleteLater(); });
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
-    // The consumers of the other cyclopedia assets are not part of the client yet: the handler keeps their data
-    // (getKeptAssets) until their receivers are installed here.
+    m_pCyclopediaMapStaticDataStorage
+        = std::make_shared<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>(getMinimapMarkerStorage());
     quarn::assets::TAssetHandler::TReceivers receivers;
+    // The race, house, quest and achievement tables, each sorted by its id whatever order the asset lists them in.
+    receivers.staticContentInformation = [](quarn::cyclopedia::TStaticContentInformation content) {
+        quarn::cyclopedia::installStaticContent(std::move(content));
+    };
+    receivers.staticMapData = [](quarn::cyclopedia::TStaticMapData mapData) {
+        quarn::cyclopedia::installStaticMapData(std::move(mapData));
+    };
+    receivers.mapData
+        = [mapStorage = m_pCyclopediaMapStaticDataStorage](const QByteArray& data) { mapStorage->loadMapAsset(data); };
     receivers.npcTradeAppearanceTypes
         = [traders = m_pTraderStorage](const std::vector<quarn::appearances::TAppearanceType>& appearanceTypes) {
               traders->addObjectTypes(appearanceTypes);
           };
-    // The race tables are looked up by race id, whatever order the asset lists the races in.
-    receivers.staticContentInformation = [](quarn::cyclopedia::TStaticContentInformation information) {
-        const auto byRaceId = [](const ::shared::TRaceEntry& left, const ::shared::TRaceEntry& right) {
-            return left.raceId < right.raceId;
-        };
-        std::sort(information.monsters.begin(), information.monsters.end(), byRaceId);
-        std::sort(information.bosses.begin(), information.bosses.end(), byRaceId);
-        ::shared::monsterRaceTable() = std::move(information.monsters);
-        ::shared::bossRaceTable() = std::move(information.bosses);
-    };
     receivers.soundMetadata = [metadata = m_pSoundMetadataManager](const QByteArray& data,
                                   const quarn::assets::TAsset&) { metadata->loadSoundsAsset(data); };
     receivers.soundFile
@@ -320,6 +326,14 @@ void TGameClientBase::initializeAssets()
     connect(manager, &quarn::assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
     connect(handler, &quarn::assets::TAssetHandler::newAssetDataToLoad, manager,
         &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);
+    // The map storage asks for its pictures through the handler; the masks come back through the sprite resolver.
+    auto* mapStorage = m_pCyclopediaMapStaticDataStorage.get();
+    connect(mapStorage, &quarn::cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, handler,
+        &quarn::assets::TAssetHandler::newAssetDataToLoad);
+    getGameActionRouter()->connectPublisher(mapStorage);
+    getGameActionRouter()->connectHandler(mapStorage);
+    connect(this, &TGameClientBase::mainWindowInitialized, mapStorage,
+        &quarn::cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
     // The catalogue asks for the sound files it keeps in memory.
     connect(m_pSoundMetadataManager.get(), &quarn::sound::TSoundMetadataManager::newAssetDataToLoad, manager,
         &quarn::assets::TAssetManager::onNewAdditionalAssetToLoad);

@@ -49,6 +49,9 @@ class TSpritesheetManager;
 namespace quarn::renderer {
 class TSpriteTextureProvider;
 }
+namespace quarn::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
 namespace quarn::game {
 class TGameActionRouter;
 class TPassiveAbilityInfoStorage;
@@ -102,6 +105,7 @@ public:
     std::shared_ptr<quarn::minimap::TMinimapTileStorage> getMinimapTileStorage() const;
     std::shared_ptr<quarn::minimap::TMinimapDiskIO> getMinimapDiskIO() const;
     std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
+    std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const;
     std::shared_ptr<quarn::minimap::TMinimapTileManager> getMinimapTileManager() const;
 
     std::shared_ptr<quarn::config::TQuarnConfig> getQuarnConfig() const;
@@ -169,6 +173,8 @@ protected:
     std::shared_ptr<quarn::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<quarn::minimap::TMinimapDiskIO> m_pMinimapDiskIO;
     std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    // Made right after the asset manager, which loads its map pictures.
+    std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     // Writes the marker file on the pass after a burst of marker changes.
     QTimer m_minimapMarkerSaveTimer;
     std::shared_ptr<quarn::minimap::TMinimapTileManager> m_pMinimapTileManager;

@@ -6,8 +6,11 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
 #include "appearances/TOutfitAppearanceInstance.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
@@ -585,6 +588,171 @@ void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
 {
     if (Message.resource_type() == pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS)
         m_monsterBonusEffectStorage->setBonusPoints(Message.signed_amount());
+
+// Houses and the cyclopedia map.
+
+namespace {
+
+worldmap::TWorldMapCoordinate mapCoordinate(const pp::Coordinate& coordinate)
+{
+    return { static_cast<int32_t>(coordinate.x()), static_cast<int32_t>(coordinate.y()),
+        static_cast<int32_t>(coordinate.z()) };
+}
+
+THouseActionErrorCode errorCode(uint32_t code)
+{
+    return static_cast<THouseActionErrorCode>(code);
+}
+
+} // namespace
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage(
+    const pp::GameserverMessageCyclopediaStaticHouseData& Message)
+{
+    m_housesStorage->setCharacterHousesInfo(Message.character_house_value(),
+        static_cast<uint8_t>(Message.house_count_all()), static_cast<uint8_t>(Message.house_count_regular()),
+        static_cast<uint8_t>(Message.house_count_guildhall()));
+    m_housesStorage->setHousesLimits(static_cast<uint8_t>(Message.house_limit_all()),
+        static_cast<uint8_t>(Message.house_limit_regular()), static_cast<uint8_t>(Message.house_limit_guildhall()));
+    for (uint32_t houseId : Message.linked_house_ids())
+        m_housesStorage->setHouseMarkerState(houseId, HouseMarkerOwned);
+    for (uint32_t houseId : Message.second_linked_house_ids())
+        m_housesStorage->setHouseMarkerState(houseId, HouseMarkerAuctioned);
+    if (m_cyclopediaMapStaticDataStorage)
+        m_cyclopediaMapStaticDataStorage->updateHouseMarkers(m_housesStorage);
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
+    const pp::GameserverMessageCyclopediaCurrentHouseData& Message)
+{
+    if (Message.houses().empty())
+        return;
+    THousesStorage& houses = *m_housesStorage;
+    houses.beginHouseUpdate();
+    for (const pp::HouseData& house : Message.houses()) {
+        const THouseID id = house.house_id();
+        houses.setHouseRentable(id, house.is_rentable());
+        switch (house.state()) {
+        case pp::HOUSE_STATE_AUCTIONED: {
+            const bool hasBidder = !house.highest_bidder_name().empty();
+            houses.setHouseAuctioned(id, QString::fromStdString(house.highest_bidder_name()), house.own_bid_limit_set(),
+                errorCode(house.bid_disabled_reason()), house.auction_end_timestamp(),
+                hasBidder ? static_cast<int64_t>(house.highest_bid()) : 0,
+                house.own_bid_limit_set() ? static_cast<int64_t>(house.own_bid_limit()) : 0);
+            break;
+        }
+        case pp::HOUSE_STATE_UNOCCUPIED:
+            houses.setHouseUnoccupied(id);
+            break;
+        case pp::HOUSE_STATE_RENTED:
+        case pp::HOUSE_STATE_TRANSFERPENDING:
+        case pp::HOUSE_STATE_MOVEOUTPENDING:
+            houses.setHouseRented(id, QString::fromStdString(house.renter_name()), house.paid_until_timestamp(),
+                house.is_own_house(), errorCode(house.move_out_disabled_reason()),
+                errorCode(house.transfer_disabled_reason()));
+            if (house.state() == pp::HOUSE_STATE_TRANSFERPENDING)
+                houses.setHouseTransferPending(id, house.transfer_timestamp(),
+                    QString::fromStdString(house.new_owner_name()), house.has_new_owner_accepted(),
+                    static_cast<int64_t>(house.transfer_price()), house.is_house_offered_to_me(),
+                    errorCode(house.accept_transfer_disabled_reason()),
+                    errorCode(house.reject_transfer_disabled_reason()),
+                    errorCode(house.cancel_transfer_disabled_reason()));
+            else if (house.state() == pp::HOUSE_STATE_MOVEOUTPENDING)
+                houses.setHouseMoveOutPending(
+                    id, house.move_out_timestamp(), errorCode(house.cancel_move_out_disabled_reason()));
+            break;
+        }
+    }
+    houses.endHouseUpdate();
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
+    const pp::GameserverMessageCyclopediaHouseActionResult& Message)
+{
+    emit requestHouseActionResultDialog(
+        Message.house_id(), static_cast<EHouseAction>(Message.action()), errorCode(Message.result()), Message.outbid());
+}
+
+void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(const pp::GameserverMessageLoginSuccess& Message)
+{
+    m_housesStorage->setRentAdjustmentPercent(
+        Message.has_cyclopedia_factor_percent() ? Message.cyclopedia_factor_percent() * 0.01 : 1.0);
+}
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
+    const pp::GameserverMessageCyclopediaMapData& Message)
+{
+    TCyclopediaMapStorage& map = *m_cyclopediaMapStorage;
+    if (Message.has_area_unlock()) {
+        const auto& unlock = Message.area_unlock();
+        std::map<uint16_t, TCyclopediaMapAreaExploration> areas;
+        for (const auto& area : unlock.unlocked_areas()) {
+            const int grade = area.explore_grade();
+            if (grade < pp::EXPLORE_GRADE_NEWBIE || grade > pp::EXPLORE_GRADE_FULLY_EXPLORED)
+                throw std::runtime_error("unhandled enum value");
+            const auto id = static_cast<uint16_t>(area.area_id());
+            areas[id] = { id, grade, area.explored_fraction() };
+        }
+        std::set<uint16_t> fullyExplored;
+        for (uint32_t id : unlock.completed_subarea_ids())
+            fullyExplored.insert(static_cast<uint16_t>(id));
+        std::set<uint16_t> unlockable;
+        for (uint32_t id : unlock.unlockable_subarea_ids())
+            unlockable.insert(static_cast<uint16_t>(id));
+        map.setAreaExplorationData(std::move(areas), std::move(fullyExplored), std::move(unlockable));
+    } else if (Message.has_raid()) {
+        const worldmap::TWorldMapCoordinate position = mapCoordinate(Message.raid().position());
+        if (Message.raid().change() == pp::RAID_CHANGE_ADD)
+            map.addActiveRaid(position);
+        else if (Message.raid().change() == pp::RAID_CHANGE_REMOVE)
+            map.removeActiveRaid(position);
+    } else if (Message.has_imminent_raid()) {
+        const auto& raid = Message.imminent_raid();
+        const auto level = static_cast<uint8_t>(raid.warning_level());
+        if (raid.has_subarea_id())
+            map.setSubAreaImminentRaid(static_cast<uint16_t>(raid.subarea_id()), level);
+        else
+            map.setAreaImminentRaid(static_cast<uint16_t>(raid.area_id()), level);
+    }
+    if (Message.has_viewpoints()) {
+        const auto& viewpoints = Message.viewpoints();
+        TCyclopediaMapStorage::TViewpointList list;
+        for (const auto& viewpoint : viewpoints.viewpoints())
+            list.emplace_back(mapCoordinate(viewpoint.position()), viewpoint.viewpoint_type());
+        map.setViewpoints(
+            static_cast<uint16_t>(viewpoints.subarea_id()), static_cast<uint8_t>(viewpoints.viewpoint_count()), list);
+    }
+    for (const auto& passage : Message.passages()) {
+        std::vector<uint16_t> subAreaIds;
+        for (uint32_t id : passage.reachable_subarea_ids())
+            subAreaIds.push_back(static_cast<uint16_t>(id));
+        map.addPassage(mapCoordinate(passage.position()), std::move(subAreaIds));
+    }
+    for (const auto& subArea : Message.subarea_monsters()) {
+        std::vector<TCyclopediaMapMonsterOccurrence> monsters;
+        for (const auto& race : subArea.races()) {
+            const auto raceId = static_cast<TMonsterRaceID>(race.race_id());
+            map.setMonsterRaceKnown(raceId, race.known());
+            const int occurrence = race.occurrence();
+            const bool kept = occurrence >= pp::MONSTER_OCCURRENCES_IN_VICINITY_COMMON
+                && occurrence <= pp::MONSTER_OCCURRENCES_IN_VICINITY_DYNAMIC;
+            monsters.push_back({ raceId, kept ? occurrence : 0 });
+        }
+        map.setSubAreaMonsters(static_cast<uint16_t>(subArea.subarea_id()), std::move(monsters));
+    }
+    if (Message.has_monster_knowledge())
+        map.setMonsterRaceKnown(
+            static_cast<uint16_t>(Message.monster_knowledge().race_id()), Message.monster_knowledge().known());
+    if (Message.has_area_donations()) {
+        std::map<uint16_t, TCyclopediaMapAreaDonation> donations;
+        for (const auto& donation : Message.area_donations().area_donations()) {
+            const auto id = static_cast<uint16_t>(donation.area_id());
+            donations.emplace(id, TCyclopediaMapAreaDonation { id, donation.donation_flag(), donation.area_value() });
+        }
+        map.setAreaDonations(std::move(donations), Message.area_donations().donation_threshold());
+    }
+    if (Message.has_player_area())
+        map.setPlayerArea(static_cast<uint16_t>(Message.player_area().area_id()));
 }
 
 } // namespace quarn::cyclopedia

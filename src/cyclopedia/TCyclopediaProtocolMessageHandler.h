@@ -10,9 +10,12 @@
 #include "protobuf/client_stash_tracking.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
+#include "protobuf/server_cyclopedia_map.pb.h"
+#include "protobuf/server_houses.pb.h"
 #include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_session.pb.h"
 
 #include <QObject>
 #include <QString>
@@ -142,6 +145,18 @@ public slots:
         const quarn::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
     // Only the bonus effect points; the other resources belong to other features.
     void handleResourceBalanceMessage(const quarn::protobuf::protocol::GameserverMessageResourceBalance& Message);
+
+    // Houses and the cyclopedia map.
+    void handleCyclopediaStaticHouseDataMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData& Message);
+    void handleCyclopediaCurrentHouseDataMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& Message);
+    void handleCyclopediaHouseActionResulMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
+    // Only the rent adjustment.
+    void handleLoginSuccessMessage(const quarn::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    // Each part present goes to the map storage; the static marker is the minimap's.
+    void handleCyclopediaMapMessage(const quarn::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
 
 private:
     void sendHouseAction(protobuf::protocol::EHouseAction action, THouseID houseId);

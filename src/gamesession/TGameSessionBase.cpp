@@ -33,9 +33,11 @@
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
@@ -191,8 +193,12 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
 
 void TGameSessionBase::setMapStorages(const std::shared_ptr<minimap::TMinimapTileStorage>& pTileStorage,
     const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
-    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>&)
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticMapData)
 {
+    if (m_pCyclopediaMapStorage)
+        m_pCyclopediaMapStorage->setStaticDataStorage(pStaticMapData);
+    if (m_pCyclopediaProtocolMessageHandler)
+        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticMapData);
     // Without a marker storage there is no handler for the server's marker.
     m_pMinimapProtocolMessageHandler.reset();
     if (pMarkerStorage) {
@@ -455,6 +461,16 @@ TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
     return m_pBestiaryTrackerProtocolMessageHandler;
 }
 
+std::shared_ptr<cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
+{
+    return m_pCyclopediaMapStorage;
+}
+
+std::shared_ptr<cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
+{
+    return m_pHousesStorage;
+}
+
 std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
 TGameSessionBase::getCyclopediaProtocolMessageHandler() const
 {
@@ -694,6 +710,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pBestiaryTrackerStorage = std::make_shared<cyclopedia::TBestiaryTrackerStorage>();
     m_pBosstiaryStorage = std::make_shared<bossbestiary::TBosstiaryStorage>();
     m_pBossTrackerStorage = std::make_shared<bossbestiary::TBossTrackerStorage>();
+    m_pCyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    // The session's clock, so that a replay's auction ends count on the replay's time.
+    m_pHousesStorage = std::make_shared<cyclopedia::THousesStorage>(getClockService());
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         m_pItemPriceStorage, m_pItemTrackingStorage, nullptr, m_pGainWasteStorage, m_pImpactStorage,
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
@@ -715,6 +734,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         });
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
         &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
+        &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 
     // Every session starts from the static spell table, whatever the previous server changed.
     if (m_pSpellInfoStorage)
@@ -743,12 +764,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
-    // Storages of the cyclopedia map, character information and houses: none yet.
+    // Character information has no storage yet.
     m_pCyclopediaProtocolMessageHandler = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
         m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
         m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
-        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, nullptr, nullptr, nullptr,
-        getAppearancesManager());
+        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage, nullptr,
+        m_pHousesStorage, getAppearancesManager());
     m_pBestiaryTrackerProtocolMessageHandler
         = std::make_shared<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pBestiaryTrackerStorage);
     m_pBossBestiaryProtocolMessageHandler = std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(

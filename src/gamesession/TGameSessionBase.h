@@ -41,6 +41,8 @@ class TItemTrackingStorage;
 class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
 class TPartyHuntStorage;
+class TCyclopediaMapStorage;
+class THousesStorage;
 class TProgressStorage;
 } // namespace quarn::cyclopedia
 namespace quarn::minimap {
@@ -183,6 +185,8 @@ public:
     std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const override;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const override;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
+    std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
@@ -299,6 +303,8 @@ protected:
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
     std::shared_ptr<cyclopedia::TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;

@@ -6,6 +6,8 @@
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
 #include "config/SoundEngineState.h"
+#include "cyclopedia/StaticCyclopediaTables.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
@@ -246,6 +248,17 @@ TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCo
     EXPECT_EQ(published.size(), 2u);
     // The appearances' trade data reached the trader storage.
     EXPECT_EQ(client.getTraderStorage()->getObjectTypesBoughtBy(QStringLiteral("Synthetic Trader")).count(2854), 1u);
+    // The static data filled the cyclopedia's tables, the map asset its static map data, whose masks come back
+    // through the sprite resolver.
+    const auto mapData = client.getCyclopediaMapStaticDataStorage();
+    EXPECT_EQ(cyclopedia::getStaticHouseData(10001).name, "Market Street 1");
+    EXPECT_EQ(cyclopedia::getHouseMapArea(10002).fieldData.size(), 120);
+    ASSERT_TRUE(cyclopedia::findStaticAchievement(2));
+    EXPECT_EQ(cyclopedia::getStaticQuestIds(), (std::vector<uint32_t> { 1, 2 }));
+    EXPECT_EQ(mapData->getAreaName(1), "Mainland");
+    EXPECT_EQ(mapData->getAreaIdOfSubArea(11), 1);
+    EXPECT_TRUE(waitUntil([&] { return mapData->isCoordinateInSubArea(10, { 32022, 31022, 7 }); }, 20000));
+    EXPECT_FALSE(mapData->isCoordinateInSubArea(10, { 31990, 30990, 7 })) << "the mask's transparent corner";
 
     // Another appearances asset does not set the main window up again.
     emit client.getAssetManager()->assetDataAccessible(assets::TAsset(assets::ASSET_TYPE_APPEARANCES, "again"), nullptr);

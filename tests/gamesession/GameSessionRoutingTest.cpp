@@ -212,7 +212,12 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedMonsterCyclopediaRaceMessage),
                 queueSignal(&Q::receivedMonsterCyclopediaNewDetailsMessage),
                 queueSignal(&Q::receivedMonsterCyclopediaBonusEffectsMessage),
-                queueSignal(&Q::receivedResourceBalanceMessage) } },
+                queueSignal(&Q::receivedResourceBalanceMessage),
+                // Houses and the cyclopedia map.
+                queueSignal(&Q::receivedCyclopediaStaticHouseDataMessage),
+                queueSignal(&Q::receivedCyclopediaCurrentHouseDataMessage),
+                queueSignal(&Q::receivedCyclopediaHouseActionResultMessage),
+                queueSignal(&Q::receivedLoginSuccessMessage), queueSignal(&Q::receivedCyclopediaMapDataMessage) } },
         { "TBestiaryTrackerProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* {
                 return session.getBestiaryTrackerProtocolMessageHandler().get();

@@ -2,6 +2,10 @@
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 
+#include "assets/TAssetHandler.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/THousesStorage.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
@@ -19,7 +23,9 @@
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/EventLoopWait.h"
+#include "support/TFakeClockService.h"
 #include "support/peers/PeerServerMessages.h"
+#include "syntheticassets/TSyntheticAssetSet.h"
 
 #include "QuarnBuildPaths.h"
 #include <QDateTime>
@@ -30,8 +36,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -1706,4 +1714,113 @@ TEST(TestWorldProgram, NamesItsAddressesAndServesTheLogin)
     ASSERT_TRUE(broken.waitForFinished(20000));
     EXPECT_EQ(broken.exitCode(), 1);
     EXPECT_TRUE(broken.readAllStandardError().contains("cannot read"));
+}
+
+// The house-data request brings the player's house summary, the houses asked for and every part of the cyclopedia
+// map data; fed to the cyclopedia's handler they fill the houses and map storages. A house action gets its result.
+TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaStorages)
+{
+    using namespace quarn::cyclopedia;
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+
+    const auto savedHouses = staticHouseTable();
+    installStaticContent(quarn::assets::TAssetHandler::parseStaticContentInformation(
+        QByteArray::fromStdString(quarn::syntheticassets::TSyntheticAssetSet::staticData().SerializeAsString())));
+    auto clock = std::make_shared<quarn::testsupport::TFakeClockService>(1'700'000'000'000'000'000);
+    auto houses = std::make_shared<THousesStorage>(clock);
+    staticHouseTable() = savedHouses;
+    auto map = std::make_shared<TCyclopediaMapStorage>();
+    TCyclopediaProtocolMessageHandler handler(nullptr, clock, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, map, nullptr, houses, nullptr);
+    // Hands every house and map message from `from` on to the handler; returns the index after the last.
+    const auto feed = [&](size_t from) {
+        for (; from < client.messages.size(); ++from) {
+            switch (client.messages[from]->message_type()) {
+            case GAMESERVER_MESSAGE_TYPE_CYCLOPEDIASTATICHOUSEDATA:
+                handler.handleCyclopediaStaticHouseDataMessage(
+                    payloadOf<GameserverMessageCyclopediaStaticHouseData>(client, from));
+                break;
+            case GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACURRENTHOUSEDATA:
+                handler.handleCyclopediaCurrentHouseDataMessage(
+                    payloadOf<GameserverMessageCyclopediaCurrentHouseData>(client, from));
+                break;
+            case GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTIONRESULT:
+                handler.handleCyclopediaHouseActionResulMessage(
+                    payloadOf<GameserverMessageCyclopediaHouseActionResult>(client, from));
+                break;
+            case GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAMAPDATA:
+                handler.handleCyclopediaMapMessage(payloadOf<GameserverMessageCyclopediaMapData>(client, from));
+                break;
+            default:
+                break;
+            }
+        }
+        return from;
+    };
+    const auto countFrom = [&client](EGameserverMessageType type, size_t from) {
+        return std::count_if(client.messages.begin() + static_cast<std::ptrdiff_t>(from), client.messages.end(),
+            [type](const auto& message) { return message->message_type() == type; });
+    };
+    const auto mapParts = [&](size_t from) { return countFrom(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAMAPDATA, from); };
+
+    // The player's own houses: the empty town.
+    size_t from = client.messages.size();
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(0).string(""));
+    ASSERT_TRUE(waitUntil([&] { return mapParts(from) == 10; }, 5000)) << log.join('\n').toStdString();
+    from = feed(from);
+    const THouseInformation& own = houses->getHouse(10001);
+    EXPECT_EQ(own.state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateTransferPending));
+    EXPECT_EQ(own.getRentalInfo().renterName, "Tamsin Oakhollow");
+    EXPECT_TRUE(own.getRentalInfo().isOwnHouse);
+    EXPECT_EQ(own.getTransferInfo().transferPrice, 50000);
+    EXPECT_EQ(own.markerState, HouseMarkerOwned);
+    EXPECT_EQ(houses->getHouse(10002).state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateUnknown)) << "not asked for";
+    EXPECT_EQ(houses->getHouse(10002).markerState, HouseMarkerAuctioned);
+    EXPECT_EQ(houses->getCharacterHousesInfo().houseCount, 1);
+    EXPECT_EQ(houses->getHousesLimits().maxTotal, 3);
+
+    EXPECT_TRUE(map->isAreaFullyExplored(2));
+    EXPECT_FLOAT_EQ(map->getAreaExploredFraction(1), 0.6f);
+    EXPECT_TRUE(map->isSubAreaFullyExplored(10));
+    EXPECT_TRUE(map->isSubAreaUnlockable(11));
+    EXPECT_EQ(map->getActiveRaids().size(), 1u);
+    EXPECT_EQ(map->getAreaImminentRaids().at(1), 2);
+    EXPECT_EQ(map->getSubAreaImminentRaids().at(11), 1);
+    EXPECT_EQ(map->getViewpoints().size(), 2u);
+    EXPECT_EQ(map->getViewpointTotalCount(), 3);
+    EXPECT_EQ(map->getPassages().size(), 1u);
+    EXPECT_EQ(map->getSubAreaMonsters(10).size(), 2u);
+    EXPECT_EQ(map->getKnownMonsterRaces(), (std::map<uint16_t, bool> { { 1, true }, { 2, false }, { 3, true } }));
+    EXPECT_EQ(map->getDonationThreshold(), 100000u);
+    EXPECT_EQ(map->getAreaDonations().at(1).donatedAmount, 25000u);
+    EXPECT_EQ(map->getPlayerArea(), 1);
+
+    // A town: both of its houses.
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(0).string("Harrowmere"));
+    ASSERT_TRUE(waitUntil([&] { return mapParts(from) == 10; }, 5000)) << log.join('\n').toStdString();
+    from = feed(from);
+    const THouseInformation& auctioned = houses->getHouse(10002);
+    EXPECT_EQ(auctioned.state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateAuctioned));
+    EXPECT_EQ(auctioned.getAuctionInfo().highestBidderName, "Corvin Ashdown");
+    EXPECT_EQ(auctioned.getAuctionInfo().highestBid, 30000);
+
+    // A bid, then a cancelled transfer: each answered with its result.
+    QSignalSpy results(&handler, &TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog);
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(1).u32(10002).u64(31000));
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(5).u32(10001));
+    ASSERT_TRUE(
+        waitUntil([&] { return countFrom(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTIONRESULT, from) == 2; }, 5000))
+        << log.join('\n').toStdString();
+    feed(from);
+    EXPECT_EQ(log.filter("house action"),
+        (QStringList { "house action 1 for house 10002", "house action 5 for house 10001" }));
+    ASSERT_EQ(results.count(), 2);
+    EXPECT_EQ(results.at(0).at(0).toUInt(), 10002u);
+    EXPECT_EQ(results.at(1).at(1).value<quarn::cyclopedia::EHouseAction>(), quarn::cyclopedia::EHouseAction::CANCEL_TRANSFER);
+    EXPECT_TRUE(log.filter("cut short").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

@@ -563,6 +563,65 @@ map::Map TSyntheticAssetSet::mapData()
     return result;
 }
 
+map::Map TSyntheticAssetSet::largeMapData()
+{
+    // Sub-areas of 20 × 20 fields in a grid of 120 × 100 on the ground floor; four neighbours in a row make an area.
+    constexpr uint32_t left = 32000;
+    constexpr uint32_t top = 31000;
+    constexpr uint32_t columns = 120;
+    constexpr uint32_t rows = 100;
+    constexpr uint32_t cell = 20;
+    constexpr uint32_t firstSubAreaId = 10000;
+    map::Map result;
+    for (uint32_t area = 0; area < columns * rows / 4; ++area) {
+        auto* record = result.add_areas();
+        record->set_area_id(area + 1);
+        record->set_name("Region " + std::to_string(area + 1));
+        record->set_area_type(map::AREA_TYPE_AREA);
+        for (uint32_t part = 0; part < 4; ++part)
+            record->add_subarea_ids(firstSubAreaId + area * 4 + part);
+    }
+    for (uint32_t index = 0; index < columns * rows; ++index) {
+        const uint32_t x = left + index % columns * cell;
+        const uint32_t y = top + index / columns * cell;
+        auto* subArea = result.add_areas();
+        subArea->set_area_id(firstSubAreaId + index);
+        subArea->set_name("Quarter " + std::to_string(index));
+        subArea->set_area_type(map::AREA_TYPE_SUBAREA);
+        auto* mask = result.add_resource_files();
+        mask->set_file_type(map::MAP_FILE_TYPE_SUBAREA);
+        *mask->mutable_top_left_coordinate() = mapCoordinate(x, y, 7);
+        mask->set_file_name("large-subarea-" + std::to_string(index) + ".png");
+        mask->set_fields_width(cell);
+        mask->set_fields_height(cell);
+        mask->set_area_id(firstSubAreaId + index);
+        if (index % 2 == 0) {
+            auto* npc = result.add_npcs();
+            npc->set_name("Keeper " + std::to_string(index));
+            *npc->mutable_tile_coordinate() = mapCoordinate(x + 5, y + 7, 7);
+            npc->set_subarea_id(firstSubAreaId + index);
+        }
+    }
+    // 4,000 pictures of each kind: 40 × 25 per floor on floors 6 and 7 at two scales.
+    for (uint32_t index = 0; index < 8000; ++index) {
+        const bool satellite = index < 4000;
+        const uint32_t local = index % 4000;
+        const uint32_t z = 6 + local / 2000;
+        const uint32_t tile = local % 1000;
+        const double scale = (local / 1000) % 2 == 0 ? 0.25 : 0.5;
+        auto* file = result.add_resource_files();
+        file->set_file_type(satellite ? map::MAP_FILE_TYPE_SATELLITE : map::MAP_FILE_TYPE_MINIMAP);
+        *file->mutable_top_left_coordinate() = mapCoordinate(left + tile % 40 * 60, top + tile / 40 * 80, z);
+        file->set_file_name((satellite ? "large-satellite-" : "large-minimap-") + std::to_string(index) + ".png");
+        file->set_fields_width(60);
+        file->set_fields_height(80);
+        file->set_scale_factor(scale);
+    }
+    *result.mutable_top_left_tile_coordinate() = mapCoordinate(left, top, 7);
+    *result.mutable_bottom_right_tile_coordinate() = mapCoordinate(left + columns * cell, top + rows * cell, 7);
+    return result;
+}
+
 std::vector<TSyntheticAssetSet::TSoundClip> TSyntheticAssetSet::soundClips()
 {
     // Effects last 0.3 s; music, the ambience stream and the object loops 3 s.

@@ -39,6 +39,9 @@ public:
     static quarn::protobuf::staticdata::StaticData staticData();
     static quarn::protobuf::staticdata::StaticMapData staticMapData();
     static quarn::protobuf::map::Map mapData();
+    // A map asset of the size of a whole world, for the benchmarks: 3,000 areas of four sub-areas each, a mask
+    // picture per sub-area, 6,000 NPCs, 8,000 satellite and minimap pictures, over 2,400 × 2,000 fields.
+    static quarn::protobuf::map::Map largeMapData();
     // One sound file of the catalogue; the installation writes it as a sine clip of the id's tone
     // (clipFrequencyForSoundId), `seconds` long, in the format of its name's suffix.
     struct TSoundClip {

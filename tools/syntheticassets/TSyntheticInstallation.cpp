@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <lzma.h>
 #include <zlib.h>
@@ -114,6 +115,29 @@ void writeFile(const QString& path, const QByteArray& bytes, std::vector<QString
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error(("cannot write " + path).toStdString());
     written.push_back(path);
+}
+
+// A picture of the map asset: a sub-area's mask is white where the sub-area lies (an ellipse filling the picture)
+// and transparent elsewhere, one pixel per field; satellite and minimap pictures are plain colour at their scale.
+QByteArray mapPicture(const protobuf::map::MapFile& file)
+{
+    const bool mask = file.file_type() == protobuf::map::MAP_FILE_TYPE_SUBAREA;
+    const double scale = mask ? 1.0 : file.scale_factor();
+    QImage image(static_cast<int>(file.fields_width() * scale), static_cast<int>(file.fields_height() * scale),
+        QImage::Format_ARGB32);
+    image.fill(mask ? Qt::transparent : QColor(40, 90, 50));
+    if (mask) {
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(image.rect());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode " + file.file_name());
+    return bytes;
 }
 
 QByteArray serialized(const google::protobuf::MessageLite& message)
@@ -292,6 +316,10 @@ std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirector
         content.append(catalogEntry(dataAsset.type, dataAsset.fileName));
         writeFile(assets.filePath(dataAsset.fileName), dataAsset.bytes, written);
     }
+    // The map asset's pictures, which the cyclopedia map asks for by name.
+    const auto map = TSyntheticAssetSet::mapData();
+    for (const auto& file : map.resource_files())
+        writeFile(assets.filePath(QString::fromStdString(file.file_name())), mapPicture(file), written);
     writeFile(assets.filePath(ContentCatalogFileName), QJsonDocument(content).toJson(), written);
 
     writeFile(sounds.filePath(TSyntheticAssetSet::SoundsFileName), serialized(TSyntheticAssetSet::sounds()), written);

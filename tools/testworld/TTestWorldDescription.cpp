@@ -170,6 +170,7 @@ public:
         readNews(root.value("news").toObject());
         readEventSchedule(root.value("eventSchedule").toArray());
         readMarketPrices(root.value("marketPrices").toArray());
+        readHouses(root.value("houses").toArray());
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
         readBestiary(root.value("bestiary").toObject());
@@ -563,6 +564,30 @@ private:
             const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.marketPrices.append(
                 { typeId, static_cast<uint64_t>(integerIn(object, "price", 0, 0, 1000000000)) });
+        }
+    }
+
+    void readHouses(const QJsonArray& houses)
+    {
+        for (const QJsonValue value : houses) {
+            const QJsonObject object = value.toObject();
+            TTestWorldDescription::THouse entry;
+            entry.town = requiredText(object, "town");
+            testsupport::peers::TPeerHouse& house = entry.house;
+            house.id = static_cast<uint32_t>(integerIn(object, "id", 0, 1, 1 << 30));
+            house.rentable = object.value("rentable").toBool(true);
+            house.state = static_cast<uint8_t>(integerIn(object, "state", 1, 0, 4));
+            house.bidder = object.value("bidder").toString();
+            house.auctionEnd = static_cast<uint32_t>(integerIn(object, "auctionEnd", 0, 0, 2000000000));
+            house.highestBid = static_cast<uint64_t>(integerIn(object, "highestBid", 0, 0, 1000000000));
+            house.renter = object.value("renter").toString();
+            house.paidUntil = static_cast<uint32_t>(integerIn(object, "paidUntil", 0, 0, 2000000000));
+            house.newOwner = object.value("newOwner").toString();
+            house.changeDate = static_cast<uint32_t>(integerIn(object, "changeDate", 0, 0, 2000000000));
+            house.transferPrice = static_cast<uint64_t>(integerIn(object, "transferPrice", 0, 0, 1000000000));
+            if (house.state >= 2 && house.renter.isEmpty())
+                failDescription(QString("house %1 is rented by nobody").arg(house.id));
+            m_world.houses.append(entry);
         }
     }
 

@@ -3,6 +3,8 @@
 // service, the object types it places, the fields of its map, its creatures and containers, its
 // timings and the script of timed events. Everything is checked on reading.
 
+#include "support/peers/PeerServerMessages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -387,6 +389,12 @@ struct TTestWorldDescription {
     QList<TScheduledEventDescription> eventSchedule;
     // The average market price of each object type the world answers the market-statistics request with.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
+    // The houses the world reports to the cyclopedia, each with its town; the player's own are those it rents.
+    struct THouse {
+        QString town;
+        testsupport::peers::TPeerHouse house;
+    };
+    QList<THouse> houses;
     // What every character's supply stash holds at entry, by object type, and its free slots.
     std::map<uint16_t, uint32_t> stash;
     uint16_t stashFreeSlots = 0;

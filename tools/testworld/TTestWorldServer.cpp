@@ -82,6 +82,12 @@ constexpr uint8_t StatementViolationReport = 1;
 constexpr uint8_t BotViolationReport = 2;
 constexpr uint8_t ClientPartyHuntAnalyser = 0x2B;
 constexpr uint8_t ClientMarketStatistics = 0xD1;
+constexpr uint8_t ClientCyclopediaHouseAction = 0xAD;
+// House actions that carry more than the house: a bid, a move-out date, a transfer.
+constexpr uint8_t HouseActionRequestData = 0;
+constexpr uint8_t HouseActionBid = 1;
+constexpr uint8_t HouseActionMoveOut = 2;
+constexpr uint8_t HouseActionTransfer = 3;
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
 constexpr uint8_t PartyHuntSetPriceMode = 1;
 constexpr uint8_t PartyHuntUpdatePrices = 2;
@@ -369,7 +375,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
             || handleBosstiaryMessage(opcode, reader)
-            || handleBestiaryMessage(opcode, reader)) {
+            || handleBestiaryMessage(opcode, reader)
+            || handleCyclopediaMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -1555,6 +1562,90 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
     default:
         return false;
     }
+}
+
+namespace {
+
+peers::TPeerMessageBytes& position(peers::TPeerMessageBytes& bytes, uint32_t x, uint32_t y, uint32_t z)
+{
+    return bytes.u16(x).u16(y).u8(z);
+}
+
+// Every kind of the cyclopedia map data but the static marker (which would land in the player's marker file),
+// for the areas and sub-areas of the synthetic map.
+QList<QByteArray> cyclopediaMapParts()
+{
+    peers::TPeerMessageBytes unlock;
+    unlock.u16(2).u16(1).u8(2).u8(60).u16(2).u8(3).u8(100).u16(1).u16(10).u16(1).u16(11);
+    peers::TPeerMessageBytes raid;
+    position(raid, 32005, 31005, 7).u8(0);
+    peers::TPeerMessageBytes viewpoints;
+    viewpoints.u16(10).u8(3).u8(2);
+    position(viewpoints, 32012, 31012, 7).u8(0);
+    position(viewpoints, 32020, 31020, 7).u8(1);
+    peers::TPeerMessageBytes passage;
+    position(passage, 32050, 31050, 7).u8(2).u16(10).u16(11);
+    peers::TPeerMessageBytes monsters;
+    monsters.u8(1).u16(10).u8(2).u16(1).boolean(true).u8(0).u16(2).boolean(false).u8(1);
+    peers::TPeerMessageBytes donations;
+    donations.u64(100000).u8(2).u16(1).boolean(false).u64(25000).u16(2).boolean(true).u64(0);
+    return { peers::cyclopediaMapData(1, unlock), peers::cyclopediaMapData(2, raid),
+        peers::cyclopediaMapData(3, peers::TPeerMessageBytes().u16(1).u8(2)),
+        peers::cyclopediaMapData(4, peers::TPeerMessageBytes().u16(11).u8(1)), peers::cyclopediaMapData(5, viewpoints),
+        peers::cyclopediaMapData(6, passage), peers::cyclopediaMapData(7, monsters),
+        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)),
+        peers::cyclopediaMapData(9, donations), peers::cyclopediaMapData(10, peers::TPeerMessageBytes().u16(1)) };
+}
+
+} // namespace
+
+bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    if (opcode != ClientCyclopediaHouseAction)
+        return false;
+    const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
+    if (action == HouseActionRequestData) {
+        const QString town = reader.string();
+        if (!reader.ok() || !m_character)
+            return true;
+        log("house data for " + (town.isEmpty() ? QString("the player's houses") : town));
+        peers::TPeerHouseSummary summary;
+        QList<peers::TPeerHouse> houses;
+        for (const TTestWorldDescription::THouse& entry : m_description.houses) {
+            peers::TPeerHouse house = entry.house;
+            house.own = house.state >= 2 && house.renter == m_character->name;
+            if (house.own)
+                summary.ownedIds.append(house.id);
+            if (house.state == 0)
+                summary.auctionedIds.append(house.id);
+            if (town.isEmpty() ? house.own : entry.town == town)
+                houses.append(house);
+        }
+        summary.counts[0] = summary.counts[1] = static_cast<uint8_t>(summary.ownedIds.size());
+        summary.limits[0] = 3;
+        summary.limits[1] = 2;
+        summary.limits[2] = 1;
+        send(peers::cyclopediaStaticHouseData(summary));
+        send(peers::cyclopediaCurrentHouseData(houses));
+        for (const QByteArray& part : cyclopediaMapParts())
+            send(part);
+        return true;
+    }
+    const uint32_t houseId = reader.unsignedValue(4);
+    if (action == HouseActionBid)
+        reader.bytes(8);
+    if (action == HouseActionMoveOut)
+        reader.unsignedValue(4);
+    if (action == HouseActionTransfer) {
+        reader.unsignedValue(4);
+        reader.string();
+        reader.bytes(8);
+    }
+    if (!reader.ok())
+        return true;
+    log(QString("house action %1 for house %2").arg(action).arg(houseId));
+    send(peers::cyclopediaHouseActionResult(houseId, action, 0, false));
+    return true;
 }
 
 } // namespace quarn::testworld

@@ -80,6 +80,9 @@ private:
     void runHuntingEvent(const TScriptEvent& event);
     // Answers the market-statistics request and logs the party-hunt analyser's requests; false for another opcode.
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
+    // map data, and each house action with its result; false for another opcode.
+    bool handleCyclopediaMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the bosstiary and boss slots requests, edits the boss slots and logs a boss podium's configuration;
     // false for another opcode.
     bool handleBosstiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);

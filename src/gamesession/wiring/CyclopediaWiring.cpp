@@ -25,6 +25,13 @@ void wireCyclopedia(protocol::TProtocolMessageQueue* queue, cyclopedia::TCyclope
         route(&Q::receivedMonsterCyclopediaNewDetailsMessage, &C::handleMonsterCyclopediaNewDetailsMessage),
         route(&Q::receivedMonsterCyclopediaBonusEffectsMessage, &C::handleMonsterCyclopediaBonusEffectsMessage),
         route(&Q::receivedResourceBalanceMessage, &C::handleResourceBalanceMessage));
+    // Houses and the cyclopedia map.
+    connectRoutes(queue, cyclopedia,
+        route(&Q::receivedCyclopediaStaticHouseDataMessage, &C::handleCyclopediaStaticHouseDataMessage),
+        route(&Q::receivedCyclopediaCurrentHouseDataMessage, &C::handleCyclopediaCurrentHouseDataMessage),
+        route(&Q::receivedCyclopediaHouseActionResultMessage, &C::handleCyclopediaHouseActionResulMessage),
+        route(&Q::receivedLoginSuccessMessage, &C::handleLoginSuccessMessage),
+        route(&Q::receivedCyclopediaMapDataMessage, &C::handleCyclopediaMapMessage));
 }
 
 void wireLiveCyclopedia(

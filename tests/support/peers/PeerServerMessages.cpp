@@ -704,6 +704,69 @@ QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices)
     return message;
 }
 
+QByteArray cyclopediaStaticHouseData(const TPeerHouseSummary& summary)
+{
+    TPeerMessageBytes message(0xC6);
+    message.u32(summary.date);
+    for (uint8_t count : summary.counts)
+        message.u8(count);
+    for (uint8_t limit : summary.limits)
+        message.u8(limit);
+    message.u8(static_cast<uint32_t>(summary.ownedIds.size()));
+    for (uint32_t id : summary.ownedIds)
+        message.u32(id);
+    message.u16(static_cast<uint32_t>(summary.auctionedIds.size()));
+    for (uint32_t id : summary.auctionedIds)
+        message.u32(id);
+    return message;
+}
+
+QByteArray cyclopediaCurrentHouseData(const QList<TPeerHouse>& houses)
+{
+    TPeerMessageBytes message(0xC7);
+    message.u16(static_cast<uint32_t>(houses.size()));
+    for (const TPeerHouse& house : houses) {
+        message.u32(house.id).boolean(house.rentable).u8(house.state);
+        if (house.state == 0) {
+            // No bid limit of the character's own.
+            message.string(house.bidder).boolean(false).u8(0);
+            if (!house.bidder.isEmpty())
+                message.u32(house.auctionEnd).u64(house.highestBid);
+            continue;
+        }
+        if (house.state == 1)
+            continue;
+        message.string(house.renter).u32(house.paidUntil).boolean(house.own);
+        if (house.own)
+            message.u8(0).u8(0);
+        if (house.state == 3) {
+            // Not offered to the character, so no accept and reject reasons.
+            message.u32(house.changeDate).string(house.newOwner).boolean(false).u64(house.transferPrice).boolean(false);
+            if (house.own)
+                message.u8(0);
+        } else if (house.state == 4) {
+            message.u32(house.changeDate);
+            if (house.own)
+                message.u8(0);
+        }
+    }
+    return message;
+}
+
+QByteArray cyclopediaHouseActionResult(uint32_t houseId, uint8_t action, uint8_t result, bool outbid)
+{
+    TPeerMessageBytes message(0xC3);
+    message.u32(houseId).u8(action).u8(result);
+    if (action == 1 && result == 0)
+        message.boolean(outbid);
+    return message;
+}
+
+QByteArray cyclopediaMapData(uint8_t kind, const QByteArray& fields)
+{
+    return TPeerMessageBytes(0xDD).u8(kind).raw(fields);
+}
+
 namespace {
 
 TPeerMessageBytes& bosstiaryBoss(TPeerMessageBytes& message, uint32_t raceId, uint8_t rarity)

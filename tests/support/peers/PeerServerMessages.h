@@ -278,6 +278,38 @@ QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, con
 // Average market prices of object types without tiers.
 QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices);
 
+// Houses and the cyclopedia map.
+struct TPeerHouseSummary {
+    uint32_t date = 0;
+    // Total, houses, guild halls.
+    uint8_t counts[3] = {};
+    uint8_t limits[3] = {};
+    QList<uint32_t> ownedIds;
+    QList<uint32_t> auctionedIds;
+};
+QByteArray cyclopediaStaticHouseData(const TPeerHouseSummary& summary);
+// One house of the current house data; which fields go out depends on the state (0 auctioned, 1 unoccupied,
+// 2 rented, 3 transfer pending, 4 move-out pending).
+struct TPeerHouse {
+    uint32_t id = 0;
+    bool rentable = true;
+    uint8_t state = 1;
+    QString bidder;
+    uint32_t auctionEnd = 0;
+    uint64_t highestBid = 0;
+    QString renter;
+    uint32_t paidUntil = 0;
+    bool own = false;
+    QString newOwner;
+    uint32_t changeDate = 0;
+    uint64_t transferPrice = 0;
+};
+QByteArray cyclopediaCurrentHouseData(const QList<TPeerHouse>& houses);
+// An accepted bid also says whether the character has been outbid.
+QByteArray cyclopediaHouseActionResult(uint32_t houseId, uint8_t action, uint8_t result, bool outbid);
+// One part of the cyclopedia map data: its kind byte and its fields.
+QByteArray cyclopediaMapData(uint8_t kind, const QByteArray& fields);
+
 // The bosstiary. Grade tables hold three numbers (prowess, expertise, mastery) for each rarity (bane, archfoe,
 // nemesis); rarities are 0 to 2, unlock grades 0 (none) to 3 (mastery).
 QByteArray bosstiaryStaticData(const std::array<uint16_t, 9>& unlockKills, const std::array<uint16_t, 9>& bossPoints);

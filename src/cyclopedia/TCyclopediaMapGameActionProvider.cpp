@@ -1,0 +1,49 @@
+#include "cyclopedia/TCyclopediaMapGameActionProvider.h"
+
+#include "input/TGameActionContextMenu.h"
+#include "input/TGameActionDeleteMinimapMarker.h"
+#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionShowDialogCreateMinimapMarker.h"
+#include "input/TGameActionShowDialogEditMinimapMarker.h"
+#include "input/TGameActionSmartClick.h"
+#include "input/TGameActionTeleportToCoordinate.h"
+
+namespace quarn::cyclopedia {
+
+namespace {
+
+// Walk, smart click, teleport and the context menu.
+std::vector<std::shared_ptr<input::IGameAction>> makePlaceActions(
+    const worldmap::TWorldMapCoordinate& coordinate, int floor)
+{
+    const worldmap::TWorldMapCoordinate target(
+        coordinate.x + coordinate.z - floor, coordinate.y + coordinate.z - floor, floor);
+    auto walk = input::makeWalkToCoordinateAction(target, false);
+    return { walk, std::make_shared<input::TGameActionSmartClick>(walk),
+        std::make_shared<input::TGameActionTeleportToCoordinate>(coordinate),
+        std::make_shared<input::TGameActionContextMenu>() };
+}
+
+} // namespace
+
+TCyclopediaMapGameActionProvider::~TCyclopediaMapGameActionProvider() = default;
+
+std::vector<std::shared_ptr<input::IGameAction>> TCyclopediaMapGameActionProvider::getGameActionsForCoordinate(
+    const worldmap::TWorldMapCoordinate& coordinate, int floor)
+{
+    auto actions = makePlaceActions(coordinate, floor);
+    actions.push_back(std::make_shared<input::TGameActionShowDialogCreateMinimapMarker>(coordinate));
+    return actions;
+}
+
+std::vector<std::shared_ptr<input::IGameAction>> TCyclopediaMapGameActionProvider::getGameActionsForMinimapMarker(
+    const minimap::TMinimapMarker& marker, int floor)
+{
+    auto actions = makePlaceActions(marker.coordinate, floor);
+    actions.push_back(std::make_shared<input::TGameActionShowDialogEditMinimapMarker>(
+        marker.coordinate, marker.icon, marker.description, marker.lastModified));
+    actions.push_back(std::make_shared<input::TGameActionDeleteMinimapMarker>(marker.coordinate));
+    return actions;
+}
+
+} // namespace quarn::cyclopedia
