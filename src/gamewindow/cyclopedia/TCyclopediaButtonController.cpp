@@ -1,5 +1,6 @@
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "input/TGameActionOpenCyclopedia.h"
@@ -52,7 +53,12 @@ void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<game::IGa
     m_session = std::move(pGameSession);
     if (!m_session)
         return;
-    // The raids of the cyclopedia map join here once its storage exists.
+    if (const auto map = m_session->getCyclopediaMapStorage()) {
+        m_sessionConnections.addConnection(connect(map.get(), &cyclopedia::TCyclopediaMapStorage::activeRaidAdded, this,
+            &TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded));
+        m_sessionConnections.addConnection(connect(map.get(), &cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement,
+            this, &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged));
+    }
     if (const auto handler = m_session->getCyclopediaProtocolMessageHandler())
         m_sessionConnections.addConnection(connect(handler.get(),
             &cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster, this,
@@ -70,7 +76,7 @@ void TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded(worldmap::TWorl
 }
 
 void TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged(
-    worldmap::TWorldMapCoordinate Coordinate, float ScaleFactor)
+    worldmap::TWorldMapCoordinate Coordinate, cyclopedia::TMapScaleFactor ScaleFactor)
 {
     highlightFor(TImminentRaid { Coordinate, ScaleFactor });
 }

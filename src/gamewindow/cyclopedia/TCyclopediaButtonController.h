@@ -3,6 +3,7 @@
 // server reports new bestiary details or a raid; a click then opens the cyclopedia at the last of them.
 
 #include "cyclopedia/CyclopediaIdentifiers.h"
+#include "cyclopedia/TGenericWorldMapAreaData.h"
 #include "shared/THighlightTimer.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/TWorldMapCoordinate.h"
@@ -34,7 +35,7 @@ public:
     };
     struct TImminentRaid {
         worldmap::TWorldMapCoordinate coordinate;
-        float scaleFactor;
+        cyclopedia::TMapScaleFactor scaleFactor;
     };
     // What the next click opens: the items (nothing to show), a bestiary race, or the map at a raid.
     using TCyclopediaButtonHighlightReason
@@ -54,7 +55,8 @@ public slots:
     void connectToGameSession(std::shared_ptr<quarn::game::IGameSession> pGameSession);
     void onMonsterCyclopediaNewDetailsMessage(quarn::cyclopedia::TMonsterRaceID RaceId);
     void onCyclopediaMapActiveRaidAdded(quarn::worldmap::TWorldMapCoordinate Coordinate);
-    void onCyclopediaMapImminentRaidsChanged(quarn::worldmap::TWorldMapCoordinate Coordinate, float ScaleFactor);
+    void onCyclopediaMapImminentRaidsChanged(
+        quarn::worldmap::TWorldMapCoordinate Coordinate, quarn::cyclopedia::TMapScaleFactor ScaleFactor);
     void onHighlightCyclopediaButtonEnds();
 
 private:

@@ -548,6 +548,10 @@ TEST_F(CyclopediaButton, TheTimersEndAndANewSessionForgetTheReason)
     button.connectToGameSession(session);
     emit session->cyclopediaHandler->monsterCyclopediaNewDetailsForMonster(88);
     EXPECT_TRUE(button.isHighlighted()) << "the session's handler reaches the button";
+    session->map->addActiveRaid({ 32100, 31900, 7 });
+    const auto& raid = clicked();
+    EXPECT_EQ(raid.getOpenKind(), 4) << "the session's map storage reaches the button";
+    EXPECT_EQ(raid.getCoordinate(), worldmap::TWorldMapCoordinate(32100, 31900, 7));
     button.connectToGameSession(std::make_shared<TCyclopediaTestSession>());
     EXPECT_FALSE(button.isHighlighted());
     EXPECT_EQ(clicked().getOpenKind(), 0);

@@ -7,6 +7,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
@@ -109,6 +110,7 @@ public:
     }
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override { return partyHunt; }
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override { return races; }
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override { return map; }
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override
     {
         return bonusEffects;
@@ -131,6 +133,7 @@ public:
         = std::make_shared<game::TGameProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<cyclopedia::TPartyHuntStorage> partyHunt = std::make_shared<cyclopedia::TPartyHuntStorage>();
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> races = std::make_shared<cyclopedia::TMonsterRaceStorage>();
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> map = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> bonusEffects
         = std::make_shared<cyclopedia::TMonsterBonusEffectStorage>();
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaHandler
