@@ -1583,6 +1583,15 @@
     <message id="error_code_internal">
         <translation>Something went wrong. Please try again.</translation>
     </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <translation>Conversion</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <translation>Transfer</translation>
+    </message>
     <message id="exp_to_levelup_progress_tooltip">
         <translation>%1 experience points to the next level.
 At %2 experience points per hour you reach it in %3.</translation>
@@ -2634,6 +2643,18 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="market_category_wands">
         <translation>Wands and Rods</translation>
+    </message>
+    <message id="market_filter_class">
+        <translation>Class %1</translation>
+    </message>
+    <message id="market_filter_class_all">
+        <translation>All classes</translation>
+    </message>
+    <message id="market_filter_class_none">
+        <translation>No class</translation>
+    </message>
+    <message id="market_filter_tier">
+        <translation>Tier %1</translation>
     </message>
     <message id="minimap_change_layer_tooltip">
         <translation>Change the shown floor</translation>

@@ -24,6 +24,7 @@
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
+#include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
 #include "gamesession/wiring/GenericActionsWiring.h"
@@ -300,6 +301,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveGatherAll(queue, m_pGatherAllProtocolMessageHandler.get());
     wiring::wireLiveContainers(queue, m_pContainerProtocolMessageHandler.get(), m_pContainerGameActionHandler.get());
     wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
+    wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

@@ -10,9 +10,9 @@
 
 namespace quarn::gamewindow {
 
-namespace {
+const QColor skillProgressRed(192, 0, 0);
 
-const QColor progressRed(192, 0, 0);
+namespace {
 
 struct TSkillIcon {
     game::EPlayerEntryKind kind;
@@ -62,7 +62,7 @@ TSkillRowValues makeExperienceEntryValues(
     values.valueString = ::shared::formatInt64WithEnglishLocale(static_cast<int64_t>(playerData.getExperience()));
     values.valueStringColor = game::TSkillsWidgetEntryData::DEFAULT;
     values.progressBarValue = playerData.getLevelPercent() / 100.0;
-    values.progressBarColor = progressRed;
+    values.progressBarColor = skillProgressRed;
     values.tooltip = experienceTooltip(playerData, experiencePerHour);
     return values;
 }

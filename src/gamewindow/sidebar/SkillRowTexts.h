@@ -18,6 +18,9 @@ class IExperiencePerHourProvider;
 
 namespace quarn::gamewindow {
 
+// The progress bars' colour of experience and of skills below their next step.
+extern const QColor skillProgressRed;
+
 struct TSkillRowValues {
     QString valueString;
     game::TSkillsWidgetEntryData::EValueColorType valueStringColor = game::TSkillsWidgetEntryData::DEFAULT;

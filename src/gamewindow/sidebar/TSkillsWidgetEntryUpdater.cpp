@@ -20,7 +20,6 @@ namespace {
 using game::TSkillsWidgetEntryData;
 using EColor = TSkillsWidgetEntryData::EValueColorType;
 
-const QColor progressRed(192, 0, 0);
 const QColor progressGreen(0, 192, 0);
 const QColor staminaRed(255, 0, 0);
 const QColor staminaOrange(192, 96, 0);
@@ -240,7 +239,7 @@ void TSkillsWidgetEntryUpdater::fill(TSkillsWidgetEntryData& entry, bool premium
     case game::PLAYER_ENTRY_LEVEL:
         entry.setValueString(english(data.getLevel()));
         entry.setProgressBarValue(data.getLevelPercent() / 100.0);
-        entry.setProgressBarColor(progressRed);
+        entry.setProgressBarColor(skillProgressRed);
         entry.setTooltip(qtTrId("skill_progress_tooltip").arg(100 - data.getLevelPercent()));
         return;
     case game::PLAYER_ENTRY_EXPERIENCE_GAIN: {
@@ -315,7 +314,7 @@ void TSkillsWidgetEntryUpdater::fill(TSkillsWidgetEntryData& entry, bool premium
         const int minutes = data.getOfflineTraining().count();
         entry.setValueString(::shared::formatMinutesSeconds(minutes));
         entry.setProgressBarValue(static_cast<float>(minutes) / offlineTrainingFullMinutes);
-        entry.setProgressBarColor(progressRed);
+        entry.setProgressBarColor(skillProgressRed);
         entry.setTooltip(qtTrId("offline_training_left_tooltip").arg(::shared::formatHoursAndMinutes(minutes)));
         return;
     }
