@@ -3,6 +3,8 @@
 // service, the object types it places, the fields of its map, its creatures and containers, its
 // timings and the script of timed events. Everything is checked on reading.
 
+#include "support/peers/PeerServerMessages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -236,6 +238,20 @@ struct TScheduledEventDescription {
     bool seasonal = false;
 };
 
+// The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's
+// forge currencies.
+struct TForgeDescription {
+    uint16_t typeId = 0;
+    // In the wire's order: dust per sliver, slivers per conversion, slivers per core, dust-limit cost offset, dust
+    // limit, maximum dust limit, fusion and transfer dust cost, success chance, its bonus, improved tier loss.
+    std::array<uint8_t, 11> numbers { 20, 3, 50, 75, 100, 225, 100, 100, 50, 15, 50 };
+    QList<testsupport::peers::TPeerForgePrice> prices;
+    QList<QList<testsupport::peers::TPeerForgeObject>> fusionGroups;
+    QList<testsupport::peers::TPeerForgeTransferGroup> transferGroups;
+    // Dust, slivers and cores.
+    std::array<uint64_t, 3> balances {};
+};
+
 struct TTestWorldDescription {
     QString worldName;
     // "none", "packet" or "stream".
@@ -276,6 +292,8 @@ struct TTestWorldDescription {
     QList<TScheduledEventDescription> eventSchedule;
     // The average market price of each object type the world answers the market-statistics request with.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
+    // No forge while its type id is 0.
+    TForgeDescription forge;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);
