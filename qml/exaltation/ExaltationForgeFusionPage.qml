@@ -67,8 +67,8 @@ ColumnLayout {
                                                : qsTrId("exaltation_forge_no_item_selected_hover_text"));
     }
     function dustHoverText() {
-        return areaText((dustShort ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
-                                   : qsTrId("exaltation_forge_fusion_dust_cost_hover_text")).arg(dustCost));
+        return areaText(dustShort ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text").arg(dustCost)
+                                  : qsTrId("exaltation_forge_fusion_dust_cost_hover_text").arg(dustCost));
     }
     function successChanceHoverText() {
         if (!controller)

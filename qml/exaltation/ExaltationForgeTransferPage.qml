@@ -70,8 +70,8 @@ ColumnLayout {
             : qsTrId("exaltation_forge_no_item_selected_hover_text"));
     }
     function dustHoverText() {
-        return areaText((dustShort ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text")
-                                   : qsTrId("exaltation_forge_transfer_dust_costs_hover_area")).arg(dustCost));
+        return areaText(dustShort ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text").arg(dustCost)
+                                  : qsTrId("exaltation_forge_transfer_dust_costs_hover_area").arg(dustCost));
     }
     function coreHoverText() {
         return areaText(coreShort ? qsTrId("exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text").arg(dustCost)
