@@ -86,4 +86,18 @@ QtObject {
     readonly property color skillModifierPositiveColor: "#44ad25"
     readonly property color skillModifierNegativeColor: "#d33c3c"
     readonly property color skillModifierZeroColor: "#7a7a7a"
+
+    // The exaltation forge: the objects its currencies are drawn as, the size of its object pictures and the
+    // colours of its result animation.
+    readonly property int exaltedDustId: 37160
+    readonly property int exaltedslivertId: 37109
+    readonly property int exaltedCoreId: 37110
+    readonly property int goldCoinId: 3031
+    readonly property real exaltationForgeItemScaleFactor: 1.5
+    readonly property color black2: "#cc000000"
+    readonly property color white4: "#e0ffffff"
+    readonly property color red2: "#d33c3c"
+    readonly property color red3: "#a0ff2020"
+    readonly property color green1: "#44ad25"
+    readonly property color transparent: "transparent"
 }

@@ -45,6 +45,9 @@
     <message id="account_theft_statement_example">
         <translation>A statement or text that counts as: account theft.</translation>
     </message>
+    <message id="action_column_header">
+        <translation>Action</translation>
+    </message>
     <message id="actionbar">
         <translation>Action Bar</translation>
     </message>
@@ -1520,6 +1523,9 @@
     <message id="damagetype_physical">
         <translation>Physical</translation>
     </message>
+    <message id="date_column_header">
+        <translation>Date</translation>
+    </message>
     <message id="death_dialog_adventurers_blessing">
         <translation>You have fallen, but the adventurer's blessing kept everything you had.&lt;br&gt;&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Choose Ok to go on with your journey.</translation>
     </message>
@@ -1561,6 +1567,9 @@
     </message>
     <message id="destination_out_of_range">
         <translation>The destination is too far away.</translation>
+    </message>
+    <message id="details">
+        <translation>Details</translation>
     </message>
     <message id="disclosing_personal_data_reason_caption">
         <translation>Disclosing personal data</translation>
@@ -1697,6 +1706,264 @@
     <message id="error_code_internal">
         <translation>Something went wrong. Please try again.</translation>
     </message>
+    <message id="exaltation_forge_conversion">
+        <translation>conversion</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust">
+        <translation>Dust to slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_action">
+        <translation>Gives %1 slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_hover">
+        <translation>Turn %1 exalted dust into %2 exalted slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_missing_resources_hover">
+        <translation>You do not have enough exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_panel_hover">
+        <translation>Turn exalted dust into exalted slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers">
+        <translation>Slivers to a core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_action">
+        <translation>Gives %1 exalted core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_hover">
+        <translation>Turn %1 exalted slivers into one exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_missing_resources_hover">
+        <translation>You do not have enough exalted slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_panel_hover">
+        <translation>Turn exalted slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit">
+        <translation>Raise the dust limit</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_action">
+        <translation>Raises the limit from %1 to %2</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_hover">
+        <translation>Pay %1 exalted dust to raise the limit from %2 to %3.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover">
+        <translation>You do not have enough exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
+        <translation>The dust limit is at its maximum.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_panel_hover">
+        <translation>You can hold at most %1 exalted dust. Pay dust to raise this limit.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <translation>Conversion</translation>
+    </message>
+    <message id="exaltation_forge_dialog_caption">
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_fusion">
+        <translation>fusion</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_hover_text">
+        <translation>A fusion costs %1 exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_to_expensive_hover_text">
+        <translation>A fusion costs %1 exalted dust, and you do not have that much.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance_hover_text">
+        <translation>Pay one exalted core to lower the chance of losing the tier to %1%.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance_hover_text">
+        <translation>Pay one exalted core to raise the success chance from %1% to %2%.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improved_tier_loss">
+        <translation>Lower to %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_need_to_select_items_hover_text">
+        <translation>Choose an object and its resource object first.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_enough_resources_hover_text">
+        <translation>You lack what the fusion needs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_item_to_select_hover_text">
+        <translation>You have no objects that can be fused.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_perform_fusion_hover_text">
+        <translation>Fuse the two objects.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text">
+        <translation>The chance of losing the tier is lowered. Click to keep your exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text">
+        <translation>The success chance is %1% instead of %2%. Click to keep your exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_requirements_caption">
+        <translation>Fusion requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_hover_text">
+        <translation>This object is used up by the fusion. </translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_t0_destory_hover_text">
+        <translation>A failed fusion destroys it.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_tier_loss_hover_text">
+        <translation>A failed fusion may lower the tier of the chosen object.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_select_item_hover_text">
+        <translation>Choose the object whose tier the fusion raises.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance">
+        <translation>Success chance</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance_improvement">
+        <translation>Raise to %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tier_loss">
+        <translation>Tier loss</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion">
+        <translation>What is a fusion?</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion_additional">
+        <translation>A fusion joins two objects of one kind into one object of the next tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores">
+        <translation>Why use exalted cores?</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores_additional">
+        <translation>An exalted core raises the success chance or lowers the chance of losing the tier.</translation>
+    </message>
+    <message id="exaltation_forge_info_dialog_caption">
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_no_item_selected_hover_text">
+        <translation>No object is chosen yet.</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_area">
+        <translation>You can only look at the %1 here. Stand at an exaltation forge to use it.</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_button">
+        <translation>Stand at an exaltation forge to use it.</translation>
+    </message>
+    <message id="exaltation_forge_request_transfer_hover_area">
+        <translation>Transfer the tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_fusion_item_caption">
+        <translation>Choose an object to fuse</translation>
+    </message>
+    <message id="exaltation_forge_select_source_and_target_transfer_objects_hover_area">
+        <translation>Choose both objects of the transfer first.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_items_caption">
+        <translation>Choose the objects of the transfer</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_no_source_item_to_select_hover_area">
+        <translation>You have no object whose tier can be transferred.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_source_item_select_hover_area">
+        <translation>Choose the object whose tier is transferred first.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_target_item_to_select_hover_area">
+        <translation>You have no object that can receive this tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_source_item_hover_area">
+        <translation>Choose the object whose tier is transferred.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_target_item_hover_area">
+        <translation>Choose the object that receives the tier.</translation>
+    </message>
+    <message id="exaltation_forge_selected_source_transfer_object_hover_area">
+        <translation>%1 of tier %2 gives up its tier.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_dust_cost_to_expensive_hover_text">
+        <translation>A transfer costs %1 exalted dust, and you do not have that much.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text">
+        <translation>A transfer costs one exalted core and %1 exalted dust, and you have no exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_transfer">
+        <translation>transfer</translation>
+    </message>
+    <message id="exaltation_forge_transfer_dust_costs_hover_area">
+        <translation>A transfer costs %1 exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area">
+        <translation>A transfer costs one exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_requirements_caption">
+        <translation>Transfer requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer_resources_need_objects_hover_area">
+        <translation>You lack what the transfer needs.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_transfer">
+        <translation>A transfer moves an object's tier, less one, onto another object.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for">
+        <translation>What are tiers for?</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for_additional">
+        <translation>A higher tier gives an object a stronger special effect.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for">
+        <translation>What are classes for?</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for_additional">
+        <translation>An object's class decides how high its tier can be raised and what a fusion costs.</translation>
+    </message>
+    <message id="exaltation_result_bonus_downgrade_resource_object">
+        <translation>The resource object was kept one tier lower.</translation>
+    </message>
+    <message id="exaltation_result_bonus_keep_resource_object">
+        <translation>The resource object was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_plural">
+        <translation>The forge kept back your %1 exalted cores.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_singular">
+        <translation>The forge kept back your exalted core.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_dust_cost">
+        <translation>The forge took none of the %1 exalted dust.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_gold_cost">
+        <translation>The forge took none of the %1 gold.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered">
+        <translation>The object kept its tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered_tier0">
+        <translation>The resource object was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_double_upgrade">
+        <translation>The object was raised two tiers.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_resource_object">
+        <translation>The resource object was raised one tier.</translation>
+    </message>
+    <message id="exaltation_result_fusion_caption">
+        <translation>Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_fail">
+        <translation>&lt;font color="%1"&gt;The fusion failed.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_success">
+        <translation>&lt;font color="%1"&gt;The fusion succeeded.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_transfer_caption">
+        <translation>Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_transfer_result">
+        <translation>&lt;font color="%1"&gt;The tier was transferred.&lt;/font&gt;</translation>
+    </message>
     <message id="exp_to_levelup_progress_tooltip">
         <translation>%1 experience points to the next level.
 At %2 experience points per hour you reach it in %3.</translation>
@@ -1823,6 +2090,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="hirelingconfiguration_sex_male">
         <translation>Male</translation>
+    </message>
+    <message id="history">
+        <translation>History</translation>
     </message>
     <message id="hit_points">
         <translation>Hit Points</translation>
@@ -2842,11 +3112,17 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="market_category_wands">
         <translation>Wands and Rods</translation>
     </message>
+    <message id="market_filter_class">
+        <translation>Class %1</translation>
+    </message>
     <message id="market_filter_class_all">
         <translation>All classes</translation>
     </message>
     <message id="market_filter_class_none">
         <translation>No class</translation>
+    </message>
+    <message id="market_filter_tier">
+        <translation>Tier %1</translation>
     </message>
     <message id="minimap_change_layer_tooltip">
         <translation>Change the shown floor</translation>
@@ -3960,6 +4236,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="outfitmemorial_tokenoutfit_oneaddonoutfit">
         <translation>Outfit with one add-on, %1 silver and %2 gold tokens:</translation>
+    </message>
+    <message id="page_current_and_max">
+        <translation>Page %1 of %2</translation>
     </message>
     <message id="paladin">
         <translation>Paladin</translation>

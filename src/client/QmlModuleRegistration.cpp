@@ -7,6 +7,7 @@
 #include "gamewindow/TCharacterInformationModelData.h"
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TNewsDialogController.h"
@@ -139,6 +140,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TStatusBarController>("StatusBarController"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
+        enumerationsOnly<gamewindow::TExaltationForgeDialogController>("ExaltationForgeDialogController"),
         creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
         creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),

@@ -57,6 +57,7 @@
 #include "gamewindow/dialogs/THirelingNameChangeController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
+#include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
@@ -683,6 +684,9 @@ void TGameClient::createMainWindowObjects()
     m_pContainerStorageController->setGameSession(m_pCurrentGameSession);
     m_pStashDialogController->setGameSession(m_pCurrentGameSession);
     m_pManageLootContainerDialogController->setGameSession(m_pCurrentGameSession);
+    m_pExaltationForgeDialogController = std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
+        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -725,6 +729,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pConfirmMoveObjectToStashDialogController);
     router->connectPublisher(m_pStashDialogController);
     router->connectPublisher(m_pManageLootContainerDialogController);
+    router->connectPublisher(m_pExaltationForgeDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -754,6 +759,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pConfirmMoveObjectToStashDialogController);
     router->connectHandler(m_pStashDialogController);
     router->connectHandler(m_pManageLootContainerDialogController);
+    router->connectHandler(m_pExaltationForgeDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1158,6 +1164,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pStashDialogController->setGameSession(session);
     if (m_pManageLootContainerDialogController)
         m_pManageLootContainerDialogController->setGameSession(session);
+    if (m_pExaltationForgeDialogController)
+        m_pExaltationForgeDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -76,6 +76,7 @@ class TCrashReportDialogController;
 class TDeathDialogController;
 class TDialogStackController;
 class TEditMinimapMarkerDialogController;
+class TExaltationForgeDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -476,6 +477,7 @@ private:
         m_pConfirmMoveObjectToStashDialogController;
     std::shared_ptr<quarn::gamewindow::TStashDialogController> m_pStashDialogController;
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
+    std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -47,6 +47,9 @@
 #include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
+#include "exaltation/TExaltationGameActionHandler.h"
+#include "exaltation/TExaltationProtocolMessageHandler.h"
+#include "exaltation/TExaltationStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -70,6 +73,7 @@
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
+#include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -508,6 +512,17 @@ std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelS
     return m_pSkillWheelStorage;
 }
 
+std::shared_ptr<exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
+TGameSessionBase::getExaltationProtocolMessageHandler() const
+{
+    return m_pExaltationProtocolMessageHandler;
+}
+
 std::shared_ptr<input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
 {
     return m_pKeyboardShortcutHandler;
@@ -721,6 +736,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
+    m_pExaltationStorage = std::make_shared<exaltation::TExaltationStorage>();
     // The impact delay of the sound settings when the client plays sound.
     m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_pSoundController
             ? int64_t { m_pSoundController->configuration()->settings().distanceAttackImpactDelay }
@@ -799,6 +815,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<protocol::TGameActionContextHelper>());
     // Works on the client's news storage, which the news dialog hands over when the session begins.
     m_pNewsProtocolMessageHandler = std::make_shared<news::TNewsProtocolMessageHandler>();
+    m_pExaltationProtocolMessageHandler
+        = std::make_shared<exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
 
     wiring::wirePlayerToSession(m_pPlayerProtocolMessageHandler.get(), this);
     wiring::wireGameToSession(m_pGameProtocolMessageHandler.get(), this);
@@ -896,6 +914,8 @@ void TGameSessionBase::createGameActionHandlers()
         m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pGatherAllGameActionHandler
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
+    m_pExaltationGameActionHandler = std::make_shared<exaltation::TExaltationGameActionHandler>(
+        m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
 }
 
 void TGameSessionBase::connectProtocolMessageQueue()
@@ -931,6 +951,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
+    wiring::wireExaltation(queue, m_pExaltationProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()
@@ -960,6 +981,8 @@ void TGameSessionBase::connectGameActions()
         &protocol::TProtocolMessageQueue::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pGatherAllGameActionHandler.get(),
         &input::TGatherAllGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pExaltationGameActionHandler.get(),
+        &exaltation::TExaltationGameActionHandler::handleGameAction, Qt::DirectConnection);
 
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
@@ -995,6 +1018,9 @@ void TGameSessionBase::connectGameActions()
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pBossBestiaryProtocolMessageHandler.get(),
         &bossbestiary::TBossBestiaryProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pExaltationProtocolMessageHandler.get(),
+        &exaltation::TExaltationProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

@@ -25,6 +25,9 @@ class TBosstiaryStorage;
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::exaltation {
+class TExaltationGameActionHandler;
+}
 namespace quarn::container {
 class TContainerGameActionHandler;
 }
@@ -194,6 +197,9 @@ public:
     getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
+    getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<quickloot::TQuickLootStorage> getQuickLootStorage() const override;
@@ -352,6 +358,9 @@ protected:
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
+    std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
     // Only with a sound controller.
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;

@@ -26,6 +26,7 @@
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
+#include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
 #include "gamesession/wiring/GenericActionsWiring.h"
@@ -304,6 +305,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveCyclopedia(queue, m_pCyclopediaProtocolMessageHandler.get());
     wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
+    wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

@@ -17,6 +17,9 @@
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "exaltation/TExaltationProtocolMessageHandler.h"
+#include "exaltation/TExaltationStorage.h"
+#include "exaltation/TGameActionExaltationForgeFusion.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -47,6 +50,7 @@
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_dialogs.pb.h"
+#include "protobuf/server_forge.pb.h"
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
@@ -238,7 +242,13 @@ std::vector<TRoutingReceiver> routingReceivers()
             { queueSignal(&Q::receivedBossTrackingMessage), queueSignal(&Q::receivedBosstiaryHighlightMessage),
                 queueSignal(&Q::receivedBosstiaryStaticDataMessage), queueSignal(&Q::receivedBosstiaryMessage),
                 queueSignal(&Q::receivedBossSlotsMessage), queueSignal(&Q::receivedShowMessageDialogMessage) } },
-        { "TExaltationProtocolMessageHandler", {}, {} },
+        { "TExaltationProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getExaltationProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedResourceBalanceMessage), queueSignal(&Q::receivedExaltationBaseDataMessage),
+                queueSignal(&Q::receivedCloseExaltationDialogMessage),
+                queueSignal(&Q::receivedExaltationDialogRefreshMessage),
+                queueSignal(&Q::receivedExaltationHistoryMessage), queueSignal(&Q::receivedExaltationResultMessage),
+                queueSignal(&Q::receivedShowMessageDialogMessage) } },
         { "TSoundProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.soundHandler().get(); },
             { queueSignal(&Q::receivedSoundTriggerMessage) } },
@@ -627,6 +637,32 @@ TEST_F(GameSessionRouting, ActionsOnTheSessionsBusReachTheirHandlersButNoRequest
     EXPECT_EQ(looks.count(), 1);
     EXPECT_EQ(gathers.count(), 1);
     EXPECT_EQ(queued, 0) << "a replay connects only the movement requests";
+}
+
+TEST_F(GameSessionRouting, ForgeMessagesAndActionsTravelTheBusButNoForgeRequestLeavesAReplay)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<int32_t> published;
+    QObject::connect(session->getGameActionRouter()->getInternalRouter(),
+        &TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<input::IGameAction> action) { published.push_back(action->getType()); });
+    QSignalSpy fusions(session->getExaltationProtocolMessageHandler().get(),
+        &exaltation::TExaltationProtocolMessageHandler::sendExaltationAction);
+    int queued = 0;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage, [&] { ++queued; });
+
+    auto refresh = std::make_shared<protobuf::protocol::GameserverMessage>();
+    refresh->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+    refresh->MutableExtension(protobuf::protocol::GameserverMessageExaltationDialogRefresh::payload)
+        ->set_current_dust_limit(130);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(refresh);
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionExaltationForgeFusion>(3300, 1, 3300, true, false));
+
+    EXPECT_EQ(session->getExaltationStorage()->currentDustLimit(), 130);
+    EXPECT_EQ(published, (std::vector<int32_t> { 291, 293 }));
+    EXPECT_EQ(fusions.count(), 1);
+    EXPECT_EQ(queued, 0) << "only a session on a game server sends the forge's requests";
 }
 
 TEST_F(GameSessionRouting, CreatureAndVipActionsAndBuddyMessagesReachTheirHandlers)

@@ -16,6 +16,8 @@
 #include "protobuf/server_creatures.pb.h"
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_effects.pb.h"
+#include "protobuf/server_forge.pb.h"
+#include "protobuf/server_balances.pb.h"
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
@@ -1252,6 +1254,53 @@ TEST(TestWorldDefault, MovesThingsBetweenMapFieldsAndSplitsStacks)
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("move 3031 from (1002,1001,7) to (1003,1001,7), 10")) << log.join('\n').toStdString();
+}
+
+TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTheHistory)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto baseData = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONBASEDATA);
+    ASSERT_TRUE(baseData);
+    const auto& numbers = payloadOf<GameserverMessageExaltationBaseData>(client, *baseData);
+    EXPECT_EQ(numbers.gold_costs_size(), 4);
+    EXPECT_EQ(numbers.current_dust_limit(), 100u);
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *baseData));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(996).u16(996).u8(7).u16(103).u8(1).u8(0));
+    const auto refresh = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH, start);
+    ASSERT_TRUE(refresh);
+    const auto& groups = payloadOf<GameserverMessageExaltationDialogRefresh>(client, *refresh);
+    ASSERT_EQ(groups.fusion_groups_size(), 1);
+    ASSERT_EQ(groups.fusion_groups(0).objects_size(), 2);
+    EXPECT_EQ(groups.fusion_groups(0).objects(1).appearance_type().tier(), 2u);
+    ASSERT_EQ(groups.transfer_groups_size(), 1);
+    EXPECT_EQ(groups.transfer_groups(0).targets(0).type_id(), 3051u);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xBF).u8(0).u16(3300).u8(1).u16(3300).u8(1).u8(0));
+    const auto result = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT, start);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(payloadOf<GameserverMessageExaltationResult>(client, *result).result_object().tier(), 2u);
+    const auto dust = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *result);
+    ASSERT_TRUE(dust);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *dust).amount(), 50u) << "150 less the fusion's 100";
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xC0).u16(0).u8(9));
+    const auto history = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY, start);
+    ASSERT_TRUE(history);
+    const auto& page = payloadOf<GameserverMessageExaltationHistory>(client, *history);
+    ASSERT_EQ(page.entries_size(), 1);
+    EXPECT_EQ(page.entries(0).action(), 0u);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(log.contains("forge fusion 3300 tier 1 with 3300")) << log.join('\n').toStdString();
 }
 
 TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)

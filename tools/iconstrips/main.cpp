@@ -178,6 +178,18 @@ constexpr TIconPicture iconPictures[] = {
     // The currencies of prices and balances (the currency view's icon keys "gold" and "coins").
     { "images/icon-currency-gold.png", 12, 1 },
     { "images/icon-currency-coins.png", 12, 1 },
+    // The exaltation forge: its currencies, arrows (the result animation fills them), the empty choice and the
+    // conversion panels' backdrop.
+    { "images/icon-currency-GoldCoin.png", 12, 1 },
+    { "images/icon-currency-Dust.png", 12, 1 },
+    { "images/icon-currency-Slivers.png", 12, 1 },
+    { "images/icon-currency-ExaltedCore.png", 12, 1 },
+    { "images/icon-arrow-rightlarge.png", 20, 1 },
+    { "images/icon-arrow-rightlarge-filled.png", 20, 1 },
+    { "images/icon-arrow-downlarge.png", 20, 1 },
+    { "images/icon_3arrows.png", 20, 1 },
+    { "images/icon-questionmark.png", 20, 1 },
+    { "images/backdrop-dark-grey.png", 32, 1 },
     // The news tabs, the calendar's seasonal mark and the button bar's news button (up and pressed).
     { "images/news/icon-news-game-content.png", 16, 1 },
     { "images/news/icon-news-client-features.png", 16, 1 },

@@ -170,6 +170,7 @@ public:
         readNews(root.value("news").toObject());
         readEventSchedule(root.value("eventSchedule").toArray());
         readMarketPrices(root.value("marketPrices").toArray());
+        readForge(root.value("forge").toObject());
         readHouses(root.value("houses").toArray());
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
@@ -461,6 +462,64 @@ private:
         if (things.size() < fewest || things.size() > most)
             failDescription(QString("\"loot\" holds %1 to %2 objects").arg(fewest).arg(most));
         return things;
+    }
+
+    // An object as [type id, tier, count].
+    static testsupport::peers::TPeerForgeObject forgeObject(const QJsonValue& value)
+    {
+        const QJsonArray array = value.toArray();
+        if (array.size() != 3)
+            failDescription("a forge object is not [type id, tier, count]");
+        const int typeId = array[0].toInt(-1);
+        const int tier = array[1].toInt(-1);
+        const int count = array[2].toInt(-1);
+        if (typeId < 100 || typeId > 65279 || tier < 0 || tier > 255 || count < 0 || count > 65535)
+            failDescription("a forge object's type id, tier or count is out of range");
+        return { static_cast<uint16_t>(typeId), static_cast<uint8_t>(tier), static_cast<uint16_t>(count) };
+    }
+
+    void readForge(const QJsonObject& forge)
+    {
+        if (forge.isEmpty())
+            return;
+        TForgeDescription& description = m_world.forge;
+        description.typeId = static_cast<uint16_t>(integerIn(forge, "id", 0, 100, 65279));
+        const QJsonArray numbers = forge.value("numbers").toArray();
+        if (!numbers.isEmpty() && numbers.size() != int(description.numbers.size()))
+            failDescription("the forge's \"numbers\" are eleven");
+        for (int index = 0; index < numbers.size(); ++index) {
+            const int value = numbers[index].toInt(-1);
+            if (value < 0 || value > 255)
+                failDescription("the forge's \"numbers\" are numbers from 0 to 255");
+            description.numbers[static_cast<size_t>(index)] = static_cast<uint8_t>(value);
+        }
+        for (const QJsonValue value : forge.value("prices").toArray()) {
+            const QJsonObject price = value.toObject();
+            description.prices.append({ static_cast<uint8_t>(integerIn(price, "classification", 0, 1, 255)),
+                static_cast<uint8_t>(integerIn(price, "tier", 0, 0, 255)),
+                static_cast<uint64_t>(integerIn(price, "gold", 0, 0, 1000000000)) });
+        }
+        for (const QJsonValue group : forge.value("fusionGroups").toArray()) {
+            QList<testsupport::peers::TPeerForgeObject> objects;
+            for (const QJsonValue object : group.toArray())
+                objects.append(forgeObject(object));
+            description.fusionGroups.append(objects);
+        }
+        for (const QJsonValue value : forge.value("transferGroups").toArray()) {
+            const QJsonObject group = value.toObject();
+            testsupport::peers::TPeerForgeTransferGroup transfer;
+            for (const QJsonValue source : group.value("sources").toArray())
+                transfer.sources.append(forgeObject(source));
+            for (const QJsonValue target : group.value("targets").toArray()) {
+                const testsupport::peers::TPeerForgeObject object = forgeObject(target);
+                transfer.targets.append({ object.typeId, object.count });
+            }
+            description.transferGroups.append(transfer);
+        }
+        const QJsonObject balances = forge.value("balances").toObject();
+        description.balances = { static_cast<uint64_t>(integerIn(balances, "dust", 0, 0, 255)),
+            static_cast<uint64_t>(integerIn(balances, "slivers", 0, 0, 65535)),
+            static_cast<uint64_t>(integerIn(balances, "cores", 0, 0, 65535)) };
     }
 
     // A race the bosstiary lists; `what` names where it is asked for. Race 0 stands for none where `noneAllowed`.

@@ -5,6 +5,8 @@
 
 #include "support/peers/PeerServerMessages.h"
 
+#include "support/peers/PeerServerMessages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -287,6 +289,20 @@ struct TScheduledEventDescription {
     bool seasonal = false;
 };
 
+// The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's
+// forge currencies.
+struct TForgeDescription {
+    uint16_t typeId = 0;
+    // In the wire's order: dust per sliver, slivers per conversion, slivers per core, dust-limit cost offset, dust
+    // limit, maximum dust limit, fusion and transfer dust cost, success chance, its bonus, improved tier loss.
+    std::array<uint8_t, 11> numbers { 20, 3, 50, 75, 100, 225, 100, 100, 50, 15, 50 };
+    QList<testsupport::peers::TPeerForgePrice> prices;
+    QList<QList<testsupport::peers::TPeerForgeObject>> fusionGroups;
+    QList<testsupport::peers::TPeerForgeTransferGroup> transferGroups;
+    // Dust, slivers and cores.
+    std::array<uint64_t, 3> balances {};
+};
+
 // The bestiary's knowledge of one race: its classification, unlock state (0 to 4), kills and the kills of its three
 // stages, and what each state reveals: difficulty, occurrence and loot; the figures; resistances and locations.
 struct TBestiaryLootDescription {
@@ -389,6 +405,8 @@ struct TTestWorldDescription {
     QList<TScheduledEventDescription> eventSchedule;
     // The average market price of each object type the world answers the market-statistics request with.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
+    // No forge while its type id is 0.
+    TForgeDescription forge;
     // The houses the world reports to the cyclopedia, each with its town; the player's own are those it rents.
     struct THouse {
         QString town;

@@ -88,6 +88,12 @@ constexpr uint8_t HouseActionRequestData = 0;
 constexpr uint8_t HouseActionBid = 1;
 constexpr uint8_t HouseActionMoveOut = 2;
 constexpr uint8_t HouseActionTransfer = 3;
+constexpr uint8_t ClientExaltationAction = 0xBF;
+constexpr uint8_t ClientOpenExaltationHistory = 0xC0;
+constexpr uint8_t ForgeFusion = 0;
+constexpr uint8_t ForgeTransfer = 1;
+constexpr uint8_t ForgeConversion = 2;
+constexpr uint8_t ExaltedDustResource = 70;
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
 constexpr uint8_t PartyHuntSetPriceMode = 1;
 constexpr uint8_t PartyHuntUpdatePrices = 2;
@@ -376,7 +382,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
             || handleBosstiaryMessage(opcode, reader)
             || handleBestiaryMessage(opcode, reader)
-            || handleCyclopediaMessage(opcode, reader)) {
+            || handleCyclopediaMessage(opcode, reader)
+            || handleForgeMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -735,6 +742,10 @@ void TTestWorldServer::enterWorld()
     send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
+    if (m_description.forge.typeId != 0) {
+        m_forgeBalances = m_description.forge.balances;
+        send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
+    }
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)
@@ -947,6 +958,10 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         } else if (const QByteArray podium = bossPodiumAt(at, typeId, index); !podium.isEmpty()) {
             send(podium);
             log(QString("boss podium at %1").arg(at.toString()));
+        } else if (typeId == m_description.forge.typeId) {
+            const TForgeDescription& forge = m_description.forge;
+            send(peers::exaltationDialogRefresh(forge.fusionGroups, forge.transferGroups, forge.numbers[4]));
+            log(QString("forge at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
             send(peers::editText(
@@ -1645,6 +1660,78 @@ bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerField
         return true;
     log(QString("house action %1 for house %2").arg(action).arg(houseId));
     send(peers::cyclopediaHouseActionResult(houseId, action, 0, false));
+    return true;
+}
+
+QByteArray TTestWorldServer::forgeBalances() const
+{
+    QByteArray balances;
+    for (uint8_t index = 0; index < m_forgeBalances.size(); ++index)
+        balances += peers::resourceBalance(static_cast<uint8_t>(ExaltedDustResource + index), m_forgeBalances[index]);
+    return balances;
+}
+
+bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    const auto u8 = [&reader] { return static_cast<uint8_t>(reader.unsignedValue(1)); };
+    const auto u16 = [&reader] { return static_cast<uint16_t>(reader.unsignedValue(2)); };
+    if (opcode == ClientOpenExaltationHistory) {
+        const uint16_t page = u16();
+        const uint8_t pageSize = u8();
+        if (!reader.ok() || pageSize == 0)
+            return true;
+        const auto pageCount = static_cast<uint16_t>(std::max<qsizetype>(1, (m_forgeHistory.size() + pageSize - 1) / pageSize));
+        // Newest first, as the server pages its history.
+        QList<peers::TPeerForgeHistoryEntry> entries;
+        for (qsizetype index = m_forgeHistory.size() - 1 - qsizetype(page) * pageSize;
+             index >= 0 && entries.size() < pageSize; --index)
+            entries.append(m_forgeHistory[index]);
+        send(peers::exaltationHistory(page, pageCount, entries));
+        log(QString("forge history page %1").arg(page));
+        return true;
+    }
+    if (opcode != ClientExaltationAction)
+        return false;
+    const uint8_t action = u8();
+    if (action > 4 || m_description.forge.typeId == 0)
+        return true;
+    const uint32_t timestamp = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    uint64_t& dust = m_forgeBalances[0];
+    if (action == ForgeFusion || action == ForgeTransfer) {
+        const uint16_t typeId = u16();
+        const uint8_t tier = u8();
+        const uint16_t secondTypeId = u16();
+        if (action == ForgeFusion) {
+            u8();
+            u8();
+        }
+        if (!reader.ok())
+            return true;
+        const bool fusion = action == ForgeFusion;
+        const uint8_t cost = m_description.forge.numbers[fusion ? 6 : 7];
+        dust -= std::min<uint64_t>(dust, cost);
+        const peers::TPeerForgeObject input { typeId, tier, 1 };
+        const peers::TPeerForgeObject result { fusion ? typeId : secondTypeId,
+            static_cast<uint8_t>(fusion ? tier + 1 : std::max(1, int(tier)) - 1), 1 };
+        send(peers::exaltationResult(action, true, input, result) + forgeBalances());
+        const QString line = fusion ? QString("fusion %1 tier %2 with %3").arg(typeId).arg(tier).arg(secondTypeId)
+                                    : QString("transfer %1 tier %2 to %3").arg(typeId).arg(tier).arg(secondTypeId);
+        m_forgeHistory.append({ timestamp, action, line, false });
+        log("forge " + line);
+        return true;
+    }
+    // The conversions: dust into slivers, slivers into a core, dust into a higher dust limit.
+    const std::array<uint8_t, 11>& numbers = m_description.forge.numbers;
+    if (action == ForgeConversion && dust >= uint64_t(numbers[0]) * numbers[1]) {
+        dust -= uint64_t(numbers[0]) * numbers[1];
+        m_forgeBalances[1] += numbers[1];
+    } else if (action == ForgeConversion + 1 && m_forgeBalances[1] >= numbers[2]) {
+        m_forgeBalances[1] -= numbers[2];
+        m_forgeBalances[2] += 1;
+    }
+    send(forgeBalances());
+    m_forgeHistory.append({ timestamp, ForgeConversion, QString("conversion %1").arg(action), false });
+    log(QString("forge conversion %1").arg(action));
     return true;
 }
 

@@ -80,6 +80,9 @@ private:
     void runHuntingEvent(const TScriptEvent& event);
     // Answers the market-statistics request and logs the party-hunt analyser's requests; false for another opcode.
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Answers the forge's fusion, transfer, conversion and history requests; false for another opcode.
+    bool handleForgeMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    QByteArray forgeBalances() const;
     // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
     // map data, and each house action with its result; false for another opcode.
     bool handleCyclopediaMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
@@ -143,6 +146,9 @@ private:
     int m_minute = 0;
     uint32_t m_nextStatementId = 1;
     uint32_t m_nextTextId = 1;
+    // The forge currencies as they change, and the forge's history, newest last.
+    std::array<uint64_t, 3> m_forgeBalances {};
+    QList<testsupport::peers::TPeerForgeHistoryEntry> m_forgeHistory;
     std::set<uint16_t> m_joinedChannels;
     uint32_t m_attackTarget = 0;
     // The account's VIP list as the player changes it.

@@ -11,6 +11,8 @@ struct TAppearanceTypeListFilterCriterion {
     static constexpr int ModeOff = 0;
     // The classification criterion only: object types without a classification.
     static constexpr int ModeWithout = 1;
+    // The classification criterion only: every classified object type (the filter itself lets every type pass).
+    static constexpr int ModeAll = 2;
     // Filtering by `value` (classification, tier) or `text` (NPC name).
     static constexpr int ModeValue = 3;
 

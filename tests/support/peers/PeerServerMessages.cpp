@@ -704,6 +704,69 @@ QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices)
     return message;
 }
 
+QByteArray exaltationBaseData(const QList<TPeerForgePrice>& prices, const std::array<uint8_t, 11>& numbers)
+{
+    QList<std::pair<uint8_t, QList<TPeerForgePrice>>> byClassification;
+    for (const TPeerForgePrice& price : prices) {
+        if (byClassification.isEmpty() || byClassification.back().first != price.classification)
+            byClassification.append({ price.classification, {} });
+        byClassification.back().second.append(price);
+    }
+    TPeerMessageBytes message(0x86);
+    message.u8(static_cast<uint32_t>(byClassification.size()));
+    for (const auto& [classification, tiers] : byClassification) {
+        message.u8(classification).u8(static_cast<uint32_t>(tiers.size()));
+        for (const TPeerForgePrice& price : tiers)
+            message.u8(price.tier).u64(price.gold);
+    }
+    for (const uint8_t number : numbers)
+        message.u8(number);
+    return message;
+}
+
+QByteArray exaltationDialogRefresh(const QList<QList<TPeerForgeObject>>& fusionGroups,
+    const QList<TPeerForgeTransferGroup>& transferGroups, uint8_t dustLimit)
+{
+    TPeerMessageBytes message(0x87);
+    message.u16(static_cast<uint32_t>(fusionGroups.size()));
+    for (const QList<TPeerForgeObject>& group : fusionGroups) {
+        message.u8(static_cast<uint32_t>(group.size()));
+        for (const TPeerForgeObject& object : group)
+            message.u16(object.typeId).u8(object.tier).u16(object.count);
+    }
+    message.u8(static_cast<uint32_t>(transferGroups.size()));
+    for (const TPeerForgeTransferGroup& group : transferGroups) {
+        message.u16(static_cast<uint32_t>(group.sources.size()));
+        for (const TPeerForgeObject& source : group.sources)
+            message.u16(source.typeId).u8(source.tier).u16(source.count);
+        message.u16(static_cast<uint32_t>(group.targets.size()));
+        for (const auto& [typeId, count] : group.targets)
+            message.u16(typeId).u16(count);
+    }
+    return message.u8(dustLimit);
+}
+
+QByteArray exaltationResult(uint8_t action, bool success, const TPeerForgeObject& input, const TPeerForgeObject& result)
+{
+    return TPeerMessageBytes(0x8A)
+        .u8(action)
+        .boolean(success)
+        .u16(input.typeId)
+        .u8(input.tier)
+        .u16(result.typeId)
+        .u8(result.tier)
+        .u8(0);
+}
+
+QByteArray exaltationHistory(uint16_t page, uint16_t pageCount, const QList<TPeerForgeHistoryEntry>& entries)
+{
+    TPeerMessageBytes message(0x88);
+    message.u16(page).u16(pageCount).u8(static_cast<uint32_t>(entries.size()));
+    for (const TPeerForgeHistoryEntry& entry : entries)
+        message.u32(entry.timestamp).u8(entry.action).string(entry.description).boolean(entry.highlighted);
+    return message;
+}
+
 QByteArray cyclopediaStaticHouseData(const TPeerHouseSummary& summary)
 {
     TPeerMessageBytes message(0xC6);

@@ -278,6 +278,36 @@ QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, con
 // Average market prices of object types without tiers.
 QByteArray marketStatistics(const QList<std::pair<uint16_t, uint64_t>>& prices);
 
+// The exaltation forge. Its objects are all of upgradeable types: each carries its tier.
+struct TPeerForgeObject {
+    uint16_t typeId = 0;
+    uint8_t tier = 0;
+    uint16_t count = 0;
+};
+struct TPeerForgeTransferGroup {
+    QList<TPeerForgeObject> sources;
+    // Type id and count.
+    QList<std::pair<uint16_t, uint16_t>> targets;
+};
+struct TPeerForgePrice {
+    uint8_t classification = 0;
+    uint8_t tier = 0;
+    uint64_t gold = 0;
+};
+// The prices (grouped by classification in the order given) and the eleven numbers in their wire order.
+QByteArray exaltationBaseData(const QList<TPeerForgePrice>& prices, const std::array<uint8_t, 11>& numbers);
+QByteArray exaltationDialogRefresh(const QList<QList<TPeerForgeObject>>& fusionGroups,
+    const QList<TPeerForgeTransferGroup>& transferGroups, uint8_t dustLimit);
+// Action 0 fusion or 1 transfer, without a bonus.
+QByteArray exaltationResult(uint8_t action, bool success, const TPeerForgeObject& input, const TPeerForgeObject& result);
+struct TPeerForgeHistoryEntry {
+    uint32_t timestamp = 0;
+    uint8_t action = 0;
+    QString description;
+    bool highlighted = false;
+};
+QByteArray exaltationHistory(uint16_t page, uint16_t pageCount, const QList<TPeerForgeHistoryEntry>& entries);
+
 // Houses and the cyclopedia map.
 struct TPeerHouseSummary {
     uint32_t date = 0;

@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// A column of a forge page whose hover text the page shows while the pointer is over it.
+ColumnLayout {
+    id: column
+
+    property string hoverText: ""
+
+    spacing: QuarnStyle.marginRelated
+
+    HoverHandler {
+        onHoveredChanged: {
+            let page = column.parent;
+            while (page && page.hoverText === undefined)
+                page = page.parent;
+            if (page)
+                page.hoverText = hovered ? column.hoverText : "";
+        }
+    }
+}
