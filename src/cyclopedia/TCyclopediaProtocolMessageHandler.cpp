@@ -588,6 +588,7 @@ void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
 {
     if (Message.resource_type() == pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS)
         m_monsterBonusEffectStorage->setBonusPoints(Message.signed_amount());
+}
 
 // Houses and the cyclopedia map.
 

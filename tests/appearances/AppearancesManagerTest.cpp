@@ -92,8 +92,10 @@ TEST_F(TAppearancesManagerTest, LoadsTheSyntheticAsset)
     EXPECT_TRUE(special.isExpireStop(3052));
     EXPECT_FALSE(special.isCumulative(2854));
     EXPECT_FALSE(special.isContainer(TSyntheticAssetSet::GoldCoinId));
+    // The torch is used, the striker used with a target.
     EXPECT_TRUE(manager.getUseableAppearances()->isUseable(2921));
-    EXPECT_EQ(manager.getUseableAppearances()->size(), 1u);
+    EXPECT_TRUE(manager.getUseableAppearances()->isUseable(3462));
+    EXPECT_EQ(manager.getUseableAppearances()->size(), 2u);
 
     EXPECT_EQ(idsOf(manager.getMarketAppearanceTypes()), (std::vector<uint16_t> { 2854, 3031, 3035, 3043, 3300 }));
     EXPECT_EQ(idsOf(manager.getNpcTradeAppearanceTypes()), (std::vector<uint16_t> { 2854 }));

@@ -16,6 +16,7 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamewindow/MarketCategories.h"
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
+#include "gamewindow/itemlists/ClassificationAndTierFilters.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "shared/IClockService.h"
 #include "shared/ImageProviders.h"
@@ -281,21 +282,15 @@ TAppearanceTypeListFilter TItemInfoDialogController::buildFilter(
     return { filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, classificationFilter(), {} };
 }
 
-// Index 0 shows every classification and 1 the types without one; the classification numbers the session
-// offers from index 2 on come with the exaltation storage, so there is nothing beyond index 1 to filter by yet.
 TAppearanceTypeListFilterCriterion TItemInfoDialogController::classificationFilter() const
 {
-    TAppearanceTypeListFilterCriterion criterion;
-    if (m_enableTierAndClassificationSelection && m_indexOfSelectedClassification == 1)
-        criterion.mode = TAppearanceTypeListFilterCriterion::ModeWithout;
-    return criterion;
+    return getClassificationFilterFromIndex(m_enableTierAndClassificationSelection, m_session,
+        m_indexOfSelectedClassification);
 }
 
 QStringList TItemInfoDialogController::availableClassifications() const
 {
-    if (!m_enableTierAndClassificationSelection)
-        return { QString() };
-    return { qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none") };
+    return getClassificationFilterNames(m_enableTierAndClassificationSelection, m_session);
 }
 
 QVariant TItemInfoDialogController::appearanceTypeListModel()
