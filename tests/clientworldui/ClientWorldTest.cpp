@@ -48,6 +48,7 @@
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
+#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
@@ -61,6 +62,7 @@
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
+#include "input/TGameActionToggleWidget.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
@@ -1695,6 +1697,46 @@ TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLig
     EXPECT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() == wendeline; }, 5000))
         << "after the highlight the row shows online like the VIP that was online from the start";
     EXPECT_NE(online, wendeline) << "lit first";
+}
+
+// The world's boss tracking event reaches the boss tracker, which lists the tracked bosses by the static data's
+// names and draws them.
+TEST_F(ClientWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    gamewindow::TBossTrackerWidgetController* tracker = nullptr;
+    const auto nameItems = [&] {
+        std::map<QString, QQuickItem*> items;
+        if (tracker && tracker->widgetQuickItem())
+            for (QQuickItem* item : dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bossTrackerName")))
+                if (item->isVisible())
+                    items[item->property("text").toString().toLower()] = item;
+        return items;
+    };
+    const auto shownNames = [&] {
+        QStringList names;
+        for (const auto& [name, item] : nameItems())
+            names << name;
+        return names;
+    };
+    // Opened as its hotkey opens it, in no particular sidebar; the world tracks three of its bosses three seconds
+    // after the entry.
+    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(
+        static_cast<int32_t>(config::EWidgetType::BOSS_COOLDOWNS), 255));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tracker = dynamic_cast<gamewindow::TBossTrackerWidgetController*>(
+                widgets->openWidget(config::EWidgetType::BOSS_COOLDOWNS));
+            return shownNames() == QStringList({ "brackwater leech", "grimsel the warden", "mire hag" });
+        },
+        15000))
+        << shownNames().join(", ").toStdString() << worldLogText();
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    for (const auto& [name, item] : nameItems())
+        EXPECT_GT(pixelsOffBackground(shown, item), 20) << "not drawn: " << name.toStdString();
 }
 
 // The button bar opens the bestiary tracker with the races the world tracks, named from the synthetic static data;
