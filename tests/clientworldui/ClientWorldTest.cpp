@@ -392,6 +392,24 @@ protected:
             << worldLogText();
     }
 
+    // Waits until the map is centred on the character's start field, (1002, 999, 7).
+    void waitForStartField()
+    {
+        const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+        const worldmap::TWorldMapCoordinate start(1002, 999, 7);
+        ASSERT_TRUE(waitUntil([&] { return viewport->getCenterField() == start; }, 10000));
+    }
+
+    // Binds `keys` to the hotkey action `action` in the current set, with chat on (not every action has a default key).
+    void bindHotkey(const QString& action, const QKeySequence& keys)
+    {
+        config::THotkeyOptions hotkeys = bench.clientOptions->getHotkeyOptions();
+        config::TQuarnHotkeyActionSetting setting;
+        setting.action = action;
+        hotkeys.assignBinding(hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, keys, setting);
+        bench.clientOptions->setHotkeyOptions(hotkeys);
+    }
+
     // Measures the drawn map again, after the window or the map's scale changed.
     void measureMap()
     {
@@ -767,8 +785,7 @@ TEST_F(ClientWorldTest, ClicksOnTheMapLookAtTheClickedFieldAtEverySizeAndScaleAn
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     QQuickItem* pane = client->getGameWindowController()->mapWindowPane();
     ASSERT_NE(pane, nullptr);
 
@@ -1007,12 +1024,7 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey asks the world for the outfits: this installation binds one.
-    config::THotkeyOptions hotkeys = bench.clientOptions->getHotkeyOptions();
-    config::TQuarnHotkeyActionSetting requestOutfits;
-    requestOutfits.action = QStringLiteral("RequestOutfitsFromServer");
-    hotkeys.assignBinding(
-        hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, QKeySequence("Ctrl+Shift+U"), requestOutfits);
-    bench.clientOptions->setHotkeyOptions(hotkeys);
+    bindHotkey(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
@@ -1119,9 +1131,7 @@ TEST_F(ClientWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWor
         { { "Bertram Quillsby", QJsonObject { { "start", worldPosition(1000, 1003, 7) }, { "roam", 0 } } } });
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     // The stack's field is drawn unlike the empty field east of it. Pictures are compared with themselves, not
     // with sprite colours: the torches' light tints the fields around them.
     const auto fieldPicture = [&](int dx, int dy) { return window->grabWindow().copy(fieldArea(dx, dy)); };
@@ -1224,9 +1234,7 @@ TEST_F(ClientWorldTest, AClickedStrikerPicksItsTargetAndIsUsedOnIt)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     const auto targets = client->getGameWindowController()->getTargetSelectionController();
     ASSERT_NE(targets, nullptr);
     ASSERT_FALSE(targets->isSelecting());
@@ -1249,9 +1257,7 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
     // The chest lies at (998, 1002, 7), four fields left of the player and three below; its context menu opens it.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-4, 3).center());
@@ -1804,9 +1810,7 @@ TEST_F(ClientWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
     // The journal lies at (1003, 1000, 7), one field right of and below the player.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
@@ -1844,9 +1848,7 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
-    ASSERT_TRUE(
-        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1002, 999, 7); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
     // The podium stands at (996, 1002, 7), six fields left of and three below the player.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-6, 3).center());
@@ -1887,12 +1889,7 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the cyclopedia's items: this installation binds one.
-    config::THotkeyOptions hotkeys = bench.clientOptions->getHotkeyOptions();
-    config::TQuarnHotkeyActionSetting showItems;
-    showItems.action = QStringLiteral("ShowItemInformation");
-    hotkeys.assignBinding(
-        hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, QKeySequence("Ctrl+Shift+Y"), showItems);
-    bench.clientOptions->setHotkeyOptions(hotkeys);
+    bindHotkey(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
