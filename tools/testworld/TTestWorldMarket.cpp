@@ -103,6 +103,10 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
     case ClientBrowse: {
         const uint8_t kind = u8();
         const uint16_t typeId = kind == BrowseItem ? u16() : 0;
+        // The client adds the tier of an upgradeable type, which the world's items do not have; the request is the
+        // last of its packet, so a byte left over is that tier.
+        if (kind == BrowseItem && reader.remaining() == 1)
+            u8();
         if (!reader.ok())
             return true;
         if (kind == BrowseItem) {
@@ -121,6 +125,9 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         const uint8_t kind = u8();
         peers::TPeerMarketOffer offer;
         offer.typeId = u16();
+        // Amount, price and the anonymous flag follow in 11 bytes; a 12th before them is an upgradeable type's tier.
+        if (reader.remaining() == 12)
+            u8();
         offer.amount = u16();
         offer.piecePrice = reader.unsignedValue(4);
         offer.piecePrice |= static_cast<uint64_t>(reader.unsignedValue(4)) << 32;

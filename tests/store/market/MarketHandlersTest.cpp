@@ -111,6 +111,14 @@ TEST_F(MarketHandlers, DetailWithoutTextsOrStatistics)
     EXPECT_EQ(tiered.sellStatistics.highestPrice, 200u);
     EXPECT_EQ(tiered.sellStatistics.lowestPrice, 70u);
     EXPECT_EQ(tiered.sellStatistics.averagePrice(), 108u);
+
+    // Totals beyond a double's 53 bits still average exactly.
+    message.clear_sell_offer_statistics();
+    auto* large = message.add_sell_offer_statistics();
+    large->set_transaction_count(1);
+    large->set_total_price((1ull << 53) + 1);
+    handler->handleMarketDetailMessage(message);
+    EXPECT_EQ(storage->getMarketItemDetails().sellStatistics.averagePrice(), (1ull << 53) + 1);
 }
 
 TEST_F(MarketHandlers, BrowseRepliesGoToTheirListsWithTheirKeys)
