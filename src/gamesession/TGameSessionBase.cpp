@@ -77,6 +77,7 @@
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
+#include "gamesession/wiring/MarketWiring.h"
 #include "gamesession/wiring/MinimapWiring.h"
 #include "gamesession/wiring/ModalDialogWiring.h"
 #include "gamesession/wiring/NewsWiring.h"
@@ -98,6 +99,9 @@
 #include "input/gameplay/TGenericObjectGameActionProvider.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
 #include "input/gameplay/TWorldMapGameActionProvider.h"
+#include "market/TMarketGameActionHandler.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "news/TNewsProtocolMessageHandler.h"
@@ -523,6 +527,16 @@ TGameSessionBase::getExaltationProtocolMessageHandler() const
     return m_pExaltationProtocolMessageHandler;
 }
 
+std::shared_ptr<market::TMarketStorage> TGameSessionBase::getMarketStorage() const
+{
+    return m_pMarketStorage;
+}
+
+std::shared_ptr<market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
+{
+    return m_pMarketProtocolMessageHandler;
+}
+
 std::shared_ptr<input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
 {
     return m_pKeyboardShortcutHandler;
@@ -737,6 +751,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
     m_pExaltationStorage = std::make_shared<exaltation::TExaltationStorage>();
+    m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     // The impact delay of the sound settings when the client plays sound.
     m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_pSoundController
             ? int64_t { m_pSoundController->configuration()->settings().distanceAttackImpactDelay }
@@ -817,6 +832,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pNewsProtocolMessageHandler = std::make_shared<news::TNewsProtocolMessageHandler>();
     m_pExaltationProtocolMessageHandler
         = std::make_shared<exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
+    m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
 
     wiring::wirePlayerToSession(m_pPlayerProtocolMessageHandler.get(), this);
     wiring::wireGameToSession(m_pGameProtocolMessageHandler.get(), this);
@@ -916,6 +932,7 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
     m_pExaltationGameActionHandler = std::make_shared<exaltation::TExaltationGameActionHandler>(
         m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pMarketGameActionHandler = std::make_shared<market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
 }
 
 void TGameSessionBase::connectProtocolMessageQueue()
@@ -937,6 +954,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
         m_pUnjustifiedPointsProtocolMessageHandler.get());
     wiring::wirePlayer(queue, m_pPlayerProtocolMessageHandler.get());
     wiring::wireContainers(queue, m_pContainerProtocolMessageHandler.get());
+    wiring::wireMarket(queue, m_pMarketProtocolMessageHandler.get());
     wiring::wireGame(queue, m_pGameProtocolMessageHandler.get());
     wiring::wireModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
     wiring::wireReports(queue, m_pRuleViolationProtocolMessageHandler.get());
@@ -983,6 +1001,8 @@ void TGameSessionBase::connectGameActions()
         &input::TGatherAllGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pExaltationGameActionHandler.get(),
         &exaltation::TExaltationGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pMarketGameActionHandler.get(),
+        &market::TMarketGameActionHandler::handleGameAction, Qt::DirectConnection);
 
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);

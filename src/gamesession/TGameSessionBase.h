@@ -25,6 +25,9 @@ class TBosstiaryStorage;
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::market {
+class TMarketGameActionHandler;
+}
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
 }
@@ -200,6 +203,8 @@ public:
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
     getExaltationProtocolMessageHandler() const override;
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
+    std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<quickloot::TQuickLootStorage> getQuickLootStorage() const override;
@@ -361,6 +366,9 @@ protected:
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
+    std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
+    std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
+    std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
     // Only with a sound controller.
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;

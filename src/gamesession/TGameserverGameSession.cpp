@@ -28,6 +28,7 @@
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/GameWiring.h"
+#include "gamesession/wiring/MarketWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
 #include "gamesession/wiring/GenericActionsWiring.h"
 #include "gamesession/wiring/LoginWiring.h"
@@ -306,6 +307,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
+    wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

@@ -1,24 +1,22 @@
 #pragma once
-// Shows an object type in the market (the tier of an upgradeable object, else 0).
+// Shows an object type in the market: the object's type with its tier when the object has tiers.
 
 #include "input/TGameActionSimple.h"
+#include "input/TMarketItemKey.h"
 
 namespace quarn::input {
 
 class TGameActionMarketBrowse : public TGameActionSimple {
 public:
-    TGameActionMarketBrowse(uint16_t typeId, uint8_t tier)
+    explicit TGameActionMarketBrowse(market::TMarketItemKey key)
         : TGameActionSimple(275)
-        , m_typeId(typeId)
-        , m_tier(tier)
+        , m_key(key)
     {
     }
-    uint16_t getTypeId() const { return m_typeId; }
-    uint8_t getTier() const { return m_tier; }
+    const market::TMarketItemKey& getItemKey() const { return m_key; }
 
 private:
-    uint16_t m_typeId;
-    uint8_t m_tier;
+    market::TMarketItemKey m_key;
 };
 
 } // namespace quarn::input

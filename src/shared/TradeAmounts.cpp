@@ -41,8 +41,12 @@ uint32_t piecesInBags(double budget, double perPiece, double perBag, double piec
 
 uint64_t marketFee(uint32_t amount, uint64_t piecePrice)
 {
-    const uint64_t fee = (static_cast<uint64_t>(amount) * piecePrice + 99) / 100;
-    return std::clamp<uint64_t>(fee, 20, 100'000);
+    // Any product beyond 64 bits (a server's or a typed price) is far past the upper bound.
+    uint64_t value = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(amount), piecePrice, &value)
+        || __builtin_add_overflow(value, 99, &value))
+        return 100'000;
+    return std::clamp<uint64_t>(value / 100, 20, 100'000);
 }
 
 uint16_t maximumNpcTradeAmount(const TNpcTradeOfferMeasures& offer, uint64_t money, uint32_t freeCapacity,

@@ -7,6 +7,7 @@
 #include "container/TStashStorage.h"
 #include "container/actions/TContainerGameActionProvider.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionMarketBrowse.h"
 #include "input/TGameActionMoveUp.h"
 #include "input/TGameActionOpenParentContainer.h"
 #include "input/TGameActionStashOpenRetrieveDialog.h"
@@ -163,6 +164,8 @@ TEST_F(ContainerActionProvider, ObjectTypeActions)
     const input::TGameActionList listed = provider.getObjectTypeActions(ambergrisId);
     EXPECT_EQ(typesOf(listed), (std::vector<int32_t> { 2, 246, 260, 275 }));
     EXPECT_EQ(static_cast<const input::TGameActionToggleBlackWhitelistStatus&>(*listed[2]).getTypeId(), ambergrisId);
+    EXPECT_EQ(static_cast<const input::TGameActionMarketBrowse&>(*listed[3]).getItemKey(),
+        (market::TMarketItemKey { ambergrisId, std::nullopt }));
 
     EXPECT_EQ(typesOf(provider.getObjectTypeActions(buckleId)), (std::vector<int32_t> { 2, 259 }));
     EXPECT_EQ(typesOf(provider.getObjectTypeActions(mossyCorpseId)), (std::vector<int32_t> { 2 }))

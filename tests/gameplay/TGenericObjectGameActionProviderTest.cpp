@@ -4,9 +4,11 @@
 #include "appearances/EmptyAppearanceTypes.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
+#include "appearances/TUpgradeableObjectAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/TGameActionCreature.h"
+#include "input/TGameActionMarketBrowse.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionSmartClick.h"
@@ -126,6 +128,25 @@ TEST_F(ObjectProviderTest, EntriesOfAnObjectComeInTheirOrder)
         (std::vector<int32_t> { 9, 11, 4, 20, 22, 153, 144, 246, 39, 78, 195, 198, 268, 270, 271, 275 }));
     // Neither usable nor a default action: the smart click looks.
     EXPECT_EQ(smartClickTarget(actions), 9);
+}
+
+// An upgradeable object of tier 0 is a different market item than an object without tiers.
+TEST_F(ObjectProviderTest, MarketBrowseCarriesTheTierOnlyOfUpgradeableObjects)
+{
+    appearances::TAppearanceType& blade = objectType(3301);
+    blade.marketProperties = std::make_shared<appearances::TAppearanceMarketProperties>();
+    const auto browsed = [&](const std::shared_ptr<appearances::TAppearanceInstance>& instance) {
+        const TGameActionList actions = objectActions(instance, inContainer(), false, true);
+        EXPECT_FALSE(actions.empty());
+        return std::dynamic_pointer_cast<TGameActionMarketBrowse>(actions.back())->getItemKey();
+    };
+    EXPECT_EQ(browsed(instanceOf(blade)), (market::TMarketItemKey { 3301, std::nullopt }));
+    EXPECT_EQ(browsed(std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(
+                  blade, 0, appearances::TAnimationInfo {})),
+        (market::TMarketItemKey { 3301, 0 }));
+    EXPECT_EQ(browsed(std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(
+                  blade, 3, appearances::TAnimationInfo {})),
+        (market::TMarketItemKey { 3301, 3 }));
 }
 
 TEST_F(ObjectProviderTest, ContainersOpenInTheirWindowOrANewOne)

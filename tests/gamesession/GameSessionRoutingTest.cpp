@@ -37,6 +37,7 @@
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionIgnoreName.h"
 #include "input/TGameActionLook.h"
+#include "input/TGameActionMarketBrowse.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
@@ -46,12 +47,15 @@
 #include "input/gameplay/TGenericChatGameActionProvider.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "input/gameplay/TUseWithGameActionHandler.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
 #include "news/TNewsProtocolMessageHandler.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_forge.pb.h"
 #include "protobuf/server_friends.pb.h"
+#include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -171,7 +175,11 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedDepotSearchResultMessage),
                 queueSignal(&Q::receivedDepotSearchDetailListMessage),
                 queueSignal(&Q::receivedCloseDepotSearchMessage) } },
-        { "TMarketProtocolMessageHandler", {}, {} },
+        { "TMarketProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getMarketProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedMarketEnterMessage), queueSignal(&Q::receivedMarketLeaveMessage),
+                queueSignal(&Q::receivedMarketDetailMessage), queueSignal(&Q::receivedMarketBrowseMessage),
+                queueSignal(&Q::receivedMessageMessage) } },
         { "TNPCTradeProtocolMessageHandler", {}, {} },
         { "TPlayerTradeProtocolMessageHandler", {}, {} },
         { "TQuestLogProtocolMessageHandler", {}, {} },
@@ -663,6 +671,29 @@ TEST_F(GameSessionRouting, ForgeMessagesAndActionsTravelTheBusButNoForgeRequestL
     EXPECT_EQ(published, (std::vector<int32_t> { 291, 293 }));
     EXPECT_EQ(fusions.count(), 1);
     EXPECT_EQ(queued, 0) << "only a session on a game server sends the forge's requests";
+}
+
+TEST_F(GameSessionRouting, MarketMessagesAndTheBrowseActionReachTheMarketButNoMarketRequestLeavesAReplay)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    QSignalSpy browses(
+        session->getMarketProtocolMessageHandler().get(), &market::TMarketProtocolMessageHandler::sendMarketBrowse);
+    QSignalSpy opened(session->getMarketProtocolMessageHandler().get(),
+        &market::TMarketProtocolMessageHandler::requestOpenMarketDialog);
+    int queued = 0;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage, [&] { ++queued; });
+
+    auto enter = std::make_shared<protobuf::protocol::GameserverMessage>();
+    enter->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_MARKETENTER);
+    enter->MutableExtension(protobuf::protocol::GameserverMessageMarketEnter::payload)->set_active_offer_count(2);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(enter);
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionMarketBrowse>(market::TMarketItemKey { 3301, 0 }));
+
+    EXPECT_EQ(session->getMarketStorage()->getActiveOfferCount(), 2);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(browses.count(), 1);
+    EXPECT_EQ(queued, 0) << "only a session on a game server sends the market's requests";
 }
 
 TEST_F(GameSessionRouting, CreatureAndVipActionsAndBuddyMessagesReachTheirHandlers)

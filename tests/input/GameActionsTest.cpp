@@ -386,7 +386,10 @@ std::vector<TClassRow> classRows()
             [=] { return std::make_shared<TGameActionTakeAutomaticScreenshot>(4); } },
         { "TGameActionToggleBlackWhitelistStatus", 259,
             [=] { return std::make_shared<TGameActionToggleBlackWhitelistStatus>(259, 2); } },
-        { "TGameActionMarketBrowse", 275, [=] { return std::make_shared<TGameActionMarketBrowse>(2, 1); } },
+        { "TGameActionMarketBrowse", 275,
+            [=] {
+                return std::make_shared<TGameActionMarketBrowse>(quarn::market::TMarketItemKey { 2, 1 });
+            } },
         { "TGameActionRequestSearchTypeInDepot", 32,
             [=] { return std::make_shared<TGameActionRequestSearchTypeInDepot>(2, true, 1); } },
         { "TGameActionDepotSearchRetrieve", 274,

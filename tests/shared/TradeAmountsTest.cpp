@@ -24,6 +24,9 @@ TEST(MarketFee, IsOnePercentRoundedUpWithinItsBounds)
              { 1, 2'001, 21 },
              { 0, 5'000, 20 },
              { std::numeric_limits<uint32_t>::max(), 1'000'000'000'000ull, 100'000 },
+             // Products past 64 bits do not wrap to a small fee.
+             { 2, 1ull << 63, 100'000 },
+             { 1, std::numeric_limits<uint64_t>::max(), 100'000 },
          }) {
         SCOPED_TRACE(testing::Message() << c.amount << " x " << c.price);
         EXPECT_EQ(marketFee(c.amount, c.price), c.fee);

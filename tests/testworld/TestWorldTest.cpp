@@ -248,6 +248,16 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "bonus effect 1 is assigned to race 4, which is not fully unlocked" },
         { world(R"(,"bestiary":{"classifications":["Fey"],"tracked":[9]})"),
             "the tracked race 9 is not in the bestiary" },
+        { world(R"(,"market":{"id":101})"), "the market object 101 is not among the types" },
+        { world(R"(,"market":{"id":100,"depot":[{"id":200},{"id":200,"count":2}]})"),
+            "the market's depot names type 200 twice" },
+        { world(R"(,"market":{"id":100,"items":[{"id":200},{"id":200}]})"), "market item 200 is listed twice" },
+        { world(R"(,"market":{"id":100,"items":[{"id":200,"details":{"colour":"red"}}]})"),
+            "unknown market detail \"colour\"" },
+        { world(R"(,"market":{"id":100,"items":[{"id":200,"sellDays":[[1,2,3]]}]})"),
+            "a market day is [transactions, total, highest, lowest]" },
+        { world(R"(,"market":{"id":100,"items":[{"id":200,"buy":[{"amount":0,"price":5}]}]})"),
+            "\"amount\" is 0, outside 1 to 65535" },
     };
     for (const auto& entry : cases) {
         try {
@@ -1301,6 +1311,80 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     EXPECT_EQ(page.entries(0).action(), 0u);
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("forge fusion 3300 tier 1 with 3300")) << log.join('\n').toStdString();
+}
+
+TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCancelAndLeave)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(1000).u16(995).u8(7).u16(102).u8(2).u8(0));
+    const auto entered = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETENTER, start);
+    ASSERT_TRUE(entered) << log.join('\n').toStdString();
+    const auto& enter = payloadOf<GameserverMessageMarketEnter>(client, *entered);
+    EXPECT_EQ(enter.active_offer_count(), 1u);
+    ASSERT_EQ(enter.depot_objects_size(), 2);
+    EXPECT_EQ(enter.depot_objects(1).count(), 400u);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF5).u8(3).u16(2854));
+    const auto detailAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETDETAIL, start);
+    const auto browseAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(detailAt && browseAt);
+    const auto& detail = payloadOf<GameserverMessageMarketDetail>(client, *detailAt);
+    EXPECT_EQ(detail.asset_info().description(), "Stitched from oiled canvas");
+    EXPECT_EQ(detail.sell_offer_statistics_size(), 3);
+    const auto& offers = payloadOf<GameserverMessageMarketBrowse>(client, *browseAt);
+    ASSERT_EQ(offers.buy_offers_size(), 2);
+    EXPECT_EQ(offers.buy_offers(0).bidder(), "Orla Fenwright");
+    EXPECT_EQ(offers.sell_offers_size(), 2);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF6).u8(1).u16(2854).u16(1).u64(240).u8(0));
+    const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(created);
+    const auto& withOwn = payloadOf<GameserverMessageMarketBrowse>(client, *created);
+    ASSERT_EQ(withOwn.sell_offers_size(), 3);
+    EXPECT_EQ(withOwn.sell_offers(2).bidder(), "Tamsin Oakhollow");
+    const auto text = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *text).mode(), CHATMESSAGE_MODE_MARKET);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF8).u32(2'000'000'000).u16(1).u16(1));
+    const auto accepted = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *accepted).buy_offers(0).amount(), 1u);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF7).u32(2'000'000'000).u16(withOwn.sell_offers(2).offer_id().unique_identifier()));
+    const auto cancelled = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *cancelled).browse_type(), ACTIVE_OFFER);
+    EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *cancelled).sell_offers_size(), 0);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF5).u8(1));
+    const auto historyAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(historyAt);
+    const auto& history = payloadOf<GameserverMessageMarketBrowse>(client, *historyAt);
+    ASSERT_EQ(history.sell_offers_size(), 2) << "the piece sold to a buy offer and the cancelled offer";
+    EXPECT_EQ(history.sell_offers(0).end_state(), MARKET_OFFER_EXECUTED);
+    EXPECT_EQ(history.sell_offers(1).end_state(), MARKET_OFFER_CANCELLED);
+
+    start = client.messages.size();
+    client.send(QByteArray(1, '\xF4'));
+    EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETLEAVE, start));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    for (const char* line : { "market entered", "market browse 2854", "market create sell 2854 x1 at 240",
+             "market accept 2000000000/1 x1", "market history", "market left" })
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
 TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)

@@ -171,6 +171,7 @@ public:
         readEventSchedule(root.value("eventSchedule").toArray());
         readMarketPrices(root.value("marketPrices").toArray());
         readForge(root.value("forge").toObject());
+        readMarket(root.value("market").toObject());
         readHouses(root.value("houses").toArray());
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
@@ -520,6 +521,97 @@ private:
         description.balances = { static_cast<uint64_t>(integerIn(balances, "dust", 0, 0, 255)),
             static_cast<uint64_t>(integerIn(balances, "slivers", 0, 0, 65535)),
             static_cast<uint64_t>(integerIn(balances, "cores", 0, 0, 65535)) };
+    }
+
+    // The market's detail texts by name, in their wire order.
+    static QStringList marketDetails(const QJsonObject& details)
+    {
+        static const QStringList names { "armor", "attack", "capacity", "defence", "description", "expiresAfter",
+            "protection", "minimumLevel", "minimumMagicLevel", "vocations", "spell", "skillBoost", "charges",
+            "weaponType", "weight", "imbuementSlots", "magicShieldCapacity", "cleave", "damageReflection",
+            "maximumRangeBonus", "classification", "tier" };
+        QStringList texts;
+        for (int index = 0; index < names.size(); ++index)
+            texts.append(QString());
+        for (auto entry = details.begin(); entry != details.end(); ++entry) {
+            const int index = names.indexOf(entry.key());
+            if (index < 0)
+                failDescription(QString("unknown market detail \"%1\"").arg(entry.key()));
+            texts[index] = entry.value().toString();
+        }
+        return texts;
+    }
+
+    static QList<testsupport::peers::TPeerMarketDay> marketDays(const QJsonArray& days)
+    {
+        QList<testsupport::peers::TPeerMarketDay> result;
+        for (const QJsonValue value : days) {
+            const QJsonArray day = value.toArray();
+            if (day.size() != 4)
+                failDescription("a market day is [transactions, total, highest, lowest]");
+            std::array<int64_t, 4> numbers {};
+            for (int index = 0; index < 4; ++index) {
+                numbers[static_cast<size_t>(index)] = static_cast<int64_t>(day[index].toDouble(-1));
+                if (numbers[static_cast<size_t>(index)] < 0)
+                    failDescription("a market day holds numbers from 0");
+            }
+            result.append({ static_cast<uint32_t>(numbers[0]), static_cast<uint64_t>(numbers[1]),
+                static_cast<uint64_t>(numbers[2]), static_cast<uint64_t>(numbers[3]) });
+        }
+        if (result.size() > 255)
+            failDescription("the market keeps at most 255 days");
+        return result;
+    }
+
+    QList<testsupport::peers::TPeerMarketOffer> marketOffers(const QJsonArray& offers, uint16_t typeId)
+    {
+        QList<testsupport::peers::TPeerMarketOffer> result;
+        for (const QJsonValue value : offers) {
+            const QJsonObject offer = value.toObject();
+            testsupport::peers::TPeerMarketOffer made;
+            // Every offer of the world ends at the same moment; the counter tells them apart.
+            made.timestamp = marketOfferEnd;
+            made.counter = ++m_marketOfferCounter;
+            made.typeId = typeId;
+            made.amount = static_cast<uint16_t>(integerIn(offer, "amount", 0, 1, 65535));
+            made.piecePrice = static_cast<uint64_t>(integerIn(offer, "price", 0, 1, 1000000000));
+            made.bidder = offer.value("bidder").toString();
+            result.append(made);
+        }
+        return result;
+    }
+
+    void readMarket(const QJsonObject& market)
+    {
+        if (market.isEmpty())
+            return;
+        TMarketDescription& description = m_world.market;
+        description.typeId = static_cast<uint16_t>(integerIn(market, "id", 0, 100, 65279));
+        if (m_world.types.count(description.typeId) == 0)
+            failDescription(QString("the market object %1 is not among the types").arg(description.typeId));
+        description.activeOffers = static_cast<uint8_t>(integerIn(market, "activeOffers", 0, 0, 100));
+        std::set<uint16_t> seen;
+        for (const QJsonValue value : market.value("depot").toArray()) {
+            const QJsonObject entry = value.toObject();
+            const auto id = static_cast<uint16_t>(integerIn(entry, "id", 0, 100, 65279));
+            if (!seen.insert(id).second)
+                failDescription(QString("the market's depot names type %1 twice").arg(id));
+            description.depot.append({ id, static_cast<uint16_t>(integerIn(entry, "count", 1, 1, 65535)) });
+        }
+        seen.clear();
+        for (const QJsonValue value : market.value("items").toArray()) {
+            const QJsonObject entry = value.toObject();
+            TMarketItemDescription item;
+            item.typeId = static_cast<uint16_t>(integerIn(entry, "id", 0, 100, 65279));
+            if (!seen.insert(item.typeId).second)
+                failDescription(QString("market item %1 is listed twice").arg(item.typeId));
+            item.details = marketDetails(entry.value("details").toObject());
+            item.buyDays = marketDays(entry.value("buyDays").toArray());
+            item.sellDays = marketDays(entry.value("sellDays").toArray());
+            item.buyOffers = marketOffers(entry.value("buy").toArray(), item.typeId);
+            item.sellOffers = marketOffers(entry.value("sell").toArray(), item.typeId);
+            description.items.append(item);
+        }
     }
 
     // A race the bosstiary lists; `what` names where it is asked for. Race 0 stands for none where `noneAllowed`.
@@ -878,6 +970,7 @@ private:
     }
 
     TTestWorldDescription& m_world;
+    uint16_t m_marketOfferCounter = 0;
 };
 } // namespace
 

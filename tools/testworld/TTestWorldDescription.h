@@ -289,6 +289,27 @@ struct TScheduledEventDescription {
     bool seasonal = false;
 };
 
+// The player market: the object whose use opens it, the player's active offers and depot at entry, and the items
+// it trades with their detail texts, statistics (days of buy and sell transactions) and offers.
+struct TMarketItemDescription {
+    uint16_t typeId = 0;
+    // The 22 detail texts in their order; empty for what the item lacks.
+    QStringList details;
+    QList<testsupport::peers::TPeerMarketDay> buyDays;
+    QList<testsupport::peers::TPeerMarketDay> sellDays;
+    QList<testsupport::peers::TPeerMarketOffer> buyOffers;
+    QList<testsupport::peers::TPeerMarketOffer> sellOffers;
+};
+// When the world's market offers end (in 2033): an offer id is this time and a counter.
+constexpr uint32_t marketOfferEnd = 2'000'000'000;
+struct TMarketDescription {
+    // No market while it is 0.
+    uint16_t typeId = 0;
+    uint8_t activeOffers = 0;
+    QList<std::pair<uint16_t, uint16_t>> depot;
+    QList<TMarketItemDescription> items;
+};
+
 // The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's
 // forge currencies.
 struct TForgeDescription {
@@ -407,6 +428,7 @@ struct TTestWorldDescription {
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
     // No forge while its type id is 0.
     TForgeDescription forge;
+    TMarketDescription market;
     // The houses the world reports to the cyclopedia, each with its town; the player's own are those it rents.
     struct THouse {
         QString town;

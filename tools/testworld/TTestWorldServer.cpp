@@ -184,6 +184,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
+    , m_market(m_description.market, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -383,7 +384,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             || handleBosstiaryMessage(opcode, reader)
             || handleBestiaryMessage(opcode, reader)
             || handleCyclopediaMessage(opcode, reader)
-            || handleForgeMessage(opcode, reader)) {
+            || handleForgeMessage(opcode, reader)
+            || handleMarketMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -539,6 +541,16 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
 {
     QByteArray answer;
     if (!m_bestiary.handle(opcode, reader, answer))
+        return false;
+    if (!answer.isEmpty())
+        send(answer);
+    return true;
+}
+
+bool TTestWorldServer::handleMarketMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    QByteArray answer;
+    if (!m_market.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -958,6 +970,8 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         } else if (const QByteArray podium = bossPodiumAt(at, typeId, index); !podium.isEmpty()) {
             send(podium);
             log(QString("boss podium at %1").arg(at.toString()));
+        } else if (m_market.opensAt(typeId)) {
+            send(m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
             const TForgeDescription& forge = m_description.forge;
             send(peers::exaltationDialogRefresh(forge.fusionGroups, forge.transferGroups, forge.numbers[4]));

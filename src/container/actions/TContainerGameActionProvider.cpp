@@ -163,8 +163,13 @@ input::TGameActionList TContainerGameActionProvider::objectTypeActions(
         actions.push_back(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(
             listed ? removeFromLootListType : addToLootListType, typeId));
     }
-    if (m_containerStorage->isMarketAvailable() && type.marketProperties)
-        actions.push_back(std::make_shared<input::TGameActionMarketBrowse>(typeId, 0));
+    if (m_containerStorage->isMarketAvailable() && type.marketProperties) {
+        // Without an object at hand an upgradeable type is browsed at its lowest tier.
+        market::TMarketItemKey key { typeId, {} };
+        if (type.upgradeClassification)
+            key.tier = 0;
+        actions.push_back(std::make_shared<input::TGameActionMarketBrowse>(key));
+    }
     return actions;
 }
 

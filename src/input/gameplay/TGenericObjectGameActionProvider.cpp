@@ -355,7 +355,10 @@ void TGenericObjectGameActionProvider::addObjectActions(TGameActionList& actions
     if (marketActionsWanted && type.marketProperties) {
         const auto* upgradeable
             = dynamic_cast<const appearances::TUpgradeableObjectAppearanceInstance*>(instance.get());
-        actions.push_back(std::make_shared<TGameActionMarketBrowse>(type.id, upgradeable ? upgradeable->getTier() : 0));
+        market::TMarketItemKey key { type.id, {} };
+        if (upgradeable)
+            key.tier = upgradeable->getTier();
+        actions.push_back(std::make_shared<TGameActionMarketBrowse>(key));
     }
 }
 

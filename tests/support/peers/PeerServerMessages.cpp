@@ -921,4 +921,58 @@ QByteArray configureBossPodium(const TPeerPodium& podium)
         .u8(podium.direction);
 }
 
+QByteArray marketEnter(uint8_t activeOffers, const QList<std::pair<uint16_t, uint16_t>>& depot)
+{
+    TPeerMessageBytes message(0xF6);
+    message.u8(activeOffers).u16(static_cast<uint32_t>(depot.size()));
+    for (const auto& [typeId, count] : depot)
+        message.u16(typeId).u16(count);
+    return message;
+}
+
+QByteArray marketLeave()
+{
+    return TPeerMessageBytes(0xF7);
+}
+
+QByteArray marketDetail(uint16_t typeId, const QStringList& texts, const QList<TPeerMarketDay>& buyDays,
+    const QList<TPeerMarketDay>& sellDays)
+{
+    TPeerMessageBytes message(0xF8);
+    message.u16(typeId);
+    for (int index = 0; index < 22; ++index)
+        message.string(texts.value(index));
+    for (const QList<TPeerMarketDay>* days : { &buyDays, &sellDays }) {
+        message.u8(static_cast<uint32_t>(days->size()));
+        for (const TPeerMarketDay& day : *days)
+            message.u32(day.transactions).u64(day.total).u64(day.highest).u64(day.lowest);
+    }
+    return message;
+}
+
+QByteArray marketBrowse(
+    uint8_t kind, uint16_t typeId, const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell)
+{
+    constexpr uint8_t history = 1;
+    constexpr uint8_t oneType = 3;
+    TPeerMessageBytes message(0xF9);
+    message.u8(kind);
+    if (kind == oneType)
+        message.u16(typeId);
+    for (const QList<TPeerMarketOffer>* side : { &buy, &sell }) {
+        message.u32(static_cast<uint32_t>(side->size()));
+        for (const TPeerMarketOffer& offer : *side) {
+            message.u32(offer.timestamp).u16(offer.counter);
+            if (kind != oneType)
+                message.u16(offer.typeId);
+            message.u16(offer.amount).u64(offer.piecePrice);
+            if (kind == history)
+                message.u8(offer.state);
+            else if (kind == oneType)
+                message.string(offer.bidder);
+        }
+    }
+    return message;
+}
+
 } // namespace quarn::testsupport::peers

@@ -390,4 +390,32 @@ struct TPeerPodium {
 };
 QByteArray configureBossPodium(const TPeerPodium& podium);
 
+// The player market. Its object types have no tiers, so a type is its id alone on the wire.
+struct TPeerMarketOffer {
+    uint32_t timestamp = 0;
+    uint16_t counter = 0;
+    uint16_t typeId = 0;
+    uint16_t amount = 0;
+    uint64_t piecePrice = 0;
+    // 1 cancelled, 2 expired, 3 executed: written in history lists only.
+    uint8_t state = 0;
+    // Written in the lists of one object type only.
+    QString bidder;
+};
+struct TPeerMarketDay {
+    uint32_t transactions = 0;
+    uint64_t total = 0;
+    uint64_t highest = 0;
+    uint64_t lowest = 0;
+};
+// The active offers and the depot's objects (type id, count) the market may offer from.
+QByteArray marketEnter(uint8_t activeOffers, const QList<std::pair<uint16_t, uint16_t>>& depot);
+QByteArray marketLeave();
+// The 22 detail texts in their order, then the days of the buy and the sell side.
+QByteArray marketDetail(uint16_t typeId, const QStringList& texts, const QList<TPeerMarketDay>& buyDays,
+    const QList<TPeerMarketDay>& sellDays);
+// Kind 1 the history, 2 the own offers, 3 the offers of `typeId`.
+QByteArray marketBrowse(
+    uint8_t kind, uint16_t typeId, const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell);
+
 } // namespace quarn::testsupport::peers

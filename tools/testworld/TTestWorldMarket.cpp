@@ -1,0 +1,203 @@
+#include "TTestWorldMarket.h"
+
+#include "support/peers/PeerServerMessages.h"
+
+#include <algorithm>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+
+constexpr uint8_t BrowseHistory = 1;
+constexpr uint8_t BrowseOwnOffers = 2;
+constexpr uint8_t BrowseItem = 3;
+constexpr uint8_t OfferCancelled = 1;
+constexpr uint8_t OfferExecuted = 3;
+constexpr uint8_t MarketTextMode = 42;
+
+using TOffers = QList<peers::TPeerMarketOffer>;
+
+// The offer with this id in one of the lists, removed from it; false when none has it.
+bool take(std::initializer_list<TOffers*> lists, uint32_t timestamp, uint16_t counter, peers::TPeerMarketOffer& taken,
+    bool& wasSell)
+{
+    bool sell = false;
+    for (TOffers* list : lists) {
+        const auto found = std::find_if(list->begin(), list->end(), [&](const peers::TPeerMarketOffer& offer) {
+            return offer.timestamp == timestamp && offer.counter == counter;
+        });
+        if (found != list->end()) {
+            taken = *found;
+            wasSell = sell;
+            list->erase(found);
+            return true;
+        }
+        sell = !sell;
+    }
+    return false;
+}
+
+} // namespace
+
+TTestWorldMarket::TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log)
+    : m_description(description)
+    , m_log(std::move(log))
+{
+}
+
+bool TTestWorldMarket::opensAt(uint16_t typeId) const
+{
+    return m_description.typeId != 0 && typeId == m_description.typeId;
+}
+
+QByteArray TTestWorldMarket::enter(const QString& characterName)
+{
+    m_characterName = characterName;
+    m_log("market entered");
+    return peers::marketEnter(m_description.activeOffers, m_description.depot);
+}
+
+TMarketItemDescription& TTestWorldMarket::item(uint16_t typeId)
+{
+    const auto found = std::find_if(m_description.items.begin(), m_description.items.end(),
+        [typeId](const TMarketItemDescription& each) { return each.typeId == typeId; });
+    if (found != m_description.items.end())
+        return *found;
+    TMarketItemDescription added;
+    added.typeId = typeId;
+    for (int index = 0; index < 22; ++index)
+        added.details.append(QString());
+    m_description.items.append(added);
+    return m_description.items.back();
+}
+
+QByteArray TTestWorldMarket::offersOf(uint16_t typeId)
+{
+    const TMarketItemDescription& shown = item(typeId);
+    return peers::marketDetail(typeId, shown.details, shown.buyDays, shown.sellDays)
+        + peers::marketBrowse(BrowseItem, typeId, shown.buyOffers, shown.sellOffers);
+}
+
+QByteArray TTestWorldMarket::ownOffers() const
+{
+    return peers::marketBrowse(BrowseOwnOffers, 0, m_ownBuyOffers, m_ownSellOffers);
+}
+
+QByteArray TTestWorldMarket::history() const
+{
+    return peers::marketBrowse(BrowseHistory, 0, m_historyBuy, m_historySell);
+}
+
+bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
+{
+    const auto u8 = [&reader] { return static_cast<uint8_t>(reader.unsignedValue(1)); };
+    const auto u16 = [&reader] { return static_cast<uint16_t>(reader.unsignedValue(2)); };
+    const auto u32 = [&reader] { return static_cast<uint32_t>(reader.unsignedValue(4)); };
+    switch (opcode) {
+    case ClientLeave:
+        m_log("market left");
+        answer = peers::marketLeave();
+        return true;
+    case ClientBrowse: {
+        const uint8_t kind = u8();
+        const uint16_t typeId = kind == BrowseItem ? u16() : 0;
+        // The client adds the tier of an upgradeable type, which the world's items do not have; the request is the
+        // last of its packet, so a byte left over is that tier.
+        if (kind == BrowseItem && reader.remaining() == 1)
+            u8();
+        if (!reader.ok())
+            return true;
+        if (kind == BrowseItem) {
+            m_log(QString("market browse %1").arg(typeId));
+            answer = offersOf(typeId);
+        } else if (kind == BrowseOwnOffers) {
+            m_log("market own offers");
+            answer = ownOffers();
+        } else if (kind == BrowseHistory) {
+            m_log("market history");
+            answer = history();
+        }
+        return true;
+    }
+    case ClientCreate: {
+        const uint8_t kind = u8();
+        peers::TPeerMarketOffer offer;
+        offer.typeId = u16();
+        // Amount, price and the anonymous flag follow in 11 bytes; a 12th before them is an upgradeable type's tier.
+        if (reader.remaining() == 12)
+            u8();
+        offer.amount = u16();
+        offer.piecePrice = reader.unsignedValue(4);
+        offer.piecePrice |= static_cast<uint64_t>(reader.unsignedValue(4)) << 32;
+        const bool anonymous = u8() != 0;
+        if (!reader.ok() || offer.amount == 0)
+            return true;
+        offer.timestamp = marketOfferEnd;
+        offer.counter = m_nextCounter++;
+        offer.bidder = anonymous ? QString() : m_characterName;
+        const bool sell = kind != 0;
+        TMarketItemDescription& traded = item(offer.typeId);
+        (sell ? traded.sellOffers : traded.buyOffers).append(offer);
+        (sell ? m_ownSellOffers : m_ownBuyOffers).append(offer);
+        ++m_description.activeOffers;
+        m_log(QString("market create %1 %2 x%3 at %4%5")
+                  .arg(sell ? "sell" : "buy")
+                  .arg(offer.typeId)
+                  .arg(offer.amount)
+                  .arg(offer.piecePrice)
+                  .arg(anonymous ? " anonymous" : ""));
+        answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId);
+        return true;
+    }
+    case ClientCancel: {
+        const uint32_t timestamp = u32();
+        const uint16_t counter = u16();
+        peers::TPeerMarketOffer offer;
+        bool sell = false;
+        if (!reader.ok() || !take({ &m_ownBuyOffers, &m_ownSellOffers }, timestamp, counter, offer, sell))
+            return true;
+        TMarketItemDescription& traded = item(offer.typeId);
+        take({ &traded.buyOffers, &traded.sellOffers }, timestamp, counter, offer, sell);
+        --m_description.activeOffers;
+        offer.state = OfferCancelled;
+        (sell ? m_historySell : m_historyBuy).append(offer);
+        m_log(QString("market cancel %1/%2").arg(timestamp).arg(counter));
+        answer = ownOffers();
+        return true;
+    }
+    case ClientAccept: {
+        const uint32_t timestamp = u32();
+        const uint16_t counter = u16();
+        const uint16_t amount = u16();
+        if (!reader.ok() || amount == 0)
+            return true;
+        for (TMarketItemDescription& traded : m_description.items) {
+            for (TOffers* side : { &traded.buyOffers, &traded.sellOffers }) {
+                const auto found = std::find_if(side->begin(), side->end(), [&](const peers::TPeerMarketOffer& offer) {
+                    return offer.timestamp == timestamp && offer.counter == counter;
+                });
+                if (found == side->end())
+                    continue;
+                peers::TPeerMarketOffer done = *found;
+                done.amount = std::min(amount, found->amount);
+                done.state = OfferExecuted;
+                found->amount = static_cast<uint16_t>(found->amount - done.amount);
+                if (found->amount == 0)
+                    side->erase(found);
+                // The player's side of the trade: selling to a buy offer, buying from a sell offer.
+                (side == &traded.buyOffers ? m_historySell : m_historyBuy).append(done);
+                m_log(QString("market accept %1/%2 x%3").arg(timestamp).arg(counter).arg(done.amount));
+                answer = offersOf(traded.typeId);
+                return true;
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace quarn::testworld

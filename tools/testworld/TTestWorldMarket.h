@@ -1,0 +1,52 @@
+#pragma once
+// The test world's player market: using its object opens it with the player's depot, browsing an item answers with
+// the item's details, statistics and offers, and the player's offers are created, cancelled and accepted against
+// the world's lists, each logged; leaving is answered. The player's own offers and history live as long as the world.
+
+#include "TTestWorldDescription.h"
+
+#include "support/peers/TPeerFieldReader.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace quarn::testworld {
+
+class TTestWorldMarket {
+public:
+    // The client's requests, by opcode.
+    static constexpr uint8_t ClientLeave = 0xF4;
+    static constexpr uint8_t ClientBrowse = 0xF5;
+    static constexpr uint8_t ClientCreate = 0xF6;
+    static constexpr uint8_t ClientCancel = 0xF7;
+    static constexpr uint8_t ClientAccept = 0xF8;
+
+    TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log);
+
+    // Whether using an object of this type opens the market.
+    bool opensAt(uint16_t typeId) const;
+    // The character's name becomes the bidder of the offers it creates.
+    QByteArray enter(const QString& characterName);
+    // Reads one market request and sets `answer` to the messages that answer it; false for any other opcode.
+    // A request cut short is answered with nothing.
+    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+
+private:
+    TMarketItemDescription& item(uint16_t typeId);
+    QByteArray offersOf(uint16_t typeId);
+    QByteArray ownOffers() const;
+    QByteArray history() const;
+
+    TMarketDescription m_description;
+    QString m_characterName;
+    std::function<void(const QString&)> m_log;
+    uint16_t m_nextCounter = 1000;
+    QList<testsupport::peers::TPeerMarketOffer> m_ownBuyOffers;
+    QList<testsupport::peers::TPeerMarketOffer> m_ownSellOffers;
+    QList<testsupport::peers::TPeerMarketOffer> m_historyBuy;
+    QList<testsupport::peers::TPeerMarketOffer> m_historySell;
+};
+
+} // namespace quarn::testworld
