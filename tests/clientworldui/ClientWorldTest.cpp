@@ -1885,6 +1885,64 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
         waitUntil([&] { return findShownItem(window->contentItem(), "configureBossPodiumDialog") == nullptr; }, 5000));
 }
 
+// The button bar's bosstiary button opens the cyclopedia's bosstiary with the world's bosses, the killed ones named;
+// in the boss slots the empty second slot takes a picked boss, which the world logs and then shows in the slot.
+TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTheEmptySlot)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto dialog = client->getCyclopediaDialogController();
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bosstiary")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open bosstiary"); }, 10000)) << worldLogText();
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Bosstiary);
+
+    // Twelve bosses, nine of them killed: the first page shows eight named ones in name order.
+    QStringList names;
+    const auto shownNames = [&] {
+        names.clear();
+        for (QQuickItem* name : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("bosstiaryBossName")))
+            if (name->isVisible())
+                names << name->property("text").toString();
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownNames().size() == 8; }, 10000)) << names.join(", ").toStdString();
+    EXPECT_EQ(names.first(), "Brackwater Leech");
+    EXPECT_TRUE(names.contains("Grimsel The Warden"));
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(names, sorted);
+    QQuickItem* pageText = findShownItem(dialog->getQmlItem(), "bosstiaryPageText");
+    ASSERT_NE(pageText, nullptr);
+    EXPECT_EQ(pageText->property("text").toString(), "1 / 2");
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    EXPECT_GT(pixelsOffBackground(shown, findShownItem(dialog->getQmlItem(), "bosstiaryBossName")), 20);
+
+    // The boss slots: the world's second slot is empty.
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bossSlots")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open boss slots"); }, 10000)) << worldLogText();
+    QQuickItem* second = nullptr;
+    QQuickItem* choice = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            second = findShownItem(dialog->getQmlItem(), "bossSlotSecond");
+            choice = second ? findShownItem(second, "bossSlotChoice") : nullptr;
+            return choice != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(choice));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(second, "bossSlotSelect")));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("edit boss slot 2: ").isEmpty(); }, 10000)) << worldLogText();
+    EXPECT_FALSE(worldLog.contains("edit boss slot 2: 0")) << worldLogText();
+    QQuickItem* configured = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (configured = findShownItem(second, "configuredBossName")) != nullptr; }, 10000));
+    if (configured)
+        EXPECT_FALSE(configured->property("text").toString().isEmpty());
+}
+
 TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
