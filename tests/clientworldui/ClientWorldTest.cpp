@@ -1886,7 +1886,7 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
 }
 
 // The button bar's bosstiary button opens the cyclopedia's bosstiary with the world's bosses, the killed ones named;
-// in the boss slots the empty second slot takes a picked boss, which the world logs and then shows in the slot.
+// in the boss slots tab the empty second slot takes a picked boss, which the world logs and then shows in the slot.
 TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTheEmptySlot)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -1913,16 +1913,17 @@ TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTh
     QStringList sorted = names;
     sorted.sort();
     EXPECT_EQ(names, sorted);
-    QQuickItem* pageText = findShownItem(dialog->getQmlItem(), "bosstiaryPageText");
-    ASSERT_NE(pageText, nullptr);
-    EXPECT_EQ(pageText->property("text").toString(), "1 / 2");
+    EXPECT_EQ(dialog->bosstiaryDialogController()->property("currentPage").toInt(), 1);
+    EXPECT_EQ(dialog->bosstiaryDialogController()->property("numberOfPages").toInt(), 2);
     QTest::qWait(100);
     const QImage shown = window->grabWindow();
     EXPECT_GT(pixelsOffBackground(shown, findShownItem(dialog->getQmlItem(), "bosstiaryBossName")), 20);
 
-    // The boss slots: the world's second slot is empty.
-    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bossSlots")); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    // The boss slots tab of the dialog's tab bar: the world's second slot is empty.
+    std::map<QString, QQuickItem*> texts;
+    collectShownTexts(findShownItem(dialog->getQmlItem(), "cyclopediaTabs"), texts);
+    ASSERT_EQ(texts.count(qtTrId("cyclopedia_bossslots_function")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(texts[qtTrId("cyclopedia_bossslots_function")]));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open boss slots"); }, 10000)) << worldLogText();
     QQuickItem* second = nullptr;
     QQuickItem* choice = nullptr;
@@ -1938,9 +1939,8 @@ TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTh
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("edit boss slot 2: ").isEmpty(); }, 10000)) << worldLogText();
     EXPECT_FALSE(worldLog.contains("edit boss slot 2: 0")) << worldLogText();
     QQuickItem* configured = nullptr;
-    EXPECT_TRUE(waitUntil([&] { return (configured = findShownItem(second, "configuredBossName")) != nullptr; }, 10000));
-    if (configured)
-        EXPECT_FALSE(configured->property("text").toString().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return (configured = findShownItem(second, "configuredBossName")) != nullptr; }, 10000));
+    EXPECT_FALSE(configured->property("text").toString().isEmpty());
 }
 
 TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
