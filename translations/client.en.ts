@@ -507,6 +507,105 @@
     <message id="blessings_dialog_pvp_death_single_chance">
         <translation>Penalty when killed by players: %1%</translation>
     </message>
+    <message id="bosstiary_archfoe">
+        <translation>Archfoe</translation>
+    </message>
+    <message id="bosstiary_bane">
+        <translation>Bane</translation>
+    </message>
+    <message id="bosstiary_bosspoints_boosted_boss_text">
+        <translation>Boosted Boss</translation>
+    </message>
+    <message id="bosstiary_bosspoints_current_killbonus_text">
+        <translation>Kill bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_current_lootbonus_text">
+        <translation>Current loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_progress_caption">
+        <translation>Boss Points</translation>
+    </message>
+    <message id="bosstiary_bosspoints_text">
+        <translation>%1 / %2 boss points</translation>
+    </message>
+    <message id="bosstiary_bosspoints_unlock_lootbonus_text">
+        <translation>Next loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_unlock_lootbonus_tooltip">
+        <translation>More boss points raise the loot bonus of the bosses in your slots.</translation>
+    </message>
+    <message id="bosstiary_caption_configured_slot">
+        <translation>Boss Slot</translation>
+    </message>
+    <message id="bosstiary_caption_selection_button">
+        <translation>Select</translation>
+    </message>
+    <message id="bosstiary_caption_selection_slot">
+        <translation>Choose a Boss</translation>
+    </message>
+    <message id="bosstiary_caption_slot_not_active">
+        <translation>Locked Slot</translation>
+    </message>
+    <message id="bosstiary_configured_slot_boosted">
+        <translation>This boss is boosted today.</translation>
+    </message>
+    <message id="bosstiary_configured_slot_clear_button">
+        <translation>Clear</translation>
+    </message>
+    <message id="bosstiary_configured_slot_clear_button_tooltip">
+        <translation>Takes the boss out of this slot for the gold shown.</translation>
+    </message>
+    <message id="bosstiary_configured_slot_lootbonus_text">
+        <translation>Loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_expertise">
+        <translation>Expertise</translation>
+    </message>
+    <message id="bosstiary_expertise_explanation_tooltip">
+        <translation>Bosses whose kills have reached the expertise grade, but not yet mastery</translation>
+    </message>
+    <message id="bosstiary_few_kills">
+        <translation>Few kills</translation>
+    </message>
+    <message id="bosstiary_filter_header">
+        <translation>Show bosses</translation>
+    </message>
+    <message id="bosstiary_free_podium_received">
+        <translation>Boss Podium Received</translation>
+    </message>
+    <message id="bosstiary_mastery">
+        <translation>Mastery</translation>
+    </message>
+    <message id="bosstiary_mastery_explanation_tooltip">
+        <translation>Bosses whose kills have reached the mastery grade</translation>
+    </message>
+    <message id="bosstiary_nemesis">
+        <translation>Nemesis</translation>
+    </message>
+    <message id="bosstiary_no_kills">
+        <translation>No kills</translation>
+    </message>
+    <message id="bosstiary_prowess">
+        <translation>Prowess</translation>
+    </message>
+    <message id="bosstiary_prowess_explanation_tooltip">
+        <translation>Bosses whose kills have reached the prowess grade, but not yet expertise</translation>
+    </message>
+    <message id="bosstiary_rarity_tooltip">
+        <translation>%1: %2 boss points at prowess, %3 at expertise and %4 at mastery</translation>
+    </message>
+    <message id="bosstiary_slot_not_active_text">
+        <translation>This slot opens once you have %1 boss points.</translation>
+    </message>
+    <message id="bosstiary_slot_not_active_text_first_slot">
+        <translation>Your first boss slot opens once you have %1 boss points.</translation>
+    </message>
+    <message id="bosstiary_total_kills">
+        <translation>Total kills: %1</translation>
+    </message>
+    <message id="bosstiary_unknown_boss_name">
+        <translation>Unknown boss</translation>
+    </message>
     <message id="bosstracker_caption">
         <translation>Boss Tracker</translation>
     </message>
@@ -1408,6 +1507,9 @@
     </message>
     <message id="copy_text">
         <translation>Copy</translation>
+    </message>
+    <message id="count_slash_total">
+        <translation>%1 / %2</translation>
     </message>
     <message id="crashreport_dialog_basic_report_caption">
         <translation>Basic Report</translation>

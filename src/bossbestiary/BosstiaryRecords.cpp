@@ -3,6 +3,9 @@
 #include "shared/RaceTables.h"
 #include "shared/TextFormatters.h"
 
+#include <QtGlobal>
+
+#include <iterator>
 #include <tuple>
 
 namespace quarn::bossbestiary {
@@ -71,6 +74,28 @@ bool TBossSlotsData::operator==(const TBossSlotsData& other) const
 QString bossName(cyclopedia::TMonsterRaceID raceId)
 {
     return ::shared::capitalizeWords(::shared::getMonsterRaceInfoB(raceId).name);
+}
+
+QString bosstiaryCategoryIcon(int category)
+{
+    static const char* const icons[] = { "/images/icon-bosstiary-bane.png", "/images/icon-bosstiary-archfoe.png",
+        "/images/icon-bosstiary-nemesis.png" };
+    if (category < 0 || category >= static_cast<int>(std::size(icons)))
+        return {};
+    return QString::fromLatin1(icons[category]);
+}
+
+QString bosstiaryRarityTooltip(EBossRarity rarity, const TBosstiaryGradeTable& bossPointsGranted)
+{
+    static const char* const names[]
+        = { QT_TRID_NOOP("bosstiary_bane"), QT_TRID_NOOP("bosstiary_archfoe"), QT_TRID_NOOP("bosstiary_nemesis") };
+    const int index = rarity == EBossRarity::Archfoe ? 1 : rarity == EBossRarity::Nemesis ? 2 : 0;
+    const TBosstiaryGrades points = bossPointsGranted.lookup(rarity);
+    return qtTrId("bosstiary_rarity_tooltip")
+        .arg(qtTrId(names[index]))
+        .arg(points.prowess)
+        .arg(points.expertise)
+        .arg(points.mastery);
 }
 
 } // namespace quarn::bossbestiary

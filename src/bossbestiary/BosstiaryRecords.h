@@ -94,4 +94,9 @@ struct TBossSlotsData {
 // The static boss table's name of the race with every word capitalised; empty for an unknown race.
 QString bossName(cyclopedia::TMonsterRaceID raceId);
 
+// The icon of a boss rarity (0 bane, 1 archfoe, 2 nemesis); empty for any other value.
+QString bosstiaryCategoryIcon(int category);
+// The rarity's name (bane for a value out of range) with the boss points each of its grades grants.
+QString bosstiaryRarityTooltip(EBossRarity rarity, const TBosstiaryGradeTable& bossPointsGranted);
+
 } // namespace quarn::bossbestiary

@@ -1885,6 +1885,64 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
         waitUntil([&] { return findShownItem(window->contentItem(), "configureBossPodiumDialog") == nullptr; }, 5000));
 }
 
+// The button bar's bosstiary button opens the cyclopedia's bosstiary with the world's bosses, the killed ones named;
+// in the boss slots tab the empty second slot takes a picked boss, which the world logs and then shows in the slot.
+TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTheEmptySlot)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto dialog = client->getCyclopediaDialogController();
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bosstiary")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open bosstiary"); }, 10000)) << worldLogText();
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Bosstiary);
+
+    // Twelve bosses, nine of them killed: the first page shows eight named ones in name order.
+    QStringList names;
+    const auto shownNames = [&] {
+        names.clear();
+        for (QQuickItem* name : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("bosstiaryBossName")))
+            if (name->isVisible())
+                names << name->property("text").toString();
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownNames().size() == 8; }, 10000)) << names.join(", ").toStdString();
+    EXPECT_EQ(names.first(), "Brackwater Leech");
+    EXPECT_TRUE(names.contains("Grimsel The Warden"));
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(names, sorted);
+    EXPECT_EQ(dialog->bosstiaryDialogController()->property("currentPage").toInt(), 1);
+    EXPECT_EQ(dialog->bosstiaryDialogController()->property("numberOfPages").toInt(), 2);
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    EXPECT_GT(pixelsOffBackground(shown, findShownItem(dialog->getQmlItem(), "bosstiaryBossName")), 20);
+
+    // The boss slots tab of the dialog's tab bar: the world's second slot is empty.
+    std::map<QString, QQuickItem*> texts;
+    collectShownTexts(findShownItem(dialog->getQmlItem(), "cyclopediaTabs"), texts);
+    ASSERT_EQ(texts.count(qtTrId("cyclopedia_bossslots_function")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(texts[qtTrId("cyclopedia_bossslots_function")]));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open boss slots"); }, 10000)) << worldLogText();
+    QQuickItem* second = nullptr;
+    QQuickItem* choice = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            second = findShownItem(dialog->getQmlItem(), "bossSlotSecond");
+            choice = second ? findShownItem(second, "bossSlotChoice") : nullptr;
+            return choice != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(choice));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(second, "bossSlotSelect")));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("edit boss slot 2: ").isEmpty(); }, 10000)) << worldLogText();
+    EXPECT_FALSE(worldLog.contains("edit boss slot 2: 0")) << worldLogText();
+    QQuickItem* configured = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (configured = findShownItem(second, "configuredBossName")) != nullptr; }, 10000));
+    EXPECT_FALSE(configured->property("text").toString().isEmpty());
+}
+
 TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));

@@ -310,6 +310,15 @@ constexpr TIconPicture iconPictures[] = {
     { "images/button-rotate-right-up.png", 20, 1 },
     { "images/button-rotate-right-down.png", 20, 1 },
     { "images/skin/classic/icon-bosstracker-widget.png", 12, 1 },
+    // The bosstiary's rarity icons, its grade stars (reached and not yet) and the boosted boss's pedestal.
+    { "images/icon-bosstiary-bane.png", 12, 1 },
+    { "images/icon-bosstiary-archfoe.png", 12, 1 },
+    { "images/icon-bosstiary-nemesis.png", 12, 1 },
+    { "images/icon-star-bronze.png", 12, 1 },
+    { "images/icon-star-silver.png", 12, 1 },
+    { "images/icon-star-gold.png", 12, 1 },
+    { "images/icon-star-dark.png", 12, 1 },
+    { "images/boostedbosspodestal.png", 96, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -6,9 +6,14 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
+// Bosstiary and boss slots tabs.
+#include "bossbestiary/TBosstiaryStorage.h"
+#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
+#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "protobuf/protocol_enums.pb.h"
+#include "shared/RaceTables.h"
 #include "shared/TClockService.h"
 #include "shared/TextFormatters.h"
 
@@ -65,6 +70,9 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* engine, QQu
     connect(items.get(), &TItemInfoDialogController::publishGameAction, this,
         &TCyclopediaDialogController::publishGameAction);
     installTab(ItemInfo, std::move(items));
+    // Bosstiary and boss slots tabs.
+    installTab(Bosstiary, std::make_unique<TBosstiaryDialogController>(engine, parentItem));
+    installTab(BossSlots, std::make_unique<TBossSlotsDialogController>());
 }
 
 TCyclopediaDialogController::~TCyclopediaDialogController()
@@ -253,10 +261,24 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameA
         auto* items = itemInfoTab();
         if (kind == 0 && action.getObjectTypeId() != 0 && items)
             items->showItemOnly(action.getObjectTypeId());
+        if (kind == 6 && action.getRaceId() != 0)
+            searchBosstiaryFor(action.getRaceId());
     } else if (pGameAction->getType() == closeCyclopediaActionType) {
         clearNavigationBacklog();
         closeDialog();
     }
+    if (auto* bosstiary = qobject_cast<TBosstiaryDialogController*>(tabController(Bosstiary)))
+        bosstiary->handleGameAction(pGameAction);
+}
+
+void TCyclopediaDialogController::searchBosstiaryFor(uint16_t raceId)
+{
+    const auto storage = m_session ? m_session->getBosstiaryStorage() : nullptr;
+    if (!storage || !tabController(Bosstiary))
+        return;
+    bossbestiary::TBosstiaryFilter filter;
+    filter.searchString = ::shared::getMonsterRaceInfoB(raceId).name;
+    storage->setBosstiaryFilter(filter);
 }
 
 void TCyclopediaDialogController::createQmlItem()

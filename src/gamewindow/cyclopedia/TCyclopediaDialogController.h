@@ -151,6 +151,8 @@ private:
     void pushCurrentTabContext();
     void clearNavigationBacklog();
     TItemInfoDialogController* itemInfoTab() const;
+    // Narrows the bosstiary to the race's name with every category shown.
+    void searchBosstiaryFor(uint16_t raceId);
 
     ::shared::TQtConnectionManager m_sessionConnections;
     // Indexed by the tab's number minus one.

@@ -1,5 +1,6 @@
-// The cyclopedia's items tab in a real window, opened at one object type with the server's inspection of it.
-// The picture is kept as cyclopedia-items.png in the test's build directory.
+// The cyclopedia's items tab in a real window, opened at one object type with the server's inspection of it, and its
+// bosstiary tab with a page of bosses. The pictures are kept as cyclopedia-items.png and cyclopedia-bosstiary.png in
+// the test's build directory.
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
@@ -9,6 +10,7 @@
 #include "input/TGameActionOpenCyclopedia.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../../gamewindow/cyclopedia/BosstiaryTestSupport.h"
 #include "../../gamewindow/cyclopedia/CyclopediaTestSupport.h"
 #include "../ScreenshotPixels.h"
 
@@ -71,6 +73,50 @@ TEST(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)
     ASSERT_FALSE(picture.isNull());
     const QRect textArea = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
     EXPECT_GT(pixelsNear(picture, textArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10) << "the inspection's letters";
+    dialog.requestClose();
+    gamewindow::TDialogStackController::instance().reset();
+}
+
+TEST(CyclopediaWindow, TheBosstiaryTabShowsAPageOfBossesWithTheirNamesAndGrades)
+{
+    client::registerQmlComponentTypes();
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1000, 700);
+    window.setColor(QColor("#041020"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+
+    const auto session = std::make_shared<cyclopediatest::TBosstiaryTestSession>();
+    session->bosstiary->setUnlockKillRequirements(cyclopediatest::unlockKills());
+    session->bosstiary->setBossPointsGranted(cyclopediatest::bossPoints());
+    gamewindow::TCyclopediaDialogController dialog(&engine, window.contentItem(), nullptr, nullptr);
+    dialog.setGameSession(session);
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(6));
+    // The server's answer to the tab's request.
+    session->bosstiary->setBosstiaryEntries(cyclopediatest::numberedBosses(11));
+
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QTest::qWait(200);
+    const QList<QQuickItem*> names = dialogtest::findItems(item, QStringLiteral("bosstiaryBossName"));
+    ASSERT_EQ(names.size(), 8);
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-bosstiary.png")));
+    ASSERT_FALSE(picture.isNull());
+    for (QQuickItem* name : names) {
+        const QString text = name->property("text").toString();
+        // Each name fits its cell whole in the label's font.
+        EXPECT_LE(QFontMetrics(name->property("font").value<QFont>()).horizontalAdvance(text), name->width())
+            << text.toStdString();
+        const QRect area = name->mapRectToScene(QRectF(0, 0, name->width(), name->height())).toAlignedRect();
+        EXPECT_GT(pixelsNear(picture, area, qRgb(0xd8, 0xd8, 0xd8), 40), 10) << "the letters of " << text.toStdString();
+    }
+    // The grade stars come from their pictures.
+    QQuickItem* stars = dialogtest::findItems(item, QStringLiteral("bosstiaryGradeStar")).value(0);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_GT(stars->width(), 0);
     dialog.requestClose();
     gamewindow::TDialogStackController::instance().reset();
 }
