@@ -430,7 +430,7 @@ TEST(CyclopediaDialogTable, HoldsEveryTabWithItsPageTooltipAndIcon)
             "cyclopedia_bossslots_function", "/images/icon-cyclopedia-bossslots.png" },
     };
     // The tabs built so far; a tab joins this list when its controller lands.
-    const std::vector<Tab> built = { Tab::ItemInfo };
+    const std::vector<Tab> built = { Tab::ItemInfo, Tab::Monsters, Tab::BonusEffects };
     QQmlEngine engine;
     QQuickWindow window;
     const TCyclopediaDialogController dialog(&engine, window.contentItem(), nullptr, nullptr);
