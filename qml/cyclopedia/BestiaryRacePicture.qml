@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // A race's picture in the bestiary and charms tabs: its outfit with colours and add-ons, or the object that stands

@@ -96,7 +96,7 @@ int TQmlMonsterRace::monsterDifficulty() const
 
 QString TQmlMonsterRace::monsterDifficultyString() const
 {
-    return tooltipOf("monsters_difficulty_tooltip", difficultyTexts, monsterDifficulty());
+    return tooltipOf(QT_TRID_NOOP("monsters_difficulty_tooltip"), difficultyTexts, monsterDifficulty());
 }
 
 int TQmlMonsterRace::monsterRarity() const
@@ -106,7 +106,7 @@ int TQmlMonsterRace::monsterRarity() const
 
 QString TQmlMonsterRace::monsterRarityString() const
 {
-    return tooltipOf("monsters_rarity_tooltip", occurrenceTexts, monsterRarity());
+    return tooltipOf(QT_TRID_NOOP("monsters_rarity_tooltip"), occurrenceTexts, monsterRarity());
 }
 
 bool TQmlMonsterRace::isVeryRare() const

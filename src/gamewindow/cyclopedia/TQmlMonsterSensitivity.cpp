@@ -48,15 +48,15 @@ QString TQmlMonsterSensitivity::readableSensitivity() const
 {
     if (!m_known)
         return qtTrId("monsters_unknown_data");
-    const char* category = "monsters_sensitivity_healing";
+    const char* category = QT_TRID_NOOP("monsters_sensitivity_healing");
     if (m_value > 100)
-        category = "monsters_sensitivity_weak";
+        category = QT_TRID_NOOP("monsters_sensitivity_weak");
     else if (m_value == 100)
-        category = "monsters_sensitivity_neutral";
+        category = QT_TRID_NOOP("monsters_sensitivity_neutral");
     else if (m_value > 0)
-        category = "monsters_sensitivity_strong";
+        category = QT_TRID_NOOP("monsters_sensitivity_strong");
     else if (m_value == 0)
-        category = "monsters_sensitivity_immune";
+        category = QT_TRID_NOOP("monsters_sensitivity_immune");
     return qtTrId("monsters_sensitivity")
         .arg(elementName().toLower(), QString::number(m_value), qtTrId(category));
 }

@@ -8,6 +8,7 @@
 #include "config/TClientOptions.h"
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerStorage.h"
+#include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/cyclopedia/TQmlLoot.h"
 #include "gamewindow/cyclopedia/TQmlMonsterBonusEffect.h"
@@ -18,12 +19,14 @@
 #include "gamewindow/cyclopedia/TQmlMonsterSensitivity.h"
 #include "shared/ImageProviders.h"
 #include "shared/RaceTables.h"
+#include "shared/TFileSystemHelper.h"
 #include "store/TGameActionOpenStore.h"
 #include "support/TIdTranslator.h"
 
 #include "../DialogTestSupport.h"
 #include "CyclopediaTestSupport.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -87,6 +90,12 @@ QStringList texts(const QList<QObject*>& records, const char* property)
         list << record->property(property).toString();
     return list;
 }
+
+// The client's dialog stack for the tabs' confirmation boxes, gone again with the fixture.
+struct TBestiaryDialogStack {
+    TBestiaryDialogStack() { TDialogStackController::instance() = std::make_shared<TDialogStackController>(nullptr); }
+    ~TBestiaryDialogStack() { TDialogStackController::instance().reset(); }
+};
 
 class BestiaryRecords : public ::testing::Test {
 protected:
@@ -265,7 +274,7 @@ protected:
         QObject::connect(session->trackerHandler.get(),
             &cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
             [this](const pp::GameclientMessageTrackBestiaryRace& message) {
-                requests << QStringLiteral("track %1 %2").arg(message.race_id()).arg(message.track());
+                requests << QStringLiteral("track %1 %2").arg(message.race_id()).arg(message.tracked());
             });
         tab.setGameSession(session);
     }
@@ -280,6 +289,7 @@ protected:
 
     TQmlMonsterRace* shown() const { return static_cast<TQmlMonsterRace*>(tab.singleMonster()); }
 
+    TBestiaryDialogStack dialogStack;
     testsupport::TIdTranslator translator;
     std::shared_ptr<TBestiarySession> session = std::make_shared<TBestiarySession>();
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
@@ -432,11 +442,12 @@ TEST_F(BestiaryTab, HidingTheTabClosesAnOpenConfirmation)
 
 TEST_F(BestiaryTab, ALootSlotLinksToTheItemsTabWithItsMarketType)
 {
-    QSignalSpy linked(&tab, &TMonsterDialogController::itemInfoDialogRequested);
+    std::vector<uint16_t> linked;
+    QObject::connect(&tab, &TMonsterDialogController::itemInfoDialogRequested,
+        [&](uint16_t typeId) { linked.push_back(typeId); });
     tab.requestSwitchToItemInfo(quillId);
     tab.requestSwitchToItemInfo(4444);
-    ASSERT_EQ(linked.count(), 1) << "a type without market data links nowhere";
-    EXPECT_EQ(linked.front().front().value<uint16_t>(), quillId);
+    EXPECT_EQ(linked, std::vector<uint16_t> { quillId }) << "a type without market data links nowhere";
 }
 
 TEST_F(BestiaryTab, ThePageShowsEachViewFromTheControllerWithoutQmlWarnings)
@@ -510,6 +521,7 @@ protected:
         return nullptr;
     }
 
+    TBestiaryDialogStack dialogStack;
     testsupport::TIdTranslator translator;
     std::shared_ptr<TCyclopediaTestSession> session = std::make_shared<TCyclopediaTestSession>();
     QQmlEngine engine;
@@ -538,6 +550,7 @@ TEST_F(CharmsTab, ExactlyTheCostIsEnough)
     EXPECT_TRUE(shownCharm("Dusk")->notEnoughResource());
 
     session->playerData->setInventoryGold(1);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(shownCharm("Bog")->notEnoughResource()) << "new gold rebuilds the list";
 }
 

@@ -393,13 +393,15 @@ TEST_F(CyclopediaDialog, TheDocumentShowsTheBuiltTabsInTheBarsOrder)
     std::vector<int> tabs;
     for (const QVariant& entry : entries)
         tabs.push_back(entry.toMap().value("tab").toInt());
-    EXPECT_EQ(tabs, (std::vector<int> { Tab::ItemInfo, Tab::Monsters, Tab::Map, Tab::CharacterInfo }));
+    EXPECT_EQ(tabs,
+        (std::vector<int> { Tab::ItemInfo, Tab::Monsters, Tab::BonusEffects, Tab::Map, Tab::CharacterInfo }));
     auto* tabBar = item->findChild<QObject*>(QStringLiteral("cyclopediaTabs"));
     ASSERT_NE(tabBar, nullptr);
-    EXPECT_EQ(tabBar->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(tabBar->property("currentIndex").toInt(), 3);
     EXPECT_EQ(tabBar->property("captions").toStringList(),
         (QStringList { qtTrId("cyclopedia_items_function"), qtTrId("cyclopedia_monsters_function"),
-            qtTrId("cyclopedia_map_function"), qtTrId("cyclopedia_characterinfo_function") }));
+            qtTrId("cyclopedia_bonuseffects_function"), qtTrId("cyclopedia_map_function"),
+            qtTrId("cyclopedia_characterinfo_function") }));
 }
 
 TEST(CyclopediaDialogTable, HoldsEveryTabWithItsPageTooltipAndIcon)

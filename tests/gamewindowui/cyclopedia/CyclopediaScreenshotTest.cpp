@@ -8,6 +8,7 @@
 #include "game/EInspectionListWindow.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenCyclopedia.h"
+#include "shared/TFileSystemHelper.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/cyclopedia/CyclopediaTestSupport.h"
