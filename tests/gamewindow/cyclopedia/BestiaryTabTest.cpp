@@ -455,8 +455,10 @@ TEST_F(BestiaryTab, ThePageShowsEachViewFromTheControllerWithoutQmlWarnings)
     client::registerQmlComponentTypes();
     QStringList warnings;
     QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+        // Pictures need the client's image providers, which this engine has not; the document's bindings count.
         for (const QQmlError& error : errors)
-            warnings << error.toString();
+            if (!error.description().startsWith(QLatin1String("QML Image:")))
+                warnings << error.toString();
     });
     QQuickWindow window;
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MonstersDialog.qml")));
@@ -646,8 +648,10 @@ TEST_F(CharmsTab, ThePageShowsTheCharmsWithoutQmlWarnings)
     client::registerQmlComponentTypes();
     QStringList warnings;
     QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+        // Pictures need the client's image providers, which this engine has not; the document's bindings count.
         for (const QQmlError& error : errors)
-            warnings << error.toString();
+            if (!error.description().startsWith(QLatin1String("QML Image:")))
+                warnings << error.toString();
     });
     QQuickWindow window;
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MonsterBonusEffectsDialog.qml")));
