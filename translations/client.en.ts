@@ -909,6 +909,9 @@
     <message id="character_info_caption">
         <translation>Character Outfits</translation>
     </message>
+    <message id="charinfo_mitigation_percent">
+        <translation>Mitigation</translation>
+    </message>
     <message id="characters_left">
         <translation>%1 characters left</translation>
     </message>
@@ -3253,6 +3256,33 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="momentum_tooltip">
         <translation>You have a %1% chance to shorten your spell cooldowns.</translation>
     </message>
+    <message id="monster_bonus_effects_clear_effect">
+        <translation>Remove</translation>
+    </message>
+    <message id="monster_bonus_effects_information_caption">
+        <translation>Charm Information</translation>
+    </message>
+    <message id="monster_bonus_effects_no_cyclopedia_improved_charms">
+        <translation>More charms can be assigned with an extension from the store.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_more_remaining_unassigned_bonus_effects">
+        <translation>You cannot assign any more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_premium_tooltip">
+        <translation>Premium characters can assign more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_remaining_unassigned_bonus_effects">
+        <translation>You can assign %1 more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_select_creature">
+        <translation>Select a creature for this charm:</translation>
+    </message>
+    <message id="monster_bonus_effects_select_monster">
+        <translation>Assign</translation>
+    </message>
+    <message id="monster_bonus_effects_unlock_effect">
+        <translation>Unlock</translation>
+    </message>
     <message id="monsters_fully_unlocked">
         <translation>Completed</translation>
     </message>
@@ -3261,6 +3291,207 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="monsters_unlock_state">
         <translation>Stage %1 of %2%3</translation>
+    </message>
+    <message id="monsters_armor">
+        <translation>Armour</translation>
+    </message>
+    <message id="monsters_assign_effect">
+        <translation>Assign</translation>
+    </message>
+    <message id="monsters_assign_effect_tooltip">
+        <translation>Assign the selected charm to this creature.</translation>
+    </message>
+    <message id="monsters_bonus_effect_area_caption">
+        <translation>Charm</translation>
+    </message>
+    <message id="monsters_bonus_effect_area_tooltip">
+        <translation>A charm works on every creature of the race it is assigned to.</translation>
+    </message>
+    <message id="monsters_bonus_effect_icon_tooltip">
+        <translation>The charm assigned to this creature</translation>
+    </message>
+    <message id="monsters_bonus_points_on_unlock">
+        <translation>Charm points</translation>
+    </message>
+    <message id="monsters_classification_count">
+        <translation>Known: %1/%2</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm">
+        <translation>Do you want to assign the charm %1 to this creature?</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm_caption">
+        <translation>Assign Charm</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm">
+        <translation>Removing the charm %1 costs %2 gold. Do you want to remove it?</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm_caption">
+        <translation>Remove Charm</translation>
+    </message>
+    <message id="monsters_difficulty_challenging">
+        <translation>challenging</translation>
+    </message>
+    <message id="monsters_difficulty_easy">
+        <translation>easy</translation>
+    </message>
+    <message id="monsters_difficulty_hard">
+        <translation>hard</translation>
+    </message>
+    <message id="monsters_difficulty_harmless">
+        <translation>harmless</translation>
+    </message>
+    <message id="monsters_difficulty_medium">
+        <translation>medium</translation>
+    </message>
+    <message id="monsters_difficulty_tooltip">
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message id="monsters_difficulty_trivial">
+        <translation>trivial</translation>
+    </message>
+    <message id="monsters_does_not_attack">
+        <translation>Does not attack</translation>
+    </message>
+    <message id="monsters_dropcount_one">
+        <translation>one</translation>
+    </message>
+    <message id="monsters_dropcount_several">
+        <translation>several</translation>
+    </message>
+    <message id="monsters_experience">
+        <translation>Experience</translation>
+    </message>
+    <message id="monsters_hitpoints">
+        <translation>Hit points</translation>
+    </message>
+    <message id="monsters_item_secret_event_tooltip">
+        <translation>This object is still a secret. It only drops during a special event.</translation>
+    </message>
+    <message id="monsters_item_secret_tooltip">
+        <translation>This object is still a secret.</translation>
+    </message>
+    <message id="monsters_item_special_event">
+        <translation>(special event)</translation>
+    </message>
+    <message id="monsters_locations">
+        <translation>Locations:</translation>
+    </message>
+    <message id="monsters_maximum_tracked_monster">
+        <translation>You cannot track more creatures.</translation>
+    </message>
+    <message id="monsters_melee_fighter">
+        <translation>Melee fighter</translation>
+    </message>
+    <message id="monsters_no_unlocked_effects">
+        <translation>No charm available</translation>
+    </message>
+    <message id="monsters_object_rarity_common">
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_object_rarity_common_tooltip">
+        <translation>Common objects drop often.</translation>
+    </message>
+    <message id="monsters_object_rarity_rare">
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_rare_tooltip">
+        <translation>Rare objects drop seldom.</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare">
+        <translation>Semi-rare</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare_tooltip">
+        <translation>Semi-rare objects drop now and then.</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon">
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon_tooltip">
+        <translation>Uncommon objects drop fairly often.</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare">
+        <translation>Very rare</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare_tooltip">
+        <translation>Very rare objects hardly ever drop.</translation>
+    </message>
+    <message id="monsters_ranged_fighter">
+        <translation>Ranged fighter</translation>
+    </message>
+    <message id="monsters_rarity_common">
+        <translation>common</translation>
+    </message>
+    <message id="monsters_rarity_rare">
+        <translation>rare</translation>
+    </message>
+    <message id="monsters_rarity_tooltip">
+        <translation>Occurrence: %1</translation>
+    </message>
+    <message id="monsters_rarity_uncommon">
+        <translation>uncommon</translation>
+    </message>
+    <message id="monsters_rarity_veryrare">
+        <translation>very rare</translation>
+    </message>
+    <message id="monsters_sensitivity">
+        <translation>%1 damage: %2% (%3)</translation>
+    </message>
+    <message id="monsters_sensitivity_healing">
+        <translation>healed</translation>
+    </message>
+    <message id="monsters_sensitivity_immune">
+        <translation>immune</translation>
+    </message>
+    <message id="monsters_sensitivity_neutral">
+        <translation>neutral</translation>
+    </message>
+    <message id="monsters_sensitivity_strong">
+        <translation>strong</translation>
+    </message>
+    <message id="monsters_sensitivity_weak">
+        <translation>weak</translation>
+    </message>
+    <message id="monsters_speed">
+        <translation>Speed</translation>
+    </message>
+    <message id="monsters_spellcaster">
+        <translation>Spellcaster</translation>
+    </message>
+    <message id="monsters_total_kills">
+        <translation>Total kills: %1</translation>
+    </message>
+    <message id="monsters_track_monster">
+        <translation>Track kills</translation>
+    </message>
+    <message id="monsters_track_monster_tooltip">
+        <translation>Show this creature's kills in the bestiary tracker.</translation>
+    </message>
+    <message id="monsters_unassign_cost_tooltip">
+        <translation>Removing the charm costs this much gold.</translation>
+    </message>
+    <message id="monsters_unassign_effect">
+        <translation>Remove</translation>
+    </message>
+    <message id="monsters_unassign_effect_tooltip">
+        <translation>Remove the charm from this creature.</translation>
+    </message>
+    <message id="monsters_unknown_data">
+        <translation>?</translation>
+    </message>
+    <message id="monsters_unknown_range">
+        <translation>Unknown attack</translation>
+    </message>
+    <message id="monsters_unlocked_tooltip">
+        <translation>You know everything about this creature.</translation>
+    </message>
+    <message id="monsters_untrack_monster_tooltip">
+        <translation>Stop showing this creature's kills in the bestiary tracker.</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm">
+        <translation>Do you want to unlock the charm %1 for %2 charm points?</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm_caption">
+        <translation>Unlock Charm</translation>
     </message>
     <message id="more_details_caption">
         <translation>More details:</translation>

@@ -9,6 +9,7 @@
 #include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/hud/TStatusBarController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
@@ -134,6 +135,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),
         enumerationsOnly<gamewindow::TSelectOutfitDialogController>("OutfitDialogController"),
         enumerationsOnly<gamewindow::TCyclopediaDialogController>("CyclopediaDialogController"),
+        enumerationsOnly<gamewindow::TMonsterDialogController>("MonsterDialogController"),
         enumerationsOnly<gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),

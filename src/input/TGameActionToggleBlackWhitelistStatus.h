@@ -3,6 +3,8 @@
 
 #include "input/TGameActionSimple.h"
 
+#include <memory>
+
 namespace quarn::input {
 
 class TGameActionToggleBlackWhitelistStatus : public TGameActionSimple {
@@ -17,5 +19,11 @@ public:
 private:
     uint16_t m_typeId;
 };
+
+inline std::shared_ptr<TGameActionToggleBlackWhitelistStatus> makeToggleBlackWhitelistStatusGameAction(
+    int32_t type, uint16_t typeId)
+{
+    return std::make_shared<TGameActionToggleBlackWhitelistStatus>(type, typeId);
+}
 
 } // namespace quarn::input

@@ -37,6 +37,7 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/inspection/TInspectObjectDialogController.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
@@ -1801,6 +1802,61 @@ TEST_F(ClientWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTra
     EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({ "Fen Crawler" }); }, 10000))
         << shownNames().join(", ").toStdString() << worldLogText();
     EXPECT_TRUE(worldLog.contains("track race 64 off")) << worldLogText();
+}
+
+// The bestiary key opens the cyclopedia at the world's classifications; a classification lists its races, a race shows
+// what its unlock state reveals, and its track box sends the request and follows the world's tracker list.
+TEST_F(ClientWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShowsWhatIsRevealed)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the bestiary: this installation binds one.
+    bindHotkey(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Monsters);
+    const auto cellNamed = [&](const char* objectName, const char* property, const QVariant& value) -> QQuickItem* {
+        for (QQuickItem* cell : dialogtest::findItems(dialog->getQmlItem(), QString::fromLatin1(objectName)))
+            if (cell->property(property) == value)
+                return cell;
+        return nullptr;
+    };
+    QQuickItem* elemental = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (elemental = cellNamed("monstersClassification", "name", QStringLiteral("Elemental"))); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(elemental));
+    QQuickItem* wisp = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (wisp = cellNamed("monstersRace", "raceID", 64)); }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("open classification Elemental")) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(wisp));
+    QQuickItem* locations = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            locations = findShownItem(dialog->getQmlItem(), QStringLiteral("monstersLocations"));
+            return locations && locations->property("text").toString().contains("the Lantern Hills");
+        },
+        10000))
+        << worldLogText();
+    QQuickItem* name = findShownItem(dialog->getQmlItem(), QStringLiteral("monstersSingleName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Lantern Wisp");
+    QQuickItem* picture = findShownItem(dialog->getQmlItem(), QStringLiteral("monstersSinglePicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), picture) > 50; }, 5000))
+        << "the race's outfit is drawn";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiary.png")));
+
+    QQuickItem* track = findShownItem(dialog->getQmlItem(), QStringLiteral("monstersTrack"));
+    ASSERT_NE(track, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return track->property("checked").toBool(); }, 5000)) << "the world tracks the wisp";
+    ASSERT_NO_FATAL_FAILURE(clickItem(track));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("track race 64 off"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return !track->property("checked").toBool(); }, 10000));
 }
 
 

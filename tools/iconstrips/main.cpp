@@ -319,6 +319,38 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon-star-gold.png", 12, 1 },
     { "images/icon-star-dark.png", 12, 1 },
     { "images/boostedbosspodestal.png", 96, 1 },
+    // The bestiary tab: the back button (up, pressed, inactive), the completed mark, difficulty stars and occurrence
+    // diamonds (lit, dark), the attack kinds, the figures, the sensitivities' elements and the secret loot's pattern.
+    { "images/skin/classic/button-back-up.png", 20, 1 },
+    { "images/skin/classic/button-back-down.png", 20, 1 },
+    { "images/skin/classic/button-back-inactive.png", 20, 1 },
+    { "images/icon-yes.png", 12, 1 },
+    { "images/icon-star-active.png", 12, 1 },
+    { "images/icon-star-inactive.png", 12, 1 },
+    { "images/monster-icon-diamond-active.png", 12, 1 },
+    { "images/monster-icon-diamond-inactive.png", 12, 1 },
+    { "images/monster-icon-melee.png", 12, 1 },
+    { "images/monster-icon-ranged.png", 12, 1 },
+    { "images/monster-icon-noattack.png", 12, 1 },
+    { "images/monster-icon-spellcaster.png", 12, 1 },
+    { "images/monster-icon-bonuspoints.png", 12, 1 },
+    { "images/monster-icon-hitpoints.png", 12, 1 },
+    { "images/monster-icon-experience.png", 12, 1 },
+    { "images/monster-icon-speed.png", 12, 1 },
+    { "images/monster-icon-armor.png", 12, 1 },
+    { "images/monster-icon-mitigation.png", 12, 1 },
+    { "images/monster-icon-physical-resist.png", 12, 1 },
+    { "images/monster-icon-fire-resist.png", 12, 1 },
+    { "images/monster-icon-earth-resist.png", 12, 1 },
+    { "images/monster-icon-energy-resist.png", 12, 1 },
+    { "images/monster-icon-ice-resist.png", 12, 1 },
+    { "images/monster-icon-holy-resist.png", 12, 1 },
+    { "images/monster-icon-death-resist.png", 12, 1 },
+    { "images/monster-icon-healing-resist.png", 12, 1 },
+    { "images/ditherpattern.png", 32, 1 },
+    // The charms tab: the charm points' currency and the store button.
+    { "images/icon-currency-charmpoints.png", 12, 1 },
+    { "images/icon-store-16x10.png", 16, 1 },
 };
 
 constexpr int stillCursorSize = 18;

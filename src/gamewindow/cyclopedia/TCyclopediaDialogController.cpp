@@ -1,15 +1,16 @@
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-// Bosstiary and boss slots tabs.
-#include "bossbestiary/TBosstiaryStorage.h"
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
+#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "protobuf/protocol_enums.pb.h"
@@ -66,11 +67,23 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* engine, QQu
     // The tabs of the bestiary, charms, map, houses, character information, bosstiary and boss slots
     // join here, in the table's order, as they are built.
     auto items = std::make_unique<TItemInfoDialogController>(
-        std::move(appearancesManager), std::move(clientOptions), std::make_shared<::shared::TClockService>(0));
+        std::move(appearancesManager), clientOptions, std::make_shared<::shared::TClockService>(0));
     connect(items.get(), &TItemInfoDialogController::publishGameAction, this,
         &TCyclopediaDialogController::publishGameAction);
     installTab(ItemInfo, std::move(items));
-    // Bosstiary and boss slots tabs.
+
+    auto monsters = std::make_unique<TMonsterDialogController>(clientOptions, engine, parentItem);
+    connect(monsters.get(), &TMonsterDialogController::publishGameAction, this,
+        &TCyclopediaDialogController::publishGameAction);
+    connect(monsters.get(), &TMonsterDialogController::itemInfoDialogRequested, this,
+        &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
+    installTab(Monsters, std::move(monsters));
+
+    auto bonusEffects = std::make_unique<TMonsterBonusEffectsDialogController>(engine, parentItem);
+    connect(bonusEffects.get(), &TMonsterBonusEffectsDialogController::publishGameAction, this,
+        &TCyclopediaDialogController::publishGameAction);
+    installTab(BonusEffects, std::move(bonusEffects));
+
     installTab(Bosstiary, std::make_unique<TBosstiaryDialogController>(engine, parentItem));
     installTab(BossSlots, std::make_unique<TBossSlotsDialogController>());
 }
@@ -121,6 +134,8 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<game::IGameSess
 
 void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> storage)
 {
+    if (auto* bonusEffects = qobject_cast<TMonsterBonusEffectsDialogController*>(tabController(BonusEffects)))
+        bonusEffects->setPremiumTimeStorage(storage);
     if (auto* items = itemInfoTab())
         items->setPremiumTimeStorage(std::move(storage));
 }

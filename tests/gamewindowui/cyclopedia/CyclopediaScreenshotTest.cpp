@@ -1,6 +1,6 @@
 // The cyclopedia's items tab in a real window, opened at one object type with the server's inspection of it, and its
-// bosstiary tab with a page of bosses. The pictures are kept as cyclopedia-items.png and cyclopedia-bosstiary.png in
-// the test's build directory.
+// bestiary tab at one race and its bosstiary tab with a page of bosses. The pictures are kept as cyclopedia-items.png,
+// cyclopedia-bestiary.png and cyclopedia-bosstiary.png in the test's build directory.
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
@@ -117,6 +117,64 @@ TEST(CyclopediaWindow, TheBosstiaryTabShowsAPageOfBossesWithTheirNamesAndGrades)
     QQuickItem* stars = dialogtest::findItems(item, QStringLiteral("bosstiaryGradeStar")).value(0);
     ASSERT_NE(stars, nullptr);
     EXPECT_GT(stars->width(), 0);
+    dialog.requestClose();
+    gamewindow::TDialogStackController::instance().reset();
+}
+
+TEST(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
+{
+    client::registerQmlComponentTypes();
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1000, 700);
+    window.setColor(QColor("#041020"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+
+    const auto session = std::make_shared<cyclopediatest::TCyclopediaTestSession>();
+    gamewindow::TCyclopediaDialogController dialog(
+        &engine, window.contentItem(), session->appearances, std::make_shared<config::TClientOptions>());
+    dialog.setGameSession(session);
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(1, 0, 0));
+    cyclopedia::TMonsterRace race;
+    race.raceID = 41;
+    race.name = QStringLiteral("Fenmoor Grub");
+    race.unlockState = 3;
+    race.totalKills = 260;
+    race.details1Kills = 25;
+    race.details2Kills = 250;
+    race.details3Kills = 500;
+    cyclopedia::TMonsterLootItem secret;
+    secret.rarity = 4;
+    race.lootInformation = cyclopedia::TMonsterLootInformation { 2, 0, { secret } };
+    race.characteristics = cyclopedia::TMonsterCharacteristics { 15, 0, false, 90, 60, 180, 6, 2.0 };
+    race.resistancesAndLocations = cyclopedia::TMonsterResistancesAndLocations { { { 0, 200 } }, { "the Fenmoor pits" } };
+    session->races->updateMonsterRaceDetails(race);
+
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QTest::qWait(200);
+    QQuickItem* name = dialogtest::findItems(item, QStringLiteral("monstersSingleName")).value(0);
+    ASSERT_TRUE(name && name->isVisible());
+    EXPECT_EQ(name->property("text").toString(), "Fenmoor Grub");
+    const QList<QQuickItem*> lootSlots = dialogtest::findItems(item, QStringLiteral("monstersLootSlot"));
+    ASSERT_EQ(lootSlots.size(), 15) << "one row of the very rare loot";
+    const QList<QQuickItem*> sensitivities = dialogtest::findItems(item, QStringLiteral("monstersSensitivity"));
+    ASSERT_EQ(sensitivities.size(), 8);
+
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-bestiary.png")));
+    const auto area = [](QQuickItem* shown) {
+        return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).toAlignedRect();
+    };
+    // The secret object's slot shows the dither pattern, the synthetic pictures' first tile colour.
+    EXPECT_GT(pixelsNear(picture, area(lootSlots.front()), qRgb(0, 255, 0), 10), 100);
+    EXPECT_EQ(pixelsNear(picture, area(lootSlots.back()), qRgb(0, 255, 0), 10), 0) << "a filler slot stays empty";
+    // Physical damage at 200 fills its whole bar; earth, unknown, none of it.
+    const QRgb bar = qRgb(0xd0, 0x80, 0x20);
+    EXPECT_GT(pixelsNear(picture, area(sensitivities.at(0)), bar, 12), 300);
+    EXPECT_EQ(pixelsNear(picture, area(sensitivities.at(1)), bar, 12), 0);
     dialog.requestClose();
     gamewindow::TDialogStackController::instance().reset();
 }
