@@ -104,6 +104,16 @@ void TAssetManager::assetLoaded(
 
 void TAssetManager::assetLoadError(const quarn::assets::TAsset& Asset, const std::string& ErrorText)
 {
+    // A map picture (a satellite or minimap picture, a sub-area's mask) only adds to the cyclopedia map: without
+    // it the map lacks that picture or the sub-area its shape, while the game itself is whole.
+    if (Asset.type == ASSET_TYPE_MAP_RESOURCE_FILE) {
+        qCritical().noquote() << QString("Map picture '%1' could not be loaded, the map is drawn without it: %2")
+                                     .arg(Asset.fileName, QString::fromStdString(ErrorText));
+        m_missingMapPictures.insert(Asset.fileName);
+        emitProgress();
+        checkCompletion();
+        return;
+    }
     m_failedFiles.insert(Asset.fileName);
     reportError(QString("Failed to load asset '%1': %2").arg(Asset.fileName, QString::fromStdString(ErrorText)));
 }
@@ -182,7 +192,8 @@ void TAssetManager::emitProgress()
     }
     int32_t done = 0;
     for (const QString& fileName : qAsConst(m_queuedFiles)) {
-        if (m_loadedFiles.contains(fileName) || m_failedFiles.contains(fileName))
+        if (m_loadedFiles.contains(fileName) || m_failedFiles.contains(fileName)
+            || m_missingMapPictures.contains(fileName))
             ++done;
     }
     emit normalizedProgress({ done, static_cast<int32_t>(m_queuedFiles.size()) });
@@ -194,7 +205,7 @@ void TAssetManager::checkCompletion()
         || !m_failedFiles.isEmpty())
         return;
     for (const QString& fileName : qAsConst(m_queuedFiles)) {
-        if (!m_loadedFiles.contains(fileName))
+        if (!m_loadedFiles.contains(fileName) && !m_missingMapPictures.contains(fileName))
             return;
     }
     m_State = COMPLETE;

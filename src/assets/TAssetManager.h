@@ -83,6 +83,8 @@ private:
     QSet<QString> m_queuedFiles;
     QSet<QString> m_loadedFiles;
     QSet<QString> m_failedFiles;
+    // Map pictures that could not be loaded: logged, and the map is drawn without them.
+    QSet<QString> m_missingMapPictures;
     // Only the first problem is sent with `error`: it already ends start-up; later ones are logged.
     bool m_errorReported = false;
 };

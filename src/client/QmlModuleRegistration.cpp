@@ -17,6 +17,7 @@
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "minimap/TMinimapQuickItem.h"
+#include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
@@ -161,6 +162,8 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance"),
         creatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate"),
         creatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate"),
+        // The cyclopedia map's renderer.
+        creatable<TMinimapRendererQuickItem>("MinimapRenderer"),
         uncreatable<TWorldMapCameraQmlType>("WorldMapCamera", "can not instantiate WorldMapCamera in qml"),
         uncreatable<TQuarnEnumsQmlType>("QuarnEnums", "can not instantiate QuarnEnums in qml"),
         creatable<TRenderDriver>("RenderDriver"),

@@ -59,6 +59,12 @@ TResourceSpritesManager::TResourceSpriteEntry& TResourceSpritesManager::getOrCre
     return m_resourceSprites[id];
 }
 
+const TResourceSpritesManager::TResourceSpriteEntry* TResourceSpritesManager::findResourceSpriteEntry(int32_t id) const
+{
+    const auto entry = m_resourceSprites.find(id);
+    return entry != m_resourceSprites.end() ? &entry->second : nullptr;
+}
+
 QRect TResourceSpritesManager::getResourceSpriteRectCenteredAt(int32_t id, const QPointF& center) const
 {
     const auto entry = m_resourceSprites.find(id);

@@ -36,6 +36,8 @@ public:
     ~TResourceSpritesManager() override;
 
     TResourceSpriteEntry& getOrCreateResourceSpriteEntry(int32_t id);
+    // Null for an unknown id.
+    const TResourceSpriteEntry* findResourceSpriteEntry(int32_t id) const;
     // One icon of the id centred on the point; throws std::out_of_range for an unknown id.
     QRect getResourceSpriteRectCenteredAt(int32_t id, const QPointF& center) const;
 

@@ -213,6 +213,23 @@ TEST_F(TAssetManagerTest, AFailedAssetIsReportedOnceAndStartUpNeverCompletes)
     EXPECT_NE(manager->getState(), TAssetManager::COMPLETE);
 }
 
+TEST_F(TAssetManagerTest, AMissingMapPictureIsLoggedAndStartUpCompletesWithoutIt)
+{
+    writeCatalogs(catalog({ { "map", "a.dat" } }), catalog({ { "sounds", "sounds.dat" } }));
+    test.writeAsset("a.dat", "a");
+    test.writeSound("sounds.dat", "s");
+    onAsset = [this](const TAsset& asset) {
+        if (asset.fileName == "a.dat")
+            manager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_MAP_RESOURCE_FILE, "mask.png"), false);
+    };
+    testsupport::TLogMessageCollector critical;
+    start();
+    ASSERT_TRUE(waitForEvent("complete"));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(critical.messages().filter("Map picture 'mask.png' could not be loaded").size(), 1);
+    EXPECT_EQ(progresses.back(), (::shared::NormalizedProgress { 3, 3 }));
+}
+
 TEST_F(TAssetManagerTest, AnAssetThatCannotBeProcessedEndsStartUp)
 {
     writeCatalogs(catalog({ { "map", "a.dat" } }), catalog({ { "sounds", "sounds.dat" } }));

@@ -13,6 +13,7 @@
 #include "game/TInternalGameActionRouter.h"
 #include "game/TTraderStorage.h"
 #include "input/IGameAction.h"
+#include "protobuf/records_common.pb.h"
 #include "renderer/HighlightPulse.h"
 #include "renderer/QmlContextProperties.h"
 #include "shared/QuarnInstallationNames.h"
@@ -25,6 +26,8 @@
 #include "sound/TSoundPlayerManager.h"
 #include "sprites/TSpritesheetCache.h"
 #include "support/EventLoopWait.h"
+#include "support/TLogMessageCollector.h"
+#include "syntheticassets/TSyntheticAssetSet.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include <QFile>
@@ -217,6 +220,7 @@ protected:
 
 TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCompletionPlaysTheStartSound)
 {
+    testsupport::TLogMessageCollector critical;
     TTestGameClient& client = bench.makeClient();
     std::vector<std::shared_ptr<input::IGameAction>> published;
     QObject::connect(&client, &TGameClient::publishGameAction,
@@ -252,13 +256,22 @@ TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCo
     // through the sprite resolver.
     const auto mapData = client.getCyclopediaMapStaticDataStorage();
     EXPECT_EQ(cyclopedia::getStaticHouseData(10001).name, "Market Street 1");
-    EXPECT_EQ(cyclopedia::getHouseMapArea(10002).fieldData.size(), 120);
+    protobuf::protocol::MapFields guildHallFields;
+    const QByteArray guildHallBytes = cyclopedia::getHouseMapArea(10002).fieldData;
+    ASSERT_TRUE(guildHallFields.ParseFromArray(guildHallBytes.constData(), guildHallBytes.size()));
+    EXPECT_EQ(guildHallFields.fields_size(), 36) << "a row of each of three floors";
     ASSERT_TRUE(cyclopedia::findStaticAchievement(2));
     EXPECT_EQ(cyclopedia::getStaticQuestIds(), (std::vector<uint32_t> { 1, 2 }));
     EXPECT_EQ(mapData->getAreaName(1), "Mainland");
     EXPECT_EQ(mapData->getAreaIdOfSubArea(11), 1);
     EXPECT_TRUE(waitUntil([&] { return mapData->isCoordinateInSubArea(10, { 32022, 31022, 7 }); }, 20000));
     EXPECT_FALSE(mapData->isCoordinateInSubArea(10, { 31990, 30990, 7 })) << "the mask's transparent corner";
+    // The installation lacks one mask: it is named in the log, its sub-area has no shape, and start-up completed.
+    const QString missingMask = QString("Map picture '%1' could not be loaded")
+                                    .arg(syntheticassets::TSyntheticAssetSet::MissingMapPictureFileName);
+    EXPECT_TRUE(waitUntil([&] { return critical.messages().filter(missingMask).size() == 1; }, 20000));
+    EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::COMPLETE);
+    EXPECT_FALSE(mapData->isCoordinateInSubArea(12, { 31806, 30806, 7 }));
 
     // Another appearances asset does not set the main window up again.
     emit client.getAssetManager()->assetDataAccessible(assets::TAsset(assets::ASSET_TYPE_APPEARANCES, "again"), nullptr);

@@ -395,28 +395,50 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     wealthy->set_description("You own more crystal coins than you can carry.");
     wealthy->set_grade(3);
 
-    auto* shop = result.add_houses();
-    shop->set_house_id(10001);
-    shop->set_name("Market Street 1");
-    shop->set_description("A small shop by the market.");
-    shop->set_rent(1000);
-    shop->set_max_beds(2);
-    *shop->mutable_entrance() = protocolCoordinate(32000, 31000, 7);
-    shop->set_size(30);
-    shop->set_is_guild_hall(false);
-    shop->set_town("Harrowmere");
-    shop->set_is_shop(true);
-    auto* guildHall = result.add_houses();
-    guildHall->set_house_id(10002);
-    guildHall->set_name("Northern Guild Hall");
-    guildHall->set_description("A hall for a whole guild.");
-    guildHall->set_rent(25000);
-    guildHall->set_max_beds(10);
-    *guildHall->mutable_entrance() = protocolCoordinate(32100, 30900, 6);
-    guildHall->set_size(120);
-    guildHall->set_is_guild_hall(true);
-    guildHall->set_town("Harrowmere");
-    guildHall->set_is_shop(false);
+    // Eight houses in three towns, two of whose names differ only in case: a shop, a guild hall, names ending in 2
+    // and 10, and the rents 101, 9,999 and 15,000.
+    const struct {
+        uint32_t id;
+        const char* name;
+        const char* description;
+        uint32_t rent;
+        uint32_t beds;
+        protocol::Coordinate entrance;
+        uint32_t size;
+        bool guildHall;
+        const char* town;
+        bool shop;
+    } houses[] = {
+        { 10001, "Market Street 1", "A small shop by the market.", 1000, 2, protocolCoordinate(32000, 31000, 7), 30,
+            false, "Harrowmere", true },
+        { 10002, "Northern Guild Hall", "A hall for a whole guild.", 25000, 10, protocolCoordinate(32100, 30900, 6),
+            120, true, "Harrowmere", false },
+        { 10003, "Lantern Row 2", "A narrow house in a lit lane.", 101, 1, protocolCoordinate(32020, 31030, 7), 12,
+            false, "Harrowmere", false },
+        { 10004, "Lantern Row 10", "The last house of the lane.", 9999, 3, protocolCoordinate(32040, 31030, 7), 40,
+            false, "Harrowmere", false },
+        { 10005, "Reedwater Manor", "A manor among the reeds.", 15000, 6, protocolCoordinate(31820, 30820, 7), 90,
+            false, "Brinefold", false },
+        { 10006, "Saltpan Cottage", "A cottage by the salt pans.", 800, 2, protocolCoordinate(31830, 30830, 7), 20,
+            false, "Brinefold", false },
+        { 10007, "Harbour Shop", "A shop at the quay.", 2000, 1, protocolCoordinate(31840, 30810, 7), 16, false,
+            "brinefold", true },
+        { 10008, "Quay Loft", "Rooms above the quay.", 1200, 2, protocolCoordinate(31850, 30815, 6), 24, false,
+            "brinefold", false },
+    };
+    for (const auto& entry : houses) {
+        auto* house = result.add_houses();
+        house->set_house_id(entry.id);
+        house->set_name(entry.name);
+        house->set_description(entry.description);
+        house->set_rent(entry.rent);
+        house->set_max_beds(entry.beds);
+        *house->mutable_entrance() = entry.entrance;
+        house->set_size(entry.size);
+        house->set_is_guild_hall(entry.guildHall);
+        house->set_town(entry.town);
+        house->set_is_shop(entry.shop);
+    }
 
     auto* boss = result.add_boss_monsters();
     boss->set_race_id(1001);
@@ -464,15 +486,24 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
 staticdata::StaticMapData TSyntheticAssetSet::staticMapData()
 {
     staticdata::StaticMapData result;
+    // Every house but the last has its fields: one covers its volume, one on floors 6 to 8, one stops short
+    // after its first row. A row is one field of grass followed by as many empty fields as the row has left.
     struct THouseArea {
         uint32_t houseId;
         protocol::Coordinate corner;
         uint32_t width;
         uint32_t height;
+        uint32_t floors;
+        uint32_t rowsWithFields;
     };
     const THouseArea houseAreas[] = {
-        { 10001, protocolCoordinate(31998, 30998, 7), 4, 4 },
-        { 10002, protocolCoordinate(32096, 30896, 6), 10, 12 },
+        { 10001, protocolCoordinate(31998, 30998, 7), 4, 4, 1, 4 },
+        { 10002, protocolCoordinate(32096, 30896, 6), 10, 12, 3, 36 },
+        { 10003, protocolCoordinate(32018, 31026, 7), 3, 4, 1, 1 },
+        { 10004, protocolCoordinate(32038, 31026, 7), 5, 8, 1, 8 },
+        { 10005, protocolCoordinate(31815, 30815, 7), 9, 10, 1, 10 },
+        { 10006, protocolCoordinate(31828, 30826, 7), 4, 5, 1, 5 },
+        { 10007, protocolCoordinate(31838, 30806, 7), 4, 4, 1, 4 },
     };
     for (const auto& entry : houseAreas) {
         auto* houseArea = result.add_house_map_areas();
@@ -481,9 +512,14 @@ staticdata::StaticMapData TSyntheticAssetSet::staticMapData()
         *area->mutable_corner() = entry.corner;
         area->mutable_extent()->set_x(entry.width);
         area->mutable_extent()->set_y(entry.height);
-        area->mutable_extent()->set_z(1);
-        // The cyclopedia takes these bytes over without reading them: one byte per field.
-        area->mutable_field_data()->set_encoded_fields(std::string(entry.width * entry.height, '\x01'));
+        area->mutable_extent()->set_z(entry.floors);
+        protocol::MapFields fields;
+        for (uint32_t row = 0; row < entry.rowsWithFields; ++row) {
+            auto* field = fields.add_fields();
+            field->add_objects()->set_type_id(100);
+            field->set_skip_count(entry.width - 1);
+        }
+        area->mutable_field_data()->set_encoded_fields(fields.SerializeAsString());
     }
     return result;
 }
@@ -545,6 +581,7 @@ map::Map TSyntheticAssetSet::mapData()
         { map::MAP_FILE_TYPE_MINIMAP, mapCoordinate(31744, 30720, 7), "minimap-31744-30720-7.png", 512, 512, 0, 1.0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31990, 30990, 7), "subarea-10.png", 64, 64, 10, 0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(32080, 30880, 7), "subarea-11.png", 48, 32, 11, 0 },
+        { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31790, 30790, 7), MissingMapPictureFileName, 32, 32, 12, 0 },
     };
     for (const auto& entry : files) {
         auto* file = result.add_resource_files();

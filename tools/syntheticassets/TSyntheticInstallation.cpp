@@ -316,10 +316,11 @@ std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirector
         content.append(catalogEntry(dataAsset.type, dataAsset.fileName));
         writeFile(assets.filePath(dataAsset.fileName), dataAsset.bytes, written);
     }
-    // The map asset's pictures, which the cyclopedia map asks for by name.
+    // The map asset's pictures, which the cyclopedia map asks for by name; one mask stays missing.
     const auto map = TSyntheticAssetSet::mapData();
     for (const auto& file : map.resource_files())
-        writeFile(assets.filePath(QString::fromStdString(file.file_name())), mapPicture(file), written);
+        if (file.file_name() != TSyntheticAssetSet::MissingMapPictureFileName)
+            writeFile(assets.filePath(QString::fromStdString(file.file_name())), mapPicture(file), written);
     writeFile(assets.filePath(ContentCatalogFileName), QJsonDocument(content).toJson(), written);
 
     writeFile(sounds.filePath(TSyntheticAssetSet::SoundsFileName), serialized(TSyntheticAssetSet::sounds()), written);
