@@ -184,6 +184,8 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
+    , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
+    , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -381,7 +383,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
             || handleBosstiaryMessage(opcode, reader)
-            || handleBestiaryMessage(opcode, reader)
+            || handleBestiaryMessage(opcode, reader) || handleQuestMessage(opcode, reader)
             || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader)) {
             if (!reader.ok()) {
@@ -539,6 +541,16 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
 {
     QByteArray answer;
     if (!m_bestiary.handle(opcode, reader, answer))
+        return false;
+    if (!answer.isEmpty())
+        send(answer);
+    return true;
+}
+
+bool TTestWorldServer::handleQuestMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    QByteArray answer;
+    if (!m_questLog.handle(opcode, reader, answer) && !m_dailyReward.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -725,7 +737,7 @@ void TTestWorldServer::enterWorld()
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
-        + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {})
+        + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {}, m_character->reachedMain)
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
@@ -742,6 +754,7 @@ void TTestWorldServer::enterWorld()
     send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
+    send(m_questLog.enterWorld() + m_dailyReward.enterWorld());
     if (m_description.forge.typeId != 0) {
         m_forgeBalances = m_description.forge.balances;
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
