@@ -25,6 +25,15 @@ class TBosstiaryStorage;
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::dailyreward {
+class TDailyRewardGameActionHandler;
+}
+namespace quarn::questlog {
+class TQuestLogGameActionHandler;
+}
+namespace quarn::quickloot {
+class TQuickLootGameActionHandler;
+}
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
 }
@@ -197,12 +206,18 @@ public:
     getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override;
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
     getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<quickloot::TQuickLootStorage> getQuickLootStorage() const override;
+    std::shared_ptr<quickloot::TQuickLootProtocolMessageHandler> getQuickLootProtocolMessageHandler() const override;
     std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
     std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
@@ -328,6 +343,8 @@ protected:
     std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<container::TStashStorage> m_pStashStorage;
     std::shared_ptr<quickloot::TQuickLootStorage> m_pQuickLootStorage;
+    std::shared_ptr<quickloot::TQuickLootProtocolMessageHandler> m_pQuickLootProtocolMessageHandler;
+    std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
@@ -361,6 +378,12 @@ protected:
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
+    std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
+    std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
     // Only with a sound controller.
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;

@@ -25,6 +25,7 @@
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
+#include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -34,6 +35,8 @@
 #include "gamesession/wiring/ModalDialogWiring.h"
 #include "gamesession/wiring/NetworkQualityWiring.h"
 #include "gamesession/wiring/PlayerWiring.h"
+#include "gamesession/wiring/QuestLogWiring.h"
+#include "gamesession/wiring/QuickLootWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
@@ -306,6 +309,9 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
+    wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
+    wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
+    wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()
