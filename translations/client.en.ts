@@ -4972,6 +4972,42 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="quarn_service_agreement_statement_example">
         <translation>A statement or text that counts as: breaking the quarn service agreement.</translation>
     </message>
+    <message id="quest_line_caption">
+        <translation>Quest Line</translation>
+    </message>
+    <message id="quest_line_completed">
+        <translation>%1 (completed)</translation>
+    </message>
+    <message id="quest_log_caption">
+        <translation>Quest Log</translation>
+    </message>
+    <message id="quest_log_open_quest_tracker">
+        <translation>Open Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_caption">
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_options_tooltip">
+        <translation>Options of the quest tracker</translation>
+    </message>
+    <message id="quest_tracker_remove_all">
+        <translation>Stop tracking all quests</translation>
+    </message>
+    <message id="quest_tracker_remove_tracked">
+        <translation>Stop tracking this quest</translation>
+    </message>
+    <message id="quest_tracker_show_in_quest_tracker">
+        <translation>Show in quest tracker</translation>
+    </message>
+    <message id="quest_tracker_track_new">
+        <translation>Track a new quest</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp">
+        <translation>Lists the quests you track with their current step. Right-click a quest to stop tracking it.</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp_caption">
+        <translation>Quest Tracker</translation>
+    </message>
     <message id="quickloot_categories_tooltip_caption">
         <translation>Loot container for:&lt;br&gt;</translation>
     </message>

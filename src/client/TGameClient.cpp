@@ -58,6 +58,7 @@
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
@@ -687,6 +688,8 @@ void TGameClient::createMainWindowObjects()
     m_pExaltationForgeDialogController = std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
+    m_pQuestLogController = std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pQuestLogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -730,6 +733,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pStashDialogController);
     router->connectPublisher(m_pManageLootContainerDialogController);
     router->connectPublisher(m_pExaltationForgeDialogController);
+    router->connectPublisher(m_pQuestLogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -760,6 +764,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pStashDialogController);
     router->connectHandler(m_pManageLootContainerDialogController);
     router->connectHandler(m_pExaltationForgeDialogController);
+    router->connectHandler(m_pQuestLogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1166,6 +1171,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pManageLootContainerDialogController->setGameSession(session);
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(session);
+    if (m_pQuestLogController)
+        m_pQuestLogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

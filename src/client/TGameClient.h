@@ -67,6 +67,7 @@ class TCalendarDialogController;
 class TCharacterSelectionController;
 class TChatController;
 class TConfigureBossPodiumDialogController;
+class TQuestLogController;
 class TConfirmMoveObjectToStashDialogController;
 class TContainerStorageController;
 class TManageLootContainerDialogController;
@@ -198,6 +199,11 @@ public:
     getConfigureBossPodiumDialogController() const
     {
         return m_pConfigureBossPodiumDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TQuestLogController> getQuestLogController() const
+    {
+        return m_pQuestLogController;
     }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
@@ -478,6 +484,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TStashDialogController> m_pStashDialogController;
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
     std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

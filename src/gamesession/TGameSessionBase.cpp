@@ -47,6 +47,9 @@
 #include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
+#include "dailyreward/TDailyRewardGameActionHandler.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "exaltation/TExaltationGameActionHandler.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
@@ -73,6 +76,7 @@
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
+#include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
@@ -83,6 +87,8 @@
 #include "gamesession/wiring/NewsWiring.h"
 #include "gamesession/wiring/PlayerWiring.h"
 #include "gamesession/wiring/PremiumWiring.h"
+#include "gamesession/wiring/QuestLogWiring.h"
+#include "gamesession/wiring/QuickLootWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
 #include "gamesession/wiring/ScreenshotWiring.h"
 #include "gamesession/wiring/SoundWiring.h"
@@ -107,7 +113,12 @@
 #include "news/TNewsProtocolMessageHandler.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogGameActionHandler.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
+#include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "quickloot/TQuickLootGameActionHandler.h"
+#include "quickloot/TQuickLootProtocolMessageHandler.h"
 #include "quickloot/TQuickLootStorage.h"
 #include "renderer/TCreatureHUDRenderProvider.h"
 #include "renderer/TNumericalEffectRenderProvider.h"
@@ -393,6 +404,11 @@ std::shared_ptr<quickloot::TQuickLootStorage> TGameSessionBase::getQuickLootStor
     return m_pQuickLootStorage;
 }
 
+std::shared_ptr<quickloot::TQuickLootProtocolMessageHandler> TGameSessionBase::getQuickLootProtocolMessageHandler() const
+{
+    return m_pQuickLootProtocolMessageHandler;
+}
+
 std::shared_ptr<container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
 {
     return m_pObjectCountStorage;
@@ -514,6 +530,24 @@ std::shared_ptr<imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
 {
     return m_pSkillWheelStorage;
+}
+
+std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const { return m_pQuestLogStorage; }
+
+std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
+{
+    return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
+{
+    return m_pDailyRewardStorage;
+}
+
+std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+TGameSessionBase::getDailyRewardProtocolMessageHandler() const
+{
+    return m_pDailyRewardProtocolMessageHandler;
 }
 
 std::shared_ptr<exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
@@ -742,8 +776,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pCyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
     // The session's clock, so that a replay's auction ends count on the replay's time.
     m_pHousesStorage = std::make_shared<cyclopedia::THousesStorage>(getClockService());
+    m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
-        m_pItemPriceStorage, m_pItemTrackingStorage, nullptr, m_pGainWasteStorage, m_pImpactStorage,
+        m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage,
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
         pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
@@ -752,6 +787,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
     m_pExaltationStorage = std::make_shared<exaltation::TExaltationStorage>();
     m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
+    m_pDailyRewardStorage = std::make_shared<dailyreward::TDailyRewardStorage>();
     // The impact delay of the sound settings when the client plays sound.
     m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_pSoundController
             ? int64_t { m_pSoundController->configuration()->settings().distanceAttackImpactDelay }
@@ -833,6 +869,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pExaltationProtocolMessageHandler
         = std::make_shared<exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    m_pQuestLogProtocolMessageHandler
+        = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
+    m_pDailyRewardProtocolMessageHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
+        m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
+    m_pQuickLootProtocolMessageHandler = std::make_shared<quickloot::TQuickLootProtocolMessageHandler>(
+        m_pQuickLootStorage, m_pCharacterConfigurationManager, std::make_shared<protocol::TGameActionContextHelper>());
 
     wiring::wirePlayerToSession(m_pPlayerProtocolMessageHandler.get(), this);
     wiring::wireGameToSession(m_pGameProtocolMessageHandler.get(), this);
@@ -933,6 +975,14 @@ void TGameSessionBase::createGameActionHandlers()
     m_pExaltationGameActionHandler = std::make_shared<exaltation::TExaltationGameActionHandler>(
         m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
     m_pMarketGameActionHandler = std::make_shared<market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
+    m_pQuestLogGameActionHandler = std::make_shared<questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
+    m_pDailyRewardGameActionHandler = std::make_shared<dailyreward::TDailyRewardGameActionHandler>(
+        m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
+    m_pQuickLootGameActionHandler = std::make_shared<quickloot::TQuickLootGameActionHandler>(
+        m_pQuickLootProtocolMessageHandler,
+        std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
+            m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
+        m_pClientOptions);
 }
 
 void TGameSessionBase::connectProtocolMessageQueue()
@@ -970,6 +1020,9 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
     wiring::wireExaltation(queue, m_pExaltationProtocolMessageHandler.get());
+    wiring::wireQuestLog(queue, m_pQuestLogProtocolMessageHandler.get());
+    wiring::wireDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
+    wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()
@@ -1003,6 +1056,12 @@ void TGameSessionBase::connectGameActions()
         &exaltation::TExaltationGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pMarketGameActionHandler.get(),
         &market::TMarketGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogGameActionHandler.get(),
+        &questlog::TQuestLogGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pDailyRewardGameActionHandler.get(),
+        &dailyreward::TDailyRewardGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuickLootGameActionHandler.get(),
+        &quickloot::TQuickLootGameActionHandler::handleGameAction, Qt::DirectConnection);
 
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
@@ -1041,6 +1100,13 @@ void TGameSessionBase::connectGameActions()
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pExaltationProtocolMessageHandler.get(),
         &exaltation::TExaltationProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pDailyRewardProtocolMessageHandler.get(),
+        &dailyreward::TDailyRewardProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pDailyRewardGameActionHandler.get(), &dailyreward::TDailyRewardGameActionHandler::publishGameAction,
+        bus, &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pQuickLootGameActionHandler.get(), &quickloot::TQuickLootGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

@@ -28,6 +28,15 @@ class TClientOptions;
 namespace quarn::market {
 class TMarketGameActionHandler;
 }
+namespace quarn::dailyreward {
+class TDailyRewardGameActionHandler;
+}
+namespace quarn::questlog {
+class TQuestLogGameActionHandler;
+}
+namespace quarn::quickloot {
+class TQuickLootGameActionHandler;
+}
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
 }
@@ -200,6 +209,11 @@ public:
     getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override;
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
     getExaltationProtocolMessageHandler() const override;
@@ -208,6 +222,7 @@ public:
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<quickloot::TQuickLootStorage> getQuickLootStorage() const override;
+    std::shared_ptr<quickloot::TQuickLootProtocolMessageHandler> getQuickLootProtocolMessageHandler() const override;
     std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override;
     std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
@@ -333,6 +348,8 @@ protected:
     std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<container::TStashStorage> m_pStashStorage;
     std::shared_ptr<quickloot::TQuickLootStorage> m_pQuickLootStorage;
+    std::shared_ptr<quickloot::TQuickLootProtocolMessageHandler> m_pQuickLootProtocolMessageHandler;
+    std::shared_ptr<quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
     std::shared_ptr<container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
@@ -369,6 +386,12 @@ protected:
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
+    std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
+    std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
     // Only with a sound controller.
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;

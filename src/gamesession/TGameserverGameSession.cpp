@@ -25,6 +25,7 @@
 #include "gamesession/wiring/ContainerWiring.h"
 #include "gamesession/wiring/CreaturesWiring.h"
 #include "gamesession/wiring/CyclopediaWiring.h"
+#include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -35,6 +36,8 @@
 #include "gamesession/wiring/ModalDialogWiring.h"
 #include "gamesession/wiring/NetworkQualityWiring.h"
 #include "gamesession/wiring/PlayerWiring.h"
+#include "gamesession/wiring/QuestLogWiring.h"
+#include "gamesession/wiring/QuickLootWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
@@ -308,6 +311,9 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
+    wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
+    wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
+    wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

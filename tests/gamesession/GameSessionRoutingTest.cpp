@@ -17,6 +17,8 @@
 #include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
 #include "exaltation/TGameActionExaltationForgeFusion.h"
@@ -33,6 +35,7 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionAttackNextTarget.h"
+#include "input/TGameActionChangeTrackedQuestflags.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionIgnoreName.h"
@@ -59,6 +62,9 @@
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
+#include "questlog/TQuestLogStorage.h"
+#include "quickloot/TQuickLootProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "sound/TSoundProtocolMessageHandler.h"
@@ -182,7 +188,10 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedMessageMessage) } },
         { "TNPCTradeProtocolMessageHandler", {}, {} },
         { "TPlayerTradeProtocolMessageHandler", {}, {} },
-        { "TQuestLogProtocolMessageHandler", {}, {} },
+        { "TQuestLogProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getQuestLogProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedQuestLogMessage), queueSignal(&Q::receivedQuestLineMessage),
+                queueSignal(&Q::receivedTrackedQuestflagsMessage) } },
         { "TServerModalDialogProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* {
                 return session.getServerModalDialogProtocolMessageHandler().get();
@@ -212,7 +221,13 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TBlessingsProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getBlessingsProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedBlessingsDialogMessage) } },
-        { "TDailyRewardProtocolMessageHandler", {}, {} },
+        { "TDailyRewardProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getDailyRewardProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedRestingAreaStateMessage), queueSignal(&Q::receivedOpenRewardWallMessage),
+                queueSignal(&Q::receivedCloseRewardWallMessage), queueSignal(&Q::receivedResourceBalanceMessage),
+                queueSignal(&Q::receivedDailyRewardBasicMessage), queueSignal(&Q::receivedDailyRewardHistoryMessage),
+                queueSignal(&Q::receivedDailyRewardCollectionStateMessage),
+                queueSignal(&Q::receivedShowMessageDialogMessage) } },
         { "TCyclopediaProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getCyclopediaProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedKillTrackingMessage), queueSignal(&Q::receivedImpactTrackingMessage),
@@ -235,7 +250,9 @@ std::vector<TRoutingReceiver> routingReceivers()
                 return session.getBestiaryTrackerProtocolMessageHandler().get();
             },
             { queueSignal(&Q::receivedBestiaryTrackerMessage) } },
-        { "TQuickLootProtocolMessageHandler", {}, {} },
+        { "TQuickLootProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getQuickLootProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedUpdateLootContainersMessage) } },
         { "TExivaOptionsProtocolMessageHandler", {}, {} },
         { "TFriendsProtocolMessageHandler", {}, {} },
         { "TScreenshotProtocolMessageHandler",
@@ -694,6 +711,40 @@ TEST_F(GameSessionRouting, MarketMessagesAndTheBrowseActionReachTheMarketButNoMa
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(browses.count(), 1);
     EXPECT_EQ(queued, 0) << "only a session on a game server sends the market's requests";
+}
+
+TEST_F(GameSessionRouting, QuestAndRewardMessagesReachTheirStoragesAndTheirRequestsStayInAReplay)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<int32_t> published;
+    QObject::connect(session->getGameActionRouter()->getInternalRouter(),
+        &TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<input::IGameAction> action) { published.push_back(action->getType()); });
+    QSignalSpy walls(session->getDailyRewardProtocolMessageHandler().get(),
+        &dailyreward::TDailyRewardProtocolMessageHandler::sendOpenRewardWall);
+    int queued = 0;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage, [&] { ++queued; });
+
+    auto log = std::make_shared<protobuf::protocol::GameserverMessage>();
+    log->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_QUESTLOG);
+    log->MutableExtension(protobuf::protocol::GameserverMessageQuestLog::payload)->add_quest_lines()->set_name("Fen");
+    auto wall = std::make_shared<protobuf::protocol::GameserverMessage>();
+    wall->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL);
+    wall->MutableExtension(protobuf::protocol::GameserverMessageOpenRewardWall::payload)->set_next_reward_position(4);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(log);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(wall);
+    session->getGameActionRouter()->handleGameAction(
+        std::make_shared<input::TGameActionChangeTrackedQuestflags>(std::vector<uint16_t> { 5 }, 0));
+    // Before the main land the wall is not offered: the request becomes its notice.
+    session->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(236));
+
+    ASSERT_EQ(session->getQuestLogStorage()->getQuestLines().size(), 1u);
+    EXPECT_EQ(session->getQuestLogStorage()->getQuestLines()[0].name, "Fen");
+    EXPECT_EQ(session->getDailyRewardStorage()->getNextDailyRewardPosition(), 4);
+    // The notice is published while the request is still being delivered, so a listener connected last sees it first.
+    EXPECT_EQ(published, (std::vector<int32_t> { 237, 251, 239, 236 }));
+    EXPECT_EQ(walls.count(), 0);
+    EXPECT_EQ(queued, 0) << "only a session on a game server sends the quest and reward requests";
 }
 
 TEST_F(GameSessionRouting, CreatureAndVipActionsAndBuddyMessagesReachTheirHandlers)

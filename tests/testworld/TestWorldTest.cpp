@@ -22,6 +22,8 @@
 #include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_questlog.pb.h"
+#include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/EventLoopWait.h"
@@ -258,6 +260,23 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "a market day is [transactions, total, highest, lowest]" },
         { world(R"(,"market":{"id":100,"items":[{"id":200,"buy":[{"amount":0,"price":5}]}]})"),
             "\"amount\" is 0, outside 1 to 65535" },
+        { world(R"(,"quests":{"lines":[{"id":3,"flags":[]}]})"), "\"name\" is missing or empty" },
+        { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell"},{"id":3,"name":"Bell"}]})"),
+            "quest line 3 is listed twice" },
+        { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell","flags":[{"id":0,"name":"Dive"}]}]})"),
+            "\"id\" is 0, outside 1 to 65535" },
+        { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell","flags":[{"id":4,"name":"Dive"}]}],)"
+                R"("trackingLimit":2,"tracked":[4,"x"]})"),
+            "tracked quest flag x is no flag of a quest line" },
+        { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell","flags":[{"id":4,"name":"Dive"}]}],"tracked":[4]})"),
+            "more quest flags are tracked than \"trackingLimit\" allows" },
+        { world(R"(,"dailyReward":{"days":[{"free":{"pick":1,"objects":[]},"premium":{"xpBoost":5}}]})"),
+            "daily reward day 1 lets the player pick from nothing" },
+        { world(R"(,"dailyReward":{"days":[{"free":{"xpBoost":5}}]})"), "daily reward day 1 lacks a reward" },
+        { world(R"(,"dailyReward":{"days":[{"free":{"xpBoost":5},"premium":{"xpBoost":5}}],"position":1})"),
+            "the daily reward \"position\" is no day of the wall" },
+        { world(R"(,"dailyReward":{"days":[{"free":{"objects":[{"id":3031}]},"premium":{"xpBoost":5}}]})"),
+            "\"name\" is missing or empty" },
     };
     for (const auto& entry : cases) {
         try {
@@ -1955,5 +1974,118 @@ TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaSto
     EXPECT_EQ(results.at(0).at(0).toUInt(), 10002u);
     EXPECT_EQ(results.at(1).at(1).value<quarn::cyclopedia::EHouseAction>(), quarn::cyclopedia::EHouseAction::CANCEL_TRANSFER);
     EXPECT_TRUE(log.filter("cut short").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, AnswersTheQuestLogItsLinesAndTheTrackingFromItsWorldFile)
+{
+    const QJsonObject quests
+        = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object().value("quests").toObject();
+    const QJsonArray lines = quests.value("lines").toArray();
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+
+    const auto entered = client.waitFor(GAMESERVER_MESSAGE_TYPE_TRACK_QUESTFLAGS);
+    ASSERT_TRUE(entered) << log.join('\n').toStdString();
+    const auto& tracked = payloadOf<GameserverMessageTrackQuestflags>(client, *entered);
+    EXPECT_TRUE(tracked.full_list());
+    ASSERT_EQ(tracked.tracked_questflags_size(), quests.value("tracked").toArray().size());
+    EXPECT_EQ(tracked.tracked_questflags(0).questflag_id(), uint32_t(quests.value("tracked")[0].toInt()));
+    EXPECT_EQ(tracked.tracked_questflags(0).quest_line_name(), lines[0]["name"].toString().toStdString());
+    EXPECT_EQ(tracked.tracking_allowance(), uint32_t(quests.value("trackingLimit").toInt() - 1));
+
+    size_t start = client.messages.size();
+    client.send(QByteArray(1, '\xF0'));
+    const auto log240 = client.waitFor(GAMESERVER_MESSAGE_TYPE_QUESTLOG, start);
+    ASSERT_TRUE(log240);
+    const auto& questLog = payloadOf<GameserverMessageQuestLog>(client, *log240);
+    ASSERT_EQ(questLog.quest_lines_size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(questLog.quest_lines(i).name(), lines[i]["name"].toString().toStdString());
+        EXPECT_EQ(questLog.quest_lines(i).completed(), lines[i]["completed"].toBool(false));
+    }
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF1).u16(uint32_t(lines[0]["id"].toInt())));
+    const auto line = client.waitFor(GAMESERVER_MESSAGE_TYPE_QUESTLINE, start);
+    ASSERT_TRUE(line);
+    const auto& flags = payloadOf<GameserverMessageQuestLine>(client, *line);
+    ASSERT_EQ(flags.quest_flags_size(), lines[0]["flags"].toArray().size());
+    EXPECT_EQ(flags.quest_flags(1).description(), lines[0]["flags"][1]["description"].toString().toStdString());
+
+    // Tracking a flag of another line answers with the whole tracked list.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xD0).u8(2).u16(31).u16(81));
+    const auto changed = client.waitFor(GAMESERVER_MESSAGE_TYPE_TRACK_QUESTFLAGS, start);
+    ASSERT_TRUE(changed);
+    const auto& now = payloadOf<GameserverMessageTrackQuestflags>(client, *changed);
+    ASSERT_EQ(now.tracked_questflags_size(), 2);
+    EXPECT_EQ(now.tracked_questflags(1).quest_line_name(), lines[2]["name"].toString().toStdString());
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(log.contains("track quests 31, 81")) << log.join('\n').toStdString();
+}
+
+TEST(TestWorldDefault, OpensTheRewardWallAndCollectsItsRewards)
+{
+    const QJsonObject wall
+        = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object().value("dailyReward").toObject();
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+
+    const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
+    ASSERT_TRUE(basic);
+    EXPECT_TRUE(payloadOf<GameserverMessagePlayerDataBasic>(client, *basic).has_prey_and_daily_rewards());
+    const auto ready = client.waitFor(GAMESERVER_MESSAGE_TYPE_AUTOMAPFLAG_DAILYREWARDCOLLECTIONSTATE);
+    ASSERT_TRUE(ready) << log.join('\n').toStdString();
+    EXPECT_TRUE(payloadOf<GameserverMessageDailyRewardCollectionState>(client, *ready).ready_to_pick_up());
+
+    size_t start = client.messages.size();
+    client.send(QByteArray(1, '\xD8'));
+    const auto rewards = client.waitFor(GAMESERVER_MESSAGE_TYPE_DAILYREWARDBASIC, start);
+    const auto opened = client.waitFor(GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL, start);
+    ASSERT_TRUE(rewards && opened) << log.join('\n').toStdString();
+    const auto& content = payloadOf<GameserverMessageDailyRewardBasic>(client, *rewards);
+    ASSERT_EQ(content.reward_sets_size(), wall.value("days").toArray().size());
+    const auto& pick = content.reward_sets(1).premium_reward();
+    EXPECT_EQ(pick.items_type(), DAILY_REWARD_PICK_ITEMS);
+    EXPECT_EQ(pick.pick_count(), 2u);
+    ASSERT_EQ(pick.objects_size(), 2);
+    EXPECT_EQ(pick.objects(1).weight(), 1300u);
+    EXPECT_EQ(content.reward_sets(3).premium_reward().xp_boost(), 30u);
+    EXPECT_EQ(content.resting_area_bonuses_size(), wall.value("bonuses").toArray().size());
+    const auto& state = payloadOf<GameserverMessageOpenRewardWall>(client, *opened);
+    EXPECT_EQ(state.next_reward_position(), uint32_t(wall.value("position").toInt()));
+    EXPECT_EQ(state.streak_state(), DAILY_REWARD_STREAK_RUNNING);
+    EXPECT_LT(state.next_reward_unlock_time(), uint32_t(QDateTime::currentSecsSinceEpoch()));
+
+    // Picking two objects with an instant access closes the wall and sends the history and the new state.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xDA).boolean(true).u8(2).u16(2921).u8(1).u16(3508).u8(1));
+    const auto closed = client.waitFor(GAMESERVER_MESSAGE_TYPE_CLOSEREWARDWALL, start);
+    const auto history = client.waitFor(GAMESERVER_MESSAGE_TYPE_DAILYREWARDHISTORY, start);
+    const auto collected = client.waitFor(GAMESERVER_MESSAGE_TYPE_AUTOMAPFLAG_DAILYREWARDCOLLECTIONSTATE, start);
+    ASSERT_TRUE(closed && history && collected) << log.join('\n').toStdString();
+    ASSERT_EQ(payloadOf<GameserverMessageDailyRewardHistory>(client, *history).entries_size(), 1);
+    EXPECT_EQ(payloadOf<GameserverMessageDailyRewardHistory>(client, *history).entries(0).new_reward_streak_length(),
+        uint32_t(wall.value("streak").toInt() + 1));
+    EXPECT_TRUE(log.contains("collect daily reward 2: 1x 2921, 1x 3508")) << log.join('\n').toStdString();
+
+    // The next day opens at the next position.
+    start = client.messages.size();
+    client.send(QByteArray(1, '\xD8'));
+    const auto reopened = client.waitFor(GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL, start);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(payloadOf<GameserverMessageOpenRewardWall>(client, *reopened).next_reward_position(),
+        uint32_t(wall.value("position").toInt() + 1));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

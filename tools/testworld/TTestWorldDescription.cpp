@@ -176,6 +176,8 @@ public:
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
         readBestiary(root.value("bestiary").toObject());
+        readQuests(root.value("quests").toObject());
+        readDailyReward(root.value("dailyReward").toObject());
         readResourceBalances(root.value("resourceBalances").toArray());
     }
 
@@ -222,6 +224,7 @@ private:
             }
             entry.start = positionIn(character, "start");
             entry.tutorial = character.value("tutorial").toBool(false);
+            entry.reachedMain = character.value("reachedMain").toBool(false);
             // The map window is written for the surface floors only.
             if (entry.start.z > 7)
                 failDescription(QString("%1 starts below the ground floor").arg(entry.name));
@@ -771,6 +774,98 @@ private:
                 failDescription(QString("loot container type %1 is no container").arg(typeId));
             m_world.lootContainers.append({ static_cast<uint8_t>(integerIn(object, "category", 0, 1, 255)), typeId });
         }
+    }
+
+    void readQuests(const QJsonObject& quests)
+    {
+        TQuestsDescription& described = m_world.quests;
+        std::set<int> lineIds;
+        std::set<int> flagIds;
+        for (const QJsonValue value : quests.value("lines").toArray()) {
+            const QJsonObject line = value.toObject();
+            TQuestLineDescription entry;
+            entry.id = static_cast<uint16_t>(integerIn(line, "id", 0, 1, 65535));
+            if (!lineIds.insert(entry.id).second)
+                failDescription(QString("quest line %1 is listed twice").arg(entry.id));
+            entry.name = requiredText(line, "name");
+            entry.completed = line.value("completed").toBool(false);
+            const QJsonArray flags = line.value("flags").toArray();
+            // The quest line's answer counts its flags in one byte.
+            if (flags.size() > 255)
+                failDescription(QString("quest line %1 has more than 255 flags").arg(entry.id));
+            for (const QJsonValue flagValue : flags) {
+                const QJsonObject flag = flagValue.toObject();
+                TQuestFlagDescription step;
+                step.id = static_cast<uint16_t>(integerIn(flag, "id", 0, 1, 65535));
+                if (!flagIds.insert(step.id).second)
+                    failDescription(QString("quest flag %1 is listed twice").arg(step.id));
+                step.name = requiredText(flag, "name");
+                step.description = flag.value("description").toString();
+                entry.flags.append(step);
+            }
+            described.lines.append(entry);
+        }
+        described.trackingLimit = static_cast<uint8_t>(integerIn(quests, "trackingLimit", 0, 0, 255));
+        for (const QJsonValue value : quests.value("tracked").toArray()) {
+            const int id = value.toInt(0);
+            if (flagIds.count(id) == 0)
+                failDescription(QString("tracked quest flag %1 is no flag of a quest line").arg(value.toVariant().toString()));
+            described.tracked.append(static_cast<uint16_t>(id));
+        }
+        if (described.tracked.size() > described.trackingLimit)
+            failDescription("more quest flags are tracked than \"trackingLimit\" allows");
+    }
+
+    static TDailyRewardDescription readDailyRewardOf(const QJsonObject& reward, const QString& day)
+    {
+        if (reward.isEmpty())
+            failDescription(QString("daily reward day %1 lacks a reward").arg(day));
+        TDailyRewardDescription described;
+        described.pickCount = static_cast<uint8_t>(integerIn(reward, "pick", 0, 0, 255));
+        described.preyWildcards = static_cast<uint8_t>(integerIn(reward, "preyWildcards", 0, 0, 255));
+        described.xpBoost = static_cast<uint16_t>(integerIn(reward, "xpBoost", 0, 0, 65535));
+        const QJsonArray objects = reward.value("objects").toArray();
+        if (objects.size() > 250)
+            failDescription(QString("daily reward day %1 offers more than 250 objects").arg(day));
+        for (const QJsonValue value : objects) {
+            const QJsonObject object = value.toObject();
+            TDailyRewardObjectDescription entry;
+            entry.typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65535));
+            entry.name = requiredText(object, "name");
+            entry.weight = static_cast<uint32_t>(integerIn(object, "weight", 0, 0, 1000000));
+            entry.count = static_cast<uint8_t>(integerIn(object, "count", described.pickItems() ? 0 : 1, 0, 255));
+            described.objects.append(entry);
+        }
+        if (described.pickItems() && described.objects.isEmpty())
+            failDescription(QString("daily reward day %1 lets the player pick from nothing").arg(day));
+        return described;
+    }
+
+    void readDailyReward(const QJsonObject& wall)
+    {
+        TDailyRewardWallDescription& described = m_world.dailyReward;
+        const QJsonArray days = wall.value("days").toArray();
+        // Positions are one byte, and the wall's answer counts its days in one byte.
+        if (days.size() > 255)
+            failDescription("the daily reward wall has more than 255 days");
+        for (int index = 0; index < days.size(); ++index) {
+            const QJsonObject day = days[index].toObject();
+            const QString name = QString::number(index + 1);
+            described.days.append(
+                { readDailyRewardOf(day.value("free").toObject(), name), readDailyRewardOf(day.value("premium").toObject(), name) });
+        }
+        for (const QJsonValue value : wall.value("bonuses").toArray()) {
+            const QJsonObject bonus = value.toObject();
+            described.bonuses.append(
+                { requiredText(bonus, "name"), static_cast<uint8_t>(integerIn(bonus, "streak", 0, 1, 255)) });
+        }
+        described.maxFreeStreak = static_cast<uint8_t>(integerIn(wall, "maxFreeStreak", 0, 0, 255));
+        described.position = static_cast<uint8_t>(integerIn(wall, "position", 0, 0, 255));
+        if (!described.days.isEmpty() && described.position >= described.days.size())
+            failDescription("the daily reward \"position\" is no day of the wall");
+        described.streak = static_cast<uint16_t>(integerIn(wall, "streak", 0, 0, 65535));
+        described.instantAccesses = static_cast<uint32_t>(integerIn(wall, "instantAccesses", 0, 0, 1000000));
+        described.jokers = static_cast<uint16_t>(integerIn(wall, "jokers", 0, 0, 65535));
     }
 
     void readBestiary(const QJsonObject& bestiary)

@@ -84,6 +84,8 @@ struct TCharacterDescription {
     TTestWorldPosition start;
     // The login service asks the client to play the tutorial before this character enters the world.
     bool tutorial = false;
+    // The basic player data's fourth flag: the character has reached the main land, so the reward wall is offered.
+    bool reachedMain = false;
 };
 
 struct TAccountDescription {
@@ -386,6 +388,52 @@ struct TBestiaryDescription {
     QList<uint16_t> tracked;
 };
 
+// The quest log: the character's quest lines with their quest flags, and the flags tracked at world entry.
+struct TQuestFlagDescription {
+    uint16_t id = 0;
+    QString name;
+    QString description;
+};
+struct TQuestLineDescription {
+    uint16_t id = 0;
+    QString name;
+    bool completed = false;
+    QList<TQuestFlagDescription> flags;
+};
+struct TQuestsDescription {
+    QList<TQuestLineDescription> lines;
+    // How many flags the player may track at once; the tracked ones are flags of the lines.
+    uint8_t trackingLimit = 0;
+    QList<uint16_t> tracked;
+};
+
+// The daily reward wall: one day per reward position, each a free and a premium reward, the resting-area bonuses,
+// where the streak stands and the player's instant accesses and jokers.
+struct TDailyRewardObjectDescription {
+    uint16_t typeId = 0;
+    QString name;
+    // Pick-items rewards weigh each object; fixed-items rewards give a count.
+    uint32_t weight = 0;
+    uint8_t count = 0;
+};
+struct TDailyRewardDescription {
+    // Pick-items rewards let the player choose `pickCount` objects; fixed-items rewards give theirs.
+    uint8_t pickCount = 0;
+    QList<TDailyRewardObjectDescription> objects;
+    uint8_t preyWildcards = 0;
+    uint16_t xpBoost = 0;
+    bool pickItems() const { return pickCount > 0; }
+};
+struct TDailyRewardWallDescription {
+    QList<std::pair<TDailyRewardDescription, TDailyRewardDescription>> days;
+    QList<std::pair<QString, uint8_t>> bonuses;
+    uint8_t maxFreeStreak = 0;
+    uint8_t position = 0;
+    uint16_t streak = 0;
+    uint32_t instantAccesses = 0;
+    uint16_t jokers = 0;
+};
+
 struct TTestWorldDescription {
     QString worldName;
     // "none", "packet" or "stream".
@@ -444,6 +492,9 @@ struct TTestWorldDescription {
     QList<std::pair<uint8_t, uint16_t>> lootContainers;
     TBosstiaryDescription bosstiary;
     TBestiaryDescription bestiary;
+    TQuestsDescription quests;
+    // No wall without days.
+    TDailyRewardWallDescription dailyReward;
     // The balance of each resource the world answers a resource-balance request with; 0 for the others.
     std::map<uint8_t, int64_t> resourceBalances;
 

@@ -185,6 +185,8 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_market(m_description.market, [this](const QString& line) { log(line); })
+    , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
+    , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -385,7 +387,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             || handleBestiaryMessage(opcode, reader)
             || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader)
-            || handleMarketMessage(opcode, reader)) {
+            || handleFeatureMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -547,10 +549,11 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
     return true;
 }
 
-bool TTestWorldServer::handleMarketMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     QByteArray answer;
-    if (!m_market.handle(opcode, reader, answer))
+    if (!m_market.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
+        && !m_dailyReward.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -737,7 +740,7 @@ void TTestWorldServer::enterWorld()
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
-        + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {})
+        + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {}, m_character->reachedMain)
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
@@ -754,6 +757,7 @@ void TTestWorldServer::enterWorld()
     send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
+    send(m_questLog.enterWorld() + m_dailyReward.enterWorld());
     if (m_description.forge.typeId != 0) {
         m_forgeBalances = m_description.forge.balances;
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());

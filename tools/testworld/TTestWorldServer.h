@@ -10,9 +10,11 @@
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldBestiary.h"
-#include "TTestWorldMarket.h"
+#include "TTestWorldDailyReward.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
+#include "TTestWorldMarket.h"
+#include "TTestWorldQuestLog.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/TLocalGameServer.h"
 #include "support/peers/TPeerFieldReader.h"
@@ -95,7 +97,8 @@ private:
     // The podium's configuration dialog, when the player uses the world's boss podium.
     QByteArray bossPodiumAt(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition) const;
     bool handleBestiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
-    bool handleMarketMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Answers the market's, the quest log's and the daily reward wall's requests; false for another opcode.
+    bool handleFeatureMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -120,6 +123,8 @@ private:
     TTestWorldInventory m_inventory;
     TTestWorldBestiary m_bestiary;
     TTestWorldMarket m_market;
+    TTestWorldQuestLog m_questLog;
+    TTestWorldDailyReward m_dailyReward;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

@@ -9,6 +9,7 @@
 #include "container/actions/TContainerGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "game/BlessingNames.h"
 #include "game/IGameSession.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
@@ -110,6 +111,10 @@ void TPlayerInventoryAndStatusController::setGameSession(std::shared_ptr<game::I
             if (const auto inventory = storage->getInventoryContainer())
                 m_sessionConnections.addConnection(connect(inventory.get(), &container::TInventoryContainer::inventoryChanged,
                     this, &TPlayerInventoryAndStatusController::onInventoryChanged));
+        if (const auto dailyReward = m_session->getDailyRewardProtocolMessageHandler())
+            m_sessionConnections.addConnection(connect(dailyReward.get(),
+                &dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged, this,
+                &TPlayerInventoryAndStatusController::onRestingAreaStateChanged));
         m_sessionConnections.addConnection(connect(m_session.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage,
             this, &TPlayerInventoryAndStatusController::onPlayerCreatureAdded));
         if (m_sidebarOptions)

@@ -1,5 +1,6 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
+#include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
@@ -46,7 +47,13 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
                     inputs.spellInfoStorage, inputs.gameWindowQuickItem, inputs.engine, qmlFile);
             },
             false, {} },
-        { K::QUEST_TRACKER, "TQuestTrackerWidgetController", "qrc:/qml/questtrackerwidget.qml", {}, true, {} },
+        { K::QUEST_TRACKER, "TQuestTrackerWidgetController", "qrc:/qml/questtrackerwidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TQuestTrackerWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::BESTIARY_TRACKER, "TBestiaryTrackerWidgetController", "qrc:/qml/BestiaryTrackerWidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {

@@ -10,6 +10,7 @@
 #include "shared/TPartialUpdateVectorAbstractListModel.h"
 #include "shared/TextFormatters.h"
 
+#include <QQuickItem>
 #include <QSortFilterProxyModel>
 
 #include <tuple>

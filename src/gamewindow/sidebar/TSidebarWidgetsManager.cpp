@@ -4,6 +4,7 @@
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/SidebarLayout.h"
 #include "gamewindow/sidebar/TBattleListController.h"
@@ -226,6 +227,9 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
     // The boss tracker counts its cooldowns down with the frames.
     if (auto* bossTracker = qobject_cast<TBossTrackerWidgetController*>(openWidget(EWidgetType::BOSS_COOLDOWNS)))
         bossTracker->advanceTime(CurrentTimestamp.count());
+    // The quest tracker ends its highlights with the frames.
+    if (auto* questTracker = qobject_cast<TQuestTrackerWidgetController*>(openWidget(EWidgetType::QUEST_TRACKER)))
+        questTracker->triggerUpdate();
 }
 
 config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() const

@@ -539,10 +539,11 @@ QByteArray sessionEndInformation(uint8_t reason)
     return TPeerMessageBytes(0x18).u8(reason);
 }
 
-QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells)
+QByteArray playerDataBasic(
+    bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells, bool reachedMain)
 {
     TPeerMessageBytes message(0x9F);
-    message.boolean(premium).u32(premiumUntil).u8(vocation).boolean(false).u16(static_cast<uint32_t>(spells.size()));
+    message.boolean(premium).u32(premiumUntil).u8(vocation).boolean(reachedMain).u16(static_cast<uint32_t>(spells.size()));
     for (const uint16_t spell : spells)
         message.u16(spell);
     return message.boolean(false);

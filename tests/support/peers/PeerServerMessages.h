@@ -204,7 +204,9 @@ QByteArray objectInspection(
 // The charm points (30) travel as a signed 32-bit amount, every other resource as an unsigned 64-bit one.
 QByteArray resourceBalance(uint8_t resource, int64_t amount);
 QByteArray sessionEndInformation(uint8_t reason);
-QByteArray playerDataBasic(bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells);
+// `reachedMain`: the fourth flag, the character has reached the main land (prey and daily rewards are offered).
+QByteArray playerDataBasic(
+    bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells, bool reachedMain = false);
 // Health, maximum health, capacity, experience, level; the other values 0.
 QByteArray playerDataCurrent(
     uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level);
