@@ -184,6 +184,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
+    , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -381,7 +382,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
             || handleBosstiaryMessage(opcode, reader)
-            || handleBestiaryMessage(opcode, reader)
+            || handleBestiaryMessage(opcode, reader) || handleCharacterInfoMessage(opcode, reader)
             || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader)) {
             if (!reader.ok()) {
@@ -539,6 +540,23 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
 {
     QByteArray answer;
     if (!m_bestiary.handle(opcode, reader, answer))
+        return false;
+    if (!answer.isEmpty())
+        send(answer);
+    return true;
+}
+
+bool TTestWorldServer::handleCharacterInfoMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    TCharacterInfoSubject subject { m_playerId != 0 ? m_character : nullptr, m_account, m_playerOutfit,
+        m_playerOutfitColours, m_playerOutfitAddOns, {} };
+    for (const auto& [slot, thing] : m_inventory.equipment()) {
+        const auto type = m_description.types.find(thing.typeId);
+        subject.worn.append({ static_cast<uint8_t>(slot), type == m_description.types.end() ? QString() : type->second.name,
+            m_map.thingBytes(thing) });
+    }
+    QByteArray answer;
+    if (!m_characterInfo.handle(opcode, reader, subject, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);

@@ -10,6 +10,7 @@
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldBestiary.h"
+#include "TTestWorldCharacterInfo.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "support/TLoginWebServicePeer.h"
@@ -94,6 +95,7 @@ private:
     // The podium's configuration dialog, when the player uses the world's boss podium.
     QByteArray bossPodiumAt(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition) const;
     bool handleBestiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    bool handleCharacterInfoMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -117,6 +119,7 @@ private:
     TTestWorldMap m_map;
     TTestWorldInventory m_inventory;
     TTestWorldBestiary m_bestiary;
+    TTestWorldCharacterInfo m_characterInfo;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
