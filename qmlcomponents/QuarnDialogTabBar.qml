@@ -2,11 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The tabs of a dialog, one per caption of `captions`; `currentIndex` is the chosen tab.
+// The tabs of a dialog, one per caption of `captions`; `currentIndex` is the chosen tab. A tab whose entry of `icons`
+// names a picture shows it before its caption.
 TabBar {
     id: tabs
 
     property var captions: []
+    property var icons: []
 
     implicitHeight: QuarnStyle.controlHeight + 2
     background: Item {}
@@ -18,11 +20,27 @@ TabBar {
             id: tab
             text: modelData
             width: Math.max(80, implicitContentWidth + 4 * QuarnStyle.marginRelated)
-            contentItem: QuarnText {
-                text: tab.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: tab.checked ? QuarnStyle.highlightColor : QuarnStyle.textColor
+            contentItem: Item {
+                implicitWidth: tabContent.implicitWidth
+                implicitHeight: tabContent.implicitHeight
+
+                Row {
+                    id: tabContent
+                    anchors.centerIn: parent
+                    spacing: QuarnStyle.marginRelated
+
+                    Image {
+                        objectName: "tabIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: tabs.icons[index] || ""
+                        visible: source != ""
+                    }
+                    QuarnText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tab.text
+                        color: tab.checked ? QuarnStyle.highlightColor : QuarnStyle.textColor
+                    }
+                }
             }
             background: QuarnFrame1PixelDown {
                 raised: true

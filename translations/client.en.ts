@@ -984,6 +984,18 @@
     <message id="charactersselection_daily_remaining_tournament_playtime_short">
         <translation>Today: %1 min left</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <translation>Steward</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <translation>Trader</translation>
+    </message>
     <message id="chartrade_duepayment_caption">
         <translation>Payments Due</translation>
     </message>

@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The cyclopedia: a tab bar of the tabs the controller offers, the shown tab's page with that tab's
-// controller, the player's gold and charm points, and the buttons to manage the loot containers, go
-// back and close. Nothing is called while "controller" is null.
+// The cyclopedia: a tab bar of the tabs the controller offers (icon and name), the shown tab's page with that tab's
+// controller, the player's gold (total, bank and guild bank) and charm points, and the buttons to manage the loot
+// containers, go back and close. Nothing is called while "controller" is null.
 QuarnDialog {
     id: dialog
     objectName: "cyclopediaDialog"
@@ -52,6 +52,7 @@ QuarnDialog {
             objectName: "cyclopediaTabs"
             width: parent.width
             captions: dialog.tabEntries.map(function(entry) { return qsTrId(entry.tooltip); })
+            icons: dialog.tabEntries.map(function(entry) { return entry.icon; })
             currentIndex: dialog.shownIndex
             // The bar picks its first tab by itself while it fills: only a change away from the shown tab is the
             // player's.
@@ -92,6 +93,10 @@ QuarnDialog {
             QuarnText {
                 objectName: "cyclopediaBankGold"
                 text: dialog.controller ? dialog.controller.bankGoldBalanceString : ""
+            }
+            QuarnText {
+                objectName: "cyclopediaGuildBankGold"
+                text: dialog.controller ? dialog.controller.guildBankGoldBalanceString : ""
             }
         }
 

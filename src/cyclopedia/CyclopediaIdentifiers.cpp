@@ -8,6 +8,8 @@ void registerCyclopediaMetaTypes()
     qRegisterMetaType<THouseID>("quarn::cyclopedia::THouseID");
     qRegisterMetaType<EHouseAction>("quarn::cyclopedia::EHouseAction");
     qRegisterMetaType<THouseActionErrorCode>("quarn::cyclopedia::THouseActionErrorCode");
+    qRegisterMetaType<ECharacterInfoDataType>("quarn::cyclopedia::ECharacterInfoDataType");
+    qRegisterMetaType<ECharacterInfoErrorType>("quarn::cyclopedia::ECharacterInfoErrorType");
 }
 
 } // namespace quarn::cyclopedia

@@ -1,6 +1,6 @@
 #pragma once
 // The identifiers that travel from the cyclopedia's protocol handler to its screens: monster races, houses, house
-// actions and the kinds of character information the client asks for.
+// actions, the kinds of character information the client asks for and why the server refuses one.
 
 #include "cyclopedia/THouseActionErrorCode.h"
 
@@ -41,9 +41,18 @@ enum class ECharacterInfoDataType : int {
     INSPECT_CHARACTER_SKILLWHEEL = 12,
 };
 
-// Registers the four under their full names, as signal signatures spell them. Safe to call repeatedly.
+enum class ECharacterInfoErrorType : int {
+    NO_ERROR = 0,
+    NO_DATA = 1,
+    NO_PERMISSIONS_FOR_CHARACTERSUMMARY = 2,
+    NO_PERMISSIONS_FOR_INSPECT = 3,
+};
+
+// Registers the identifiers under their full names, as signal signatures spell them. Safe to call repeatedly.
 void registerCyclopediaMetaTypes();
 
 } // namespace quarn::cyclopedia
 
 Q_DECLARE_METATYPE(quarn::cyclopedia::EHouseAction)
+Q_DECLARE_METATYPE(quarn::cyclopedia::ECharacterInfoDataType)
+Q_DECLARE_METATYPE(quarn::cyclopedia::ECharacterInfoErrorType)

@@ -1,15 +1,21 @@
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 
+#include "appearances/ColorTables.h"
 #include "appearances/ECreatureLookDirection.h"
 #include "appearances/MonsterAppearanceInstances.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TObjectAppearanceInstance.h"
 #include "appearances/TOutfitAppearanceInstance.h"
+#include "cyclopedia/TAccountInfosStorage.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TCharacterTitlesInfoStorage.h"
+#include "cyclopedia/TCombatPlayerStatisticsProvider.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/TGeneralPlayerStatisticsProvider.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
@@ -18,12 +24,15 @@
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/TStorePurchasesStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "protocol/ProtocolEnumConversion.h"
 #include "shared/IClockService.h"
 #include "shared/RaceTables.h"
 
 #include <QUuid>
+
+#include <algorithm>
 
 #include <limits>
 #include <stdexcept>
@@ -588,6 +597,186 @@ void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
 {
     if (Message.resource_type() == pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS)
         m_monsterBonusEffectStorage->setBonusPoints(Message.signed_amount());
+}
+
+// Character information.
+
+namespace {
+
+uint8_t killStatus(int value)
+{
+    if (value < pp::UNJUSTIFIED_STATUS_JUSTIFIED || value > pp::UNJUSTIFIED_STATUS_ARENA)
+        throw std::invalid_argument("Invalid enum value");
+    return static_cast<uint8_t>(value);
+}
+
+// Through the palette and back: an index without a colour of its own (134 and above) becomes 0.
+uint8_t outfitColorIndex(uint32_t value)
+{
+    return appearances::findOutfitColorIndex(appearances::getOutfitColor(static_cast<uint8_t>(value)));
+}
+
+TCharacterBaseInfo baseInfo(const pp::CharacterInfoBaseInformation& record)
+{
+    const pp::Outfit& outfit = record.outfit();
+    TCharacterBaseInfo info;
+    info.name = QString::fromStdString(record.name());
+    info.title = QString::fromStdString(record.title());
+    info.vocation = QString::fromStdString(record.vocation_name());
+    info.level = static_cast<uint16_t>(record.level());
+    info.outfitID = static_cast<uint16_t>(outfit.outfit_id());
+    info.headColor = outfitColorIndex(outfit.colors().head());
+    info.torsoColor = outfitColorIndex(outfit.colors().torso());
+    info.legsColor = outfitColorIndex(outfit.colors().legs());
+    info.detailColor = outfitColorIndex(outfit.colors().detail());
+    info.firstAddon = (outfit.addons() & 1) != 0;
+    info.secondAddon = (outfit.addons() & 2) != 0;
+    info.tournamentCharacter = record.is_tournament_character();
+    info.ownCharacter = record.is_own_character();
+    return info;
+}
+
+// The five lists of the reply merged into one entry per type and tier, sorted by both.
+std::vector<TCharacterInfoItemEntry> characterItems(const pp::CharacterInfoItemList& record,
+    const appearances::TAppearanceInstanceFactory& factory, TItemPriceStorage* prices)
+{
+    using TAmount = uint32_t TCharacterInfoItemEntry::*;
+    using TList = google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail>;
+    const std::pair<const TList*, TAmount> lists[]
+        = { { &record.inventory_items(), &TCharacterInfoItemEntry::inventoryAmount },
+              { &record.stash_items(), &TCharacterInfoItemEntry::stashAmount },
+              { &record.depot_items(), &TCharacterInfoItemEntry::depotAmount },
+              { &record.inbox_items(), &TCharacterInfoItemEntry::inboxAmount },
+              { &record.store_inbox_items(), &TCharacterInfoItemEntry::storeInboxAmount } };
+    // Sorted by type and tier, an entry without tier as tier 0.
+    const auto sortsBefore = [](const TCharacterInfoItemEntry& entry, const std::pair<uint16_t, uint8_t>& key) {
+        return std::make_pair(entry.objectTypeID, entry.tier) < key;
+    };
+    std::vector<TCharacterInfoItemEntry> items;
+    for (const auto& [list, amount] : lists) {
+        for (const pp::CharacterInfoItemDetail& detail : *list) {
+            const auto typeId = static_cast<uint16_t>(detail.type_id());
+            const bool hasTier = detail.has_tier();
+            const uint8_t tier = hasTier ? static_cast<uint8_t>(detail.tier()) : 0;
+            const auto key = std::make_pair(typeId, tier);
+            const auto first = std::lower_bound(items.begin(), items.end(), key, sortsBefore);
+            // A type without tier and the same type with tier 0 sort alike: look at every entry of that key, so
+            // that each of the two gathers its own amounts.
+            auto match = first;
+            while (match != items.end() && match->objectTypeID == typeId && match->tier == tier
+                && match->hasTier != hasTier)
+                ++match;
+            if (match != items.end() && match->objectTypeID == typeId && match->tier == tier) {
+                (*match).*amount += detail.amount();
+                continue;
+            }
+            TCharacterInfoItemEntry entry;
+            entry.objectTypeID = typeId;
+            entry.hasTier = hasTier;
+            entry.tier = tier;
+            entry.name = factory.getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId).name;
+            entry.valueTier = prices ? prices->getValueTier(typeId) : 0;
+            entry.*amount = detail.amount();
+            items.insert(first, std::move(entry));
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
+    const pp::GameserverMessageCyclopediaCharacterInfo& Message)
+{
+    using protocol::EProtocolEnumMap;
+    TCharacterInfoStorage& storage = *m_characterInfoStorage;
+    if (Message.error() != pp::CHARACTERINFO_ERROR_NO_ERROR) {
+        const auto error = static_cast<ECharacterInfoErrorType>(
+            protocol::convertProtocolValue(EProtocolEnumMap::CharacterInfoError, Message.error()));
+        const auto dataType = static_cast<ECharacterInfoDataType>(
+            protocol::convertProtocolValue(EProtocolEnumMap::CharacterInfoKind, Message.data_type()));
+        storage.reportError(dataType, error);
+        return;
+    }
+    switch (Message.data_type()) {
+    case pp::CHARACTERINFO_DATA_CHARACTER:
+        storage.setCharacterBaseInfo(baseInfo(Message.base_information()));
+        break;
+    case pp::CHARACTERINFO_DATA_GENERALSTATS:
+        storage.setGeneralStatistics(std::make_shared<TGeneralPlayerStatisticsProvider>(
+            std::make_unique<pp::CharacterInfoGeneralStatistics>(Message.general_statistics())));
+        break;
+    case pp::CHARACTERINFO_DATA_COMBATSTATS:
+        storage.setCombatStatistics(std::make_shared<TCombatPlayerStatisticsProvider>(
+            std::make_unique<pp::CharacterInfoCombatStatistics>(Message.combat_statistics())));
+        break;
+    case pp::CHARACTERINFO_DATA_DEATHS: {
+        std::vector<TCharacterInfoDeath> deaths;
+        deaths.reserve(static_cast<size_t>(Message.deaths_size()));
+        for (const pp::CharacterInfoDeath& death : Message.deaths())
+            deaths.push_back({ death.timestamp(), QString::fromStdString(death.description()) });
+        storage.setDeaths(
+            std::move(deaths), static_cast<int>(Message.current_page()), static_cast<int>(Message.page_count()));
+        break;
+    }
+    case pp::CHARACTERINFO_DATA_KILLS: {
+        std::vector<TCharacterInfoKill> kills;
+        kills.reserve(static_cast<size_t>(Message.kills_size()));
+        for (const pp::CharacterInfoKill& kill : Message.kills())
+            kills.push_back({ kill.timestamp(), QString::fromStdString(kill.description()),
+                killStatus(kill.unjustified_status()) });
+        storage.setKills(
+            std::move(kills), static_cast<int>(Message.current_page()), static_cast<int>(Message.page_count()));
+        break;
+    }
+    case pp::CHARACTERINFO_DATA_ACHIEVEMENTS: {
+        const pp::CharacterInfoAchievements& record = Message.achievements();
+        std::vector<TCharacterInfoAchievement> achievements;
+        achievements.reserve(static_cast<size_t>(record.achievements_size()));
+        for (const pp::AchievementData& data : record.achievements()) {
+            TCharacterInfoAchievement achievement { static_cast<uint16_t>(data.achievement_id()),
+                data.unlock_timestamp(), data.secret(), {}, {}, 0 };
+            // The storage names the others from the static table.
+            if (data.secret()) {
+                achievement.name = QString::fromStdString(data.name());
+                achievement.description = QString::fromStdString(data.description());
+                achievement.grade = static_cast<uint8_t>(data.grade());
+            }
+            achievements.push_back(std::move(achievement));
+        }
+        storage.setAchievements(static_cast<uint16_t>(record.achievement_points()),
+            static_cast<uint16_t>(record.total_secret_achievements()), std::move(achievements));
+        break;
+    }
+    case pp::CHARACTERINFO_DATA_ITEMS:
+        storage.setItems(characterItems(Message.items(), *m_instanceFactory, m_itemPriceStorage.get()));
+        break;
+    case pp::CHARACTERINFO_DATA_OUTFITSMOUNTSSUMMONS:
+        storage.setOutfitsMountsSummonSkins(
+            std::make_shared<TOutfitsMountsSummonSkinsStorage>(Message.outfits_mounts_summons()));
+        break;
+    case pp::CHARACTERINFO_DATA_STORE_PURCHASES:
+        storage.setStorePurchases(std::make_shared<TStorePurchasesStorage>(Message.store_purchases()));
+        break;
+    case pp::CHARACTERINFO_DATA_INSPECT_CHARACTER: {
+        std::vector<TCharacterInfoInspectEntry> inspection;
+        inspection.reserve(static_cast<size_t>(Message.inspected_objects_size()));
+        for (const pp::InspectObjectInformation& entry : Message.inspected_objects())
+            inspection.push_back(
+                gamewindow::makeInspectObjectData(entry, *m_instanceFactory, m_clockService->milliseconds()));
+        storage.setInspection(std::move(inspection));
+        break;
+    }
+    case pp::CHARACTERINFO_DATA_ACCOUNTINFOS:
+        storage.setAccountInfos(std::make_shared<TAccountInfosStorage>(Message.account_information()));
+        break;
+    case pp::CHARACTERINFO_DATA_TITLES:
+        storage.setTitles(std::make_shared<TCharacterTitlesInfoStorage>(Message.titles()));
+        break;
+    default:
+        // The skill wheel's inspection is not kept.
+        break;
+    }
 }
 
 // Houses and the cyclopedia map.

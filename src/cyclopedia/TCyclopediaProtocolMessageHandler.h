@@ -10,6 +10,7 @@
 #include "protobuf/client_stash_tracking.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
+#include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_cyclopedia_map.pb.h"
 #include "protobuf/server_houses.pb.h"
 #include "protobuf/server_hunting.pb.h"
@@ -145,6 +146,12 @@ public slots:
         const quarn::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
     // Only the bonus effect points; the other resources belong to other features.
     void handleResourceBalanceMessage(const quarn::protobuf::protocol::GameserverMessageResourceBalance& Message);
+
+    // One kind of character information, or the server's refusal of it, to the character info storage. The kind is
+    // converted whole before the storage is called: a value without a client counterpart throws and leaves the
+    // stored kind as it was.
+    void handleCyclopediaCharacterInfoMessage(
+        const quarn::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
 
     // Houses and the cyclopedia map.
     void handleCyclopediaStaticHouseDataMessage(

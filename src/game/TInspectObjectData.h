@@ -12,6 +12,10 @@
 
 namespace quarn::appearances {
 class TAppearanceInstance;
+class TAppearanceInstanceFactory;
+} // namespace quarn::appearances
+namespace quarn::protobuf::protocol {
+class InspectObjectInformation;
 }
 
 namespace quarn::gamewindow {
@@ -28,6 +32,11 @@ struct TInspectObjectData {
     QString textOnPicture;
     std::vector<uint32_t> imbuementIcons;
 };
+
+// An inspection entry of the server: an object's picture (made at `nowMs`) before an outfit's. A position outside
+// 1 to 13 throws std::runtime_error "unhandled enum value".
+TInspectObjectData makeInspectObjectData(const protobuf::protocol::InspectObjectInformation& entry,
+    appearances::TAppearanceInstanceFactory& factory, int64_t nowMs);
 
 } // namespace quarn::gamewindow
 

@@ -2,6 +2,11 @@
 // One skill of the player: its value, the value without equipment, the bonus and the
 // progress towards the next value.
 
+namespace quarn::protobuf::protocol {
+class PercentSkillInfo;
+class SkillInfo;
+} // namespace quarn::protobuf::protocol
+
 namespace quarn::game {
 
 struct TSkillValue {
@@ -17,5 +22,10 @@ struct TSkillValue {
     }
     bool operator!=(const TSkillValue& other) const { return !(*this == other); }
 };
+
+// The server's skill record: level, base level, loyalty bonus and progress.
+TSkillValue skillValue(const protobuf::protocol::SkillInfo& skill);
+// A skill in percent: its value, and its base as the base and the bonus; no progress.
+TSkillValue skillValue(const protobuf::protocol::PercentSkillInfo& skill);
 
 } // namespace quarn::game

@@ -1,7 +1,6 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "game/TSpellDataModifications.h"
 #include "game/TSpellInfoStorage.h"
@@ -17,8 +16,6 @@ using namespace protobuf::protocol;
 
 namespace {
 
-// The slot the inspect dialogs show for an object without an inventory position.
-constexpr int32_t inspectedObjectWithoutPosition = 99;
 // Fair-fight factors at or above this are no unfair death.
 constexpr uint32_t fullFairFightFactor = 100;
 
@@ -117,36 +114,12 @@ void TGameProtocolMessageHandler::handleDeadMessage(const GameserverMessageDead&
     emit requestOpenDeathDialog(type, factor, message.can_buy_subsequent_blessing());
 }
 
-gamewindow::TInspectObjectData TGameProtocolMessageHandler::makeInspectObjectData(
-    const InspectObjectInformation& entry) const
-{
-    gamewindow::TInspectObjectData data;
-    for (const KeyValuePair& detail : entry.details())
-        data.details.emplace_back(QString::fromStdString(detail.key()), QString::fromStdString(detail.value()));
-    if (entry.has_object() && entry.object().type_id() != 0) {
-        data.picture = m_appearanceInstanceFactory->createObjectInstanceFromProtocol(
-            entry.object(), worldmap::TWorldMapCoordinate { 0, 0, 0 }, { m_clock->milliseconds() });
-    } else if (entry.has_outfit()) {
-        data.picture = m_appearanceInstanceFactory->createOutfitInstanceFromProtocol(
-            entry.outfit(), appearances::ECreatureLookDirection::SOUTH);
-    }
-    const auto* stack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(data.picture.get());
-    if (stack && stack->getCount() > 1)
-        data.textOnPicture = QString::number(stack->getCount());
-    data.inventoryPosition = entry.has_inventory_position()
-        ? protocol::convertProtocolInventoryPosition(entry.inventory_position())
-        : inspectedObjectWithoutPosition;
-    data.imbuementIcons.assign(entry.imbuement_icons().begin(), entry.imbuement_icons().end());
-    data.name = QString::fromStdString(entry.name());
-    return data;
-}
-
 void TGameProtocolMessageHandler::handleInspectionListMessage(const GameserverMessageInspectionList& message)
 {
     std::vector<gamewindow::TInspectObjectData> list;
     list.reserve(size_t(message.inspected_objects_size()));
     for (const InspectObjectInformation& entry : message.inspected_objects())
-        list.push_back(makeInspectObjectData(entry));
+        list.push_back(gamewindow::makeInspectObjectData(entry, *m_appearanceInstanceFactory, m_clock->milliseconds()));
     if (list.empty())
         return;
     if (message.inspect_type() == INSPECT_OBJECT) {

@@ -96,9 +96,6 @@ public slots:
     virtual void emitSendEnterWorldMessage();
 
 private:
-    gamewindow::TInspectObjectData makeInspectObjectData(
-        const quarn::protobuf::protocol::InspectObjectInformation& entry) const;
-
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_speedCalculator;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_appearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_clock;

@@ -32,6 +32,7 @@
 #include "cyclopedia/HuntingSessionReset.h"
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerStorage.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
@@ -495,6 +496,11 @@ std::shared_ptr<cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage()
     return m_pHousesStorage;
 }
 
+std::shared_ptr<cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
+{
+    return m_pCharacterInfoStorage;
+}
+
 std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
 TGameSessionBase::getCyclopediaProtocolMessageHandler() const
 {
@@ -777,6 +783,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // The session's clock, so that a replay's auction ends count on the replay's time.
     m_pHousesStorage = std::make_shared<cyclopedia::THousesStorage>(getClockService());
     m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
+    m_pCharacterInfoStorage = std::make_shared<cyclopedia::TCharacterInfoStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage,
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
@@ -831,12 +838,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
-    // Character information has no storage yet.
     m_pCyclopediaProtocolMessageHandler = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
         m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
         m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
-        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage, nullptr,
-        m_pHousesStorage, getAppearancesManager());
+        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage,
+        m_pCharacterInfoStorage, m_pHousesStorage, getAppearancesManager());
     m_pBestiaryTrackerProtocolMessageHandler
         = std::make_shared<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pBestiaryTrackerStorage);
     m_pBossBestiaryProtocolMessageHandler = std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(

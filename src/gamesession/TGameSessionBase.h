@@ -57,6 +57,7 @@ class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TCyclopediaMapStorage;
+class TCharacterInfoStorage;
 class THousesStorage;
 class TProgressStorage;
 } // namespace quarn::cyclopedia
@@ -202,6 +203,7 @@ public:
     getBestiaryTrackerProtocolMessageHandler() const override;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
     std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const override;
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override;
     std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
@@ -331,6 +333,7 @@ protected:
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
     std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;

@@ -26,16 +26,6 @@ using namespace protobuf::protocol;
 constexpr int32_t allowInspectionByAllAction = 18;
 constexpr int32_t disallowInspectionByAllAction = 19;
 
-TSkillValue skillValue(const SkillInfo& skill)
-{
-    return { double(skill.level()), double(skill.base_level()), double(skill.loyalty_level()), double(skill.percent()) };
-}
-
-TSkillValue skillValue(const PercentSkillInfo& skill)
-{
-    return { double(skill.value()), double(skill.base_value()), double(skill.base_value()), 0 };
-}
-
 // The skills of the player skills message in the order they are written.
 struct TPlayerSkillField {
     EPlayerEntryKind kind;

@@ -126,7 +126,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 47, "THousesStorage", heldByGetter(&S::getHousesStorage), true },
                 { 48, "TBestiaryTrackerStorage", heldByGetter(&S::getBestiaryTrackerStorage), true },
                 { 49, "TExivaOptionsStorage", heldByGetter(&S::getExivaOptionsStorage), true },
-                { 50, "TCharacterInfoStorage", heldByGetter(&S::getCharacterInfoStorage), false },
+                { 50, "TCharacterInfoStorage", heldByGetter(&S::getCharacterInfoStorage), true },
                 { 52, "TTournamentInformationStorage", heldByGetter(&S::getTournamentInformationStorage), false },
                 { 53, "TTournamentLeaderboardStorage", heldByGetter(&S::getTournamentLeaderboardStorage), false },
                 { 54, "TTournamentLeaderboardWidgetStorage", heldByGetter(&S::getTournamentLeaderboardWidgetStorage),

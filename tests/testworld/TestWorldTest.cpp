@@ -3,7 +3,12 @@
 #include "TTestWorldServer.h"
 
 #include "assets/TAssetHandler.h"
+#include "cyclopedia/TAccountInfosStorage.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TCharacterTitlesInfoStorage.h"
+#include "cyclopedia/TCombatPlayerStatisticsProvider.h"
 #include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/TGeneralPlayerStatisticsProvider.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/THousesStorage.h"
 #include "protobuf/server_bosstiary.pb.h"
@@ -222,6 +227,14 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "\"toDay\" is 1, outside 3 to 366" },
         { world(R"(,"stash":{"objects":[{"id":101,"count":2}]})"), "the stash holds type 101" },
         { world(R"(,"stash":{"objects":[{"id":100},{"id":100}]})"), "the stash names type 100 twice" },
+        { world(R"(,"characterInfo":{"kills":[{"time":5,"text":"a duel","status":5}]})"), "\"status\" is 5" },
+        { world(R"(,"characterInfo":{"deaths":[{"time":5}]})"), "\"text\" is missing" },
+        { world(R"(,"characterInfo":{"achievements":[{"id":7,"secret":true}]})"), "\"name\" is missing" },
+        { world(R"(,"characterInfo":{"items":[{"place":"attic","type":100}]})"), "place \"attic\" is none of" },
+        { world(R"(,"characterInfo":{"items":[{"place":"depot","type":101}]})"), "item type 101 is not a type" },
+        { world(R"(,"characterInfo":{"titles":[{"id":2,"name":"a"},{"id":2,"name":"b"}]})"), "title 2 is listed twice" },
+        { world(R"(,"characterInfo":{"currentTitle":4})"), "the current title 4 is none" },
+        { world(R"(,"characterInfo":{"refused":[12]})"), "kind 12 lies outside 0 to 11" },
         { world(R"(,"lootContainers":{"containers":[{"category":30,"id":100}]})"), "type 100 is no container" },
         { world(R"(,"bosstiary":{"unlockKills":[[5,15,30],[2,4]]})"), "\"unlockKills\" holds three rows" },
         { world(R"(,"bosstiary":{"bosses":[{"race":7,"rarity":3}]})"), "\"rarity\" is 3, outside 0 to 2" },
@@ -975,6 +988,104 @@ TEST(TestWorldDefault, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTrackedRace
     EXPECT_EQ(after[1].race_id(), 9u);
     EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// Every kind the character information asks for is answered from the world file, the character and what it wears;
+// the replies the storage keeps fill it through the real handler.
+TEST(TestWorldDefault, AnswersEachKindOfCharacterInformationFromItsWorldFile)
+{
+    using namespace quarn::cyclopedia;
+    namespace peers = quarn::testsupport::peers;
+    const QByteArray file = readSourceFile("tools/testworld/world.json");
+    const QJsonObject info = QJsonDocument::fromJson(file).object().value("characterInfo").toObject();
+    TTestWorldServer server(TTestWorldDescription::fromJson(file));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+
+    const auto savedAchievements = staticAchievementTable();
+    installStaticContent(quarn::assets::TAssetHandler::parseStaticContentInformation(
+        QByteArray::fromStdString(quarn::syntheticassets::TSyntheticAssetSet::staticData().SerializeAsString())));
+    auto storage = std::make_shared<TCharacterInfoStorage>();
+    TCyclopediaProtocolMessageHandler handler(nullptr, std::make_shared<quarn::testsupport::TFakeClockService>(0),
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, storage,
+        nullptr, nullptr);
+    QSignalSpy errors(storage.get(), &TCharacterInfoStorage::errorReceived);
+    // The reply to one request; deaths and kills name their page size and page.
+    const auto ask = [&](uint8_t kind, uint16_t perPage = 0, uint16_t page = 0) {
+        peers::TPeerMessageBytes request(0xE5);
+        request.u32(0x10000000).u8(kind);
+        if (kind == 3 || kind == 4)
+            request.u16(perPage).u16(page);
+        const size_t from = client.messages.size();
+        client.send(request);
+        const auto reply = client.waitFor(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO, from);
+        EXPECT_TRUE(reply) << "kind " << int(kind) << "\n" << log.join('\n').toStdString();
+        static const GameserverMessageCyclopediaCharacterInfo none;
+        return reply ? payloadOf<GameserverMessageCyclopediaCharacterInfo>(client, *reply) : none;
+    };
+    for (const int kind : { 0, 1, 2, 5, 7, 8, 10, 11 })
+        handler.handleCyclopediaCharacterInfoMessage(ask(static_cast<uint8_t>(kind)));
+    handler.handleCyclopediaCharacterInfoMessage(ask(3, 2, 2));
+    handler.handleCyclopediaCharacterInfoMessage(ask(4, 1, 1));
+    staticAchievementTable() = savedAchievements;
+
+    const TCharacterBaseInfo base = storage->getCharacterBaseInfo();
+    EXPECT_EQ(base.name, "Tamsin Oakhollow");
+    EXPECT_EQ(base.vocation, "Knight");
+    EXPECT_EQ(base.title, info.value("title").toString());
+    EXPECT_EQ(base.level, 8);
+    EXPECT_EQ(base.outfitID, 128);
+    EXPECT_TRUE(base.ownCharacter);
+    ASSERT_TRUE(storage->getGeneralStatisticsProvider() && storage->getCombatStatisticsProvider());
+    EXPECT_EQ(storage->getGeneralStatisticsProvider()->getLevel(), 8);
+    EXPECT_EQ(storage->getGeneralStatisticsProvider()->getSkill(quarn::game::PLAYER_ENTRY_MAGIC_LEVEL).value, 10);
+    EXPECT_EQ(storage->getCombatStatisticsProvider()->getStatistics().attack_value(), 12u);
+    const QJsonArray deaths = info.value("deaths").toArray();
+    ASSERT_EQ(storage->getDeaths().size(), 1u) << "the second page of two deaths each";
+    EXPECT_EQ(storage->getDeaths()[0].cause, deaths[2].toObject().value("text").toString());
+    EXPECT_EQ(storage->getDeathsPage(), 2);
+    EXPECT_EQ(storage->getDeathsPageCount(), 2);
+    ASSERT_EQ(storage->getKills().size(), 1u);
+    EXPECT_EQ(storage->getKills()[0].unjustifiedStatus, 1);
+    EXPECT_EQ(storage->getKillsPageCount(), 2);
+    const TAchievementStorage& achievements = *storage->getAchievements();
+    ASSERT_EQ(achievements.getAchievements().size(), 3u);
+    EXPECT_EQ(achievements.getAchievements()[0].name, "First Steps") << "named by the static data";
+    EXPECT_EQ(achievements.getAchievements()[2].name, "Lantern Bearer");
+    EXPECT_EQ(achievements.getAchievements()[2].grade, 2);
+    EXPECT_EQ(achievements.achievementPointsSum, 14);
+    EXPECT_EQ(achievements.totalSecretAchievements, 1);
+    ASSERT_EQ(storage->getOutfitsMountsSummonSkins()->outfits.size(), 2u);
+    EXPECT_EQ(storage->getOutfitsMountsSummonSkins()->outfits[1].addons, 3);
+    EXPECT_EQ(storage->getOutfitsMountsSummonSkins()->outfits[1].source, 1);
+    ASSERT_EQ(errors.count(), 1) << "the world refuses the store purchases";
+    EXPECT_EQ(errors.at(0).at(0).value<quarn::cyclopedia::ECharacterInfoDataType>(), quarn::cyclopedia::ECharacterInfoDataType::STORE_PURCHASES);
+    EXPECT_EQ(errors.at(0).at(1).value<quarn::cyclopedia::ECharacterInfoErrorType>(), quarn::cyclopedia::ECharacterInfoErrorType::NO_DATA);
+    ASSERT_TRUE(storage->getAccountInfos());
+    EXPECT_TRUE(storage->getAccountInfos()->premium);
+    EXPECT_EQ(storage->getAccountInfos()->loyaltyTitle, "Warden of the Fens");
+    EXPECT_EQ(storage->getAccountInfos()->badges.size(), 1u);
+    ASSERT_TRUE(storage->getTitles());
+    EXPECT_EQ(storage->getTitles()->currentTitleID, 2);
+    EXPECT_EQ(storage->getTitles()->titles.size(), 3u);
+
+    // Items and the inspection need the object types; the replies themselves are checked.
+    const CharacterInfoItemList items = ask(6).items();
+    EXPECT_EQ(items.inventory_items_size(), 2);
+    ASSERT_EQ(items.depot_items_size(), 1);
+    EXPECT_EQ(items.depot_items(0).amount(), 1000u);
+    EXPECT_EQ(items.stash_items_size(), 1);
+    const auto inspection = ask(9).inspected_objects();
+    ASSERT_EQ(inspection.size(), 2) << "the backpack worn, then the character";
+    EXPECT_EQ(inspection[0].inventory_position(), INVENTORY_POSITION_BACK);
+    EXPECT_EQ(inspection[0].name(), "backpack");
+    EXPECT_EQ(inspection[0].object().type_id(), 2854u);
+    EXPECT_EQ(inspection[1].name(), "Tamsin Oakhollow");
+    EXPECT_EQ(inspection[1].outfit().outfit_id(), 128u);
+    EXPECT_TRUE(log.contains("character info 9 of 0x10000000")) << log.join('\n').toStdString();
 }
 
 TEST(TestWorldDefault, AScriptedDeathLeavesTheMapUntilThePlayerEntersAgain)

@@ -100,6 +100,15 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon-downarrowskip-disabled.png", 12, 1 },
     { "images/slot-actionbar.png", 36, 1 },
     { "images/background.png", 32, 1 },
+    // The cyclopedia's tab icons.
+    { "images/icon-cyclopedia-iteminfo.png", 16, 1 },
+    { "images/icon-cyclopedia-monsterinfo.png", 16, 1 },
+    { "images/icon-cyclopedia-characterinfo.png", 16, 1 },
+    { "images/icon-cyclopedia-monsterbonusinfo.png", 16, 1 },
+    { "images/icon-cyclopedia-map.png", 16, 1 },
+    { "images/icon-cyclopedia-houses.png", 16, 1 },
+    { "images/icon-cyclopedia-bosstiary.png", 16, 1 },
+    { "images/icon-cyclopedia-bossslots.png", 16, 1 },
     // The tutorial's hint pictures.
     { "images/tutorialhints/hint_01_alternativecontrols.png", 64, 1 },
     { "images/tutorialhints/hint_02_welcometoduvaduza.png", 64, 1 },

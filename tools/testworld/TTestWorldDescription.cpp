@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -179,6 +180,7 @@ public:
         readQuests(root.value("quests").toObject());
         readDailyReward(root.value("dailyReward").toObject());
         readResourceBalances(root.value("resourceBalances").toArray());
+        readCharacterInfo(root.value("characterInfo").toObject());
     }
 
 private:
@@ -866,6 +868,85 @@ private:
         described.streak = static_cast<uint16_t>(integerIn(wall, "streak", 0, 0, 65535));
         described.instantAccesses = static_cast<uint32_t>(integerIn(wall, "instantAccesses", 0, 0, 1000000));
         described.jokers = static_cast<uint16_t>(integerIn(wall, "jokers", 0, 0, 65535));
+    }
+
+    void readCharacterInfo(const QJsonObject& info)
+    {
+        TCharacterInfoDescription& described = m_world.characterInfo;
+        described.title = info.value("title").toString();
+        for (const auto& [key, list] : { std::make_pair(QString("deaths"), &described.deaths),
+                 std::make_pair(QString("kills"), &described.kills) }) {
+            for (const QJsonValue value : info.value(key).toArray()) {
+                const QJsonObject object = value.toObject();
+                TCharacterInfoDescription::TEvent event;
+                event.time = static_cast<uint32_t>(integerIn(object, "time", 0, 0, std::numeric_limits<int>::max()));
+                event.text = requiredText(object, "text");
+                event.status = static_cast<uint8_t>(integerIn(object, "status", 0, 0, 4));
+                list->append(event);
+            }
+        }
+        described.achievementPoints = static_cast<uint16_t>(integerIn(info, "achievementPoints", 0, 0, 65535));
+        for (const QJsonValue value : info.value("achievements").toArray()) {
+            const QJsonObject object = value.toObject();
+            TCharacterInfoDescription::TAchievement achievement;
+            achievement.id = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
+            achievement.time = static_cast<uint32_t>(integerIn(object, "time", 0, 0, std::numeric_limits<int>::max()));
+            achievement.secret = object.value("secret").toBool();
+            if (achievement.secret) {
+                achievement.name = requiredText(object, "name");
+                achievement.description = requiredText(object, "description");
+                achievement.grade = static_cast<uint8_t>(integerIn(object, "grade", 1, 1, 3));
+            }
+            described.achievements.append(achievement);
+        }
+        for (const QJsonValue value : info.value("items").toArray()) {
+            const QJsonObject object = value.toObject();
+            static const QStringList places { "inventory", "storeInbox", "stash", "depot", "inbox" };
+            TCharacterInfoDescription::TItem item;
+            const int place = places.indexOf(object.value("place").toString());
+            if (place < 0)
+                failDescription(QString("the character item place \"%1\" is none of %2")
+                                    .arg(object.value("place").toString(), places.join(", ")));
+            item.place = static_cast<uint8_t>(place);
+            item.typeId = static_cast<uint16_t>(integerIn(object, "type", 0, 0, 65535));
+            if (m_world.types.count(item.typeId) == 0)
+                failDescription(QString("the character item type %1 is not a type of the world").arg(item.typeId));
+            item.count = static_cast<uint32_t>(integerIn(object, "count", 1, 1, 1000000000));
+            described.items.append(item);
+        }
+        for (const QJsonValue value : info.value("outfits").toArray()) {
+            const QJsonObject object = value.toObject();
+            described.outfits.append({ static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535)),
+                requiredText(object, "name"), static_cast<uint8_t>(integerIn(object, "addons", 0, 0, 3)),
+                static_cast<uint8_t>(integerIn(object, "source", 0, 0, 2)) });
+        }
+        described.loyaltyTitle = info.value("loyaltyTitle").toString();
+        for (const QJsonValue value : info.value("badges").toArray()) {
+            const QJsonObject object = value.toObject();
+            described.badges.append({ static_cast<uint32_t>(integerIn(object, "id", 0, 1, 65535)),
+                requiredText(object, "name") });
+        }
+        std::set<int> titleIds;
+        for (const QJsonValue value : info.value("titles").toArray()) {
+            const QJsonObject object = value.toObject();
+            TCharacterInfoDescription::TTitle title { static_cast<uint8_t>(integerIn(object, "id", 0, 1, 255)),
+                requiredText(object, "name"), object.value("description").toString(),
+                object.value("permanent").toBool(), object.value("unlocked").toBool() };
+            if (!titleIds.insert(title.id).second)
+                failDescription(QString("the character title %1 is listed twice").arg(title.id));
+            described.titles.append(title);
+        }
+        described.currentTitle = static_cast<uint8_t>(integerIn(info, "currentTitle", 0, 0, 255));
+        if (described.currentTitle != 0 && titleIds.count(described.currentTitle) == 0)
+            failDescription(QString("the current title %1 is none of the titles").arg(described.currentTitle));
+        for (const QJsonValue value : info.value("refused").toArray()) {
+            const int kind = value.toInt(-1);
+            if (kind < 0 || kind > 11 || described.refused.contains(static_cast<uint8_t>(kind)))
+                failDescription(QString("the refused character information kind %1 lies outside 0 to 11 or is "
+                                        "listed twice")
+                                    .arg(kind));
+            described.refused.append(static_cast<uint8_t>(kind));
+        }
     }
 
     void readBestiary(const QJsonObject& bestiary)

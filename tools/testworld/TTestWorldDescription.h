@@ -434,6 +434,60 @@ struct TDailyRewardWallDescription {
     uint16_t jokers = 0;
 };
 
+// What the character information tells of every character of the world; the rest comes from the character, its
+// account and what it wears.
+struct TCharacterInfoDescription {
+    struct TEvent {
+        uint32_t time = 0;
+        QString text;
+        // Kills only: 0 justified to 4 arena.
+        uint8_t status = 0;
+    };
+    struct TAchievement {
+        uint16_t id = 0;
+        uint32_t time = 0;
+        // A secret one carries its own name, description and grade; the others are named by the static data.
+        bool secret = false;
+        QString name;
+        QString description;
+        uint8_t grade = 0;
+    };
+    struct TItem {
+        // 0 inventory, 1 store inbox, 2 stash, 3 depot, 4 inbox: the order of the reply's lists.
+        uint8_t place = 0;
+        // The world's types have no tiers.
+        uint16_t typeId = 0;
+        uint32_t count = 0;
+    };
+    struct TOutfit {
+        uint16_t id = 0;
+        QString name;
+        uint8_t addons = 0;
+        // 0 standard, 1 quest, 2 store.
+        uint8_t source = 0;
+    };
+    struct TTitle {
+        uint8_t id = 0;
+        QString name;
+        QString description;
+        bool permanent = false;
+        bool unlocked = false;
+    };
+    QString title;
+    QList<TEvent> deaths;
+    QList<TEvent> kills;
+    uint16_t achievementPoints = 0;
+    QList<TAchievement> achievements;
+    QList<TItem> items;
+    QList<TOutfit> outfits;
+    QString loyaltyTitle;
+    QList<std::pair<uint32_t, QString>> badges;
+    uint8_t currentTitle = 0;
+    QList<TTitle> titles;
+    // The kinds (0 to 11) answered with "no data".
+    QList<uint8_t> refused;
+};
+
 struct TTestWorldDescription {
     QString worldName;
     // "none", "packet" or "stream".
@@ -497,6 +551,7 @@ struct TTestWorldDescription {
     TDailyRewardWallDescription dailyReward;
     // The balance of each resource the world answers a resource-balance request with; 0 for the others.
     std::map<uint8_t, int64_t> resourceBalances;
+    TCharacterInfoDescription characterInfo;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

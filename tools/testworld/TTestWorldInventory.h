@@ -37,6 +37,8 @@ public:
     // Takes `amount` of a type out of the supply stash into the worn backpack: a stack of at most 100 of a
     // cumulative type, one object of any other.
     QByteArray retrieve(uint16_t typeId, uint32_t amount);
+    // What the player wears, by inventory slot.
+    const std::map<int, TThing>& equipment() const { return m_equipment; }
 
 private:
     // A place the client names: a map field, an inventory slot or a slot of an open container.

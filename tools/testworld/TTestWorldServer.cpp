@@ -187,6 +187,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_market(m_description.market, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
+    , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -384,7 +385,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
             || handleBosstiaryMessage(opcode, reader)
-            || handleBestiaryMessage(opcode, reader)
+            || handleBestiaryMessage(opcode, reader) || handleCharacterInfoMessage(opcode, reader)
             || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader)
             || handleFeatureMessage(opcode, reader)) {
@@ -554,6 +555,23 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     QByteArray answer;
     if (!m_market.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
         && !m_dailyReward.handle(opcode, reader, answer))
+        return false;
+    if (!answer.isEmpty())
+        send(answer);
+    return true;
+}
+
+bool TTestWorldServer::handleCharacterInfoMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    TCharacterInfoSubject subject { m_playerId != 0 ? m_character : nullptr, m_account, m_playerOutfit,
+        m_playerOutfitColours, m_playerOutfitAddOns, {} };
+    for (const auto& [slot, thing] : m_inventory.equipment()) {
+        const auto type = m_description.types.find(thing.typeId);
+        subject.worn.append({ static_cast<uint8_t>(slot), type == m_description.types.end() ? QString() : type->second.name,
+            m_map.thingBytes(thing) });
+    }
+    QByteArray answer;
+    if (!m_characterInfo.handle(opcode, reader, subject, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);

@@ -10,6 +10,7 @@
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldBestiary.h"
+#include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDailyReward.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
@@ -99,6 +100,7 @@ private:
     bool handleBestiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the market's, the quest log's and the daily reward wall's requests; false for another opcode.
     bool handleFeatureMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    bool handleCharacterInfoMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -125,6 +127,7 @@ private:
     TTestWorldMarket m_market;
     TTestWorldQuestLog m_questLog;
     TTestWorldDailyReward m_dailyReward;
+    TTestWorldCharacterInfo m_characterInfo;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

@@ -25,6 +25,9 @@ void wireCyclopedia(protocol::TProtocolMessageQueue* queue, cyclopedia::TCyclope
         route(&Q::receivedMonsterCyclopediaNewDetailsMessage, &C::handleMonsterCyclopediaNewDetailsMessage),
         route(&Q::receivedMonsterCyclopediaBonusEffectsMessage, &C::handleMonsterCyclopediaBonusEffectsMessage),
         route(&Q::receivedResourceBalanceMessage, &C::handleResourceBalanceMessage));
+    // The character information's replies.
+    connectRoutes(queue, cyclopedia,
+        route(&Q::receivedCyclopediaCharacterInfoMessage, &C::handleCyclopediaCharacterInfoMessage));
     // Houses and the cyclopedia map.
     connectRoutes(queue, cyclopedia,
         route(&Q::receivedCyclopediaStaticHouseDataMessage, &C::handleCyclopediaStaticHouseDataMessage),

@@ -357,6 +357,14 @@ QString TCyclopediaDialogController::inventoryGoldBalanceString() const
     return ::shared::formatUInt64WithEnglishLocale(static_cast<uint64_t>(playerData->getInventoryGold()));
 }
 
+QString TCyclopediaDialogController::guildBankGoldBalanceString() const
+{
+    const auto playerData = m_session ? m_session->getPlayerData() : nullptr;
+    if (!playerData || !playerData->isGuildBankGoldKnown())
+        return qtTrId("dummy_unknown");
+    return ::shared::formatUInt64WithEnglishLocale(static_cast<uint64_t>(playerData->getGuildBankGold()));
+}
+
 qulonglong TCyclopediaDialogController::totalGoldBalance() const
 {
     const auto playerData = m_session ? m_session->getPlayerData() : nullptr;

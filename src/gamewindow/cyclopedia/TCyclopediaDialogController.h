@@ -47,6 +47,7 @@ class TCyclopediaDialogController : public TDialogControllerBase {
     Q_PROPERTY(DialogTab dialogTab READ dialogTab NOTIFY dialogTabChanged)
     Q_PROPERTY(QString bankGoldBalanceString READ bankGoldBalanceString NOTIFY goldBalanceChanged)
     Q_PROPERTY(QString inventoryGoldBalanceString READ inventoryGoldBalanceString NOTIFY goldBalanceChanged)
+    Q_PROPERTY(QString guildBankGoldBalanceString READ guildBankGoldBalanceString NOTIFY goldBalanceChanged)
     Q_PROPERTY(QString totalGoldBalanceString READ totalGoldBalanceString NOTIFY goldBalanceChanged)
     Q_PROPERTY(qulonglong totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(QString monsterBonusPointsString READ monsterBonusPointsString NOTIFY monsterBonusPointsChanged)
@@ -110,6 +111,8 @@ public:
     DialogTab dialogTab() const { return m_dialogTab; }
     QString bankGoldBalanceString() const;
     QString inventoryGoldBalanceString() const;
+    // Unknown until the server names the guild bank's balance.
+    QString guildBankGoldBalanceString() const;
     QString totalGoldBalanceString() const;
     qulonglong totalGoldBalance() const;
     QString monsterBonusPointsString() const;

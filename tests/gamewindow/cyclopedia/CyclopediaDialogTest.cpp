@@ -332,6 +332,7 @@ TEST_F(CyclopediaDialog, BalancesWithoutASessionReadUnknown)
 {
     EXPECT_EQ(dialog.bankGoldBalanceString(), qtTrId("dummy_unknown"));
     EXPECT_EQ(dialog.inventoryGoldBalanceString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(dialog.guildBankGoldBalanceString(), qtTrId("dummy_unknown"));
     EXPECT_EQ(dialog.totalGoldBalanceString(), qtTrId("dummy_unknown"));
     EXPECT_EQ(dialog.totalGoldBalance(), 0u);
     EXPECT_EQ(dialog.monsterBonusPointsString(), "0");
@@ -354,6 +355,12 @@ TEST_F(CyclopediaDialog, BalancesFollowThePlayerData)
     EXPECT_EQ(dialog.inventoryGoldBalanceString(), "567");
     EXPECT_EQ(dialog.totalGoldBalance(), 1234567u);
     EXPECT_EQ(dialog.totalGoldBalanceString(), ::shared::getAbbreviatedInt64Strings(1234567));
+    EXPECT_EQ(dialog.guildBankGoldBalanceString(), qtTrId("dummy_unknown")) << "not named by the server yet";
+    session->playerData->setGuildBankGold(0);
+    EXPECT_EQ(dialog.guildBankGoldBalanceString(), "0");
+    session->playerData->setGuildBankGold(2500000);
+    EXPECT_EQ(dialog.guildBankGoldBalanceString(), "2,500,000") << "kept out of the total";
+    EXPECT_EQ(dialog.totalGoldBalance(), 1234567u);
 }
 
 // The charm points follow the session's bonus effect storage; closing drops the bestiary's race lists and charms,

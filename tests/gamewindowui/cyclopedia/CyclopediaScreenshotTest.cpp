@@ -67,6 +67,16 @@ TEST(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)
     EXPECT_EQ(name->property("text").toString(), "Heron Quill");
     // Two lines of details: taller than one line of the font.
     EXPECT_GT(text->height(), QFontMetrics(text->property("font").value<QFont>()).height() * 1.5);
+    // Every tab shows its icon; the guild bank's balance is unknown until the server names it.
+    const QList<QQuickItem*> icons = dialogtest::findItems(item, QStringLiteral("tabIcon"));
+    EXPECT_EQ(icons.size(), dialog.tabBarEntries().size());
+    for (QQuickItem* icon : icons) {
+        EXPECT_EQ(icon->property("status").toInt(), 1) << icon->property("source").toString().toStdString();
+        EXPECT_TRUE(icon->isVisible());
+    }
+    QQuickItem* guildBank = dialogtest::findItems(item, QStringLiteral("cyclopediaGuildBankGold")).value(0);
+    ASSERT_NE(guildBank, nullptr);
+    EXPECT_EQ(guildBank->property("text").toString(), qtTrId("dummy_unknown"));
 
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-items.png")));

@@ -1,0 +1,39 @@
+#include "cyclopedia/TAchievementStorage.h"
+
+#include "cyclopedia/StaticCyclopediaTables.h"
+
+#include <algorithm>
+
+namespace quarn::cyclopedia {
+
+bool TAchievementStorage::hasAchievement(uint16_t id) const
+{
+    return std::any_of(m_achievements.begin(), m_achievements.end(),
+        [id](const TCharacterInfoAchievement& achievement) { return achievement.id == id; });
+}
+
+void TAchievementStorage::addAchievement(TCharacterInfoAchievement achievement)
+{
+    if (!achievement.secret) {
+        if (const TStaticAchievement* known = findStaticAchievement(achievement.id)) {
+            achievement.grade = known->grade;
+            achievement.name = known->name;
+            achievement.description = known->description;
+        } else {
+            achievement.grade = 1;
+            achievement.name = qtTrId("dummy_unknown");
+            achievement.description = achievement.name;
+        }
+    }
+    m_achievements.push_back(std::move(achievement));
+}
+
+void TAchievementStorage::clear()
+{
+    m_achievements.clear();
+    achievementPointsSum = 0;
+    totalSecretAchievements = 0;
+    loaded = false;
+}
+
+} // namespace quarn::cyclopedia

@@ -1,0 +1,239 @@
+#include "TTestWorldCharacterInfo.h"
+
+#include "support/peers/PeerServerMessages.h"
+
+#include <algorithm>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+
+constexpr uint8_t ServerCharacterInfo = 0xDA;
+constexpr uint8_t Deaths = 3;
+constexpr uint8_t Kills = 4;
+constexpr uint8_t NoData = 1;
+// The skill types of the reply for the character's magic level, fist, club, sword, axe, distance, shielding and
+// fishing.
+constexpr std::array<uint8_t, 8> SkillTypes { 1, 11, 9, 8, 10, 7, 6, 13 };
+
+} // namespace
+
+TTestWorldCharacterInfo::TTestWorldCharacterInfo(
+    const TCharacterInfoDescription& description, std::function<void(const QString&)> log)
+    : m_description(description)
+    , m_log(std::move(log))
+{
+}
+
+bool TTestWorldCharacterInfo::handle(
+    uint8_t opcode, peers::TPeerFieldReader& reader, const TCharacterInfoSubject& subject, QByteArray& answer) const
+{
+    answer.clear();
+    if (opcode != ClientOpenCharacterInfo)
+        return false;
+    const uint32_t characterId = reader.unsignedValue(4);
+    const auto kind = static_cast<uint8_t>(reader.unsignedValue(1));
+    uint16_t entriesPerPage = 0;
+    uint16_t page = 0;
+    if (kind == Deaths || kind == Kills) {
+        entriesPerPage = static_cast<uint16_t>(reader.unsignedValue(2));
+        page = static_cast<uint16_t>(reader.unsignedValue(2));
+    }
+    if (!reader.ok() || !subject.character)
+        return true;
+    m_log(QString("character info %1 of 0x%2").arg(kind).arg(characterId, 8, 16, QChar('0')));
+    answer = reply(kind, entriesPerPage, page, subject);
+    return true;
+}
+
+QByteArray TTestWorldCharacterInfo::reply(
+    uint8_t kind, uint16_t entriesPerPage, uint16_t page, const TCharacterInfoSubject& subject) const
+{
+    peers::TPeerMessageBytes message(ServerCharacterInfo);
+    message.u8(kind);
+    if (kind > 11 || m_description.refused.contains(kind))
+        return message.u8(NoData);
+    message.u8(0);
+    switch (kind) {
+    case 0:
+        return message.raw(baseInformation(subject));
+    case 1:
+        return message.raw(generalStatistics(*subject.character));
+    case 2:
+        return message.raw(combatStatistics());
+    case Deaths:
+        return message.raw(events(m_description.deaths, false, entriesPerPage, page));
+    case Kills:
+        return message.raw(events(m_description.kills, true, entriesPerPage, page));
+    case 5:
+        return message.raw(achievements());
+    case 6:
+        return message.raw(items());
+    case 7:
+        return message.raw(outfits());
+    case 8:
+        // Nothing bought: no boosts, blessings, prey slots, hirelings or house objects.
+        return message.u32(0).u32(0).u8(0).u8(0).u8(0).u8(0).boolean(false).u8(0).u8(0).u8(0).u16(0);
+    case 9:
+        return message.raw(inspection(subject));
+    case 10:
+        return message.raw(accountInformation(*subject.account));
+    default:
+        return message.raw(titles());
+    }
+}
+
+QByteArray TTestWorldCharacterInfo::baseInformation(const TCharacterInfoSubject& subject) const
+{
+    peers::TPeerMessageBytes bytes;
+    bytes.string(subject.character->name).string(subject.character->vocation);
+    bytes.u16(static_cast<uint32_t>(subject.character->level));
+    bytes.u16(subject.outfit);
+    for (const uint8_t colour : subject.outfitColours)
+        bytes.u8(colour);
+    // Not a tournament character; the player's own.
+    return bytes.u8(subject.outfitAddOns).boolean(false).boolean(true).string(m_description.title);
+}
+
+QByteArray TTestWorldCharacterInfo::generalStatistics(const TCharacterDescription& character)
+{
+    peers::TPeerMessageBytes bytes;
+    // Experience, level and its percent; a base gain of 100 %, no tournament factor, bonus or boost, a full stamina
+    // factor of 150 %.
+    bytes.u64(4200)
+        .u16(static_cast<uint32_t>(character.level))
+        .u8(40)
+        .u16(100)
+        .u32(0)
+        .u16(0)
+        .u16(0)
+        .u16(150)
+        .u16(0)
+        .boolean(false);
+    // Hit points and mana, soul, stamina, food and offline training; speed, capacities.
+    bytes.u32(150).u32(150).u32(40).u32(40).u8(100).u16(2520).u16(0).u16(720).u16(220).u16(220);
+    bytes.u32(40000).u32(40000).u32(35000);
+    bytes.u8(static_cast<uint32_t>(SkillTypes.size()));
+    for (size_t i = 0; i < SkillTypes.size(); ++i)
+        bytes.u8(SkillTypes[i]).u16(character.skills[i]).u16(character.skills[i]).u16(character.skills[i]).u16(0);
+    // No magic boosts.
+    return bytes.u8(0);
+}
+
+QByteArray TTestWorldCharacterInfo::combatStatistics()
+{
+    peers::TPeerMessageBytes bytes;
+    // Six plain skills, three percentages, nine counts.
+    for (int i = 0; i < 6 * 2 + 3 * 2 + 9; ++i)
+        bytes.u16(0);
+    // No blessings of five; an attack of 12 physical, no conversion; armour and defence; no mitigation.
+    bytes.u8(0).u8(5).u16(12).u8(0).u8(0).u8(0).u16(4).u16(9).fixedPoint(2, 0.0);
+    // No damage reductions or concoctions.
+    return bytes.u8(0).u8(0);
+}
+
+QByteArray TTestWorldCharacterInfo::events(
+    const QList<TCharacterInfoDescription::TEvent>& list, bool kills, uint16_t entriesPerPage, uint16_t page)
+{
+    const int perPage = std::max<int>(1, entriesPerPage);
+    const int pageCount = std::max(1, (list.size() + perPage - 1) / perPage);
+    const int shown = std::clamp<int>(page, 1, pageCount);
+    const QList<TCharacterInfoDescription::TEvent> entries = list.mid((shown - 1) * perPage, perPage);
+    peers::TPeerMessageBytes bytes;
+    bytes.u16(static_cast<uint32_t>(shown)).u16(static_cast<uint32_t>(pageCount));
+    bytes.u16(static_cast<uint32_t>(entries.size()));
+    for (const TCharacterInfoDescription::TEvent& event : entries) {
+        bytes.u32(event.time).string(event.text);
+        if (kills)
+            bytes.u8(event.status);
+    }
+    return bytes;
+}
+
+QByteArray TTestWorldCharacterInfo::achievements() const
+{
+    int secrets = 0;
+    peers::TPeerMessageBytes list;
+    for (const TCharacterInfoDescription::TAchievement& achievement : m_description.achievements) {
+        list.u16(achievement.id).u32(achievement.time).boolean(achievement.secret);
+        if (achievement.secret) {
+            list.string(achievement.name).string(achievement.description).u8(achievement.grade);
+            ++secrets;
+        }
+    }
+    peers::TPeerMessageBytes bytes;
+    bytes.u16(m_description.achievementPoints).u16(static_cast<uint32_t>(secrets));
+    return bytes.u16(static_cast<uint32_t>(m_description.achievements.size())).raw(list);
+}
+
+QByteArray TTestWorldCharacterInfo::items() const
+{
+    peers::TPeerMessageBytes bytes;
+    for (uint8_t place = 0; place < 5; ++place) {
+        QList<TCharacterInfoDescription::TItem> inPlace;
+        std::copy_if(m_description.items.begin(), m_description.items.end(), std::back_inserter(inPlace),
+            [place](const TCharacterInfoDescription::TItem& item) { return item.place == place; });
+        bytes.u16(static_cast<uint32_t>(inPlace.size()));
+        for (const TCharacterInfoDescription::TItem& item : inPlace)
+            bytes.u16(item.typeId).u32(item.count);
+    }
+    return bytes;
+}
+
+QByteArray TTestWorldCharacterInfo::outfits() const
+{
+    peers::TPeerMessageBytes bytes;
+    bytes.u16(static_cast<uint32_t>(m_description.outfits.size()));
+    for (const TCharacterInfoDescription::TOutfit& outfit : m_description.outfits)
+        bytes.u16(outfit.id).string(outfit.name).u8(outfit.addons).u8(outfit.source).u32(0);
+    // Outfit colours, no mounts, mount colours, no summon skins.
+    return bytes.u8(10).u8(20).u8(30).u8(40).u16(0).u32(0).u16(0);
+}
+
+QByteArray TTestWorldCharacterInfo::inspection(const TCharacterInfoSubject& subject)
+{
+    peers::TPeerMessageBytes bytes;
+    bytes.u8(static_cast<uint32_t>(subject.worn.size()));
+    for (const TCharacterInfoSubject::TWorn& worn : subject.worn) {
+        // No imbuements; one line.
+        bytes.u8(worn.slot)
+            .string(worn.name)
+            .raw(worn.thing)
+            .u8(0)
+            .u8(1)
+            .string("Slot")
+            .string(QString::number(worn.slot));
+    }
+    // The character itself, with no lines.
+    bytes.string(subject.character->name).u16(subject.outfit);
+    for (const uint8_t colour : subject.outfitColours)
+        bytes.u8(colour);
+    return bytes.u8(subject.outfitAddOns).u8(0);
+}
+
+QByteArray TTestWorldCharacterInfo::accountInformation(const TAccountDescription& account) const
+{
+    peers::TPeerMessageBytes bytes;
+    bytes.boolean(true).boolean(true).boolean(account.premium).string(m_description.loyaltyTitle);
+    bytes.u8(static_cast<uint32_t>(m_description.badges.size()));
+    for (const auto& [id, name] : m_description.badges)
+        bytes.u32(id).string(name);
+    return bytes;
+}
+
+QByteArray TTestWorldCharacterInfo::titles() const
+{
+    peers::TPeerMessageBytes bytes;
+    bytes.u8(m_description.currentTitle).u8(static_cast<uint32_t>(m_description.titles.size()));
+    for (const TCharacterInfoDescription::TTitle& title : m_description.titles)
+        bytes.u8(title.id)
+            .string(title.name)
+            .string(title.description)
+            .boolean(title.permanent)
+            .boolean(title.unlocked);
+    return bytes;
+}
+
+} // namespace quarn::testworld

@@ -1,0 +1,63 @@
+#pragma once
+// The test world's character information: it answers each request of the client's character information with the
+// reply of its kind (or "no data" for a kind the world refuses), pages the deaths and kills, and logs the request.
+
+#include "TTestWorldDescription.h"
+
+#include "support/peers/TPeerFieldReader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace quarn::testworld {
+
+// The character a reply describes, as the world has it when the request comes.
+struct TCharacterInfoSubject {
+    const TCharacterDescription* character = nullptr;
+    const TAccountDescription* account = nullptr;
+    uint16_t outfit = 0;
+    std::array<uint8_t, 4> outfitColours {};
+    uint8_t outfitAddOns = 0;
+    // What the character wears: slot, name and the object's bytes.
+    struct TWorn {
+        uint8_t slot = 0;
+        QString name;
+        QByteArray thing;
+    };
+    QList<TWorn> worn;
+};
+
+class TTestWorldCharacterInfo {
+public:
+    static constexpr uint8_t ClientOpenCharacterInfo = 0xE5;
+
+    TTestWorldCharacterInfo(const TCharacterInfoDescription& description, std::function<void(const QString&)> log);
+
+    // Reads one character information request and sets `answer` to its reply; false for any other opcode. A request
+    // cut short is answered with nothing.
+    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TCharacterInfoSubject& subject,
+        QByteArray& answer) const;
+
+private:
+    QByteArray reply(uint8_t kind, uint16_t entriesPerPage, uint16_t page, const TCharacterInfoSubject& subject) const;
+    QByteArray baseInformation(const TCharacterInfoSubject& subject) const;
+    static QByteArray generalStatistics(const TCharacterDescription& character);
+    static QByteArray combatStatistics();
+    static QByteArray events(
+        const QList<TCharacterInfoDescription::TEvent>& list, bool kills, uint16_t entriesPerPage, uint16_t page);
+    QByteArray achievements() const;
+    QByteArray items() const;
+    QByteArray outfits() const;
+    static QByteArray inspection(const TCharacterInfoSubject& subject);
+    QByteArray accountInformation(const TAccountDescription& account) const;
+    QByteArray titles() const;
+
+    const TCharacterInfoDescription& m_description;
+    std::function<void(const QString&)> m_log;
+};
+
+} // namespace quarn::testworld
