@@ -5,6 +5,7 @@
 #include "game/RuneTable.h"
 #include "gamewindow/hud/TCooldownProgressDataForQML.h"
 #include "shared/ImageProviders.h"
+#include "shared/TextFormatters.h"
 #include "support/TIdTranslator.h"
 
 #include "HudTestSupport.h"
