@@ -244,7 +244,7 @@ QStringList THuntingSessionWidgetController::lootedItems() const
     if (m_gainWaste)
         for (const cyclopedia::TGainWasteItem& item : m_gainWaste->getLootedItems())
             if (item.amount > 0)
-                lines << countedLine("huntinganalyser_item", item.amount, item.name);
+                lines << countedLine(QT_TRID_NOOP("huntinganalyser_item"), item.amount, item.name);
     return lines;
 }
 
@@ -253,7 +253,7 @@ QStringList THuntingSessionWidgetController::killedMonsters() const
     QStringList lines;
     if (m_huntingSession)
         for (const auto& [name, count] : m_huntingSession->getKilledMonsters())
-            lines << countedLine("huntinganalyser_monster", count, name);
+            lines << countedLine(QT_TRID_NOOP("huntinganalyser_monster"), count, name);
     return lines;
 }
 

@@ -203,20 +203,20 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
         connect(menu->addEntry(qtTrId(id), QString()), &TContextMenuEntryItem::triggered, this, std::move(action));
     };
     if (leader && inParty) {
-        addEntry("partyhunt_rest_for_group", [handler] {
+        addEntry(QT_TRID_NOOP("partyhunt_rest_for_group"), [handler] {
             if (handler)
                 handler->resetPartyHunt();
         });
         if (m_premiumStatusProvider && m_premiumStatusProvider->isPremium()) {
             const bool marketPrices = !m_storage->getLootType();
-            addEntry(marketPrices ? "partyhunt_set_loot_type_leader" : "partyhunt_set_loot_type_market",
+            addEntry(marketPrices ? QT_TRID_NOOP("partyhunt_set_loot_type_leader") : QT_TRID_NOOP("partyhunt_set_loot_type_market"),
                 [handler, marketPrices] {
                     if (handler)
                         handler->setPartyHuntPriceMode(marketPrices ? 1 : 0);
                 });
         }
     } else if (!inParty) {
-        addEntry("partyhunt_rest_local", [this] { resetLocally(); });
+        addEntry(QT_TRID_NOOP("partyhunt_rest_local"), [this] { resetLocally(); });
     }
     if (!menu->getEntries().isEmpty())
         menu->addSeparator();
