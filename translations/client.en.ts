@@ -2304,6 +2304,184 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="hp_mana_lenshelp_caption">
         <translation>Hit Points and Mana</translation>
     </message>
+    <message id="Count">
+        <translation>Count</translation>
+    </message>
+    <message id="cyclopedia_analytics_caption">
+        <translation>Analytics</translation>
+    </message>
+    <message id="cyclopedia_analytics_lenshelp">
+        <translation>Opens and closes the analysers and trackers. The hunting session analyser is for premium accounts.</translation>
+    </message>
+    <message id="cyclopedia_analytics_lenshelp_caption">
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="cyclopedia_hunting_analyser_premium_only">
+        <translation>The hunting session analyser is for premium accounts only.</translation>
+    </message>
+    <message id="cyclopedia_open_boss_tracker">
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="cyclopedia_open_damageinput_analyser">
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_hunting_session_analyser">
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_impact_analyser">
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_loot_analyser">
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_loot_tracker">
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="cyclopedia_open_party_hunt_analyser">
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_progress_analyser">
+        <translation>XP Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_waste_analyser">
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="damage">
+        <translation>Damage</translation>
+    </message>
+    <message id="file_save_failed">
+        <translation>The file could not be saved. %1</translation>
+    </message>
+    <message id="healing">
+        <translation>Healing</translation>
+    </message>
+    <message id="huntinganalyser_base_xp_per_hour">
+        <translation>Raw XP/h</translation>
+    </message>
+    <message id="huntinganalyser_base_xpgain">
+        <translation>Raw XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_caption">
+        <translation>Hunting Session</translation>
+    </message>
+    <message id="huntinganalyser_copy_data">
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="huntinganalyser_dph">
+        <translation>Damage/h</translation>
+    </message>
+    <message id="huntinganalyser_gain">
+        <translation>Loot</translation>
+    </message>
+    <message id="huntinganalyser_gain_waste_sum">
+        <translation>Balance</translation>
+    </message>
+    <message id="huntinganalyser_hph">
+        <translation>Healing/h</translation>
+    </message>
+    <message id="huntinganalyser_item">
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_killed_monsters">
+        <translation>Killed Monsters</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp">
+        <translation>Sums up the current hunting session: its length, experience, loot, supplies and balance, damage and healing, the monsters killed and the items looted.</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp_caption">
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_looted_items">
+        <translation>Looted Items</translation>
+    </message>
+    <message id="huntinganalyser_monster">
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_no_kills">
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_no_loot">
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_options_tooltip">
+        <translation>Options</translation>
+    </message>
+    <message id="huntinganalyser_reset_session">
+        <translation>Reset Session</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_file">
+        <translation>Save to File</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_json">
+        <translation>Save as JSON</translation>
+    </message>
+    <message id="huntinganalyser_session_end">
+        <translation>Session end</translation>
+    </message>
+    <message id="huntinganalyser_session_export_file_name">
+        <translation>Hunting_Session_%1.%2</translation>
+    </message>
+    <message id="huntinganalyser_session_length">
+        <translation>Session length</translation>
+    </message>
+    <message id="huntinganalyser_session_saved">
+        <translation>The hunting session was saved to %1.</translation>
+    </message>
+    <message id="huntinganalyser_session_start">
+        <translation>Session start</translation>
+    </message>
+    <message id="huntinganalyser_session_time">
+        <translation>Session data: From %1 to %2</translation>
+    </message>
+    <message id="huntinganalyser_sessionlength">
+        <translation>Session</translation>
+    </message>
+    <message id="huntinganalyser_show_base_xp">
+        <translation>Show Raw XP</translation>
+    </message>
+    <message id="huntinganalyser_waste">
+        <translation>Supplies</translation>
+    </message>
+    <message id="huntinganalyser_xp_per_hour">
+        <translation>XP/h</translation>
+    </message>
+    <message id="huntinganalyser_xpgain">
+        <translation>XP Gain</translation>
+    </message>
+    <message id="partyhunt_balance_details_tooltip">
+        <translation>Loot: %1
+Supplies: %2</translation>
+    </message>
+    <message id="partyhunt_caption">
+        <translation>Party Hunt</translation>
+    </message>
+    <message id="partyhunt_lenshelp">
+        <translation>Shows the figures of your hunting party: its loot, supplies and balance, and each member's balance, damage and healing.</translation>
+    </message>
+    <message id="partyhunt_lenshelp_caption">
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_loot_type_label">
+        <translation>Loot Type</translation>
+    </message>
+    <message id="partyhunt_loot_type_leader">
+        <translation>Leader</translation>
+    </message>
+    <message id="partyhunt_loot_type_market">
+        <translation>Market</translation>
+    </message>
+    <message id="partyhunt_rest_for_group">
+        <translation>Reset Data of Party</translation>
+    </message>
+    <message id="partyhunt_rest_local">
+        <translation>Reset Data</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_leader">
+        <translation>Use the Leader's Prices</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_market">
+        <translation>Use Market Prices</translation>
+    </message>
     <message id="ignore_permanently">
         <translation>Permanently</translation>
     </message>

@@ -36,6 +36,8 @@ public:
     void setShowBaseExperience(bool show);
 
     int64_t getSessionStart() const { return m_sessionStart; }
+    // The due tick: one second past the last frame that passed the one before; the length is end - start.
+    int64_t getSessionEnd() const { return m_nextTick; }
     const std::map<QString, int>& getKilledMonsters() const { return m_killedMonsters; }
     bool getShowBaseExperience() const { return m_showBaseExperience; }
     std::shared_ptr<TProgressStorage> getProgressStorage() const { return m_progressStorage; }

@@ -957,8 +957,8 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     // One helper for every handler that turns action contexts into request fields.
     const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
-    m_pGenericGameActionHandler
-        = std::make_shared<input::TGenericGameActionHandler>(pContextHelper, m_pClientOptions, m_pContainerStorage);
+    m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
+        pContextHelper, m_pClientOptions, m_pContainerStorage, m_pFileSystemHelper);
     m_pGenericGameActionHandler->setResetHuntingSession([manager = std::weak_ptr(m_pCharacterConfigurationManager)] {
         if (const auto configurationManager = manager.lock())
             cyclopedia::resetHuntingSession(*configurationManager);

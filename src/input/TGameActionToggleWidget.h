@@ -2,6 +2,7 @@
 // Opens a sidebar widget of a kind when it is closed and closes it when it is open, in a
 // given sidebar (255 for none).
 
+#include "config/OptionFileEnumerations.h"
 #include "input/TGameActionSimple.h"
 
 namespace quarn::input {
@@ -21,5 +22,8 @@ private:
     int32_t m_widgetKind;
     uint8_t m_targetSidebarId;
 };
+
+// Toggles the widget kind in whichever sidebar the widgets manager chooses (255).
+std::shared_ptr<TGameActionToggleWidget> makeToggleWidgetGameAction(config::EWidgetType widgetKind);
 
 } // namespace quarn::input

@@ -4,18 +4,12 @@
 #include "shared/TextFormatters.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QStringList>
 
 
 namespace quarn::qmlcomponents {
 
 namespace {
-
-QString grouped(qlonglong number)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(number);
-}
 
 // abs() of the lowest value does not exist; it is beyond every shortcut anyway.
 bool reaches(qlonglong number, qlonglong threshold)
@@ -32,28 +26,29 @@ TTextHelperQmlService::TTextHelperQmlService(QObject* parent)
 
 QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong Number) const
 {
-    return grouped(Number);
+    return ::shared::formatInt64WithEnglishLocale(Number);
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qlonglong Number, bool WithPlusForPositiveValues) const
 {
-    return ::shared::formatNumberWithThousandShortcuts(Number, WithPlusForPositiveValues);
+    return ::shared::getSignedAbbreviatedInt64Strings(Number, WithPlusForPositiveValues);
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
 {
-    return ::shared::joinTextVariants({ grouped(Number), QString::number(Number),
-        QString::number(Number / 1000) + QStringLiteral("k"), QString::number(Number / 1000000) + QStringLiteral("kk") });
+    return ::shared::joinTextVariants({ ::shared::formatInt64WithEnglishLocale(Number), QString::number(Number),
+        QString::number(Number / 1000) + QStringLiteral("k"),
+        QString::number(Number / 1000000) + QStringLiteral("kk") });
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const
 {
     if (reaches(Number, 1000000))
-        return grouped(Number / 1000000) + QStringLiteral(" kk");
+        return ::shared::formatInt64WithEnglishLocale(Number / 1000000) + QStringLiteral(" kk");
     if (reaches(Number, 10000))
-        return grouped(Number / 1000) + QStringLiteral(" k");
-    return grouped(Number);
+        return ::shared::formatInt64WithEnglishLocale(Number / 1000) + QStringLiteral(" k");
+    return ::shared::formatInt64WithEnglishLocale(Number);
 }
 
 QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(

@@ -33,6 +33,8 @@ void throwOnFileError(const QFileDevice& file)
 void writeTextStream(QFileDevice& file, const QString& text)
 {
     QTextStream stream(&file);
+    // The same bytes whatever the system's locale: texts may hold names from the game server.
+    stream.setCodec("UTF-8");
     stream << text;
     stream.flush();
     if (stream.status() != QTextStream::Ok)

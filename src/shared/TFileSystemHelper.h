@@ -33,6 +33,7 @@ public:
     // Whole-file writes replace the file only once every byte is on disk: after a failure (a crash, a full disk)
     // the previous content is still there. They throw the I/O error when the file cannot be opened or written.
     virtual void writeFile(const QString& path, const QByteArray& bytes) const;
+    // Texts are written as UTF-8, with the system's line ends.
     virtual void writeTextFile(const QString& path, const QString& text) const;
     virtual void appendTextFile(const QString& path, const QString& text) const;
     virtual void removeFile(const QString& path) const;

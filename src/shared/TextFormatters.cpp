@@ -286,26 +286,24 @@ template <typename TValue> QString englishGrouped(TValue value)
         return formatUInt64WithEnglishLocale(value);
 }
 
-// Division truncates toward zero, so negative amounts keep their sign.
+// The quotient by a power of a thousand, truncated toward zero, is the grouped number without its last groups
+// (",567" per thousand), so the number is written only once and negative amounts keep their sign.
 template <typename TValue> QString thousandShortcutVariants(TValue value, const QString& prefix)
 {
-    QStringList variants { prefix + englishGrouped(value) };
+    const QString grouped = englishGrouped(value);
+    QStringList variants { prefix + grouped };
+    int droppedLength = 0;
     for (const TThousandShortcut& shortcut : thousandShortcuts) {
         if (!reaches(value, shortcut.divisor))
             break;
-        const QString shortened = prefix + englishGrouped(value / static_cast<TValue>(shortcut.divisor));
+        droppedLength += 4;
+        const QString shortened = prefix + grouped.left(grouped.size() - droppedLength);
         variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
     }
     return joinTextVariants(variants);
 }
 
 } // namespace
-
-QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues)
-{
-    const QString prefix = withPlusForPositiveValues && value > 0 ? QStringLiteral("+") : QString();
-    return thousandShortcutVariants<qlonglong>(value, prefix);
-}
 
 QString getAbbreviatedUIntStrings(uint32_t value)
 {
@@ -319,7 +317,55 @@ QString getAbbreviatedInt64Strings(uint64_t value)
 
 QString getAbbreviatedIntStrings(int32_t value, bool withPlusForPositiveValues)
 {
-    return formatNumberWithThousandShortcuts(value, withPlusForPositiveValues);
+    return getSignedAbbreviatedInt64Strings(value, withPlusForPositiveValues);
+}
+
+QString getSignedAbbreviatedInt64Strings(int64_t value, bool withPlusForPositiveValues)
+{
+    const QString prefix = withPlusForPositiveValues && value > 0 ? QStringLiteral("+") : QString();
+    return thousandShortcutVariants<int64_t>(value, prefix);
+}
+
+namespace {
+
+// Rounded to the nearest whole number, halves away from zero. Within 64 bits as an integer: faster than the
+// locale's fixed notation, and never "-0".
+QString roundedEnglish(double number)
+{
+    constexpr double int64Limit = 9.2e18;
+    if (number > -int64Limit && number < int64Limit)
+        return formatInt64WithEnglishLocale(std::llround(number));
+    return englishLocale().toString(number, 'f', 0);
+}
+
+} // namespace
+
+QString getAbbreviatedDoubleStrings(double value)
+{
+    QStringList variants { roundedEnglish(value) };
+    for (const TThousandShortcut& shortcut : thousandShortcuts) {
+        const double divisor = static_cast<double>(shortcut.divisor);
+        if (value < divisor && value > -divisor)
+            break;
+        const QString shortened = roundedEnglish(value / divisor);
+        variants << shortened + QLatin1String(shortcut.spaced) << shortened + QLatin1String(shortcut.compact);
+    }
+    return joinTextVariants(variants);
+}
+
+QString formatInt64Figure(int64_t value, bool shortened)
+{
+    return shortened ? getSignedAbbreviatedInt64Strings(value, false) : formatInt64WithEnglishLocale(value);
+}
+
+QString formatDoubleFigure(double value, bool shortened)
+{
+    return shortened ? getAbbreviatedDoubleStrings(value) : roundedEnglish(value);
+}
+
+QString formatUInt32Figure(uint32_t value, bool shortened)
+{
+    return shortened ? getAbbreviatedUIntStrings(value) : formatUIntWithEnglishLocale(value);
 }
 
 QString getAmountTextWithLengthVariants(uint32_t count)

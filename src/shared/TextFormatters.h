@@ -50,16 +50,24 @@ QString formatCompactCount(uint count);
 // An item count's display variants for QML, always all four: grouped (1,000), plain (1000), thousands (1k) and
 // millions (0kk).
 QString getAmountTextWithLengthVariants(uint32_t count);
-// The value in English digit grouping, then, for every power of a thousand it reaches, the value divided
-// by it (truncated, grouped) followed by " k" and by "k" (" kk", "kk" for millions, and so on), joined as
-// text variants.
-QString formatNumberWithThousandShortcuts(qlonglong value, bool withPlusForPositiveValues = false);
 // An amount's display variants for QML texts, longest first (1,500 / 1 k / 1k).
 QString getAbbreviatedUIntStrings(uint32_t value);
 // Gold and other large amounts: the same variants, up to "kkkkkk" for 10^18.
 QString getAbbreviatedInt64Strings(uint64_t value);
 // Signed amounts (charm points, balances that can fall below zero); "+" before positive values on request.
 QString getAbbreviatedIntStrings(int32_t value, bool withPlusForPositiveValues);
+
+// The analysers' figure texts. Shortened: the value in English digit grouping, then, for every power of a
+// thousand it reaches, the value divided by it (truncated toward zero, grouped) followed by " k" and by "k"
+// (" kk", "kk" for millions, and so on up to 10^18), joined as text variants; "+" before positive values on
+// request. Plain: the English-grouped number alone.
+QString getSignedAbbreviatedInt64Strings(int64_t value, bool withPlusForPositiveValues);
+// The same variants for a rate: every number rounded to the nearest whole one (1,600 at the thousands gives
+// "2 k"), while the unrounded value decides which thousands it reaches (999.7 gives "1,000" alone).
+QString getAbbreviatedDoubleStrings(double value);
+QString formatInt64Figure(int64_t value, bool shortened);
+QString formatDoubleFigure(double value, bool shortened);
+QString formatUInt32Figure(uint32_t value, bool shortened);
 // Always with the English number format, whatever the locale.
 QString formatPercent(double fraction, int decimals);
 QString formatKeySequenceCompact(const QKeySequence& sequence);

@@ -2,6 +2,7 @@
 #include "input/gameplay/TGenericGameActionHandler.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerStorage.h"
+#include "input/GameActionFactories.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionBrowseField.h"
 #include "input/TGameActionChangeCharacter.h"
@@ -14,6 +15,8 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "input/TGameActionRotate.h"
+#include "input/TGameActionSaveJsonDocumentToFile.h"
+#include "input/TGameActionSaveTextToFile.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSmartClick.h"
 #include "input/TGameActionTeleportToCoordinate.h"
@@ -26,7 +29,15 @@
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
+#include "support/TIdTranslator.h"
 #include "support/TLogMessageCollector.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +106,11 @@ protected:
 
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
     std::shared_ptr<container::TContainerStorage> containers = std::make_shared<container::TContainerStorage>();
-    TGenericGameActionHandler handler { std::make_shared<protocol::TGameActionContextHelper>(), options, containers };
+    QTemporaryDir directory;
+    std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+        QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>());
+    TGenericGameActionHandler handler { std::make_shared<protocol::TGameActionContextHelper>(), options, containers,
+        files };
     std::vector<std::shared_ptr<IGameAction>> published;
     std::vector<pb::GameclientMessageUseObject> uses;
     std::vector<pb::GameclientMessageLook> looks;
@@ -266,6 +281,51 @@ TEST_F(GenericHandlerTest, ResettingTheHuntingSessionRunsWhatTheSessionInstalled
     handler.handleGameAction(std::make_shared<TGameActionSimple>(252));
     handler.handleGameAction(std::make_shared<TGameActionSimple>(251));
     EXPECT_EQ(resets, 1);
+}
+
+TEST_F(GenericHandlerTest, SavedFilesAreConfirmedOnlyOnceWritten)
+{
+    testsupport::TIdTranslator translator;
+    const auto confirmation = makeAddTextMessageAction(157, QStringLiteral("saved"), Qt::white);
+    // Whatever the system's locale, the text file is UTF-8.
+    QTextCodec* const locale = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO 8859-15"));
+    const QString textPath = directory.filePath("session.txt");
+    handler.handleGameAction(
+        std::make_shared<TGameActionSaveTextToFile>(QString::fromUtf8("Gr\u00fcnling \u20ac"), textPath, confirmation));
+    QTextCodec::setCodecForLocale(locale);
+    const QString jsonPath = directory.filePath("session.json");
+    handler.handleGameAction(std::make_shared<TGameActionSaveJsonDocumentToFile>(
+        QJsonDocument(QJsonObject { { "a", 1 } }), jsonPath, confirmation));
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(published[0], confirmation);
+    EXPECT_EQ(published[1], confirmation);
+    QFile text(textPath);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text.readAll(), QByteArray("Gr\xc3\xbcnling \xe2\x82\xac"));
+    QFile json(jsonPath);
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    EXPECT_EQ(json.readAll(), QByteArray("{\n    \"a\": 1\n}\n"));
+
+    // A file where the directory should be: neither write can open its file, even for root.
+    QFile blocker(directory.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    published.clear();
+    testsupport::TLogMessageCollector warnings(QtWarningMsg);
+    EXPECT_NO_THROW(handler.handleGameAction(std::make_shared<TGameActionSaveTextToFile>(
+        QStringLiteral("x"), directory.filePath("blocked/session.txt"), confirmation)));
+    EXPECT_NO_THROW(handler.handleGameAction(std::make_shared<TGameActionSaveJsonDocumentToFile>(
+        QJsonDocument(QJsonObject {}), directory.filePath("blocked/session.json"), confirmation)));
+    ASSERT_EQ(published.size(), 2u);
+    for (const auto& action : published) {
+        const auto error = std::dynamic_pointer_cast<TGameActionAddTextMessage>(action);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->getColour(), errorTextColour);
+        EXPECT_TRUE(error->getText().contains(directory.filePath("blocked/session.")))
+            << error->getText().toStdString();
+        EXPECT_TRUE(error->getText().contains("Could not open file.")) << error->getText().toStdString();
+    }
 }
 
 TEST_F(GenericHandlerTest, ThankYouSendsTheStatementAndShowsTheTextTwice)

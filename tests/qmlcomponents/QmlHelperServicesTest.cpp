@@ -77,6 +77,12 @@ TEST(TTextHelperQmlService, NumbersAreGroupedTheEnglishWayWhateverTheLocale)
         { [](auto& h) { return h.formatNumberWithThousandSeparatorsShortestShortcut(1000000); }, "1 kk" },
         { [](auto& h) { return h.formatNumberWithThousandSeparatorsShortestShortcut(-25000); }, "-25 k" },
     });
+    // The analysers' figures and the helper's read the same.
+    const TTextHelperQmlService helper;
+    for (const qlonglong value : { std::numeric_limits<qlonglong>::max(), qlonglong(-1234567), qlonglong(1000) })
+        EXPECT_EQ(helper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(value, true),
+            ::shared::getSignedAbbreviatedInt64Strings(value, true))
+            << value;
     QLocale::setDefault(saved);
 }
 

@@ -289,4 +289,45 @@ TEST(AbbreviatedIntStrings, KeepTheSignAndAddThePlusOnlyWhenAsked)
         EXPECT_EQ(getAbbreviatedIntStrings(value, withPlus).split(textVariantSeparator), variants) << value;
 }
 
+TEST_F(TextFormatters, AnalyserFiguresReadTheEnglishWayInEveryLocale)
+{
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int64_t>::max();
+    // Shortened figures; "|" stands for the separator.
+    const std::pair<std::function<QString()>, QString> cases[] = {
+        { [] { return formatInt64Figure(999, true); }, "999" },
+        { [] { return formatInt64Figure(1000, true); }, "1,000|1 k|1k" },
+        { [] { return formatInt64Figure(1234567, true); }, "1,234,567|1,234 k|1,234k|1 kk|1kk" },
+        { [] { return formatInt64Figure(-1234567, true); }, "-1,234,567|-1,234 k|-1,234k|-1 kk|-1kk" },
+        { [] { return getSignedAbbreviatedInt64Strings(1000, true); }, "+1,000|+1 k|+1k" },
+        { [] { return getSignedAbbreviatedInt64Strings(0, true); }, "0" },
+        { [] { return getSignedAbbreviatedInt64Strings(-1999, true); }, "-1,999|-1 k|-1k" },
+        { [] { return formatInt64Figure(lowest, true); },
+            "-9,223,372,036,854,775,808|-9,223,372,036,854,775 k|-9,223,372,036,854,775k|-9,223,372,036,854 kk"
+            "|-9,223,372,036,854kk|-9,223,372,036 kkk|-9,223,372,036kkk|-9,223,372 kkkk|-9,223,372kkkk"
+            "|-9,223 kkkkk|-9,223kkkkk|-9 kkkkkk|-9kkkkkk" },
+        { [] { return getSignedAbbreviatedInt64Strings(highest, true); },
+            "+9,223,372,036,854,775,807|+9,223,372,036,854,775 k|+9,223,372,036,854,775k|+9,223,372,036,854 kk"
+            "|+9,223,372,036,854kk|+9,223,372,036 kkk|+9,223,372,036kkk|+9,223,372 kkkk|+9,223,372kkkk"
+            "|+9,223 kkkkk|+9,223kkkkk|+9 kkkkkk|+9kkkkkk" },
+        { [] { return formatDoubleFigure(999.7, true); }, "1,000" },
+        { [] { return formatDoubleFigure(1600.0, true); }, "1,600|2 k|2k" },
+        { [] { return formatDoubleFigure(-2500000.4, true); }, "-2,500,000|-2,500 k|-2,500k|-3 kk|-3kk" },
+        { [] { return formatUInt32Figure(4294967295u, true); },
+            "4,294,967,295|4,294,967 k|4,294,967k|4,294 kk|4,294kk|4 kkk|4kkk" },
+        // Plain figures, as the exports write them.
+        { [] { return formatInt64Figure(-1234, false); }, "-1,234" },
+        { [] { return formatInt64Figure(lowest, false); }, "-9,223,372,036,854,775,808" },
+        { [] { return formatDoubleFigure(1999.6, false); }, "2,000" },
+        { [] { return formatDoubleFigure(-0.4, false); }, "0" },
+        { [] { return formatDoubleFigure(2.5e19, false); }, "25,000,000,000,000,000,000" },
+        { [] { return formatUInt32Figure(1234567, false); }, "1,234,567" },
+    };
+    for (const QLocale& locale : { QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German) }) {
+        QLocale::setDefault(locale);
+        for (const auto& [format, expected] : cases)
+            EXPECT_EQ(format(), QString(expected).replace('|', textVariantSeparator)) << expected.toStdString();
+    }
+}
+
 } // namespace

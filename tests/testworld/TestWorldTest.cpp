@@ -857,9 +857,20 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
     }
     EXPECT_EQ(log.count("market statistics"), 1);
 
-    // The party-hunt analyser's requests: a reset, a price mode and a price list, each read whole.
+    // The party-hunt analyser's requests: a reset, a price mode and a price list, each read whole. The reset is
+    // answered with the party at zero, the price mode with the party valued that way.
     client.send(QByteArray::fromHex("2b00"));
+    const auto reset = client.waitFor(GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, from);
+    ASSERT_TRUE(reset) << log.join('\n').toStdString();
+    const auto& zeroed = payloadOf<GameserverMessagePartyHuntAnalyser>(client, *reset);
+    ASSERT_GT(zeroed.member_stats_size(), 0);
+    for (const auto& member : zeroed.member_stats())
+        EXPECT_EQ(member.damage() + member.healing(), 0u);
     client.send(QByteArray::fromHex("2b0101"));
+    const auto priced = client.waitFor(GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, *reset + 1);
+    ASSERT_TRUE(priced) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessagePartyHuntAnalyser>(client, *priced).loot_price_type(),
+        PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
     client.send(quarn::testsupport::peers::TPeerMessageBytes(0x2B).u8(2).u16(1).u16(3506).u64(400));
     EXPECT_TRUE(waitUntil([&] { return log.filter("party hunt request").size() == 3; }, 5000))
         << log.join('\n').toStdString();

@@ -360,6 +360,17 @@ constexpr TIconPicture iconPictures[] = {
     // The charms tab: the charm points' currency and the store button.
     { "images/icon-currency-charmpoints.png", 12, 1 },
     { "images/icon-store-16x10.png", 16, 1 },
+    // The analysers: caption icons of the selector, the hunting session and the party hunt, the premium mark of the
+    // hunting session's button, the gold coin beside loot and supplies, and the party members' balance, damage and
+    // healing.
+    { "images/skin/classic/icon-analyticsselector-widget.png", 12, 1 },
+    { "images/skin/classic/icon-huntingsessionanalyser-widget.png", 12, 1 },
+    { "images/skin/classic/icon-partyhunt-widget.png", 12, 1 },
+    { "images/cyclopedia-hunting-session-premium.png", 12, 1 },
+    { "images/icon-goldcoin.png", 11, 1 },
+    { "images/skin/classic/icon-balance.png", 11, 1 },
+    { "images/skin/classic/icon-damage.png", 11, 1 },
+    { "images/skin/classic/icon-healing.png", 11, 1 },
 };
 
 constexpr int stillCursorSize = 18;

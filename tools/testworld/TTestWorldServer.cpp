@@ -95,6 +95,7 @@ constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
 constexpr uint8_t ExaltedDustResource = 70;
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
+constexpr uint8_t PartyHuntReset = 0;
 constexpr uint8_t PartyHuntSetPriceMode = 1;
 constexpr uint8_t PartyHuntUpdatePrices = 2;
 constexpr uint8_t BuddyOffline = 0;
@@ -1570,7 +1571,9 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
             members.append({ player ? m_playerId : nextMemberId++, player ? m_character->name : figures.name,
                 figures.gain, figures.waste, figures.damage, figures.healing });
         }
-        send(peers::partyHuntAnalyser(static_cast<uint32_t>(event.value), 0, members));
+        m_partyMembers = members;
+        m_partySessionSeconds = static_cast<uint32_t>(event.value);
+        send(peers::partyHuntAnalyser(m_partySessionSeconds, 0, members));
         log(QString("party hunt of %1").arg(members.size()));
         break;
     }
@@ -1597,8 +1600,9 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         return true;
     case ClientPartyHuntAnalyser: {
         const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
+        uint8_t priceMode = 0;
         if (action == PartyHuntSetPriceMode)
-            reader.unsignedValue(1);
+            priceMode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (action == PartyHuntUpdatePrices) {
             const uint32_t count = reader.unsignedValue(2);
             for (uint32_t i = 0; i < count && reader.ok(); ++i) {
@@ -1606,8 +1610,18 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
                 reader.bytes(8);
             }
         }
-        if (reader.ok())
-            log(QString("party hunt request %1").arg(action));
+        if (!reader.ok())
+            return true;
+        log(QString("party hunt request %1").arg(action));
+        // A reset starts the party's session anew with every figure at zero; a price mode revalues the party.
+        if (action == PartyHuntReset) {
+            for (peers::TPeerPartyMember& member : m_partyMembers)
+                member = { member.id, member.name, 0, 0, 0, 0 };
+            m_partySessionSeconds = 0;
+            send(peers::partyHuntAnalyser(m_partySessionSeconds, 0, m_partyMembers));
+        } else if (action == PartyHuntSetPriceMode) {
+            send(peers::partyHuntAnalyser(m_partySessionSeconds, priceMode, m_partyMembers));
+        }
         return true;
     }
     default:

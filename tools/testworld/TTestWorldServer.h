@@ -8,15 +8,16 @@
 // answers to modal dialogs and the reports, pings and ends the session on logout; its client web service answers
 // the world's news and event schedule. Every request of the client and every answer is logged.
 
-#include "TTestWorldDescription.h"
 #include "TTestWorldBestiary.h"
 #include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDailyReward.h"
+#include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
 #include "TTestWorldQuestLog.h"
 #include "support/TLoginWebServicePeer.h"
+#include "support/peers/PeerServerMessages.h"
 #include "support/peers/TLocalGameServer.h"
 #include "support/peers/TPeerFieldReader.h"
 #include "support/peers/TPeerGameWorld.h"
@@ -150,6 +151,9 @@ private:
     QTimer m_creatureTimer;
     QTimer m_pingTimer;
     std::vector<std::unique_ptr<QTimer>> m_eventTimers;
+    // The party hunt the world sent last: a reset answers with its members at zero, a price mode with its figures.
+    QList<testsupport::peers::TPeerPartyMember> m_partyMembers;
+    uint32_t m_partySessionSeconds = 0;
     // Creature ids with the index of their description.
     QList<std::pair<uint32_t, int>> m_roamingCreatures;
     std::mt19937 m_random;

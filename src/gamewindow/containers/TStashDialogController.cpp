@@ -29,7 +29,7 @@ namespace {
 
 const QUrl stashDialogUrl(QStringLiteral("qrc:/qml/StashDialog.qml"));
 constexpr int allCategories = 255;
-constexpr int openManageLootContainersActionType = 254;
+constexpr int stashManageLootContainersActionType = 254;
 constexpr int tradeViaMarketActionType = 275;
 constexpr int32_t stashRetrieveSource = 0;
 const std::vector<int32_t> stashSlotMenuTemplate { 273, 1, 246, 1, 275, 1, 259, 260 };
@@ -191,7 +191,7 @@ void TStashDialogController::slotClicked(int typeId, int mouseButton, int keyboa
 void TStashDialogController::requestOpenManageQuickLootDialog()
 {
     close();
-    emit publishGameAction(std::make_shared<input::TGameActionSimple>(openManageLootContainersActionType));
+    emit publishGameAction(std::make_shared<input::TGameActionSimple>(stashManageLootContainersActionType));
 }
 
 void TStashDialogController::onRequestShowStashMessageDialog(const QString& text)

@@ -32,8 +32,6 @@ namespace quarn::gamewindow {
 
 namespace {
 
-constexpr int32_t bestiaryTrackerWidgetKind = 11;
-constexpr uint8_t noSidebar = 255;
 constexpr int32_t addToLootListActionType = 259;
 constexpr int32_t removeFromLootListActionType = 260;
 
@@ -362,7 +360,7 @@ void TMonsterDialogController::onConfirmDialogAccepted()
 
 void TMonsterDialogController::requestOpenBestiaryTrackerWidget()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(bestiaryTrackerWidgetKind, noSidebar));
+    emit publishGameAction(input::makeToggleWidgetGameAction(config::EWidgetType::BESTIARY_TRACKER));
 }
 
 void TMonsterDialogController::requestToggleBestiaryTracking()

@@ -20,8 +20,6 @@ namespace {
 
 const QUrl questLogDialogUrl(QStringLiteral("qrc:/qml/QuestlogDialog.qml"));
 constexpr int32_t openQuestLogActionType = 147;
-constexpr int32_t questTrackerWidgetKind = 10;
-constexpr uint8_t questTrackerTargetSidebar = 255;
 constexpr int32_t addTrackingMode = 0;
 constexpr int32_t removeTrackingMode = 1;
 
@@ -186,7 +184,7 @@ void TQuestLogController::selectedQuestflag(int QuestflagID)
 
 void TQuestLogController::questTrackerButtonPressed()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetKind, questTrackerTargetSidebar));
+    emit publishGameAction(input::makeToggleWidgetGameAction(config::EWidgetType::QUEST_TRACKER));
 }
 
 } // namespace quarn::gamewindow

@@ -1,8 +1,12 @@
 #include "gamewindow/sidebar/SidebarWidgetKinds.h"
 
+#include "game/TPremiumTimeStorage.h"
+#include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/analysers/THuntingSessionWidgetController.h"
+#include "gamewindow/analysers/TPartyHuntWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
-#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
+#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
@@ -82,13 +86,34 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
         { K::WASTE_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
         { K::IMPACT_ANALYSER, "TImpactWidgetController", "qrc:/qml/ImpactWidget.qml", {}, true, {} },
         { K::DAMAGE_INPUT_ANALYSER, "TDamageInputWidgetController", "qrc:/qml/DamageInputWidget.qml", {}, true, {} },
-        { K::HUNTING_SESSION_ANALYSER, "THuntingSessionWidgetController", "qrc:/qml/HuntingSessionWidget.qml", {}, true,
-            {} },
-        { K::ANALYTICS_SELECTOR, "TAnalyticsSelectorWidgetController", "qrc:/qml/AnalyticsSelectorWidget.qml", {}, true,
-            {} },
+        { K::HUNTING_SESSION_ANALYSER, "THuntingSessionWidgetController", "qrc:/qml/HuntingSessionWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<THuntingSessionWidgetController>(
+                    inputs.fileSystemHelper, inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
+        { K::ANALYTICS_SELECTOR, "TAnalyticsSelectorWidgetController", "qrc:/qml/AnalyticsSelectorWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TAnalyticsSelectorWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TAnalyticsSelectorWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
         { K::TOURNAMENT_LEADERBOARD, "TTournamentLeaderboardWidgetController",
             "qrc:/qml/TournamentLeaderboardWidget.qml", {}, false, {} },
-        { K::PARTY_HUNT_ANALYSER, "TPartyHuntWidgetController", "qrc:/qml/PartyHuntWidget.qml", {}, true, {} },
+        { K::PARTY_HUNT_ANALYSER, "TPartyHuntWidgetController", "qrc:/qml/PartyHuntWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TPartyHuntWidgetController>(inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TPartyHuntWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
         { K::IMBUEMENT_TRACKER, "TImbuementTrackerWidgetController", "qrc:/qml/ImbuementTrackerWidget.qml", {}, true,
             {} },
     };

@@ -40,7 +40,6 @@ constexpr int32_t highlightRewardWallActionType = 244;
 constexpr int32_t stopRewardWallHighlightActionType = 245;
 constexpr int32_t highlightTournamentButtonActionType = 284;
 constexpr int32_t bossSlotsCyclopediaTab = 7;
-constexpr TSidebarID anySidebar = 255;
 
 } // namespace
 
@@ -149,7 +148,7 @@ void TButtonBarController::publish(std::shared_ptr<input::IGameAction> action)
 
 void TButtonBarController::toggleWidget(config::EWidgetType kind)
 {
-    publish(std::make_shared<input::TGameActionToggleWidget>(static_cast<int32_t>(kind), anySidebar));
+    publish(input::makeToggleWidgetGameAction(kind));
 }
 
 void TButtonBarController::onDropdownButtonClicked()

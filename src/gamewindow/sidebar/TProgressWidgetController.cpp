@@ -37,7 +37,7 @@ constexpr int gaugeTargetMaxLength = 9;
 
 QString abbreviated(int64_t value)
 {
-    return ::shared::formatNumberWithThousandShortcuts(value);
+    return ::shared::getSignedAbbreviatedInt64Strings(value, false);
 }
 
 // True, and the last update moved to now, when the interval has passed; a clock that went back passes nothing.

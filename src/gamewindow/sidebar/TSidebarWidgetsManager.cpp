@@ -4,6 +4,7 @@
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/SidebarLayout.h"
@@ -126,6 +127,8 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
     if (kind.forwardsGameActions)
         connect(
             widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
+    if (auto* selector = qobject_cast<TAnalyticsSelectorWidgetController*>(widget))
+        followOpenWidgets(*selector);
     widget->setGameSession(m_gameSession);
     if (kind.takePremiumTimeStorage)
         kind.takePremiumTimeStorage(*widget, m_premiumTimeStorage);
@@ -135,6 +138,17 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
     if (m_sidebarManager)
         m_sidebarManager->openWidgetInSidebar(targetSidebarId, widget);
     emit widgetVisible(type);
+}
+
+void TSidebarWidgetsManager::followOpenWidgets(TAnalyticsSelectorWidgetController& selector)
+{
+    connect(
+        this, &TSidebarWidgetsManager::widgetVisible, &selector, &TAnalyticsSelectorWidgetController::onWidgetVisible);
+    connect(
+        this, &TSidebarWidgetsManager::widgetHidden, &selector, &TAnalyticsSelectorWidgetController::onWidgetHidden);
+    for (const auto& [type, open] : m_widgets)
+        if (open && type != EWidgetType::ANALYTICS_SELECTOR)
+            selector.onWidgetVisible(type);
 }
 
 void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOptions)

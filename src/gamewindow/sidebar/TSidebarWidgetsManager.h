@@ -26,6 +26,7 @@ class TSidebarOptions;
 
 namespace quarn::gamewindow {
 
+class TAnalyticsSelectorWidgetController;
 class TContainerStorageController;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
@@ -76,6 +77,8 @@ private slots:
 private:
     const TSidebarWidgetKind* findKind(EWidgetType kind) const;
     void toggleWidget(const TSidebarWidgetKind& kind, TSidebarID targetSidebarId);
+    // The selector's buttons show which analysers are open: those open now, then each the manager opens or closes.
+    void followOpenWidgets(TAnalyticsSelectorWidgetController& selector);
     void closeAllWidgets();
     bool hasPremium() const;
     config::TSidebarOpenWidgets collectOpenWidgetsLayout() const;

@@ -3,6 +3,7 @@
 #include "chat/MessageColors.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerStorage.h"
+#include "input/GameActionFactories.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionBrowseField.h"
 #include "input/TGameActionChangeCharacter.h"
@@ -13,6 +14,8 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "input/TGameActionRotate.h"
+#include "input/TGameActionSaveJsonDocumentToFile.h"
+#include "input/TGameActionSaveTextToFile.h"
 #include "input/TGameActionSmartClick.h"
 #include "input/TGameActionTeleportToCoordinate.h"
 #include "input/TGameActionThankYou.h"
@@ -21,6 +24,7 @@
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "protocol/ProtocolEnumConversion.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "shared/TQuarnFileSystemHelper.h"
 
 #include <QDebug>
 
@@ -77,10 +81,13 @@ void invertBoolOption(config::TClientOptions& options, EClientOption id)
 } // namespace
 
 TGenericGameActionHandler::TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> contextHelper,
-    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<container::TContainerStorage> containerStorage)
+    std::shared_ptr<config::TClientOptions> clientOptions,
+    std::shared_ptr<container::TContainerStorage> containerStorage,
+    std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper)
     : m_contextHelper(std::move(contextHelper))
     , m_clientOptions(std::move(clientOptions))
     , m_containerStorage(std::move(containerStorage))
+    , m_fileSystemHelper(std::move(fileSystemHelper))
 {
 }
 
@@ -157,6 +164,14 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> ac
         break;
     case 252:
         handleResetHuntingSessionAction();
+        break;
+    case 287:
+        if (auto save = castGenericAction<TGameActionSaveTextToFile>(action))
+            handleSaveTextToFile(std::move(save));
+        break;
+    case 288:
+        if (auto save = castGenericAction<TGameActionSaveJsonDocumentToFile>(action))
+            handleSaveJsonDocumentToFile(std::move(save));
         break;
     case 303:
         handleToggleSoundGameAction();
@@ -332,6 +347,36 @@ void TGenericGameActionHandler::handleResetHuntingSessionAction()
 {
     if (m_resetHuntingSession)
         m_resetHuntingSession();
+}
+
+void TGenericGameActionHandler::handleSaveTextToFile(std::shared_ptr<TGameActionSaveTextToFile> action)
+{
+    writeFileAndConfirm([&] { m_fileSystemHelper->writeTextFile(action->getText(), action->getFileName()); },
+        action->getConfirmation());
+}
+
+void TGenericGameActionHandler::handleSaveJsonDocumentToFile(std::shared_ptr<TGameActionSaveJsonDocumentToFile> action)
+{
+    writeFileAndConfirm([&] { m_fileSystemHelper->writeJsonFile(action->getFileName(), action->getDocument()); },
+        action->getConfirmation());
+}
+
+void TGenericGameActionHandler::writeFileAndConfirm(
+    const std::function<void()>& write, const std::shared_ptr<IGameAction>& confirmation)
+{
+    if (!m_fileSystemHelper)
+        return;
+    // The writers throw on failure, with the file and the reason; nothing may escape a game-action slot.
+    try {
+        write();
+    } catch (const std::exception& error) {
+        const QString reason = QString::fromUtf8(error.what());
+        qWarning().noquote() << reason;
+        emit publishGameAction(makeErrorTextMessageAction(qtTrId("file_save_failed").arg(reason)));
+        return;
+    }
+    if (confirmation)
+        emit publishGameAction(confirmation);
 }
 
 } // namespace quarn::input

@@ -1,8 +1,9 @@
 #pragma once
 // Executes the game actions on a single object or on the client as a whole that no feature
 // handler owns: look, use and open, wrap, rotate, show-off sockets, browsing a field, moving
-// an object up, teleport, quit, change character, thanks, resource balances, smart clicks and
-// the HUD, full-screen, sound and tournament-indicator toggles. One per game session.
+// an object up, teleport, quit, change character, thanks, resource balances, smart clicks,
+// saving texts and JSON documents to files and the HUD, full-screen, sound and
+// tournament-indicator toggles. One per game session.
 
 #include "input/IGameAction.h"
 #include "protobuf/ProtocolMetaTypes.h"
@@ -26,6 +27,9 @@ class TContainerStorage;
 namespace quarn::protocol {
 class TGameActionContextHelper;
 }
+namespace quarn::shared {
+class TQuarnFileSystemHelper;
+}
 
 namespace quarn::input {
 
@@ -37,6 +41,8 @@ class TGameActionMoveUp;
 class TGameActionQuitGame;
 class TGameActionRequestResourceBalance;
 class TGameActionRotate;
+class TGameActionSaveJsonDocumentToFile;
+class TGameActionSaveTextToFile;
 class TGameActionTeleportToCoordinate;
 class TGameActionThankYou;
 class TGameActionUse;
@@ -45,10 +51,12 @@ class TGenericGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    // Opening in a new window asks the container storage for the lowest free window id.
+    // Opening in a new window asks the container storage for the lowest free window id; the file-system helper
+    // writes the saved files (none are written without it).
     TGenericGameActionHandler(std::shared_ptr<protocol::TGameActionContextHelper> contextHelper,
         std::shared_ptr<config::TClientOptions> clientOptions,
-        std::shared_ptr<container::TContainerStorage> containerStorage);
+        std::shared_ptr<container::TContainerStorage> containerStorage,
+        std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper = nullptr);
 
     // What resetting the hunting session does; the session installs it, as the analysers sit above this module.
     void setResetHuntingSession(std::function<void()> resetHuntingSession);
@@ -95,12 +103,19 @@ public slots:
     virtual void handleToggleDailyRemainingTournamentPlaytimeIndicator();
     virtual void handleToggleSoundGameAction();
     virtual void handleResetHuntingSessionAction();
+    // The action's confirmation follows a written file; a failed write publishes an error message naming the
+    // file and the reason instead.
+    virtual void handleSaveTextToFile(std::shared_ptr<quarn::input::TGameActionSaveTextToFile> action);
+    virtual void handleSaveJsonDocumentToFile(std::shared_ptr<quarn::input::TGameActionSaveJsonDocumentToFile> action);
 
 private:
+    void writeFileAndConfirm(const std::function<void()>& write, const std::shared_ptr<IGameAction>& confirmation);
+
     std::shared_ptr<protocol::TGameActionContextHelper> m_contextHelper;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<container::TContainerStorage> m_containerStorage;
     std::function<void()> m_resetHuntingSession;
+    std::shared_ptr<shared::TQuarnFileSystemHelper> m_fileSystemHelper;
 };
 
 } // namespace quarn::input

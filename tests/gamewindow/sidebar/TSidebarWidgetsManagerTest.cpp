@@ -4,6 +4,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "game/TSpellInfoStorage.h"
+#include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
@@ -237,6 +238,28 @@ TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserNeedsPremiumAndCloses
     EXPECT_EQ(kindsOf(hidden), std::vector<int> { 19 });
     // Closed without saving its options.
     EXPECT_EQ(session->sidebarOptions->preyWidgetOptions(), before);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheAnalyserSelectorFollowsTheWidgetsTheManagerOpensAndCloses)
+{
+    toggle(EWidgetType::HUNTING_SESSION_ANALYSER);
+    toggle(EWidgetType::ANALYTICS_SELECTOR);
+    auto* selector
+        = dynamic_cast<TAnalyticsSelectorWidgetController*>(manager.openWidget(EWidgetType::ANALYTICS_SELECTOR));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(selector->widgetQuickItem(), nullptr);
+    EXPECT_TRUE(selector->huntingSessionAnalyserVisible()) << "open before the selector";
+    EXPECT_TRUE(selector->isPremium());
+
+    toggle(EWidgetType::HUNTING_SESSION_ANALYSER);
+    EXPECT_FALSE(selector->huntingSessionAnalyserVisible());
+    // The button's toggle goes through the manager, which announces the widget it opened.
+    selector->huntingSessionAnalyserButtonClicked();
+    EXPECT_NE(open(EWidgetType::HUNTING_SESSION_ANALYSER), nullptr);
+    EXPECT_TRUE(selector->huntingSessionAnalyserVisible());
+    selector->huntingSessionAnalyserButtonClicked();
+    EXPECT_EQ(open(EWidgetType::HUNTING_SESSION_ANALYSER), nullptr);
+    EXPECT_FALSE(selector->huntingSessionAnalyserVisible());
 }
 
 TEST_F(SidebarWidgetsManagerTest, TheLeaderboardTogglesOnlyOnATournamentWorld)
