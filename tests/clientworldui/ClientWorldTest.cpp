@@ -1975,11 +1975,14 @@ TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTh
     const QImage shown = window->grabWindow();
     EXPECT_GT(pixelsOffBackground(shown, findShownItem(dialog->getQmlItem(), "bosstiaryBossName")), 20);
 
-    // The boss slots tab of the dialog's tab bar: the world's second slot is empty.
-    std::map<QString, QQuickItem*> texts;
-    collectShownTexts(findShownItem(dialog->getQmlItem(), "cyclopediaTabs"), texts);
-    ASSERT_EQ(texts.count(qtTrId("cyclopedia_bossslots_function")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(texts[qtTrId("cyclopedia_bossslots_function")]));
+    // The boss slots tab of the dialog's tab bar: the world's second slot is empty. The bar is chosen through its
+    // current index, as a click does: without translations its captions are the long ids, which run past the dialog.
+    QQuickItem* tabBar = findShownItem(dialog->getQmlItem(), "cyclopediaTabs");
+    ASSERT_NE(tabBar, nullptr);
+    const int slotsIndex
+        = tabBar->property("captions").toStringList().indexOf(qtTrId("cyclopedia_bossslots_function"));
+    ASSERT_GE(slotsIndex, 0);
+    tabBar->setProperty("currentIndex", slotsIndex);
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open boss slots"); }, 10000)) << worldLogText();
     QQuickItem* second = nullptr;
     QQuickItem* choice = nullptr;

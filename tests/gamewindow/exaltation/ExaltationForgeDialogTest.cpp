@@ -32,7 +32,7 @@
 
 #include <map>
 
-namespace quarn::gamewindow::tests {
+namespace quarn::gamewindow::forgetests {
 namespace {
 
 using exaltation::TUpgradeableObjectEntry;
@@ -544,4 +544,4 @@ TEST_F(ExaltationForgeDialog, ResultsAndErrorsShowTheirDialogs)
 }
 
 } // namespace
-} // namespace quarn::gamewindow::tests
+} // namespace quarn::gamewindow::forgetests

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace quarn::gamewindow::tests {
+namespace quarn::gamewindow::forgetests {
 namespace {
 
 // Advances every animation only when told, so the timeline is checked to the millisecond.
@@ -356,4 +356,4 @@ TEST_F(ExaltationForgeQml, TheResultButtonWaitsForTheAnimationThenStepsThroughTh
 }
 
 } // namespace
-} // namespace quarn::gamewindow::tests
+} // namespace quarn::gamewindow::forgetests
