@@ -30,17 +30,27 @@ namespace {
 
 using quarn::gamewindowuitest::pixelsNear;
 
-TEST(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)
-{
-    client::registerQmlComponentTypes();
+// A shown window of the test's X server with the dialog stack the dialogs open on.
+class CyclopediaWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        window.resize(1000, 700);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        gamewindow::TDialogStackController::instance()
+            = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+    }
+    void TearDown() override { gamewindow::TDialogStackController::instance().reset(); }
+
     QQmlEngine engine;
     QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+};
 
+TEST_F(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)
+{
     const auto session = std::make_shared<cyclopediatest::TCyclopediaTestSession>();
     session->configuration->loadCharacterConfiguration(7);
     gamewindow::TCyclopediaDialogController dialog(
@@ -84,20 +94,10 @@ TEST(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)
     const QRect textArea = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
     EXPECT_GT(pixelsNear(picture, textArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10) << "the inspection's letters";
     dialog.requestClose();
-    gamewindow::TDialogStackController::instance().reset();
 }
 
-TEST(CyclopediaWindow, TheBosstiaryTabShowsAPageOfBossesWithTheirNamesAndGrades)
+TEST_F(CyclopediaWindow, TheBosstiaryTabShowsAPageOfBossesWithTheirNamesAndGrades)
 {
-    client::registerQmlComponentTypes();
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-
     const auto session = std::make_shared<cyclopediatest::TBosstiaryTestSession>();
     session->bosstiary->setUnlockKillRequirements(cyclopediatest::unlockKills());
     session->bosstiary->setBossPointsGranted(cyclopediatest::bossPoints());
@@ -128,20 +128,10 @@ TEST(CyclopediaWindow, TheBosstiaryTabShowsAPageOfBossesWithTheirNamesAndGrades)
     ASSERT_NE(stars, nullptr);
     EXPECT_GT(stars->width(), 0);
     dialog.requestClose();
-    gamewindow::TDialogStackController::instance().reset();
 }
 
-TEST(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
+TEST_F(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
 {
-    client::registerQmlComponentTypes();
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-
     const auto session = std::make_shared<cyclopediatest::TCyclopediaTestSession>();
     gamewindow::TCyclopediaDialogController dialog(
         &engine, window.contentItem(), session->appearances, std::make_shared<config::TClientOptions>());
@@ -186,7 +176,6 @@ TEST(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
     EXPECT_GT(pixelsNear(picture, area(sensitivities.at(0)), bar, 12), 300);
     EXPECT_EQ(pixelsNear(picture, area(sensitivities.at(1)), bar, 12), 0);
     dialog.requestClose();
-    gamewindow::TDialogStackController::instance().reset();
 }
 
 } // namespace
