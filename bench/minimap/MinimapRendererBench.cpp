@@ -130,10 +130,11 @@ struct TMapScene {
     std::shared_ptr<TMinimapRenderInfoStorage> storage = std::make_shared<TMinimapRenderInfoStorage>();
 };
 
-// 64 pictures over 8 floors, 2,000 markers and 100 highlighted sub-areas in a view of 100 × 100 fields.
+// 64 pictures over 8 floors, 2,000 markers and 100 highlighted sub-areas in a view of 100 × 100 fields (a smoke run
+// keeps the pictures and sub-areas but spreads only 200 markers).
 struct TDrawScene : TMapScene {
     TDrawScene()
-        : TMapScene(10, 10, QSize(25, 50), 2000, 100)
+        : TMapScene(10, 10, QSize(25, 50), quarn::bench::smokeOr(2000, 200), 100)
     {
         std::set<uint16_t> all;
         for (uint16_t id = 100; id < 200; ++id)
@@ -194,10 +195,11 @@ void BM_MinimapRendererDrawCommands(benchmark::State& state)
 }
 BENCHMARK(BM_MinimapRendererDrawCommands)->Unit(benchmark::kMicrosecond);
 
-// 4,000 markers and 1,000 sub-areas of 6 × 6 fields in a view of 190 × 190 fields.
+// 4,000 markers and 1,000 sub-areas of 6 × 6 fields in a view of 190 × 190 fields, asked at 1,000 points (a smoke
+// run, compiled without optimisation and with the sanitizers, asks 64 sub-areas and 250 markers at 50 points).
 struct TPointScene : TMapScene {
     TPointScene()
-        : TMapScene(32, 6, QSize(190, 190), 4000, 190)
+        : TMapScene(quarn::bench::smokeOr(32, 8), 6, QSize(190, 190), quarn::bench::smokeOr(4000, 250), 190)
     {
     }
 
@@ -238,7 +240,7 @@ struct TPointScene : TMapScene {
     std::vector<QPoint> points() const
     {
         std::vector<QPoint> list;
-        for (int index = 0; index < 1000; ++index)
+        for (int index = 0; index < quarn::bench::smokeOr(1000, 50); ++index)
             list.emplace_back(index * 37 % (190 * 32), index * 53 % (190 * 32));
         return list;
     }

@@ -15,6 +15,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <tuple>
 
@@ -276,30 +278,34 @@ QByteArray TSyntheticInstallation::pack(const QByteArray& plain, int codec)
     return out + payload;
 }
 
-std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirectory, int additionalSpritesheets)
-{
-    const QDir base(baseDirectory);
-    if (!base.mkpath("assets") || !base.mkpath("sounds"))
-        throw std::runtime_error(("cannot create the directories below " + baseDirectory).toStdString());
-    const QDir assets(base.filePath("assets"));
-    const QDir sounds(base.filePath("sounds"));
-    std::vector<QString> written;
+namespace {
 
+// One file of the installation: its folder below the base ("assets" or "sounds"), its name and its bytes.
+struct TInstallationFile {
+    const char* folder;
+    QString name;
+    QByteArray bytes;
+};
+
+std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets)
+{
+    std::vector<TInstallationFile> files;
     QJsonArray content;
     QJsonObject appearancesEntry = catalogEntry("appearances", TSyntheticAssetSet::AppearancesFileName);
-    appearancesEntry.insert("version", AppearancesVersion);
+    appearancesEntry.insert("version", TSyntheticInstallation::AppearancesVersion);
     content.append(appearancesEntry);
-    writeFile(assets.filePath(QString(TSyntheticAssetSet::AppearancesFileName) + ".lzma"),
-        pack(serialized(TSyntheticAssetSet::appearances()), AppearancesPackedCodec), written);
+    files.push_back({ "assets", QString(TSyntheticAssetSet::AppearancesFileName) + ".lzma",
+        TSyntheticInstallation::pack(
+            serialized(TSyntheticAssetSet::appearances()), TSyntheticInstallation::AppearancesPackedCodec) });
 
-    for (const TSpritesheet& sheet : spritesheets(additionalSpritesheets)) {
+    for (const auto& sheet : TSyntheticInstallation::spritesheets(additionalSpritesheets)) {
         QJsonObject entry = catalogEntry("sprite", sheet.fileName);
         entry.insert("spritetype", sheet.spriteType);
         entry.insert("firstspriteid", static_cast<qint64>(sheet.firstSpriteId));
         entry.insert("lastspriteid", static_cast<qint64>(sheet.lastSpriteId));
         content.append(entry);
-        writeFile(
-            assets.filePath(sheet.fileName + (sheet.packedCodec ? ".lzma" : "")), spritesheetFile(sheet), written);
+        files.push_back({ "assets", sheet.fileName + (sheet.packedCodec ? ".lzma" : ""),
+            TSyntheticInstallation::spritesheetFile(sheet) });
     }
 
     struct TDataAsset {
@@ -314,24 +320,50 @@ std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirector
     };
     for (const TDataAsset& dataAsset : dataAssets) {
         content.append(catalogEntry(dataAsset.type, dataAsset.fileName));
-        writeFile(assets.filePath(dataAsset.fileName), dataAsset.bytes, written);
+        files.push_back({ "assets", dataAsset.fileName, dataAsset.bytes });
     }
     // The map asset's pictures, which the cyclopedia map asks for by name; one mask stays missing.
     const auto map = TSyntheticAssetSet::mapData();
     for (const auto& file : map.resource_files())
         if (file.file_name() != TSyntheticAssetSet::MissingMapPictureFileName)
-            writeFile(assets.filePath(QString::fromStdString(file.file_name())), mapPicture(file), written);
-    writeFile(assets.filePath(ContentCatalogFileName), QJsonDocument(content).toJson(), written);
+            files.push_back({ "assets", QString::fromStdString(file.file_name()), mapPicture(file) });
+    files.push_back({ "assets", TSyntheticInstallation::ContentCatalogFileName, QJsonDocument(content).toJson() });
 
-    writeFile(sounds.filePath(TSyntheticAssetSet::SoundsFileName), serialized(TSyntheticAssetSet::sounds()), written);
+    files.push_back({ "sounds", TSyntheticAssetSet::SoundsFileName, serialized(TSyntheticAssetSet::sounds()) });
     for (const TSyntheticAssetSet::TSoundClip& clip : TSyntheticAssetSet::soundClips()) {
         const QByteArray bytes = writeSoundClip(clip.fileName, clipFrequencyForSoundId(clip.id), clip.seconds);
         if (bytes.isEmpty())
             throw std::runtime_error(std::string("cannot encode the sound clip ") + clip.fileName);
-        writeFile(sounds.filePath(clip.fileName), bytes, written);
+        files.push_back({ "sounds", clip.fileName, bytes });
     }
     const QJsonArray soundCatalog { catalogEntry("sounds", TSyntheticAssetSet::SoundsFileName) };
-    writeFile(sounds.filePath(SoundCatalogFileName), QJsonDocument(soundCatalog).toJson(), written);
+    files.push_back({ "sounds", TSyntheticInstallation::SoundCatalogFileName, QJsonDocument(soundCatalog).toJson() });
+    return files;
+}
+
+// The files are the same on every call with the same sheet count, and packing and encoding them costs far more than
+// writing them: a test program that installs the set for each of its tests makes them once.
+const std::vector<TInstallationFile>& installationFiles(int additionalSpritesheets)
+{
+    static std::mutex mutex;
+    static std::map<int, std::vector<TInstallationFile>> made;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto found = made.find(additionalSpritesheets);
+    if (found == made.end())
+        found = made.emplace(additionalSpritesheets, makeInstallationFiles(additionalSpritesheets)).first;
+    return found->second;
+}
+
+} // namespace
+
+std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirectory, int additionalSpritesheets)
+{
+    const QDir base(baseDirectory);
+    if (!base.mkpath("assets") || !base.mkpath("sounds"))
+        throw std::runtime_error(("cannot create the directories below " + baseDirectory).toStdString());
+    std::vector<QString> written;
+    for (const TInstallationFile& file : installationFiles(additionalSpritesheets))
+        writeFile(QDir(base.filePath(file.folder)).filePath(file.name), file.bytes, written);
     return written;
 }
 
