@@ -1,6 +1,6 @@
 #pragma once
-// Draws the synthetic map through a "MinimapRenderer" item in a window and checks its pixels: the background beyond
-// the map's edge and, as explored map, the fields of a walk. Shared by the software
+// Draws the synthetic map through a "MinimapRenderer" item in a window and checks its pixels: the map's picture, the
+// background beyond the map's edge and, as explored map, the fields of a walk. Shared by the software
 // scene graph's suite and the OpenGL one under Xvfb.
 
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
@@ -96,12 +96,13 @@ inline void expectTheMapPicturesAndTheWalkedFields(const char* pictureName)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    // The minimap's background beyond the map's last picture.
+    // The map's minimap picture up to its edge, the minimap's background beyond it.
     QImage minimap;
     testsupport::waitUntil([&] {
         minimap = grabbedMap(window);
-        return minimap.pixelColor(200, 200) == QColor(51, 102, 153);
+        return minimap.pixelColor(64, 64) == staticPictureColour && minimap.pixelColor(200, 200) == QColor(51, 102, 153);
     });
+    EXPECT_EQ(minimap.pixelColor(64, 64), staticPictureColour);
     EXPECT_EQ(minimap.pixelColor(200, 200), QColor(51, 102, 153));
     minimap.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(pictureName)));
 
