@@ -2,6 +2,7 @@
 #include "LoginWebServiceTestSupport.h"
 
 #include "creatures/TCreature.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "shared/TextFormatters.h"
@@ -51,8 +52,13 @@ public:
     }
     std::weak_ptr<quarn::creatures::TCreature> getPlayerCreature() const override { return m_player; }
     std::shared_ptr<quarn::game::TPlayerData> getPlayerData() const override { return playerData; }
+    std::shared_ptr<quarn::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override
+    {
+        return dailyReward;
+    }
 
     std::shared_ptr<quarn::game::TPlayerData> playerData = std::make_shared<quarn::game::TPlayerData>();
+    std::shared_ptr<quarn::dailyreward::TDailyRewardStorage> dailyReward;
 
 private:
     std::shared_ptr<quarn::creatures::TCreature> m_player;
@@ -406,7 +412,7 @@ TEST(TLoginRequestUploader, EndingASessionUpdatesOnlyItsCharacter)
         EXPECT_NE(tobin.vocation, listed[1].vocation);
         EXPECT_EQ(tobin.remainingDailyTournamentPlaytime, 5400);
         EXPECT_EQ(tobin.remainingEntireTournamentPlaytime, 86400);
-        // Without a customizable outfit the listed look stays; the daily reward state is the service's.
+        // Without a customizable outfit the listed look stays; without a reward wall so does the daily reward state.
         EXPECT_EQ(tobin.outfitId, listed[1].outfitId);
         EXPECT_EQ(tobin.dailyRewardState, listed[1].dailyRewardState);
         EXPECT_EQ(tobin.name, listed[1].name);
@@ -415,6 +421,41 @@ TEST(TLoginRequestUploader, EndingASessionUpdatesOnlyItsCharacter)
         session->playerData->setLevel(413);
         test.uploader->setGameSession(nullptr);
         EXPECT_EQ(test.uploader->getCharacterList()[1].level, 412);
+    }
+}
+
+TEST(TLoginRequestUploader, EndingASessionTakesTheDailyRewardStateFromItsWall)
+{
+    struct TRewardCase {
+        const char* what;
+        int listedState;
+        bool hasWall;
+        bool readyToPickUp;
+        int expectedState;
+    };
+    const std::vector<TRewardCase> cases {
+        { "a session without a reward wall keeps the listed state", 1, false, false, 1 },
+        { "a wall with nothing to pick up", 1, true, false, 0 },
+        { "a wall with a reward waiting", 0, true, true, 1 },
+        { "a character without daily rewards stays so", 2, true, true, 2 },
+    };
+    for (const TRewardCase& row : cases) {
+        TUploaderUnderTest test;
+        TLoginPeerAccount account = uploaderTestAccount();
+        account.characters[1].dailyRewardState = row.listedState;
+        test.peer.addAccount(account);
+        loginAndWait(test);
+        ASSERT_EQ(test.uploader->getCharacterList().size(), 2u);
+        ASSERT_EQ(test.uploader->getCharacterList()[1].dailyRewardState, row.listedState) << row.what;
+
+        auto session = std::make_shared<TUploaderTestSession>("Tobin Marsh");
+        if (row.hasWall) {
+            session->dailyReward = std::make_shared<quarn::dailyreward::TDailyRewardStorage>();
+            session->dailyReward->setDailyRewardReadyToPickUp(row.readyToPickUp);
+        }
+        test.uploader->setGameSession(session);
+        test.uploader->setGameSession(nullptr);
+        EXPECT_EQ(test.uploader->getCharacterList()[1].dailyRewardState, row.expectedState) << row.what;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TEmergencyDialogController.h"
@@ -100,7 +101,10 @@ void TLoginRequestUploader::updateCharacterFromGameSession()
     entry->vocation = ::shared::getVocationDisplayName(playerData->isBasicDataFlag6Set(), playerData->getVocation());
     entry->remainingDailyTournamentPlaytime = playerData->getDailyRemainingTournamentPlaytime().count();
     entry->remainingEntireTournamentPlaytime = playerData->getEntireRemainingTournamentPlaytime().count();
-    // The daily reward state stays as the login service reported it: sessions keep no daily-reward storage yet.
+    // State 2 (the character has no daily reward) stays; otherwise the session's wall tells whether one waits.
+    if (entry->dailyRewardState != 2)
+        if (const auto dailyReward = m_gameSession->getDailyRewardStorage())
+            entry->dailyRewardState = dailyReward->isDailyRewardReadyToPickUp() ? 1 : 0;
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
