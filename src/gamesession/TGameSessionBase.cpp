@@ -940,17 +940,34 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider
         = std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    const auto pLootListStorage = std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
+        m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage());
     m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(m_pCreatureStorage,
-        m_pGenericChatGameActionProvider, m_pPartyGameActionProvider, m_pInspectPlayerGameActionProvider);
+        m_pGenericChatGameActionProvider, m_pPartyGameActionProvider, m_pInspectPlayerGameActionProvider,
+        pLootListStorage);
+    // A loot container is an open container whose object is of a type the server reported as a loot container.
+    m_pGenericObjectGameActionProvider->setLootContainerOptions(
+        [containers = std::weak_ptr<container::TContainerStorage>(m_pContainerStorage),
+            loot = std::weak_ptr<quickloot::TQuickLootStorage>(m_pQuickLootStorage)](uint8_t containerId) {
+            const auto containerStorage = containers.lock();
+            const auto lootStorage = loot.lock();
+            const auto open = containerStorage ? containerStorage->getContainer(containerId) : nullptr;
+            const auto object = open ? open->getContainerObject() : nullptr;
+            if (!object || !lootStorage)
+                return false;
+            const uint16_t typeId = object->getAppearanceType().id;
+            for (const auto& [category, lootTypeId] : lootStorage->lootContainers())
+                if (lootTypeId == typeId)
+                    return true;
+            return false;
+        });
     m_pBattleListGameActionProvider
         = std::make_shared<creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
         m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage,
         m_pStashStorage, m_pDepotSearchDetailListStorage,
-        std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
-            m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
-        m_pGenericObjectGameActionProvider, m_pAppearanceInstanceFactory);
+        pLootListStorage, m_pGenericObjectGameActionProvider, m_pAppearanceInstanceFactory);
     m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pVipWidgetGameActionProvider

@@ -48,7 +48,8 @@ protected:
     TContainerGameActionProvider makeProvider(std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lists)
     {
         return TContainerGameActionProvider(containers, stash, detailList, std::move(lists),
-            std::make_shared<input::TGenericObjectGameActionProvider>(nullptr, nullptr, nullptr, nullptr), factory);
+            std::make_shared<input::TGenericObjectGameActionProvider>(nullptr, nullptr, nullptr, nullptr, nullptr),
+            factory);
     }
 
     std::shared_ptr<appearances::TAppearanceInstanceFactory> factory = makeContainerTestFactory();

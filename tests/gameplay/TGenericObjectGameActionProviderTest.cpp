@@ -12,10 +12,12 @@
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionSmartClick.h"
+#include "input/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TMovementIntentTargetCoordinate.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "support/TLogMessageCollector.h"
 #include "worldmap/actions/TInspectPlayerGameActionProvider.h"
 #include "worldmap/actions/TPartyGameActionProvider.h"
@@ -96,17 +98,19 @@ protected:
     {
         return std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(providerField, 1);
     }
-    static std::shared_ptr<IGameActionContext> inContainer(uint8_t secondFlag = 0)
+    static std::shared_ptr<IGameActionContext> inContainer(uint8_t secondFlag = 0, uint8_t firstFlag = 0)
     {
-        return std::make_shared<TLocationContainerWithSlotGameActionContext>(2, 4, 0, secondFlag);
+        return std::make_shared<TLocationContainerWithSlotGameActionContext>(2, 4, firstFlag, secondFlag);
     }
 
     appearances::TSpecialMeaningAppearanceIds savedSpecialIds;
     std::vector<std::unique_ptr<appearances::TAppearanceType>> types;
     std::shared_ptr<creatures::TCreatureStorage> storage = std::make_shared<creatures::TCreatureStorage>();
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lootList
+        = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
     TGenericObjectGameActionProvider provider { storage, std::make_shared<TGenericChatGameActionProvider>(),
         std::make_shared<creatures::TPartyGameActionProvider>(storage, nullptr),
-        std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr) };
+        std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr), lootList };
 };
 
 } // namespace
@@ -125,7 +129,7 @@ TEST_F(ObjectProviderTest, EntriesOfAnObjectComeInTheirOrder)
     wand.marketProperties = std::make_shared<appearances::TAppearanceMarketProperties>();
     const TGameActionList actions = objectActions(instanceOf(wand), onMap(), true, true);
     EXPECT_EQ(providerTypes(actions),
-        (std::vector<int32_t> { 9, 11, 4, 20, 22, 153, 144, 246, 39, 78, 195, 198, 268, 270, 271, 275 }));
+        (std::vector<int32_t> { 9, 11, 4, 20, 22, 153, 144, 259, 246, 39, 78, 195, 198, 268, 270, 271, 275 }));
     // Neither usable nor a default action: the smart click looks.
     EXPECT_EQ(smartClickTarget(actions), 9);
 }
@@ -156,17 +160,17 @@ TEST_F(ObjectProviderTest, ContainersOpenInTheirWindowOrANewOne)
     bag.usable = true;
     bag.takeable = true;
     const TGameActionList inSlot = objectActions(instanceOf(bag), inContainer());
-    EXPECT_EQ(providerTypes(inSlot), (std::vector<int32_t> { 9, 11, 26, 27, 253, 144, 39, 78, 198 }));
+    EXPECT_EQ(providerTypes(inSlot), (std::vector<int32_t> { 9, 11, 26, 27, 253, 144, 259, 39, 78, 198 }));
     EXPECT_EQ(smartClickTarget(inSlot), 26);
     const TGameActionList onTheMap = objectActions(instanceOf(bag), onMap(), true);
     EXPECT_EQ(smartClickTarget(onTheMap), 27);
     // A container without lens help of its own gets the containers' one; it can be stowed.
-    EXPECT_EQ(providerTypes(onTheMap), (std::vector<int32_t> { 9, 11, 26, 27, 253, 144, 39, 78, 195, 198, 269 }));
+    EXPECT_EQ(providerTypes(onTheMap), (std::vector<int32_t> { 9, 11, 26, 27, 253, 144, 259, 39, 78, 195, 198, 269 }));
 
     // The supply stash never opens in a new window and is not stowed into itself.
     appearances::specialMeaningAppearanceIds.supplyStashId = 2853;
     const TGameActionList stash = objectActions(instanceOf(bag), onMap(), true);
-    EXPECT_EQ(providerTypes(stash), (std::vector<int32_t> { 9, 11, 26, 253, 144, 39, 78, 195, 198 }));
+    EXPECT_EQ(providerTypes(stash), (std::vector<int32_t> { 9, 11, 26, 253, 144, 259, 39, 78, 195, 198 }));
     EXPECT_EQ(smartClickTarget(stash), 26);
 }
 
@@ -186,6 +190,53 @@ TEST_F(ObjectProviderTest, CorpsesOfferQuickLootButNoTrade)
     corpse.playerCorpse = true;
     const auto playerCorpse = providerTypes(objectActions(instanceOf(corpse), onMap()));
     EXPECT_EQ(std::find(playerCorpse.begin(), playerCorpse.end(), 12), playerCorpse.end());
+}
+
+TEST_F(ObjectProviderTest, TakeableObjectsToggleTheirPlaceOnTheLootList)
+{
+    const auto toggles = [&](const appearances::TAppearanceType& type) {
+        std::vector<std::pair<int32_t, uint16_t>> found;
+        for (const auto& action : objectActions(instanceOf(type), inContainer()))
+            if (const auto* toggle = dynamic_cast<const TGameActionToggleBlackWhitelistStatus*>(action.get()))
+                found.emplace_back(toggle->getType(), toggle->getTypeId());
+        return found;
+    };
+    appearances::TAppearanceType& gem = objectType(3041);
+    gem.takeable = true;
+    using TToggles = std::vector<std::pair<int32_t, uint16_t>>;
+    EXPECT_EQ(toggles(gem), (TToggles { { 259, 3041 } })) << "not on the list: put it there";
+    ASSERT_TRUE(lootList->addObjectTypeToLootList(3041));
+    EXPECT_EQ(toggles(gem), (TToggles { { 260, 3041 } })) << "on the list: take it off";
+    gem.unmovable = true;
+    EXPECT_TRUE(toggles(gem).empty()) << "unmovable";
+    appearances::TAppearanceType& corpse = objectType(4240);
+    corpse.takeable = true;
+    corpse.corpse = true;
+    EXPECT_TRUE(toggles(corpse).empty()) << "corpse";
+    appearances::TAppearanceType& stone = objectType(1285);
+    EXPECT_TRUE(toggles(stone).empty()) << "not takeable";
+}
+
+TEST_F(ObjectProviderTest, ObjectsInALootContainerOfferQuickLootOnceTheOptionsAcceptIt)
+{
+    appearances::TAppearanceType& pouch = objectType(2853);
+    pouch.takeable = true;
+    const auto offersQuickLoot = [&](uint8_t firstFlag) {
+        const auto types = providerTypes(objectActions(instanceOf(pouch), inContainer(0, firstFlag)));
+        return std::find(types.begin(), types.end(), 12) != types.end();
+    };
+    EXPECT_FALSE(offersQuickLoot(1)) << "no options yet";
+    std::vector<uint8_t> asked;
+    bool accepted = false;
+    provider.setLootContainerOptions([&](uint8_t containerId) {
+        asked.push_back(containerId);
+        return accepted;
+    });
+    EXPECT_FALSE(offersQuickLoot(1)) << "options that refuse the container";
+    accepted = true;
+    EXPECT_TRUE(offersQuickLoot(1));
+    EXPECT_FALSE(offersQuickLoot(0)) << "the panel did not mark the container";
+    EXPECT_EQ(asked, (std::vector<uint8_t> { 2, 2 }));
 }
 
 TEST_F(ObjectProviderTest, MoveTakesTheWholeStack)

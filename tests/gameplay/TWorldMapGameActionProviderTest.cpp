@@ -129,7 +129,7 @@ protected:
     std::shared_ptr<TGenericObjectGameActionProvider> objects = std::make_shared<TGenericObjectGameActionProvider>(
         storage, std::make_shared<TGenericChatGameActionProvider>(),
         std::make_shared<creatures::TPartyGameActionProvider>(storage, std::make_shared<game::TPlayerData>()),
-        std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr));
+        std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr), nullptr);
     std::shared_ptr<TScriptedPicker> picker = std::make_shared<TScriptedPicker>();
     worldmap::TWorldMapGameActionProvider provider { picker, objects };
     std::shared_ptr<creatures::TCreature> player;
@@ -263,7 +263,7 @@ TEST_F(WorldMapClickTest, EveryListHoldsOneActionPerType)
     worldmap::TWorldMapGameActionProvider repeating { picker,
         std::make_shared<TRepeatingObjectProvider>(storage, std::make_shared<TGenericChatGameActionProvider>(),
             std::make_shared<creatures::TPartyGameActionProvider>(storage, nullptr),
-            std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr)) };
+            std::make_shared<creatures::TInspectPlayerGameActionProvider>(storage, nullptr), nullptr) };
     EXPECT_EQ(clickTypes(repeating.getGameActionsAtPoint(clickPoint)),
         (std::vector<int32_t> { 41, 25, 2, 198, 9, 3, 39, 78, 37 }));
 }

@@ -36,6 +36,7 @@
 #include "input/TGameActionStashStowStack.h"
 #include "input/TGameActionStashStowType.h"
 #include "input/TGameActionTargetSelected.h"
+#include "input/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/TGameActionUnmountPlayer.h"
 #include "input/TGameActionUnwrap.h"
 #include "input/TGameActionUse.h"
@@ -49,6 +50,7 @@
 #include "input/TObjectCreatureGameActionContext.h"
 #include "input/TUpgradeableObjectApperanceTypeGameActionContext.h"
 #include "input/gameplay/TGenericChatGameActionProvider.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "worldmap/actions/TInspectPlayerGameActionProvider.h"
 #include "worldmap/actions/TPartyGameActionProvider.h"
 
@@ -72,6 +74,8 @@ constexpr int32_t ownCharacterLenshelp = 1001;
 constexpr int32_t creatureLenshelp = 1000;
 constexpr int32_t containerLenshelp = 1002;
 constexpr int32_t cyclopediaItemsPage = 0;
+constexpr int32_t lootListAdd = 259;
+constexpr int32_t lootListRemove = 260;
 constexpr int32_t ownOutfitRequest = 0;
 constexpr int32_t hirelingOutfitRequest = 2;
 constexpr int32_t preyCreaturesPage = 0;
@@ -127,12 +131,19 @@ TGenericObjectGameActionProvider::TGenericObjectGameActionProvider(
     std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
     std::shared_ptr<TGenericChatGameActionProvider> chatProvider,
     std::shared_ptr<creatures::TPartyGameActionProvider> partyProvider,
-    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider)
+    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider,
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lootListStorage)
     : m_creatureStorage(std::move(creatureStorage))
     , m_chatProvider(std::move(chatProvider))
     , m_partyProvider(std::move(partyProvider))
     , m_inspectPlayerProvider(std::move(inspectPlayerProvider))
+    , m_lootListStorage(std::move(lootListStorage))
 {
+}
+
+void TGenericObjectGameActionProvider::setLootContainerOptions(TLootContainerOptions options)
+{
+    m_lootContainerOptions = std::move(options);
 }
 
 std::shared_ptr<creatures::TCreature> TGenericObjectGameActionProvider::findCreature(uint32_t creatureId) const
@@ -288,7 +299,9 @@ void TGenericObjectGameActionProvider::addObjectActions(TGameActionList& actions
         actions.push_back(std::make_shared<TGameActionGetTextForReport>(locationContext, objectContext));
     if (type.takeable && !type.unmovable)
         actions.push_back(std::make_shared<TGameActionPlayerTradeItem>(locationContext, objectContext, 0));
-    // The loot-list toggle waits for the quick-loot list storage of the session.
+    if (m_lootListStorage && type.takeable && !type.unmovable && !type.corpse && !type.playerCorpse)
+        actions.push_back(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+            m_lootListStorage->isObjectTypeInLootList(type.id) ? lootListRemove : lootListAdd, type.id));
     if (type.cyclopediaTypeId)
         actions.push_back(std::make_shared<TGameActionOpenCyclopedia>(cyclopediaItemsPage, 0, *type.cyclopediaTypeId));
     actions.push_back(std::make_shared<TGameActionMoveObject>(locationContext, objectContext, stackCount));
@@ -309,9 +322,9 @@ void TGenericObjectGameActionProvider::addObjectActions(TGameActionList& actions
             actions.push_back(std::make_shared<TGameActionShowLenshelp>(lenshelp, field->getCoordinate()));
     }
 
-    // Quick loot from a loot container (the container slot's first flag) waits for the
-    // session's loot-container options.
-    const bool quickLoot = isLootableCorpse(type) && (field || (containerSlot && containerSlot->getSecondFlag() != 0));
+    const bool quickLoot = (isLootableCorpse(type) && (field || (containerSlot && containerSlot->getSecondFlag() != 0)))
+        || (containerSlot && containerSlot->getFirstFlag() != 0 && m_lootContainerOptions
+            && m_lootContainerOptions(containerSlot->getContainerId()));
     if (quickLoot)
         actions.push_back(std::make_shared<TGameActionQuickLoot>(locationContext, objectContext));
 

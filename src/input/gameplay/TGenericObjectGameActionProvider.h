@@ -8,6 +8,7 @@
 #include "input/IGameActionContext.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace quarn::appearances {
@@ -19,6 +20,9 @@ class TCreatureStorage;
 class TInspectPlayerGameActionProvider;
 class TPartyGameActionProvider;
 } // namespace quarn::creatures
+namespace quarn::quickloot {
+class TQuickLootBlackWhitelistStorage;
+}
 
 namespace quarn::input {
 
@@ -26,11 +30,18 @@ class TGenericChatGameActionProvider;
 
 class TGenericObjectGameActionProvider {
 public:
+    // Whether the open container of the id is one of the player's loot containers.
+    using TLootContainerOptions = std::function<bool(uint8_t containerId)>;
+
     TGenericObjectGameActionProvider(std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
         std::shared_ptr<TGenericChatGameActionProvider> chatProvider,
         std::shared_ptr<creatures::TPartyGameActionProvider> partyProvider,
-        std::shared_ptr<creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider);
+        std::shared_ptr<creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider,
+        std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lootListStorage);
     virtual ~TGenericObjectGameActionProvider() = default;
+
+    // Until set, no container counts as a loot container.
+    virtual void setLootContainerOptions(TLootContainerOptions options);
 
     // The creature of the id in the creature storage, or null.
     virtual std::shared_ptr<creatures::TCreature> findCreature(uint32_t creatureId) const;
@@ -54,6 +65,8 @@ private:
     std::shared_ptr<TGenericChatGameActionProvider> m_chatProvider;
     std::shared_ptr<creatures::TPartyGameActionProvider> m_partyProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_inspectPlayerProvider;
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_lootListStorage;
+    TLootContainerOptions m_lootContainerOptions;
 };
 
 } // namespace quarn::input
