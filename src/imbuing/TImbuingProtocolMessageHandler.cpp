@@ -48,7 +48,7 @@ TImbuementSlotInformation slotInformationFromProtocol(const pp::ImbuementInfo& r
 TImbuingProtocolMessageHandler::TImbuingProtocolMessageHandler(std::shared_ptr<TImbuingStorage> pImbuingStorage,
     std::shared_ptr<TImbuementDurationsStorage> pDurationsStorage,
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pInstanceFactory,
-    std::shared_ptr<shared::IClockService> pClock)
+    std::shared_ptr<::shared::IClockService> pClock)
     : m_pImbuingStorage(std::move(pImbuingStorage))
     , m_pDurationsStorage(std::move(pDurationsStorage))
     , m_pInstanceFactory(std::move(pInstanceFactory))

@@ -35,7 +35,7 @@ public:
     TImbuingProtocolMessageHandler(std::shared_ptr<TImbuingStorage> pImbuingStorage,
         std::shared_ptr<TImbuementDurationsStorage> pDurationsStorage,
         std::shared_ptr<appearances::TAppearanceInstanceFactory> pInstanceFactory,
-        std::shared_ptr<shared::IClockService> pClock);
+        std::shared_ptr<::shared::IClockService> pClock);
 
     virtual void applyImbuement(uint8_t slot, uint32_t imbuementId, bool useProtectionCharm);
     virtual void applyClearingCharm(uint8_t slot);
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<TImbuementDurationsStorage> m_pDurationsStorage;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pInstanceFactory;
-    std::shared_ptr<shared::IClockService> m_pClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
 };
 
 } // namespace quarn::imbuing

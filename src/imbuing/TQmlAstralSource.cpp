@@ -41,7 +41,7 @@ QString TQmlAstralSource::resourceString() const
 {
     if (m_requiredCount == 0)
         return {};
-    return qtTrId("imbuing_resource_count").arg(shared::formatCompactCount(m_ownedCount)).arg(m_requiredCount);
+    return qtTrId("imbuing_resource_count").arg(::shared::formatCompactCount(m_ownedCount)).arg(m_requiredCount);
 }
 
 } // namespace quarn::imbuing

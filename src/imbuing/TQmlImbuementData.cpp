@@ -29,17 +29,17 @@ QString TQmlImbuementData::successRateString() const
 
 QString TQmlImbuementData::goldCostString() const
 {
-    return shared::formatUIntWithEnglishLocale(m_imbuement.goldCost);
+    return ::shared::formatUIntWithEnglishLocale(m_imbuement.goldCost);
 }
 
 QString TQmlImbuementData::protectionGoldCostString() const
 {
-    return shared::formatUIntWithEnglishLocale(m_imbuement.protectionGoldCost);
+    return ::shared::formatUIntWithEnglishLocale(m_imbuement.protectionGoldCost);
 }
 
 QString TQmlImbuementData::goldPlusProtectionGoldCostString() const
 {
-    return shared::formatInt64WithEnglishLocale(
+    return ::shared::formatInt64WithEnglishLocale(
         int64_t { m_imbuement.goldCost } + int64_t { m_imbuement.protectionGoldCost });
 }
 
