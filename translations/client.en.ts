@@ -2081,6 +2081,12 @@
     <message id="exaltation_result_transfer_result">
         <translation>&lt;font color="%1"&gt;The tier was transferred.&lt;/font&gt;</translation>
     </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_false">
+        <translation>Only the groups you chose may locate you now.</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_true">
+        <translation>Everyone may locate you now.</translation>
+    </message>
     <message id="exp_to_levelup_progress_tooltip">
         <translation>%1 experience points to the next level.
 At %2 experience points per hour you reach it in %3.</translation>
@@ -2447,6 +2453,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="huntinganalyser_xpgain">
         <translation>XP Gain</translation>
+    </message>
+    <message id="imbuing_resource_count">
+        <translation>%1/%2</translation>
     </message>
     <message id="partyhunt_balance_details_tooltip">
         <translation>Loot: %1

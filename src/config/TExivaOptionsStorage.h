@@ -39,8 +39,9 @@ signals:
 
 private:
     bool m_allowEveryone = false;
-    bool m_allowGuild = false;
-    bool m_allowParty = false;
+    // A new session lets the own guild and the party locate the player until the server says otherwise.
+    bool m_allowGuild = true;
+    bool m_allowParty = true;
     bool m_allowVIPs = false;
     bool m_allowCharacterWhitelist = false;
     bool m_allowGuildWhitelist = false;

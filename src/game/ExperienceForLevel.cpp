@@ -2,14 +2,14 @@
 
 namespace quarn::game {
 
-uint64_t getExperienceStillNeededForLevel(uint16_t level, uint64_t experience)
+int64_t getExperienceStillNeededForLevel(uint16_t level, int64_t experience)
 {
-    // Level 1 needs nothing; for every level the cubic's numerator is a multiple of 6. In 64 bits the
-    // highest level (65,535) needs about 4.7 * 10^15, far from any overflow.
+    // 100 * (L^3 - 6L^2 + 17L - 12) / 6. The bracket is a multiple of 6 for every level, so dividing first
+    // loses nothing; level 65,535 takes about 4.7 * 10^15, far from the 64-bit limit, while from level 508 on
+    // the value no longer fits 32 bits.
     const auto l = static_cast<int64_t>(level);
-    const int64_t numerator = l * l * l - 6 * l * l + 17 * l - 12;
-    const uint64_t needed = numerator > 0 ? static_cast<uint64_t>(100 * (numerator / 6)) : 0;
-    return needed > experience ? needed - experience : 0;
+    const int64_t levelExperience = (((l - 6) * l + 17) * l - 12) / 6 * 100;
+    return levelExperience > experience ? levelExperience - experience : 0;
 }
 
 } // namespace quarn::game

@@ -5,7 +5,8 @@
 
 namespace quarn::game {
 
-// The experience still missing to reach `level`; 0 once it is reached.
-uint64_t getExperienceStillNeededForLevel(uint16_t level, uint64_t experience);
+// The experience still missing to reach `level`; 0 once it is reached. Signed throughout: level 0 takes
+// -200, and a negative experience is measured as it stands.
+int64_t getExperienceStillNeededForLevel(uint16_t level, int64_t experience);
 
 } // namespace quarn::game

@@ -79,6 +79,8 @@
 #include "gamesession/wiring/CyclopediaWiring.h"
 #include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
+#include "gamesession/wiring/ExivaOptionsWiring.h"
+#include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -95,6 +97,10 @@
 #include "gamesession/wiring/SoundWiring.h"
 #include "gamesession/wiring/TutorialWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
+#include "exivaoptions/TExivaOptionsGameActionHandler.h"
+#include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
+#include "imbuing/TImbuementDurationsStorage.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "input/TGameActionSetTactics.h"
 #include "input/gameplay/TBattleListGameActionProvider.h"
@@ -533,6 +539,22 @@ std::shared_ptr<imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() 
     return m_pImbuingStorage;
 }
 
+std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler>
+TGameSessionBase::getExivaOptionsProtocolMessageHandler() const
+{
+    return m_pExivaOptionsProtocolMessageHandler;
+}
+
+std::shared_ptr<imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
+{
+    return m_pImbuementDurationsStorage;
+}
+
+std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler() const
+{
+    return m_pImbuingProtocolMessageHandler;
+}
+
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
 {
     return m_pSkillWheelStorage;
@@ -789,6 +811,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
         pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
+    m_pImbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
@@ -874,6 +897,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pNewsProtocolMessageHandler = std::make_shared<news::TNewsProtocolMessageHandler>();
     m_pExaltationProtocolMessageHandler
         = std::make_shared<exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
+    m_pImbuingProtocolMessageHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(
+        m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pExivaOptionsProtocolMessageHandler
+        = std::make_shared<exivaoptions::TExivaOptionsProtocolMessageHandler>(m_pExivaOptionsStorage);
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
@@ -997,6 +1024,8 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
     m_pExaltationGameActionHandler = std::make_shared<exaltation::TExaltationGameActionHandler>(
         m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pExivaOptionsGameActionHandler = std::make_shared<exivaoptions::TExivaOptionsGameActionHandler>(
+        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
     m_pMarketGameActionHandler = std::make_shared<market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
     m_pQuestLogGameActionHandler = std::make_shared<questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
     m_pDailyRewardGameActionHandler = std::make_shared<dailyreward::TDailyRewardGameActionHandler>(
@@ -1043,6 +1072,8 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireSound(
         queue, m_pSoundProtocolMessageHandler.get(), m_pEffectProtocolMessageHandler.get(), m_pSoundStorage);
     wiring::wireExaltation(queue, m_pExaltationProtocolMessageHandler.get());
+    wiring::wireImbuing(queue, m_pImbuingProtocolMessageHandler.get());
+    wiring::wireExivaOptions(queue, m_pExivaOptionsProtocolMessageHandler.get());
     wiring::wireQuestLog(queue, m_pQuestLogProtocolMessageHandler.get());
     wiring::wireDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
@@ -1077,6 +1108,8 @@ void TGameSessionBase::connectGameActions()
         &input::TGatherAllGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pExaltationGameActionHandler.get(),
         &exaltation::TExaltationGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pExivaOptionsGameActionHandler.get(),
+        &exivaoptions::TExivaOptionsGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pMarketGameActionHandler.get(),
         &market::TMarketGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogGameActionHandler.get(),
@@ -1124,6 +1157,11 @@ void TGameSessionBase::connectGameActions()
     connect(m_pExaltationProtocolMessageHandler.get(),
         &exaltation::TExaltationProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pExivaOptionsProtocolMessageHandler.get(),
+        &exivaoptions::TExivaOptionsProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pExivaOptionsGameActionHandler.get(), &exivaoptions::TExivaOptionsGameActionHandler::publishGameAction,
+        bus, &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pDailyRewardProtocolMessageHandler.get(),
         &dailyreward::TDailyRewardProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);

@@ -40,6 +40,10 @@ class TQuickLootGameActionHandler;
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
 }
+namespace quarn::exivaoptions {
+class TExivaOptionsGameActionHandler;
+class TExivaOptionsProtocolMessageHandler;
+}
 namespace quarn::container {
 class TContainerGameActionHandler;
 }
@@ -193,6 +197,9 @@ public:
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override;
+    std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler() const;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
@@ -362,6 +369,10 @@ protected:
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
+    std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
     std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;

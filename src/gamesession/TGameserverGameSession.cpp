@@ -28,6 +28,8 @@
 #include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
+#include "gamesession/wiring/ExivaOptionsWiring.h"
+#include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
@@ -310,6 +312,8 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBossBestiary(queue, m_pBossBestiaryProtocolMessageHandler.get());
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
+    wiring::wireLiveImbuing(queue, m_pImbuingProtocolMessageHandler.get());
+    wiring::wireLiveExivaOptions(queue, m_pExivaOptionsProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());

@@ -38,15 +38,17 @@ TEST(TExivaOptionsStorage, FlagsAnnounceOnlyChanges)
     TExivaOptionsStorage storage;
     QSignalSpy everyone(&storage, &TExivaOptionsStorage::allowEveryoneChanged);
     QSignalSpy groups(&storage, &TExivaOptionsStorage::allowedGroupsChanged);
+    // Guild and party may locate the player from the start; nobody else.
     storage.setAllowEveryone(false);
-    storage.setAllowedGroups(false, false, false, false, false);
+    storage.setAllowedGroups(true, true, false, false, false);
     EXPECT_EQ(everyone.count() + groups.count(), 0);
 
     storage.setAllowEveryone(true);
-    storage.setAllowedGroups(false, false, false, false, true);
-    storage.setAllowedGroups(false, false, false, false, true);
+    storage.setAllowedGroups(true, false, false, false, true);
+    storage.setAllowedGroups(true, false, false, false, true);
     EXPECT_EQ(everyone.count(), 1);
     EXPECT_EQ(groups.count(), 1);
+    EXPECT_FALSE(storage.allowParty());
     EXPECT_TRUE(storage.allowEveryone());
     EXPECT_TRUE(storage.allowGuildWhitelist());
     EXPECT_FALSE(storage.allowCharacterWhitelist());

@@ -33,6 +33,8 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionAttackNextTarget.h"
 #include "input/TGameActionChangeTrackedQuestflags.h"
@@ -217,7 +219,11 @@ std::vector<TRoutingReceiver> routingReceivers()
             [](TTestGameSession& session) -> QObject* { return session.getTutorialProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedTutorialHintMessage) } },
         { "TPreyProtocolMessageHandler", {}, {} },
-        { "TImbuingProtocolMessageHandler", {}, {} },
+        { "TImbuingProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getImbuingProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedImbuingDialogRefreshMessage), queueSignal(&Q::receivedShowMessageDialogMessage),
+                queueSignal(&Q::receivedCloseImbuingDialogMessage), queueSignal(&Q::receivedDeadMessage),
+                queueSignal(&Q::receivedImbuementDurationsMessage) } },
         { "TBlessingsProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getBlessingsProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedBlessingsDialogMessage) } },
@@ -253,7 +259,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TQuickLootProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getQuickLootProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedUpdateLootContainersMessage) } },
-        { "TExivaOptionsProtocolMessageHandler", {}, {} },
+        { "TExivaOptionsProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getExivaOptionsProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedExivaSuppressedMessage), queueSignal(&Q::receivedUpdateExivaOptionsMessage) } },
         { "TFriendsProtocolMessageHandler", {}, {} },
         { "TScreenshotProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getScreenshotProtocolMessageHandler().get(); },

@@ -39,7 +39,7 @@ QString experienceTooltip(
 {
     const auto nextLevel = static_cast<uint16_t>(playerData.getLevel() + 1);
     const auto needed
-        = static_cast<int64_t>(game::getExperienceStillNeededForLevel(nextLevel, playerData.getExperience()));
+        = game::getExperienceStillNeededForLevel(nextLevel, static_cast<int64_t>(playerData.getExperience()));
     const auto perHour = static_cast<int64_t>(experiencePerHour.getExperiencePerHour());
     const auto perMinute = static_cast<int64_t>(experiencePerHour.getExperiencePerMinute());
     const int minutesToLevel = perMinute > 0 ? static_cast<int>(needed / perMinute) : 0;

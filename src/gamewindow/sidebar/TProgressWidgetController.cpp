@@ -182,8 +182,8 @@ uint64_t TProgressWidgetController::experienceNeededForNextLevel() const
 {
     if (!m_playerData)
         return 0;
-    return game::getExperienceStillNeededForLevel(
-        static_cast<uint16_t>(m_playerData->getLevel() + 1), m_playerData->getExperience());
+    return static_cast<uint64_t>(game::getExperienceStillNeededForLevel(
+        static_cast<uint16_t>(m_playerData->getLevel() + 1), static_cast<int64_t>(m_playerData->getExperience())));
 }
 
 QString TProgressWidgetController::experiencePointsNeededForNextLevel() const
