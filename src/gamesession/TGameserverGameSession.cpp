@@ -28,6 +28,7 @@
 #include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
+#include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
@@ -314,6 +315,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
+    wiring::wireLiveSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()
