@@ -9,7 +9,8 @@
 #include <random>
 #include <stdexcept>
 
-using namespace skillwheel;
+// Inside the namespace rather than a using-directive, which would leak into the other tests of a unity batch.
+namespace skillwheel {
 
 namespace {
 
@@ -205,3 +206,5 @@ TEST(SkillWheelSolver, AgreesWithAFloodFillOnRandomDistributions)
     EXPECT_GT(validCount, 1000);
     EXPECT_LT(validCount, 9000);
 }
+
+} // namespace skillwheel

@@ -15,9 +15,9 @@
 #include <numeric>
 #include <stdexcept>
 
-using namespace quarn;
-using namespace quarn::skillwheel;
-namespace pp = quarn::protobuf::protocol;
+namespace quarn::skillwheel {
+
+namespace pp = protobuf::protocol;
 
 namespace {
 
@@ -185,3 +185,5 @@ TEST(SkillWheelGameActionHandler, SavingSendsTheThirtySixPointsInTileOrder)
     EXPECT_EQ(std::vector<uint32_t>(message.tile_points().begin(), message.tile_points().end()),
         std::vector<uint32_t>(points.begin(), points.end()));
 }
+
+} // namespace quarn::skillwheel
