@@ -54,6 +54,8 @@
 #include "exaltation/TExaltationGameActionHandler.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
+#include "skillwheel/TSkillWheelGameActionHandler.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -81,6 +83,7 @@
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
+#include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -560,6 +563,17 @@ std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelS
     return m_pSkillWheelStorage;
 }
 
+std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
+TGameSessionBase::getSkillWheelProtocolMessageHandler() const
+{
+    return m_pSkillWheelProtocolMessageHandler;
+}
+
+std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getSkillWheelGameActionHandler() const
+{
+    return m_pSkillWheelGameActionHandler;
+}
+
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const { return m_pQuestLogStorage; }
 
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
@@ -908,6 +922,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pQuickLootProtocolMessageHandler = std::make_shared<quickloot::TQuickLootProtocolMessageHandler>(
         m_pQuickLootStorage, m_pCharacterConfigurationManager, std::make_shared<protocol::TGameActionContextHelper>());
+    m_pSkillWheelProtocolMessageHandler
+        = std::make_shared<skillwheel::TSkillWheelProtocolMessageHandler>(m_pSkillWheelStorage);
 
     wiring::wirePlayerToSession(m_pPlayerProtocolMessageHandler.get(), this);
     wiring::wireGameToSession(m_pGameProtocolMessageHandler.get(), this);
@@ -1035,6 +1051,10 @@ void TGameSessionBase::createGameActionHandlers()
         std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
             m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
         m_pClientOptions);
+    m_pSkillWheelGameActionHandler = std::make_shared<skillwheel::TSkillWheelGameActionHandler>(
+        m_pSkillWheelProtocolMessageHandler, m_pPlayerData, getPlayerCreature());
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pSkillWheelGameActionHandler.get(),
+        &skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
 }
 
 void TGameSessionBase::connectProtocolMessageQueue()
@@ -1077,6 +1097,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireQuestLog(queue, m_pQuestLogProtocolMessageHandler.get());
     wiring::wireDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
+    wiring::wireSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()
@@ -1118,6 +1139,8 @@ void TGameSessionBase::connectGameActions()
         &dailyreward::TDailyRewardGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuickLootGameActionHandler.get(),
         &quickloot::TQuickLootGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pSkillWheelGameActionHandler.get(),
+        &skillwheel::TSkillWheelGameActionHandler::handleGameAction, Qt::DirectConnection);
 
     connect(m_pGenericGameActionHandler.get(), &input::TGenericGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
@@ -1168,6 +1191,11 @@ void TGameSessionBase::connectGameActions()
     connect(m_pDailyRewardGameActionHandler.get(), &dailyreward::TDailyRewardGameActionHandler::publishGameAction,
         bus, &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pQuickLootGameActionHandler.get(), &quickloot::TQuickLootGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pSkillWheelProtocolMessageHandler.get(),
+        &skillwheel::TSkillWheelProtocolMessageHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pSkillWheelGameActionHandler.get(), &skillwheel::TSkillWheelGameActionHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

@@ -218,6 +218,8 @@ public:
     getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override;
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
@@ -394,6 +396,8 @@ protected:
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;

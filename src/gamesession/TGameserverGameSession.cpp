@@ -30,6 +30,7 @@
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
+#include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
@@ -318,6 +319,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
+    wiring::wireLiveSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
 }
 
 void TGameserverGameSession::connectPlayerMovement()

@@ -197,7 +197,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                     true },
                 { 40, "TGatherAllProtocolMessageHandler", heldByGetter(&S::gatherAllProtocolHandler), true },
                 { 41, "TSkillWheelProtocolMessageHandler", heldByGetter(&S::getSkillWheelProtocolMessageHandler),
-                    false },
+                    true },
             } },
         { "createRenderProviders",
             {
@@ -247,7 +247,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 27, "TMarketGameActionHandler", {}, true },
                 { 28, "TExaltationGameActionHandler", {}, true },
                 { 29, "TGatherAllGameActionHandler", heldByGetter(&S::gatherAllHandler), true },
-                { 30, "TSkillWheelGameActionHandler", heldByGetter(&S::getSkillWheelGameActionHandler), false },
+                { 30, "TSkillWheelGameActionHandler", heldByGetter(&S::getSkillWheelGameActionHandler), true },
             } },
     };
 }

@@ -69,6 +69,7 @@
 #include "quickloot/TQuickLootProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "sound/TSoundProtocolMessageHandler.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
@@ -285,7 +286,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TSoundProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.soundHandler().get(); },
             { queueSignal(&Q::receivedSoundTriggerMessage) } },
-        { "TSkillWheelProtocolMessageHandler", {}, {} },
+        { "TSkillWheelProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getSkillWheelProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedSkillGridMessage), queueSignal(&Q::receivedResourceBalanceMessage) } },
     };
 }
 

@@ -30,6 +30,7 @@
 #include "protobuf/server_questlog.pb.h"
 #include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
+#include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
@@ -237,6 +238,13 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"characterInfo":{"refused":[12]})"), "kind 12 lies outside 0 to 11" },
         { world(R"(,"lootContainers":{"containers":[{"category":30,"id":100}]})"), "type 100 is no container" },
         { world(R"(,"bosstiary":{"unlockKills":[[5,15,30],[2,4]]})"), "\"unlockKills\" holds three rows" },
+        { world(R"(,"skillWheel":{"totalPoints":100,"tiles":[50]})"), "the points of its 36 tiles" },
+        { world(R"(,"skillWheel":{"totalPoints":300,"tiles":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,201,0,0,0,)"
+                R"(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
+            "skill wheel tile 14 holds no number" },
+        { world(R"(,"skillWheel":{"totalPoints":40,"tiles":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,50,0,0,0,)"
+                R"(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"),
+            "hold more than its total points" },
         { world(R"(,"bosstiary":{"bosses":[{"race":7,"rarity":3}]})"), "\"rarity\" is 3, outside 0 to 2" },
         { world(R"(,"bosstiary":{"bosses":[{"race":7},{"race":7}]})"), "boss race 7 is listed twice" },
         { world(R"(,"bosstiary":{"bosses":[{"race":7}],"slots":[8]})"), "a boss slot names race 8" },
@@ -2209,5 +2217,70 @@ TEST(TestWorldDefault, OpensTheRewardWallAndCollectsItsRewards)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(payloadOf<GameserverMessageOpenRewardWall>(client, *reopened).next_reward_position(),
         uint32_t(wall.value("position").toInt() + 1));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
+{
+    const QJsonArray tiles = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json"))
+                                 .object()
+                                 .value("skillWheel")
+                                 .toObject()
+                                 .value("tiles")
+                                 .toArray();
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x61).u32(server.playerId()));
+    const auto grid = client.waitFor(GAMESERVER_MESSAGE_TYPE_SKILLGRID, start);
+    ASSERT_TRUE(grid) << log.join('\n').toStdString();
+    // The balance travels right behind the wheel.
+    const auto balance = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *grid + 1);
+    ASSERT_TRUE(balance);
+    const auto& wheel = payloadOf<GameserverMessageSkillGrid>(client, *grid);
+    EXPECT_EQ(wheel.player_id(), server.playerId());
+    EXPECT_EQ(wheel.open_mode(), SKILL_GIRD_OPEN_MODE_EDIT);
+    EXPECT_EQ(wheel.total_skill_points(), 300u);
+    ASSERT_EQ(wheel.tile_points_size(), 36);
+    for (int tile = 0; tile < 36; ++tile)
+        EXPECT_EQ(wheel.tile_points(tile), uint32_t(tiles.at(tile).toInt())) << tile;
+    const auto& unspent = payloadOf<GameserverMessageResourceBalance>(client, *balance);
+    EXPECT_EQ(unspent.resource_type(), RESOURCE_UNSPENT_SKILL_POINTS);
+    EXPECT_EQ(unspent.signed_amount(), 65);
+
+    // Another creature has no wheel: its id alone comes back.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x61).u32(0x40000002));
+    const auto none = client.waitFor(GAMESERVER_MESSAGE_TYPE_SKILLGRID, start);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(payloadOf<GameserverMessageSkillGrid>(client, *none).tile_points_size(), 0);
+
+    // An applied wheel comes back with the points left; one spending more than the total is refused.
+    TPeerMessageBytes applied(0x62);
+    TPeerMessageBytes tooMuch(0x62);
+    for (int tile = 0; tile < 36; ++tile) {
+        applied.u16(tile == 14 ? 50 : 0);
+        tooMuch.u16(tile == 14 ? 301 : 0);
+    }
+    start = client.messages.size();
+    client.send(tooMuch);
+    client.send(applied);
+    const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_SKILLGRID, start);
+    ASSERT_TRUE(answer) << log.join('\n').toStdString();
+    const auto left = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *answer + 1);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(payloadOf<GameserverMessageSkillGrid>(client, *answer).tile_points(14), 50u);
+    EXPECT_EQ(payloadOf<GameserverMessageSkillGrid>(client, *answer).tile_points(13), 0u);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *left).signed_amount(), 250);
+    EXPECT_TRUE(log.contains("skill wheel refused: " + QString("0 ").repeated(14) + "301" + QString(" 0").repeated(21)))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("skill wheel applied: " + QString("0 ").repeated(14) + "50" + QString(" 0").repeated(21)));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

@@ -181,6 +181,7 @@ public:
         readDailyReward(root.value("dailyReward").toObject());
         readResourceBalances(root.value("resourceBalances").toArray());
         readCharacterInfo(root.value("characterInfo").toObject());
+        readSkillWheel(root.value("skillWheel"));
     }
 
 private:
@@ -1064,6 +1065,31 @@ private:
             race.locations.append(value.toString());
         race.canAssignBonusEffect = object.value("canAssignBonusEffect").toBool(true);
         return race;
+    }
+
+    void readSkillWheel(const QJsonValue& block)
+    {
+        if (block.isUndefined())
+            return;
+        // No tile of the wheel takes more than 200 points; the message carries each in 16 bits.
+        constexpr int largestTileMaximum = 200;
+        const QJsonObject object = block.toObject();
+        TSkillWheelDescription& wheel = m_world.skillWheel;
+        wheel.present = true;
+        wheel.totalPoints = static_cast<uint16_t>(integerIn(object, "totalPoints", 0, 0, 65535));
+        const QJsonArray tiles = object.value("tiles").toArray();
+        if (tiles.size() != int(wheel.tiles.size()))
+            failDescription("the skill wheel needs the points of its 36 tiles");
+        int spent = 0;
+        for (int tile = 0; tile < tiles.size(); ++tile) {
+            const int points = tiles.at(tile).toInt(-1);
+            if (points < 0 || points > largestTileMaximum)
+                failDescription(QString("skill wheel tile %1 holds no number of points from 0 to 200").arg(tile));
+            wheel.tiles[size_t(tile)] = static_cast<uint16_t>(points);
+            spent += points;
+        }
+        if (spent > wheel.totalPoints)
+            failDescription("the skill wheel's tiles hold more than its total points");
     }
 
     void readResourceBalances(const QJsonArray& balances)

@@ -488,6 +488,14 @@ struct TCharacterInfoDescription {
     QList<uint8_t> refused;
 };
 
+// The player's skill wheel: the points it may distribute and those of its 36 tiles; the rest is unspent. No wheel
+// while the world file names none.
+struct TSkillWheelDescription {
+    bool present = false;
+    uint16_t totalPoints = 0;
+    std::array<uint16_t, 36> tiles {};
+};
+
 struct TTestWorldDescription {
     QString worldName;
     // "none", "packet" or "stream".
@@ -552,6 +560,7 @@ struct TTestWorldDescription {
     // The balance of each resource the world answers a resource-balance request with; 0 for the others.
     std::map<uint8_t, int64_t> resourceBalances;
     TCharacterInfoDescription characterInfo;
+    TSkillWheelDescription skillWheel;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -94,6 +94,12 @@ constexpr uint8_t ForgeFusion = 0;
 constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
 constexpr uint8_t ExaltedDustResource = 70;
+constexpr uint8_t ClientRequestSkillGrid = 0x61;
+constexpr uint8_t ClientApplySkillGrid = 0x62;
+constexpr uint8_t UnspentSkillPointsResource = 80;
+constexpr uint8_t SkillWheelEditMode = 1;
+// The world's basic player data names every character a knight.
+constexpr uint8_t SkillWheelVocation = 1;
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
 constexpr uint8_t PartyHuntReset = 0;
 constexpr uint8_t PartyHuntSetPriceMode = 1;
@@ -200,6 +206,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_vipGroups(description.vipGroups)
     , m_freeVipGroups(description.freeVipGroups)
 {
+    m_skillWheelTiles = m_description.skillWheel.tiles;
     testsupport::TLoginPeerWorld world;
     world.name = m_description.worldName;
     world.protectedPort = static_cast<quint16>(m_gameServer.url(true).port());
@@ -389,7 +396,8 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             || handleBestiaryMessage(opcode, reader) || handleCharacterInfoMessage(opcode, reader)
             || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader)
-            || handleFeatureMessage(opcode, reader)) {
+            || handleFeatureMessage(opcode, reader)
+            || handleSkillWheelMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -560,6 +568,48 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     if (!answer.isEmpty())
         send(answer);
     return true;
+}
+
+bool TTestWorldServer::handleSkillWheelMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    if (opcode == ClientRequestSkillGrid) {
+        const auto ownerId = static_cast<uint32_t>(reader.unsignedValue(4));
+        if (!reader.ok())
+            return true;
+        log(QString("skill wheel of 0x%1").arg(ownerId, 8, 16, QChar('0')));
+        send(ownerId == m_playerId && m_description.skillWheel.present ? skillWheel() : peers::noSkillGrid(ownerId));
+        return true;
+    }
+    if (opcode != ClientApplySkillGrid)
+        return false;
+    std::array<uint16_t, 36> tiles {};
+    QStringList points;
+    int spent = 0;
+    for (uint16_t& tile : tiles) {
+        tile = static_cast<uint16_t>(reader.unsignedValue(2));
+        points.append(QString::number(tile));
+        spent += tile;
+    }
+    if (!reader.ok())
+        return true;
+    if (!m_description.skillWheel.present || spent > m_description.skillWheel.totalPoints) {
+        log("skill wheel refused: " + points.join(' '));
+        return true;
+    }
+    m_skillWheelTiles = tiles;
+    log("skill wheel applied: " + points.join(' '));
+    send(skillWheel());
+    return true;
+}
+
+QByteArray TTestWorldServer::skillWheel() const
+{
+    const TSkillWheelDescription& wheel = m_description.skillWheel;
+    int spent = 0;
+    for (uint16_t points : m_skillWheelTiles)
+        spent += points;
+    return peers::skillGrid(m_playerId, SkillWheelEditMode, SkillWheelVocation, wheel.totalPoints, m_skillWheelTiles)
+        + peers::resourceBalance(UnspentSkillPointsResource, wheel.totalPoints - spent);
 }
 
 bool TTestWorldServer::handleCharacterInfoMessage(uint8_t opcode, peers::TPeerFieldReader& reader)

@@ -101,6 +101,9 @@ private:
     bool handleBestiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the market's, the quest log's and the daily reward wall's requests; false for another opcode.
     bool handleFeatureMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // The skill wheel's request and apply; the wheel of any other creature is answered as none.
+    bool handleSkillWheelMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    QByteArray skillWheel() const;
     bool handleCharacterInfoMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
@@ -138,6 +141,8 @@ private:
     // The port of the connection the session logged in on, which the world reads and answers.
     bool m_sessionOnProtectedPort = true;
     uint32_t m_playerId = 0;
+    // The skill wheel's tiles as the player last applied them.
+    std::array<uint16_t, 36> m_skillWheelTiles {};
     const TCharacterDescription* m_character = nullptr;
     const TAccountDescription* m_account = nullptr;
     // What the player wears; the creature records of the map show the character's outfit with fixed colours.

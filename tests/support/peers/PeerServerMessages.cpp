@@ -525,13 +525,30 @@ QByteArray objectInspection(
 QByteArray resourceBalance(uint8_t resource, int64_t amount)
 {
     constexpr uint8_t charmPoints = 30;
+    constexpr uint8_t questCurrency = 60;
+    constexpr uint8_t unspentSkillPoints = 80;
     TPeerMessageBytes message(0xEE);
     message.u8(resource);
-    if (resource == charmPoints)
+    if (resource == charmPoints || resource == questCurrency || resource == unspentSkillPoints)
         message.u32(static_cast<uint32_t>(static_cast<int32_t>(amount)));
     else
         message.u64(static_cast<uint64_t>(amount));
     return message;
+}
+
+QByteArray skillGrid(uint32_t ownerId, uint8_t openMode, uint8_t vocation, uint16_t totalPoints,
+    const std::array<uint16_t, 36>& tilePoints)
+{
+    TPeerMessageBytes message(0x5F);
+    message.u32(ownerId).u8(1).u8(openMode).u8(vocation).u16(totalPoints);
+    for (uint16_t points : tilePoints)
+        message.u16(points);
+    return message;
+}
+
+QByteArray noSkillGrid(uint32_t ownerId)
+{
+    return TPeerMessageBytes(0x5F).u32(ownerId).u8(0);
 }
 
 QByteArray sessionEndInformation(uint8_t reason)

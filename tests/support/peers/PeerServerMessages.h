@@ -201,8 +201,15 @@ QByteArray objectInfo(const QList<std::pair<TPeerCarriedObject, QString>>& names
 // For the inspect window (0) or the cyclopedia's item information (1).
 QByteArray objectInspection(
     const QString& name, const QByteArray& thing, const QList<std::pair<QString, QString>>& lines, uint8_t window = 0);
-// The charm points (30) travel as a signed 32-bit amount, every other resource as an unsigned 64-bit one.
+// The charm points (30), the quest currency (60) and the unspent skill points (80) travel as a signed 32-bit amount,
+// every other resource as an unsigned 64-bit one.
 QByteArray resourceBalance(uint8_t resource, int64_t amount);
+// A skill wheel: its owner, open mode (0 read-only, 1 edit, 2 add points only), vocation, total points and the
+// points of its 36 tiles in tile order.
+QByteArray skillGrid(uint32_t ownerId, uint8_t openMode, uint8_t vocation, uint16_t totalPoints,
+    const std::array<uint16_t, 36>& tilePoints);
+// The answer for a creature without a skill wheel: its id alone.
+QByteArray noSkillGrid(uint32_t ownerId);
 QByteArray sessionEndInformation(uint8_t reason);
 // `reachedMain`: the fourth flag, the character has reached the main land (prey and daily rewards are offered).
 QByteArray playerDataBasic(
