@@ -295,7 +295,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "the daily reward \"position\" is no day of the wall" },
         { world(R"(,"dailyReward":{"days":[{"free":{"objects":[{"id":3031}]},"premium":{"xpBoost":5}}]})"),
             "\"name\" is missing or empty" },
-        { world(R"(,"prey":{"monsters":[],"slots":[{},{},{}],"tasks":[{},{},{}]})"), "\"prey\" offers 1 to 9 monsters" },
+        { world(R"(,"prey":{"monsters":[],"slots":[{},{},{}],"tasks":[{},{},{}]})"),
+            "\"prey\" offers 1 to 9 monsters" },
         { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21},{"name":"gnat","race":4,"outfit":21}]})"),
             "prey race 4 is listed twice" },
         { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"grid"}]})"),
@@ -304,7 +305,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
                 R"({"state":"grid"},{"state":"grid"}],"tasks":[{"state":"grid"},{"state":"grid"},{"state":"grid"}]})"),
             "a prey slot's state \"asleep\" is none of" },
         { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"grid"},)"
-                R"({"state":"grid"},{"state":"grid"}],"tasks":[{"state":"bestiary"},{"state":"grid"},{"state":"grid"}]})"),
+                R"({"state":"grid"},{"state":"grid"}],"tasks":[{"state":"bestiary"},{"state":"grid"},)"
+                R"({"state":"grid"}]})"),
             "a prey slot's state \"bestiary\" is none of locked, inactive, active, grid" },
         { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"active",)"
                 R"("monster":1},{"state":"grid"},{"state":"grid"}],"tasks":[{"state":"grid"},{"state":"grid"},)"
