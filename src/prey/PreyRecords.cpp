@@ -6,13 +6,6 @@
 
 namespace quarn::prey {
 
-void registerPreyMetaTypes()
-{
-    qRegisterMetaType<TPreyId>("quarn::prey::TPreyId");
-    qRegisterMetaType<TMonsterRaceID>("quarn::prey::TMonsterRaceID");
-    qRegisterMetaType<EPreyAutomaticExtendType>("quarn::prey::EPreyAutomaticExtendType");
-}
-
 uint32_t currentSeconds(::shared::IClockService* clock)
 {
     const QDateTime now = clock ? clock->currentDateTime() : QDateTime::currentDateTimeUtc();

@@ -4,7 +4,6 @@
 
 #include "cyclopedia/CyclopediaIdentifiers.h"
 
-#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -137,10 +136,6 @@ class IClockService;
 
 namespace quarn::prey {
 
-// Registers the values that prey signals carry under their full names, as signal signatures spell them. Safe to
-// call repeatedly.
-void registerPreyMetaTypes();
-
 // The moment (seconds since 1970 UTC, 32 bits) at which a free list reroll comes: 0 for none. Without a clock
 // the system's time is read.
 uint32_t freeListRerollMoment(::shared::IClockService* clock, int64_t secondsLeft);
@@ -148,5 +143,3 @@ uint32_t freeListRerollMoment(::shared::IClockService* clock, int64_t secondsLef
 uint32_t currentSeconds(::shared::IClockService* clock);
 
 } // namespace quarn::prey
-
-Q_DECLARE_METATYPE(quarn::prey::EPreyAutomaticExtendType)
