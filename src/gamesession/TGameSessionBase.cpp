@@ -56,6 +56,10 @@
 #include "exaltation/TExaltationStorage.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
+#include "prey/TPreyGameActionHandler.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -84,6 +88,7 @@
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
+#include "gamesession/wiring/PreyWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
@@ -592,6 +597,18 @@ TGameSessionBase::getDailyRewardProtocolMessageHandler() const
     return m_pDailyRewardProtocolMessageHandler;
 }
 
+std::shared_ptr<prey::TPreyStorage> TGameSessionBase::getPreyStorage() const { return m_pPreyStorage; }
+
+std::shared_ptr<prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
+{
+    return m_pPreyHuntingTaskStorage;
+}
+
+std::shared_ptr<prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
+{
+    return m_pPreyProtocolMessageHandler;
+}
+
 std::shared_ptr<exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
 {
     return m_pExaltationStorage;
@@ -830,6 +847,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
     m_pExaltationStorage = std::make_shared<exaltation::TExaltationStorage>();
+    // The session's clock: a replay's free rerolls count on the replay's time.
+    m_pPreyStorage = std::make_shared<prey::TPreyStorage>(getClockService());
+    m_pPreyHuntingTaskStorage = std::make_shared<prey::TPreyHuntingTaskStorage>(getClockService());
     m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     m_pDailyRewardStorage = std::make_shared<dailyreward::TDailyRewardStorage>();
     // The impact delay of the sound settings when the client plays sound.
@@ -915,6 +935,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pExivaOptionsProtocolMessageHandler
         = std::make_shared<exivaoptions::TExivaOptionsProtocolMessageHandler>(m_pExivaOptionsStorage);
+    m_pPreyProtocolMessageHandler = std::make_shared<prey::TPreyProtocolMessageHandler>(
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
@@ -1042,6 +1064,7 @@ void TGameSessionBase::createGameActionHandlers()
         m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
     m_pExivaOptionsGameActionHandler = std::make_shared<exivaoptions::TExivaOptionsGameActionHandler>(
         m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
+    m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
     m_pMarketGameActionHandler = std::make_shared<market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
     m_pQuestLogGameActionHandler = std::make_shared<questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
     m_pDailyRewardGameActionHandler = std::make_shared<dailyreward::TDailyRewardGameActionHandler>(
@@ -1094,6 +1117,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireExaltation(queue, m_pExaltationProtocolMessageHandler.get());
     wiring::wireImbuing(queue, m_pImbuingProtocolMessageHandler.get());
     wiring::wireExivaOptions(queue, m_pExivaOptionsProtocolMessageHandler.get());
+    wiring::wirePrey(queue, m_pPreyProtocolMessageHandler.get());
     wiring::wireQuestLog(queue, m_pQuestLogProtocolMessageHandler.get());
     wiring::wireDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
@@ -1131,6 +1155,8 @@ void TGameSessionBase::connectGameActions()
         &exaltation::TExaltationGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pExivaOptionsGameActionHandler.get(),
         &exivaoptions::TExivaOptionsGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPreyGameActionHandler.get(),
+        &prey::TPreyGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pMarketGameActionHandler.get(),
         &market::TMarketGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogGameActionHandler.get(),

@@ -37,6 +37,10 @@ class TQuestLogGameActionHandler;
 namespace quarn::quickloot {
 class TQuickLootGameActionHandler;
 }
+namespace quarn::prey {
+class TPreyGameActionHandler;
+}
+
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
 }
@@ -226,6 +230,9 @@ public:
     std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
     getDailyRewardProtocolMessageHandler() const override;
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override;
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override;
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
     getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
@@ -401,6 +408,10 @@ protected:
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
+    std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;
+    std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;

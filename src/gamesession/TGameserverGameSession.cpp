@@ -31,6 +31,7 @@
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
+#include "gamesession/wiring/PreyWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
@@ -315,6 +316,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
     wiring::wireLiveImbuing(queue, m_pImbuingProtocolMessageHandler.get());
     wiring::wireLiveExivaOptions(queue, m_pExivaOptionsProtocolMessageHandler.get());
+    wiring::wireLivePrey(queue, m_pPreyProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());

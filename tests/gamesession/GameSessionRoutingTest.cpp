@@ -22,6 +22,7 @@
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
 #include "exaltation/TGameActionExaltationForgeFusion.h"
+#include "prey/TPreyProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -219,7 +220,12 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TTutorialProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getTutorialProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedTutorialHintMessage) } },
-        { "TPreyProtocolMessageHandler", {}, {} },
+        { "TPreyProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getPreyProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedPreyTimeLeftMessage), queueSignal(&Q::receivedPreyDataMessage),
+                queueSignal(&Q::receivedPreyPricesMessage), queueSignal(&Q::receivedResourceBalanceMessage),
+                queueSignal(&Q::receivedShowMessageDialogMessage), queueSignal(&Q::receivedPreyHuntingTaskDataMessage),
+                queueSignal(&Q::receivedPreyHuntingTaskBaseDataMessage) } },
         { "TImbuingProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getImbuingProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedImbuingDialogRefreshMessage), queueSignal(&Q::receivedShowMessageDialogMessage),

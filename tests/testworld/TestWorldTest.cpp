@@ -11,6 +11,9 @@
 #include "cyclopedia/TGeneralPlayerStatisticsProvider.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/THousesStorage.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
@@ -27,11 +30,13 @@
 #include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_prey.pb.h"
 #include "protobuf/server_questlog.pb.h"
 #include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_worldmap.pb.h"
+#include "shared/RaceTables.h"
 #include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 #include "support/peers/PeerServerMessages.h"
@@ -298,6 +303,27 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "the daily reward \"position\" is no day of the wall" },
         { world(R"(,"dailyReward":{"days":[{"free":{"objects":[{"id":3031}]},"premium":{"xpBoost":5}}]})"),
             "\"name\" is missing or empty" },
+        { world(R"(,"prey":{"monsters":[],"slots":[{},{},{}],"tasks":[{},{},{}]})"),
+            "\"prey\" offers 1 to 9 monsters" },
+        { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21},{"name":"gnat","race":4,"outfit":21}]})"),
+            "prey race 4 is listed twice" },
+        { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"grid"}]})"),
+            "\"prey\" has three \"slots\" and three \"tasks\"" },
+        { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"asleep"},)"
+                R"({"state":"grid"},{"state":"grid"}],"tasks":[{"state":"grid"},{"state":"grid"},{"state":"grid"}]})"),
+            "a prey slot's state \"asleep\" is none of" },
+        { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"grid"},)"
+                R"({"state":"grid"},{"state":"grid"}],"tasks":[{"state":"bestiary"},{"state":"grid"},)"
+                R"({"state":"grid"}]})"),
+            "a prey slot's state \"bestiary\" is none of locked, inactive, active, grid" },
+        { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"active",)"
+                R"("monster":1},{"state":"grid"},{"state":"grid"}],"tasks":[{"state":"grid"},{"state":"grid"},)"
+                R"({"state":"grid"}]})"),
+            "a prey slot names monster 1 of 1" },
+        { world(R"(,"prey":{"monsters":[{"name":"gnat","race":4,"outfit":21}],"slots":[{"state":"active",)"
+                R"("bonus":4},{"state":"grid"},{"state":"grid"}],"tasks":[{"state":"grid"},{"state":"grid"},)"
+                R"({"state":"grid"}]})"),
+            "\"bonus\" is 4, outside 0 to 3" },
     };
     for (const auto& entry : cases) {
         try {
@@ -2283,4 +2309,127 @@ TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
         << log.join('\n').toStdString();
     EXPECT_TRUE(log.contains("skill wheel applied: " + QString("0 ").repeated(14) + "50" + QString(" 0").repeated(21)));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
+{
+    namespace prey = quarn::prey;
+    namespace peers = quarn::testsupport::peers;
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+
+    const auto savedRaces = ::shared::monsterRaceTable();
+    ::shared::TRaceEntry lurker;
+    lurker.raceId = 9;
+    lurker.name = "reed lurker";
+    ::shared::monsterRaceTable() = { lurker };
+    auto preyStorage = std::make_shared<prey::TPreyStorage>();
+    auto taskStorage = std::make_shared<prey::TPreyHuntingTaskStorage>();
+    prey::TPreyProtocolMessageHandler handler(preyStorage, taskStorage, nullptr);
+    QSignalSpy notices(&handler, &prey::TPreyProtocolMessageHandler::requestShowMessageDialog);
+    size_t from = 0;
+    // Hands every prey message from `from` on to the handler, as the session routes them.
+    const auto feed = [&] {
+        for (; from < client.messages.size(); ++from) {
+            const GameserverMessage& message = *client.messages[from];
+            if (message.HasExtension(GameserverMessagePreyData::payload))
+                handler.handlePreyDataMessage(message.GetExtension(GameserverMessagePreyData::payload));
+            if (message.HasExtension(GameserverMessagePreyPrices::payload))
+                handler.handlePreyPricesMessage(message.GetExtension(GameserverMessagePreyPrices::payload));
+            if (message.HasExtension(GameserverMessageResourceBalance::payload))
+                handler.handleResourceBalanceMessage(message.GetExtension(GameserverMessageResourceBalance::payload));
+            if (message.HasExtension(GameserverMessageShowMessageDialog::payload))
+                handler.handleShowMessageDialogMessage(
+                    message.GetExtension(GameserverMessageShowMessageDialog::payload));
+            if (message.HasExtension(GameserverMessagePreyHuntingTaskBaseData::payload))
+                handler.handlePreyHuntingTaskBaseDataMessage(
+                    message.GetExtension(GameserverMessagePreyHuntingTaskBaseData::payload));
+            if (message.HasExtension(GameserverMessagePreyHuntingTaskData::payload))
+                handler.handlePreyHuntingTaskDataMessage(
+                    message.GetExtension(GameserverMessagePreyHuntingTaskData::payload));
+        }
+    };
+    const auto answer = [&](const QByteArray& request, EGameserverMessageType type) {
+        const size_t sentAt = client.messages.size();
+        client.send(request);
+        const auto reply = client.waitFor(type, sentAt);
+        EXPECT_TRUE(reply) << log.join('\n').toStdString();
+        feed();
+    };
+    const auto preyAction = [](uint8_t slot, uint8_t action) {
+        return peers::TPeerMessageBytes(0xEB).u8(slot).u8(action);
+    };
+
+    // The last hunting task closes what the world sends at entry.
+    for (int task = 0; task < 3; ++task) {
+        const auto index = client.waitFor(GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA, from);
+        ASSERT_TRUE(index) << log.join('\n').toStdString();
+        from = *index + 1;
+    }
+    from = 0;
+    feed();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join('\n').toStdString();
+    EXPECT_TRUE(preyStorage->allSlotsReceived());
+    const auto preySlots = preyStorage->getPreyData();
+    EXPECT_EQ(preySlots[0]->state(), prey::EPreyState::ACTIVE);
+    EXPECT_EQ(preySlots[0]->monsterInformation().name, "Cinder Toad");
+    EXPECT_EQ(preySlots[0]->bonusType(), prey::EPreyBonusType::XP_BONUS);
+    EXPECT_EQ(preySlots[0]->bonusGrade(), 4);
+    EXPECT_EQ(preySlots[0]->timeLeft(), 5400);
+    EXPECT_EQ(preySlots[1]->state(), prey::EPreyState::GRID_SELECTION);
+    ASSERT_EQ(preySlots[1]->monsterList().size(), 9u);
+    EXPECT_EQ(preySlots[1]->monsterList()[0].name, "Fen Crawler");
+    EXPECT_EQ(preySlots[2]->state(), prey::EPreyState::LOCKED);
+    EXPECT_EQ(preySlots[2]->unlockOption(), prey::EPreyUnlockOption::STORE);
+    EXPECT_EQ(preyStorage->getListRerollPrice(), 1200u);
+    EXPECT_EQ(preyStorage->getPreyWildcardAmount(), 6u);
+    EXPECT_EQ(taskStorage->getPreyHuntingTaskTokensAmount(), 40u);
+    EXPECT_EQ(taskStorage->getCancelHuntingTaskPrice(), 2500u);
+    const auto tasks = taskStorage->getSlots();
+    EXPECT_EQ(tasks[0]->state(), prey::EPreyHuntingTaskState::SELECTION_GRID);
+    EXPECT_EQ(tasks[1]->state(), prey::EPreyHuntingTaskState::RUNNING);
+    ASSERT_EQ(tasks[1]->getRaces().size(), 1u);
+    EXPECT_EQ(tasks[1]->getRaces()[0].name, "Reed Lurker");
+    EXPECT_EQ(tasks[1]->getRaces()[0].rewards.at(3).bigHuntReward, 45) << "rating 3 of the world's reward table";
+    EXPECT_EQ(tasks[1]->amountHunted(), 37);
+    EXPECT_EQ(tasks[2]->state(), prey::EPreyHuntingTaskState::LOCKED);
+    EXPECT_EQ(preySlots[0]->huntingTaskRaces(), (std::unordered_set<prey::TMonsterRaceID> { 9 }));
+
+    // A list reroll offers the list anew, starting one monster further; choosing from it makes the slot active.
+    answer(preyAction(1, 0), GAMESERVER_MESSAGE_TYPE_PREYDATA);
+    ASSERT_EQ(preySlots[1]->monsterList().size(), 9u);
+    EXPECT_EQ(preySlots[1]->monsterList()[0].name, "Ash Moth");
+    EXPECT_NE(preySlots[1]->freeListRerollTime(), 0u);
+    answer(preyAction(1, 2).u8(0), GAMESERVER_MESSAGE_TYPE_PREYDATA);
+    EXPECT_EQ(preySlots[1]->state(), prey::EPreyState::ACTIVE);
+    EXPECT_EQ(preySlots[1]->monsterInformation().name, "Ash Moth");
+    // A bonus reroll costs a wildcard; the bestiary selection costs five, then a race of it is chosen.
+    answer(preyAction(0, 1), GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+    EXPECT_EQ(preySlots[0]->bonusType(), prey::EPreyBonusType::IMPROVED_LOOT);
+    EXPECT_EQ(preyStorage->getPreyWildcardAmount(), 5u);
+    answer(preyAction(0, 3), GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+    EXPECT_EQ(preySlots[0]->state(), prey::EPreyState::BESTIARY_SELECTION);
+    EXPECT_EQ(preySlots[0]->monsterRaceList().size(), 9u);
+    EXPECT_EQ(preyStorage->getPreyWildcardAmount(), 0u);
+    answer(preyAction(0, 4).u16(75), GAMESERVER_MESSAGE_TYPE_PREYDATA);
+    EXPECT_EQ(preySlots[0]->monsterInformation().name, "Bramble Stalker");
+    answer(preyAction(0, 5).u8(2), GAMESERVER_MESSAGE_TYPE_PREYDATA);
+    EXPECT_EQ(preySlots[0]->automaticExtendType(), prey::EPreyAutomaticExtendType::LOCK_PREY);
+    // Without wildcards a bonus reroll is refused with a prey notice.
+    answer(preyAction(0, 1), GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
+    EXPECT_EQ(notices.count(), 1);
+    // A hunting task starts on a race of its selection.
+    answer(peers::TPeerMessageBytes(0xBA).u8(0).u8(3).boolean(true).u16(47),
+        GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+    EXPECT_EQ(tasks[0]->state(), prey::EPreyHuntingTaskState::RUNNING);
+    EXPECT_EQ(tasks[0]->amountToHunt(), 300);
+    ::shared::monsterRaceTable() = savedRaces;
+    for (const char* line : { "prey list reroll 1", "prey select 1 monster 0", "prey bonus reroll 0",
+             "prey bestiary selection 0", "prey select 0 race 75", "prey extension 0 type 2",
+             "hunting task start 0 race 47 big" })
+        EXPECT_TRUE(log.contains(line)) << line;
 }

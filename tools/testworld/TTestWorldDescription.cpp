@@ -178,6 +178,7 @@ public:
         readLootContainers(root.value("lootContainers").toObject());
         readBestiary(root.value("bestiary").toObject());
         readQuests(root.value("quests").toObject());
+        readPrey(root.value("prey").toObject());
         readDailyReward(root.value("dailyReward").toObject());
         readResourceBalances(root.value("resourceBalances").toArray());
         readCharacterInfo(root.value("characterInfo").toObject());
@@ -817,6 +818,73 @@ private:
         }
         if (described.tracked.size() > described.trackingLimit)
             failDescription("more quest flags are tracked than \"trackingLimit\" allows");
+    }
+
+    static TPreySlotDescription readPreySlot(const QJsonObject& slot, int monsterCount, bool task)
+    {
+        static const std::map<QString, EPreySlotKind> kinds = { { "locked", EPreySlotKind::Locked },
+            { "inactive", EPreySlotKind::Inactive }, { "active", EPreySlotKind::Active },
+            { "grid", EPreySlotKind::Grid }, { "bestiary", EPreySlotKind::Bestiary } };
+        const QString state = slot.value("state").toString();
+        const auto kind = kinds.find(state);
+        if (kind == kinds.end() || (task && kind->second == EPreySlotKind::Bestiary))
+            failDescription(QString("a prey slot's state \"%1\" is none of locked, inactive, active, grid%2")
+                                .arg(state, task ? "" : ", bestiary"));
+        TPreySlotDescription described;
+        described.kind = kind->second;
+        described.unlockOption = static_cast<uint8_t>(integerIn(slot, "unlock", 0, 0, 1));
+        described.monster = integerIn(slot, "monster", 0, 0, 65535);
+        if (described.kind == EPreySlotKind::Active && described.monster >= monsterCount)
+            failDescription(QString("a prey slot names monster %1 of %2").arg(described.monster).arg(monsterCount));
+        described.bonusType = static_cast<uint8_t>(integerIn(slot, "bonus", 0, 0, 3));
+        described.bonusValue = static_cast<uint16_t>(integerIn(slot, "bonusValue", 0, 0, 65535));
+        described.bonusGrade = static_cast<uint8_t>(integerIn(slot, "grade", 1, 1, 10));
+        described.timeLeft = static_cast<uint16_t>(integerIn(slot, "timeLeft", 0, 0, 65535));
+        described.amountToHunt = static_cast<uint16_t>(integerIn(slot, "toHunt", 0, 0, 65535));
+        described.amountHunted = static_cast<uint16_t>(integerIn(slot, "hunted", 0, 0, described.amountToHunt));
+        described.rewardRating = static_cast<uint8_t>(integerIn(slot, "rating", 1, 1, 5));
+        return described;
+    }
+
+    void readPrey(const QJsonObject& prey)
+    {
+        TPreyDescription& described = m_world.prey;
+        if (prey.isEmpty())
+            return;
+        std::set<int> races;
+        for (const QJsonValue value : prey.value("monsters").toArray()) {
+            const QJsonObject monster = value.toObject();
+            TPreyMonsterDescription entry { requiredText(monster, "name"),
+                static_cast<uint16_t>(integerIn(monster, "race", 0, 1, 65535)),
+                static_cast<uint16_t>(integerIn(monster, "outfit", 0, 1, 65535)),
+                static_cast<uint8_t>(integerIn(monster, "difficulty", 0, 0, 5)) };
+            if (!races.insert(entry.raceId).second)
+                failDescription(QString("prey race %1 is listed twice").arg(entry.raceId));
+            described.monsters.append(entry);
+        }
+        // A grid lists its monsters behind a count of one byte; the world offers them all at once.
+        if (described.monsters.isEmpty() || described.monsters.size() > 9)
+            failDescription("\"prey\" offers 1 to 9 monsters");
+        const QJsonArray slotList = prey.value("slots").toArray();
+        const QJsonArray taskList = prey.value("tasks").toArray();
+        if (slotList.size() != 3 || taskList.size() != 3)
+            failDescription("\"prey\" has three \"slots\" and three \"tasks\"");
+        for (int i = 0; i < 3; ++i) {
+            described.preySlots[static_cast<size_t>(i)]
+                = readPreySlot(slotList[i].toObject(), static_cast<int>(described.monsters.size()), false);
+            described.tasks[static_cast<size_t>(i)]
+                = readPreySlot(taskList[i].toObject(), static_cast<int>(described.monsters.size()), true);
+        }
+        const QJsonObject prices = prey.value("prices").toObject();
+        described.listRerollPrice = static_cast<uint32_t>(integerIn(prices, "listReroll", 0, 0, 1 << 30));
+        described.bonusRerollPrice = static_cast<uint8_t>(integerIn(prices, "bonusReroll", 0, 0, 255));
+        described.choosePreyPrice = static_cast<uint8_t>(integerIn(prices, "choosePrey", 0, 0, 255));
+        described.taskListRerollPrice = static_cast<uint32_t>(integerIn(prices, "taskListReroll", 0, 0, 1 << 30));
+        described.taskCancelPrice = static_cast<uint32_t>(integerIn(prices, "taskCancel", 0, 0, 1 << 30));
+        described.raceSelectionPrice = static_cast<uint8_t>(integerIn(prices, "raceSelection", 0, 0, 255));
+        described.rewardRerollPrice = static_cast<uint8_t>(integerIn(prices, "rewardReroll", 0, 0, 255));
+        described.wildcards = static_cast<uint32_t>(integerIn(prey, "wildcards", 0, 0, 1 << 30));
+        described.tokens = static_cast<uint32_t>(integerIn(prey, "tokens", 0, 0, 1 << 30));
     }
 
     static TDailyRewardDescription readDailyRewardOf(const QJsonObject& reward, const QString& day)

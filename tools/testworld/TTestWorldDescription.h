@@ -400,6 +400,47 @@ struct TQuestLineDescription {
     bool completed = false;
     QList<TQuestFlagDescription> flags;
 };
+// The prey slots and hunting tasks: the monsters the world offers (each of a race, with a difficulty for the
+// hunting tasks), the three prey slots and the three hunting-task slots as they stand at entry, the prices and the
+// player's prey wildcards and task tokens. No prey without monsters.
+struct TPreyMonsterDescription {
+    QString name;
+    uint16_t raceId = 0;
+    uint16_t lookType = 0;
+    // 0 harmless to 5 challenging.
+    uint8_t difficulty = 0;
+};
+enum class EPreySlotKind { Locked, Inactive, Active, Grid, Bestiary };
+struct TPreySlotDescription {
+    EPreySlotKind kind = EPreySlotKind::Inactive;
+    // Locked slots: 0 premium or store, 1 store only.
+    uint8_t unlockOption = 0;
+    // Active prey and running tasks: an index into the monsters.
+    int monster = 0;
+    uint8_t bonusType = 0;
+    uint16_t bonusValue = 0;
+    uint8_t bonusGrade = 0;
+    uint16_t timeLeft = 0;
+    // Running hunting tasks.
+    uint16_t amountToHunt = 0;
+    uint16_t amountHunted = 0;
+    uint8_t rewardRating = 0;
+};
+struct TPreyDescription {
+    QList<TPreyMonsterDescription> monsters;
+    std::array<TPreySlotDescription, 3> preySlots {};
+    std::array<TPreySlotDescription, 3> tasks {};
+    uint32_t listRerollPrice = 0;
+    uint8_t bonusRerollPrice = 0;
+    uint8_t choosePreyPrice = 0;
+    uint32_t taskListRerollPrice = 0;
+    uint32_t taskCancelPrice = 0;
+    uint8_t raceSelectionPrice = 0;
+    uint8_t rewardRerollPrice = 0;
+    uint32_t wildcards = 0;
+    uint32_t tokens = 0;
+};
+
 struct TQuestsDescription {
     QList<TQuestLineDescription> lines;
     // How many flags the player may track at once; the tracked ones are flags of the lines.
@@ -555,6 +596,7 @@ struct TTestWorldDescription {
     TBosstiaryDescription bosstiary;
     TBestiaryDescription bestiary;
     TQuestsDescription quests;
+    TPreyDescription prey;
     // No wall without days.
     TDailyRewardWallDescription dailyReward;
     // The balance of each resource the world answers a resource-balance request with; 0 for the others.

@@ -193,6 +193,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_market(m_description.market, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
+    , m_prey(m_description.prey, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
@@ -563,7 +564,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
 {
     QByteArray answer;
     if (!m_market.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
-        && !m_dailyReward.handle(opcode, reader, answer))
+        && !m_dailyReward.handle(opcode, reader, answer) && !m_prey.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -827,6 +828,8 @@ void TTestWorldServer::enterWorld()
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
     send(m_questLog.enterWorld() + m_dailyReward.enterWorld());
+    if (const QByteArray prey = m_prey.enterWorld(); !prey.isEmpty())
+        send(prey);
     if (m_description.forge.typeId != 0) {
         m_forgeBalances = m_description.forge.balances;
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());

@@ -15,6 +15,7 @@
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
+#include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
@@ -130,6 +131,7 @@ private:
     TTestWorldBestiary m_bestiary;
     TTestWorldMarket m_market;
     TTestWorldQuestLog m_questLog;
+    TTestWorldPrey m_prey;
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
     testsupport::TLoginWebServicePeer m_loginService;

@@ -1,0 +1,50 @@
+#pragma once
+// The test world's prey: it sends the three prey slots, the three hunting tasks, their base data, the prices and
+// the player's prey wildcards and task tokens at world entry, and answers the prey and hunting-task requests
+// with the slots they change (refusals as prey error notices).
+
+#include "TTestWorldDescription.h"
+
+#include "support/peers/TPeerFieldReader.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace quarn::testworld {
+
+class TTestWorldPrey {
+public:
+    // The client's requests, by opcode.
+    static constexpr uint8_t ClientPreyAction = 0xEB;
+    static constexpr uint8_t ClientHuntingTaskAction = 0xBA;
+
+    TTestWorldPrey(const TPreyDescription& description, std::function<void(const QString&)> log);
+
+    // Back to the world's slots; everything the client needs to show them. Empty for a world without prey.
+    QByteArray enterWorld();
+    // Reads one prey request and sets `answer` to the messages that answer it; false for any other opcode.
+    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+
+private:
+    QByteArray preySlot(uint8_t slot) const;
+    QByteArray taskSlot(uint8_t slot) const;
+    QByteArray balances() const;
+    QByteArray answerPreyAction(uint8_t slot, uint8_t action, testsupport::peers::TPeerFieldReader& reader);
+    QByteArray answerHuntingTaskAction(uint8_t slot, uint8_t action, testsupport::peers::TPeerFieldReader& reader);
+    // The monster index of a race, or -1.
+    int monsterOfRace(uint16_t raceId) const;
+
+    const TPreyDescription& m_description;
+    std::function<void(const QString&)> m_log;
+    std::array<TPreySlotDescription, 3> m_slots {};
+    std::array<TPreySlotDescription, 3> m_tasks {};
+    std::array<uint8_t, 3> m_extendTypes {};
+    // The first monster each grid shows: a list reroll moves it on by one.
+    std::array<int, 3> m_gridStart {};
+    std::array<uint32_t, 3> m_freeRerollSeconds {};
+    uint32_t m_wildcards = 0;
+};
+
+} // namespace quarn::testworld
