@@ -186,6 +186,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_market(m_description.market, [this](const QString& line) { log(line); })
+    , m_store(m_description.store, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
@@ -554,7 +555,8 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
 bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     QByteArray answer;
-    if (!m_market.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
+    if (!m_market.handle(opcode, reader, answer) && !m_store.handle(opcode, reader, answer)
+        && !m_questLog.handle(opcode, reader, answer)
         && !m_dailyReward.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
@@ -777,6 +779,8 @@ void TTestWorldServer::enterWorld()
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
     send(m_questLog.enterWorld() + m_dailyReward.enterWorld());
+    if (!m_description.store.categories.isEmpty())
+        send(m_store.balance());
     if (m_description.forge.typeId != 0) {
         m_forgeBalances = m_description.forge.balances;
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());

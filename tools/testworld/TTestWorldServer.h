@@ -16,6 +16,7 @@
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
 #include "TTestWorldQuestLog.h"
+#include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
 #include "support/peers/TLocalGameServer.h"
@@ -126,6 +127,7 @@ private:
     TTestWorldInventory m_inventory;
     TTestWorldBestiary m_bestiary;
     TTestWorldMarket m_market;
+    TTestWorldStore m_store;
     TTestWorldQuestLog m_questLog;
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
