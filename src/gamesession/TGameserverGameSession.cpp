@@ -30,6 +30,7 @@
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
+#include "gamesession/wiring/StoreWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
 #include "gamesession/wiring/GenericActionsWiring.h"
 #include "gamesession/wiring/LoginWiring.h"
@@ -311,6 +312,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
+    wiring::wireLiveStore(queue, m_pStoreProtocolMessageHandler.get());
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
