@@ -58,6 +58,7 @@
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
@@ -685,6 +686,12 @@ void TGameClient::createMainWindowObjects()
     m_pContainerStorageController->setGameSession(m_pCurrentGameSession);
     m_pStashDialogController->setGameSession(m_pCurrentGameSession);
     m_pManageLootContainerDialogController->setGameSession(m_pCurrentGameSession);
+    // Before the dialogs that show prices, which read it from the root context when they are made.
+    m_pStoreAndResourceBalanceHelperController
+        = std::make_shared<quarn::gamewindow::TStoreAndResourceBalanceHelperController>();
+    m_pStoreAndResourceBalanceHelperController->setGameSession(m_pCurrentGameSession);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::storeAndResourceBalanceHelperProperty, m_pStoreAndResourceBalanceHelperController.get());
     m_pExaltationForgeDialogController = std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
@@ -1169,6 +1176,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pStashDialogController->setGameSession(session);
     if (m_pManageLootContainerDialogController)
         m_pManageLootContainerDialogController->setGameSession(session);
+    if (m_pStoreAndResourceBalanceHelperController)
+        m_pStoreAndResourceBalanceHelperController->setGameSession(session);
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(session);
     if (m_pQuestLogController)

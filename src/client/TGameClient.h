@@ -78,6 +78,7 @@ class TDeathDialogController;
 class TDialogStackController;
 class TEditMinimapMarkerDialogController;
 class TExaltationForgeDialogController;
+class TStoreAndResourceBalanceHelperController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -484,6 +485,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TStashDialogController> m_pStashDialogController;
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
     std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<quarn::gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
 
     TFramePacer m_framePacer;

@@ -152,6 +152,7 @@ class TGameSessionSoundProvider;
 class TObjectSoundController;
 } // namespace quarn::sound
 namespace quarn::store {
+class TStoreGameActionHandler;
 class TStoreProtocolMessageHandler;
 class TStoreStorage;
 } // namespace quarn::store
@@ -349,6 +350,7 @@ public:
     virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const { return {}; }
     virtual std::shared_ptr<store::TStoreStorage> getStoreStorage() const { return {}; }
     virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const { return {}; }
+    virtual std::shared_ptr<store::TStoreGameActionHandler> getStoreGameActionHandler() const { return {}; }
     virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const { return {}; }
     virtual std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const { return {}; }
     virtual std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const

@@ -93,6 +93,7 @@
 #include "gamesession/wiring/EffectsWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
+#include "gamesession/wiring/StoreWiring.h"
 #include "gamesession/wiring/MinimapWiring.h"
 #include "gamesession/wiring/ModalDialogWiring.h"
 #include "gamesession/wiring/NewsWiring.h"
@@ -123,6 +124,9 @@
 #include "market/TMarketGameActionHandler.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "store/TStoreGameActionHandler.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "news/TNewsProtocolMessageHandler.h"
@@ -630,6 +634,21 @@ std::shared_ptr<market::TMarketProtocolMessageHandler> TGameSessionBase::getMark
     return m_pMarketProtocolMessageHandler;
 }
 
+std::shared_ptr<store::TStoreStorage> TGameSessionBase::getStoreStorage() const
+{
+    return m_pStoreStorage;
+}
+
+std::shared_ptr<store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
+{
+    return m_pStoreProtocolMessageHandler;
+}
+
+std::shared_ptr<store::TStoreGameActionHandler> TGameSessionBase::getStoreGameActionHandler() const
+{
+    return m_pStoreGameActionHandler;
+}
+
 std::shared_ptr<input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
 {
     return m_pKeyboardShortcutHandler;
@@ -851,6 +870,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pPreyStorage = std::make_shared<prey::TPreyStorage>(getClockService());
     m_pPreyHuntingTaskStorage = std::make_shared<prey::TPreyHuntingTaskStorage>(getClockService());
     m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
+    m_pStoreStorage = std::make_shared<store::TStoreStorage>();
     m_pDailyRewardStorage = std::make_shared<dailyreward::TDailyRewardStorage>();
     // The impact delay of the sound settings when the client plays sound.
     m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_pSoundController
@@ -938,6 +958,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPreyProtocolMessageHandler = std::make_shared<prey::TPreyProtocolMessageHandler>(
         m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    // Tells the market the transferable coins with every balance.
+    m_pStoreProtocolMessageHandler
+        = std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
     m_pDailyRewardProtocolMessageHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
@@ -1066,6 +1089,7 @@ void TGameSessionBase::createGameActionHandlers()
         m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
     m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
     m_pMarketGameActionHandler = std::make_shared<market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
+    m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pQuestLogGameActionHandler = std::make_shared<questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
     m_pDailyRewardGameActionHandler = std::make_shared<dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
@@ -1104,6 +1128,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
     wiring::wireReports(queue, m_pRuleViolationProtocolMessageHandler.get());
     wiring::wireEditText(queue, m_pEditTextProtocolMessageHandler.get());
+    wiring::wireStore(queue, m_pStoreProtocolMessageHandler.get());
     wiring::wirePremium(queue, m_pPremiumProtocolMessageHandler.get());
     wiring::wireTutorial(queue, m_pTutorialProtocolMessageHandler.get());
     wiring::wireBlessings(queue, m_pBlessingsProtocolMessageHandler.get());
@@ -1159,6 +1184,8 @@ void TGameSessionBase::connectGameActions()
         &prey::TPreyGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pMarketGameActionHandler.get(),
         &market::TMarketGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
+        &store::TStoreGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogGameActionHandler.get(),
         &questlog::TQuestLogGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pDailyRewardGameActionHandler.get(),

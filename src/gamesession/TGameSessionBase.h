@@ -237,6 +237,9 @@ public:
     getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;
+    std::shared_ptr<store::TStoreGameActionHandler> getStoreGameActionHandler() const override;
     std::shared_ptr<container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<container::TStashStorage> getStashStorage() const override;
     std::shared_ptr<quickloot::TQuickLootStorage> getQuickLootStorage() const override;
@@ -415,6 +418,9 @@ protected:
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
+    std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
+    std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
+    std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;

@@ -34,6 +34,7 @@
 #include "gamesession/wiring/PreyWiring.h"
 #include "gamesession/wiring/GameWiring.h"
 #include "gamesession/wiring/MarketWiring.h"
+#include "gamesession/wiring/StoreWiring.h"
 #include "gamesession/wiring/GatherAllWiring.h"
 #include "gamesession/wiring/GenericActionsWiring.h"
 #include "gamesession/wiring/LoginWiring.h"
@@ -318,6 +319,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveExivaOptions(queue, m_pExivaOptionsProtocolMessageHandler.get());
     wiring::wireLivePrey(queue, m_pPreyProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
+    wiring::wireLiveStore(queue, m_pStoreProtocolMessageHandler.get());
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());

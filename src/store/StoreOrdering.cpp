@@ -28,23 +28,23 @@ const QCollator& storeOfferNameCollator()
 
 } // namespace
 
-const TStoreCategoryData* findStoreCategoryInSubtree(const TStoreCategoryData& category, const QString& name)
+const TStoreCategory* findStoreCategoryInSubtree(const TStoreCategory& category, const QString& name)
 {
     if (category.name == name)
         return &category;
-    for (const TStoreCategoryData& subcategory : category.subcategories) {
-        if (const TStoreCategoryData* found = findStoreCategoryInSubtree(subcategory, name))
+    for (const TStoreCategory& subcategory : category.subcategories) {
+        if (const TStoreCategory* found = findStoreCategoryInSubtree(subcategory, name))
             return found;
     }
     return nullptr;
 }
 
-bool compareStoreOffersForSort(int32_t sortOrder, const TStoreOfferData& a, const TStoreOfferData& b)
+bool compareStoreOffersForSort(int32_t sortOrder, const TStoreOffer& a, const TStoreOffer& b)
 {
-    if (sortOrder == protobuf::protocol::STORE_SORT_ORDER_NEWEST && a.newness != b.newness)
-        return a.newness > b.newness;
-    if (sortOrder == protobuf::protocol::STORE_SORT_ORDER_POPULARITY && a.popularity != b.popularity)
-        return a.popularity > b.popularity;
+    if (sortOrder == protobuf::protocol::STORE_SORT_ORDER_NEWEST && a.newestKey != b.newestKey)
+        return a.newestKey > b.newestKey;
+    if (sortOrder == protobuf::protocol::STORE_SORT_ORDER_POPULARITY && a.popularityKey != b.popularityKey)
+        return a.popularityKey > b.popularityKey;
     return storeOfferNameCollator().compare(a.name, b.name) < 0;
 }
 

@@ -72,6 +72,7 @@
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "sound/TSoundProtocolMessageHandler.h"
+#include "store/TStoreProtocolMessageHandler.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -210,7 +211,16 @@ std::vector<TRoutingReceiver> routingReceivers()
             [](TTestGameSession& session) -> QObject* { return session.getEditTextProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedEditTextMessage), queueSignal(&Q::receivedEditListMessage),
                 queueSignal(&Q::receivedEditGuildMessageMessage) } },
-        { "TStoreProtocolMessageHandler", {}, {} },
+        { "TStoreProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getStoreProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedLoginSuccessMessage), queueSignal(&Q::receivedStoreCategoriesMessage),
+                queueSignal(&Q::receivedStoreOffersMessage), queueSignal(&Q::receivedRequestPurchaseDataMessage),
+                queueSignal(&Q::receivedCreditBalanceMessage), queueSignal(&Q::receivedUpdatingShopBalanceMessage),
+                queueSignal(&Q::receivedTransactionHistoryMessage), queueSignal(&Q::receivedStoreSuccessMessage),
+                queueSignal(&Q::receivedStoreErrorMessage), queueSignal(&Q::receivedSetStoreButtonDeeplinkMessage),
+                queueSignal(&Q::receivedStoreButtonIndicatorsMessage),
+                queueSignal(&Q::receivedOfferDescriptionMessage),
+                queueSignal(&Q::receivedTransactionDetailsMessage) } },
         { "TNewsProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getNewsProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedShowGameNewsMessage), queueSignal(&Q::receivedLoginSuccessMessage) } },

@@ -12,23 +12,32 @@ namespace {
 
 namespace protocol = protobuf::protocol;
 
-std::vector<QString> offerNamesSortedBy(int32_t sortOrder, std::vector<TStoreOfferData> offers)
+TStoreOffer offer(const QString& name, uint32_t popularityKey, uint32_t newestKey)
 {
-    std::sort(offers.begin(), offers.end(), [sortOrder](const TStoreOfferData& a, const TStoreOfferData& b) {
+    TStoreOffer made;
+    made.name = name;
+    made.popularityKey = popularityKey;
+    made.newestKey = newestKey;
+    return made;
+}
+
+std::vector<QString> offerNamesSortedBy(int32_t sortOrder, std::vector<TStoreOffer> offers)
+{
+    std::sort(offers.begin(), offers.end(), [sortOrder](const TStoreOffer& a, const TStoreOffer& b) {
         return compareStoreOffersForSort(sortOrder, a, b);
     });
     std::vector<QString> names;
-    for (const TStoreOfferData& offer : offers)
+    for (const TStoreOffer& offer : offers)
         names.push_back(offer.name);
     return names;
 }
 
 TEST(StoreOfferOrder, EachSortOrderListsItsOffersAsThePlayerExpects)
 {
-    const std::vector<TStoreOfferData> offers {
-        { "Lantern Charm 10", 7, 1 },
-        { "Lantern Charm 2", 3, 9 },
-        { "Brisk Tonic", 5, 5 },
+    const std::vector<TStoreOffer> offers {
+        offer("Lantern Charm 10", 7, 1),
+        offer("Lantern Charm 2", 3, 9),
+        offer("Brisk Tonic", 5, 5),
     };
     const struct {
         int32_t sortOrder;
@@ -49,8 +58,8 @@ TEST(StoreOfferOrder, EachSortOrderListsItsOffersAsThePlayerExpects)
 TEST(StoreOfferOrder, NumbersInNamesCompareAsNumbersInEveryLocale)
 {
     const QLocale previous;
-    const TStoreOfferData two { "Pouch 2", 0, 0 };
-    const TStoreOfferData ten { "Pouch 10", 0, 0 };
+    const TStoreOffer two = offer("Pouch 2", 0, 0);
+    const TStoreOffer ten = offer("Pouch 10", 0, 0);
     // The C locale stands for a system without a language set.
     for (const QLocale& locale : { QLocale::c(), QLocale(QLocale::German, QLocale::Germany) }) {
         SCOPED_TRACE(locale.name().toStdString());
@@ -67,15 +76,15 @@ TEST(StoreOfferOrder, TheNameDecidesWhereTheChosenValuesAreEqual)
 {
     const struct {
         int32_t sortOrder;
-        TStoreOfferData first;
-        TStoreOfferData second;
+        TStoreOffer first;
+        TStoreOffer second;
     } cases[] = {
-        { protocol::STORE_SORT_ORDER_POPULARITY, { "Zither", 7, 0 }, { "Anvil", 3, 0 } },
-        { protocol::STORE_SORT_ORDER_POPULARITY, { "Pouch 2", 4, 0 }, { "Pouch 10", 4, 0 } },
-        { protocol::STORE_SORT_ORDER_POPULARITY, { "Zither", 4000000000u, 0 }, { "Anvil", 3, 0 } },
-        { protocol::STORE_SORT_ORDER_NEWEST, { "Pouch 2", 0, 6 }, { "Pouch 10", 0, 6 } },
-        { protocol::STORE_SORT_ORDER_NEWEST, { "Zither", 0, 4000000000u }, { "Anvil", 0, 6 } },
-        { protocol::STORE_SORT_ORDER_NAME, { "Anvil", 1, 1 }, { "Zither", 9, 9 } },
+        { protocol::STORE_SORT_ORDER_POPULARITY, offer("Zither", 7, 0), offer("Anvil", 3, 0) },
+        { protocol::STORE_SORT_ORDER_POPULARITY, offer("Pouch 2", 4, 0), offer("Pouch 10", 4, 0) },
+        { protocol::STORE_SORT_ORDER_POPULARITY, offer("Zither", 4000000000u, 0), offer("Anvil", 3, 0) },
+        { protocol::STORE_SORT_ORDER_NEWEST, offer("Pouch 2", 0, 6), offer("Pouch 10", 0, 6) },
+        { protocol::STORE_SORT_ORDER_NEWEST, offer("Zither", 0, 4000000000u), offer("Anvil", 0, 6) },
+        { protocol::STORE_SORT_ORDER_NAME, offer("Anvil", 1, 1), offer("Zither", 9, 9) },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.first.name.toStdString() + " " + std::to_string(testCase.sortOrder));
@@ -87,8 +96,8 @@ TEST(StoreOfferOrder, TheNameDecidesWhereTheChosenValuesAreEqual)
 TEST(StoreOfferOrder, FollowsAChangeOfTheDefaultLocale)
 {
     const QLocale previous;
-    const TStoreOfferData zeta { "Zeta", 0, 0 };
-    const TStoreOfferData accented { "\u00D6de", 0, 0 };
+    const TStoreOffer zeta = offer("Zeta", 0, 0);
+    const TStoreOffer accented = offer("\u00D6de", 0, 0);
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     const bool swedishPutsZetaFirst = compareStoreOffersForSort(0, zeta, accented);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -98,22 +107,25 @@ TEST(StoreOfferOrder, FollowsAChangeOfTheDefaultLocale)
     EXPECT_FALSE(germanPutsZetaFirst) << "German sorts it with O";
 }
 
-TStoreCategoryData storeCategory(const QString& name, std::vector<TStoreCategoryData> subcategories = {})
+TStoreCategory storeCategory(const QString& name, std::vector<TStoreCategory> subcategories = {})
 {
-    return { name, std::move(subcategories) };
+    TStoreCategory category;
+    category.name = name;
+    category.subcategories = std::move(subcategories);
+    return category;
 }
 
 TEST(StoreCategorySearch, FindsTheFirstMatchDepthFirst)
 {
     // Two top-level categories; "Charms" stands both under the first one (two levels down) and
     // at the top, and "Tonics" twice inside the second.
-    const std::vector<TStoreCategoryData> tree {
+    const std::vector<TStoreCategory> tree {
         storeCategory("Wardrobe", { storeCategory("Cloaks", { storeCategory("Charms") }), storeCategory("Hats") }),
         storeCategory("Charms", { storeCategory("Tonics", { storeCategory("Tonics") }) }),
     };
-    const auto search = [&tree](const QString& name) -> const TStoreCategoryData* {
-        for (const TStoreCategoryData& top : tree)
-            if (const TStoreCategoryData* found = findStoreCategoryInSubtree(top, name))
+    const auto search = [&tree](const QString& name) -> const TStoreCategory* {
+        for (const TStoreCategory& top : tree)
+            if (const TStoreCategory* found = findStoreCategoryInSubtree(top, name))
                 return found;
         return nullptr;
     };

@@ -35,6 +35,7 @@
 #include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
+#include "protobuf/server_store.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "shared/RaceTables.h"
 #include "support/EventLoopWait.h"
@@ -286,6 +287,20 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "a market day is [transactions, total, highest, lowest]" },
         { world(R"(,"market":{"id":100,"items":[{"id":200,"buy":[{"amount":0,"price":5}]}]})"),
             "\"amount\" is 0, outside 1 to 65535" },
+        { world(R"(,"store":{"categories":[{"name":"Cloaks","parent":"Wardrobe"}]})"),
+            "the store category \"Cloaks\" comes before its parent \"Wardrobe\"" },
+        { world(R"(,"store":{"categories":[{"name":"Home"}]})"), "the store category name \"Home\" is the store's own" },
+        { world(R"(,"store":{"categories":[{"name":"Tonics"},{"name":"Tonics"}]})"),
+            "the store category \"Tonics\" is listed twice" },
+        { world(R"(,"store":{"categories":[{"name":"Tonics"}],"offers":[{"id":4,"name":"Tonic","category":"Cloaks"}]})"),
+            "the store offer 4 is in the unknown category \"Cloaks\"" },
+        { world(R"(,"store":{"categories":[{"name":"Tonics"}],"offers":[{"id":4,"name":"Tonic","category":"Tonics"},)"
+                R"({"id":4,"name":"Tonic","category":"Tonics"}]})"),
+            "the store offer 4 is listed twice" },
+        { world(R"(,"store":{"categories":[{"name":"Tonics"}],)"
+                R"("offers":[{"id":4,"name":"Tonic","category":"Tonics","disabledReasons":[0]}]})"),
+            "the store offer 4 names a reason the store does not list" },
+        { world(R"(,"store":{"coins":10,"transferableCoins":11})"), "\"transferableCoins\" is 11, outside 0 to 10" },
         { world(R"(,"quests":{"lines":[{"id":3,"flags":[]}]})"), "\"name\" is missing or empty" },
         { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell"},{"id":3,"name":"Bell"}]})"),
             "quest line 3 is listed twice" },
@@ -2432,4 +2447,75 @@ TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
              "prey bestiary selection 0", "prey select 0 race 75", "prey extension 0 type 2",
              "hunting task start 0 race 47 big" })
         EXPECT_TRUE(log.contains(line)) << line;
+}
+
+// The store of the world file: the balance at entry, the categories, a category's offers, a purchase the coins pay
+// for and one they do not, a transfer of transferable coins and the history of both.
+TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto entryBalance = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREDITBALANCE);
+    ASSERT_TRUE(entryBalance) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageCreditBalance>(client, *entryBalance).balance().total_coins(), 1250);
+    EXPECT_EQ(payloadOf<GameserverMessageCreditBalance>(client, *entryBalance).balance().confirmed_coins(), 500);
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    size_t start = client.messages.size();
+    client.send(QByteArray(1, '\xFA'));
+    const auto categoriesAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STORECATEGORIES, start);
+    ASSERT_TRUE(categoriesAt);
+    const auto& categories = payloadOf<GameserverMessageStoreCategories>(client, *categoriesAt);
+    ASSERT_EQ(categories.categories_size(), 3);
+    EXPECT_EQ(categories.categories(1).parent_category_name(), "Wardrobe");
+    EXPECT_EQ(categories.categories(2).image_identifiers(0), "category-tonics.png");
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFB).u8(2).string("Tonics").string("").u8(0).u8(1));
+    const auto offersAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREOFFERS, start);
+    ASSERT_TRUE(offersAt);
+    const auto& offers = payloadOf<GameserverMessageStoreOffers>(client, *offersAt);
+    EXPECT_EQ(offers.category_name(), "Tonics");
+    ASSERT_EQ(offers.offers_size(), 2);
+    EXPECT_EQ(offers.offers(0).visualisation().image_identifier(), "brisk-tonic.png");
+    EXPECT_TRUE(offers.offers(0).quantity_configurations(0).can_be_bought());
+    EXPECT_FALSE(offers.offers(1).quantity_configurations(0).can_be_bought());
+    EXPECT_EQ(offers.disabled_reasons(0), "Only one lantern sprite per character.");
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFC).u32(7001).u8(0));
+    const auto boughtAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STORESUCCESS, start);
+    const auto newBalance = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREDITBALANCE, start);
+    ASSERT_TRUE(boughtAt && newBalance);
+    EXPECT_EQ(payloadOf<GameserverMessageStoreSuccess>(client, *boughtAt).text(), "You have bought Thistledown Cloak.");
+    EXPECT_EQ(payloadOf<GameserverMessageCreditBalance>(client, *newBalance).balance().total_coins(), 500);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFC).u32(7001).u8(0));
+    const auto refusedAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREERROR, start);
+    ASSERT_TRUE(refusedAt);
+    EXPECT_EQ(payloadOf<GameserverMessageStoreError>(client, *refusedAt).error_type(), STORE_ERROR_PURCHASE_FAILED);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xEF).string("Orla Fenwright").u32(100));
+    const auto transferredAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STORESUCCESS, start);
+    ASSERT_TRUE(transferredAt);
+    EXPECT_EQ(payloadOf<GameserverMessageStoreSuccess>(client, *transferredAt).success_type(), STORE_SUCCESS_TRANSFER);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFD).u8(10));
+    const auto historyAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_TRANSACTIONHISTORY, start);
+    ASSERT_TRUE(historyAt);
+    const auto& history = payloadOf<GameserverMessageTransactionHistory>(client, *historyAt);
+    ASSERT_EQ(history.entries_size(), 2);
+    EXPECT_EQ(history.entries(0).balance_change(), -100) << "the newest first";
+    EXPECT_EQ(history.entries(1).description(), "Thistledown Cloak");
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    for (const char* line : { "store categories", "store offers of Tonics", "store buy 7001 kind 0",
+             "store transfer 100 to Orla Fenwright", "store history" })
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }

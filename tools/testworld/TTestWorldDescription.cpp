@@ -173,6 +173,7 @@ public:
         readMarketPrices(root.value("marketPrices").toArray());
         readForge(root.value("forge").toObject());
         readMarket(root.value("market").toObject());
+        readStore(root.value("store").toObject());
         readHouses(root.value("houses").toArray());
         readStash(root.value("stash").toObject());
         readLootContainers(root.value("lootContainers").toObject());
@@ -618,6 +619,55 @@ private:
             item.buyOffers = marketOffers(entry.value("buy").toArray(), item.typeId);
             item.sellOffers = marketOffers(entry.value("sell").toArray(), item.typeId);
             description.items.append(item);
+        }
+    }
+
+    void readStore(const QJsonObject& store)
+    {
+        if (store.isEmpty())
+            return;
+        TStoreDescription& description = m_world.store;
+        // The wire carries the balances as signed 32-bit amounts.
+        description.coins = integerIn(store, "coins", 0, 0, std::numeric_limits<int32_t>::max());
+        description.transferableCoins = integerIn(store, "transferableCoins", 0, 0, description.coins);
+        for (const QJsonValue reason : store.value("disabledReasons").toArray())
+            description.disabledReasons.append(reason.toString());
+        std::set<QString> names;
+        for (const QJsonValue value : store.value("categories").toArray()) {
+            const QJsonObject entry = value.toObject();
+            testsupport::peers::TPeerStoreCategory category { requiredText(entry, "name"), entry.value("parent").toString(),
+                {} };
+            if (category.name == QLatin1String("Home") || category.name == QLatin1String("Search"))
+                failDescription(QString("the store category name \"%1\" is the store's own").arg(category.name));
+            if (!category.parent.isEmpty() && names.count(category.parent) == 0)
+                failDescription(QString("the store category \"%1\" comes before its parent \"%2\"")
+                                    .arg(category.name, category.parent));
+            if (!names.insert(category.name).second)
+                failDescription(QString("the store category \"%1\" is listed twice").arg(category.name));
+            for (const QJsonValue image : entry.value("images").toArray())
+                category.images.append(image.toString());
+            description.categories.append(category);
+        }
+        std::set<uint32_t> ids;
+        for (const QJsonValue value : store.value("offers").toArray()) {
+            const QJsonObject entry = value.toObject();
+            testsupport::peers::TPeerStoreOffer offer;
+            offer.id = static_cast<uint32_t>(integerIn(entry, "id", 0, 1, std::numeric_limits<int32_t>::max()));
+            if (!ids.insert(offer.id).second)
+                failDescription(QString("the store offer %1 is listed twice").arg(offer.id));
+            offer.name = requiredText(entry, "name");
+            offer.price = static_cast<uint32_t>(integerIn(entry, "price", 0, 0, std::numeric_limits<int32_t>::max()));
+            offer.image = entry.value("image").toString();
+            for (const QJsonValue reason : entry.value("disabledReasons").toArray()) {
+                const int index = reason.toInt(-1);
+                if (index < 0 || index >= description.disabledReasons.size())
+                    failDescription(QString("the store offer %1 names a reason the store does not list").arg(offer.id));
+                offer.disabledReasons.append(static_cast<uint16_t>(index));
+            }
+            const QString category = requiredText(entry, "category");
+            if (names.count(category) == 0)
+                failDescription(QString("the store offer %1 is in the unknown category \"%2\"").arg(offer.id).arg(category));
+            description.offers.append({ category, offer });
         }
     }
 

@@ -312,6 +312,18 @@ struct TMarketDescription {
     QList<TMarketItemDescription> items;
 };
 
+// The in-game store: its categories, its offers (each in one category) and the player's coins.
+struct TStoreDescription {
+    QList<testsupport::peers::TPeerStoreCategory> categories;
+    // With the name of the category each offer is listed in.
+    QList<std::pair<QString, testsupport::peers::TPeerStoreOffer>> offers;
+    int32_t coins = 0;
+    // The part of the coins that may be given away.
+    int32_t transferableCoins = 0;
+    // The reasons an offer cannot be bought, by index.
+    QStringList disabledReasons;
+};
+
 // The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's
 // forge currencies.
 struct TForgeDescription {
@@ -580,6 +592,7 @@ struct TTestWorldDescription {
     // No forge while its type id is 0.
     TForgeDescription forge;
     TMarketDescription market;
+    TStoreDescription store;
     // The houses the world reports to the cyclopedia, each with its town; the player's own are those it rents.
     struct THouse {
         QString town;

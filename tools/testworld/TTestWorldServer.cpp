@@ -192,6 +192,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_market(m_description.market, [this](const QString& line) { log(line); })
+    , m_store(m_description.store, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_prey(m_description.prey, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
@@ -563,8 +564,9 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
 bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     QByteArray answer;
-    if (!m_market.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
-        && !m_dailyReward.handle(opcode, reader, answer) && !m_prey.handle(opcode, reader, answer))
+    if (!m_market.handle(opcode, reader, answer) && !m_store.handle(opcode, reader, answer)
+        && !m_questLog.handle(opcode, reader, answer) && !m_dailyReward.handle(opcode, reader, answer)
+        && !m_prey.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -830,6 +832,8 @@ void TTestWorldServer::enterWorld()
     send(m_questLog.enterWorld() + m_dailyReward.enterWorld());
     if (const QByteArray prey = m_prey.enterWorld(); !prey.isEmpty())
         send(prey);
+    if (!m_description.store.categories.isEmpty())
+        send(m_store.balance());
     if (m_description.forge.typeId != 0) {
         m_forgeBalances = m_description.forge.balances;
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());

@@ -17,6 +17,7 @@
 #include "TTestWorldMarket.h"
 #include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
+#include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
 #include "support/peers/TLocalGameServer.h"
@@ -130,6 +131,7 @@ private:
     TTestWorldInventory m_inventory;
     TTestWorldBestiary m_bestiary;
     TTestWorldMarket m_market;
+    TTestWorldStore m_store;
     TTestWorldQuestLog m_questLog;
     TTestWorldPrey m_prey;
     TTestWorldDailyReward m_dailyReward;

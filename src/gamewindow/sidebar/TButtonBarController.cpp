@@ -108,6 +108,8 @@ TButtonBarController::TButtonBarController(
         &TButtonBarController::publishGameAction);
     connect(&m_cyclopediaButtonController, &TCyclopediaButtonController::publishGameAction, this,
         &TButtonBarController::publishGameAction);
+    connect(&m_storeButtonController, &TStoreButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
 }
 
 TButtonBarController::~TButtonBarController() = default;
@@ -354,6 +356,7 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_newsButtonController.connectToGameSession(m_gameSession);
     m_bosstiaryButtonController.connectToGameSession(m_gameSession);
     m_cyclopediaButtonController.connectToGameSession(m_gameSession);
+    m_storeButtonController.connectToGameSession(m_gameSession);
     emit highlightSkillWheelButtonChanged();
 }
 

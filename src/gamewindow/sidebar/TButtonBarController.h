@@ -9,6 +9,7 @@
 #include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/news/TNewsButtonController.h"
+#include "gamewindow/store/TStoreButtonController.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
@@ -53,6 +54,7 @@ class TButtonBarController : public TSidebarPanelControllerBase {
     Q_PROPERTY(QObject* newsButtonController READ newsButtonController CONSTANT)
     Q_PROPERTY(QObject* bosstiaryButtonController READ bosstiaryButtonController CONSTANT)
     Q_PROPERTY(QObject* cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
+    Q_PROPERTY(QObject* storeButtonController READ storeButtonController CONSTANT)
     Q_PROPERTY(bool controlButtonsVisible READ controlButtonsVisible WRITE setControlButtonsVisible NOTIFY
             controlButtonsVisibleChanged)
     Q_PROPERTY(bool highlightRewardWallButton READ highlightRewardWallButton NOTIFY highlightRewardWallButtonChanged)
@@ -113,6 +115,7 @@ public:
     QObject* newsButtonController() { return &m_newsButtonController; }
     TBosstiaryButtonController* bosstiaryButtonController() { return &m_bosstiaryButtonController; }
     QObject* cyclopediaButtonController() { return &m_cyclopediaButtonController; }
+    TStoreButtonController* storeButtonController() { return &m_storeButtonController; }
     bool controlButtonsVisible() const { return m_controlButtonsVisible; }
     // Kept per character in the sidebar panels record while a session is bound.
     void setControlButtonsVisible(bool visible);
@@ -186,6 +189,7 @@ private:
     TNewsButtonController m_newsButtonController;
     TBosstiaryButtonController m_bosstiaryButtonController;
     TCyclopediaButtonController m_cyclopediaButtonController;
+    TStoreButtonController m_storeButtonController;
     class TButtonBarModel;
     std::unique_ptr<TButtonBarModel> m_model;
     bool m_skillWidgetVisible = false;

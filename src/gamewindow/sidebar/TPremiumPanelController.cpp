@@ -6,6 +6,7 @@
 #include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TPremiumTimeStorage.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
+#include "store/TStoreProtocolMessageHandler.h"
 
 #include <QQuickItem>
 
@@ -137,6 +138,10 @@ void TPremiumPanelController::setGameSession(std::shared_ptr<game::IGameSession>
         m_sessionConnections.addConnection(
             connect(premiumHandler.get(), &game::TPremiumProtocolMessageHandler::newPremiumFeatureList, this,
                 &TPremiumPanelController::onNewPremiumFeatureList));
+    if (const auto storeHandler = m_gameSession->getStoreProtocolMessageHandler())
+        m_sessionConnections.addConnection(
+            connect(storeHandler.get(), &store::TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,
+                &TPremiumPanelController::onStoreDeeplinkChanged));
     if (shouldShowPanel())
         showCollapsed();
 }

@@ -8,6 +8,8 @@
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "input/TGameActionSimple.h"
 #include "qmlcomponents/QmlComponentCreation.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 
 #include "BattleListTestSupport.h"
 
@@ -146,6 +148,28 @@ TEST_F(PremiumPanelTest, AStoreLinkHighlightsForTenMinutesAndAShorterOneDoesNotC
     panel.onNewPremiumFeatureList({});
     EXPECT_EQ(panel.highlightInterval(), 600000);
     EXPECT_GT(panel.remainingHighlightTime(), 590000);
+}
+
+TEST_F(PremiumPanelTest, TheServersStoreButtonLinkOfTheSessionHighlightsThePanel)
+{
+    class TStoreSession : public sidebartest::TBattleListTestSession {
+    public:
+        std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+        {
+            return handler;
+        }
+        std::shared_ptr<store::TStoreProtocolMessageHandler> handler
+            = std::make_shared<store::TStoreProtocolMessageHandler>(std::make_shared<store::TStoreStorage>(), nullptr);
+    };
+    const auto storeSession = std::make_shared<TStoreSession>();
+    panel.setGameSession(storeSession);
+    panel.stopHighlight();
+    protobuf::protocol::GameserverMessageSetStoreButtonDeeplink link;
+    link.mutable_store_open_parameters()->set_open_target(protobuf::protocol::STORE_OFFERID_DEEPLINK);
+    link.mutable_store_open_parameters()->set_store_offer_id(7001);
+    storeSession->handler->handleSetStoreButtonDeeplinkMessage(link);
+    EXPECT_TRUE(panel.highlightMaximizeButton());
+    EXPECT_EQ(panel.highlightInterval(), 600000);
 }
 
 TEST_F(PremiumPanelTest, MaximisingEndsTheHighlightAndNoneStartsWhileMaximised)

@@ -993,4 +993,80 @@ QByteArray marketBrowse(
     return message;
 }
 
+QByteArray creditBalance(bool valid, int32_t total, int32_t transferable, int32_t reserved, int32_t tournament)
+{
+    TPeerMessageBytes message(0xDF);
+    message.boolean(valid);
+    if (valid) {
+        for (const int32_t amount : { total, transferable, reserved, tournament })
+            message.u32(static_cast<uint32_t>(amount));
+    }
+    return message;
+}
+
+QByteArray storeCategories(const QList<TPeerStoreCategory>& categories)
+{
+    TPeerMessageBytes message(0xFB);
+    message.u16(static_cast<uint32_t>(categories.size()));
+    for (const TPeerStoreCategory& category : categories) {
+        message.string(category.name).u8(0).u8(static_cast<uint32_t>(category.images.size()));
+        for (const QString& image : category.images)
+            message.string(image);
+        message.string(category.parent);
+    }
+    return message;
+}
+
+QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers)
+{
+    constexpr uint8_t sortByName = 2;
+    constexpr uint8_t pictureByName = 0;
+    TPeerMessageBytes message(0xFC);
+    message.string(category).u32(0).u8(sortByName).u8(0).string(QString());
+    message.u16(static_cast<uint32_t>(reasons.size()));
+    for (const QString& reason : reasons)
+        message.string(reason);
+    message.u16(static_cast<uint32_t>(offers.size()));
+    for (const TPeerStoreOffer& offer : offers) {
+        const bool disabled = !offer.disabledReasons.isEmpty();
+        message.string(offer.name).u8(1).u32(offer.id).u16(1).u32(offer.price).u8(0).boolean(disabled);
+        if (disabled) {
+            message.u8(static_cast<uint32_t>(offer.disabledReasons.size()));
+            for (const uint16_t reason : offer.disabledReasons)
+                message.u16(reason);
+        }
+        // No highlight: neither sale end nor base price follow.
+        message.u8(0);
+        message.u8(pictureByName).string(offer.image);
+        message.u8(0).string(QString()).u16(0).u32(offer.id).boolean(false).u16(0);
+    }
+    if (category == QLatin1String("Home"))
+        message.u8(0).u8(5);
+    else if (category == QLatin1String("Search"))
+        message.boolean(false);
+    return message;
+}
+
+QByteArray storeSuccess(uint8_t kind, const QString& text)
+{
+    return TPeerMessageBytes(0xFE).u8(kind).string(text);
+}
+
+QByteArray storeError(uint8_t kind, const QString& text)
+{
+    return TPeerMessageBytes(0xE0).u8(kind).string(text);
+}
+
+QByteArray transactionHistory(uint32_t page, uint32_t pageCount, const QList<TPeerStoreHistoryEntry>& entries)
+{
+    TPeerMessageBytes message(0xFD);
+    message.u32(page).u32(pageCount).u8(static_cast<uint32_t>(entries.size()));
+    for (const TPeerStoreHistoryEntry& entry : entries) {
+        // The currency comes before the description on the wire.
+        message.u32(entry.id).u32(entry.time).u8(0).u32(static_cast<uint32_t>(entry.amount)).u8(0);
+        message.string(entry.description).boolean(false);
+    }
+    return message;
+}
+
 } // namespace quarn::testsupport::peers

@@ -427,4 +427,34 @@ QByteArray marketDetail(uint16_t typeId, const QStringList& texts, const QList<T
 QByteArray marketBrowse(
     uint8_t kind, uint16_t typeId, const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell);
 
+// The in-game store. A category names its parent (empty at the top); an offer has one quantity and a picture by name.
+struct TPeerStoreCategory {
+    QString name;
+    QString parent;
+    QStringList images;
+};
+struct TPeerStoreOffer {
+    uint32_t id = 0;
+    QString name;
+    uint32_t price = 0;
+    QString image;
+    // Written only for offers that cannot be bought: indexes into the message's reasons.
+    QList<uint16_t> disabledReasons;
+};
+struct TPeerStoreHistoryEntry {
+    uint32_t id = 0;
+    uint32_t time = 0;
+    int32_t amount = 0;
+    QString description;
+};
+QByteArray creditBalance(bool valid, int32_t total, int32_t transferable, int32_t reserved, int32_t tournament);
+QByteArray storeCategories(const QList<TPeerStoreCategory>& categories);
+// Sorted by name; "Home" carries no featured offers and shows each for 5 s, "Search" says no more results follow.
+QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers);
+// Kind 0 a purchase, 1 a transfer.
+QByteArray storeSuccess(uint8_t kind, const QString& text);
+// Kind 0 purchase failed, 1 purchase error, 2 history, 3 transfer, 4 information.
+QByteArray storeError(uint8_t kind, const QString& text);
+QByteArray transactionHistory(uint32_t page, uint32_t pageCount, const QList<TPeerStoreHistoryEntry>& entries);
+
 } // namespace quarn::testsupport::peers

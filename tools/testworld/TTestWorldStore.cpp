@@ -1,0 +1,150 @@
+#include "TTestWorldStore.h"
+
+#include "support/peers/PeerServerMessages.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+
+constexpr uint8_t OpenMainPage = 0;
+constexpr uint8_t OpenCategoryDeepLink = 1;
+constexpr uint8_t OpenCategoryName = 2;
+constexpr uint8_t OpenOfferDeepLink = 3;
+constexpr uint8_t OpenOfferId = 4;
+constexpr uint8_t OpenSearch = 5;
+constexpr uint8_t SuccessPurchase = 0;
+constexpr uint8_t SuccessTransfer = 1;
+constexpr uint8_t ErrorPurchaseFailed = 0;
+constexpr uint8_t ErrorTransfer = 3;
+
+} // namespace
+
+TTestWorldStore::TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log)
+    : m_description(description)
+    , m_log(std::move(log))
+{
+}
+
+QByteArray TTestWorldStore::balance() const
+{
+    return peers::creditBalance(true, m_description.coins, m_description.transferableCoins, 0, 0);
+}
+
+QByteArray TTestWorldStore::offers(
+    const QString& page, const std::function<bool(const QString&, const QString&)>& shown) const
+{
+    QList<peers::TPeerStoreOffer> listed;
+    for (const auto& [category, offer] : m_description.offers) {
+        if (shown(category, offer.name))
+            listed.append(offer);
+    }
+    return peers::storeOffers(page, m_description.disabledReasons, listed);
+}
+
+QByteArray TTestWorldStore::buy(uint32_t offerId)
+{
+    const auto found = std::find_if(m_description.offers.begin(), m_description.offers.end(),
+        [offerId](const auto& entry) { return entry.second.id == offerId; });
+    if (found == m_description.offers.end() || !found->second.disabledReasons.isEmpty())
+        return peers::storeError(ErrorPurchaseFailed, "This offer cannot be bought.");
+    const peers::TPeerStoreOffer& offer = found->second;
+    if (static_cast<int64_t>(offer.price) > m_description.coins)
+        return peers::storeError(ErrorPurchaseFailed, "You do not have enough coins.");
+    m_description.coins -= static_cast<int32_t>(offer.price);
+    // Spent coins come from the part that cannot be given away first.
+    m_description.transferableCoins = std::min(m_description.transferableCoins, m_description.coins);
+    m_history.prepend({ static_cast<uint32_t>(m_history.size() + 1),
+        static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), -static_cast<int32_t>(offer.price), offer.name });
+    return balance() + peers::storeSuccess(SuccessPurchase, QString("You have bought %1.").arg(offer.name));
+}
+
+QByteArray TTestWorldStore::transfer(const QString& recipient, uint32_t amount)
+{
+    if (recipient.isEmpty() || amount == 0 || static_cast<int64_t>(amount) > m_description.transferableCoins)
+        return peers::storeError(ErrorTransfer, "These coins cannot be transferred.");
+    m_description.coins -= static_cast<int32_t>(amount);
+    m_description.transferableCoins -= static_cast<int32_t>(amount);
+    m_history.prepend(
+        { static_cast<uint32_t>(m_history.size() + 1), static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()),
+            -static_cast<int32_t>(amount), QString("Gift to %1").arg(recipient) });
+    return balance() + peers::storeSuccess(SuccessTransfer, QString("%1 received your coins.").arg(recipient));
+}
+
+bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
+{
+    const auto u8 = [&reader] { return static_cast<uint8_t>(reader.unsignedValue(1)); };
+    const auto u32 = [&reader] { return reader.unsignedValue(4); };
+    switch (opcode) {
+    case ClientRequestCategories:
+        m_log("store categories");
+        answer = peers::storeCategories(m_description.categories);
+        return true;
+    case ClientRequestOffers: {
+        const uint8_t openType = u8();
+        QString text;
+        if (openType == OpenCategoryName) {
+            text = reader.string();
+            reader.string();
+        } else if (openType == OpenSearch) {
+            text = reader.string();
+        } else if (openType == OpenCategoryDeepLink || openType == OpenOfferDeepLink) {
+            u8();
+        } else if (openType == OpenOfferId) {
+            u32();
+        }
+        // Sort order and source.
+        u8();
+        u8();
+        if (!reader.ok())
+            return true;
+        if (openType == OpenCategoryName) {
+            m_log(QString("store offers of %1").arg(text));
+            answer = offers(text, [&text](const QString& category, const QString&) { return category == text; });
+        } else if (openType == OpenSearch) {
+            m_log(QString("store search %1").arg(text));
+            answer = offers("Search",
+                [&text](const QString&, const QString& name) { return name.contains(text, Qt::CaseInsensitive); });
+        } else {
+            // The world has no deep links: every other opening shows the home page.
+            m_log(openType == OpenMainPage ? QString("store home") : QString("store opened by link %1").arg(openType));
+            answer = offers("Home", [](const QString&, const QString&) { return true; });
+        }
+        return true;
+    }
+    case ClientBuy: {
+        const uint32_t offerId = u32();
+        const uint8_t kind = u8();
+        if (!reader.ok())
+            return true;
+        m_log(QString("store buy %1 kind %2").arg(offerId).arg(kind));
+        answer = buy(offerId);
+        return true;
+    }
+    case ClientTransferCoins: {
+        const QString recipient = reader.string();
+        const uint32_t amount = u32();
+        if (!reader.ok())
+            return true;
+        m_log(QString("store transfer %1 to %2").arg(amount).arg(recipient));
+        answer = transfer(recipient, amount);
+        return true;
+    }
+    case ClientOpenHistory:
+        u8();
+        if (!reader.ok())
+            return true;
+        m_log("store history");
+        answer = peers::transactionHistory(0, 1, m_history);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace quarn::testworld

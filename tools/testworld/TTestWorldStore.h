@@ -1,0 +1,44 @@
+#pragma once
+// The test world's in-game store: it names the player's coins at entry, sends its categories and the offers of a
+// category, the home page (every offer) or a search by name, sells an offer the coins pay for (with the new balance
+// and the success message), gives transferable coins away and keeps a history of both; each request is logged.
+
+#include "TTestWorldDescription.h"
+
+#include "support/peers/TPeerFieldReader.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace quarn::testworld {
+
+class TTestWorldStore {
+public:
+    // The client's requests, by opcode.
+    static constexpr uint8_t ClientTransferCoins = 0xEF;
+    static constexpr uint8_t ClientRequestCategories = 0xFA;
+    static constexpr uint8_t ClientRequestOffers = 0xFB;
+    static constexpr uint8_t ClientBuy = 0xFC;
+    static constexpr uint8_t ClientOpenHistory = 0xFD;
+
+    TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log);
+
+    QByteArray balance() const;
+    // Reads one store request and sets `answer` to the messages that answer it; false for any other opcode. A
+    // request cut short is answered with nothing.
+    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+
+private:
+    QByteArray offers(const QString& page, const std::function<bool(const QString&, const QString&)>& shown) const;
+    QByteArray buy(uint32_t offerId);
+    QByteArray transfer(const QString& recipient, uint32_t amount);
+
+    TStoreDescription m_description;
+    std::function<void(const QString&)> m_log;
+    QList<testsupport::peers::TPeerStoreHistoryEntry> m_history;
+};
+
+} // namespace quarn::testworld
