@@ -87,17 +87,15 @@ void TAchievementInfoController::rebuildAchievementList()
     using TRow = cyclopedia::TCharacterInfoAchievement;
     switch (m_sortingCriterion) {
     case Name:
-        std::sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) {
-            return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
-        });
+        std::sort(rows.begin(), rows.end(),
+            [](const TRow& a, const TRow& b) { return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0; });
         break;
     case UnlockDate:
         std::sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) { return a.unlockTime > b.unlockTime; });
         break;
     case Grade:
-        std::sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) {
-            return a.grade != b.grade ? a.grade > b.grade : a.name < b.name;
-        });
+        std::sort(rows.begin(), rows.end(),
+            [](const TRow& a, const TRow& b) { return a.grade != b.grade ? a.grade > b.grade : a.name < b.name; });
         break;
     }
     QList<QObject*> list;

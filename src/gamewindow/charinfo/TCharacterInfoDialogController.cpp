@@ -14,7 +14,6 @@
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TSelectOutfitDialogData.h"
-#include "protobuf/server_outfits.pb.h"
 #include "game/TSkillsWidgetEntryData.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/TContextMenuController.h"
@@ -32,6 +31,7 @@
 #include "gamewindow/charinfo/TStorePurchasesQmlData.h"
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
 #include "input/TGameActionOpenCyclopedia.h"
+#include "protobuf/server_outfits.pb.h"
 #include "shared/TNullExperienceGainChangeTracker.h"
 #include "shared/TNullExperiencePerHourProvider.h"
 #include "store/TGameActionOpenStore.h"
@@ -472,9 +472,9 @@ void TCharacterInfoDialogController::buildGeneralStatistics()
              PLAYER_ENTRY_SPEED, PLAYER_ENTRY_FOOD, PLAYER_ENTRY_STAMINA, PLAYER_ENTRY_OFFLINE_TRAINING })
         appendValueRow(m_characterStatsFirstBlock, kind);
     hideStaminaRowOfTournamentCharacter();
-    for (const int kind : { PLAYER_ENTRY_MAGIC_LEVEL, PLAYER_ENTRY_FIST_FIGHTING, PLAYER_ENTRY_CLUB_FIGHTING,
-             PLAYER_ENTRY_SWORD_FIGHTING, PLAYER_ENTRY_AXE_FIGHTING, PLAYER_ENTRY_DISTANCE_FIGHTING,
-             PLAYER_ENTRY_SHIELDING, PLAYER_ENTRY_FISHING })
+    for (const int kind :
+        { PLAYER_ENTRY_MAGIC_LEVEL, PLAYER_ENTRY_FIST_FIGHTING, PLAYER_ENTRY_CLUB_FIGHTING, PLAYER_ENTRY_SWORD_FIGHTING,
+            PLAYER_ENTRY_AXE_FIGHTING, PLAYER_ENTRY_DISTANCE_FIGHTING, PLAYER_ENTRY_SHIELDING, PLAYER_ENTRY_FISHING })
         appendValueRow(m_characterStatsSecondBlock, kind);
     emit dataModelChanged();
 }
@@ -607,7 +607,8 @@ void TCharacterInfoDialogController::buildInspection()
     emit dataModelChanged();
 }
 
-void TCharacterInfoDialogController::onErrorReceived(ECharacterInfoDataType, cyclopedia::ECharacterInfoErrorType ErrorType)
+void TCharacterInfoDialogController::onErrorReceived(
+    ECharacterInfoDataType, cyclopedia::ECharacterInfoErrorType ErrorType)
 {
     using E = cyclopedia::ECharacterInfoErrorType;
     m_lastError = ErrorType;

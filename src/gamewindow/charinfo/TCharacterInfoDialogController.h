@@ -151,8 +151,8 @@ public slots:
 
 private slots:
     void onCharacterInfoUpdated(quarn::cyclopedia::ECharacterInfoDataType DataType);
-    void onErrorReceived(quarn::cyclopedia::ECharacterInfoDataType DataType,
-        quarn::cyclopedia::ECharacterInfoErrorType ErrorType);
+    void onErrorReceived(
+        quarn::cyclopedia::ECharacterInfoDataType DataType, quarn::cyclopedia::ECharacterInfoErrorType ErrorType);
     void onErrorMessageOkClicked();
 
 private:

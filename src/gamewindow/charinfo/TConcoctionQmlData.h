@@ -13,7 +13,8 @@ class TConcoctionQmlData : public QObject {
     Q_PROPERTY(qlonglong secondsRemaining READ secondsRemaining CONSTANT)
 
 public:
-    TConcoctionQmlData(int appearanceTypeID, const QString& name, qlonglong secondsRemaining, QObject* parent = nullptr);
+    TConcoctionQmlData(
+        int appearanceTypeID, const QString& name, qlonglong secondsRemaining, QObject* parent = nullptr);
 
     int appearanceTypeID() const { return m_appearanceTypeID; }
     QString name() const { return m_name; }

@@ -69,7 +69,8 @@ bool TItemSummaryModelSortFilterProxy::lessThan(const QModelIndex& left, const Q
         right.data(TItemSummaryModel::NameRole).toString(), Qt::CaseInsensitive);
     if (byName != 0)
         return byName < 0;
-    return left.data(TItemSummaryModel::UpgradeTierRole).toInt() < right.data(TItemSummaryModel::UpgradeTierRole).toInt();
+    return left.data(TItemSummaryModel::UpgradeTierRole).toInt()
+        < right.data(TItemSummaryModel::UpgradeTierRole).toInt();
 }
 
 } // namespace quarn::gamewindow

@@ -63,8 +63,7 @@ QColor TOutfitMountSummonSkinsListDataModelSortFilterProxy::detailColor() const
     return colorOf(&cyclopedia::TOutfitColorIndexes::detail);
 }
 
-void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setOutfitColors(
-    const cyclopedia::TOutfitColorIndexes& colors)
+void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setOutfitColors(const cyclopedia::TOutfitColorIndexes& colors)
 {
     m_outfitColors = colors;
     announceColors();

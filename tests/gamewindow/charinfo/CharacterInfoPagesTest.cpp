@@ -321,7 +321,8 @@ TEST_F(CharacterInfoPages, StorePurchasesShowBoostTimesAsHoursAndMinutes)
     EXPECT_EQ(column(*houseItems, THouseItemModel::AppearanceTypeIDRole), (QStringList { "3120" }));
     EXPECT_EQ(static_cast<QAbstractItemModel*>(purchases.storeBlessings())->rowCount(), 0);
 
-    TStorePurchasesQmlData none(std::make_shared<cyclopedia::TStorePurchasesStorage>(pp::CharacterInfoStorePurchases()));
+    TStorePurchasesQmlData none(
+        std::make_shared<cyclopedia::TStorePurchasesStorage>(pp::CharacterInfoStorePurchases()));
     EXPECT_EQ(none.remainingStoreXpBoost(), "00:00");
 }
 

@@ -10,8 +10,8 @@
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
 #include "support/TIdTranslator.h"
 
-#include "CharacterInfoTestSupport.h"
 #include "../DialogTestSupport.h"
+#include "CharacterInfoTestSupport.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

@@ -47,7 +47,8 @@ public:
             nullptr, nullptr, nullptr, nullptr, nullptr, storage, nullptr, appearances);
     std::shared_ptr<game::TOutfitDialogStorage> outfitDialog = std::make_shared<game::TOutfitDialogStorage>();
     std::shared_ptr<game::TPlayerProtocolMessageHandler> playerHandler
-        = std::make_shared<game::TPlayerProtocolMessageHandler>(nullptr, nullptr, nullptr, outfitDialog, nullptr, false);
+        = std::make_shared<game::TPlayerProtocolMessageHandler>(
+            nullptr, nullptr, nullptr, outfitDialog, nullptr, false);
 };
 
 inline pp::GameserverMessageCyclopediaCharacterInfo reply(pp::ECharacterInfoDataType type)
@@ -77,7 +78,10 @@ struct TSentRequests {
 };
 
 struct TDialogStack {
-    TDialogStack() { gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr); }
+    TDialogStack()
+    {
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+    }
     ~TDialogStack() { gamewindow::TDialogStackController::instance().reset(); }
 };
 
