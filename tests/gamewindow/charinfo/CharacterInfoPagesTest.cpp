@@ -264,9 +264,9 @@ TEST_F(CharacterInfoPages, CombatFiguresReadTheEnglishWayWhateverTheSystemLocale
     }
     TCombatStatsQmlData stats(std::make_shared<cyclopedia::TCombatPlayerStatisticsProvider>(
         std::make_unique<pp::CharacterInfoCombatStatistics>(record)));
-    QLocale::setDefault(saved);
     EXPECT_EQ(stats.attackValueString(), "1,200,000");
     EXPECT_EQ(stats.mitigationPercentString(), "12.50%");
+    QLocale::setDefault(saved);
     EXPECT_EQ(stats.blessingButtonColor(), "gold");
     EXPECT_TRUE(stats.hasSpecialAttackConversion());
     EXPECT_EQ(stats.specialAttackConversionString(), "15%");
