@@ -996,6 +996,407 @@
     <message id="charinfo_hireling_job_trader">
         <translation>Trader</translation>
     </message>
+    <message id="charinfo_account_offline">
+        <translation>Offline</translation>
+    </message>
+    <message id="charinfo_account_online">
+        <translation>Online</translation>
+    </message>
+    <message id="charinfo_account_onlinestatus">
+        <translation>Online Status:</translation>
+    </message>
+    <message id="charinfo_account_status">
+        <translation>Account Status:</translation>
+    </message>
+    <message id="charinfo_account_status_free">
+        <translation>Free Account</translation>
+    </message>
+    <message id="charinfo_account_status_premium">
+        <translation>Premium Account</translation>
+    </message>
+    <message id="charinfo_achievement_filter_all">
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_achievement_filter_discovered">
+        <translation>Discovered</translation>
+    </message>
+    <message id="charinfo_achievement_filter_locked">
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_achievement_name_secret">
+        <translation>%1 (secret)</translation>
+    </message>
+    <message id="charinfo_achievement_points">
+        <translation>Achievement Points: %1</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade1">
+        <translation>Grade 1: %1</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade2">
+        <translation>Grade 2: %1</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade3">
+        <translation>Grade 3: %1</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade4">
+        <translation>Grade 4: %1</translation>
+    </message>
+    <message id="charinfo_achievement_points_tooltip">
+        <translation>The points of every achievement the character has unlocked.</translation>
+    </message>
+    <message id="charinfo_achievement_progressbar_text">
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="charinfo_achievement_regular">
+        <translation>Regular Achievements:</translation>
+    </message>
+    <message id="charinfo_achievement_secret">
+        <translation>Secret Achievements:</translation>
+    </message>
+    <message id="charinfo_achievement_sorting">
+        <translation>Sort by:</translation>
+    </message>
+    <message id="charinfo_achievement_sorting_alphabetically">
+        <translation>Name</translation>
+    </message>
+    <message id="charinfo_achievement_sorting_grade">
+        <translation>Grade</translation>
+    </message>
+    <message id="charinfo_achievement_sorting_unlockdate">
+        <translation>Unlock Date</translation>
+    </message>
+    <message id="charinfo_achievements">
+        <translation>Achievements</translation>
+    </message>
+    <message id="charinfo_armor_value">
+        <translation>Armour</translation>
+    </message>
+    <message id="charinfo_armor_value_tooltip">
+        <translation>The armour of the equipment worn.</translation>
+    </message>
+    <message id="charinfo_attack_value">
+        <translation>Attack</translation>
+    </message>
+    <message id="charinfo_attack_value_tooltip">
+        <translation>The attack value of the weapon in use and its damage type.</translation>
+    </message>
+    <message id="charinfo_badges_header">
+        <translation>Badges</translation>
+    </message>
+    <message id="charinfo_battleresults">
+        <translation>Battle Results</translation>
+    </message>
+    <message id="charinfo_blessings">
+        <translation>Blessings</translation>
+    </message>
+    <message id="charinfo_blessings_number">
+        <translation>%1 of %2</translation>
+    </message>
+    <message id="charinfo_blessings_tooltip">
+        <translation>The blessings the character has. Click to see them.</translation>
+    </message>
+    <message id="charinfo_character_loading">
+        <translation>Loading character...</translation>
+    </message>
+    <message id="charinfo_character_title_all">
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_character_title_available_caption">
+        <translation>Available Titles</translation>
+    </message>
+    <message id="charinfo_character_title_clear_tooltip">
+        <translation>Remove the current title</translation>
+    </message>
+    <message id="charinfo_character_title_context_rest_title">
+        <translation>Remove Title</translation>
+    </message>
+    <message id="charinfo_character_title_context_set_title">
+        <translation>Choose Title</translation>
+    </message>
+    <message id="charinfo_character_title_current_caption">
+        <translation>Current Title</translation>
+    </message>
+    <message id="charinfo_character_title_locked">
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_character_title_no_title">
+        <translation>No title</translation>
+    </message>
+    <message id="charinfo_character_title_permanent">
+        <translation>Permanent</translation>
+    </message>
+    <message id="charinfo_character_title_table_permanent_header">
+        <translation>Permanent</translation>
+    </message>
+    <message id="charinfo_character_title_table_unlocked_header">
+        <translation>Unlocked</translation>
+    </message>
+    <message id="charinfo_character_title_temporarily_disabled">
+        <translation>(temporarily disabled)</translation>
+    </message>
+    <message id="charinfo_character_title_temporary">
+        <translation>Temporary</translation>
+    </message>
+    <message id="charinfo_character_title_unlocked">
+        <translation>Unlocked</translation>
+    </message>
+    <message id="charinfo_combatstats">
+        <translation>Combat Stats</translation>
+    </message>
+    <message id="charinfo_concoctions_header">
+        <translation>Active Concoctions</translation>
+    </message>
+    <message id="charinfo_damage_increase_tooltip">
+        <translation>The equipment increases the damage of this type taken.</translation>
+    </message>
+    <message id="charinfo_damage_reduction">
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="charinfo_damage_reduction_header_tooltip">
+        <translation>How the equipment worn changes the damage taken, by damage type.</translation>
+    </message>
+    <message id="charinfo_damage_reduction_none_tooltip">
+        <translation>The equipment worn changes no damage taken.</translation>
+    </message>
+    <message id="charinfo_damage_reduction_tooltip">
+        <translation>The equipment reduces the damage of this type taken.</translation>
+    </message>
+    <message id="charinfo_data_loading">
+        <translation>Loading data...</translation>
+    </message>
+    <message id="charinfo_datetime_header">
+        <translation>Date</translation>
+    </message>
+    <message id="charinfo_deathdescription_header">
+        <translation>Cause of Death</translation>
+    </message>
+    <message id="charinfo_defense_value">
+        <translation>Defence</translation>
+    </message>
+    <message id="charinfo_defense_value_tooltip">
+        <translation>The defence of the equipment worn.</translation>
+    </message>
+    <message id="charinfo_error_no_data">
+        <translation>No data is available for this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_character">
+        <translation>You may not view the information of this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_inspect">
+        <translation>You may not inspect this character.</translation>
+    </message>
+    <message id="charinfo_generalstats">
+        <translation>General Stats</translation>
+    </message>
+    <message id="charinfo_items_amount_caption">
+        <translation>Amount: %1</translation>
+    </message>
+    <message id="charinfo_items_amount_origin_tooltip">
+        <translation>%1
+Inventory: %2
+Stash: %3
+Depot: %4
+Inbox: %5
+Store Inbox: %6</translation>
+    </message>
+    <message id="charinfo_items_depot">
+        <translation>Depot</translation>
+    </message>
+    <message id="charinfo_items_inbox">
+        <translation>Inbox</translation>
+    </message>
+    <message id="charinfo_items_inventory">
+        <translation>Inventory</translation>
+    </message>
+    <message id="charinfo_items_layout_grid">
+        <translation>Grid</translation>
+    </message>
+    <message id="charinfo_items_layout_list">
+        <translation>List</translation>
+    </message>
+    <message id="charinfo_items_stash">
+        <translation>Stash</translation>
+    </message>
+    <message id="charinfo_items_storeinbox">
+        <translation>Store Inbox</translation>
+    </message>
+    <message id="charinfo_itemsummary">
+        <translation>Item Summary</translation>
+    </message>
+    <message id="charinfo_kill_arena">
+        <translation>Arena</translation>
+    </message>
+    <message id="charinfo_kill_assisted">
+        <translation>Assisted</translation>
+    </message>
+    <message id="charinfo_kill_guildwar">
+        <translation>Guild War</translation>
+    </message>
+    <message id="charinfo_kill_justified">
+        <translation>Justified</translation>
+    </message>
+    <message id="charinfo_kill_unjustified">
+        <translation>Unjustified</translation>
+    </message>
+    <message id="charinfo_killdescription_header">
+        <translation>Kill</translation>
+    </message>
+    <message id="charinfo_level">
+        <translation>Level %1 %2</translation>
+    </message>
+    <message id="charinfo_loyaltytitle">
+        <translation>Loyalty Title:</translation>
+    </message>
+    <message id="charinfo_mitigation_percent_tooltip">
+        <translation>The share of damage taken that the equipment and skills mitigate.</translation>
+    </message>
+    <message id="charinfo_mounts_sourcefilter_all">
+        <translation>All Mounts</translation>
+    </message>
+    <message id="charinfo_mounts_sourcefilter_quest">
+        <translation>Quest Mounts</translation>
+    </message>
+    <message id="charinfo_mounts_sourcefilter_store">
+        <translation>Store Mounts</translation>
+    </message>
+    <message id="charinfo_no_loyaltytitle">
+        <translation>none</translation>
+    </message>
+    <message id="charinfo_none">
+        <translation>None</translation>
+    </message>
+    <message id="charinfo_outfitmountsummonskinssummary">
+        <translation>Outfits, Mounts and Summons</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_all">
+        <translation>All Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_quest">
+        <translation>Quest Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_standard">
+        <translation>Standard Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_store">
+        <translation>Store Outfits</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_tooltip_storemounts">
+        <translation>This mount was bought in the store.</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_tooltip_storeoutfits">
+        <translation>This outfit was bought in the store.</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_typefilter_mounts">
+        <translation>Mounts</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_typefilter_outfits">
+        <translation>Outfits</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_typefilter_summonskins">
+        <translation>Summons</translation>
+    </message>
+    <message id="charinfo_overview">
+        <translation>Overview</translation>
+    </message>
+    <message id="charinfo_pagination_next">
+        <translation>Next</translation>
+    </message>
+    <message id="charinfo_pagination_previous">
+        <translation>Previous</translation>
+    </message>
+    <message id="charinfo_pagination_text">
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="charinfo_recentdeaths">
+        <translation>Recent Deaths</translation>
+    </message>
+    <message id="charinfo_recentkills">
+        <translation>Recent PvP Kills</translation>
+    </message>
+    <message id="charinfo_skills_header">
+        <translation>Skills</translation>
+    </message>
+    <message id="charinfo_special_attack">
+        <translation>Element Conversion</translation>
+    </message>
+    <message id="charinfo_special_attack_none_tooltip">
+        <translation>No part of the attack is converted to another damage type.</translation>
+    </message>
+    <message id="charinfo_special_attack_tooltip">
+        <translation>This share of the attack is dealt as another damage type.</translation>
+    </message>
+    <message id="charinfo_store_available_blessings">
+        <translation>Blessings bought:</translation>
+    </message>
+    <message id="charinfo_store_available_house_items">
+        <translation>House Items</translation>
+    </message>
+    <message id="charinfo_store_blessings">
+        <translation>Blessings</translation>
+    </message>
+    <message id="charinfo_store_charmexpansion">
+        <translation>Charm Expansion: %1</translation>
+    </message>
+    <message id="charinfo_store_charms">
+        <translation>Charms</translation>
+    </message>
+    <message id="charinfo_store_collectiontokens">
+        <translation>Collection Tokens: %1</translation>
+    </message>
+    <message id="charinfo_store_count_display">
+        <translation>%1: %2</translation>
+    </message>
+    <message id="charinfo_store_dailyreward">
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="charinfo_store_dailyrewardxpboost_time">
+        <translation>Daily reward XP boost left: %1</translation>
+    </message>
+    <message id="charinfo_store_hireling_count">
+        <translation>Hirelings: %1</translation>
+    </message>
+    <message id="charinfo_store_hireling_jobs">
+        <translation>Jobs: %1</translation>
+    </message>
+    <message id="charinfo_store_hireling_outfits">
+        <translation>Hireling Outfits:</translation>
+    </message>
+    <message id="charinfo_store_hirelings">
+        <translation>Hirelings</translation>
+    </message>
+    <message id="charinfo_store_house_item_and_count">
+        <translation>%1: %2</translation>
+    </message>
+    <message id="charinfo_store_prey">
+        <translation>Prey</translation>
+    </message>
+    <message id="charinfo_store_preyslots">
+        <translation>Prey Slots: %1</translation>
+    </message>
+    <message id="charinfo_store_preywildcards">
+        <translation>Prey Wildcards: %1</translation>
+    </message>
+    <message id="charinfo_store_storexpboost_time">
+        <translation>Store XP boost left: %1</translation>
+    </message>
+    <message id="charinfo_store_xpboosts">
+        <translation>XP Boosts</translation>
+    </message>
+    <message id="charinfo_storesummary">
+        <translation>Store Summary</translation>
+    </message>
+    <message id="charinfo_summonskins_sourcefilter_all">
+        <translation>All Summons</translation>
+    </message>
+    <message id="charinfo_summonskins_sourcefilter_quest">
+        <translation>Quest Summons</translation>
+    </message>
+    <message id="charinfo_summonskins_sourcefilter_standard">
+        <translation>Standard Summons</translation>
+    </message>
+    <message id="charinfo_titels">
+        <translation>Titles</translation>
+    </message>
     <message id="chartrade_duepayment_caption">
         <translation>Payments Due</translation>
     </message>

@@ -8,6 +8,10 @@
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
+#include "gamewindow/charinfo/TAchievementInfoController.h"
+#include "gamewindow/charinfo/TCharacterInfoDialogController.h"
+#include "gamewindow/charinfo/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
+#include "gamewindow/charinfo/TTitlesSortProxyModel.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/hud/TStatusBarController.h"
@@ -137,12 +141,18 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TSelectOutfitDialogController>("OutfitDialogController"),
         enumerationsOnly<gamewindow::TCyclopediaDialogController>("CyclopediaDialogController"),
         enumerationsOnly<gamewindow::TMonsterDialogController>("MonsterDialogController"),
+        enumerationsOnly<gamewindow::TCharacterInfoDialogController>("CharacterInfoDialogController"),
+        enumerationsOnly<gamewindow::TAchievementInfoController>("AchievementController"),
         enumerationsOnly<gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TStatusBarController>("StatusBarController"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
+        enumerationsOnly<gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
+            "OutfitMountSummonSkinsListDataModelSortFilterProxy"),
+        enumerationsOnly<gamewindow::TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel"),
+        enumerationsOnly<gamewindow::TTitlesSortProxyModel>("TitlesModel"),
         enumerationsOnly<gamewindow::TExaltationForgeDialogController>("ExaltationForgeDialogController"),
         creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TLenshelpQuickItem>("Lenshelp"),

@@ -14,6 +14,7 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
+#include "cyclopedia/TStorePurchasesStorage.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
@@ -1121,9 +1122,19 @@ TEST(TestWorldDefault, AnswersEachKindOfCharacterInformationFromItsWorldFile)
     ASSERT_EQ(storage->getOutfitsMountsSummonSkins()->outfits.size(), 2u);
     EXPECT_EQ(storage->getOutfitsMountsSummonSkins()->outfits[1].addons, 3);
     EXPECT_EQ(storage->getOutfitsMountsSummonSkins()->outfits[1].source, 1);
-    ASSERT_EQ(errors.count(), 1) << "the world refuses the store purchases";
-    EXPECT_EQ(errors.at(0).at(0).value<quarn::cyclopedia::ECharacterInfoDataType>(), quarn::cyclopedia::ECharacterInfoDataType::STORE_PURCHASES);
-    EXPECT_EQ(errors.at(0).at(1).value<quarn::cyclopedia::ECharacterInfoErrorType>(), quarn::cyclopedia::ECharacterInfoErrorType::NO_DATA);
+    EXPECT_EQ(errors.count(), 0);
+    const auto purchases = storage->getStorePurchases();
+    ASSERT_TRUE(purchases);
+    EXPECT_EQ(purchases->remainingDailyRewardExperienceBoost, 90061);
+    ASSERT_EQ(purchases->storeBlessings.size(), 2u);
+    EXPECT_EQ(purchases->storeBlessings[1].name, "Tidewatch");
+    EXPECT_EQ(purchases->preyWildcards, 12);
+    EXPECT_TRUE(purchases->charmExpansion);
+    EXPECT_EQ(purchases->hirelingJobs.size(), 2u);
+    EXPECT_EQ(purchases->hirelingOutfits.at(0).name, "Reed Steward");
+    ASSERT_EQ(purchases->houseItems.size(), 1u);
+    EXPECT_EQ(purchases->houseItems[0].id, 2921);
+    EXPECT_EQ(purchases->houseItems[0].count, 2);
     ASSERT_TRUE(storage->getAccountInfos());
     EXPECT_TRUE(storage->getAccountInfos()->premium);
     EXPECT_EQ(storage->getAccountInfos()->loyaltyTitle, "Warden of the Fens");
@@ -1138,7 +1149,33 @@ TEST(TestWorldDefault, AnswersEachKindOfCharacterInformationFromItsWorldFile)
     ASSERT_EQ(items.depot_items_size(), 1);
     EXPECT_EQ(items.depot_items(0).amount(), 1000u);
     EXPECT_EQ(items.stash_items_size(), 1);
-    const auto inspection = ask(9).inspected_objects();
+    handler.handleCyclopediaCharacterInfoMessage(ask(9));
+    ASSERT_EQ(errors.count(), 1) << "the world refuses the equipment";
+    EXPECT_EQ(errors.at(0).at(0).value<quarn::cyclopedia::ECharacterInfoDataType>(),
+        quarn::cyclopedia::ECharacterInfoDataType::INSPECT_CHARACTER);
+    EXPECT_EQ(errors.at(0).at(1).value<quarn::cyclopedia::ECharacterInfoErrorType>(),
+        quarn::cyclopedia::ECharacterInfoErrorType::NO_DATA);
+}
+
+TEST(TestWorldDefault, AnswersTheEquipmentOfTheCharacterWhereItIsNotRefused)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    QJsonObject info = world.value("characterInfo").toObject();
+    info.remove("refused");
+    world["characterInfo"] = info;
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    quarn::testsupport::peers::TPeerMessageBytes request(0xE5);
+    request.u32(0x10000000).u8(9);
+    const size_t from = client.messages.size();
+    client.send(request);
+    const auto reply = client.waitFor(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO, from);
+    ASSERT_TRUE(reply) << log.join('\n').toStdString();
+    const auto inspection = payloadOf<GameserverMessageCyclopediaCharacterInfo>(client, *reply).inspected_objects();
     ASSERT_EQ(inspection.size(), 2) << "the backpack worn, then the character";
     EXPECT_EQ(inspection[0].inventory_position(), INVENTORY_POSITION_BACK);
     EXPECT_EQ(inspection[0].name(), "backpack");

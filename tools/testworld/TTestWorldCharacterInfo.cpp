@@ -74,8 +74,7 @@ QByteArray TTestWorldCharacterInfo::reply(
     case 7:
         return message.raw(outfits());
     case 8:
-        // Nothing bought: no boosts, blessings, prey slots, hirelings or house objects.
-        return message.u32(0).u32(0).u8(0).u8(0).u8(0).u8(0).boolean(false).u8(0).u8(0).u8(0).u16(0);
+        return message.raw(storePurchases());
     case 9:
         return message.raw(inspection(subject));
     case 10:
@@ -190,6 +189,27 @@ QByteArray TTestWorldCharacterInfo::outfits() const
         bytes.u16(outfit.id).string(outfit.name).u8(outfit.addons).u8(outfit.source).u32(0);
     // Outfit colours, no mounts, mount colours, no summon skins.
     return bytes.u8(10).u8(20).u8(30).u8(40).u16(0).u32(0).u16(0);
+}
+
+QByteArray TTestWorldCharacterInfo::storePurchases() const
+{
+    const TCharacterInfoDescription::TStorePurchases& bought = m_description.storePurchases;
+    peers::TPeerMessageBytes bytes;
+    bytes.u32(bought.storeXpBoost).u32(bought.dailyRewardXpBoost);
+    bytes.u8(static_cast<uint32_t>(bought.blessings.size()));
+    for (const auto& [name, count] : bought.blessings)
+        bytes.string(name).u8(count);
+    bytes.u8(bought.preySlots).u8(bought.preyWildcards).u8(bought.collectionTokens).boolean(bought.charmExpansion);
+    bytes.u8(bought.hirelings).u8(static_cast<uint32_t>(bought.hirelingJobs.size()));
+    for (const uint8_t job : bought.hirelingJobs)
+        bytes.u8(job);
+    bytes.u8(static_cast<uint32_t>(bought.hirelingOutfits.size()));
+    for (const auto& [name, count] : bought.hirelingOutfits)
+        bytes.string(name).u8(count);
+    bytes.u16(static_cast<uint32_t>(bought.houseItems.size()));
+    for (const auto& item : bought.houseItems)
+        bytes.u16(item.typeId).string(item.name).u8(item.count);
+    return bytes;
 }
 
 QByteArray TTestWorldCharacterInfo::inspection(const TCharacterInfoSubject& subject)

@@ -51,6 +51,7 @@ private:
         const QList<TCharacterInfoDescription::TEvent>& list, bool kills, uint16_t entriesPerPage, uint16_t page);
     QByteArray achievements() const;
     QByteArray items() const;
+    QByteArray storePurchases() const;
     QByteArray outfits() const;
     static QByteArray inspection(const TCharacterInfoSubject& subject);
     QByteArray accountInformation(const TAccountDescription& account) const;

@@ -1058,6 +1058,7 @@ private:
         described.currentTitle = static_cast<uint8_t>(integerIn(info, "currentTitle", 0, 0, 255));
         if (described.currentTitle != 0 && titleIds.count(described.currentTitle) == 0)
             failDescription(QString("the current title %1 is none of the titles").arg(described.currentTitle));
+        readStorePurchases(info.value("storePurchases").toObject(), described.storePurchases);
         for (const QJsonValue value : info.value("refused").toArray()) {
             const int kind = value.toInt(-1);
             if (kind < 0 || kind > 11 || described.refused.contains(static_cast<uint8_t>(kind)))
@@ -1065,6 +1066,41 @@ private:
                                         "listed twice")
                                     .arg(kind));
             described.refused.append(static_cast<uint8_t>(kind));
+        }
+    }
+
+    static QList<std::pair<QString, uint8_t>> namesAndCounts(const QJsonArray& list)
+    {
+        QList<std::pair<QString, uint8_t>> read;
+        for (const QJsonValue value : list) {
+            const QJsonObject object = value.toObject();
+            read.append({ requiredText(object, "name"), static_cast<uint8_t>(integerIn(object, "count", 1, 1, 255)) });
+        }
+        return read;
+    }
+
+    void readStorePurchases(const QJsonObject& purchases, TCharacterInfoDescription::TStorePurchases& described)
+    {
+        described.storeXpBoost = static_cast<uint32_t>(integerIn(purchases, "storeXpBoost", 0, 0, 1000000000));
+        described.dailyRewardXpBoost
+            = static_cast<uint32_t>(integerIn(purchases, "dailyRewardXpBoost", 0, 0, 1000000000));
+        described.blessings = namesAndCounts(purchases.value("blessings").toArray());
+        described.preySlots = static_cast<uint8_t>(integerIn(purchases, "preySlots", 0, 0, 255));
+        described.preyWildcards = static_cast<uint8_t>(integerIn(purchases, "preyWildcards", 0, 0, 255));
+        described.collectionTokens = static_cast<uint8_t>(integerIn(purchases, "collectionTokens", 0, 0, 255));
+        described.charmExpansion = purchases.value("charmExpansion").toBool();
+        described.hirelings = static_cast<uint8_t>(integerIn(purchases, "hirelings", 0, 0, 255));
+        for (const QJsonValue value : purchases.value("hirelingJobs").toArray()) {
+            const int job = value.toInt(-1);
+            if (job < 0 || job > 3)
+                failDescription(QString("the hireling job %1 lies outside 0 to 3").arg(job));
+            described.hirelingJobs.append(static_cast<uint8_t>(job));
+        }
+        described.hirelingOutfits = namesAndCounts(purchases.value("hirelingOutfits").toArray());
+        for (const QJsonValue value : purchases.value("houseItems").toArray()) {
+            const QJsonObject object = value.toObject();
+            described.houseItems.append({ static_cast<uint16_t>(integerIn(object, "type", 0, 1, 65535)),
+                requiredText(object, "name"), static_cast<uint8_t>(integerIn(object, "count", 1, 1, 255)) });
         }
     }
 

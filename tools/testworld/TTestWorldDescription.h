@@ -537,6 +537,27 @@ struct TCharacterInfoDescription {
     QList<std::pair<uint32_t, QString>> badges;
     uint8_t currentTitle = 0;
     QList<TTitle> titles;
+    // What the character bought in the store.
+    struct TStorePurchases {
+        // Seconds.
+        uint32_t storeXpBoost = 0;
+        uint32_t dailyRewardXpBoost = 0;
+        QList<std::pair<QString, uint8_t>> blessings;
+        uint8_t preySlots = 0;
+        uint8_t preyWildcards = 0;
+        uint8_t collectionTokens = 0;
+        bool charmExpansion = false;
+        uint8_t hirelings = 0;
+        // 0 banker, 1 trader, 2 cook, 3 steward.
+        QList<uint8_t> hirelingJobs;
+        QList<std::pair<QString, uint8_t>> hirelingOutfits;
+        struct THouseItem {
+            uint16_t typeId = 0;
+            QString name;
+            uint8_t count = 0;
+        };
+        QList<THouseItem> houseItems;
+    } storePurchases;
     // The kinds (0 to 11) answered with "no data".
     QList<uint8_t> refused;
 };

@@ -6,6 +6,8 @@
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "game/TPremiumTimeStorage.h"
+#include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
@@ -84,6 +86,11 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* engine, QQu
         &TCyclopediaDialogController::publishGameAction);
     installTab(BonusEffects, std::move(bonusEffects));
 
+    auto characterInfo = std::make_unique<TCharacterInfoDialogController>(engine, parentItem, clientOptions);
+    connect(characterInfo.get(), &TCharacterInfoDialogController::publishGameAction, this,
+        &TCyclopediaDialogController::publishGameAction);
+    installTab(CharacterInfo, std::move(characterInfo));
+
     installTab(Bosstiary, std::make_unique<TBosstiaryDialogController>(engine, parentItem));
     installTab(BossSlots, std::make_unique<TBossSlotsDialogController>());
 }
@@ -136,6 +143,8 @@ void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TP
 {
     if (auto* bonusEffects = qobject_cast<TMonsterBonusEffectsDialogController*>(tabController(BonusEffects)))
         bonusEffects->setPremiumTimeStorage(storage);
+    if (auto* characterInfo = qobject_cast<TCharacterInfoDialogController*>(tabController(CharacterInfo)))
+        characterInfo->setPremiumStatusProvider(storage);
     if (auto* items = itemInfoTab())
         items->setPremiumTimeStorage(std::move(storage));
 }
