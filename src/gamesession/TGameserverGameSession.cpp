@@ -39,6 +39,7 @@
 #include "gamesession/wiring/QuestLogWiring.h"
 #include "gamesession/wiring/QuickLootWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
+#include "gamesession/wiring/TradeWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
@@ -311,6 +312,8 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLiveBestiaryTracker(queue, m_pBestiaryTrackerProtocolMessageHandler.get());
     wiring::wireLiveExaltation(queue, m_pExaltationProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
+    wiring::wireLiveTrade(queue, m_pNPCTradeProtocolMessageHandler.get(), m_pPlayerTradeProtocolMessageHandler.get(),
+        m_pPlayerTradeGameActionHandler.get(), m_pCharacterTradeProtocolMessageHandler.get());
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());

@@ -6,25 +6,25 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    // Bit number = vocation code, in the low byte only.
-    constexpr uint32_t vocationMaskBits = 0xFF;
-    constexpr uint8_t druid = 4;
-    constexpr uint8_t knight = 1;
-    constexpr uint8_t paladin = 2;
-    constexpr uint8_t sorcerer = 3;
+// Bit number = vocation code, in the low byte only.
+constexpr uint32_t vocationMaskBits = 0xFF;
+constexpr uint8_t druid = 4;
+constexpr uint8_t knight = 1;
+constexpr uint8_t paladin = 2;
+constexpr uint8_t sorcerer = 3;
 
-    struct TActivityWriter {
-        TeamFinderActivity& record;
-        void operator()(const TTeamActivityNone&) const { }
-        void operator()(const TTeamActivityBoss& boss) const { record.set_race_id(boss.raceId); }
-        void operator()(const TTeamActivityHunt& hunt) const
-        {
-            record.set_area_id(hunt.areaId);
-            record.set_subarea_id(hunt.subareaId);
-        }
-        void operator()(const TTeamActivityQuest& quest) const { record.set_quest_id(quest.questId); }
-        void operator()(const TTeamActivityOther&) const { }
-    };
+struct TActivityWriter {
+    TeamFinderActivity& record;
+    void operator()(const TTeamActivityNone&) const { }
+    void operator()(const TTeamActivityBoss& boss) const { record.set_race_id(boss.raceId); }
+    void operator()(const TTeamActivityHunt& hunt) const
+    {
+        record.set_area_id(hunt.areaId);
+        record.set_subarea_id(hunt.subareaId);
+    }
+    void operator()(const TTeamActivityQuest& quest) const { record.set_quest_id(quest.questId); }
+    void operator()(const TTeamActivityOther&) const { }
+};
 
 } // namespace
 

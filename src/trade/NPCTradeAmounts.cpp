@@ -7,21 +7,21 @@ namespace quarn::trade {
 
 namespace {
 
-    constexpr uint64_t unlimited = std::numeric_limits<uint32_t>::max();
+constexpr uint64_t unlimited = std::numeric_limits<uint32_t>::max();
 
-    // Pieces in the whole bags that `budget` (money or capacity) pays for, each bag costing `piecesPerBag` pieces
-    // at `perPiece` plus `bagCost`, and the pieces of one more bag bought with what they leave.
-    uint64_t piecesInBags(uint64_t budget, uint64_t perPiece, uint64_t piecesPerBag, uint64_t bagCost)
-    {
-        const uint64_t fullBag = perPiece * piecesPerBag + bagCost;
-        // Beyond this many bags every trade limit is reached; capping keeps the products in range.
-        const uint64_t bags = std::min<uint64_t>(budget / fullBag, stackableTradeLimit);
-        uint64_t pieces = bags * piecesPerBag;
-        const uint64_t spent = bags * fullBag + bagCost;
-        if (perPiece != 0 && budget > spent)
-            pieces += (budget - spent) / perPiece;
-        return pieces;
-    }
+// Pieces in the whole bags that `budget` (money or capacity) pays for, each bag costing `piecesPerBag` pieces
+// at `perPiece` plus `bagCost`, and the pieces of one more bag bought with what they leave.
+uint64_t piecesInBags(uint64_t budget, uint64_t perPiece, uint64_t piecesPerBag, uint64_t bagCost)
+{
+    const uint64_t fullBag = perPiece * piecesPerBag + bagCost;
+    // Beyond this many bags every trade limit is reached; capping keeps the products in range.
+    const uint64_t bags = std::min<uint64_t>(budget / fullBag, stackableTradeLimit);
+    uint64_t pieces = bags * piecesPerBag;
+    const uint64_t spent = bags * fullBag + bagCost;
+    if (perPiece != 0 && budget > spent)
+        pieces += (budget - spent) / perPiece;
+    return pieces;
+}
 
 } // namespace
 

@@ -10,80 +10,80 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    void fillConfigurationRequest(const TCharacterAuctionRequest& request, CharacterTradeConfigurationRequest& record)
-    {
-        record.set_minimum_bid(static_cast<uint32_t>(request.minimumBid));
-        record.set_auction_end_timestamp(static_cast<uint32_t>(request.auctionEndTimestamp));
-        for (const TCharacterAuctionRequest::TItem& item : request.selectedItems) {
-            auto* added = record.add_items();
-            added->set_type_id(item.typeId);
-            added->set_tier(item.tier);
-        }
-        for (const TCharacterAuctionRequest::TItem& item : request.selectedStoreItems) {
-            auto* added = record.add_store_items();
-            added->set_type_id(item.typeId);
-            added->set_tier(item.tier);
-        }
-        for (const uint16_t id : request.selectedHighlightIds)
-            record.add_highlight_ids(id);
+void fillConfigurationRequest(const TCharacterAuctionRequest& request, CharacterTradeConfigurationRequest& record)
+{
+    record.set_minimum_bid(static_cast<uint32_t>(request.minimumBid));
+    record.set_auction_end_timestamp(static_cast<uint32_t>(request.auctionEndTimestamp));
+    for (const TCharacterAuctionRequest::TItem& item : request.selectedItems) {
+        auto* added = record.add_items();
+        added->set_type_id(item.typeId);
+        added->set_tier(item.tier);
     }
+    for (const TCharacterAuctionRequest::TItem& item : request.selectedStoreItems) {
+        auto* added = record.add_store_items();
+        added->set_type_id(item.typeId);
+        added->set_tier(item.tier);
+    }
+    for (const uint16_t id : request.selectedHighlightIds)
+        record.add_highlight_ids(id);
+}
 
-    GameclientMessageCharacterTradeConfigurationAction action(ECharacterTradeConfigurationStep step)
-    {
-        GameclientMessageCharacterTradeConfigurationAction message;
-        message.set_step(step);
-        return message;
-    }
+GameclientMessageCharacterTradeConfigurationAction action(ECharacterTradeConfigurationStep step)
+{
+    GameclientMessageCharacterTradeConfigurationAction message;
+    message.set_step(step);
+    return message;
+}
 
-    TCharacterTradeBaseData readBaseData(const CharacterTradeBaseData& record)
-    {
-        TCharacterTradeBaseData data;
-        data.characterName = QString::fromStdString(record.name());
-        data.level = static_cast<int32_t>(record.level());
-        data.vocation
-            = ::shared::getVocationDisplayName(record.promoted(), protocol::convertProtocolVocation(record.vocation()));
-        data.worldType = ::shared::getWorldPvpTypeDisplayName(
-            static_cast<uint>(protocol::convertProtocolWorldType(record.world_type())));
-        const Outfit& outfit = record.outfit();
-        data.outfitId = static_cast<uint16_t>(outfit.outfit_id());
-        data.head = static_cast<uint8_t>(outfit.colors().head());
-        data.torso = static_cast<uint8_t>(outfit.colors().torso());
-        data.legs = static_cast<uint8_t>(outfit.colors().legs());
-        data.detail = static_cast<uint8_t>(outfit.colors().detail());
-        data.firstAddOn = (outfit.addons() & 1) != 0;
-        data.secondAddOn = (outfit.addons() & 2) != 0;
-        data.minimumAuctionEnd = static_cast<int32_t>(record.minimum_auction_end_timestamp());
-        data.maximumAuctionEnd = static_cast<int32_t>(record.maximum_auction_end_timestamp());
-        data.minimumMinimumBid = static_cast<int32_t>(record.lowest_minimum_bid());
-        for (const CharacterTradeSellCondition& condition : record.sell_conditions())
-            data.sellConditions.push_back({ QString::fromStdString(condition.text()), condition.fulfilled() });
-        return data;
-    }
+TCharacterTradeBaseData readBaseData(const CharacterTradeBaseData& record)
+{
+    TCharacterTradeBaseData data;
+    data.characterName = QString::fromStdString(record.name());
+    data.level = static_cast<int32_t>(record.level());
+    data.vocation
+        = ::shared::getVocationDisplayName(record.promoted(), protocol::convertProtocolVocation(record.vocation()));
+    data.worldType = ::shared::getWorldPvpTypeDisplayName(
+        static_cast<uint>(protocol::convertProtocolWorldType(record.world_type())));
+    const Outfit& outfit = record.outfit();
+    data.outfitId = static_cast<uint16_t>(outfit.outfit_id());
+    data.head = static_cast<uint8_t>(outfit.colors().head());
+    data.torso = static_cast<uint8_t>(outfit.colors().torso());
+    data.legs = static_cast<uint8_t>(outfit.colors().legs());
+    data.detail = static_cast<uint8_t>(outfit.colors().detail());
+    data.firstAddOn = (outfit.addons() & 1) != 0;
+    data.secondAddOn = (outfit.addons() & 2) != 0;
+    data.minimumAuctionEnd = static_cast<int32_t>(record.minimum_auction_end_timestamp());
+    data.maximumAuctionEnd = static_cast<int32_t>(record.maximum_auction_end_timestamp());
+    data.minimumMinimumBid = static_cast<int32_t>(record.lowest_minimum_bid());
+    for (const CharacterTradeSellCondition& condition : record.sell_conditions())
+        data.sellConditions.push_back({ QString::fromStdString(condition.text()), condition.fulfilled() });
+    return data;
+}
 
-    std::vector<TCharacterTradeItem> readItems(const CharacterTradeHighlightsItemsData& record)
-    {
-        std::vector<TCharacterTradeItem> items;
-        for (const HighlightsItem& item : record.items())
-            items.push_back({ static_cast<uint16_t>(item.type_id()), static_cast<uint8_t>(item.tier()),
-                static_cast<int32_t>(item.amount()) });
-        return items;
-    }
+std::vector<TCharacterTradeItem> readItems(const CharacterTradeHighlightsItemsData& record)
+{
+    std::vector<TCharacterTradeItem> items;
+    for (const HighlightsItem& item : record.items())
+        items.push_back({ static_cast<uint16_t>(item.type_id()), static_cast<uint8_t>(item.tier()),
+            static_cast<int32_t>(item.amount()) });
+    return items;
+}
 
-    std::vector<TCharacterTradeHighlightCategory> readCategories(const CharacterTradeHighlightsTextualData& record)
-    {
-        std::vector<TCharacterTradeHighlightCategory> categories;
-        for (const HighlightsCategoryTextual& category : record.categories()) {
-            TCharacterTradeHighlightCategory read;
-            read.category = protocol::convertProtocolValue(
-                protocol::EProtocolEnumMap::CharacterTradeHighlightCategory, category.category());
-            read.categoryText = QString::fromStdString(category.category_text());
-            for (const HighLightsData& highlight : category.highlights())
-                read.entries.push_back(
-                    { static_cast<int32_t>(highlight.highlight_id()), QString::fromStdString(highlight.text()) });
-            categories.push_back(std::move(read));
-        }
-        return categories;
+std::vector<TCharacterTradeHighlightCategory> readCategories(const CharacterTradeHighlightsTextualData& record)
+{
+    std::vector<TCharacterTradeHighlightCategory> categories;
+    for (const HighlightsCategoryTextual& category : record.categories()) {
+        TCharacterTradeHighlightCategory read;
+        read.category = protocol::convertProtocolValue(
+            protocol::EProtocolEnumMap::CharacterTradeHighlightCategory, category.category());
+        read.categoryText = QString::fromStdString(category.category_text());
+        for (const HighLightsData& highlight : category.highlights())
+            read.entries.push_back(
+                { static_cast<int32_t>(highlight.highlight_id()), QString::fromStdString(highlight.text()) });
+        categories.push_back(std::move(read));
     }
+    return categories;
+}
 
 } // namespace
 

@@ -8,7 +8,10 @@
 
 namespace quarn::trade {
 
-TNPCTraderInventory emptyTraderInventory() { return { qtTrId("dummy_unknown"), {} }; }
+TNPCTraderInventory emptyTraderInventory()
+{
+    return { qtTrId("dummy_unknown"), {} };
+}
 
 TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<game::TPlayerData> playerData,
     std::shared_ptr<container::TInventoryContainer> inventory, std::shared_ptr<config::TSidebarOptions> options)
@@ -21,8 +24,8 @@ TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<game::TPlayerData> playerData
         connect(m_inventory.get(), &container::TInventoryContainer::inventoryChanged, this,
             &TNPCTradeStorage::playerInventoryChanged);
     if (m_playerData) {
-        connect(m_playerData.get(), &game::TPlayerData::playerDataChanged, this,
-            &TNPCTradeStorage::onPlayerDataChanged);
+        connect(
+            m_playerData.get(), &game::TPlayerData::playerDataChanged, this, &TNPCTradeStorage::onPlayerDataChanged);
         m_freeCapacity = m_playerData->getFreeCapacity();
     }
     // An option such as selling equipped objects changes what may be traded.
@@ -51,7 +54,10 @@ std::vector<TNPCTradeOffer> TNPCTradeStorage::getTradableOffers() const
     return offers;
 }
 
-uint32_t TNPCTradeStorage::getFreeCapacity() const { return m_freeCapacity; }
+uint32_t TNPCTradeStorage::getFreeCapacity() const
+{
+    return m_freeCapacity;
+}
 
 void TNPCTradeStorage::setPlayerGoods(TNPCTradePlayerGoods goods)
 {
@@ -73,7 +79,10 @@ uint16_t TNPCTradeStorage::getSellableAmount(uint16_t typeId) const
     return static_cast<uint16_t>(owned->second - std::min<uint32_t>(equipped, owned->second));
 }
 
-int32_t TNPCTradeStorage::getTradeDirection() const { return m_tradeDirection; }
+int32_t TNPCTradeStorage::getTradeDirection() const
+{
+    return m_tradeDirection;
+}
 
 void TNPCTradeStorage::setTradeDirection(int32_t direction)
 {
@@ -91,9 +100,15 @@ void TNPCTradeStorage::setTradeCurrency(std::optional<TNPCTradeCurrency> currenc
     emit tradeCurrencyChanged();
 }
 
-std::optional<TNPCTradeCurrency> TNPCTradeStorage::getTradeCurrency() const { return m_tradeCurrency; }
+std::optional<TNPCTradeCurrency> TNPCTradeStorage::getTradeCurrency() const
+{
+    return m_tradeCurrency;
+}
 
-bool TNPCTradeStorage::hasTradeCurrency() const { return m_tradeCurrency.has_value(); }
+bool TNPCTradeStorage::hasTradeCurrency() const
+{
+    return m_tradeCurrency.has_value();
+}
 
 bool TNPCTradeStorage::hasObjectTypeCurrency() const
 {
@@ -113,7 +128,10 @@ void TNPCTradeStorage::setQuestFlagCurrencyBalance(int32_t balance)
     emit questFlagCurrencyBalanceChanged();
 }
 
-int32_t TNPCTradeStorage::getQuestFlagCurrencyBalance() const { return m_questFlagCurrencyBalance; }
+int32_t TNPCTradeStorage::getQuestFlagCurrencyBalance() const
+{
+    return m_questFlagCurrencyBalance;
+}
 
 void TNPCTradeStorage::onPlayerDataChanged()
 {

@@ -10,12 +10,14 @@
 
 #include <QColor>
 
+#include <utility>
+
 namespace quarn::trade {
 
 namespace {
 
-    constexpr int32_t playerTradeItemType = 144;
-    constexpr int32_t targetSelectedType = 78;
+constexpr int32_t playerTradeItemType = 144;
+constexpr int32_t targetSelectedType = 78;
 
 } // namespace
 

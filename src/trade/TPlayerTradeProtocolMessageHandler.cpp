@@ -12,12 +12,12 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    ETradeSide tradeSide(int32_t side)
-    {
-        if (!ETradeSide_IsValid(side))
-            throw std::runtime_error("unhandled enum value");
-        return static_cast<ETradeSide>(side);
-    }
+ETradeSide tradeSide(int32_t side)
+{
+    if (!ETradeSide_IsValid(side))
+        throw std::runtime_error("unhandled enum value");
+    return static_cast<ETradeSide>(side);
+}
 
 } // namespace
 
@@ -32,7 +32,10 @@ TPlayerTradeProtocolMessageHandler::TPlayerTradeProtocolMessageHandler(std::shar
 
 TPlayerTradeProtocolMessageHandler::~TPlayerTradeProtocolMessageHandler() = default;
 
-void TPlayerTradeProtocolMessageHandler::acceptTrade() { emit sendAcceptTrade(GameclientMessageAcceptTrade()); }
+void TPlayerTradeProtocolMessageHandler::acceptTrade()
+{
+    emit sendAcceptTrade(GameclientMessageAcceptTrade());
+}
 
 void TPlayerTradeProtocolMessageHandler::rejectTrade()
 {

@@ -52,7 +52,8 @@ public slots:
     virtual void handleOwnOfferMessage(const quarn::protobuf::protocol::GameserverMessageOwnOffer& OwnOfferMessage);
     virtual void handleCounterOfferMessage(
         const quarn::protobuf::protocol::GameserverMessageCounterOffer& CounterOfferMessage);
-    virtual void handleCloseTradeMessage(const quarn::protobuf::protocol::GameserverMessageCloseTrade& CloseTradeMessage);
+    virtual void handleCloseTradeMessage(
+        const quarn::protobuf::protocol::GameserverMessageCloseTrade& CloseTradeMessage);
 
 private:
     template <typename Offer> auto makeObjects(const Offer& message) const;

@@ -14,9 +14,15 @@ void TPlayerTradeStorage::clearTrade()
     m_counterOffer.clear();
 }
 
-QString TPlayerTradeStorage::getOwnName() const { return m_ownName; }
+QString TPlayerTradeStorage::getOwnName() const
+{
+    return m_ownName;
+}
 
-TPlayerTradeObjects TPlayerTradeStorage::getOwnOffer() const { return m_ownOffer; }
+TPlayerTradeObjects TPlayerTradeStorage::getOwnOffer() const
+{
+    return m_ownOffer;
+}
 
 void TPlayerTradeStorage::setOwnOffer(const QString& name, TPlayerTradeObjects objects)
 {
@@ -27,9 +33,15 @@ void TPlayerTradeStorage::setOwnOffer(const QString& name, TPlayerTradeObjects o
     emit counterOfferChanged();
 }
 
-QString TPlayerTradeStorage::getTradePartnerName() const { return m_tradePartnerName; }
+QString TPlayerTradeStorage::getTradePartnerName() const
+{
+    return m_tradePartnerName;
+}
 
-TPlayerTradeObjects TPlayerTradeStorage::getCounterOffer() const { return m_counterOffer; }
+TPlayerTradeObjects TPlayerTradeStorage::getCounterOffer() const
+{
+    return m_counterOffer;
+}
 
 void TPlayerTradeStorage::setCounterOffer(const QString& name, TPlayerTradeObjects objects)
 {

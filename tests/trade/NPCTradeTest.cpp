@@ -265,8 +265,8 @@ TEST(NPCTradeAmounts, MaximumBuyAmount)
     for (const TCase& test : cases) {
         const TNPCTradeOffer offer { factory->createObjectInstance(test.typeId, { 0, 0, 0 }, { 0 }), "good", 0,
             test.price, test.weight };
-        EXPECT_EQ(maximumNpcTradeAmount(offer, test.money, test.capacity, test.ignoreCapacity, test.bags),
-            test.expected)
+        EXPECT_EQ(
+            maximumNpcTradeAmount(offer, test.money, test.capacity, test.ignoreCapacity, test.bags), test.expected)
             << test.typeId << " at " << test.price << " with " << test.money;
     }
     EXPECT_EQ(maximumNpcTradeAmount({}, 1'000, 1'000, true, false), 0);

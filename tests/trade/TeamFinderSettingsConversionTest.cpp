@@ -25,8 +25,8 @@ TEST(TeamFinderSettingsConversion, ADefaultRecordSetsEveryField)
 {
     const TeamFinderSettings settings = toProtocol({});
     EXPECT_TRUE(settings.has_min_level() && settings.has_max_level() && settings.has_needed_vocations()
-        && settings.has_team_size() && settings.has_free_slots() && settings.has_start_time()
-        && settings.has_activity() && settings.has_include_party());
+        && settings.has_team_size() && settings.has_free_slots() && settings.has_start_time() && settings.has_activity()
+        && settings.has_include_party());
     EXPECT_EQ(settings.min_level() + settings.max_level() + settings.needed_vocations(), 0u);
     EXPECT_EQ(settings.team_size(), 65535u);
     EXPECT_EQ(settings.free_slots(), 65535u);
