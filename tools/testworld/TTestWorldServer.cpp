@@ -189,6 +189,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
+    , m_npcTrade([this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -555,7 +556,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
 {
     QByteArray answer;
     if (!m_market.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
-        && !m_dailyReward.handle(opcode, reader, answer))
+        && !m_dailyReward.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -1391,6 +1392,8 @@ void TTestWorldServer::greet(uint32_t creatureId)
     const TTestWorldPosition at = *m_map.positionOf(nearby);
     send(peers::talkAt(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromStartBlockMode,
         static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z), npc->greeting));
+    if (const QByteArray trade = m_npcTrade.open(*npc); !trade.isEmpty())
+        send(trade);
 }
 
 void TTestWorldServer::answerAsNpc(const QString& text)

@@ -15,6 +15,7 @@
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
+#include "TTestWorldNpcTrade.h"
 #include "TTestWorldQuestLog.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
@@ -129,6 +130,7 @@ private:
     TTestWorldQuestLog m_questLog;
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
+    TTestWorldNpcTrade m_npcTrade;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
