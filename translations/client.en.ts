@@ -885,6 +885,9 @@
     <message id="buttonbar_vipwidget_open_tooltip">
         <translation>Open VIP List</translation>
     </message>
+    <message id="buy">
+        <translation>Buy</translation>
+    </message>
     <message id="calendar_caption">
         <translation>Event Calendar</translation>
     </message>
@@ -908,6 +911,75 @@
     </message>
     <message id="character_info_caption">
         <translation>Character Outfits</translation>
+    </message>
+    <message id="charactertrade_add_highlight">
+        <translation>Highlights</translation>
+    </message>
+    <message id="charactertrade_add_highlight_tooltip">
+        <translation>Show this highlight in the auction</translation>
+    </message>
+    <message id="charactertrade_add_item_tooltip">
+        <translation>Show this object in the auction</translation>
+    </message>
+    <message id="charactertrade_auction_start_bid_text">
+        <translation>Minimum bid: %1</translation>
+    </message>
+    <message id="charactertrade_change_auction_end_time">
+        <translation>Move to change the end of the auction</translation>
+    </message>
+    <message id="charactertrade_character_overview_caption">
+        <translation>Your Auction</translation>
+    </message>
+    <message id="charactertrade_conditions_hint_text">
+        <translation>Before your character can be auctioned, it must meet these conditions.</translation>
+    </message>
+    <message id="charactertrade_confirm_button_text">
+        <translation>Create Auction</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_end">
+        <translation>The auction ends on {#f0c040|%1}.</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_fee">
+        <translation>Creating the auction costs a fee of {#f0c040|%1} coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_hint_text">
+        <translation>Check the auction once more before you confirm it.</translation>
+    </message>
+    <message id="charactertrade_confirmation_insecure_coins">
+        <translation>Coins bought with an unsecured payment cannot pay for the auction.</translation>
+    </message>
+    <message id="charactertrade_confirmation_minimum_bid">
+        <translation>The auction of {#f0c040|%1} starts at a minimum bid of {#f0c040|%2} coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_no_refund">
+        <translation>{#ff6060|The fee is not refunded}, even when nobody bids.</translation>
+    </message>
+    <message id="charactertrade_confirmation_privacy_warning">
+        <translation>The auction shows your character's data to every visitor.</translation>
+    </message>
+    <message id="charactertrade_dialog_caption">
+        <translation>Character Auction</translation>
+    </message>
+    <message id="charactertrade_end_time">
+        <translation>Auction end:</translation>
+    </message>
+    <message id="charactertrade_hint_text">
+        <translation>Set the minimum bid and the end of the auction, and pick the objects and highlights the auction shows.</translation>
+    </message>
+    <message id="charactertrade_remove_highlight_tooltip">
+        <translation>Do not show this highlight in the auction</translation>
+    </message>
+    <message id="charactertrade_remove_item_tooltip">
+        <translation>Do not show this object in the auction</translation>
+    </message>
+    <message id="charactertrade_store_items_category">
+        <translation>Store Items</translation>
+    </message>
+    <message id="charactertrade_store_items_template">
+        <translation>%1x %2</translation>
+    </message>
+    <message id="charactertrade_tooltip_minimum_bid">
+        <translation>The lowest bid the auction accepts</translation>
     </message>
     <message id="charinfo_mitigation_percent">
         <translation>Mitigation</translation>
@@ -2567,6 +2639,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="gloabl_whitelisting_settings">
         <translation>Global Accept Settings</translation>
     </message>
+    <message id="gold_balance_tooltip">
+        <translation>Bank: %1, carried: %2</translation>
+    </message>
     <message id="graphics_setting_requires_restart_caption">
         <translation>Restart Required</translation>
     </message>
@@ -2854,6 +2929,96 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="huntinganalyser_xpgain">
         <translation>XP Gain</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning">
+        <translation>Do you really want to %1 %2 pieces at once?</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning_context_menue">
+        <translation>Trade Large Amounts Without Warning</translation>
+    </message>
+    <message id="npc_trade_amount">
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <translation>Buy in Shopping Bags</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <translation>You see what the NPC sells</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <translation>Show what the NPC sells</translation>
+    </message>
+    <message id="npc_trade_caption">
+        <translation>Trade</translation>
+    </message>
+    <message id="npc_trade_configure_tooltip">
+        <translation>Sorting and trade options</translation>
+    </message>
+    <message id="npc_trade_currency">
+        <translation>Currency: %1</translation>
+    </message>
+    <message id="npc_trade_currency_gold">
+        <translation>Gold</translation>
+    </message>
+    <message id="npc_trade_currency_stock">
+        <translation>(you have %1)</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <translation>Ignore Capacity</translation>
+    </message>
+    <message id="npc_trade_item_price">
+        <translation>Price: %1</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <translation>Price: %1, %2 oz</translation>
+    </message>
+    <message id="npc_trade_lenshelp">
+        <translation>Shows what the NPC you talk to sells or buys. Pick a good, set the amount and press OK to trade it.</translation>
+    </message>
+    <message id="npc_trade_lenshelp_caption">
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <translation>Buy the amount</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <translation>Sell the amount</translation>
+    </message>
+    <message id="npc_trade_price">
+        <translation>Price:</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <translation>Select a good to buy first</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <translation>Select a good to sell first</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <translation>You see what the NPC buys</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <translation>Sell Equipped Objects</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <translation>Show what the NPC buys</translation>
+    </message>
+    <message id="npc_trade_show_name_filter">
+        <translation>Show Name Filter</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <translation>Sort by Amount</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <translation>Sort by Price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <translation>Sort by Weight</translation>
     </message>
     <message id="imbuing_resource_count">
         <translation>%1/%2</translation>
@@ -5197,6 +5362,33 @@ Supplies: %2</translation>
     <message id="platinum_coin">
         <translation>platinum coin</translation>
     </message>
+    <message id="player_trade_accept_tooltip">
+        <translation>Accept the trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <translation>Cancel the trade</translation>
+    </message>
+    <message id="player_trade_caption">
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_lenshelp">
+        <translation>Shows what you and your trade partner offer. Accept once both offers suit you, or reject the trade.</translation>
+    </message>
+    <message id="player_trade_lenshelp_caption">
+        <translation>Player Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <translation>Reject the trade</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <translation>Select a player to trade with.</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <translation>Waiting for an offer</translation>
+    </message>
     <message id="playerstatus_bleeding">
         <translation>You are bleeding.</translation>
     </message>
@@ -5802,6 +5994,9 @@ Supplies: %2</translation>
     </message>
     <message id="select_violated_rule">
         <translation>Select the violated rule</translation>
+    </message>
+    <message id="sell">
+        <translation>Sell</translation>
     </message>
     <message id="send">
         <translation>Send</translation>

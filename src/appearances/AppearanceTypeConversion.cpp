@@ -140,9 +140,10 @@ void readNpcTrades(TAppearanceType& type, const AppearanceFlags& flags)
         const auto currencyObject = static_cast<uint16_t>(sale.currency_object_type_id());
         if (sale.has_currency_object_type_id()) {
             if (currencyObject != specialMeaningAppearanceIds.goldCoinId)
-                entry.currency = TNpcTradeCurrency(currencyObject);
+                entry.currency = trade::TNPCTradeCurrency(trade::TObjectTypeCurrency { currencyObject });
         } else if (sale.has_currency_quest_flag_display_name()) {
-            entry.currency = TNpcTradeCurrency(QString::fromStdString(sale.currency_quest_flag_display_name()));
+            entry.currency = trade::TNPCTradeCurrency(
+                trade::TQuestFlagCurrency { QString::fromStdString(sale.currency_quest_flag_display_name()) });
         }
         type.addNpcTradeData(entry);
     }

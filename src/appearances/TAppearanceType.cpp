@@ -7,9 +7,9 @@ namespace quarn::appearances {
 
 namespace {
 // An absent currency is the default currency, which compares as object type 0.
-TNpcTradeCurrency comparableCurrency(const std::optional<TNpcTradeCurrency>& currency)
+trade::TNPCTradeCurrency comparableCurrency(const std::optional<trade::TNPCTradeCurrency>& currency)
 {
-    return currency.value_or(TNpcTradeCurrency(uint16_t(0)));
+    return currency.value_or(trade::TNPCTradeCurrency(trade::TObjectTypeCurrency { 0 }));
 }
 } // namespace
 

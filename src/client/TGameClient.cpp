@@ -72,6 +72,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
 #include "gamewindow/inspection/TInspectObjectDialogController.h"
+#include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/inspection/TInspectPlayerDialogController.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
 #include "gamewindow/tutorial/TTutorialHintDialogController.h"
@@ -596,6 +597,9 @@ void TGameClient::createMainWindowObjects()
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pInspectPlayerDialogController = std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pCharacterTradeDialogController
+        = std::make_shared<quarn::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pCharacterTradeDialogController->setGameSession(m_pCurrentGameSession);
     m_pCyclopediaDialogController = std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(
         m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions);
     m_pCyclopediaDialogController->setGameSession(m_pCurrentGameSession);
@@ -757,6 +761,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pHirelingNameChangeController);
     router->connectPublisher(m_pInspectObjectDialogController);
     router->connectPublisher(m_pInspectPlayerDialogController);
+    router->connectPublisher(m_pCharacterTradeDialogController);
     router->connectPublisher(m_pCyclopediaDialogController);
     router->connectPublisher(m_pSelectObjectAmountDialogController);
     router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
@@ -787,6 +792,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pNewsDialogController);
     router->connectHandler(m_pOptionsMenuDialogController);
     router->connectHandler(m_pInspectObjectDialogController);
+    router->connectHandler(m_pCharacterTradeDialogController);
     router->connectHandler(m_pCyclopediaDialogController);
     router->connectHandler(this);
 }
@@ -1144,6 +1150,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pInspectObjectDialogController->setGameSession(session);
     if (m_pInspectPlayerDialogController)
         m_pInspectPlayerDialogController->setGameSession(session);
+    if (m_pCharacterTradeDialogController)
+        m_pCharacterTradeDialogController->setGameSession(session);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(session);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);

@@ -88,6 +88,7 @@ class THirelingNameChangeController;
 class TInspectObjectDialogController;
 class TCyclopediaDialogController;
 class TInspectPlayerDialogController;
+class TCharacterTradeDialogController;
 class TLinkCopyWarningDialogController;
 class TMapWindowController;
 class TMessageDialogController;
@@ -462,6 +463,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
+    std::shared_ptr<quarn::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
     std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
     std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<quarn::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;

@@ -104,6 +104,7 @@
 #include "gamesession/wiring/ReportsWiring.h"
 #include "gamesession/wiring/ScreenshotWiring.h"
 #include "gamesession/wiring/SoundWiring.h"
+#include "gamesession/wiring/TradeWiring.h"
 #include "gamesession/wiring/TutorialWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
 #include "exivaoptions/TExivaOptionsGameActionHandler.h"
@@ -152,7 +153,13 @@
 #include "sound/TSoundController.h"
 #include "sound/TSoundProtocolMessageHandler.h"
 #include "sound/TSoundStorage.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeStorage.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
@@ -441,6 +448,30 @@ std::shared_ptr<creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjus
 std::shared_ptr<trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
 {
     return m_pCharacterTradeStorage;
+}
+
+std::shared_ptr<trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const { return m_pNPCTradeStorage; }
+
+std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_pNPCTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
+{
+    return m_pPlayerTradeStorage;
+}
+
+std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler>
+TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
+{
+    return m_pPlayerTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
+{
+    return m_pCharacterTradeProtocolMessageHandler;
 }
 
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
@@ -864,6 +895,9 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pImbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
+    m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
+        m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
+    m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
     m_pExaltationStorage = std::make_shared<exaltation::TExaltationStorage>();
     // The session's clock: a replay's free rerolls count on the replay's time.
@@ -961,6 +995,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     // Tells the market the transferable coins with every balance.
     m_pStoreProtocolMessageHandler
         = std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(
+        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
+        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pCharacterTradeProtocolMessageHandler
+        = std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
     m_pDailyRewardProtocolMessageHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
@@ -1090,6 +1130,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pPreyGameActionHandler = std::make_shared<prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
     m_pMarketGameActionHandler = std::make_shared<market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
     m_pStoreGameActionHandler = std::make_shared<store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
+    m_pPlayerTradeGameActionHandler = std::make_shared<trade::TPlayerTradeGameActionHandler>(
+        m_pCreatureStorage, std::make_shared<protocol::TGameActionContextHelper>());
     m_pQuestLogGameActionHandler = std::make_shared<questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
     m_pDailyRewardGameActionHandler = std::make_shared<dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
@@ -1124,6 +1166,8 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wirePlayer(queue, m_pPlayerProtocolMessageHandler.get());
     wiring::wireContainers(queue, m_pContainerProtocolMessageHandler.get());
     wiring::wireMarket(queue, m_pMarketProtocolMessageHandler.get());
+    wiring::wireTrade(queue, m_pNPCTradeProtocolMessageHandler.get(), m_pPlayerTradeProtocolMessageHandler.get(),
+        m_pCharacterTradeProtocolMessageHandler.get());
     wiring::wireGame(queue, m_pGameProtocolMessageHandler.get());
     wiring::wireModalDialogs(queue, m_pServerModalDialogProtocolMessageHandler.get());
     wiring::wireReports(queue, m_pRuleViolationProtocolMessageHandler.get());
@@ -1186,6 +1230,10 @@ void TGameSessionBase::connectGameActions()
         &market::TMarketGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pStoreGameActionHandler.get(),
         &store::TStoreGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pPlayerTradeGameActionHandler.get(),
+        &trade::TPlayerTradeGameActionHandler::handleGameAction, Qt::DirectConnection);
+    connect(m_pPlayerTradeGameActionHandler.get(), &trade::TPlayerTradeGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pQuestLogGameActionHandler.get(),
         &questlog::TQuestLogGameActionHandler::handleGameAction, Qt::DirectConnection);
     connect(bus, &TInternalGameActionRouter::publishGameActionInternal, m_pDailyRewardGameActionHandler.get(),

@@ -28,6 +28,9 @@ class TClientOptions;
 namespace quarn::market {
 class TMarketGameActionHandler;
 }
+namespace quarn::trade {
+class TPlayerTradeGameActionHandler;
+}
 namespace quarn::dailyreward {
 class TDailyRewardGameActionHandler;
 }
@@ -253,6 +256,12 @@ public:
     std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
     std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
     uint32_t getFrameCount() const override { return m_frameCount; }
@@ -386,6 +395,12 @@ protected:
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
     std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;

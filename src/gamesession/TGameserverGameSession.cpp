@@ -44,6 +44,7 @@
 #include "gamesession/wiring/QuestLogWiring.h"
 #include "gamesession/wiring/QuickLootWiring.h"
 #include "gamesession/wiring/ReportsWiring.h"
+#include "gamesession/wiring/TradeWiring.h"
 #include "gamesession/wiring/WorldMapWiring.h"
 #include "input/gameplay/TGatherAllProtocolMessageHandler.h"
 #include "input/gameplay/TGenericGameActionHandler.h"
@@ -320,6 +321,8 @@ void TGameserverGameSession::connectProtocolMessageQueue()
     wiring::wireLivePrey(queue, m_pPreyProtocolMessageHandler.get());
     wiring::wireLiveMarket(queue, m_pMarketProtocolMessageHandler.get());
     wiring::wireLiveStore(queue, m_pStoreProtocolMessageHandler.get());
+    wiring::wireLiveTrade(queue, m_pNPCTradeProtocolMessageHandler.get(), m_pPlayerTradeProtocolMessageHandler.get(),
+        m_pPlayerTradeGameActionHandler.get(), m_pCharacterTradeProtocolMessageHandler.get());
     wiring::wireLiveQuestLog(queue, m_pQuestLogProtocolMessageHandler.get(), m_pQuestLogGameActionHandler.get());
     wiring::wireLiveDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireLiveQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());

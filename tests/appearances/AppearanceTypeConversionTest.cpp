@@ -356,8 +356,8 @@ TEST(AppearanceTypeConversion, NpcSalesOfOneNpcAndCurrencyAreMerged)
     EXPECT_EQ(gold.buyPrice, 8u);
     EXPECT_EQ(gold.salePrice, 20u);
     EXPECT_FALSE(gold.currency);
-    EXPECT_EQ((*trades)[1].currency, TNpcTradeCurrency(uint16_t(22118)));
-    EXPECT_EQ((*trades)[2].currency, TNpcTradeCurrency(QString("tokens")));
+    EXPECT_EQ((*trades)[1].currency, trade::TNPCTradeCurrency(trade::TObjectTypeCurrency { 22118 }));
+    EXPECT_EQ((*trades)[2].currency, trade::TNPCTradeCurrency(trade::TQuestFlagCurrency { "tokens" }));
 }
 
 } // namespace quarn::appearances::tests

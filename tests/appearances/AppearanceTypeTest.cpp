@@ -23,7 +23,7 @@ std::string frameGroupError(const TAppearanceType& type, EFrameGroup group)
     return "no error";
 }
 
-TNpcTradeData trade(const char* npc, std::optional<TNpcTradeCurrency> currency, uint32_t sale, uint32_t buy)
+TNpcTradeData trade(const char* npc, std::optional<trade::TNPCTradeCurrency> currency, uint32_t sale, uint32_t buy)
 {
     return TNpcTradeData { npc, { "x" }, sale, buy, std::move(currency) };
 }
@@ -79,12 +79,12 @@ TEST(TAppearanceType, NpcTradesMergeOnlyWithTheSameNpcAndCurrency)
     TAppearanceType type;
     type.addNpcTradeData(trade("Npc", std::nullopt, 1, 1));
     // No currency is the same as object type 0.
-    type.addNpcTradeData(trade("Npc", TNpcTradeCurrency(uint16_t(0)), 1, 1));
+    type.addNpcTradeData(trade("Npc", trade::TObjectTypeCurrency { 0 }, 1, 1));
     type.addNpcTradeData(trade("Other", std::nullopt, 1, 1));
-    type.addNpcTradeData(trade("Npc", TNpcTradeCurrency(uint16_t(5)), 1, 1));
-    type.addNpcTradeData(trade("Npc", TNpcTradeCurrency(QString("tokens")), 1, 1));
-    type.addNpcTradeData(trade("Npc", TNpcTradeCurrency(QString("tokens")), 1, 1));
-    type.addNpcTradeData(trade("Npc", TNpcTradeCurrency(QString("0")), 1, 1));
+    type.addNpcTradeData(trade("Npc", trade::TObjectTypeCurrency { 5 }, 1, 1));
+    type.addNpcTradeData(trade("Npc", trade::TQuestFlagCurrency { "tokens" }, 1, 1));
+    type.addNpcTradeData(trade("Npc", trade::TQuestFlagCurrency { "tokens" }, 1, 1));
+    type.addNpcTradeData(trade("Npc", trade::TQuestFlagCurrency { "0" }, 1, 1));
     EXPECT_EQ(type.getNpcTradeData()->size(), 5u);
 }
 

@@ -42,7 +42,7 @@ private:
 };
 
 TNpcTradeData trade(
-    const QString& npc, uint32_t sale, uint32_t buy, std::optional<appearances::TNpcTradeCurrency> currency = {})
+    const QString& npc, uint32_t sale, uint32_t buy, std::optional<trade::TNPCTradeCurrency> currency = {})
 {
     return { npc, {}, sale, buy, std::move(currency) };
 }
@@ -65,7 +65,8 @@ protected:
         tradeAppearances->add(lanternMoss, { trade("Orvil", 90, 25), trade("Wenna", 0, 40) });
         tradeAppearances->add(emberPlate, { trade("Orvil", 7'000, 1'500) });
         tradeAppearances->add(tokenOnlyCharm,
-            { trade("Kessa", 50, 30, QString("pilgrim token")), trade("Kessa", 0, 12, uint16_t { 77 }) });
+            { trade("Kessa", 50, 30, trade::TQuestFlagCurrency { "pilgrim token" }),
+                trade("Kessa", 0, 12, trade::TObjectTypeCurrency { 77 }) });
         tradeAppearances->add(untradedPebble, {});
         // The coins trade with NPCs too: their sale price follows that, their buy price their face value.
         tradeAppearances->add(3035, { trade("Orvil", 105, 0) });

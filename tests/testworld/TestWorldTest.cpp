@@ -37,6 +37,7 @@
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
+#include "protobuf/server_trade.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "shared/RaceTables.h"
 #include "support/EventLoopWait.h"
@@ -206,6 +207,15 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "Grub talks like an NPC but is none" },
         { world(R"(,"inventory":[{"slot":11,"id":100}])"), "\"slot\" is 11, outside 1 to 10" },
         { world(R"(,"inventory":[{"slot":3,"id":100},{"slot":3,"id":100}])"), "inventory slot 3 is filled twice" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"npc","outfit":21,"start":[1,1,7],)"
+                R"("npcTrade":{"offers":[{"id":100,"name":"sod"}]}}])"),
+            "Grub trades but greets nobody" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"npc","outfit":21,"start":[1,1,7],"greeting":"hi",)"
+                R"("npcTrade":{"offers":[{"id":101,"name":"sod"}]}}])"),
+            "traded type 101 is not among the types" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"npc","outfit":21,"start":[1,1,7],"greeting":"hi",)"
+                R"("npcTrade":{"offers":[]}}])"),
+            "Grub trades nothing" },
         { world(R"(,"inventory":[{"slot":3,"id":102}])"), "type 102 at inventory slot 3 is not among" },
         { world(R"(,"events":[{"do":"news","type":4}])"), "\"type\" is 4, outside 0 to 3" },
         { world(R"(,"events":[{"do":"death","deathType":4}])"), "\"deathType\" is 4, outside 0 to 3" },
@@ -1781,6 +1791,56 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
     ASSERT_TRUE(next);
     EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *next).text(), "anyone?");
     EXPECT_TRUE(log.contains("leave channel 5"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The NPC with goods opens its trade with its greeting; buying and selling are logged and answered with the goods.
+TEST(TestWorldDefault, TradesWithItsNpcWhenGreeted)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
+    // One step west keeps the roaming NPC within hearing.
+    client.send(QByteArray(1, '\x68'));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("step west"); }));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    client.send(TPeerMessageBytes(0xEE).u32(*server.map().creatureNamed("Orla Fenwick")));
+    const auto offers = client.waitFor(GAMESERVER_MESSAGE_TYPE_NPCOFFER);
+    ASSERT_TRUE(offers) << log.join('\n').toStdString();
+    const auto& npc = payloadOf<GameserverMessageNPCOffer>(client, *offers);
+    EXPECT_EQ(npc.npc_name(), "Orla Fenwick");
+    ASSERT_EQ(npc.offers_size(), 2);
+    EXPECT_EQ(npc.offers(0).object().type_id(), 2921u);
+    EXPECT_EQ(npc.offers(0).buy_price(), 25u);
+    EXPECT_EQ(npc.offers(0).sell_price(), 8u);
+    EXPECT_EQ(npc.offers(1).weight(), 3500u);
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, *offers));
+
+    const auto goodsAfter = [&](const QByteArray& request) -> std::map<uint32_t, uint32_t> {
+        const size_t before = client.messages.size();
+        client.send(request);
+        const auto goods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, before);
+        if (!goods)
+            return {};
+        std::map<uint32_t, uint32_t> owned;
+        for (const auto& entry : payloadOf<GameserverMessagePlayerGoods>(client, *goods).goods())
+            owned[entry.type_id()] = entry.count();
+        return owned;
+    };
+    EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7A).u16(2921).u8(0).u16(3).u8(1).u8(0)),
+        (std::map<uint32_t, uint32_t> { { 2921, 3 } }));
+    EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(2921).u8(0).u16(2).u8(1)),
+        (std::map<uint32_t, uint32_t> { { 2921, 1 } }));
+    client.send(TPeerMessageBytes(0x7C));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("close NPC trade"); }));
+    EXPECT_TRUE(log.contains("trade with Orla Fenwick"));
+    EXPECT_TRUE(log.contains("buy 3 of 2921 (ignore capacity 1, bags 0)"));
+    EXPECT_TRUE(log.contains("sell 2 of 2921 (ignore equipped 1)"));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

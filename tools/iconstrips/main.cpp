@@ -371,6 +371,8 @@ constexpr TIconPicture iconPictures[] = {
     { "images/skin/classic/icon-balance.png", 11, 1 },
     { "images/skin/classic/icon-damage.png", 11, 1 },
     { "images/skin/classic/icon-healing.png", 11, 1 },
+    // The caption icon of the NPC and player trade widgets.
+    { "images/skin/classic/icon-trade.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -288,6 +288,29 @@ private:
         things.append(thing);
     }
 
+    // The trade opens with the greeting, so only an NPC with one trades; every good is a known type with a name.
+    QList<TNpcTradeOfferDescription> readNpcTrade(const TCreatureDescription& creature, const QJsonObject& trade)
+    {
+        if (creature.greeting.isEmpty())
+            failDescription(QString("%1 trades but greets nobody").arg(creature.name));
+        QList<TNpcTradeOfferDescription> offers;
+        for (const QJsonValue value : trade.value("offers").toArray()) {
+            const QJsonObject object = value.toObject();
+            TNpcTradeOfferDescription offer;
+            offer.typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
+            if (m_world.types.find(offer.typeId) == m_world.types.end())
+                failDescription(QString("traded type %1 is not among the types").arg(offer.typeId));
+            offer.name = requiredText(object, "name");
+            offer.weight = static_cast<uint32_t>(integerIn(object, "weight", 0, 0, 1'000'000));
+            offer.sellPrice = static_cast<uint32_t>(integerIn(object, "sell", 0, 0, 1'000'000'000));
+            offer.buyPrice = static_cast<uint32_t>(integerIn(object, "buy", 0, 0, 1'000'000'000));
+            offers.append(offer);
+        }
+        if (offers.isEmpty())
+            failDescription(QString("%1 trades nothing").arg(creature.name));
+        return offers;
+    }
+
     void readCreature(const QJsonObject& object)
     {
         TCreatureDescription creature;
@@ -310,6 +333,8 @@ private:
             creature.answers[answer.key()] = answer.value().toString();
         if ((!creature.greeting.isEmpty() || !creature.answers.empty()) && creature.type != 2)
             failDescription(QString("%1 talks like an NPC but is none").arg(creature.name));
+        if (object.contains("npcTrade"))
+            creature.tradeOffers = readNpcTrade(creature, object.value("npcTrade").toObject());
         m_world.creatures.append(creature);
     }
 

@@ -100,6 +100,16 @@ struct TAccountDescription {
     QList<TCharacterDescription> characters;
 };
 
+// One good an NPC trades: its object type, name and weight (hundredths of an ounce), and what the NPC pays (sell)
+// and asks (buy) per piece; 0 for a direction in which it does not trade the good.
+struct TNpcTradeOfferDescription {
+    uint16_t typeId = 0;
+    QString name;
+    uint32_t weight = 0;
+    uint32_t sellPrice = 0;
+    uint32_t buyPrice = 0;
+};
+
 struct TCreatureDescription {
     QString name;
     // 1 monster, 2 NPC.
@@ -115,6 +125,8 @@ struct TCreatureDescription {
     // An NPC's words when greeted, with its keywords in braces, and its answer to each keyword.
     QString greeting;
     std::map<QString, QString> answers;
+    // The goods of an NPC that trades ("npcTrade"): its greeting opens the trade.
+    QList<TNpcTradeOfferDescription> tradeOffers;
 };
 
 // A server channel the player may join.

@@ -197,6 +197,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_prey(m_description.prey, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
+    , m_npcTrade([this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -566,7 +567,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     QByteArray answer;
     if (!m_market.handle(opcode, reader, answer) && !m_store.handle(opcode, reader, answer)
         && !m_questLog.handle(opcode, reader, answer) && !m_dailyReward.handle(opcode, reader, answer)
-        && !m_prey.handle(opcode, reader, answer))
+        && !m_prey.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -1448,6 +1449,8 @@ void TTestWorldServer::greet(uint32_t creatureId)
     const TTestWorldPosition at = *m_map.positionOf(nearby);
     send(peers::talkAt(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromStartBlockMode,
         static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z), npc->greeting));
+    if (const QByteArray trade = m_npcTrade.open(*npc); !trade.isEmpty())
+        send(trade);
 }
 
 void TTestWorldServer::answerAsNpc(const QString& text)

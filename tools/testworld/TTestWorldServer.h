@@ -16,6 +16,7 @@
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
 #include "TTestWorldPrey.h"
+#include "TTestWorldNpcTrade.h"
 #include "TTestWorldQuestLog.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
@@ -136,6 +137,7 @@ private:
     TTestWorldPrey m_prey;
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
+    TTestWorldNpcTrade m_npcTrade;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

@@ -47,11 +47,11 @@ QString currencyText(const appearances::TNpcTradeData& trade, const appearances:
     if (!trade.currency)
         return qtTrId("iteminfo_npcdata_common_currency");
     QString name;
-    if (const auto* typeId = std::get_if<uint16_t>(&*trade.currency)) {
-        if (appearances.hasAppearanceType(appearances::EAppearanceKind::OBJECT, *typeId))
-            name = appearances.getAppearanceType(appearances::EAppearanceKind::OBJECT, *typeId).name;
+    if (const auto* object = std::get_if<trade::TObjectTypeCurrency>(&*trade.currency)) {
+        if (appearances.hasAppearanceType(appearances::EAppearanceKind::OBJECT, object->typeId))
+            name = appearances.getAppearanceType(appearances::EAppearanceKind::OBJECT, object->typeId).name;
     } else {
-        name = std::get<QString>(*trade.currency);
+        name = std::get<trade::TQuestFlagCurrency>(*trade.currency).displayName;
     }
     return qtTrId("iteminfo_npcdata_other_currency").arg(name);
 }

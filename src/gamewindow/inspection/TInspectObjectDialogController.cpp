@@ -6,6 +6,10 @@
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
 #include "input/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/TGameActionInspectObject.h"
+#include "input/TLocationNpcTradeGameActionContext.h"
+#include "input/TLocationPlayerTradeGameActionContext.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
 
 #include <QUrl>
 
@@ -46,10 +50,19 @@ void TInspectObjectDialogController::requestInspection(const std::shared_ptr<inp
     if (!context)
         return;
     switch (context->getKind()) {
+    // Objects in a trade window are asked about through the trade's own handlers.
     case input::GAME_ACTION_CONTEXT_NPC_TRADE:
+        if (const auto handler = m_session->getNPCTradeProtocolMessageHandler())
+            handler->inspectTraderObject(
+                static_cast<const input::TLocationNpcTradeGameActionContext&>(*context).getObject());
+        return;
     case input::GAME_ACTION_CONTEXT_PLAYER_TRADE:
-        // Objects in a trade window are asked about through the trade's own handlers, which come with trading.
-        qWarning("Inspecting an object of a trade window is not available");
+        if (const auto handler = m_session->getPlayerTradeProtocolMessageHandler()) {
+            const auto& place = static_cast<const input::TLocationPlayerTradeGameActionContext&>(*context);
+            // Only the two sides exist; the context is made by the trade widget.
+            if (place.getSide() == 0 || place.getSide() == 1)
+                handler->inspectTradeObject(place.getIndex(), place.getSide());
+        }
         return;
     default:
         if (const auto handler = m_session->getGameProtocolMessageHandler())

@@ -12,8 +12,12 @@
 #include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/trade/TPlayerTradeController.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionToggleWidget.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
 
 #include <QColor>
 #include <QPointer>
@@ -69,6 +73,8 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     // Quietly: nobody listens any more, and the layout must stay as the player left it.
     const QSignalBlocker blocker(this);
     m_widgets.clear();
+    m_npcTradeWidget.reset();
+    m_playerTradeWidget.reset();
 }
 
 const TSidebarWidgetKind* TSidebarWidgetsManager::findKind(EWidgetType kind) const
@@ -140,6 +146,61 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
     emit widgetVisible(type);
 }
 
+void TSidebarWidgetsManager::connectTradeHandlers()
+{
+    if (const auto npcTrade = m_gameSession->getNPCTradeProtocolMessageHandler()) {
+        m_sessionConnections.addConnection(
+            connect(npcTrade.get(), &trade::TNPCTradeProtocolMessageHandler::requestOpenNPCTradeWidget, this, [this] {
+                // An open widget stays and follows the storage.
+                if (!m_npcTradeWidget)
+                    openTradeWidget(m_npcTradeWidget,
+                        std::make_unique<TNPCTradeController>(
+                            m_inputs.gameWindowQuickItem, m_inputs.engine, m_inputs.eventFilterManager));
+            }));
+        m_sessionConnections.addConnection(
+            connect(npcTrade.get(), &trade::TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget, this,
+                [this] { closeTradeWidget(m_npcTradeWidget); }));
+    }
+    if (const auto playerTrade = m_gameSession->getPlayerTradeProtocolMessageHandler()) {
+        using P = trade::TPlayerTradeProtocolMessageHandler;
+        // Every own offer starts a new trade: a widget still open is replaced.
+        m_sessionConnections.addConnection(connect(playerTrade.get(), &P::requestOpenPlayerTradeWidget, this, [this] {
+            openTradeWidget(m_playerTradeWidget,
+                std::make_unique<TPlayerTradeController>(m_inputs.gameWindowQuickItem, m_inputs.engine));
+        }));
+        m_sessionConnections.addConnection(connect(playerTrade.get(), &P::requestClosePlayerTradeWidget, this,
+            [this] { closeTradeWidget(m_playerTradeWidget); }));
+    }
+}
+
+void TSidebarWidgetsManager::openTradeWidget(
+    std::unique_ptr<TSidebarWidgetControllerBase>& slot, std::unique_ptr<TSidebarWidgetControllerBase> created)
+{
+    closeTradeWidget(slot);
+    slot = std::move(created);
+    TSidebarWidgetControllerBase* widget = slot.get();
+    // Queued, and only for the widget that announced it, as for the other widgets.
+    const QPointer<TSidebarWidgetControllerBase> announcing(widget);
+    connect(
+        widget, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, &slot, announcing] {
+            if (announcing && slot.get() == announcing.data())
+                closeTradeWidget(slot);
+        },
+        Qt::QueuedConnection);
+    connect(widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
+    widget->setGameSession(m_gameSession);
+    if (m_sidebarManager)
+        m_sidebarManager->openWidgetInSidebar(noSidebarId, widget);
+}
+
+void TSidebarWidgetsManager::closeTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot)
+{
+    if (slot)
+        slot->saveWidgetOptions();
+    slot.reset();
+}
+
 void TSidebarWidgetsManager::followOpenWidgets(TAnalyticsSelectorWidgetController& selector)
 {
     connect(
@@ -166,6 +227,8 @@ void TSidebarWidgetsManager::closeAllWidgets()
     m_battleListStorage.closeAllBattleLists(false);
     for (const TSidebarWidgetKind& kind : m_kinds)
         onWidgetClosed(kind.kind, false);
+    m_npcTradeWidget.reset();
+    m_playerTradeWidget.reset();
     if (m_sidebarManager) {
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 1);
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, 0);
@@ -192,6 +255,7 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
             m_sessionConnections.addConnection(
                 connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
                     &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        connectTradeHandlers();
     }
     for (const auto& [kind, widget] : m_widgets)
         if (widget)

@@ -81,6 +81,11 @@ private:
     void followOpenWidgets(TAnalyticsSelectorWidgetController& selector);
     void closeAllWidgets();
     bool hasPremium() const;
+    // The trade widgets come and go with the trades the server opens and ends; they are no part of the layout.
+    void openTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot,
+        std::unique_ptr<TSidebarWidgetControllerBase> created);
+    void closeTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot);
+    void connectTradeHandlers();
     config::TSidebarOpenWidgets collectOpenWidgetsLayout() const;
 
     ::shared::TQtConnectionManager m_connections;
@@ -99,6 +104,8 @@ private:
     // One entry per kind of `m_kinds`, empty while the kind is closed.
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_widgets;
     TBattleListControllerStorage m_battleListStorage;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_npcTradeWidget;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_playerTradeWidget;
 };
 
 } // namespace quarn::gamewindow

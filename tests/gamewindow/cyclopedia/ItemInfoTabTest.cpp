@@ -234,8 +234,8 @@ TEST_F(ItemInfoTab, NpcListsAreOrderedByPriceThenPlaceThenName)
         = std::make_shared<std::vector<appearances::TNpcTradeData>>(std::vector<appearances::TNpcTradeData> {
             { "Orvel", { "Brackwater" }, 100, 0, {} },
             { "Tamsin", { "Brackwater" }, 0, 50, {} },
-            { "Hollis", { "Amberfold" }, 0, 50, uint16_t(mossCoinId) },
-            { "Brann", { "Amberfold", "Brackwater" }, 80, 40, QString("scales") },
+            { "Hollis", { "Amberfold" }, 0, 50, trade::TObjectTypeCurrency { uint16_t(mossCoinId) } },
+            { "Brann", { "Amberfold", "Brackwater" }, 80, 40, trade::TQuestFlagCurrency { "scales" } },
             { "Aldo", { "Brackwater" }, 0, 50, {} },
         });
     tab.requestItemSelect(quillId);

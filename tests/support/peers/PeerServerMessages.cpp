@@ -522,6 +522,29 @@ QByteArray objectInspection(
     return message;
 }
 
+QByteArray npcOffer(const QString& npcName, const QList<TPeerNpcOffer>& offers)
+{
+    TPeerMessageBytes message(0x7A);
+    message.string(npcName).u16(0).string(QString()).u16(static_cast<uint16_t>(offers.size()));
+    for (const TPeerNpcOffer& offer : offers)
+        message.u16(offer.typeId)
+            .u8(offer.subtype)
+            .string(offer.name)
+            .u32(offer.weight)
+            .u32(offer.sellPrice)
+            .u32(offer.buyPrice);
+    return message;
+}
+
+QByteArray playerGoods(const QList<std::pair<uint16_t, uint16_t>>& goods)
+{
+    TPeerMessageBytes message(0x7B);
+    message.u8(static_cast<uint8_t>(goods.size()));
+    for (const auto& [typeId, count] : goods)
+        message.u16(typeId).u16(count);
+    return message;
+}
+
 QByteArray resourceBalance(uint8_t resource, int64_t amount)
 {
     constexpr uint8_t charmPoints = 30;

@@ -399,6 +399,21 @@ struct TPeerPodium {
 };
 QByteArray configureBossPodium(const TPeerPodium& podium);
 
+// One good of an NPC's offer list: the object type with its stack count or liquid byte, and its prices per piece.
+struct TPeerNpcOffer {
+    uint16_t typeId = 0;
+    uint8_t subtype = 0;
+    QString name;
+    uint32_t weight = 0;
+    uint32_t sellPrice = 0;
+    uint32_t buyPrice = 0;
+};
+
+// An NPC's goods, in gold (no currency of its own).
+QByteArray npcOffer(const QString& npcName, const QList<TPeerNpcOffer>& offers);
+// The counts the player owns of each object type.
+QByteArray playerGoods(const QList<std::pair<uint16_t, uint16_t>>& goods);
+
 // The player market. Its object types have no tiers, so a type is its id alone on the wire.
 struct TPeerMarketOffer {
     uint32_t timestamp = 0;

@@ -1,0 +1,263 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The NPC trade widget: buy and sell switches, the player's balance in the NPC's currency, an optional name search,
+// the goods of the current direction, and the amount with its price and the button that trades it. A right click
+// on a good, or the configure button, offers the sort orders and the trade options.
+QuarnSidebarWidget {
+    id: npcTrade
+
+    readonly property int rowHeight: 36
+    readonly property QtObject goods: widgetController ? widgetController.traderInventoryModel : null
+
+    caption: qsTrId("npc_trade_caption")
+    iconSource: "/images/skin/classic/icon-trade.png"
+    minContentHeight: 4 * rowHeight
+    initialContentHeight: 7 * rowHeight
+
+    Lenshelp {
+        anchors.fill: parent
+        caption: qsTrId("npc_trade_lenshelp_caption")
+        content: qsTrId("npc_trade_lenshelp")
+    }
+
+    Connections {
+        target: npcTrade.widgetController
+        function onRequestWidgetControlToTakeFocus() { nameFilter.forceActiveFocus(); }
+        function onFocusChanged() {
+            if (!npcTrade.widgetController.hasFocus)
+                nameFilter.focus = false;
+        }
+        // The list keeps its place while selling changes the amounts.
+        property real savedContentY: 0
+        function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() {
+            savedContentY = goodsList.contentY;
+            Qt.callLater(function() { goodsList.contentY = savedContentY; });
+        }
+        function onSelectedTypeIdChanged() { goodsList.currentIndex = npcTrade.rowOfSelection(); }
+    }
+
+    function rowOfSelection() {
+        if (!goods || !widgetController)
+            return -1;
+        for (let row = 0; row < goods.rowCount(); ++row) {
+            const index = goods.index(row, 0);
+            if (goods.data(index, goods.appearanceIDEnumValue) === widgetController.selectedTypeId
+                    && goods.data(index, goods.liquidTypeEnumValue) === widgetController.selectedLiquidType)
+                return row;
+        }
+        return -1;
+    }
+
+    Item {
+        anchors.fill: parent
+
+        Row {
+            id: directionRow
+            anchors.left: parent.left
+            anchors.right: configureButton.left
+            anchors.top: parent.top
+            spacing: 2
+            ButtonGroup { id: directions }
+            QuarnButton {
+                objectName: "npcTradeBuyButton"
+                width: (directionRow.width - 2) / 2
+                height: 18
+                checkable: true
+                checked: npcTrade.widgetController ? npcTrade.widgetController.npcIsBuying : true
+                ButtonGroup.group: directions
+                text: qsTrId("buy")
+                ToolTip.visible: hovered
+                ToolTip.text: checked ? qsTrId("npc_trade_buy_checked_tooltip") : qsTrId("npc_trade_buy_tooltip")
+                onClicked: if (npcTrade.widgetController) npcTrade.widgetController.switchToBuyItems()
+            }
+            QuarnButton {
+                objectName: "npcTradeSellButton"
+                width: (directionRow.width - 2) / 2
+                height: 18
+                checkable: true
+                checked: npcTrade.widgetController ? !npcTrade.widgetController.npcIsBuying : false
+                ButtonGroup.group: directions
+                text: qsTrId("npc_trade_sell")
+                ToolTip.visible: hovered
+                ToolTip.text: checked ? qsTrId("npc_trade_sell_checked_tooltip") : qsTrId("npc_trade_sell_tooltip")
+                onClicked: if (npcTrade.widgetController) npcTrade.widgetController.switchToSellItems()
+            }
+        }
+
+        QuarnIconButton {
+            id: configureButton
+            objectName: "npcTradeConfigureButton"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 12
+            height: 12
+            padding: 0
+            iconSource: pressed ? "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+                                : "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("npc_trade_configure_tooltip")
+            onClicked: if (npcTrade.widgetController) npcTrade.widgetController.contextMenuForObject(0, 0)
+        }
+
+        QuarnText {
+            id: currencyText
+            objectName: "npcTradeCurrency"
+            anchors.top: directionRow.bottom
+            anchors.topMargin: 2
+            width: parent.width
+            elide: Text.ElideRight
+            // The currency's name may come from the server.
+            textFormat: Text.PlainText
+            text: !npcTrade.widgetController ? ""
+                : qsTrId("npc_trade_currency").arg(npcTrade.widgetController.currencyIsGold
+                    ? qsTrId("npc_trade_currency_gold") : npcTrade.widgetController.currencyName)
+                  + " " + qsTrId("npc_trade_currency_stock").arg(npcTrade.widgetController.totalBalance.split("\u009c")[0])
+            MouseArea {
+                id: balanceArea
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            ToolTip.visible: balanceArea.containsMouse && npcTrade.widgetController
+                             && npcTrade.widgetController.currencyIsGold
+            ToolTip.text: npcTrade.widgetController ? qsTrId("gold_balance_tooltip")
+                .arg(npcTrade.widgetController.bankBalance).arg(npcTrade.widgetController.inventoryBalance) : ""
+        }
+
+        TextField {
+            id: nameFilter
+            objectName: "npcTradeNameFilter"
+            anchors.top: currencyText.bottom
+            anchors.topMargin: 2
+            width: parent.width
+            height: visible ? 18 : 0
+            visible: npcTrade.widgetController ? npcTrade.widgetController.showNameFilter : false
+            font.pixelSize: 10
+            placeholderText: qsTrId("type_to_search_placeholder")
+            onPressed: if (npcTrade.widgetController) npcTrade.widgetController.takeFocus()
+            onTextEdited: if (npcTrade.widgetController) npcTrade.widgetController.requestFilterByName(text)
+        }
+
+        ListView {
+            id: goodsList
+            objectName: "npcTradeGoods"
+            anchors.top: nameFilter.bottom
+            anchors.topMargin: 2
+            anchors.bottom: amountRow.top
+            anchors.bottomMargin: 2
+            width: parent.width
+            clip: true
+            model: npcTrade.goods
+            highlightFollowsCurrentItem: true
+            highlight: Rectangle { color: "#40ffffff" }
+
+            delegate: Item {
+                objectName: "npcTradeGood"
+                width: ListView.view.width
+                height: npcTrade.rowHeight
+                opacity: model.canBeTraded ? 1.0 : 0.5
+
+                ContainerSlot {
+                    id: goodSlot
+                    anchors.verticalCenter: parent.verticalCenter
+                    typeID: model.appearanceID
+                    liquideType: model.liquidType
+                    hookDirection: model.hookDirection
+                }
+                Column {
+                    anchors.left: goodSlot.right
+                    anchors.leftMargin: 4
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    QuarnText {
+                        objectName: "npcTradeGoodName"
+                        width: parent.width
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: model.name
+                    }
+                    QuarnText {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: model.priceAndWeight
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (!npcTrade.widgetController)
+                            return;
+                        if (mouse.button === Qt.RightButton)
+                            npcTrade.widgetController.contextMenuForObject(model.appearanceID, model.liquidType);
+                        else
+                            npcTrade.widgetController.traderObjectSelected(model.appearanceID, model.liquidType);
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: amountRow
+            anchors.bottom: parent.bottom
+            width: parent.width
+            spacing: 2
+            Row {
+                width: parent.width
+                spacing: 4
+                QuarnText { text: qsTrId("npc_trade_amount"); anchors.verticalCenter: parent.verticalCenter }
+                SpinBox {
+                    id: amountField
+                    objectName: "npcTradeAmount"
+                    height: 18
+                    width: 70
+                    font.pixelSize: 10
+                    editable: true
+                    from: 0
+                    to: 10000
+                    value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
+                    onValueModified: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(value)
+                }
+                QuarnText {
+                    objectName: "npcTradePrice"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("npc_trade_price") + " "
+                          + (npcTrade.widgetController ? npcTrade.widgetController.buyOrSellPrice.split("\u009c")[0] : "")
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 4
+                Slider {
+                    objectName: "npcTradeAmountSlider"
+                    width: parent.width - okButton.width - 4
+                    height: 18
+                    from: 0
+                    to: Math.max(1, goodsList.currentItem ? npcTrade.goods.data(npcTrade.goods.index(goodsList.currentIndex, 0),
+                        261) : 1)
+                    stepSize: 1
+                    value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
+                    onMoved: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(Math.round(value))
+                }
+                QuarnButton {
+                    id: okButton
+                    objectName: "npcTradeOkButton"
+                    height: 18
+                    width: 40
+                    text: qsTrId("ok")
+                    enabled: npcTrade.widgetController && npcTrade.widgetController.amountPreselected > 0
+                    ToolTip.visible: hovered
+                    ToolTip.text: !npcTrade.widgetController ? ""
+                        : npcTrade.widgetController.selectedTypeId === 0
+                            ? (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_select_goods_to_buy_tooltip")
+                                                                     : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
+                            : (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_ok_buy_tooltip")
+                                                                     : qsTrId("npc_trade_ok_sell_tooltip"))
+                    onClicked: npcTrade.widgetController.buyOrSellSelectedGoods(npcTrade.widgetController.amountPreselected)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#include "TTestWorldNpcTrade.h"
+
+#include "support/peers/PeerServerMessages.h"
+
+#include <algorithm>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+TTestWorldNpcTrade::TTestWorldNpcTrade(std::function<void(const QString&)> log)
+    : m_log(std::move(log))
+{
+}
+
+QByteArray TTestWorldNpcTrade::open(const TCreatureDescription& npc)
+{
+    if (npc.tradeOffers.isEmpty())
+        return {};
+    QList<peers::TPeerNpcOffer> offers;
+    for (const TNpcTradeOfferDescription& offer : npc.tradeOffers)
+        offers.append({ offer.typeId, 0, offer.name, offer.weight, offer.sellPrice, offer.buyPrice });
+    m_log("trade with " + npc.name);
+    return peers::npcOffer(npc.name, offers) + goods();
+}
+
+QByteArray TTestWorldNpcTrade::goods() const
+{
+    QList<std::pair<uint16_t, uint16_t>> owned;
+    for (const auto& [typeId, count] : m_goods)
+        owned.append({ typeId, count });
+    return peers::playerGoods(owned);
+}
+
+bool TTestWorldNpcTrade::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
+{
+    switch (opcode) {
+    case ClientLook: {
+        const uint32_t typeId = reader.unsignedValue(2);
+        reader.unsignedValue(1);
+        if (reader.ok())
+            m_log(QString("look at traded %1").arg(typeId));
+        return true;
+    }
+    case ClientBuy: {
+        const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
+        reader.unsignedValue(1);
+        const auto amount = static_cast<uint16_t>(reader.unsignedValue(2));
+        const uint32_t ignoreCapacity = reader.unsignedValue(1);
+        const uint32_t bags = reader.unsignedValue(1);
+        if (!reader.ok())
+            return true;
+        m_log(QString("buy %1 of %2 (ignore capacity %3, bags %4)")
+                  .arg(amount)
+                  .arg(typeId)
+                  .arg(ignoreCapacity)
+                  .arg(bags));
+        uint16_t& owned = m_goods[typeId];
+        owned = static_cast<uint16_t>(std::min<uint32_t>(uint32_t { owned } + amount, 65535));
+        answer = goods();
+        return true;
+    }
+    case ClientSell: {
+        const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
+        reader.unsignedValue(1);
+        const auto amount = static_cast<uint16_t>(reader.unsignedValue(2));
+        const uint32_t ignoreEquipped = reader.unsignedValue(1);
+        if (!reader.ok())
+            return true;
+        m_log(QString("sell %1 of %2 (ignore equipped %3)").arg(amount).arg(typeId).arg(ignoreEquipped));
+        const auto owned = m_goods.find(typeId);
+        if (owned != m_goods.end()) {
+            owned->second = static_cast<uint16_t>(owned->second - std::min(owned->second, amount));
+            if (owned->second == 0)
+                m_goods.erase(owned);
+        }
+        answer = goods();
+        return true;
+    }
+    case ClientClose:
+        m_log("close NPC trade");
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace quarn::testworld
