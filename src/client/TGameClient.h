@@ -119,6 +119,9 @@ class TMinimapImporter;
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
 }
+namespace quarn::market {
+class TMarketController;
+}
 namespace quarn::news {
 class TEventsStorage;
 class TEventsUploader;
@@ -205,6 +208,7 @@ public:
     {
         return m_pQuestLogController;
     }
+    std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
     {
@@ -484,6 +488,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TStashDialogController> m_pStashDialogController;
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
     std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<quarn::market::TMarketController> m_pMarketController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
 
     TFramePacer m_framePacer;
