@@ -43,7 +43,7 @@ class TMarketAppearances : public appearances::TAppearancesManager {
 public:
     TMarketAppearances()
     {
-        add(slateHelmet, "slate helmet", EObjectCategory::CATEGORY_HELMETS, std::nullopt);
+        add(slateHelmet, "slate helmet", EObjectCategory::CATEGORY_HELMETS_AND_HATS, std::nullopt);
         add(glimmerMail, "glimmer mail", EObjectCategory::CATEGORY_ARMORS, 2);
         add(murkDraught, "murk draught", EObjectCategory::CATEGORY_POTIONS, std::nullopt);
         add(cinderRune, "cinder rune", EObjectCategory::CATEGORY_RUNES, std::nullopt);
@@ -193,7 +193,7 @@ TEST_F(MarketDialog, OpensWithItsViewsAndAnEmptyItemListUntilACategoryIsChosen)
         EXPECT_EQ(dialogtest::findItems(dialog, name).size(), 1) << name;
     EXPECT_EQ(market.itemList().rowCount(), 0);
 
-    selectCategory(EObjectCategory::CATEGORY_HELMETS);
+    selectCategory(EObjectCategory::CATEGORY_HELMETS_AND_HATS);
     ASSERT_EQ(market.itemList().rowCount(), 1);
     EXPECT_EQ(market.selectedCategoryName(), qtTrId("market_category_helmets"));
 }
@@ -201,7 +201,7 @@ TEST_F(MarketDialog, OpensWithItsViewsAndAnEmptyItemListUntilACategoryIsChosen)
 TEST_F(MarketDialog, ClassificationDropDownsFollowTheCategory)
 {
     open();
-    selectCategory(EObjectCategory::CATEGORY_HELMETS);
+    selectCategory(EObjectCategory::CATEGORY_HELMETS_AND_HATS);
     EXPECT_FALSE(market.enableTierAndClassificationSelection());
     EXPECT_EQ(market.indexOfSelectedClassification(), -1);
     EXPECT_EQ(market.indexOfSelectedTier(), -1);
@@ -398,7 +398,7 @@ TEST_F(MarketDialog, TheActiveOfferLimitAllowsOneMoreAt99)
 TEST_F(MarketDialog, DetailsAndStatisticsBecomeLines)
 {
     QQuickItem* dialog = open();
-    selectCategory(EObjectCategory::CATEGORY_HELMETS);
+    selectCategory(EObjectCategory::CATEGORY_HELMETS_AND_HATS);
     TMarketItemDetails details;
     details.item.typeId = slateHelmet;
     details.texts[0] = "4";
@@ -431,7 +431,7 @@ TEST_F(MarketDialog, TheServersLeaveClosesSilentlyAndTheCloseButtonSendsALeave)
 TEST_F(MarketDialog, StoreLinksForPotionsAndRunesAndTheCoinPage)
 {
     open();
-    selectCategory(EObjectCategory::CATEGORY_HELMETS);
+    selectCategory(EObjectCategory::CATEGORY_HELMETS_AND_HATS);
     market.onStoreDeeplinkClicked();
     EXPECT_TRUE(published.empty());
     for (const auto& [category, deepLink] :
