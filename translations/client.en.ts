@@ -3994,6 +3994,264 @@ Supplies: %2</translation>
     <message id="market_filter_tier">
         <translation>Tier %1</translation>
     </message>
+    <message id="depot_search_caption">
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_lenshelp">
+        <translation>Choose an object type of your depot, supply stash or inbox and search it to see where it lies and retrieve it.</translation>
+    </message>
+    <message id="depot_search_lenshelp_caption">
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_no_containers_tooltip">
+        <translation>Containers cannot be retrieved</translation>
+    </message>
+    <message id="depot_search_refresh_tooltip">
+        <translation>Search the depot again</translation>
+    </message>
+    <message id="depot_search_retrieve_displayed">
+        <translation>Retrieve</translation>
+    </message>
+    <message id="depot_search_search_tooltip">
+        <translation>Show where the chosen object lies</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip">
+        <translation>%1 pieces</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip_singular">
+        <translation>1 piece</translation>
+    </message>
+    <message id="depot_search_storage_location_tooltip">
+        <translation>Where the object lies</translation>
+    </message>
+    <message id="expired">
+        <translation>Expired</translation>
+    </message>
+    <message id="market">
+        <translation>Market</translation>
+    </message>
+    <message id="market_amount_header">
+        <translation>Amount</translation>
+    </message>
+    <message id="market_anonymous_offer">
+        <translation>Anonymous</translation>
+    </message>
+    <message id="market_anonymous_offer_tooltip">
+        <translation>Other players do not see who made the offer</translation>
+    </message>
+    <message id="market_buy_button_tooltip">
+        <translation>Buy</translation>
+    </message>
+    <message id="market_buy_offers">
+        <translation>Buy Offers</translation>
+    </message>
+    <message id="market_buy_offers_nocount">
+        <translation>Buy Offers</translation>
+    </message>
+    <message id="market_cancel_offer_button">
+        <translation>Cancel Offer</translation>
+    </message>
+    <message id="market_categories">
+        <translation>Categories</translation>
+    </message>
+    <message id="market_create_offer">
+        <translation>Create Offer</translation>
+    </message>
+    <message id="market_create_offer_button">
+        <translation>Create</translation>
+    </message>
+    <message id="market_current_offers_button">
+        <translation>Current Offers</translation>
+    </message>
+    <message id="market_details">
+        <translation>Details</translation>
+    </message>
+    <message id="market_ended_at_header">
+        <translation>Ended at</translation>
+    </message>
+    <message id="market_ends_at_header">
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_get_coins_button">
+        <translation>Get Coins</translation>
+    </message>
+    <message id="market_item_name_header">
+        <translation>Item</translation>
+    </message>
+    <message id="market_label_amount">
+        <translation>Amount:</translation>
+    </message>
+    <message id="market_label_fee">
+        <translation>Fee:</translation>
+    </message>
+    <message id="market_label_total">
+        <translation>Total:</translation>
+    </message>
+    <message id="market_label_total_price">
+        <translation>Total price:</translation>
+    </message>
+    <message id="market_label_total_profit">
+        <translation>Total profit:</translation>
+    </message>
+    <message id="market_level_filter_tooltip">
+        <translation>Level</translation>
+    </message>
+    <message id="market_message_caption">
+        <translation>Market</translation>
+    </message>
+    <message id="market_my_offers">
+        <translation>My Offers</translation>
+    </message>
+    <message id="market_name_with_tier">
+        <translation>%1 (tier %2)</translation>
+    </message>
+    <message id="market_object_types">
+        <translation>Object Types</translation>
+    </message>
+    <message id="market_offer_history">
+        <translation>History</translation>
+    </message>
+    <message id="market_offers_button">
+        <translation>Offers</translation>
+    </message>
+    <message id="market_onehand_filter_button">
+        <translation>One-handed</translation>
+    </message>
+    <message id="market_onehand_filter_tooltip">
+        <translation>Only one-handed weapons</translation>
+    </message>
+    <message id="market_open_store">
+        <translation>Open Store</translation>
+    </message>
+    <message id="market_piece_price">
+        <translation>Piece price:</translation>
+    </message>
+    <message id="market_piece_price_header">
+        <translation>Piece Price</translation>
+    </message>
+    <message id="market_sell_button">
+        <translation>Sell</translation>
+    </message>
+    <message id="market_sell_button_tooltip">
+        <translation>Sell</translation>
+    </message>
+    <message id="market_sell_offers">
+        <translation>Sell Offers</translation>
+    </message>
+    <message id="market_sell_offers_nocount">
+        <translation>Sell Offers</translation>
+    </message>
+    <message id="market_show_locker_only">
+        <translation>Depot only</translation>
+    </message>
+    <message id="market_statistics">
+        <translation>Statistics</translation>
+    </message>
+    <message id="market_stats_armor">
+        <translation>Armour: %1</translation>
+    </message>
+    <message id="market_stats_attack">
+        <translation>Attack: %1</translation>
+    </message>
+    <message id="market_stats_average_price">
+        <translation>Average price: %1</translation>
+    </message>
+    <message id="market_stats_capacity">
+        <translation>Capacity: %1</translation>
+    </message>
+    <message id="market_stats_charges">
+        <translation>Charges: %1</translation>
+    </message>
+    <message id="market_stats_classification">
+        <translation>Classification: %1</translation>
+    </message>
+    <message id="market_stats_cleave">
+        <translation>Cleave: %1</translation>
+    </message>
+    <message id="market_stats_damage_reflection">
+        <translation>Damage reflection: %1</translation>
+    </message>
+    <message id="market_stats_defence">
+        <translation>Defence: %1</translation>
+    </message>
+    <message id="market_stats_description">
+        <translation>Description: %1</translation>
+    </message>
+    <message id="market_stats_expires_after">
+        <translation>Expires after: %1</translation>
+    </message>
+    <message id="market_stats_highest_price">
+        <translation>Highest price: %1</translation>
+    </message>
+    <message id="market_stats_imbuement_slots">
+        <translation>Imbuement slots: %1</translation>
+    </message>
+    <message id="market_stats_lowest_price">
+        <translation>Lowest price: %1</translation>
+    </message>
+    <message id="market_stats_magic_shield_capacity">
+        <translation>Magic shield capacity: %1</translation>
+    </message>
+    <message id="market_stats_maximum_range_bonus">
+        <translation>Range bonus: %1</translation>
+    </message>
+    <message id="market_stats_minimum_level">
+        <translation>Minimum level: %1</translation>
+    </message>
+    <message id="market_stats_minimum_magic_level">
+        <translation>Minimum magic level: %1</translation>
+    </message>
+    <message id="market_stats_number_of_transactions">
+        <translation>Transactions: %1</translation>
+    </message>
+    <message id="market_stats_protection">
+        <translation>Protection: %1</translation>
+    </message>
+    <message id="market_stats_skill_boost">
+        <translation>Skill boost: %1</translation>
+    </message>
+    <message id="market_stats_spell">
+        <translation>Spell: %1</translation>
+    </message>
+    <message id="market_stats_tier">
+        <translation>Tier: %1</translation>
+    </message>
+    <message id="market_stats_vocations">
+        <translation>Vocations: %1</translation>
+    </message>
+    <message id="market_stats_weapon_type">
+        <translation>Weapon type: %1</translation>
+    </message>
+    <message id="market_stats_weight">
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="market_status_active">
+        <translation>Active</translation>
+    </message>
+    <message id="market_status_bought">
+        <translation>Bought</translation>
+    </message>
+    <message id="market_status_canceled">
+        <translation>Cancelled</translation>
+    </message>
+    <message id="market_status_sold">
+        <translation>Sold</translation>
+    </message>
+    <message id="market_total_price_header">
+        <translation>Total Price</translation>
+    </message>
+    <message id="market_twohand_filter_button">
+        <translation>Two-handed</translation>
+    </message>
+    <message id="market_twohand_filter_tooltip">
+        <translation>Only two-handed weapons</translation>
+    </message>
+    <message id="market_vocation_filter_button">
+        <translation>Vocation</translation>
+    </message>
+    <message id="market_vocation_filter_tooltip">
+        <translation>Only what the character's vocation can use</translation>
+    </message>
     <message id="minimap_change_layer_tooltip">
         <translation>Change the shown floor</translation>
     </message>

@@ -59,6 +59,7 @@
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
@@ -701,6 +702,9 @@ void TGameClient::createMainWindowObjects()
     m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
     m_pQuestLogController = std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder);
     m_pQuestLogController->setGameSession(m_pCurrentGameSession);
+    m_pMarketController
+        = std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pMarketController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -745,6 +749,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pManageLootContainerDialogController);
     router->connectPublisher(m_pExaltationForgeDialogController);
     router->connectPublisher(m_pQuestLogController);
+    router->connectPublisher(m_pMarketController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -1190,6 +1195,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pExaltationForgeDialogController->setGameSession(session);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(session);
+    if (m_pMarketController)
+        m_pMarketController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

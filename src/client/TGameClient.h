@@ -121,6 +121,9 @@ class TMinimapImporter;
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
 }
+namespace quarn::market {
+class TMarketController;
+}
 namespace quarn::news {
 class TEventsStorage;
 class TEventsUploader;
@@ -207,6 +210,7 @@ public:
     {
         return m_pQuestLogController;
     }
+    std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
     {
@@ -488,6 +492,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
     std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<quarn::gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
+    std::shared_ptr<quarn::market::TMarketController> m_pMarketController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
 
     TFramePacer m_framePacer;

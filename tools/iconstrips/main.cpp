@@ -373,6 +373,13 @@ constexpr TIconPicture iconPictures[] = {
     { "images/skin/classic/icon-healing.png", 11, 1 },
     // The caption icon of the NPC and player trade widgets.
     { "images/skin/classic/icon-trade.png", 12, 1 },
+    // The depot search widget: its caption icon, refresh and search buttons and the three storage locations.
+    { "images/icon-widget-search.png", 12, 1 },
+    { "images/icon-refresh.png", 12, 1 },
+    { "images/icon-displayresults.png", 12, 1 },
+    { "images/icon-depot.png", 16, 1 },
+    { "images/icon-supplystash.png", 16, 1 },
+    { "images/icon-inbox.png", 16, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -2,6 +2,7 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
+#include "container/TContainerProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
@@ -9,6 +10,7 @@
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/SidebarLayout.h"
 #include "gamewindow/sidebar/TBattleListController.h"
+#include "gamewindow/market/TDepotSearchWidgetController.h"
 #include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
@@ -75,6 +77,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     m_widgets.clear();
     m_npcTradeWidget.reset();
     m_playerTradeWidget.reset();
+    m_depotSearch.reset();
 }
 
 const TSidebarWidgetKind* TSidebarWidgetsManager::findKind(EWidgetType kind) const
@@ -229,6 +232,7 @@ void TSidebarWidgetsManager::closeAllWidgets()
         onWidgetClosed(kind.kind, false);
     m_npcTradeWidget.reset();
     m_playerTradeWidget.reset();
+    m_depotSearch.reset();
     if (m_sidebarManager) {
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 1);
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, 0);
@@ -256,6 +260,14 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
                 connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
                     &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
         connectTradeHandlers();
+        if (const auto containers = m_gameSession->getContainerProtocolMessageHandler()) {
+            m_sessionConnections.addConnection(
+                connect(containers.get(), &container::TContainerProtocolMessageHandler::requestOpenDepotSearchWidget,
+                    this, &TSidebarWidgetsManager::openDepotSearchWidget));
+            m_sessionConnections.addConnection(
+                connect(containers.get(), &container::TContainerProtocolMessageHandler::requestCloseDepotSearchWidget,
+                    this, &TSidebarWidgetsManager::closeDepotSearchWidget));
+        }
     }
     for (const auto& [kind, widget] : m_widgets)
         if (widget)
@@ -282,6 +294,35 @@ void TSidebarWidgetsManager::onPremiumTimeChanged()
     // The hunting session analyser is for premium accounts only; losing premium closes it.
     if (m_premiumTimeStorage && !m_premiumTimeStorage->isPremium() && openWidget(EWidgetType::HUNTING_SESSION_ANALYSER))
         onWidgetClosed(EWidgetType::HUNTING_SESSION_ANALYSER, false);
+}
+
+void TSidebarWidgetsManager::openDepotSearchWidget()
+{
+    if (m_depotSearch)
+        return;
+    m_depotSearch = std::make_unique<TDepotSearchWidgetController>(m_inputs.mouseMapper, m_inputs.clientOptions,
+        m_inputs.gameWindowQuickItem, m_inputs.engine, m_inputs.eventFilterManager);
+    TDepotSearchWidgetController* widget = m_depotSearch.get();
+    const QPointer<TSidebarWidgetControllerBase> announcing(widget);
+    // Queued, as for the other widgets: the widget is deleted after the call that announced its close returned.
+    connect(
+        widget, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, announcing] {
+            if (announcing && m_depotSearch.get() == announcing.data())
+                closeDepotSearchWidget();
+        },
+        Qt::QueuedConnection);
+    connect(widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
+    widget->setGameSession(m_gameSession);
+    if (m_sidebarManager)
+        m_sidebarManager->openWidgetInSidebar(noSidebarId, widget);
+}
+
+void TSidebarWidgetsManager::closeDepotSearchWidget()
+{
+    if (m_depotSearch)
+        m_depotSearch->saveWidgetOptions();
+    m_depotSearch.reset();
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)

@@ -28,6 +28,7 @@ namespace quarn::gamewindow {
 
 class TAnalyticsSelectorWidgetController;
 class TContainerStorageController;
+class TDepotSearchWidgetController;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
@@ -58,6 +59,8 @@ public:
     TBattleListControllerStorage& battleListStorage() { return m_battleListStorage; }
     // Null while the kind is closed (or not one the manager opens itself).
     TSidebarWidgetControllerBase* openWidget(EWidgetType kind) const;
+    // Null while no depot search is open.
+    TDepotSearchWidgetController* depotSearchWidget() const { return m_depotSearch.get(); }
 
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
@@ -73,6 +76,9 @@ public slots:
 private slots:
     void onWidgetClosed(quarn::config::EWidgetType Type, bool SaveWidgetOptions);
     void onPremiumTimeChanged();
+    // The server's depot search result opens the depot search (once), its close message closes it.
+    void openDepotSearchWidget();
+    void closeDepotSearchWidget();
 
 private:
     const TSidebarWidgetKind* findKind(EWidgetType kind) const;
@@ -106,6 +112,8 @@ private:
     TBattleListControllerStorage m_battleListStorage;
     std::unique_ptr<TSidebarWidgetControllerBase> m_npcTradeWidget;
     std::unique_ptr<TSidebarWidgetControllerBase> m_playerTradeWidget;
+    // Not a kind of the layout: the server opens it, and it does not come back at the next login.
+    std::unique_ptr<TDepotSearchWidgetController> m_depotSearch;
 };
 
 } // namespace quarn::gamewindow

@@ -1,0 +1,195 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The depot search: the object types of the depot, stash and inbox by category, filters and name, and for a
+// searched type where it lies (depot, stash or inbox) with the retrieve button.
+QuarnSidebarWidget {
+    id: depotSearch
+    objectName: "depotSearchWidget"
+
+    readonly property int slotSize: 34
+    readonly property bool detailList: widgetController ? widgetController.showDetailList : false
+    // 0 depot, 1 supply stash, 2 inbox.
+    property int storageLocation: 0
+
+    function filterArguments() {
+        return [selection.filterByLevel, selection.filterByVocation, selection.onlyOneHandWeapons,
+            selection.onlyTwoHandWeapons, selection.showLockerOnly];
+    }
+    function countTooltip(count, countString) {
+        return count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular")
+            : qsTrId("depot_search_storage_location_count_tooltip").arg(countString.split("\u009c")[0]);
+    }
+
+    caption: qsTrId("depot_search_caption")
+    iconSource: "/images/icon-widget-search.png"
+    showLevelUpButton: detailList
+    minContentHeight: 120
+    initialContentHeight: 420
+
+    Lenshelp {
+        anchors.fill: parent
+        caption: qsTrId("depot_search_lenshelp_caption")
+        content: qsTrId("depot_search_lenshelp")
+    }
+
+    Connections {
+        target: depotSearch.widgetController
+        function onRequestWidgetControlToTakeFocus() { selection.focusNameField(); }
+        function onCategoryListSelectionRequest(index) { selection.currentCategoryIndex = index; }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        Row {
+            id: toolRow
+            anchors.right: parent.right
+            spacing: 2
+            QuarnIconButton {
+                objectName: "depotSearchRefresh"
+                iconSource: "/images/icon-refresh.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("depot_search_refresh_tooltip")
+                onClicked: if (depotSearch.widgetController) depotSearch.widgetController.requestRefresh()
+            }
+            QuarnIconButton {
+                objectName: "depotSearchSearch"
+                visible: !depotSearch.detailList
+                iconSource: "/images/icon-displayresults.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("depot_search_search_tooltip")
+                onClicked: if (depotSearch.widgetController) depotSearch.widgetController.requestSearch()
+            }
+        }
+
+        MarketCategorySelection {
+            id: selection
+            objectName: "depotSearchSelection"
+            visible: !depotSearch.detailList
+            anchors.top: toolRow.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            showTraderFilter: true
+            controller: depotSearch.widgetController
+            onCategorySelected: function(category) {
+                const a = depotSearch.filterArguments();
+                depotSearch.widgetController.requestCategorySelect(category, a[0], a[1], a[2], a[3], a[4]);
+            }
+            onNameSelected: function(name) {
+                const a = depotSearch.filterArguments();
+                depotSearch.widgetController.requestNameSelect(name, a[0], a[1], a[2], a[3], a[4]);
+            }
+            onItemSelected: function(typeId, tier) { depotSearch.widgetController.requestItemSelect(typeId, tier); }
+            onItemChosen: function(typeId, tier) { depotSearch.widgetController.requestItemChosen(typeId, tier); }
+            onClassificationSelected: function(index) {
+                const a = depotSearch.filterArguments();
+                depotSearch.widgetController.onClassificationFilterWasSelected(index, nameFilter, a[0], a[1], a[2],
+                    a[3], a[4]);
+            }
+            onTierSelected: function(index) {
+                const a = depotSearch.filterArguments();
+                depotSearch.widgetController.onTierFilterWasSelected(index, nameFilter, a[0], a[1], a[2], a[3], a[4]);
+            }
+            onTraderSelected: function(index) {
+                const a = depotSearch.filterArguments();
+                depotSearch.widgetController.onNpcFilterWasSelected(index, nameFilter, a[0], a[1], a[2], a[3], a[4]);
+            }
+        }
+
+        Column {
+            objectName: "depotSearchDetails"
+            visible: depotSearch.detailList
+            anchors.top: toolRow.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            spacing: 2
+
+            QuarnText {
+                objectName: "depotSearchObjectName"
+                width: parent.width
+                text: depotSearch.widgetController ? depotSearch.widgetController.detailListObjectName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.bold: true
+            }
+            Row {
+                spacing: 2
+                Repeater {
+                    model: [
+                        { "icon": "/images/icon-depot.png", "count": "totalCountDepot" },
+                        { "icon": "/images/icon-supplystash.png", "count": "totalCountStash" },
+                        { "icon": "/images/icon-inbox.png", "count": "totalCountInbox" }
+                    ]
+                    QuarnButton {
+                        objectName: "depotSearchLocation" + index
+                        checkable: true
+                        checked: depotSearch.storageLocation === index
+                        icon.source: modelData.icon
+                        text: depotSearch.widgetController
+                            ? depotSearch.widgetController[modelData.count + "String"].split("\u009c")[0] : ""
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("depot_search_storage_location_tooltip") + "\n" + (depotSearch.widgetController
+                            ? depotSearch.countTooltip(depotSearch.widgetController[modelData.count],
+                                depotSearch.widgetController[modelData.count + "String"]) : "")
+                        onClicked: depotSearch.storageLocation = index
+                    }
+                }
+            }
+            GridView {
+                id: objects
+                objectName: "depotSearchObjects"
+                width: parent.width
+                height: Math.max(0, parent.height - y - retrieveButton.height - 2)
+                clip: true
+                cellWidth: depotSearch.slotSize
+                cellHeight: depotSearch.slotSize
+                model: !depotSearch.widgetController ? null
+                    : depotSearch.storageLocation === 1 ? depotSearch.widgetController.stashAppearanceTypeListModel
+                    : depotSearch.storageLocation === 2 ? depotSearch.widgetController.inboxAppearanceTypeListModel
+                    : depotSearch.widgetController.depotAppearanceTypeListModel
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                    hoverEnabled: true
+                    onEntered: if (depotSearch.widgetController) depotSearch.widgetController.emptySlotAreaEntered()
+                    onExited: if (depotSearch.widgetController) depotSearch.widgetController.emptySlotAreaExited()
+                }
+                delegate: ContainerSlot {
+                    objectName: "depotSearchSlot"
+                    width: depotSearch.slotSize
+                    height: depotSearch.slotSize
+                    slotId: index
+                    typeID: model.typeID
+                    upgradeTier: model.upgradeTier
+                    cumulativeCount: Math.max(1, model.cumulativeCount)
+                    onSlotClicked: if (depotSearch.widgetController) depotSearch.widgetController.slotClicked(
+                        depotSearch.storageLocation, slot, button, modifiers)
+                    onSlotEntered: if (depotSearch.widgetController) depotSearch.widgetController.slotEntered(
+                        depotSearch.storageLocation, slot)
+                    onSlotExited: if (depotSearch.widgetController) depotSearch.widgetController.slotExited(
+                        depotSearch.storageLocation, slot)
+                    onSlotStartDrag: if (depotSearch.widgetController) depotSearch.widgetController.slotStartDrag(
+                        depotSearch.storageLocation, slot, source)
+                }
+            }
+            QuarnButton {
+                id: retrieveButton
+                objectName: "depotSearchRetrieve"
+                text: qsTrId("depot_search_retrieve_displayed")
+                enabled: depotSearch.widgetController ? depotSearch.widgetController.isAppearanceAllowedToRetrieve : false
+                ToolTip.visible: hovered && !enabled
+                ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
+                onClicked: {
+                    const controller = depotSearch.widgetController;
+                    if (depotSearch.storageLocation === 1 && objects.count > 0)
+                        controller.requestRetrieveFromStash(objects.itemAtIndex(0).typeID);
+                    else
+                        controller.requestRetrieveFromDepotInbox(depotSearch.storageLocation);
+                }
+            }
+        }
+    }
+}

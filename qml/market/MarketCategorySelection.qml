@@ -1,0 +1,205 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// The category and object type choice of the market and the depot search: the categories, the filter buttons,
+// show-locker-only, classification, tier and (for the depot search) trader lists, a name field and the object
+// types they leave. It reads the controller's lists and reports each choice through its signals.
+Item {
+    id: selection
+
+    property QtObject controller: null
+    property bool showTraderFilter: false
+    readonly property alias filterByLevel: levelFilter.checked
+    readonly property alias filterByVocation: vocationFilter.checked
+    readonly property alias onlyOneHandWeapons: oneHandFilter.checked
+    readonly property alias onlyTwoHandWeapons: twoHandFilter.checked
+    readonly property alias showLockerOnly: lockerOnly.checked
+    readonly property alias nameFilter: searchField.text
+    property alias currentItemIndex: itemList.currentIndex
+    property alias currentCategoryIndex: categoryList.chosen
+
+    signal categorySelected(int category)
+    signal nameSelected(string name)
+    signal itemSelected(int typeId, int tier)
+    signal itemChosen(int typeId, int tier)
+    signal classificationSelected(int index)
+    signal tierSelected(int index)
+    signal traderSelected(int index)
+
+    function selectCategory(index) {
+        categoryList.chosen = index;
+        const category = selection.controller ? selection.controller.categories[index] : null;
+        if (category)
+            selection.categorySelected(category.categoryIdentifier);
+    }
+    function refilter() {
+        if (searchField.text !== "")
+            selection.nameSelected(searchField.text);
+        else if (categoryList.chosen >= 0)
+            selectCategory(categoryList.chosen);
+    }
+    function selectItem(index) {
+        itemList.currentIndex = index;
+        if (index >= 0 && itemList.currentItem)
+            selection.itemSelected(itemList.currentItem.typeId, itemList.currentItem.tier);
+    }
+    function focusNameField() { searchField.forceActiveFocus(); }
+
+    implicitWidth: 220
+    implicitHeight: 460
+
+    Column {
+        anchors.fill: parent
+        spacing: QuarnStyle.marginRelated
+
+        QuarnText { text: qsTrId("market_categories"); font.bold: true }
+        ListView {
+            id: categoryList
+            objectName: "marketCategoryList"
+            width: parent.width
+            height: 110
+            // The chosen category, -1 while a name is searched.
+            property int chosen: -1
+            clip: true
+            model: selection.controller ? selection.controller.categories : []
+            delegate: QuarnText {
+                objectName: "marketCategory"
+                width: categoryList.width
+                text: modelData.text
+                elide: Text.ElideRight
+                color: index === categoryList.chosen ? QuarnStyle.highlightColor : QuarnStyle.textColor
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        searchField.text = "";
+                        selection.selectCategory(index);
+                    }
+                }
+            }
+        }
+        Flow {
+            width: parent.width
+            QuarnMenuOptionCheckBox {
+                id: levelFilter
+                text: qsTrId("market_level_filter_tooltip")
+                onToggled: selection.refilter()
+            }
+            QuarnMenuOptionCheckBox {
+                id: vocationFilter
+                text: qsTrId("market_vocation_filter_button")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("market_vocation_filter_tooltip")
+                onToggled: selection.refilter()
+            }
+            QuarnMenuOptionCheckBox {
+                id: oneHandFilter
+                text: qsTrId("market_onehand_filter_button")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("market_onehand_filter_tooltip")
+                onToggled: selection.refilter()
+            }
+            QuarnMenuOptionCheckBox {
+                id: twoHandFilter
+                text: qsTrId("market_twohand_filter_button")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("market_twohand_filter_tooltip")
+                onToggled: selection.refilter()
+            }
+            QuarnMenuOptionCheckBox {
+                id: lockerOnly
+                objectName: "marketShowLockerOnly"
+                text: qsTrId("market_show_locker_only")
+                checked: selection.controller ? selection.controller.showLockerOnly : false
+                onToggled: selection.refilter()
+            }
+        }
+        QuarnComboBox {
+            objectName: "marketClassification"
+            width: parent.width
+            enabled: selection.controller ? selection.controller.enableTierAndClassificationSelection : false
+            model: selection.controller ? selection.controller.availableClassifications : []
+            currentIndex: selection.controller ? selection.controller.indexOfSelectedClassification : -1
+            onActivated: selection.classificationSelected(index)
+        }
+        QuarnComboBox {
+            objectName: "marketTier"
+            width: parent.width
+            enabled: selection.controller ? selection.controller.enableTierSelection : false
+            model: selection.controller ? selection.controller.availableTiers : []
+            currentIndex: selection.controller ? selection.controller.indexOfSelectedTier : -1
+            onActivated: selection.tierSelected(index)
+        }
+        QuarnComboBox {
+            objectName: "depotSearchTrader"
+            visible: selection.showTraderFilter
+            width: parent.width
+            model: selection.controller && selection.showTraderFilter ? selection.controller.availableNPCs : []
+            currentIndex: selection.controller && selection.showTraderFilter
+                ? selection.controller.indexOfSelectedNPC : -1
+            onActivated: selection.traderSelected(index)
+        }
+        Row {
+            spacing: QuarnStyle.marginRelated
+            TextField {
+                id: searchField
+                objectName: "marketNameFilter"
+                width: selection.width - clearButton.width - QuarnStyle.marginRelated
+                selectByMouse: true
+                placeholderText: qsTrId("type_to_search_placeholder")
+                onTextEdited: {
+                    if (text !== "")
+                        categoryList.chosen = -1;
+                    selection.nameSelected(text);
+                }
+            }
+            QuarnIconButton {
+                id: clearButton
+                anchors.verticalCenter: searchField.verticalCenter
+                iconSource: "/images/icon-erase-small.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("clear_search_tooltip")
+                onClicked: {
+                    searchField.text = "";
+                    selection.nameSelected("");
+                }
+            }
+        }
+        QuarnText { text: qsTrId("market_object_types"); font.bold: true }
+        ListView {
+            id: itemList
+            objectName: "marketItemList"
+            width: parent.width
+            height: Math.max(0, selection.height - y)
+            clip: true
+            currentIndex: -1
+            model: selection.controller ? selection.controller.appearanceTypeListModel : null
+            delegate: Row {
+                objectName: "marketItem"
+                readonly property int typeId: model.displayTypeID
+                readonly property int tier: model.upgradeTier
+                spacing: QuarnStyle.marginRelated
+                height: 36
+                ContainerSlot {
+                    typeID: model.displayTypeID
+                    upgradeTier: model.upgradeTier
+                    cumulativeCount: Math.max(1, model.cumulativeCount)
+                    onSlotClicked: selection.selectItem(index)
+                }
+                QuarnText {
+                    width: itemList.width - 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.typeName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: itemList.currentIndex === index ? QuarnStyle.highlightColor : QuarnStyle.textColor
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: selection.selectItem(index)
+                        onDoubleClicked: selection.itemChosen(model.displayTypeID, model.upgradeTier)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,261 @@
+// The depot search widget on its real document: the filters with the classification and trader lists, selecting
+// and searching a type, the detail list with its totals, and retrieving from the stash, the depot and the inbox.
+#include "gamewindow/market/TDepotSearchWidgetController.h"
+
+#include "../DialogTestSupport.h"
+
+#include "appearances/EObjectCategory.h"
+#include "appearances/TAppearanceMarketProperties.h"
+#include "appearances/TAppearancesManager.h"
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "container/TDepotSearchDetailListStorage.h"
+#include "container/TObjectCountStorage.h"
+#include "game/IGameSession.h"
+#include "game/TPlayerData.h"
+#include "input/TGameActionDepotSearchRetrieve.h"
+#include "input/TGameActionRequestSearchTypeInDepot.h"
+#include "input/TGameActionStashOpenRetrieveDialog.h"
+#include "input/TGameActionStashRetrieve.h"
+#include "support/TIdTranslator.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace quarn::gamewindow::depotsearchtests {
+namespace {
+
+using appearances::EObjectCategory;
+
+constexpr uint16_t plainCloak = 6101; // armours, not classified
+constexpr uint16_t ridgeSword = 6102; // swords, classified
+constexpr uint16_t wickerBasket = 6103; // a container
+constexpr uint16_t unknownType = 6199; // not in the appearances
+
+class TDepotAppearances : public appearances::TAppearancesManager {
+public:
+    TDepotAppearances()
+    {
+        add(plainCloak, "plain cloak", EObjectCategory::CATEGORY_ARMORS, std::nullopt, false);
+        add(ridgeSword, "ridge sword", EObjectCategory::CATEGORY_SWORDS, 1, false);
+        add(wickerBasket, "wicker basket", EObjectCategory::CATEGORY_CONTAINERS, std::nullopt, true);
+    }
+    const appearances::TAppearanceType& getAppearanceType(appearances::EAppearanceKind, uint16_t id) const override
+    {
+        return m_types.at(id);
+    }
+    bool hasAppearanceType(appearances::EAppearanceKind, uint16_t id) const override { return m_types.count(id) > 0; }
+    std::vector<appearances::TAppearanceType> getMarketAppearanceTypes() const override
+    {
+        std::vector<appearances::TAppearanceType> types;
+        for (const auto& [id, type] : m_types)
+            types.push_back(type);
+        return types;
+    }
+
+private:
+    void add(uint16_t id, const QString& name, EObjectCategory category, std::optional<uint8_t> classification,
+        bool container)
+    {
+        appearances::TAppearanceType& type = m_types[id];
+        type.id = id;
+        type.name = name;
+        type.marketCategory = category;
+        type.upgradeClassification = classification;
+        type.container = container;
+        auto market = std::make_shared<appearances::TAppearanceMarketProperties>();
+        market->name = name;
+        market->category = category;
+        market->showAsObjectId = id;
+        type.marketProperties = market;
+        type.insertFrameGroup(appearances::EFrameGroup::OBJECT_INITIAL, {});
+    }
+
+    std::map<uint16_t, appearances::TAppearanceType> m_types;
+};
+
+class TDepotSession : public game::IGameSession {
+public:
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return appearances; }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return player; }
+    std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override { return counts; }
+    std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override
+    {
+        return details;
+    }
+
+    std::shared_ptr<appearances::TAppearancesManager> appearances = std::make_shared<TDepotAppearances>();
+    std::shared_ptr<game::TPlayerData> player = std::make_shared<game::TPlayerData>();
+    std::shared_ptr<container::TObjectCountStorage> counts = std::make_shared<container::TObjectCountStorage>();
+    std::shared_ptr<container::TDepotSearchDetailListStorage> details
+        = std::make_shared<container::TDepotSearchDetailListStorage>();
+};
+
+class DepotSearchWidget : public ::testing::Test {
+protected:
+    DepotSearchWidget()
+    {
+        client::registerQmlComponentTypes();
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                warnings << error.toString();
+        });
+        QObject::connect(&widget, &TSidebarWidgetControllerBase::publishGameAction,
+            [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
+        session->counts->setObjectCounts({ { { plainCloak, 0 }, 4 }, { { ridgeSword, 2 }, 1 } });
+        widget.setGameSession(session);
+    }
+
+    void selectCategory(EObjectCategory category)
+    {
+        widget.requestCategorySelect(static_cast<int>(category), false, false, false, false, false);
+    }
+    template <class T> std::shared_ptr<T> last() const
+    {
+        return published.empty() ? nullptr : std::dynamic_pointer_cast<T>(published.back());
+    }
+
+    testsupport::TIdTranslator translator;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QStringList warnings;
+    std::shared_ptr<TDepotSession> session = std::make_shared<TDepotSession>();
+    TDepotSearchWidgetController widget { nullptr, std::make_shared<config::TClientOptions>(), window.contentItem(),
+        &engine, nullptr };
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+};
+
+TEST_F(DepotSearchWidget, ListsTheDepotsTypesByCategory)
+{
+    ASSERT_TRUE(widget.widgetQuickItem());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(widget.searchList().rowCount(), 0) << "nothing before a category or a name";
+    widget.requestCategorySelect(255, false, false, false, false, false);
+    EXPECT_EQ(widget.searchList().rowCount(), 3);
+    EXPECT_FALSE(widget.showDetailList());
+    EXPECT_EQ(widget.categories().size(), 26) << "all categories before the market's filter list";
+}
+
+TEST_F(DepotSearchWidget, SearchingNeedsATypeAndSendsATierOnlyForClassifiedTypes)
+{
+    widget.requestSearch();
+    EXPECT_TRUE(published.empty());
+
+    widget.requestItemChosen(plainCloak, 3);
+    auto search = last<input::TGameActionRequestSearchTypeInDepot>();
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->getTypeId(), plainCloak);
+    EXPECT_FALSE(search->getHasTier());
+
+    widget.requestItemChosen(ridgeSword, 2);
+    search = last<input::TGameActionRequestSearchTypeInDepot>();
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->getHasTier());
+    EXPECT_EQ(search->getTier(), 2);
+}
+
+TEST_F(DepotSearchWidget, ClassificationChoicesFollowTheCategory)
+{
+    selectCategory(EObjectCategory::CATEGORY_ARMORS);
+    EXPECT_FALSE(widget.enableTierAndClassificationSelection());
+    EXPECT_EQ(widget.indexOfSelectedClassification(), -1);
+    EXPECT_EQ(widget.availableClassifications(), QStringList { QString() });
+    EXPECT_EQ(widget.availableTiers(), QStringList { QString() });
+
+    selectCategory(EObjectCategory::CATEGORY_SWORDS);
+    EXPECT_TRUE(widget.enableTierAndClassificationSelection());
+    EXPECT_EQ(widget.indexOfSelectedClassification(), 0);
+    widget.onClassificationFilterWasSelected(1, {}, false, false, false, false, false);
+    selectCategory(EObjectCategory::CATEGORY_SWORDS);
+    EXPECT_EQ(widget.indexOfSelectedClassification(), 1) << "the same category keeps the choice";
+    EXPECT_EQ(widget.indexOfSelectedTier(), -1);
+}
+
+TEST_F(DepotSearchWidget, ATraderWithoutCategoryOrNameSelectsAllCategories)
+{
+    QSignalSpy selection(&widget, &TDepotSearchWidgetController::categoryListSelectionRequest);
+    ASSERT_FALSE(widget.availableNPCs().isEmpty());
+    EXPECT_EQ(widget.availableNPCs().front(), "All Traders");
+
+    widget.onNpcFilterWasSelected(0, {}, false, false, false, false, false);
+    ASSERT_EQ(selection.size(), 1);
+    EXPECT_EQ(selection.front().front().toInt(), 0);
+    EXPECT_EQ(widget.searchList().categoryFilter(), 255);
+    EXPECT_EQ(widget.searchList().rowCount(), 3);
+}
+
+TEST_F(DepotSearchWidget, ATraderIndexPastTheListFiltersByNoTrader)
+{
+    widget.requestCategorySelect(255, false, false, false, false, false);
+    widget.onNpcFilterWasSelected(7, {}, false, false, false, false, false);
+    EXPECT_EQ(widget.searchList().filter().npc.mode, 0);
+    EXPECT_EQ(widget.searchList().rowCount(), 3);
+}
+
+TEST_F(DepotSearchWidget, TheDetailListCountsPiecesAndLeavesOutUnknownTypes)
+{
+    session->details->setDetails(plainCloak, 0, {}, 7, {}, 2,
+        { { { plainCloak, 0 }, 40 }, { { unknownType, 0 }, 5 } });
+
+    EXPECT_TRUE(widget.showDetailList());
+    EXPECT_EQ(widget.detailListObjectName(), "plain cloak");
+    EXPECT_EQ(widget.totalCountDepot(), 7u);
+    EXPECT_EQ(widget.totalCountInbox(), 2u);
+    EXPECT_EQ(widget.totalCountStash(), 45u) << "pieces, not entries";
+    EXPECT_EQ(widget.stashList().rowCount(), 1) << "the unknown type has no row";
+    EXPECT_TRUE(widget.isAppearanceAllowedToRetrieve());
+
+    session->details->setDetails(wickerBasket, 0, {}, 1, {}, 0, {});
+    EXPECT_FALSE(widget.isAppearanceAllowedToRetrieve()) << "a container cannot be retrieved";
+}
+
+TEST_F(DepotSearchWidget, RetrievesFromTheStashDepotAndInbox)
+{
+    widget.requestRetrieveFromStash(plainCloak);
+    EXPECT_TRUE(published.empty()) << "no stash entry, nothing to retrieve";
+
+    session->details->setDetails(ridgeSword, static_cast<uint16_t>(2 << 8 | 1), {}, 3, {}, 1,
+        { { { ridgeSword, 0 }, 12 } });
+    widget.requestRetrieveFromStash(ridgeSword);
+    const auto dialog = last<input::TGameActionStashOpenRetrieveDialog>();
+    ASSERT_TRUE(dialog);
+    const auto retrieve = std::dynamic_pointer_cast<input::TGameActionStashRetrieve>(dialog->getGameAction());
+    ASSERT_TRUE(retrieve);
+    EXPECT_EQ(retrieve->getCount(), 12u);
+    EXPECT_EQ(retrieve->getSource(), 1);
+
+    const std::pair<int, int32_t> locations[] = { { 0, 1 }, { 1, 1 }, { 2, 2 } };
+    for (const auto& [location, sent] : locations) {
+        widget.requestRetrieveFromDepotInbox(location);
+        const auto depot = last<input::TGameActionDepotSearchRetrieve>();
+        ASSERT_TRUE(depot);
+        EXPECT_EQ(depot->getSource(), sent) << location;
+        EXPECT_TRUE(depot->getHasTier());
+        EXPECT_EQ(depot->getTier(), 2);
+    }
+    const size_t before = published.size();
+    widget.requestRetrieveFromDepotInbox(3);
+    EXPECT_EQ(published.size(), before);
+}
+
+TEST_F(DepotSearchWidget, LevelUpAsksAgainAndClosingEndsTheSearch)
+{
+    session->details->setDetails(plainCloak, 0, {}, 7, {}, 0, {});
+    widget.onLevelUpClicked();
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.back()->getType(), 30);
+    EXPECT_FALSE(widget.showDetailList());
+
+    widget.onRequestClose();
+    EXPECT_EQ(published.back()->getType(), 31);
+    EXPECT_TRUE(session->counts->getObjectCounts().empty());
+}
+
+} // namespace
+} // namespace quarn::gamewindow::depotsearchtests
