@@ -20,7 +20,7 @@ namespace quarn::gamewindow {
 
 namespace {
 
-constexpr int targetTextMaxLength = 9;
+constexpr int impactTargetTextMaxLength = 9;
 
 // Rounded up into the unsigned range, as the rates and targets are shown.
 uint32_t roundedUp(double value)
@@ -32,12 +32,12 @@ uint32_t roundedUp(double value)
                                                       : static_cast<uint32_t>(up);
 }
 
-QString abbreviated(double value)
+QString abbreviatedFigure(double value)
 {
     return ::shared::getAbbreviatedUIntStrings(roundedUp(value));
 }
 
-QString abbreviated(int value)
+QString abbreviatedFigure(int value)
 {
     return ::shared::getAbbreviatedUIntStrings(static_cast<uint32_t>(std::max(value, 0)));
 }
@@ -46,7 +46,7 @@ std::shared_ptr<TGenericEnterTextDialogController> makeTargetDialog(
     const char* captionId, const char* descriptionId, QQmlEngine* engine, QQuickItem* parentItem)
 {
     auto dialog = std::make_shared<TGenericEnterTextDialogController>(
-        qtTrId(captionId), qtTrId(descriptionId), targetTextMaxLength, engine, parentItem, nullptr);
+        qtTrId(captionId), qtTrId(descriptionId), impactTargetTextMaxLength, engine, parentItem, nullptr);
     dialog->intOnly = true;
     return dialog;
 }
@@ -148,12 +148,12 @@ double TImpactWidgetController::peakRate(const cyclopedia::TImpactRecord& record
 
 QString TImpactWidgetController::damageSumString() const
 {
-    return abbreviated(m_impactStorage ? m_impactStorage->getDamageRecord().session.total : 0);
+    return abbreviatedFigure(m_impactStorage ? m_impactStorage->getDamageRecord().session.total : 0);
 }
 
 QString TImpactWidgetController::maxDpsString() const
 {
-    return abbreviated(m_impactStorage ? peakRate(m_impactStorage->getDamageRecord()) : 0.0);
+    return abbreviatedFigure(m_impactStorage ? peakRate(m_impactStorage->getDamageRecord()) : 0.0);
 }
 
 double TImpactWidgetController::damagePerSecond() const
@@ -163,7 +163,7 @@ double TImpactWidgetController::damagePerSecond() const
 
 QString TImpactWidgetController::dpsString() const
 {
-    return abbreviated(damagePerSecond());
+    return abbreviatedFigure(damagePerSecond());
 }
 
 bool TImpactWidgetController::isDpsGaugeVisible() const
@@ -178,7 +178,7 @@ double TImpactWidgetController::dpsTargetValue() const
 
 QString TImpactWidgetController::dpsTargetValueString() const
 {
-    return abbreviated(dpsTargetValue());
+    return abbreviatedFigure(dpsTargetValue());
 }
 
 bool TImpactWidgetController::isDpsGraphVisible() const
@@ -188,7 +188,7 @@ bool TImpactWidgetController::isDpsGraphVisible() const
 
 QString TImpactWidgetController::damageAllTimeMaxString() const
 {
-    return abbreviated(m_impactStorage ? m_impactStorage->getHighestDamage() : 0);
+    return abbreviatedFigure(m_impactStorage ? m_impactStorage->getHighestDamage() : 0);
 }
 
 bool TImpactWidgetController::isDamageTypesVisible() const
@@ -198,12 +198,12 @@ bool TImpactWidgetController::isDamageTypesVisible() const
 
 QString TImpactWidgetController::healingSumString() const
 {
-    return abbreviated(m_impactStorage ? m_impactStorage->getHealingRecord().session.total : 0);
+    return abbreviatedFigure(m_impactStorage ? m_impactStorage->getHealingRecord().session.total : 0);
 }
 
 QString TImpactWidgetController::maxHpsString() const
 {
-    return abbreviated(m_impactStorage ? peakRate(m_impactStorage->getHealingRecord()) : 0.0);
+    return abbreviatedFigure(m_impactStorage ? peakRate(m_impactStorage->getHealingRecord()) : 0.0);
 }
 
 double TImpactWidgetController::healingPerSecond() const
@@ -213,7 +213,7 @@ double TImpactWidgetController::healingPerSecond() const
 
 QString TImpactWidgetController::hpsString() const
 {
-    return abbreviated(healingPerSecond());
+    return abbreviatedFigure(healingPerSecond());
 }
 
 bool TImpactWidgetController::isHpsGaugeVisible() const
@@ -228,7 +228,7 @@ double TImpactWidgetController::hpsTargetValue() const
 
 QString TImpactWidgetController::hpsTargetValueString() const
 {
-    return abbreviated(hpsTargetValue());
+    return abbreviatedFigure(hpsTargetValue());
 }
 
 bool TImpactWidgetController::isHpsGraphVisible() const
@@ -238,7 +238,7 @@ bool TImpactWidgetController::isHpsGraphVisible() const
 
 QString TImpactWidgetController::healingAllTimeMaxString() const
 {
-    return abbreviated(m_impactStorage ? m_impactStorage->getHighestHealing() : 0);
+    return abbreviatedFigure(m_impactStorage ? m_impactStorage->getHighestHealing() : 0);
 }
 
 void TImpactWidgetController::onDamageValuesChanged()

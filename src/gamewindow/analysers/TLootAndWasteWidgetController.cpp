@@ -22,9 +22,9 @@ namespace quarn::gamewindow {
 
 namespace {
 
-constexpr int targetTextMaxLength = 9;
+constexpr int gainWasteTargetTextMaxLength = 9;
 
-QString abbreviated(double value)
+QString abbreviatedGold(double value)
 {
     return ::shared::getAbbreviatedInt64Strings(value > 0 ? static_cast<uint64_t>(value) : 0);
 }
@@ -40,7 +40,7 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(
     , m_targetDialog(std::make_shared<TGenericEnterTextDialogController>(
           modeText(QT_TRID_NOOP("loot_gaugetarget_caption"), QT_TRID_NOOP("waste_gaugetarget_caption")),
           modeText(QT_TRID_NOOP("loot_gaugetarget_description"), QT_TRID_NOOP("waste_gaugetarget_description")),
-          targetTextMaxLength, engine, gameWindowQuickItem, nullptr))
+          gainWasteTargetTextMaxLength, engine, gameWindowQuickItem, nullptr))
 {
     m_dialogConnections.addConnection(connect(m_targetDialog.get(), &TGenericEnterTextDialogController::textEntered,
         this, &TLootAndWasteWidgetController::onGaugeTargetValueChanged));
@@ -134,7 +134,7 @@ double TLootAndWasteWidgetController::gainWastePerHour() const
 
 QString TLootAndWasteWidgetController::gainWastePerHourString() const
 {
-    return abbreviated(gainWastePerHour());
+    return abbreviatedGold(gainWastePerHour());
 }
 
 QString TLootAndWasteWidgetController::translationPrefix() const
@@ -168,7 +168,7 @@ double TLootAndWasteWidgetController::gaugeTargetValue() const
 
 QString TLootAndWasteWidgetController::gaugeTargetValueString() const
 {
-    return abbreviated(gaugeTargetValue());
+    return abbreviatedGold(gaugeTargetValue());
 }
 
 void TLootAndWasteWidgetController::onItemsChanged()

@@ -21,7 +21,7 @@ namespace quarn::gamewindow {
 
 namespace {
 
-constexpr int valueTextMaxLength = 9;
+constexpr int autoTrackValueTextMaxLength = 9;
 
 } // namespace
 
@@ -31,7 +31,7 @@ TLootTrackingWidgetController::TLootTrackingWidgetController(
     QQuickItem* gameWindowQuickItem, QQmlEngine* engine, const QUrl& qmlFile)
     : TSidebarWidgetControllerBase(qmlFile, gameWindowQuickItem, engine)
     , m_valueDialog(std::make_shared<TGenericEnterTextDialogController>(qtTrId("loottracker_valueinput_caption"),
-          qtTrId("loottracker_valueinput_description"), valueTextMaxLength, engine, gameWindowQuickItem, nullptr))
+          qtTrId("loottracker_valueinput_description"), autoTrackValueTextMaxLength, engine, gameWindowQuickItem, nullptr))
 {
     m_valueDialog->intOnly = true;
     m_dialogConnections.addConnection(connect(m_valueDialog.get(), &TGenericEnterTextDialogController::textEntered,
