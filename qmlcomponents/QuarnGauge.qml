@@ -9,6 +9,8 @@ QuarnFrame1PixelDown {
     property real current: 0
     property real target: 100
     property alias text: label.text
+    // Fills from the right (the waste analyser's gauge).
+    property bool mirrored: false
     readonly property real fraction: target > 0 ? Math.max(0, Math.min(1, current / target)) : 0
 
     signal contextMenuRequested()
@@ -19,6 +21,7 @@ QuarnFrame1PixelDown {
 
     Rectangle {
         objectName: "gaugeFill"
+        x: gauge.mirrored ? parent.width - width : 0
         height: parent.height
         width: parent.width * gauge.fraction
         color: gauge.target > 0 && gauge.current >= gauge.target ? QuarnStyle.gaugeOverTargetColor

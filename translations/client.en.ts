@@ -3057,6 +3057,253 @@ Supplies: %2</translation>
     <message id="partyhunt_set_loot_type_market">
         <translation>Use Market Prices</translation>
     </message>
+    <message id="minutes">
+        <translation>Minutes</translation>
+    </message>
+    <message id="impact_caption">
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="impact_options_tooltip">
+        <translation>Options</translation>
+    </message>
+    <message id="impact_lenshelp">
+        <translation>Shows the damage and healing you deal: totals, per-second rates with their peaks, the largest hit and heal ever, gauges, graphs and the damage by type.</translation>
+    </message>
+    <message id="impact_total_label">
+        <translation>Total:</translation>
+    </message>
+    <message id="impact_max_label">
+        <translation>Max:</translation>
+    </message>
+    <message id="impact_all_time_max">
+        <translation>All-Time High:</translation>
+    </message>
+    <message id="impact_target_label">
+        <translation>Target:</translation>
+    </message>
+    <message id="impact_dps_abbreviation_label">
+        <translation>DPS:</translation>
+    </message>
+    <message id="impact_hps_abbreviation_label">
+        <translation>HPS:</translation>
+    </message>
+    <message id="impact_typed_damage_caption">
+        <translation>Damage Types</translation>
+    </message>
+    <message id="impact_typed_damage">
+        <translation>%1: %2 (%3%)</translation>
+    </message>
+    <message id="impact_typed_no_data">
+        <translation>No damage dealt yet</translation>
+    </message>
+    <message id="impact_reset">
+        <translation>Reset Data</translation>
+    </message>
+    <message id="impact_reset_all_time">
+        <translation>Reset All-Time Highs</translation>
+    </message>
+    <message id="impact_show_recent_values">
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="impact_show_session_values">
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="impact_set_dps_target">
+        <translation>Set DPS Target</translation>
+    </message>
+    <message id="impact_set_hps_target">
+        <translation>Set HPS Target</translation>
+    </message>
+    <message id="impact_show_dps_gauge">
+        <translation>Show DPS Gauge</translation>
+    </message>
+    <message id="impact_show_hps_gauge">
+        <translation>Show HPS Gauge</translation>
+    </message>
+    <message id="impact_show_dps_graph">
+        <translation>Show DPS Graph</translation>
+    </message>
+    <message id="impact_show_hps_graph">
+        <translation>Show HPS Graph</translation>
+    </message>
+    <message id="impact_show_damage_types">
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="impact_dps_target_input_caption">
+        <translation>DPS Target</translation>
+    </message>
+    <message id="impact_dps_target_input_description">
+        <translation>Enter the damage per second you aim for:</translation>
+    </message>
+    <message id="impact_hps_target_input_caption">
+        <translation>HPS Target</translation>
+    </message>
+    <message id="impact_hps_target_input_description">
+        <translation>Enter the healing per second you aim for:</translation>
+    </message>
+    <message id="damageinput_caption_short">
+        <translation>Damage Input</translation>
+    </message>
+    <message id="damageinput_options_tooltip">
+        <translation>Options</translation>
+    </message>
+    <message id="damageinput_lenshelp">
+        <translation>Shows the damage you take: the total, the largest damage within one second, a graph, and the damage by type and by source. Click a source to see its damage by type.</translation>
+    </message>
+    <message id="damageinput_summary_caption">
+        <translation>Damage Taken</translation>
+    </message>
+    <message id="damageinput_total">
+        <translation>Total:</translation>
+    </message>
+    <message id="damageinput_maximum">
+        <translation>Max. per Second:</translation>
+    </message>
+    <message id="damageinput_graph_damage_label">
+        <translation>Damage</translation>
+    </message>
+    <message id="damageinput_damagetype_caption">
+        <translation>Damage Types</translation>
+    </message>
+    <message id="damageinput_damagesource_caption">
+        <translation>Damage Sources</translation>
+    </message>
+    <message id="damageinput_damage_with_percentage">
+        <translation>%1: %2 (%3%)</translation>
+    </message>
+    <message id="damageinput_damage_percentage_only">
+        <translation>%1%</translation>
+    </message>
+    <message id="damageinput_damage_absolute">
+        <translation>Damage: %1</translation>
+    </message>
+    <message id="damageinput_nodata">
+        <translation>No data</translation>
+    </message>
+    <message id="damageinput_other_damage_source">
+        <translation>Other</translation>
+    </message>
+    <message id="damageinput_reset">
+        <translation>Reset Data</translation>
+    </message>
+    <message id="damageinput_show_recent_values">
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="damageinput_show_session_values">
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="damageinput_show_graph">
+        <translation>Show Graph</translation>
+    </message>
+    <message id="damageinput_show_types_list">
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="damageinput_show_sources_list">
+        <translation>Show Damage Sources</translation>
+    </message>
+    <message id="damageinput_copy_data">
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="gold_value">
+        <translation>Value:</translation>
+    </message>
+    <message id="per_hour">
+        <translation>Per Hour:</translation>
+    </message>
+    <message id="item_name_and_value">
+        <translation>%1
+Value: %2 each, %3 in all</translation>
+    </message>
+    <message id="loot_caption">
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_lenshelp">
+        <translation>Shows what you have looted in this hunting session: the total value, the value per hour, a gauge, a graph and every item.</translation>
+    </message>
+    <message id="loot_graph_y">
+        <translation>Gold per hour</translation>
+    </message>
+    <message id="loot_reset">
+        <translation>Reset Data</translation>
+    </message>
+    <message id="loot_set_gauge_target">
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="loot_show_gauge">
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="loot_show_graph">
+        <translation>Show Graph</translation>
+    </message>
+    <message id="loot_gaugetarget_caption">
+        <translation>Loot Target</translation>
+    </message>
+    <message id="loot_gaugetarget_description">
+        <translation>Enter the gold value per hour you aim for:</translation>
+    </message>
+    <message id="waste_caption">
+        <translation>Waste Analyser</translation>
+    </message>
+    <message id="waste_lenshelp">
+        <translation>Shows what you have used up in this hunting session: the total value, the value per hour, a gauge, a graph and every item.</translation>
+    </message>
+    <message id="waste_graph_y">
+        <translation>Gold per hour</translation>
+    </message>
+    <message id="waste_reset">
+        <translation>Reset Data</translation>
+    </message>
+    <message id="waste_set_gauge_target">
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="waste_show_gauge">
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="waste_show_graph">
+        <translation>Show Graph</translation>
+    </message>
+    <message id="waste_gaugetarget_caption">
+        <translation>Waste Target</translation>
+    </message>
+    <message id="waste_gaugetarget_description">
+        <translation>Enter the gold value per hour you aim for:</translation>
+    </message>
+    <message id="loottracker_caption">
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_configure_tooltip">
+        <translation>Set the value above which drops are tracked</translation>
+    </message>
+    <message id="loottracker_item_value">
+        <translation>Value: %1</translation>
+    </message>
+    <message id="loottracker_drops">
+        <translation>Drops: %1</translation>
+    </message>
+    <message id="loottracker_tracked_since">
+        <translation>Since: %1</translation>
+    </message>
+    <message id="loottracker_monster_loot">
+        <translation>%1 from %2</translation>
+    </message>
+    <message id="loottracker_drop_time">
+        <translation>At %1</translation>
+    </message>
+    <message id="loottracker_track_new">
+        <translation>Track Items</translation>
+    </message>
+    <message id="loottracker_remove_tracked">
+        <translation>Stop Tracking</translation>
+    </message>
+    <message id="loottracker_remove_all_tracked">
+        <translation>Stop Tracking All</translation>
+    </message>
+    <message id="loottracker_valueinput_caption">
+        <translation>Automatic Tracking</translation>
+    </message>
+    <message id="loottracker_valueinput_description">
+        <translation>Track every dropped item worth more than:</translation>
+    </message>
     <message id="ignore_permanently">
         <translation>Permanently</translation>
     </message>

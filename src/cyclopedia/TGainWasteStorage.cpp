@@ -178,8 +178,13 @@ void TGainWasteStorage::resetWastedItems()
 
 std::vector<TGainWasteItem> TGainWasteStorage::getLootedItems() const
 {
+    return getItems(EGainWasteTable::LOOTED);
+}
+
+std::vector<TGainWasteItem> TGainWasteStorage::getItems(EGainWasteTable which) const
+{
     std::vector<TGainWasteItem> items;
-    for (const auto& [typeId, entry] : m_lootedItems) {
+    for (const auto& [typeId, entry] : table(which)) {
         if (entry.totalAmount != 0)
             items.push_back({ typeId, entry.name, entry.totalAmount, entry.valuePerObject, entry.instance });
     }

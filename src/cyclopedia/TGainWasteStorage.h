@@ -84,6 +84,8 @@ public:
 
     // Every looted type, by type id, with its total amount.
     std::vector<TGainWasteItem> getLootedItems() const;
+    // Every type of a table, by type id, with its total amount.
+    std::vector<TGainWasteItem> getItems(EGainWasteTable table) const;
     // The types of a table with anything in the last hour, by type id, with that hour's amount.
     std::vector<TGainWasteItem> getItemsOfLastHour(EGainWasteTable table) const;
     // 60 points (x 0), each the weighted value per hour of 15 minutes, the last ending now; keeps the bound steady.

@@ -366,6 +366,17 @@ constexpr TIconPicture iconPictures[] = {
     { "images/skin/classic/icon-analyticsselector-widget.png", 12, 1 },
     { "images/skin/classic/icon-huntingsessionanalyser-widget.png", 12, 1 },
     { "images/skin/classic/icon-partyhunt-widget.png", 12, 1 },
+    // The impact, damage input, loot, waste and loot tracker analysers, and the resists of the damage types the
+    // monsters' sheets do not show.
+    { "images/skin/classic/icon-impactanalyser-widget.png", 12, 1 },
+    { "images/skin/classic/icon-defensiveanalyser-widget.png", 12, 1 },
+    { "images/skin/classic/icon-lootanalyser-widget.png", 12, 1 },
+    { "images/skin/classic/icon-wasteanalyser-widget.png", 12, 1 },
+    { "images/skin/classic/icon-loottracker-widget.png", 12, 1 },
+    { "images/monster-icon-drowning-resist.png", 12, 1 },
+    { "images/monster-icon-lifeleech-resist.png", 12, 1 },
+    { "images/monster-icon-manadrain-resist.png", 12, 1 },
+    { "images/monster-icon-agony-resist.png", 12, 1 },
     { "images/cyclopedia-hunting-session-premium.png", 12, 1 },
     { "images/icon-goldcoin.png", 11, 1 },
     { "images/skin/classic/icon-balance.png", 11, 1 },

@@ -3,8 +3,8 @@
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
+#include "gamewindow/analysers/AnalyserSupport.h"
 #include "input/TGameActionToggleWidget.h"
-#include "store/TGameActionOpenStore.h"
 
 #include <QQuickItem>
 
@@ -117,10 +117,7 @@ void TAnalyticsSelectorWidgetController::huntingSessionAnalyserButtonClicked()
         return;
     }
     // The store's premium-time category, as every premium-only button of the client sends a player without it.
-    store::TStoreOpenParameters parameters;
-    parameters.openType = store::EStoreOpenType::CategoryDeepLink;
-    parameters.categoryDeepLink = 0;
-    emit publishGameAction(input::makeOpenStoreGameAction(parameters));
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 void TAnalyticsSelectorWidgetController::progressAnalyserButtonClicked()

@@ -11,6 +11,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/analysers/AnalyserSupport.h"
 #include "gamewindow/analysers/AnalyserTexts.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionCopyTrustedTextToClipboard.h"
@@ -32,13 +33,6 @@ namespace quarn::gamewindow {
 namespace {
 
 constexpr int32_t resetHuntingSessionActionType = 252;
-
-template <typename TStorage>
-std::shared_ptr<TStorage> storageOf(const std::shared_ptr<config::TCharacterConfigurationManager>& configuration,
-    config::TCharacterConfigurationManager::TStoragePtr (config::TCharacterConfigurationManager::*getter)() const)
-{
-    return configuration ? std::dynamic_pointer_cast<TStorage>((configuration.get()->*getter)()) : nullptr;
-}
 
 // One list line: the count in plain decimal, then the name, as a sub-entry. Both fill their placeholders in one
 // pass, so a name that looks like a placeholder stays as it is.

@@ -2,7 +2,11 @@
 
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
+#include "gamewindow/analysers/TImpactWidgetController.h"
+#include "gamewindow/analysers/TLootAndWasteWidgetController.h"
+#include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/analysers/TPartyHuntWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
@@ -72,7 +76,13 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
                     inputs.gameWindowQuickItem, inputs.engine, inputs.eventFilterManager, qmlFile);
             },
             true, {} },
-        { K::LOOT_TRACKER, "TLootTrackingWidgetController", "qrc:/qml/LootTrackingWidget.qml", {}, true, {} },
+        { K::LOOT_TRACKER, "TLootTrackingWidgetController", "qrc:/qml/LootTrackingWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TLootTrackingWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::XP_ANALYSER, "TProgressWidgetController", "qrc:/qml/ProgressWidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
@@ -82,10 +92,42 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
             [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
                 static_cast<TProgressWidgetController&>(widget).setPremiumTimeStorage(storage);
             } },
-        { K::LOOT_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
-        { K::WASTE_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml", {}, true, {} },
-        { K::IMPACT_ANALYSER, "TImpactWidgetController", "qrc:/qml/ImpactWidget.qml", {}, true, {} },
-        { K::DAMAGE_INPUT_ANALYSER, "TDamageInputWidgetController", "qrc:/qml/DamageInputWidget.qml", {}, true, {} },
+        { K::LOOT_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TLootAndWasteWidgetController>(
+                    false, inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TLootAndWasteWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
+        { K::WASTE_ANALYSER, "TLootAndWasteWidgetController", "qrc:/qml/LootAndWasteWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TLootAndWasteWidgetController>(
+                    true, inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TLootAndWasteWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
+        { K::IMPACT_ANALYSER, "TImpactWidgetController", "qrc:/qml/ImpactWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TImpactWidgetController>(inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true,
+            [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
+                static_cast<TImpactWidgetController&>(widget).setPremiumTimeStorage(storage);
+            } },
+        { K::DAMAGE_INPUT_ANALYSER, "TDamageInputWidgetController", "qrc:/qml/DamageInputWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TDamageInputWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::HUNTING_SESSION_ANALYSER, "THuntingSessionWidgetController", "qrc:/qml/HuntingSessionWidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {

@@ -3,15 +3,19 @@
 // a cyclopedia handler and a player creature on a hand-moved clock, and the client's QML module with a window and
 // the context menu.
 
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
 #include "client/QmlModuleRegistration.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
@@ -23,18 +27,49 @@
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/TFakeClockService.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace quarn::gamewindow::analysertest {
 
 // 2023-11-14 22:13:20 UTC.
 constexpr int64_t startMs = 1'700'000'000'000;
+
+// Invented object types 4100 to 4109, "trinket <id>".
+class TAnalyserAppearances : public appearances::TAppearancesManager {
+public:
+    static constexpr uint16_t firstType = 4100;
+
+    TAnalyserAppearances()
+    {
+        for (uint16_t id = firstType; id < firstType + 10; ++id) {
+            appearances::TAppearanceType& type = types[id];
+            type.id = id;
+            type.name = QStringLiteral("trinket %1").arg(id);
+            type.insertFrameGroup(appearances::EFrameGroup::OBJECT_INITIAL, {});
+        }
+    }
+    const appearances::TAppearanceType& getAppearanceType(appearances::EAppearanceKind, uint16_t id) const override
+    {
+        const auto found = types.find(id);
+        if (found == types.end())
+            throw std::invalid_argument("unknown type");
+        return found->second;
+    }
+    bool hasAppearanceType(appearances::EAppearanceKind, uint16_t id) const override { return types.count(id) > 0; }
+
+    std::map<uint16_t, appearances::TAppearanceType> types;
+};
 
 class TAnalyserSession : public game::IGameSession {
 public:
@@ -43,8 +78,8 @@ public:
         , configuration(std::make_shared<config::TCharacterConfigurationManager>(
               std::make_shared<shared::TQuarnFileSystemHelper>(
                   QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
-              prices, nullptr, nullptr, gainWaste, impact, nullptr, progress, huntingSession, nullptr, sidebarOptions,
-              nullptr, nullptr, nullptr, nullptr))
+              prices, tracking, nullptr, gainWaste, impact, damageInput, progress, huntingSession, nullptr,
+              sidebarOptions, nullptr, nullptr, nullptr, nullptr))
     {
         player->setId(0x10000001);
     }
@@ -65,9 +100,13 @@ public:
     QTemporaryDir directory;
     std::shared_ptr<cyclopedia::TItemPriceStorage> prices
         = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr, nullptr);
+    std::shared_ptr<TAnalyserAppearances> objectTypes = std::make_shared<TAnalyserAppearances>();
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> tracking = std::make_shared<cyclopedia::TItemTrackingStorage>(
+        std::make_shared<appearances::TAppearanceInstanceFactory>(objectTypes), nullptr, nullptr, nullptr, prices);
     std::shared_ptr<cyclopedia::TGainWasteStorage> gainWaste = std::make_shared<cyclopedia::TGainWasteStorage>(
         prices, std::make_shared<container::TObjectAppearanceInstanceInfoStorage>());
     std::shared_ptr<cyclopedia::TImpactStorage> impact = std::make_shared<cyclopedia::TImpactStorage>();
+    std::shared_ptr<cyclopedia::TDamageInputStorage> damageInput = std::make_shared<cyclopedia::TDamageInputStorage>();
     std::shared_ptr<cyclopedia::TProgressStorage> progress = std::make_shared<cyclopedia::TProgressStorage>();
     std::shared_ptr<cyclopedia::THuntingSessionStorage> huntingSession
         = std::make_shared<cyclopedia::THuntingSessionStorage>(progress);
@@ -123,6 +162,37 @@ public:
     QQuickWindow window;
     std::shared_ptr<testsupport::TFakeClockService> clock = std::make_shared<testsupport::TFakeClockService>();
     std::shared_ptr<TAnalyserSession> session = std::make_shared<TAnalyserSession>(clock);
+};
+
+// Every signal by which a view learns of changed rows; a reset or a new layout would lose its place.
+class TModelSignals {
+public:
+    explicit TModelSignals(QAbstractItemModel* model)
+        : inserted(model, &QAbstractItemModel::rowsInserted)
+        , removed(model, &QAbstractItemModel::rowsRemoved)
+        , changed(model, &QAbstractItemModel::dataChanged)
+        , reset(model, &QAbstractItemModel::modelReset)
+        , layout(model, &QAbstractItemModel::layoutChanged)
+    {
+    }
+
+    // Inserted, removed and changed rows; resets and layout changes together.
+    std::array<int, 4> counts() const
+    {
+        return { int(inserted.count()), int(removed.count()), int(changed.count()),
+            int(reset.count() + layout.count()) };
+    }
+    void clear()
+    {
+        for (QSignalSpy* spy : { &inserted, &removed, &changed, &reset, &layout })
+            spy->clear();
+    }
+
+    QSignalSpy inserted;
+    QSignalSpy removed;
+    QSignalSpy changed;
+    QSignalSpy reset;
+    QSignalSpy layout;
 };
 
 } // namespace quarn::gamewindow::analysertest

@@ -2,7 +2,11 @@
 // its texts, lists and menu, and the session copied and saved as text and JSON into the log directory; the three
 // analyser documents load cleanly.
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
+#include "gamewindow/analysers/TImpactWidgetController.h"
+#include "gamewindow/analysers/TLootAndWasteWidgetController.h"
+#include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/analysers/TPartyHuntWidgetController.h"
 
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
@@ -412,9 +416,19 @@ TEST(AnalyserDocuments, LoadWithoutWarnings)
         TAnalyticsSelectorWidgetController selector(fixture.window.contentItem(), &fixture.engine);
         THuntingSessionWidgetController hunting(nullptr, fixture.window.contentItem(), &fixture.engine);
         TPartyHuntWidgetController party(fixture.window.contentItem(), &fixture.engine);
+        TImpactWidgetController impact(fixture.window.contentItem(), &fixture.engine);
+        TDamageInputWidgetController damageInput(fixture.window.contentItem(), &fixture.engine);
+        TLootAndWasteWidgetController loot(false, fixture.window.contentItem(), &fixture.engine);
+        TLootAndWasteWidgetController waste(true, fixture.window.contentItem(), &fixture.engine);
+        TLootTrackingWidgetController lootTracker(fixture.window.contentItem(), &fixture.engine);
+        fixture.session->configuration->loadCharacterConfiguration(7);
+        fixture.session->tracking->trackItem(analysertest::TAnalyserAppearances::firstType, false, true);
+        fixture.session->impact->addDamage(300, 1, startMs);
+        fixture.session->damageInput->addDamageTaken({ 120, 2, "<b>bog wisp</b>", startMs });
+        fixture.session->damageInput->update(startMs + 1000);
         fixture.session->partyHunt->setPartyMembers({ { 7, {}, true, 10, 2, 0, 5, 1 } }, { { 7, "<b>Ilvana</b>" } });
-        for (TSidebarWidgetControllerBase* widget :
-            std::initializer_list<TSidebarWidgetControllerBase*> { &selector, &hunting, &party }) {
+        for (TSidebarWidgetControllerBase* widget : std::initializer_list<TSidebarWidgetControllerBase*> {
+                 &selector, &hunting, &party, &impact, &damageInput, &loot, &waste, &lootTracker }) {
             ASSERT_NE(widget->widgetQuickItem(), nullptr);
             widget->setGameSession(fixture.session);
         }
@@ -423,6 +437,11 @@ TEST(AnalyserDocuments, LoadWithoutWarnings)
         ASSERT_EQ(names.size(), 1);
         EXPECT_EQ(names[0]->property("text").toString(), "<b>Ilvana</b>");
         EXPECT_EQ(names[0]->property("textFormat").toInt(), 0) << "plain text";
+        const QList<QQuickItem*> sources
+            = dialogtest::findItems(damageInput.widgetQuickItem(), "damageInputSourceName");
+        ASSERT_EQ(sources.size(), 1);
+        EXPECT_TRUE(sources[0]->property("text").toString().startsWith("<b>bog wisp</b>"));
+        EXPECT_EQ(sources[0]->property("textFormat").toInt(), 0) << "plain text";
     }
     // The test's engine has no image providers; the program's has.
     const QStringList shown = warnings.messages().filter(QRegularExpression("^(?!.*Invalid image provider)"));
