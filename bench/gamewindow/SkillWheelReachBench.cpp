@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace skillwheel;
+using namespace ::skillwheel;
 
 TGridPoints emptyWheel()
 {

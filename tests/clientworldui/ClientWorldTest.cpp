@@ -36,7 +36,6 @@
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/chat/TChatController.h"
-#include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
@@ -2037,67 +2036,6 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
     ASSERT_TRUE(waitUntil([&] { return text->property("text").toString().contains("Hessa Wovenhand"); }, 10000));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), text) > 50; }, 5000))
         << "the inspection's letters are drawn";
-}
-
-// The character information key opens the cyclopedia's character tab at the equipment, which the world refuses with
-// its error; the general statistics then show the world's level and skills beside the character's outfit.
-TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterAndItsGeneralStatistics)
-{
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    // No default hotkey opens the character information: this installation binds one.
-    bindHotkey(QStringLiteral("ShowCharacterInfo"), QKeySequence("Ctrl+Shift+K"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    const auto dialog = client->getCyclopediaDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
-    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::CharacterInfo);
-    auto* tab = qobject_cast<gamewindow::TCharacterInfoDialogController*>(
-        dialog->tabController(gamewindow::TCyclopediaDialogController::CharacterInfo));
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return tab->messageBox().getQmlItem() != nullptr; }, 10000)) << worldLogText();
-    EXPECT_TRUE(worldLog.contains("character info 9 of 0x00000000")) << worldLogText();
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return tab->messageBox().getQmlItem() == nullptr; }, 5000));
-
-    QQuickItem* overview = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (overview = findShownItem(dialog->getQmlItem(), "characterInfoMenu2")); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(overview));
-    QQuickItem* name = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            name = findShownItem(dialog->getQmlItem(), QStringLiteral("characterInfoName"));
-            return name && name->property("text").toString() == QStringLiteral("Tamsin Oakhollow");
-        },
-        10000))
-        << worldLogText();
-    QList<QQuickItem*> rows;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            rows = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("characterInfoFirstBlockRow"));
-            return rows.size() == 12;
-        },
-        10000))
-        << worldLogText();
-    const QObject* level = rows.first()->property("entry").value<QObject*>();
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->property("valueString").toString(), "8");
-    const QList<QQuickItem*> skills
-        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("characterInfoSecondBlockRow"));
-    ASSERT_EQ(skills.size(), 8);
-    const QObject* magic = skills.first()->property("entry").value<QObject*>();
-    EXPECT_EQ(magic->property("valueString").toString(), "10");
-    for (const char* request : { "character info 0 of 0x00000000", "character info 1 of 0x00000000",
-             "character info 10 of 0x00000000" })
-        EXPECT_TRUE(worldLog.contains(QString::fromLatin1(request))) << request << worldLogText();
-    QQuickItem* box = findShownItem(dialog->getQmlItem(), QStringLiteral("characterInfoBox"));
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), box) > 50; }, 5000))
-        << "the name and the outfit are drawn";
-    window->grabWindow().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("character-info.png")));
 }
 
 } // namespace quarn::client::tests

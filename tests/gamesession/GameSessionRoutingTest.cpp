@@ -22,7 +22,7 @@
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
 #include "exaltation/TGameActionExaltationForgeFusion.h"
-#include "prey/TPreyProtocolMessageHandler.h"
+#include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -34,7 +34,6 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionAttackNextTarget.h"
@@ -56,6 +55,7 @@
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
 #include "news/TNewsProtocolMessageHandler.h"
+#include "prey/TPreyProtocolMessageHandler.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_dialogs.pb.h"
@@ -73,6 +73,9 @@
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "sound/TSoundProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "worldmap/TEffectProtocolMessageHandler.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -191,8 +194,15 @@ std::vector<TRoutingReceiver> routingReceivers()
             { queueSignal(&Q::receivedMarketEnterMessage), queueSignal(&Q::receivedMarketLeaveMessage),
                 queueSignal(&Q::receivedMarketDetailMessage), queueSignal(&Q::receivedMarketBrowseMessage),
                 queueSignal(&Q::receivedMessageMessage) } },
-        { "TNPCTradeProtocolMessageHandler", {}, {} },
-        { "TPlayerTradeProtocolMessageHandler", {}, {} },
+        { "TNPCTradeProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getNPCTradeProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedNPCOfferMessage), queueSignal(&Q::receivedPlayerGoodsMessage),
+                queueSignal(&Q::receivedResourceBalanceMessage), queueSignal(&Q::receivedCloseNPCTradeMessage),
+                queueSignal(&Q::receivedDeadMessage) } },
+        { "TPlayerTradeProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getPlayerTradeProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedOwnOfferMessage), queueSignal(&Q::receivedCounterOfferMessage),
+                queueSignal(&Q::receivedCloseTradeMessage) } },
         { "TQuestLogProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getQuestLogProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedQuestLogMessage), queueSignal(&Q::receivedQuestLineMessage),
@@ -218,8 +228,7 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedCreditBalanceMessage), queueSignal(&Q::receivedUpdatingShopBalanceMessage),
                 queueSignal(&Q::receivedTransactionHistoryMessage), queueSignal(&Q::receivedStoreSuccessMessage),
                 queueSignal(&Q::receivedStoreErrorMessage), queueSignal(&Q::receivedSetStoreButtonDeeplinkMessage),
-                queueSignal(&Q::receivedStoreButtonIndicatorsMessage),
-                queueSignal(&Q::receivedOfferDescriptionMessage),
+                queueSignal(&Q::receivedStoreButtonIndicatorsMessage), queueSignal(&Q::receivedOfferDescriptionMessage),
                 queueSignal(&Q::receivedTransactionDetailsMessage) } },
         { "TNewsProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getNewsProtocolMessageHandler().get(); },
@@ -286,7 +295,11 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TTournamentProtocolMessageHandler", {}, {} },
         { "THighscoresProtocolMessageHandler", {}, {} },
         { "TTeamFinderProtocolMessageHandler", {}, {} },
-        { "TCharacterTradeProtocolMessageHandler", {}, {} },
+        { "TCharacterTradeProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* {
+                return session.getCharacterTradeProtocolMessageHandler().get();
+            },
+            { queueSignal(&Q::receivedCharacterTradeConfigurationMessage) } },
         { "TBossBestiaryProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getBossBestiaryProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedBossTrackingMessage), queueSignal(&Q::receivedBosstiaryHighlightMessage),

@@ -58,10 +58,10 @@ const QUrl TImpactWidgetController::defaultQmlFile(QStringLiteral("qrc:/qml/Impa
 TImpactWidgetController::TImpactWidgetController(
     QQuickItem* gameWindowQuickItem, QQmlEngine* engine, const QUrl& qmlFile)
     : TSidebarWidgetControllerBase(qmlFile, gameWindowQuickItem, engine)
-    , m_dpsTargetDialog(makeTargetDialog(
-          "impact_dps_target_input_caption", "impact_dps_target_input_description", engine, gameWindowQuickItem))
-    , m_hpsTargetDialog(makeTargetDialog(
-          "impact_hps_target_input_caption", "impact_hps_target_input_description", engine, gameWindowQuickItem))
+    , m_dpsTargetDialog(makeTargetDialog(QT_TRID_NOOP("impact_dps_target_input_caption"),
+          QT_TRID_NOOP("impact_dps_target_input_description"), engine, gameWindowQuickItem))
+    , m_hpsTargetDialog(makeTargetDialog(QT_TRID_NOOP("impact_hps_target_input_caption"),
+          QT_TRID_NOOP("impact_hps_target_input_description"), engine, gameWindowQuickItem))
 {
     if (QQuickItem* item = widgetQuickItem())
         item->setProperty("widgetController", QVariant::fromValue<QObject*>(this));

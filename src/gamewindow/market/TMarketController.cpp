@@ -16,6 +16,7 @@
 #include "store/TGameActionOpenStore.h"
 
 #include <QDebug>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -46,12 +47,12 @@ constexpr const char* detailLabels[detailLabelCount] = { QT_TRID_NOOP("market_st
     QT_TRID_NOOP("market_stats_description"), QT_TRID_NOOP("market_stats_expires_after"),
     QT_TRID_NOOP("market_stats_protection"), QT_TRID_NOOP("market_stats_minimum_level"),
     QT_TRID_NOOP("market_stats_minimum_magic_level"), QT_TRID_NOOP("market_stats_vocations"),
-    QT_TRID_NOOP("market_stats_spell"), QT_TRID_NOOP("market_stats_skill_boost"),
-    QT_TRID_NOOP("market_stats_charges"), QT_TRID_NOOP("market_stats_weapon_type"),
-    QT_TRID_NOOP("market_stats_weight"), QT_TRID_NOOP("market_stats_imbuement_slots"),
-    QT_TRID_NOOP("market_stats_magic_shield_capacity"), QT_TRID_NOOP("market_stats_cleave"),
-    QT_TRID_NOOP("market_stats_damage_reflection"), QT_TRID_NOOP("market_stats_maximum_range_bonus"),
-    QT_TRID_NOOP("market_stats_classification"), QT_TRID_NOOP("market_stats_tier") };
+    QT_TRID_NOOP("market_stats_spell"), QT_TRID_NOOP("market_stats_skill_boost"), QT_TRID_NOOP("market_stats_charges"),
+    QT_TRID_NOOP("market_stats_weapon_type"), QT_TRID_NOOP("market_stats_weight"),
+    QT_TRID_NOOP("market_stats_imbuement_slots"), QT_TRID_NOOP("market_stats_magic_shield_capacity"),
+    QT_TRID_NOOP("market_stats_cleave"), QT_TRID_NOOP("market_stats_damage_reflection"),
+    QT_TRID_NOOP("market_stats_maximum_range_bonus"), QT_TRID_NOOP("market_stats_classification"),
+    QT_TRID_NOOP("market_stats_tier") };
 constexpr size_t descriptionLabel = 4;
 
 // A price QML passes; a negative one is no price at all.
@@ -393,8 +394,8 @@ void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterBy
         onMarketCategoryItemSelected(0, 0);
     else if (m_indexOfSelectedClassification < 0)
         setSelectionEnabled(true, 0);
-    m_itemList.setFilter(
-        NameFilter, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+    m_itemList.setFilter(NameFilter,
+        buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
     if (m_selectedCategory != noCategory) {
         m_selectedCategory = noCategory;
@@ -409,8 +410,8 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QSt
 {
     setIndexOfSelectedClassification(SelectedIndex);
     const int mode = classificationFilter().mode;
-    const bool tiers = mode == TAppearanceTypeListFilterCriterion::ModeValue
-        || mode == TAppearanceTypeListFilterCriterion::ModeAll;
+    const bool tiers
+        = mode == TAppearanceTypeListFilterCriterion::ModeValue || mode == TAppearanceTypeListFilterCriterion::ModeAll;
     setEnableTierSelection(tiers);
     setIndexOfSelectedTier(tiers ? 0 : -1);
     emit availableTiersChanged();
@@ -494,8 +495,8 @@ void TMarketController::onMarketOfferMaximumAmountRequest(QString OfferTypeStrin
     if (kind && m_session)
         if (const auto storage = m_session->getMarketStorage())
             maximum = storage->getMaximumOfferCreationAmount(m_selectedItem, *kind, piecePriceOf(PiecePrice));
-    setItemProperty("maximumOfferCreationAmount",
-        static_cast<int>(std::min<uint32_t>(maximum, std::numeric_limits<int>::max())));
+    setItemProperty(
+        "maximumOfferCreationAmount", static_cast<int>(std::min<uint32_t>(maximum, std::numeric_limits<int>::max())));
 }
 
 void TMarketController::onMarketOfferCreate(
@@ -508,8 +509,8 @@ void TMarketController::onMarketOfferCreate(
     }
     if (m_session && Amount > 0)
         if (const auto handler = m_session->getMarketProtocolMessageHandler())
-            handler->createMarketOffer(*kind, m_selectedItem.typeId, m_selectedItem.tier,
-                static_cast<uint32_t>(Amount), piecePriceOf(PiecePrice), CreateAnonymousOffer);
+            handler->createMarketOffer(*kind, m_selectedItem.typeId, m_selectedItem.tier, static_cast<uint32_t>(Amount),
+                piecePriceOf(PiecePrice), CreateAnonymousOffer);
 }
 
 void TMarketController::onMarketHistoryOpened()
@@ -566,7 +567,8 @@ QString TMarketController::getTotalPriceOrProfitMultistring(QString OfferTypeStr
     const int64_t total = saturatedMarketTotal(Amount, piecePrice);
     const auto fee = static_cast<int64_t>(feeOf(Amount, piecePrice));
     constexpr int64_t largest = std::numeric_limits<int64_t>::max();
-    const int64_t withFee = *kind == MARKET_OFFER_KIND_SELL ? total - fee : (total > largest - fee ? largest : total + fee);
+    const int64_t withFee
+        = *kind == MARKET_OFFER_KIND_SELL ? total - fee : (total > largest - fee ? largest : total + fee);
     return ::shared::getSignedAbbreviatedInt64Strings(withFee, false);
 }
 
@@ -646,9 +648,8 @@ void TMarketController::showOffers(const TMarketOfferList& offers, TDisplayOffer
     setItemProperty(sellProperty, QVariant::fromValue(QList<QObject*>()));
     rebuildSide(offers.buyOffers, buy);
     rebuildSide(offers.sellOffers, sell);
-    const auto asObjects = [](const TDisplayOfferList& list) {
-        return QVariant::fromValue(QList<QObject*>(list.begin(), list.end()));
-    };
+    const auto asObjects
+        = [](const TDisplayOfferList& list) { return QVariant::fromValue(QList<QObject*>(list.begin(), list.end())); };
     setItemProperty(buyProperty, asObjects(buy));
     setItemProperty(sellProperty, asObjects(sell));
 }
@@ -667,7 +668,8 @@ TDisplayMarketOffer* TMarketController::makeDisplayOffer(const TMarketOffer& off
 {
     QString name;
     const auto appearancesManager = m_session->getAppearancesManager();
-    if (appearancesManager && appearancesManager->hasAppearanceType(appearances::EAppearanceKind::OBJECT, offer.item.typeId))
+    if (appearancesManager
+        && appearancesManager->hasAppearanceType(appearances::EAppearanceKind::OBJECT, offer.item.typeId))
         name = appearancesManager->getAppearanceType(appearances::EAppearanceKind::OBJECT, offer.item.typeId).name;
     uint64_t maximum = 0;
     if (offer.kind == MARKET_OFFER_KIND_SELL) {
@@ -681,8 +683,11 @@ TDisplayMarketOffer* TMarketController::makeDisplayOffer(const TMarketOffer& off
     const auto storage = m_session->getMarketStorage();
     const bool dubious
         = storage && isDubiousMarketPrice(offer.kind, offer.piecePrice, storage->getMarketItemDetails().sellStatistics);
-    return new TDisplayMarketOffer(
+    auto* shown = new TDisplayMarketOffer(
         offer, name, static_cast<int32_t>(std::min<uint64_t>(maximum, std::numeric_limits<int32_t>::max())), dubious);
+    // The rows live in the controller's lists, which delete them; QML's collector must not.
+    QQmlEngine::setObjectOwnership(shown, QQmlEngine::CppOwnership);
+    return shown;
 }
 
 void TMarketController::onActiveOfferCountChanged(TActiveOfferCount NewOfferCount)
@@ -701,7 +706,8 @@ void TMarketController::onMarketOptionsChagend()
 
 void TMarketController::onShowLockerOnlyChanged()
 {
-    if (m_options && m_options->getBoolOption(config::EClientOption::MarketShowLockerOnly) != m_itemList.showLockerOnly())
+    if (m_options
+        && m_options->getBoolOption(config::EClientOption::MarketShowLockerOnly) != m_itemList.showLockerOnly())
         m_options->setBoolOption(config::EClientOption::MarketShowLockerOnly, m_itemList.showLockerOnly());
     emit showLockerOnlyChanged();
 }

@@ -3,11 +3,14 @@
 #include "exaltation/TExaltationStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyStorage.h"
 #include "shared/TextFormatters.h"
 #include "store/TQmlStoreBalance.h"
 #include "store/TStoreStorage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quarn::gamewindow {
 
@@ -43,6 +46,13 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<ga
             m_connections.addConnection(connect(storeStorage.get(), &store::TStoreStorage::balanceUpdatingChanged, this,
                 &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
         }
+        if (const auto prey = m_pGameSession->getPreyStorage())
+            m_connections.addConnection(connect(prey.get(), &prey::TPreyStorage::preyWildcardAmountChanged, this,
+                &TStoreAndResourceBalanceHelperController::onPreyBalancesChanged));
+        if (const auto tasks = m_pGameSession->getPreyHuntingTaskStorage())
+            m_connections.addConnection(
+                connect(tasks.get(), &prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, this,
+                    &TStoreAndResourceBalanceHelperController::onPreyBalancesChanged));
         if (const auto exaltation = m_pGameSession->getExaltationStorage()) {
             m_connections.addConnection(
                 connect(exaltation.get(), &exaltation::TExaltationStorage::exaltedCurrencyBalanceChanged, this,
@@ -55,6 +65,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<ga
     onGoldBalanceChanged();
     onStoreBalanceChanged();
     onExaltedCurrencyBalanceChanged();
+    onPreyBalancesChanged();
 }
 
 bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
@@ -142,6 +153,26 @@ void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
     m_exaltedSlivers = slivers;
     m_exaltedCores = cores;
     emit exaltedCurrencyBalanceChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onPreyBalancesChanged()
+{
+    const auto prey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
+    const auto tasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
+    // The server's amounts are 32-bit; QML reads ints, so larger ones show as the largest int.
+    const auto toInt = [](uint32_t amount) {
+        return static_cast<int>(std::min<uint32_t>(amount, std::numeric_limits<int>::max()));
+    };
+    const int wildcards = prey ? toInt(prey->getPreyWildcardAmount()) : 0;
+    const int tokens = tasks ? toInt(tasks->getPreyHuntingTaskTokensAmount()) : 0;
+    if (wildcards != m_preyWildcards) {
+        m_preyWildcards = wildcards;
+        emit preyWildcardsChanged();
+    }
+    if (tokens != m_preyHuntingTaskTokens) {
+        m_preyHuntingTaskTokens = tokens;
+        emit preyHuntingTaskTokensChanged();
+    }
 }
 
 } // namespace quarn::gamewindow

@@ -78,6 +78,7 @@ private slots:
     void onStoreBalanceChanged();
     void onGoldBalanceChanged();
     void onExaltedCurrencyBalanceChanged();
+    void onPreyBalancesChanged();
 
 private:
     std::shared_ptr<game::IGameSession> m_pGameSession;

@@ -6,7 +6,7 @@
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TItemHighlightsSortProxyModel.h"
-#include "gamewindow/trade/TQMLCharacterData.h"
+#include "gamewindow/outfits/TQMLCharacterData.h"
 #include "gamewindow/trade/TTextualHighlightsSortProxyModel.h"
 #include "shared/ImageProviders.h"
 #include "shared/TextFormatters.h"
@@ -238,7 +238,7 @@ void TCharacterTradeDialogController::onInfoUpdated(trade::ECharacterTradeDataTy
 void TCharacterTradeDialogController::onBaseData()
 {
     const trade::TCharacterTradeBaseData& data = m_storage->getBaseData();
-    m_characterData->setBaseData(data);
+    m_characterData->setCharacterData(data);
     std::vector<TCharacterTradeNotification> conditions;
     bool unfulfilled = false;
     for (const auto& condition : data.sellConditions) {

@@ -2,7 +2,7 @@
 
 namespace quarn::gamewindow {
 
-using ERole = TItemHighlightsAbstractListModel::ERole;
+using EItemHighlightRole = TItemHighlightsAbstractListModel::ERole;
 
 TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(
     std::shared_ptr<TCharacterAuctionConfiguration::TItemSet> selected, bool overview, QObject* parent)
@@ -27,15 +27,15 @@ void TItemHighlightsSortProxyModel::setFilterString(const QString& filter)
 bool TItemHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex row = m_model.index(sourceRow, 0, sourceParent);
-    const TCharacterAuctionConfiguration::TItemKey key { static_cast<uint16_t>(row.data(ERole::IdRole).toUInt()),
-        static_cast<uint8_t>(row.data(ERole::UpgradeTierRole).toUInt()) };
+    const TCharacterAuctionConfiguration::TItemKey key { static_cast<uint16_t>(row.data(EItemHighlightRole::IdRole).toUInt()),
+        static_cast<uint8_t>(row.data(EItemHighlightRole::UpgradeTierRole).toUInt()) };
     const bool chosen = m_selected && m_selected->count(key) != 0;
-    return chosen == m_overview && row.data(ERole::NameRole).toString().contains(m_filterString, Qt::CaseInsensitive);
+    return chosen == m_overview && row.data(EItemHighlightRole::NameRole).toString().contains(m_filterString, Qt::CaseInsensitive);
 }
 
 bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(ERole::IdRole).toUInt() < right.data(ERole::IdRole).toUInt();
+    return left.data(EItemHighlightRole::IdRole).toUInt() < right.data(EItemHighlightRole::IdRole).toUInt();
 }
 
 } // namespace quarn::gamewindow

@@ -2,7 +2,7 @@
 
 namespace quarn::gamewindow {
 
-using ERole = TTextualHighlightsAbstractListModel::ERole;
+using ETextualHighlightRole = TTextualHighlightsAbstractListModel::ERole;
 
 TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(
     std::shared_ptr<TCharacterAuctionConfiguration::THighlightSet> selected, bool overview, QObject* parent)
@@ -27,15 +27,15 @@ void TTextualHighlightsSortProxyModel::setFilterString(const QString& filter)
 bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex row = m_model.index(sourceRow, 0, sourceParent);
-    const bool chosen = m_selected && m_selected->count(row.data(ERole::HighlightIdRole).toInt()) != 0;
+    const bool chosen = m_selected && m_selected->count(row.data(ETextualHighlightRole::HighlightIdRole).toInt()) != 0;
     return chosen == m_overview
-        && (row.data(ERole::CategoryRole).toString().contains(m_filterString, Qt::CaseInsensitive)
-            || row.data(ERole::HighlightRole).toString().contains(m_filterString, Qt::CaseInsensitive));
+        && (row.data(ETextualHighlightRole::CategoryRole).toString().contains(m_filterString, Qt::CaseInsensitive)
+            || row.data(ETextualHighlightRole::HighlightRole).toString().contains(m_filterString, Qt::CaseInsensitive));
 }
 
 bool TTextualHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(ERole::CategoryRole).toString().toLower() < right.data(ERole::CategoryRole).toString().toLower();
+    return left.data(ETextualHighlightRole::CategoryRole).toString().toLower() < right.data(ETextualHighlightRole::CategoryRole).toString().toLower();
 }
 
 } // namespace quarn::gamewindow

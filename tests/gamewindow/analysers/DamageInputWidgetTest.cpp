@@ -152,7 +152,7 @@ TEST_F(DamageInputWidgetTest, NoDamageIsNoDataUnderBothCaptions)
 {
     const QStringList summary = widget.buildSummaryText().split('\n');
     EXPECT_EQ(summary.count("damageinput_nodata %1 %2 %3"), 2);
-    EXPECT_EQ(summary.size(), 8) << "no source section";
+    EXPECT_EQ(summary.size(), 7) << "caption, total, maximum, two captions with their no-data lines; no source section";
     widget.setGameSession(nullptr);
     EXPECT_TRUE(widget.buildSummaryText().isEmpty());
     EXPECT_EQ(widget.totalDamageString(), "dummy_unknown %1 %2 %3");

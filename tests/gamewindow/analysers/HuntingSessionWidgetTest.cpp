@@ -443,8 +443,10 @@ TEST(AnalyserDocuments, LoadWithoutWarnings)
         EXPECT_TRUE(sources[0]->property("text").toString().startsWith("<b>bog wisp</b>"));
         EXPECT_EQ(sources[0]->property("textFormat").toInt(), 0) << "plain text";
     }
-    // The test's engine has no image providers; the program's has.
-    const QStringList shown = warnings.messages().filter(QRegularExpression("^(?!.*Invalid image provider)"));
+    // The test's engine has no image providers; the program's has. The resist icons are named by the damage types'
+    // translated names, which the test's id translator does not give.
+    const QStringList shown = warnings.messages().filter(
+        QRegularExpression("^(?!.*(Invalid image provider|Cannot open: qrc:/images/monster-icon-damagetype_))"));
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 

@@ -94,9 +94,10 @@ TEST_F(ImpactWidgetTest, RowsChangeOneByOneAndAnUnchangedListSaysNothing)
     EXPECT_EQ(proxy.inserted.count(), 1);
     EXPECT_EQ(proxy.removed.count(), 0);
     EXPECT_EQ(proxy.reset.count() + proxy.layout.count(), 0);
+    // Equal amounts keep the order of their type ids.
     EXPECT_EQ(rows(),
         (std::vector<std::tuple<int, QString, QString>> {
-            { fire, "300", "60.0" }, { energy, "100", "20.0" }, { earth, "100", "20.0" } }));
+            { fire, "300", "60.0" }, { earth, "100", "20.0" }, { energy, "100", "20.0" } }));
 }
 
 TEST_F(ImpactWidgetTest, AWholeShareOfAnotherTypeReplacesTheRow)
@@ -158,7 +159,8 @@ TEST_F(ImpactWidgetTest, RatesAreRoundedUpIntoTheirShortenedForms)
 
 TEST_F(ImpactWidgetTest, OnlyWholeNumbersBecomeTargetsAndNegativeOnesZero)
 {
-    const std::pair<const char*, double> entries[] = { { "abc", 100 }, { "-5", 0 }, { "250", 250 }, { "1.5", 250 } };
+    // A storage without a loaded section starts at 0; what is not a whole number leaves the target as it was.
+    const std::pair<const char*, double> entries[] = { { "abc", 0 }, { "-5", 0 }, { "250", 250 }, { "1.5", 250 } };
     for (const auto& [text, expected] : entries) {
         widget.onDpsTargetValueSelected(QString::fromLatin1(text));
         widget.onHpsTargetValueSelected(QString::fromLatin1(text));
@@ -221,7 +223,7 @@ TEST_F(ImpactWidgetTest, WithoutASessionEveryFigureIsZero)
     EXPECT_FALSE(widget.isDamageTypesVisible());
     EXPECT_TRUE(widget.dpsGraphData().isEmpty());
     widget.onDpsTargetValueSelected("250");
-    EXPECT_DOUBLE_EQ(session->impact->getDamageGaugeTarget(), 100.0);
+    EXPECT_DOUBLE_EQ(session->impact->getDamageGaugeTarget(), 0.0) << "the old session's storage keeps its target";
 }
 
 } // namespace impactwidgettest

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QTest>
 #include <QVector2D>
 
 #include <gtest/gtest.h>
@@ -37,8 +38,9 @@ protected:
                                                type, count, appearances::TAnimationInfo {}),
             QStringLiteral("item %1").arg(typeId));
     }
-    // The refreshes that the storage's signals started.
-    static void settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+    // The refreshes that the storage's signals started: the widget refreshes its items on a timer of 1 ms (a wait
+    // handles events again only after its first pause of 10 ms).
+    static void settle() { QTest::qWait(30); }
 
     std::vector<int> shownTypes(const TQmlGainWasteModel& model)
     {

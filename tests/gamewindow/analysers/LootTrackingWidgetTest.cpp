@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,8 @@ protected:
             QUuid::createUuid(), object, "<i>ash wyrmling</i>", std::move(monster), startMs, dropSeconds);
     }
     TQmlTrackedItem* shown(int index) { return qobject_cast<TQmlTrackedItem*>(widget.trackedItems().value(index)); }
-    // The storage announces its drops on a timer.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    // The storage announces its drops on a timer of 100 ms.
+    static void settle() { QTest::qWait(150); }
 
     testsupport::TIdTranslator translator;
     std::shared_ptr<game::TPremiumTimeStorage> premiumStorage = premium(true);

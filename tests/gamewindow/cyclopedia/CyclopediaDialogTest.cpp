@@ -441,7 +441,8 @@ TEST(CyclopediaDialogTable, HoldsEveryTabWithItsPageTooltipAndIcon)
             "cyclopedia_bossslots_function", "/images/icon-cyclopedia-bossslots.png" },
     };
     // The tabs built so far; a tab joins this list when its controller lands.
-    const std::vector<Tab> built = { Tab::ItemInfo, Tab::Monsters, Tab::BonusEffects, Tab::Bosstiary, Tab::BossSlots };
+    const std::vector<Tab> built
+        = { Tab::ItemInfo, Tab::Monsters, Tab::CharacterInfo, Tab::BonusEffects, Tab::Bosstiary, Tab::BossSlots };
     QQmlEngine engine;
     QQuickWindow window;
     const TCyclopediaDialogController dialog(&engine, window.contentItem(), nullptr, nullptr);

@@ -18,8 +18,10 @@
 #include "store/TGameActionOpenStore.h"
 #include "support/TIdTranslator.h"
 
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -159,9 +161,18 @@ protected:
     {
         market.onMarketCategorySelected(static_cast<int>(category), false, false, false, false, false);
     }
+    // The rows of a list property of the document (a JavaScript array once QML holds it).
     QList<QObject*> shown(const char* property) const
     {
-        return market.getQmlItem()->property(property).value<QList<QObject*>>();
+        QVariant value = market.getQmlItem()->property(property);
+        if (value.userType() == qMetaTypeId<QJSValue>())
+            value = value.value<QJSValue>().toVariant();
+        if (value.userType() == qMetaTypeId<QList<QObject*>>())
+            return value.value<QList<QObject*>>();
+        QList<QObject*> objects;
+        for (const QVariant& entry : value.toList())
+            objects.append(entry.value<QObject*>());
+        return objects;
     }
     TDisplayMarketOffer* shownOffer(const char* property, int index) const
     {
@@ -260,8 +271,10 @@ TEST_F(MarketDialog, OfferRowsShowTheirTextsLimitsAndDubiousPrices)
     details.sellStatistics = sellSide(20, 6, 100);
     session->storage->setMarketItemDetails(details);
     TMarketOfferList offers;
-    offers.buyOffers = { offer(MARKET_OFFER_KIND_BUY, slateHelmet, 5, 76), offer(MARKET_OFFER_KIND_BUY, slateHelmet, 2, 74) };
-    offers.sellOffers = { offer(MARKET_OFFER_KIND_SELL, slateHelmet, 50, 30), offer(MARKET_OFFER_KIND_SELL, slateHelmet, 10, 0) };
+    offers.buyOffers
+        = { offer(MARKET_OFFER_KIND_BUY, slateHelmet, 5, 76), offer(MARKET_OFFER_KIND_BUY, slateHelmet, 2, 74) };
+    offers.sellOffers
+        = { offer(MARKET_OFFER_KIND_SELL, slateHelmet, 50, 30), offer(MARKET_OFFER_KIND_SELL, slateHelmet, 10, 0) };
     session->storage->setMarketOffers(details.item, offers);
 
     ASSERT_EQ(shown("buyOffersModel").size(), 2);
@@ -309,7 +322,8 @@ TEST(MarketDubiousPrice, NeedsTenTransactionsOnFiveDays)
         { MARKET_OFFER_KIND_SELL, std::numeric_limits<uint64_t>::max(), 10, 5, true },
     };
     for (const TCase& each : cases)
-        EXPECT_EQ(isDubiousMarketPrice(each.kind, each.price, sellSide(each.transactions, each.days, 100)), each.dubious)
+        EXPECT_EQ(
+            isDubiousMarketPrice(each.kind, each.price, sellSide(each.transactions, each.days, 100)), each.dubious)
             << each.price << " after " << each.transactions << " on " << each.days << " days";
     EXPECT_FALSE(isDubiousMarketPrice(MARKET_OFFER_KIND_BUY, 0, sellSide(20, 6, 0))) << "no average, no judgement";
 }
@@ -317,12 +331,12 @@ TEST(MarketDubiousPrice, NeedsTenTransactionsOnFiveDays)
 TEST(MarketDisplayOffer, StatesAndTotalsKeepWithinTheirRange)
 {
     testsupport::TIdTranslator translator;
-    const std::pair<uint32_t, QString> states[] = { { 0, qtTrId("market_status_active") },
-        { 1, qtTrId("market_status_canceled") }, { 2, qtTrId("expired") }, { 3, qtTrId("market_status_sold") },
-        { 7, "unknown" } };
+    const std::pair<uint32_t, QString> states[]
+        = { { 0, qtTrId("market_status_active") }, { 1, qtTrId("market_status_canceled") }, { 2, qtTrId("expired") },
+              { 3, qtTrId("market_status_sold") }, { 7, "unknown" } };
     for (const auto& [state, text] : states)
-        EXPECT_EQ(TDisplayMarketOffer(offer(MARKET_OFFER_KIND_SELL, slateHelmet, 1, 1, state), {}, 0, false)
-                      .auctionStatus(),
+        EXPECT_EQ(
+            TDisplayMarketOffer(offer(MARKET_OFFER_KIND_SELL, slateHelmet, 1, 1, state), {}, 0, false).auctionStatus(),
             text);
     EXPECT_EQ(TDisplayMarketOffer(offer(MARKET_OFFER_KIND_BUY, slateHelmet, 1, 1, 3), {}, 0, false).auctionStatus(),
         qtTrId("market_status_bought"));
@@ -451,6 +465,8 @@ TEST_F(MarketDialog, StoreLinksForPotionsAndRunesAndTheCoinPage)
 TEST_F(MarketDialog, TheShowLockerOnlyOptionAndTheListFollowEachOther)
 {
     options->setBoolOption(config::EClientOption::MarketShowLockerOnly, true);
+    // The options announce their market area on the next turn of the event loop.
+    QTest::qWait(30);
     EXPECT_TRUE(market.showLockerOnly());
     market.onMarketFilterSelected("helmet", false, false, false, false, true);
     market.onMarketFilterSelected("helmet", false, false, false, false, false);

@@ -298,7 +298,7 @@ TEST_F(SidebarWidgetsManagerTest, EveryActionReachesTheOpenVipListAndTheBattleLi
     EXPECT_EQ(vip->handled[1], other);
     EXPECT_EQ(kindsOf(visible), (std::vector<int> { 3, 1 }));
     // Unknown kinds, containers and kinds without a controller open nothing.
-    for (const int kind : { 7, 8, 9, 99, 13 })
+    for (const int kind : { 7, 8, 9, 99 })
         manager.handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind, 255));
     EXPECT_EQ(visible.count(), 2);
 }

@@ -4,11 +4,15 @@
 #include "exaltation/TExaltationStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyStorage.h"
 #include "store/TQmlStoreBalance.h"
 #include "store/TStoreStorage.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -20,10 +24,14 @@ public:
     std::shared_ptr<game::TPlayerData> getPlayerData() const override { return playerData; }
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return storeStorage; }
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override { return exaltation; }
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override { return prey; }
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override { return tasks; }
 
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
     std::shared_ptr<store::TStoreStorage> storeStorage = std::make_shared<store::TStoreStorage>();
     std::shared_ptr<exaltation::TExaltationStorage> exaltation = std::make_shared<exaltation::TExaltationStorage>();
+    std::shared_ptr<prey::TPreyStorage> prey = std::make_shared<prey::TPreyStorage>();
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> tasks = std::make_shared<prey::TPreyHuntingTaskStorage>();
 };
 
 class StoreAndResourceBalanceHelper : public ::testing::Test {
@@ -104,6 +112,24 @@ TEST_F(StoreAndResourceBalanceHelper, TheForgeCurrenciesFollowTheSessionAndReset
     EXPECT_EQ(helper.totalGoldBalance(), 0u);
     session->exaltation->setDustBalance(7);
     EXPECT_EQ(helper.exaltedDustBalance(), 0) << "the old session's storage is no longer heard";
+}
+
+TEST_F(StoreAndResourceBalanceHelper, ThePreyWildcardsAndHuntingTaskTokensFollowTheSession)
+{
+    QSignalSpy wildcards(&helper, &TStoreAndResourceBalanceHelperController::preyWildcardsChanged);
+    QSignalSpy tokens(&helper, &TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged);
+    session->prey->setPreyWildcardAmount(12);
+    session->tasks->setPreyHuntingTaskTokensAmount(4000000000u);
+    EXPECT_EQ(helper.preyWildcards(), 12);
+    EXPECT_EQ(helper.preyHuntingTaskTokens(), std::numeric_limits<int>::max()) << "beyond an int: the largest int";
+    EXPECT_EQ(wildcards.count(), 1);
+    EXPECT_EQ(tokens.count(), 1);
+
+    helper.setGameSession(nullptr);
+    EXPECT_EQ(helper.preyWildcards(), 0);
+    EXPECT_EQ(helper.preyHuntingTaskTokens(), 0);
+    session->prey->setPreyWildcardAmount(20);
+    EXPECT_EQ(helper.preyWildcards(), 0) << "the old session's storage is no longer heard";
 }
 
 } // namespace

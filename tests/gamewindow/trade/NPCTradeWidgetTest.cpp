@@ -22,6 +22,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace quarn;
@@ -134,13 +136,8 @@ protected:
         settle();
     }
 
-    // The list is rebuilt on the next turn of the event loop.
-    void settle()
-    {
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    // The list is rebuilt on a zero timer, started once the storage has announced the offer.
+    static void settle() { QTest::qWait(30); }
 
     int maximumOf(uint16_t typeId) const
     {
