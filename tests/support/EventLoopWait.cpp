@@ -18,4 +18,15 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+void settleTimers(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    // The timers that fell due while the process waited for the processor.
+    QCoreApplication::processEvents();
+}
+
 } // namespace quarn::testsupport

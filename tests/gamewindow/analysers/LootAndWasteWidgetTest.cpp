@@ -7,6 +7,7 @@
 #include "support/TIdTranslator.h"
 
 #include "AnalyserTestSupport.h"
+#include "support/EventLoopWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ protected:
     }
     // The refreshes that the storage's signals started: the widget refreshes its items on a timer of 1 ms (a wait
     // handles events again only after its first pause of 10 ms).
-    static void settle() { QTest::qWait(30); }
+    static void settle() { testsupport::settleTimers(30); }
 
     std::vector<int> shownTypes(const TQmlGainWasteModel& model)
     {

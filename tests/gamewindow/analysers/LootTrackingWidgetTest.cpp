@@ -10,6 +10,7 @@
 #include "support/TIdTranslator.h"
 
 #include "AnalyserTestSupport.h"
+#include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,7 +62,7 @@ protected:
     }
     TQmlTrackedItem* shown(int index) { return qobject_cast<TQmlTrackedItem*>(widget.trackedItems().value(index)); }
     // The storage announces its drops on a timer of 100 ms.
-    static void settle() { QTest::qWait(150); }
+    static void settle() { testsupport::settleTimers(150); }
 
     testsupport::TIdTranslator translator;
     std::shared_ptr<game::TPremiumTimeStorage> premiumStorage = premium(true);

@@ -16,14 +16,15 @@
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
 #include "store/TGameActionOpenStore.h"
+#include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"
 
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -466,7 +467,7 @@ TEST_F(MarketDialog, TheShowLockerOnlyOptionAndTheListFollowEachOther)
 {
     options->setBoolOption(config::EClientOption::MarketShowLockerOnly, true);
     // The options announce their market area on the next turn of the event loop.
-    QTest::qWait(30);
+    testsupport::settleTimers(30);
     EXPECT_TRUE(market.showLockerOnly());
     market.onMarketFilterSelected("helmet", false, false, false, false, true);
     market.onMarketFilterSelected("helmet", false, false, false, false, false);

@@ -103,7 +103,8 @@ protected:
     static TContextMenuEntryItem* menuEntryOf(const QString& id)
     {
         for (QObject* object : TContextMenuController::instance()->getEntries())
-            if (auto* entry = qobject_cast<TContextMenuEntryItem*>(object); entry && entry->getText().startsWith(id + ' '))
+            if (auto* entry = qobject_cast<TContextMenuEntryItem*>(object);
+                entry && entry->getText().startsWith(id + ' '))
                 return entry;
         return nullptr;
     }
@@ -137,7 +138,7 @@ protected:
     }
 
     // The list is rebuilt on a zero timer, started once the storage has announced the offer.
-    static void settle() { QTest::qWait(30); }
+    static void settle() { testsupport::settleTimers(30); }
 
     int maximumOf(uint16_t typeId) const
     {
