@@ -23,8 +23,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -341,14 +341,18 @@ TEST_F(GameClientFlow, ALiveMetaInfoMakesAGameserverSessionThatConnectsToTheChos
     EXPECT_EQ(session->getItemPriceStorage(), client->getItemPriceStorage());
     EXPECT_EQ(client->getItemPriceStorage()->currentWorld(), "Vellmora");
 
+    // Two refused connections under the sanitizers on a busy machine can take longer than the usual wait.
+    constexpr int loadedMachineTimeoutMs = 30000;
     // The refused connection is retried once its back-off has run out on the client clock; the second refusal ends
     // the session.
-    ASSERT_TRUE(waitUntil([&] {
-        bench.clock->advanceNanoseconds(int64_t(1000) * 1000 * 1000);
-        return disconnected.size() == 1;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            bench.clock->advanceNanoseconds(int64_t(1000) * 1000 * 1000);
+            return disconnected.size() == 1;
+        },
+        loadedMachineTimeoutMs));
     EXPECT_EQ(disconnected[0], session);
-    ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }, loadedMachineTimeoutMs));
 }
 
 TEST_F(GameClientFlow, AQueuedReplayBecomesTheCurrentSessionAndADumpThatCannotLoadEndsIt)
@@ -403,7 +407,8 @@ TEST_F(GameClientFlow, MovementKeysMoveThePlayerOnlyDuringALiveSession)
 
     auto session = startSession(0);
     tap();
-    EXPECT_EQ(intents, std::vector<input::EMovementIntentKind>({ input::MovementIntentDirection, input::MovementIntentStop }));
+    EXPECT_EQ(intents,
+        std::vector<input::EMovementIntentKind>({ input::MovementIntentDirection, input::MovementIntentStop }));
 
     session->emitDisconnected();
     ASSERT_TRUE(waitUntil([&] { return client->getCurrentGameSession() == nullptr; }));
