@@ -78,6 +78,9 @@ class TDeathDialogController;
 class TDialogStackController;
 class TEditMinimapMarkerDialogController;
 class TExaltationForgeDialogController;
+class TImbuingDialogController;
+class TExivaOptionsDialogController;
+class TBlessingsDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -204,6 +207,21 @@ public:
     std::shared_ptr<quarn::gamewindow::TQuestLogController> getQuestLogController() const
     {
         return m_pQuestLogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TImbuingDialogController> getImbuingDialogController() const
+    {
+        return m_pImbuingDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> getExivaOptionsDialogController() const
+    {
+        return m_pExivaOptionsDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> getBlessingsDialogController() const
+    {
+        return m_pBlessingsDialogController;
     }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
@@ -485,6 +503,9 @@ private:
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
     std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
+    std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
