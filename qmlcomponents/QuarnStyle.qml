@@ -62,6 +62,9 @@ QtObject {
     readonly property color disabledTextColor: "#7a7a7a"
     readonly property color highlightColor: "#c8a040"
     readonly property color selectedRowColor: "#50607080"
+    // Texts in tables: a plain row and a selected one.
+    readonly property color textFieldTextColor: textColor
+    readonly property color textFieldSelectionTextColor: "#ffffff"
     readonly property color disabledOverlayColor: "#a0000000"
     readonly property int controlHeight: 22
     readonly property int maxCharacterNameLength: 29
@@ -94,6 +97,9 @@ QtObject {
     readonly property int exaltedCoreId: 37110
     readonly property int goldCoinId: 3031
     readonly property real exaltationForgeItemScaleFactor: 1.5
+    // The imbuing dialog's item and its astral sources.
+    readonly property real imbuingImbuedItemScaleFactor: 2
+    readonly property real imbuingAstralSourcesScaleFactor: 1
     readonly property color black2: "#cc000000"
     readonly property color white4: "#e0ffffff"
     readonly property color red2: "#d33c3c"

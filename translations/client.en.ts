@@ -477,6 +477,30 @@
     <message id="blessings_dialog_backpack_loss_pvp_pve">
         <translation>Chance to lose your backpack: %1% (by players), %2% (by creatures)</translation>
     </message>
+    <message id="blessings_dialog_caption">
+        <translation>Blessings</translation>
+    </message>
+    <message id="blessings_dialog_charges_tooltip">
+        <translation>%1 charges, %2 of them from the store</translation>
+    </message>
+    <message id="blessings_dialog_charges_value">
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="blessings_dialog_death_penalty_header">
+        <translation>Death Penalty</translation>
+    </message>
+    <message id="blessings_dialog_history_event_header">
+        <translation>Event</translation>
+    </message>
+    <message id="blessings_dialog_history_header">
+        <translation>History</translation>
+    </message>
+    <message id="blessings_dialog_inventory_header">
+        <translation>Your Blessings</translation>
+    </message>
+    <message id="blessings_dialog_promotion_header">
+        <translation>Premium and Promotion</translation>
+    </message>
     <message id="blessings_dialog_has_skull">
         <translation>You carry a skull: blessings do not protect you.</translation>
     </message>
@@ -2554,6 +2578,45 @@ Store Inbox: %6</translation>
     <message id="exaltation_result_transfer_result">
         <translation>&lt;font color="%1"&gt;The tier was transferred.&lt;/font&gt;</translation>
     </message>
+    <message id="exivaoptions_allow_VIPs">
+        <translation>My VIPs</translation>
+    </message>
+    <message id="exivaoptions_allow_characterr_whitelist">
+        <translation>The characters of the whitelist</translation>
+    </message>
+    <message id="exivaoptions_allow_everyone">
+        <translation>Everyone may locate me</translation>
+    </message>
+    <message id="exivaoptions_allow_guild">
+        <translation>Members of my guild</translation>
+    </message>
+    <message id="exivaoptions_allow_guild_war_info">
+        <translation>Members of guilds at war with yours may always locate you.</translation>
+    </message>
+    <message id="exivaoptions_allow_guild_whitelist">
+        <translation>The members of the guilds of the whitelist</translation>
+    </message>
+    <message id="exivaoptions_allow_party">
+        <translation>Members of my party</translation>
+    </message>
+    <message id="exivaoptions_allow_selected_groups">
+        <translation>Only these may locate me:</translation>
+    </message>
+    <message id="exivaoptions_caption">
+        <translation>Locate Options</translation>
+    </message>
+    <message id="exivaoptions_character_whitelist_caption">
+        <translation>Character whitelist</translation>
+    </message>
+    <message id="exivaoptions_guild_whitelist_caption">
+        <translation>Guild whitelist</translation>
+    </message>
+    <message id="exivaoptions_only_optional_pvp_caption">
+        <translation>Locate Options</translation>
+    </message>
+    <message id="exivaoptions_only_optional_pvp_text">
+        <translation>These options exist only on optional PvP worlds.</translation>
+    </message>
     <message id="exivaoptions_toggle_allow_everyone_to_false">
         <translation>Only the groups you chose may locate you now.</translation>
     </message>
@@ -2930,6 +2993,51 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="huntinganalyser_xpgain">
         <translation>XP Gain</translation>
     </message>
+    <message id="imbuing_clear_button_tooltip">
+        <translation>Remove the imbuement from this slot with a clearing charm.</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <translation>Do you want to pay %1 gold to clear %2?</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <translation>Do you want to imbue %1 with a success chance of %2% for %3 gold?</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_dialog_caption">
+        <translation>Imbue Item</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <translation>Imbue the chosen slot.</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <translation>Choose an imbuement</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <translation>Imbuement in this slot</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <translation>Item</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <translation>This item cannot take any imbuement here.</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <translation>A protection charm makes the imbuing succeed for sure, at an extra price.</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <translation>Clear imbuement</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <translation>Astral sources:</translation>
+    </message>
     <message id="npc_trade_allow_large_trades_without_warning">
         <translation>Do you really want to %1 %2 pieces at once?</translation>
     </message>
@@ -3022,6 +3130,36 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="imbuing_resource_count">
         <translation>%1/%2</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <translation>Select a slot:</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <translation>Success chance: %1</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <translation>An imbuement slot of this item.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <translation>This item has no such imbuement slot.</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <translation>Your premium account allows every imbuement.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <translation>Some imbuements need a premium account. Click to get premium time.</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <translation>Remaining: %1</translation>
+    </message>
+    <message id="imbuing_time_remaining_tooltip">
+        <translation>The time this imbuement has left.</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <translation>You own enough of this astral source.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <translation>You do not own enough of this astral source.</translation>
     </message>
     <message id="partyhunt_balance_details_tooltip">
         <translation>Loot: %1

@@ -60,6 +60,9 @@
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/market/TMarketController.h"
+#include "gamewindow/blessings/TBlessingsDialogController.h"
+#include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
@@ -705,6 +708,17 @@ void TGameClient::createMainWindowObjects()
     m_pMarketController
         = std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pMarketController->setGameSession(m_pCurrentGameSession);
+    m_pImbuingDialogController = std::make_shared<quarn::gamewindow::TImbuingDialogController>(
+        getAppearanceInstanceFactory(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pImbuingDialogController->setGameSession(m_pCurrentGameSession);
+    m_pExivaOptionsDialogController
+        = std::make_shared<quarn::gamewindow::TExivaOptionsDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pExivaOptionsDialogController->setGameSession(m_pCurrentGameSession);
+    m_pBlessingsDialogController
+        = std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pBlessingsDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -750,6 +764,9 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pExaltationForgeDialogController);
     router->connectPublisher(m_pQuestLogController);
     router->connectPublisher(m_pMarketController);
+    router->connectPublisher(m_pImbuingDialogController);
+    router->connectPublisher(m_pExivaOptionsDialogController);
+    router->connectPublisher(m_pBlessingsDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -781,6 +798,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pStashDialogController);
     router->connectHandler(m_pManageLootContainerDialogController);
     router->connectHandler(m_pExaltationForgeDialogController);
+    router->connectHandler(m_pExivaOptionsDialogController);
     router->connectHandler(m_pQuestLogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
@@ -1197,6 +1215,12 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pQuestLogController->setGameSession(session);
     if (m_pMarketController)
         m_pMarketController->setGameSession(session);
+    if (m_pImbuingDialogController)
+        m_pImbuingDialogController->setGameSession(session);
+    if (m_pExivaOptionsDialogController)
+        m_pExivaOptionsDialogController->setGameSession(session);
+    if (m_pBlessingsDialogController)
+        m_pBlessingsDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -79,6 +79,9 @@ class TDialogStackController;
 class TEditMinimapMarkerDialogController;
 class TExaltationForgeDialogController;
 class TStoreAndResourceBalanceHelperController;
+class TImbuingDialogController;
+class TExivaOptionsDialogController;
+class TBlessingsDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -211,6 +214,21 @@ public:
         return m_pQuestLogController;
     }
     std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
+
+    std::shared_ptr<quarn::gamewindow::TImbuingDialogController> getImbuingDialogController() const
+    {
+        return m_pImbuingDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> getExivaOptionsDialogController() const
+    {
+        return m_pExivaOptionsDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> getBlessingsDialogController() const
+    {
+        return m_pBlessingsDialogController;
+    }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
     {
@@ -494,6 +512,9 @@ private:
     std::shared_ptr<quarn::gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
     std::shared_ptr<quarn::market::TMarketController> m_pMarketController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
+    std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

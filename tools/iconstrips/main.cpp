@@ -199,6 +199,20 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon_3arrows.png", 20, 1 },
     { "images/icon-questionmark.png", 20, 1 },
     { "images/backdrop-dark-grey.png", 32, 1 },
+    // The imbuing dialog: its slot buttons and the icons of its buttons.
+    { "images/imbuing/imbuing-slot-empty.png", 32, 1 },
+    { "images/imbuing/imbuing-slot-locked.png", 32, 1 },
+    { "images/imbuing/imbuing-icon-premium.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-nopremium.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-useprotection-active.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-useprotection-disabled.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-imbue-active.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-imbue-disabled.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-remove-active.png", 20, 1 },
+    { "images/imbuing/imbuing-icon-remove-disabled.png", 20, 1 },
+    // The blessings dialog's store button under a blessing without charges (up and pressed).
+    { "images/button-store-small-up.png", 16, 1 },
+    { "images/button-store-small-down.png", 16, 1 },
     // The news tabs, the calendar's seasonal mark and the button bar's news button (up and pressed).
     { "images/news/icon-news-game-content.png", 16, 1 },
     { "images/news/icon-news-client-features.png", 16, 1 },
