@@ -270,7 +270,8 @@ protected:
                 bench.clock->advanceMilliseconds(stepMilliseconds);
                 return condition();
             },
-            30000);
+            // Generous: between the recording's steps the client also logs in for real, slow on a loaded machine.
+            60000);
     }
 
     // The progress reports the tutorial sent, in order.
