@@ -2185,6 +2185,9 @@ Store Inbox: %6</translation>
     <message id="details">
         <translation>Details</translation>
     </message>
+    <message id="disabled">
+        <translation>disabled</translation>
+    </message>
     <message id="disclosing_personal_data_reason_caption">
         <translation>Disclosing personal data</translation>
     </message>
@@ -2307,6 +2310,9 @@ Store Inbox: %6</translation>
     </message>
     <message id="email_address_show_tooltip">
         <translation>Show the e-mail address</translation>
+    </message>
+    <message id="enabled">
+        <translation>enabled</translation>
     </message>
     <message id="enter_comment">
         <translation>Enter a comment</translation>
@@ -6325,6 +6331,45 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="previous_page">
         <translation>Previous</translation>
+    </message>
+    <message id="prey_auto_extend">
+        <translation>Automatic extension</translation>
+    </message>
+    <message id="prey_auto_reroll">
+        <translation>Automatic bonus reroll</translation>
+    </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <translation>You gain %1% more experience from this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <translation>You deal %1% more damage to this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <translation>You take %1% less damage from this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <translation>This creature drops %1% more loot for you.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <translation>No bonus yet.</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <translation>Bonus Experience</translation>
+    </message>
+    <message id="prey_bonus_type_damage_boost">
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_lock_prey">
+        <translation>Lock prey</translation>
     </message>
     <message id="prey_list_reroll_is_free">
         <translation>Free list reroll available</translation>

@@ -18,6 +18,7 @@
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "minimap/TMinimapQuickItem.h"
@@ -135,6 +136,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
     // The QML documents use these names exactly as written, misspellings included.
     static const std::vector<TQmlRegistration> registrations {
         creatable<gamewindow::TPlayerInventoryAndStatusController>("TPlayerInventoryAndStatus"),
+        creatable<gamewindow::TPreyRenderInfo>("PreyRenderInfo"),
         creatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData"),
         enumerationsOnly<gamewindow::TActionButtonController>("ActionButton"),
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),

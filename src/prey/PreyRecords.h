@@ -4,6 +4,7 @@
 
 #include "cyclopedia/CyclopediaIdentifiers.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -143,3 +144,6 @@ uint32_t freeListRerollMoment(::shared::IClockService* clock, int64_t secondsLef
 uint32_t currentSeconds(::shared::IClockService* clock);
 
 } // namespace quarn::prey
+
+// Carried by the prey dialog's request signals.
+Q_DECLARE_METATYPE(quarn::prey::EPreyAutomaticExtendType)
