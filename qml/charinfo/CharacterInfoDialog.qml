@@ -87,6 +87,7 @@ Item {
                                         : ""
                 }
                 Item {
+                    objectName: "characterInfoLook"
                     width: parent.width
                     height: 96
                     AppearanceInstanceRenderer {

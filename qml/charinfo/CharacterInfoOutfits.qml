@@ -64,6 +64,7 @@ Item {
             delegate: Column {
                 width: 80
                 Item {
+                    objectName: "characterInfoOutfit"
                     width: 64
                     height: 64
                     AppearanceInstanceRenderer {

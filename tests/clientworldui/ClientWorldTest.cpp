@@ -35,6 +35,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
@@ -85,6 +86,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -2036,6 +2038,125 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
     ASSERT_TRUE(waitUntil([&] { return text->property("text").toString().contains("Hessa Wovenhand"); }, 10000));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), text) > 50; }, 5000))
         << "the inspection's letters are drawn";
+}
+
+// The character information key opens the cyclopedia's character tab at the equipment, which the world refuses: the
+// refusal's message lies over the cyclopedia (only the top dialog shows) until the player accepts it. The tab then
+// shows the world's character in its outfit, the overview its level and skills, the recent deaths the world's list, and
+// an outfit of the outfits page opens the outfit dialog as a preview of the character's selection.
+TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsDeathsAndOutfits)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the character information: this installation binds one.
+    bindHotkey(QStringLiteral("ShowCharacterInfo"), QKeySequence("Ctrl+Shift+K"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    auto* tab = qobject_cast<gamewindow::TCharacterInfoDialogController*>(
+        dialog->tabController(gamewindow::TCyclopediaDialogController::CharacterInfo));
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* refusal = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            refusal = tab->messageBox().getQmlItem();
+            return refusal && refusal->isVisible();
+        },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(refusal->property("message").toString(), qtTrId("charinfo_error_no_data"));
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::CharacterInfo);
+    ASSERT_NE(dialog->getQmlItem(), nullptr);
+    EXPECT_FALSE(dialog->getQmlItem()->isVisible()) << "the message covers the cyclopedia";
+    for (const char* request : { "character info 0 of 0x00000000", "character info 9 of 0x00000000" })
+        EXPECT_TRUE(worldLog.contains(QString::fromLatin1(request))) << request << worldLogText();
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->messageBox().getQmlItem() == nullptr && dialog->getQmlItem()->isVisible(); }, 5000));
+
+    // The overview: the world's level and skills, and the character's name and outfit in its box.
+    QQuickItem* overview = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (overview = findShownItem(dialog->getQmlItem(), "characterInfoMenu2")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(overview));
+    QQuickItem* name = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            name = findShownItem(dialog->getQmlItem(), QStringLiteral("characterInfoName"));
+            return name && name->property("text").toString() == QStringLiteral("Corvin Ashgrove");
+        },
+        10000))
+        << worldLogText();
+    QList<QQuickItem*> rows;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            rows = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("characterInfoFirstBlockRow"));
+            return rows.size() == 12;
+        },
+        10000))
+        << worldLogText();
+    const QObject* level = rows.first()->property("entry").value<QObject*>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->property("valueString").toString(), "12");
+    const QList<QQuickItem*> skills
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("characterInfoSecondBlockRow"));
+    ASSERT_EQ(skills.size(), 8);
+    const QObject* magic = skills.first()->property("entry").value<QObject*>();
+    ASSERT_NE(magic, nullptr);
+    EXPECT_EQ(magic->property("valueString").toString(), "42");
+    for (const char* request : { "character info 1 of 0x00000000", "character info 10 of 0x00000000" })
+        EXPECT_TRUE(worldLog.contains(QString::fromLatin1(request))) << request << worldLogText();
+    // The name fits its line in the label's font, and its letters and the outfit are drawn in the box.
+    EXPECT_LE(QFontMetrics(name->property("font").value<QFont>()).horizontalAdvance("Corvin Ashgrove"), name->width());
+    QQuickItem* look = findShownItem(dialog->getQmlItem(), QStringLiteral("characterInfoLook"));
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shown = window->grabWindow();
+            return pixelsOffBackground(shown, name) > 50 && pixelsOffBackground(shown, look) > 50;
+        },
+        5000))
+        << "the name and the outfit are drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("character-info.png")));
+
+    // The recent deaths: the world's three, newest first as it lists them, as plain text.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), "characterInfoMenu4")));
+    QList<QQuickItem*> deaths;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            deaths = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("characterInfoBattleDescription"));
+            return deaths.size() == 3;
+        },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(deaths.first()->property("text").toString(), "Slain at Level 7 by a marsh hound.");
+    EXPECT_TRUE(worldLog.contains("character info 3 of 0x00000000")) << worldLogText();
+
+    // An outfit of the outfits page opens the outfit dialog over the cyclopedia, as a preview; closing it goes back.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), "characterInfoMenu8")));
+    QQuickItem* outfit = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<QQuickItem*> outfits
+                = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("characterInfoOutfit"));
+            outfit = outfits.size() == 2 ? outfits.first() : nullptr;
+            return outfit != nullptr;
+        },
+        10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(outfit));
+    const auto outfitDialog = client->getSelectOutfitDialogController();
+    ASSERT_TRUE(waitUntil([&] { return outfitDialog->getQmlItem() && outfitDialog->getQmlItem()->isVisible(); }, 5000));
+    EXPECT_EQ(
+        outfitDialog->dialogMode(), gamewindow::TSelectOutfitDialogController::EDialogMode::CharacterInfoShowSelection);
+    EXPECT_EQ(outfitDialog->getQmlItem()->property("caption").toString(), qtTrId("character_info_caption"));
+    EXPECT_EQ(outfitDialog->outfits().rowCount(), 2);
+    EXPECT_FALSE(dialog->getQmlItem()->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(
+        waitUntil([&] { return outfitDialog->getQmlItem() == nullptr && dialog->getQmlItem()->isVisible(); }, 5000));
 }
 
 } // namespace quarn::client::tests

@@ -224,6 +224,21 @@ TEST_F(CharacterInfoTab, TheEquipmentFillsItsSlotsAndTheLastEntryWithAnOutfitIsT
     EXPECT_EQ(static_cast<TInspectObjectQMLData*>(tab.inspectPlayerList().at(10))->getObjectName(), "")
         << "an entry without an outfit is not the character's look";
     EXPECT_EQ(static_cast<TInspectObjectQMLData*>(tab.inspectPlayerList().at(1))->getObjectName(), "");
+
+    // The character's own entry carries its outfit: the last slot shows it.
+    appearances::TAppearanceType& outfit = session->appearances->types[136];
+    outfit.id = 136;
+    outfit.insertFrameGroup(appearances::EFrameGroup::OUTFIT_IDLE, {});
+    outfit.insertFrameGroup(appearances::EFrameGroup::OUTFIT_MOVING, {});
+    auto* look = message.add_inspected_objects();
+    look->set_name("Isolde Farrow");
+    look->mutable_outfit()->set_outfit_id(136);
+    session->feed(message);
+    ASSERT_EQ(tab.inspectPlayerList().size(), 11);
+    const auto* own = static_cast<TInspectObjectQMLData*>(tab.inspectPlayerList().at(10));
+    EXPECT_EQ(own->getObjectName(), "Isolde Farrow");
+    EXPECT_EQ(own->getAppearanceID(), 136u);
+    EXPECT_EQ(static_cast<TInspectObjectQMLData*>(tab.inspectPlayerList().at(0))->getObjectName(), "cinder cowl");
 }
 
 TEST_F(CharacterInfoTab, TheSkillWheelIsAskedForTheOwnCreatureWithoutACharacterId)
