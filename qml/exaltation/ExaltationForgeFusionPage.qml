@@ -143,7 +143,7 @@ ColumnLayout {
         RowLayout {
             anchors.fill: parent
             anchors.margins: QuarnStyle.marginRelated
-            spacing: 2 * QuarnStyle.marginRelated
+            spacing: QuarnStyle.marginRelated
 
             ExaltationForgeHoverColumn {
                 hoverText: page.resourceHoverText()
@@ -187,18 +187,16 @@ ColumnLayout {
                     text: (page.successChance + (successChanceButton.checked ? page.successChanceBonus : 0)) + "%"
                     color: successChanceButton.checked ? QuarnStyle.skillModifierPositiveColor : QuarnStyle.red1
                 }
-                Row {
-                    spacing: QuarnStyle.marginRelated
-                    QuarnButton {
-                        id: successChanceButton
-                        objectName: "successChanceButton"
-                        checkable: true
-                        text: qsTrId("exaltation_forge_fusion_success_chance_improvement")
-                            .arg(page.successChance + page.successChanceBonus)
-                        enabled: (checked || !page.successChanceCoreShort) && !page.readOnlyMode
-                    }
-                    QuarnCurrencyView { iconKey: "ExaltedCore"; value: 1; tooLowBalance: page.successChanceCoreShort }
+                // The core's price under the button: beside it the row would run past the frame.
+                QuarnButton {
+                    id: successChanceButton
+                    objectName: "successChanceButton"
+                    checkable: true
+                    text: qsTrId("exaltation_forge_fusion_success_chance_improvement")
+                        .arg(page.successChance + page.successChanceBonus)
+                    enabled: (checked || !page.successChanceCoreShort) && !page.readOnlyMode
                 }
+                QuarnCurrencyView { iconKey: "ExaltedCore"; value: 1; tooLowBalance: page.successChanceCoreShort }
             }
             ExaltationForgeHoverColumn {
                 hoverText: page.tierLossHoverText()
@@ -208,17 +206,14 @@ ColumnLayout {
                     text: (tierLossButton.checked ? page.improvedTierLoss : page.baseTierLoss) + "%"
                     color: tierLossButton.checked ? QuarnStyle.skillModifierPositiveColor : QuarnStyle.red1
                 }
-                Row {
-                    spacing: QuarnStyle.marginRelated
-                    QuarnButton {
-                        id: tierLossButton
-                        objectName: "tierLossButton"
-                        checkable: true
-                        text: qsTrId("exaltation_forge_fusion_improved_tier_loss").arg(page.improvedTierLoss)
-                        enabled: (checked || !page.tierLossCoreShort) && !page.readOnlyMode
-                    }
-                    QuarnCurrencyView { iconKey: "ExaltedCore"; value: 1; tooLowBalance: page.tierLossCoreShort }
+                QuarnButton {
+                    id: tierLossButton
+                    objectName: "tierLossButton"
+                    checkable: true
+                    text: qsTrId("exaltation_forge_fusion_improved_tier_loss").arg(page.improvedTierLoss)
+                    enabled: (checked || !page.tierLossCoreShort) && !page.readOnlyMode
                 }
+                QuarnCurrencyView { iconKey: "ExaltedCore"; value: 1; tooLowBalance: page.tierLossCoreShort }
             }
             ExaltationForgeHoverColumn {
                 hoverText: page.fusionButtonHoverText()
@@ -236,11 +231,24 @@ ColumnLayout {
                         successChanceButton.checked = false;
                         tierLossButton.checked = false;
                     }
+                    // The objects at their plain size, so that both fit the button beside the arrows.
                     Row {
                         anchors.centerIn: parent
-                        ExaltationForgeObject { typeId: page.fusionObjectTypeId; tier: page.fusionObjectUpgradeTier }
-                        Image { source: "/images/icon_3arrows.png" }
-                        ExaltationForgeObject { typeId: page.fusionObjectTypeId; tier: page.fusionObjectUpgradeTier + 1 }
+                        ExaltationForgeObject {
+                            objectName: "fusionButtonObject"
+                            width: 32
+                            height: 32
+                            typeId: page.fusionObjectTypeId
+                            tier: page.fusionObjectUpgradeTier
+                        }
+                        Image { anchors.verticalCenter: parent.verticalCenter; source: "/images/icon_3arrows.png" }
+                        ExaltationForgeObject {
+                            objectName: "fusionButtonObject"
+                            width: 32
+                            height: 32
+                            typeId: page.fusionObjectTypeId
+                            tier: page.fusionObjectUpgradeTier + 1
+                        }
                     }
                     QuarnDisabledOverlay { visible: !fusionButton.enabled }
                 }

@@ -22,6 +22,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TTextCopyController.h"
 #include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapManager.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
@@ -294,6 +295,9 @@ void TGameClientBase::initializeAssets()
     m_pAssetManager = std::make_shared<quarn::assets::TAssetManager>(m_pAssetLoader);
     m_pCyclopediaMapStaticDataStorage
         = std::make_shared<quarn::cyclopedia::TCyclopediaMapStaticDataStorage>(getMinimapMarkerStorage());
+    m_pMinimapManager = std::make_shared<quarn::minimap::TMinimapManager>(m_pCyclopediaMapStaticDataStorage);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        quarn::qmlcomponents::minimapManagerProperty, m_pMinimapManager.get());
     quarn::assets::TAssetHandler::TReceivers receivers;
     // The race, house, quest and achievement tables, each sorted by its id whatever order the asset lists them in.
     receivers.staticContentInformation = [](quarn::cyclopedia::TStaticContentInformation content) {

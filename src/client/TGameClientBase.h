@@ -62,6 +62,7 @@ namespace quarn::minimap {
 class TMinimapDiskIO;
 class TMinimapMarkerGameActionHandler;
 class TMinimapMarkerStorage;
+class TMinimapManager;
 class TMinimapTileManager;
 class TMinimapTileStorage;
 } // namespace quarn::minimap
@@ -175,6 +176,8 @@ protected:
     std::shared_ptr<quarn::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
     // Made right after the asset manager, which loads its map pictures.
     std::shared_ptr<quarn::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
+    // How the QML map items find that storage ("MinimapManager").
+    std::shared_ptr<quarn::minimap::TMinimapManager> m_pMinimapManager;
     // Writes the marker file on the pass after a burst of marker changes.
     QTimer m_minimapMarkerSaveTimer;
     std::shared_ptr<quarn::minimap::TMinimapTileManager> m_pMinimapTileManager;

@@ -82,7 +82,8 @@ TEST(GameClientStartUp, StagesRunOnceInTheirOrderAndThenInitialisedIsEmitted)
     EXPECT_NO_THROW(client.getGameActionRouter());
 
     for (const QString& property : { qmlcomponents::textCopyControllerProperty, qmlcomponents::appearanceTypeHelperProperty,
-             qmlcomponents::resourceSpritesManagerProperty, qmlcomponents::appearanceInstanceGenericStorageManagerProperty })
+             qmlcomponents::resourceSpritesManagerProperty, qmlcomponents::appearanceInstanceGenericStorageManagerProperty,
+             qmlcomponents::minimapManagerProperty })
         EXPECT_NE(startUpContextObject(*bench.engine, property), nullptr) << property.toStdString();
     // The texture provider needs the main window.
     EXPECT_EQ(startUpContextObject(*bench.engine, qmlcomponents::spriteTextureProviderProperty), nullptr);

@@ -2159,4 +2159,142 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
         waitUntil([&] { return outfitDialog->getQmlItem() == nullptr && dialog->getQmlItem()->isVisible(); }, 5000));
 }
 
+// The slots of an item selection grid, in the grid's order.
+QList<QQuickItem*> selectionGridSlots(QQuickItem* grid)
+{
+    QQuickItem* view = grid ? drawnItemNamed(grid, QStringLiteral("itemSlots")) : nullptr;
+    QQuickItem* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    QList<QQuickItem*> cells;
+    if (content)
+        for (QQuickItem* child : content->childItems())
+            if (child->property("slotTypeID").isValid())
+                cells << child;
+    std::sort(cells.begin(), cells.end(),
+        [](QQuickItem* a, QQuickItem* b) { return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x()); });
+    return cells;
+}
+
+// The blackboard north-west of the start is the world's forge. Used through its context menu, it names the gold and
+// opens the forge on its fusion tab with the world's group; the player picks the lower sword and a resource, and the
+// fusion the balances allow reaches the world. Its result runs the animation to its end, where the fused sword shows
+// at its new tier and the button closes the result; the forge's own button closes the forge.
+TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
+{
+    // The forge's pages are laid out for the English words.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The forge stands at (996, 996, 7), six fields left of and three above the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
+    gamewindow::TContextMenuEntryItem* use = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == qtTrId("context_use"))
+                    use = entry;
+            return use != nullptr;
+        },
+        5000))
+        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    emit use->triggered();
+    QQuickItem* forge = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("forge at (996,996,7)"))) << worldLogText();
+    QObject* controller = forge->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    QObject* fusion = controller->property("fusionController").value<QObject*>();
+    ASSERT_NE(fusion, nullptr);
+
+    // The world's group holds the sword at tiers 2 and 1, the higher first; the player has two of tier 1.
+    QList<QQuickItem*> objects;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (objects = selectionGridSlots(findShownItem(forge, "fusionGrid"))).size() == 2; }, 10000));
+    EXPECT_EQ(objects[0]->property("slotUpgradeTier").toInt(), 2);
+    ASSERT_EQ(objects[1]->property("slotUpgradeTier").toInt(), 1);
+    ASSERT_NO_FATAL_FAILURE(clickItem(objects[1]));
+    ASSERT_TRUE(waitUntil([&] { return fusion->property("fusionObjectTypeId").toInt() == 3300; }, 5000));
+    EXPECT_EQ(fusion->property("fusionObjectUpgradeTier").toInt(), 1);
+    // Both swords can serve as the resource: the player picks one.
+    QList<QQuickItem*> resources;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (resources = selectionGridSlots(findShownItem(forge, "resourceGrid"))).size() == 2; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(resources[0]));
+    ASSERT_TRUE(waitUntil([&] { return fusion->property("resourceObjectTypeId").toInt() == 3300; }, 5000));
+
+    // The forge's dust and the world's gold (1,235,397) pay the fusion of tier 1 (100 dust, 250,000 gold).
+    QQuickItem* button = findShownItem(forge, "fusionButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }, 10000)) << worldLogText();
+    QQuickItem* gold = findShownItem(forge, "goldPrice");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FALSE(gold->property("tooLowBalance").toBool());
+    // The sword's sheet is not opaque: on screen its sprites are their colours blended over what lies beneath, the
+    // colour just above the drawn object.
+    const auto swordPixels = [this](const QImage& picture, QQuickItem* object) {
+        const QRect area = object->mapRectToScene(QRectF(0, 0, object->width(), object->height())).toAlignedRect();
+        const QRgb beneath = picture.pixel(area.center().x(), area.top() - 3);
+        std::set<QRgb> blended;
+        for (const auto& sprite : client->getAppearancesManager()
+                                      ->getAppearanceType(appearances::EAppearanceKind::OBJECT, 3300)
+                                      .getFrameGroupSpriteInfo(appearances::EFrameGroup::OBJECT_INITIAL)
+                                      .sprites)
+            for (const auto& sheet : syntheticassets::TSyntheticInstallation::spritesheets())
+                if (sprite && sprite->spriteId >= sheet.firstSpriteId && sprite->spriteId <= sheet.lastSpriteId) {
+                    const QRgb colour
+                        = syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, sheet.bmp);
+                    const double alpha = qAlpha(colour) / 255.0;
+                    const auto mix
+                        = [alpha](int drawn, int under) { return int(drawn * alpha + under * (1 - alpha) + 0.5); };
+                    blended.insert(qRgb(mix(qRed(colour), qRed(beneath)), mix(qGreen(colour), qGreen(beneath)),
+                        mix(qBlue(colour), qBlue(beneath))));
+                }
+        return pixelsIn(picture, area, blended);
+    };
+    // The fusion tab is drawn: the chosen sword as the fusion's result.
+    QQuickItem* chosen = findShownItem(forge, "fusionResultObject");
+    ASSERT_NE(chosen, nullptr);
+    QImage tab;
+    EXPECT_TRUE(waitUntil([&] { return swordPixels(tab = window->grabWindow(), chosen) > 500; }, 5000));
+    tab.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-fusion-world.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.contains(QStringLiteral("forge fusion 3300 tier 1 with 3300")); }, 10000))
+        << worldLogText();
+    QQuickItem* result = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (result = findShownItem(window->contentItem(), "exaltationResultDialog")); }, 10000))
+        << worldLogText();
+    QQuickItem* close = findShownItem(result, "resultButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->isEnabled()) << "the animation runs first";
+    // 4.55 s of animation; a fusion without a bonus ends with "close".
+    ASSERT_TRUE(waitUntil([&] { return close->isEnabled(); }, 15000));
+    EXPECT_EQ(close->property("text").toString(), qtTrId("close"));
+    QQuickItem* fused = findShownItem(result, "rightObject");
+    ASSERT_NE(fused, nullptr);
+    EXPECT_EQ(findShownItem(result, "leftObject"), nullptr) << "a successful fusion keeps only the result";
+    QQuickItem* tier = drawnItemNamed(fused, QStringLiteral("tierText"));
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->property("text").toString(), QStringLiteral("2"));
+    QImage ended;
+    EXPECT_TRUE(waitUntil([&] { return swordPixels(ended = window->grabWindow(), fused) > 500; }, 5000));
+    ended.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-result-world.png")));
+    EXPECT_GT(pixelsOffBackground(ended, findShownItem(result, "resultText")), 20) << "the result's words are drawn";
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(close));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exaltationResultDialog") == nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+}
+
 } // namespace quarn::client::tests

@@ -1523,6 +1523,15 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     client.send(TPeerMessageBytes(0x82).u16(996).u16(996).u8(7).u16(103).u8(1).u8(0));
     const auto refresh = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH, start);
     ASSERT_TRUE(refresh);
+    // The gold the forge's prices are weighed against comes first: the bank's and the carried.
+    const auto bank = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start);
+    ASSERT_TRUE(bank);
+    ASSERT_LT(*bank + 1, *refresh);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank).resource_type(), RESOURCE_BANK_GOLD_BALANCE);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank).amount(), 1234567u);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank + 1).resource_type(),
+        RESOURCE_INVENTORY_GOLD_BALANCE);
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank + 1).amount(), 830u);
     const auto& groups = payloadOf<GameserverMessageExaltationDialogRefresh>(client, *refresh);
     ASSERT_EQ(groups.fusion_groups_size(), 1);
     ASSERT_EQ(groups.fusion_groups(0).objects_size(), 2);

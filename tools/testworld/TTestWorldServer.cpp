@@ -93,6 +93,8 @@ constexpr uint8_t ClientOpenExaltationHistory = 0xC0;
 constexpr uint8_t ForgeFusion = 0;
 constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
+constexpr uint8_t BankGoldResource = 0;
+constexpr uint8_t InventoryGoldResource = 1;
 constexpr uint8_t ExaltedDustResource = 70;
 constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
@@ -1055,7 +1057,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             send(m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
             const TForgeDescription& forge = m_description.forge;
-            send(peers::exaltationDialogRefresh(forge.fusionGroups, forge.transferGroups, forge.numbers[4]));
+            // The forge's gold prices are weighed against the bank and the carried gold: both come first.
+            send(resourceBalanceOf(BankGoldResource) + resourceBalanceOf(InventoryGoldResource)
+                + peers::exaltationDialogRefresh(forge.fusionGroups, forge.transferGroups, forge.numbers[4]));
             log(QString("forge at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
@@ -1649,9 +1653,8 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         const auto resource = static_cast<uint8_t>(reader.unsignedValue(1));
         if (!reader.ok())
             return true;
-        const auto balance = m_description.resourceBalances.find(resource);
         log(QString("resource balance %1").arg(resource));
-        send(peers::resourceBalance(resource, balance == m_description.resourceBalances.end() ? 0 : balance->second));
+        send(resourceBalanceOf(resource));
         return true;
     }
     case ClientMarketStatistics:
@@ -1771,6 +1774,12 @@ bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerField
     log(QString("house action %1 for house %2").arg(action).arg(houseId));
     send(peers::cyclopediaHouseActionResult(houseId, action, 0, false));
     return true;
+}
+
+QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
+{
+    const auto balance = m_description.resourceBalances.find(resource);
+    return peers::resourceBalance(resource, balance == m_description.resourceBalances.end() ? 0 : balance->second);
 }
 
 QByteArray TTestWorldServer::forgeBalances() const

@@ -90,6 +90,8 @@ private:
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the forge's fusion, transfer, conversion and history requests; false for another opcode.
     bool handleForgeMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // The world's balance of a resource as its message; 0 for one the world does not name.
+    QByteArray resourceBalanceOf(uint8_t resource) const;
     QByteArray forgeBalances() const;
     // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
     // map data, and each house action with its result; false for another opcode.

@@ -1,0 +1,253 @@
+// The forge's fusion tab in a real window over the synthetic appearances and spritesheets: a sword in one fusion group
+// at tiers 1 and 2, the lower one chosen with its resource and paid for from the balances the store's helper keeps.
+// The picture is kept as forge-fusion.png in the test's build directory.
+#include "gamewindow/exaltation/TExaltationForgeDialogController.h"
+#include "gamewindow/exaltation/TExaltationForgeFusionPageController.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+
+#include "appearances/EAppearanceKind.h"
+#include "appearances/EFrameGroup.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "exaltation/TExaltationStorage.h"
+#include "game/IGameSession.h"
+#include "game/TPlayerData.h"
+#include "gamewindow/TDialogStackController.h"
+#include "input/TGameActionSimple.h"
+#include "renderer/QmlContextProperties.h"
+#include "renderer/TSpriteResolver.h"
+#include "renderer/TSpriteTextureProvider.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
+#include "sprites/TSpritesheetManager.h"
+#include "sprites/TSpritesheetsMetadataManager.h"
+#include "support/EventLoopWait.h"
+#include "syntheticassets/TSyntheticAssetSet.h"
+#include "syntheticassets/TSyntheticInstallation.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
+
+#include <set>
+
+namespace quarn::forgescreenshottest {
+namespace {
+
+// The synthetic sword, of upgrade classification 1.
+constexpr uint16_t sword = 3300;
+
+// The synthetic appearances over their spritesheets, decoded at once and opaque, so that every sprite shows its own
+// colour on screen.
+struct TSyntheticPictures {
+    TSyntheticPictures()
+    {
+        using syntheticassets::TSyntheticInstallation;
+        auto metadata = std::make_shared<sprites::TSpritesheetsMetadataManager>();
+        for (auto sheet : TSyntheticInstallation::spritesheets()) {
+            metadata->addSpritesheet(sheet.fileName, sheet.firstSpriteId, sheet.lastSpriteId, sheet.spriteType);
+            sheet.bmp = true;
+            spritesheets->storeDecompressedSpritesheet(
+                sheet.fileName, std::make_shared<QImage>(TSyntheticInstallation::spritesheetImage(sheet)));
+        }
+        appearances->loadAppearances(
+            QByteArray::fromStdString(syntheticassets::TSyntheticAssetSet::appearances().SerializeAsString()),
+            metadata);
+        appearances->postprocessAppearances(*metadata);
+    }
+
+    // The colours of the type's first frame group.
+    std::set<QRgb> colours(uint16_t typeId) const
+    {
+        std::set<QRgb> found;
+        for (const auto& sprite : appearances->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId)
+                                      .getFrameGroupSpriteInfo(appearances::EFrameGroup::OBJECT_INITIAL)
+                                      .sprites)
+            if (sprite)
+                found.insert(syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, true));
+        return found;
+    }
+
+    std::shared_ptr<sprites::TSpritesheetManager> spritesheets = std::make_shared<sprites::TSpritesheetManager>(
+        std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
+        std::make_shared<sprites::TSpritesheetCache>(8));
+    std::shared_ptr<appearances::TAppearancesManager> appearances
+        = std::make_shared<appearances::TAppearancesManager>();
+};
+
+class TForgeWindowSession : public game::IGameSession {
+public:
+    explicit TForgeWindowSession(std::shared_ptr<appearances::TAppearancesManager> manager)
+        : appearances(std::move(manager))
+    {
+    }
+    std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override { return storage; }
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return appearances; }
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
+    {
+        return factory;
+    }
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return playerData; }
+
+    std::shared_ptr<exaltation::TExaltationStorage> storage = std::make_shared<exaltation::TExaltationStorage>();
+    std::shared_ptr<appearances::TAppearancesManager> appearances;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> factory
+        = std::make_shared<appearances::TAppearanceInstanceFactory>(appearances);
+    std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
+};
+
+int pixelsIn(const QImage& picture, const QRect& area, const std::set<QRgb>& colours)
+{
+    int count = 0;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += colours.count(picture.pixel(x, y) | 0xff000000u);
+    return count;
+}
+
+QRect sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+class ForgeWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        // The forge as the player reads it: its layout is made for the English words, not for the ids.
+        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+        QCoreApplication::installTranslator(&english);
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
+        engine.rootContext()->setContextProperty(
+            qmlcomponents::appearanceInstanceGenericStorageManagerProperty, &storages);
+        engine.rootContext()->setContextProperty(qmlcomponents::storeAndResourceBalanceHelperProperty, &balances);
+        window.resize(800, 600);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        exaltation::TExaltationBaseData numbers;
+        numbers.fusionDustCost = 100;
+        numbers.fusionSuccessChance = 50;
+        numbers.fusionSuccessChanceBonus = 15;
+        numbers.improvedTierLoss = 25;
+        numbers.goldCosts = { { 25000, 0, 1 }, { 250000, 1, 1 } };
+        session->storage->setBaseData(numbers);
+        session->storage->setDustBalance(150);
+        session->storage->setCoreBalance(1);
+        session->playerData->setBankGold(240000);
+        session->playerData->setInventoryGold(10000);
+        session->storage->setFusionGroups({ { { sword, 1, 2 }, { sword, 2, 1 } } });
+        balances.setGameSession(session);
+        dialog.setGameSession(session);
+    }
+
+    void TearDown() override
+    {
+        dialog.setGameSession(nullptr);
+        gamewindow::TDialogStackController::instance().reset();
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    QTranslator english;
+    TSyntheticPictures pictures;
+    std::shared_ptr<TForgeWindowSession> session = std::make_shared<TForgeWindowSession>(pictures.appearances);
+    appearances::TAppearanceInstanceGenericStoragesManager storages {
+        std::make_shared<appearances::TAppearanceInstanceFactory>(pictures.appearances)
+    };
+    gamewindow::TStoreAndResourceBalanceHelperController balances;
+    QQmlEngine engine;
+    QQuickWindow window;
+    renderer::TSpriteTextureProvider textures { &window,
+        std::make_shared<sprites::TSpriteResolver>(pictures.spritesheets) };
+    gamewindow::TExaltationForgeDialogController dialog { std::make_shared<config::TClientOptions>(), &engine,
+        window.contentItem() };
+};
+
+TEST_F(ForgeWindow, TheFusionTabDrawsTheChosenSwordAndItsPriceAndTheGoldBalanceDecidesTheButton)
+{
+    dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
+    ASSERT_EQ(dialog.dialogTab(), gamewindow::TExaltationForgeDialogController::Fusion);
+    auto* fusion = qobject_cast<gamewindow::TExaltationForgeFusionPageController*>(dialog.fusionController());
+    ASSERT_NE(fusion, nullptr);
+    fusion->fusionObjectSelected(sword, 1);
+    // Owned twice, the sword serves as its own resource too: both tiers are offered and the player picks one.
+    fusion->resourceObjectSelected(sword);
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    const auto named = [item](const char* name) { return dialogtest::findItems(item, QLatin1String(name)).value(0); };
+    QQuickItem* button = named("fusionButton");
+    QQuickItem* gold = named("goldPrice");
+    QQuickItem* result = named("fusionResultObject");
+    ASSERT_TRUE(button && gold && result);
+
+    // 250,000 of gold against 240,000 in the bank and 10,000 carried: just enough.
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(gold->property("tooLowBalance").toBool());
+    QImage picture;
+    const std::set<QRgb> swordColours = pictures.colours(sword);
+    ASSERT_FALSE(swordColours.empty());
+    const bool drawn = testsupport::waitUntil([&] {
+        picture = window.grabWindow();
+        return pixelsIn(picture, sceneRect(result), swordColours) > 0;
+    });
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-fusion.png")));
+    ASSERT_TRUE(drawn) << "the fusion's result shows the sword";
+
+    // The chosen sword in both grids and as the fusion's result.
+    const QList<QQuickItem*> grids = dialogtest::findItems(item, QStringLiteral("itemSlots"));
+    ASSERT_EQ(grids.size(), 2);
+    for (QQuickItem* grid : grids)
+        EXPECT_GT(pixelsIn(picture, sceneRect(grid), swordColours), 0)
+            << grid->parentItem()->objectName().toStdString();
+    QQuickItem* tier = dialogtest::findItems(result, QStringLiteral("tierText")).value(0);
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->property("text").toString(), QStringLiteral("2")) << "a fusion raises the tier by one";
+
+    // The requirements fit the page: the fusion button, its objects and its price lie inside it.
+    QQuickItem* page = named("exaltationForgeFusionPage");
+    ASSERT_NE(page, nullptr);
+    for (QQuickItem* shown : { button, gold, named("tierLossButton") })
+        EXPECT_TRUE(sceneRect(page).contains(sceneRect(shown))) << shown->objectName().toStdString();
+    const QList<QQuickItem*> buttonObjects = dialogtest::findItems(button, QStringLiteral("fusionButtonObject"));
+    ASSERT_EQ(buttonObjects.size(), 2);
+    for (QQuickItem* object : buttonObjects)
+        EXPECT_TRUE(sceneRect(button).contains(sceneRect(object)));
+
+    // The price is laid out in its own font and lies inside the price view.
+    QQuickItem* amount = dialogtest::findItems(gold, QStringLiteral("currencyAmount")).value(0);
+    ASSERT_NE(amount, nullptr);
+    const QString priceText = amount->property("text").toString();
+    EXPECT_NE(priceText, QStringLiteral("???"));
+    const QFontMetricsF metrics(amount->property("font").value<QFont>());
+    EXPECT_NEAR(amount->property("contentWidth").toReal(), metrics.horizontalAdvance(priceText), 1.0);
+    EXPECT_TRUE(sceneRect(gold).contains(sceneRect(amount)));
+
+    // The helper follows the session: a coin less and the gold view is short and the button disabled.
+    session->playerData->setInventoryGold(9999);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return gold->property("tooLowBalance").toBool(); }));
+    EXPECT_FALSE(button->isEnabled());
+    dialog.requestClose();
+}
+
+} // namespace
+} // namespace quarn::forgescreenshottest
