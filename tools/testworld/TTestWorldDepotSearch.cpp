@@ -120,7 +120,8 @@ QByteArray TTestWorldDepotSearch::retrieve(uint16_t typeId, uint8_t source)
     const TThing taken = *found;
     objects.erase(found);
     m_log(QString("depot search retrieve %1 of %2 from the %3").arg(taken.count).arg(typeId).arg(place));
-    return m_inventory.putIntoBackpack(taken) + detailList(typeId) + result();
+    // The detail list alone: a search result would empty it and bring the client back to the list of types.
+    return m_inventory.putIntoBackpack(taken) + detailList(typeId);
 }
 
 } // namespace quarn::testworld
