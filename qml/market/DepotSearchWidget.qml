@@ -27,7 +27,8 @@ QuarnSidebarWidget {
     iconSource: "/images/icon-widget-search.png"
     showLevelUpButton: detailList
     minContentHeight: 120
-    initialContentHeight: 420
+    // Room for the filters and a few rows of the list below them.
+    initialContentHeight: 540
 
     Lenshelp {
         anchors.fill: parent

@@ -148,7 +148,9 @@ QuarnDialog {
             }
             QuarnCurrentBalanceView { anchors.verticalCenter: parent.verticalCenter; balanceType: "totalGoldBalance" }
             QuarnCurrentBalanceView {
+                objectName: "marketTransferableCoins"
                 anchors.verticalCenter: parent.verticalCenter
+                iconKey: "coins"
                 balanceType: "transferableCoinsBalance"
             }
             QuarnButton {

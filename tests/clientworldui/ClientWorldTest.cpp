@@ -107,6 +107,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <QJSValue>
 
 namespace quarn::client::tests {
 namespace {
@@ -2297,4 +2298,236 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
 }
 
+// The wall hook north of the start opens the market as its menu's use: the player picks the containers and the
+// backpack, and the world's offers, details and statistics show (the picture is kept as market.png in the test's
+// directory). One backpack sold to the best buy offer shrinks it, a sell offer created at 240 joins the list with the
+// market's message, and the close button leaves the market.
+TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedAndAnOfferIsCreated)
+{
+    // In English, as a player reads the details.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-2, -4).center());
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    ASSERT_EQ(entries.count(qtTrId("context_use")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_use"))));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("market entered")) << worldLogText();
+
+    // The containers category lists the backpack, which the depot holds three of.
+    QQuickItem* containers = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
+        if (category->property("text").toString() == qtTrId("market_category_containers"))
+            containers = category;
+    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+                if (item->property("typeId").toInt() == 2854)
+                    backpack = item;
+            return backpack != nullptr;
+        },
+        5000));
+    ASSERT_GE(backpack->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 2854"); }, 10000)) << worldLogText();
+
+    // Two offers on each side, the best first.
+    QQuickItem* sellOffers = findShownItem(dialog, QStringLiteral("marketSellOffers"));
+    QQuickItem* buyOffers = findShownItem(dialog, QStringLiteral("marketBuyOffers"));
+    ASSERT_TRUE(sellOffers && buyOffers);
+    const auto rowsOf = [](QQuickItem* list) {
+        QList<QQuickItem*> rows;
+        for (QQuickItem* row : dialogtest::findItems(list, QStringLiteral("marketOfferRow")))
+            if (row->isVisible())
+                rows << row;
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        return rows;
+    };
+    const auto firstText = [](QQuickItem* row, const char* property) {
+        return row->property("offer").value<QObject*>()->property(property).toString().section(QChar(0x9C), 0, 0);
+    };
+    ASSERT_TRUE(waitUntil([&] { return rowsOf(sellOffers).size() == 2 && rowsOf(buyOffers).size() == 2; }, 10000));
+    EXPECT_EQ(firstText(rowsOf(sellOffers).at(0), "piecePriceText"), "230");
+    EXPECT_EQ(firstText(rowsOf(buyOffers).at(0), "piecePriceText"), "150");
+    EXPECT_EQ(firstText(rowsOf(buyOffers).at(0), "amountText"), "2");
+    QTest::qWait(100);
+    const QImage offersShown = window->grabWindow();
+    for (QQuickItem* row : rowsOf(sellOffers) + rowsOf(buyOffers))
+        EXPECT_GT(pixelsOffBackground(offersShown, row), 40) << "the offer's figures are drawn";
+
+    // The details and statistics in place of the offers.
+    QQuickItem* detailsButton = findShownItem(dialog, QStringLiteral("marketOffersButton"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(detailsButton));
+    QQuickItem* details = nullptr;
+    QQuickItem* statistics = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            details = findShownItem(dialog, QStringLiteral("marketDetailsText"));
+            statistics = findShownItem(dialog, QStringLiteral("marketStatisticsText"));
+            return details && statistics;
+        },
+        5000));
+    EXPECT_TRUE(details->property("text").toString().contains("Stitched from oiled canvas"));
+    EXPECT_TRUE(statistics->property("text").toString().contains(qtTrId("market_sell_offers_nocount")));
+    QTest::qWait(100);
+    const QImage detailsShown = window->grabWindow();
+    detailsShown.save(QDir(QCoreApplication::applicationDirPath()).filePath("market.png"));
+    EXPECT_GT(pixelsOffBackground(detailsShown, details), 100) << "the details are drawn";
+    EXPECT_GT(pixelsOffBackground(detailsShown, statistics), 100) << "the statistics are drawn";
+    ASSERT_NO_FATAL_FAILURE(clickItem(detailsButton));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(dialog, QStringLiteral("marketBuyOffers")) != nullptr; }, 5000));
+
+    // One backpack sold to the best buy offer: the world's answer shows one left.
+    ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf(buyOffers).at(0)));
+    QQuickItem* accept = findShownItem(dialog, QStringLiteral("marketBuyOffersAccept"));
+    ASSERT_NE(accept, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return accept->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(accept));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market accept 2000000000/1 x1"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] { return rowsOf(buyOffers).size() == 2 && firstText(rowsOf(buyOffers).at(0), "amountText") == "1"; },
+        10000));
+
+    // A sell offer of one backpack at 240 gold.
+    QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(price));
+    typeText(QStringLiteral("240"));
+    ASSERT_TRUE(waitUntil([&] { return price->property("text").toString() == "240"; }, 5000))
+        << price->property("text").toString().toStdString();
+    QQuickItem* amount = findShownItem(dialog, QStringLiteral("marketCreateAmount"));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() > 0; }, 5000))
+        << "the depot's backpacks allow an offer";
+    ASSERT_NO_FATAL_FAILURE(clickItem(amount));
+    QTest::keyClick(window, Qt::Key_Up);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("value").toInt() == 1; }, 5000));
+    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
+        << worldLogText();
+    const auto offerCount = [](QQuickItem* list) {
+        QVariant offers = list->property("offers");
+        if (offers.userType() == qMetaTypeId<QJSValue>())
+            offers = offers.value<QJSValue>().toVariant();
+        return offers.toList().size();
+    };
+    EXPECT_TRUE(waitUntil([&] { return offerCount(sellOffers) == 3; }, 10000)) << offerCount(sellOffers);
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000));
+    EXPECT_TRUE(message->property("text").toString().contains("Your offer has been created."));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("market left"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "marketDialog") == nullptr; }, 5000));
+}
+
+// The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
+// stash and inbox, a searched type shows where its pieces lie (the picture is kept as depot-search.png), and the
+// retrieve button takes the depot's first stack into the backpack.
+TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
+    window->resize(1280, 1024);
+    bench.placeholder->setSize(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The locker stands at (1002, 996, 7), three fields above the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(0, -3).center());
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    ASSERT_EQ(entries.count(qtTrId("context_open_new_window")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_open_new_window"))));
+    QQuickItem* search = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
+        10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(search));
+    QQuickItem* widget = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
+    // The locker's window makes room for the widget.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(
+        findShownItem(window->contentItem(), QStringLiteral("containerWindow")), "sidebarWidgetCloseButton")));
+
+    // The gold coins, found by name and searched.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
+    typeText(QStringLiteral("gold coin"));
+    QQuickItem* coins = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 3031)
+                    coins = item;
+            return coins != nullptr;
+        },
+        5000));
+    ASSERT_GE(coins->childItems().size(), 2);
+    QQuickItem* coinsName = coins->childItems().at(1);
+    const QPointF coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
+    ASSERT_TRUE(widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height())).contains(coinsCentre))
+        << "the found type is shown";
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
+
+    // Two stacks of 100 coins in the depot, 500 in the stash and 5 in the inbox.
+    const auto locationText = [&](int location) {
+        QQuickItem* button = findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location));
+        return button ? button->property("text").toString() : QString();
+    };
+    const auto depotSlots = [&] {
+        QList<QQuickItem*> slotItems;
+        for (QQuickItem* slot : dialogtest::findItems(widget, QStringLiteral("depotSearchSlot")))
+            if (slot->isVisible())
+                slotItems << slot;
+        return slotItems;
+    };
+    ASSERT_TRUE(waitUntil([&] { return locationText(0) == "100" && depotSlots().size() == 2; }, 10000))
+        << locationText(0).toStdString();
+    EXPECT_EQ(locationText(1), "500");
+    EXPECT_EQ(locationText(2), "5");
+    QQuickItem* name = findShownItem(widget, QStringLiteral("depotSearchObjectName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "gold coin");
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("depot-search.png"));
+    for (QQuickItem* slot : depotSlots())
+        EXPECT_GT(pixelsOffBackground(shown, slot), 40) << "a stack is drawn on its slot";
+    EXPECT_GT(pixelsOffBackground(shown, name), 20) << "the type's name is drawn";
+
+    QQuickItem* retrieve = findShownItem(widget, QStringLiteral("depotSearchRetrieve"));
+    ASSERT_NE(retrieve, nullptr);
+    ASSERT_TRUE(retrieve->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(clickItem(retrieve));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search retrieve 80 of 3031 from the depot"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return locationText(0) == "20" && depotSlots().size() == 1; }, 10000))
+        << locationText(0).toStdString();
+}
 } // namespace quarn::client::tests

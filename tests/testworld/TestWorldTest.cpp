@@ -245,6 +245,9 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "\"toDay\" is 1, outside 3 to 366" },
         { world(R"(,"stash":{"objects":[{"id":101,"count":2}]})"), "the stash holds type 101" },
         { world(R"(,"stash":{"objects":[{"id":100},{"id":100}]})"), "the stash names type 100 twice" },
+        { world(R"(,"depotSearch":{"inbox":[{"id":101}]})"), "type 101 at the depot search's inbox is not among" },
+        { world(QString(R"(,"depotSearch":{"depot":[%1{"id":100}]})").arg(QString(R"({"id":100},)").repeated(255))),
+            "the depot search's depot holds more than 255 objects" },
         { world(R"(,"characterInfo":{"kills":[{"time":5,"text":"a duel","status":5}]})"), "\"status\" is 5" },
         { world(R"(,"characterInfo":{"deaths":[{"time":5}]})"), "\"text\" is missing" },
         { world(R"(,"characterInfo":{"achievements":[{"id":7,"secret":true}]})"), "\"name\" is missing" },
@@ -1577,6 +1580,15 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
     EXPECT_EQ(enter.active_offer_count(), 1u);
     ASSERT_EQ(enter.depot_objects_size(), 2);
     EXPECT_EQ(enter.depot_objects(1).count(), 400u);
+    // The bank's and the carried gold come first, for the offers' limits.
+    std::map<int, uint64_t> gold;
+    for (size_t index = start; index < *entered; ++index)
+        if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+            const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+            gold[int(balance.resource_type())] = balance.amount();
+        }
+    EXPECT_EQ(gold[0], 1'234'567u);
+    EXPECT_EQ(gold[1], 830u);
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF5).u8(3).u16(2854));
@@ -1630,6 +1642,89 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     for (const char* line : { "market entered", "market browse 2854", "market create sell 2854 x1 at 240",
              "market accept 2000000000/1 x1", "market history", "market left" })
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+}
+
+// The depot locker's window offers the depot search: the world lists the types of depot, inbox and stash, tells
+// where a searched type lies and puts a retrieved stack into the backpack.
+TEST(TestWorldDefault, OpensTheDepotSearchAtTheLockerFindsATypeAndRetrievesIt)
+{
+    const QByteArray json = readSourceFile("tools/testworld/world.json");
+    const QJsonObject search = QJsonDocument::fromJson(json).object().value("depotSearch").toObject();
+    TTestWorldServer server(TTestWorldDescription::fromJson(json));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(1002).u16(996).u8(7).u16(19250).u8(1).u8(0));
+    const auto locker = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
+    ASSERT_TRUE(locker) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *locker).name(), "depot locker");
+    EXPECT_TRUE(payloadOf<GameserverMessageContainer>(client, *locker).depot_search_available());
+
+    // Each type once, with the pieces of depot, inbox and stash together.
+    std::map<int, int> expected;
+    for (const char* place : { "depot", "inbox" })
+        for (const QJsonValue entry : search.value(place).toArray())
+            expected[entry.toObject().value("id").toInt()] += entry.toObject().value("count").toInt(1);
+    expected[3031] += 500;
+    expected[2921] += 3;
+    ASSERT_EQ(expected[3031], 80 + 20 + 5 + 500);
+    start = client.messages.size();
+    client.send(QByteArray(1, '\x92'));
+    const auto listed = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT, start);
+    ASSERT_TRUE(listed);
+    std::map<int, int> counts;
+    for (const auto& entry : payloadOf<GameserverMessageDepotSearchResult>(client, *listed).depot_objects())
+        counts[int(entry.appearance_type().type_id())] += int(entry.count());
+    EXPECT_EQ(counts, expected);
+
+    const auto detailsOf = [&](size_t index) -> const GameserverMessageDepotSearchDetailList& {
+        return payloadOf<GameserverMessageDepotSearchDetailList>(client, index);
+    };
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x94).u16(3031));
+    auto detail = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, start);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detailsOf(*detail).object_type().type_id(), 3031u);
+    EXPECT_EQ(detailsOf(*detail).depot_total_count(), 100u);
+    ASSERT_EQ(detailsOf(*detail).depot_objects_size(), 2);
+    EXPECT_EQ(detailsOf(*detail).inbox_total_count(), 5u);
+    EXPECT_EQ(detailsOf(*detail).inbox_objects_size(), 1);
+    ASSERT_EQ(detailsOf(*detail).stash_objects_size(), 1);
+    EXPECT_EQ(detailsOf(*detail).stash_objects(0).count(), 500u);
+
+    // The first stack of the depot goes into the backpack; the detail list follows.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x29).u16(3031).u8(1));
+    detail = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, start);
+    ASSERT_TRUE(detail) << log.join('\n').toStdString();
+    EXPECT_EQ(detailsOf(*detail).depot_total_count(), 20u);
+    EXPECT_EQ(detailsOf(*detail).depot_objects_size(), 1);
+    const auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
+    ASSERT_TRUE(summary);
+    uint32_t coins = 0;
+    for (const InventoryItemInfo& item : payloadOf<GameserverMessagePlayerInventory>(client, *summary).items())
+        if (item.object().type_id() == 3031)
+            coins = item.count();
+    EXPECT_EQ(coins, 25u + 465u + 80u);
+
+    // Nothing of a type left there is refused.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x29).u16(3508).u8(1));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "There is no 3508 in the depot.");
+
+    client.send(QByteArray(1, '\x93'));
+    EXPECT_TRUE(waitUntil([&] { return log.contains("depot search closed"); }));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    for (const char* line :
+        { "depot search opened", "depot search type 3031", "depot search retrieve 80 of 3031 from the depot" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 

@@ -176,6 +176,7 @@ public:
         readStore(root.value("store").toObject());
         readHouses(root.value("houses").toArray());
         readStash(root.value("stash").toObject());
+        readDepotSearch(root.value("depotSearch").toObject());
         readLootContainers(root.value("lootContainers").toObject());
         readBestiary(root.value("bestiary").toObject());
         readQuests(root.value("quests").toObject());
@@ -266,6 +267,7 @@ private:
             contents.name = requiredText(description, "name");
             contents.slotCount = integerIn(description, "slots", 8, 1, 255);
             contents.pages = description.value("pages").toBool();
+            contents.depotSearch = description.value("depotSearch").toBool();
             for (const QJsonValue value : description.value("contents").toArray())
                 contents.objects.append(readThing(value.toObject(), contents.name));
             // The protocol counts a container's objects in 16 bits.
@@ -835,6 +837,18 @@ private:
             if (m_world.stash.count(typeId) != 0)
                 failDescription(QString("the stash names type %1 twice").arg(typeId));
             m_world.stash[typeId] = static_cast<uint32_t>(integerIn(object, "count", 1, 1, 1000000000));
+        }
+    }
+
+    void readDepotSearch(const QJsonObject& search)
+    {
+        for (const auto& [key, objects] :
+            { std::pair { "depot", &m_world.depotSearch.depot }, std::pair { "inbox", &m_world.depotSearch.inbox } }) {
+            const QJsonArray listed = search.value(key).toArray();
+            if (listed.size() > 255)
+                failDescription(QString("the depot search's %1 holds more than 255 objects").arg(QLatin1String(key)));
+            for (const QJsonValue value : listed)
+                objects->append(readThing(value.toObject(), QString("the depot search's %1").arg(QLatin1String(key))));
         }
     }
 

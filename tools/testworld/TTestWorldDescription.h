@@ -71,6 +71,8 @@ struct TContainerContents {
     int slotCount = 0;
     // A paged container may hold more objects than its slots and shows them a page at a time.
     bool pages = false;
+    // A depot locker: its window offers the depot search.
+    bool depotSearch = false;
     QList<TThing> objects;
 };
 
@@ -322,6 +324,13 @@ struct TMarketDescription {
     uint8_t activeOffers = 0;
     QList<std::pair<uint16_t, uint16_t>> depot;
     QList<TMarketItemDescription> items;
+};
+
+// What the depot search finds besides the supply stash: the objects in the player's depot and inbox (at most 255
+// each, the count the detail list holds).
+struct TDepotSearchDescription {
+    QList<TThing> depot;
+    QList<TThing> inbox;
 };
 
 // The in-game store: its categories, its offers (each in one category) and the player's coins.
@@ -635,6 +644,7 @@ struct TTestWorldDescription {
     // What every character's supply stash holds at entry, by object type, and its free slots.
     std::map<uint16_t, uint32_t> stash;
     uint16_t stashFreeSlots = 0;
+    TDepotSearchDescription depotSearch;
     // The quick-loot containers the world names at entry: whether the main backpack is the fallback, and the
     // container type of each object category.
     bool lootFallback = false;

@@ -95,6 +95,7 @@ QByteArray TTestWorldInventory::containerMessage(uint8_t containerId) const
     message.slotCount = static_cast<uint8_t>(contents.slotCount);
     message.hasParent = open.parent >= 0;
     message.hasPages = contents.pages;
+    message.depotSearch = contents.depotSearch;
     message.totalObjects = static_cast<uint16_t>(contents.objects.size());
     message.firstIndex = static_cast<uint16_t>(open.firstIndex);
     const int last = contents.pages ? std::min<int>(contents.objects.size(), open.firstIndex + contents.slotCount)
@@ -345,17 +346,30 @@ QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount)
     const uint32_t most = isCumulative(typeId) ? 100 : 1;
     if (stowed == m_stash.end() || amount == 0 || amount > stowed->second || amount > most)
         return refuse("Sorry, not possible.");
-    const auto worn = m_equipment.find(BackpackSlot);
-    if (worn == m_equipment.end() || worn->second.container < 0)
-        return refuse("You have no backpack to put it in.");
-    const TContainerContents& backpack = m_containers[worn->second.container];
-    if (!backpack.pages && backpack.objects.size() >= backpack.slotCount)
-        return refuse("You cannot put more objects in this container.");
+    if (const QString full = backpackRefusal(); !full.isEmpty())
+        return refuse(full);
     m_log(QString("retrieve %1 of %2 from the stash").arg(amount).arg(typeId));
     if ((stowed->second -= amount) == 0)
         m_stash.erase(stowed);
-    QByteArray messages = putIntoContainer(worn->second.container, { typeId, static_cast<uint8_t>(amount), -1 });
-    return messages + summary() + stash();
+    return putIntoBackpack({ typeId, static_cast<uint8_t>(amount), -1 }) + stash();
+}
+
+QString TTestWorldInventory::backpackRefusal() const
+{
+    const auto worn = m_equipment.find(BackpackSlot);
+    if (worn == m_equipment.end() || worn->second.container < 0)
+        return QStringLiteral("You have no backpack to put it in.");
+    const TContainerContents& backpack = m_containers[worn->second.container];
+    if (!backpack.pages && backpack.objects.size() >= backpack.slotCount)
+        return QStringLiteral("You cannot put more objects in this container.");
+    return {};
+}
+
+QByteArray TTestWorldInventory::putIntoBackpack(const TThing& thing)
+{
+    // The summary counts the thing just put in.
+    const QByteArray put = putIntoContainer(m_equipment.at(BackpackSlot).container, thing);
+    return put + summary();
 }
 
 QByteArray TTestWorldInventory::summary() const

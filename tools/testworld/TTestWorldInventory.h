@@ -39,6 +39,15 @@ public:
     QByteArray retrieve(uint16_t typeId, uint32_t amount);
     // What the player wears, by inventory slot.
     const std::map<int, TThing>& equipment() const { return m_equipment; }
+    // What the supply stash holds now, by object type.
+    const std::map<uint16_t, uint32_t>& stashContents() const { return m_stash; }
+    // Why the worn backpack cannot take one more object; empty when it can.
+    QString backpackRefusal() const;
+    // Puts `thing` into the worn backpack, which must take it (see backpackRefusal), and names what the player
+    // carries now.
+    QByteArray putIntoBackpack(const TThing& thing);
+    // Tells the player that a request failed, and logs it.
+    QByteArray refuse(const QString& text) const;
 
 private:
     // A place the client names: a map field, an inventory slot or a slot of an open container.
@@ -72,7 +81,6 @@ private:
     bool liesIn(int contents, const TThing& thing) const;
     // What the player carries, by type, for the inventory summary.
     QByteArray summary() const;
-    QByteArray refuse(const QString& text) const;
     bool isCumulative(uint16_t typeId) const;
 
     const TTestWorldDescription& m_description;

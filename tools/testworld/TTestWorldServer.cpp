@@ -50,6 +50,8 @@ constexpr uint8_t InspectObjectType = 3;
 // The window the cyclopedia's item information reads its inspections in.
 constexpr uint8_t CyclopediaItemWindow = 1;
 constexpr uint8_t ClientRequestResourceBalance = 0xED;
+constexpr uint8_t BankGoldResource = 0;
+constexpr uint8_t CarriedGoldResource = 1;
 constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
@@ -194,6 +196,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
     , m_market(m_description.market, [this](const QString& line) { log(line); })
+    , m_depotSearch(m_description.depotSearch, m_map, m_inventory, [this](const QString& line) { log(line); })
     , m_store(m_description.store, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_prey(m_description.prey, [this](const QString& line) { log(line); })
@@ -567,9 +570,10 @@ bool TTestWorldServer::handleBestiaryMessage(uint8_t opcode, peers::TPeerFieldRe
 bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     QByteArray answer;
-    if (!m_market.handle(opcode, reader, answer) && !m_store.handle(opcode, reader, answer)
-        && !m_questLog.handle(opcode, reader, answer) && !m_dailyReward.handle(opcode, reader, answer)
-        && !m_prey.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer))
+    if (!m_market.handle(opcode, reader, answer) && !m_depotSearch.handle(opcode, reader, answer)
+        && !m_store.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
+        && !m_dailyReward.handle(opcode, reader, answer) && !m_prey.handle(opcode, reader, answer)
+        && !m_npcTrade.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -1054,7 +1058,14 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             send(podium);
             log(QString("boss podium at %1").arg(at.toString()));
         } else if (m_market.opensAt(typeId)) {
-            send(m_market.enter(m_character ? m_character->name : QString()));
+            // The market's limits need what the player can pay: the bank's and the carried gold come first.
+            QByteArray gold;
+            for (const uint8_t resource : { BankGoldResource, CarriedGoldResource }) {
+                const auto balance = m_description.resourceBalances.find(resource);
+                gold += peers::resourceBalance(
+                    resource, balance == m_description.resourceBalances.end() ? 0 : balance->second);
+            }
+            send(gold + m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
             const TForgeDescription& forge = m_description.forge;
             // The forge's gold prices are weighed against the bank and the carried gold: both come first.

@@ -11,6 +11,7 @@
 #include "TTestWorldBestiary.h"
 #include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDailyReward.h"
+#include "TTestWorldDepotSearch.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
@@ -134,6 +135,7 @@ private:
     TTestWorldInventory m_inventory;
     TTestWorldBestiary m_bestiary;
     TTestWorldMarket m_market;
+    TTestWorldDepotSearch m_depotSearch;
     TTestWorldStore m_store;
     TTestWorldQuestLog m_questLog;
     TTestWorldPrey m_prey;

@@ -78,6 +78,11 @@ QObject* TStoreAndResourceBalanceHelperController::storeBalance() const
     return m_pStoreBalance.get();
 }
 
+quint64 TStoreAndResourceBalanceHelperController::transferableCoinsBalance() const
+{
+    return nonNegative(m_storeBalance.confirmed);
+}
+
 QString TStoreAndResourceBalanceHelperController::totalGoldBalanceString() const
 {
     return ::shared::formatInt64WithEnglishLocale(static_cast<int64_t>(totalGoldBalance()));

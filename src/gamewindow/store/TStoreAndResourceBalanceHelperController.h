@@ -24,6 +24,7 @@ namespace quarn::gamewindow {
 class TStoreAndResourceBalanceHelperController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* storeBalance READ storeBalance NOTIFY storeBalanceChanged)
+    Q_PROPERTY(quint64 transferableCoinsBalance READ transferableCoinsBalance NOTIFY storeBalanceChanged)
     Q_PROPERTY(quint64 totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(quint64 bankGoldBalance READ bankGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(quint64 inventoryGoldBalance READ inventoryGoldBalance NOTIFY goldBalanceChanged)
@@ -49,6 +50,9 @@ public:
     Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
     QObject* storeBalance() const;
+    // The confirmed part of the store coins, which the market trades: the same amount the store handler hands the
+    // market storage.
+    quint64 transferableCoinsBalance() const;
     quint64 totalGoldBalance() const { return m_bankGold + m_inventoryGold; }
     quint64 bankGoldBalance() const { return m_bankGold; }
     quint64 inventoryGoldBalance() const { return m_inventoryGold; }

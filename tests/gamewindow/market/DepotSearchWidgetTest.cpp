@@ -13,6 +13,7 @@
 #include "container/TObjectCountStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "gamewindow/MarketCategories.h"
 #include "input/TGameActionDepotSearchRetrieve.h"
 #include "input/TGameActionRequestSearchTypeInDepot.h"
 #include "input/TGameActionStashOpenRetrieveDialog.h"
@@ -135,8 +136,7 @@ protected:
     std::vector<std::shared_ptr<input::IGameAction>> published;
 };
 
-// Disabled: the list holds one category more than this count expects; which of the two is right is still open.
-TEST_F(DepotSearchWidget, DISABLED_ListsTheDepotsTypesByCategory)
+TEST_F(DepotSearchWidget, ListsTheDepotsTypesByCategory)
 {
     ASSERT_TRUE(widget.widgetQuickItem());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
@@ -144,7 +144,12 @@ TEST_F(DepotSearchWidget, DISABLED_ListsTheDepotsTypesByCategory)
     widget.requestCategorySelect(255, false, false, false, false, false);
     EXPECT_EQ(widget.searchList().rowCount(), 3);
     EXPECT_FALSE(widget.showDetailList());
-    EXPECT_EQ(widget.categories().size(), 26) << "all categories before the market's filter list";
+    // All categories, then the 26 of the market's filter list (its 25 categories without the store's coins, with
+    // gold and unsorted).
+    const QList<QObject*> categories = widget.categories();
+    ASSERT_EQ(categories.size(), 27);
+    EXPECT_EQ(categories.front(), allCategoriesObject());
+    EXPECT_EQ(categories.mid(1), buildMarketCategoryFilterList());
 }
 
 TEST_F(DepotSearchWidget, SearchingNeedsATypeAndSendsATierOnlyForClassifiedTypes)
@@ -195,12 +200,19 @@ TEST_F(DepotSearchWidget, ATraderWithoutCategoryOrNameSelectsAllCategories)
     EXPECT_EQ(widget.searchList().rowCount(), 3);
 }
 
-// Disabled: the filter still holds the trader after a selection past the list; the widget does not yet mend it.
-TEST_F(DepotSearchWidget, DISABLED_ATraderIndexPastTheListFiltersByNoTrader)
+// Past the list there is no trader to filter by: the first entry's text is no trader's name, and filtering by it
+// would hide every row.
+TEST_F(DepotSearchWidget, ATraderIndexPastTheListFiltersByNoTrader)
 {
     widget.requestCategorySelect(255, false, false, false, false, false);
-    widget.onNpcFilterWasSelected(7, {}, false, false, false, false, false);
-    EXPECT_EQ(widget.searchList().filter().npc.mode, 0);
+    const QStringList traders = widget.availableNPCs();
+    ASSERT_GT(traders.size(), 1);
+    widget.onNpcFilterWasSelected(1, {}, false, false, false, false, false);
+    EXPECT_EQ(widget.searchList().filter().npc.mode, TAppearanceTypeListFilterCriterion::ModeValue);
+    EXPECT_EQ(widget.searchList().filter().npc.text, traders.at(1));
+
+    widget.onNpcFilterWasSelected(traders.size(), {}, false, false, false, false, false);
+    EXPECT_EQ(widget.searchList().filter().npc.mode, TAppearanceTypeListFilterCriterion::ModeOff);
     EXPECT_EQ(widget.searchList().rowCount(), 3);
 }
 

@@ -13,14 +13,17 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
 #include "store/TGameActionOpenStore.h"
+#include "store/TStoreStorage.h"
 #include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"
 
 #include <QJSValue>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -89,8 +92,10 @@ public:
     std::shared_ptr<TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override { return handler; }
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return appearances; }
     std::shared_ptr<game::TPlayerData> getPlayerData() const override { return player; }
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return store; }
 
     std::shared_ptr<appearances::TAppearancesManager> appearances = std::make_shared<TMarketAppearances>();
+    std::shared_ptr<store::TStoreStorage> store = std::make_shared<store::TStoreStorage>();
     std::shared_ptr<game::TPlayerData> player = std::make_shared<game::TPlayerData>();
     std::shared_ptr<TMarketStorage> storage = std::make_shared<TMarketStorage>(appearances, player);
     std::shared_ptr<TMarketProtocolMessageHandler> handler = std::make_shared<TMarketProtocolMessageHandler>(storage);
@@ -208,6 +213,25 @@ TEST_F(MarketDialog, OpensWithItsViewsAndAnEmptyItemListUntilACategoryIsChosen)
     selectCategory(EObjectCategory::CATEGORY_HELMETS_AND_HATS);
     ASSERT_EQ(market.itemList().rowCount(), 1);
     EXPECT_EQ(market.selectedCategoryName(), qtTrId("market_category_helmets"));
+}
+
+TEST_F(MarketDialog, ShowsTheTransferableCoinsOfTheBalanceHelper)
+{
+    gamewindow::TStoreAndResourceBalanceHelperController balances;
+    engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+    balances.setGameSession(session);
+    session->store->setBalance({ 2'500, 1'200, 0, 0, true });
+    QQuickItem* dialog = open();
+    ASSERT_TRUE(dialog);
+    QQuickItem* coins = dialogtest::findItems(dialog, "marketTransferableCoins").value(0);
+    ASSERT_TRUE(coins);
+    const auto amount = [coins] { return coins->property("amountText").value<QObject*>()->property("text"); };
+    EXPECT_EQ(amount().toString(), "1,200") << "the confirmed coins, not the total";
+    session->store->setBalance({ 2'600, 1'300, 0, 0, true });
+    EXPECT_EQ(amount().toString(), "1,300");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    market.closeDialog();
+    engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
 TEST_F(MarketDialog, ClassificationDropDownsFollowTheCategory)

@@ -91,6 +91,13 @@ TEST_F(StoreAndResourceBalanceHelper, TheStoreBalanceFollowsEveryAmountAndTheUpd
     session->storeStorage->setBalance({ 1'500, 900, 200, 30, true });
     EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(storeBalance().reservedQuarnCoins(), 200);
+    EXPECT_EQ(helper.transferableCoinsBalance(), 900u) << "the confirmed coins";
+
+    // A balance without data holds no coins to trade; a negative amount from the server is none either.
+    session->storeStorage->setBalance({ 0, 0, 0, 0, false });
+    EXPECT_EQ(helper.transferableCoinsBalance(), 0u);
+    session->storeStorage->setBalance({ 10, -5, 0, 0, true });
+    EXPECT_EQ(helper.transferableCoinsBalance(), 0u);
 }
 
 TEST_F(StoreAndResourceBalanceHelper, TheForgeCurrenciesFollowTheSessionAndResetWithoutOne)

@@ -386,6 +386,31 @@ QByteArray stash(const QList<std::pair<uint16_t, uint32_t>>& objects, uint16_t f
     return message.u16(freeSlots);
 }
 
+QByteArray depotSearchResult(const QList<std::pair<uint16_t, uint16_t>>& counts)
+{
+    TPeerMessageBytes message(0x94);
+    message.u16(static_cast<uint32_t>(counts.size()));
+    for (const auto& [typeId, count] : counts)
+        message.u16(typeId).u16(count);
+    return message;
+}
+
+QByteArray depotSearchDetailList(uint16_t typeId, uint32_t depotTotal, const QList<QByteArray>& depot,
+    uint32_t inboxTotal, const QList<QByteArray>& inbox, const QList<std::pair<uint16_t, uint32_t>>& stash)
+{
+    TPeerMessageBytes message(0x99);
+    message.u16(typeId);
+    for (const auto& [total, objects] : { std::pair { depotTotal, &depot }, std::pair { inboxTotal, &inbox } }) {
+        message.u32(total).u8(static_cast<uint32_t>(objects->size()));
+        for (const QByteArray& object : *objects)
+            message.raw(object);
+    }
+    message.u8(static_cast<uint32_t>(stash.size()));
+    for (const auto& [stowed, count] : stash)
+        message.u16(stowed).u32(count);
+    return message;
+}
+
 QByteArray updateLootContainers(bool fallback, const QList<std::pair<uint8_t, uint16_t>>& containers)
 {
     TPeerMessageBytes message(0xC0);
@@ -447,8 +472,8 @@ QByteArray container(const TPeerContainer& container)
 {
     TPeerMessageBytes message(0x6E);
     message.u8(container.containerId).raw(container.containerThing).string(container.name).u8(container.slotCount);
-    // No depot search; not updatable.
-    message.boolean(container.hasParent).boolean(false).boolean(false).boolean(container.hasPages);
+    // Not updatable.
+    message.boolean(container.hasParent).boolean(container.depotSearch).boolean(false).boolean(container.hasPages);
     const auto shown = static_cast<uint32_t>(container.objects.size());
     message.u16(container.hasPages ? container.totalObjects : shown).u16(container.firstIndex).u8(shown);
     for (const QByteArray& object : container.objects)

@@ -169,6 +169,8 @@ struct TPeerContainer {
     QString name;
     uint8_t slotCount = 0;
     bool hasParent = false;
+    // A depot locker: its window offers the depot search.
+    bool depotSearch = false;
     // A paged container shows `objects` as the page from `firstIndex` of `totalObjects`.
     bool hasPages = false;
     uint16_t totalObjects = 0;
@@ -181,6 +183,12 @@ QByteArray closeContainer(uint8_t containerId);
 QByteArray createInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing);
 // The supply stash's stowed objects (type and count) and its free slots.
 QByteArray stash(const QList<std::pair<uint16_t, uint32_t>>& objects, uint16_t freeSlots);
+// The depot search's list: each object type (without tier) the player keeps in depot, inbox and stash, with its count.
+QByteArray depotSearchResult(const QList<std::pair<uint16_t, uint16_t>>& counts);
+// Where one object type (without tier) lies: the depot's and the inbox's objects (each as a map field holds it) with
+// their totals, and the stash's counts.
+QByteArray depotSearchDetailList(uint16_t typeId, uint32_t depotTotal, const QList<QByteArray>& depot,
+    uint32_t inboxTotal, const QList<QByteArray>& inbox, const QList<std::pair<uint16_t, uint32_t>>& stash);
 // The quick-loot containers: the main backpack as fallback, and the container type of each object category.
 QByteArray updateLootContainers(bool fallback, const QList<std::pair<uint8_t, uint16_t>>& containers);
 QByteArray changeInContainer(uint8_t containerId, uint16_t index, const QByteArray& thing);

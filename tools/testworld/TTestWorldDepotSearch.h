@@ -1,0 +1,45 @@
+#pragma once
+// The test world's depot search: opened from a depot locker's window, it lists the object types of the player's
+// depot, inbox and supply stash with their counts, tells where one type lies, and retrieves a stack of it from the
+// depot or the inbox into the backpack, each logged. The depot and the inbox live as long as the world.
+
+#include "TTestWorldDescription.h"
+#include "TTestWorldInventory.h"
+#include "TTestWorldMap.h"
+
+#include "support/peers/TPeerFieldReader.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace quarn::testworld {
+
+class TTestWorldDepotSearch {
+public:
+    // The client's requests, by opcode.
+    static constexpr uint8_t ClientRetrieve = 0x29;
+    static constexpr uint8_t ClientOpen = 0x92;
+    static constexpr uint8_t ClientClose = 0x93;
+    static constexpr uint8_t ClientSearchType = 0x94;
+
+    TTestWorldDepotSearch(const TDepotSearchDescription& description, const TTestWorldMap& map,
+        TTestWorldInventory& inventory, std::function<void(const QString&)> log);
+
+    // Reads one depot search request and sets `answer` to the messages that answer it; false for any other opcode.
+    // A request cut short is answered with nothing.
+    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+
+private:
+    QByteArray result() const;
+    QByteArray detailList(uint16_t typeId) const;
+    QByteArray retrieve(uint16_t typeId, uint8_t source);
+
+    TDepotSearchDescription m_lists;
+    const TTestWorldMap& m_map;
+    TTestWorldInventory& m_inventory;
+    std::function<void(const QString&)> m_log;
+};
+
+} // namespace quarn::testworld
