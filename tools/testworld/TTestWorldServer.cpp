@@ -197,7 +197,10 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_prey(m_description.prey, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
-    , m_npcTrade([this](const QString& line) { log(line); })
+    , m_resourceBalances(m_description.resourceBalances)
+    , m_npcTrade(m_resourceBalances, [this](const QString& line) { log(line); })
+    , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
+    , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -567,7 +570,9 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     QByteArray answer;
     if (!m_market.handle(opcode, reader, answer) && !m_store.handle(opcode, reader, answer)
         && !m_questLog.handle(opcode, reader, answer) && !m_dailyReward.handle(opcode, reader, answer)
-        && !m_prey.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer))
+        && !m_prey.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer)
+        && !m_playerTrade.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
+        && !m_characterTrade.handle(opcode, reader, m_character, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -1649,9 +1654,9 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         const auto resource = static_cast<uint8_t>(reader.unsignedValue(1));
         if (!reader.ok())
             return true;
-        const auto balance = m_description.resourceBalances.find(resource);
+        const auto balance = m_resourceBalances.find(resource);
         log(QString("resource balance %1").arg(resource));
-        send(peers::resourceBalance(resource, balance == m_description.resourceBalances.end() ? 0 : balance->second));
+        send(peers::resourceBalance(resource, balance == m_resourceBalances.end() ? 0 : balance->second));
         return true;
     }
     case ClientMarketStatistics:

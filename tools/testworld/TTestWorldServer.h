@@ -10,6 +10,7 @@
 
 #include "TTestWorldBestiary.h"
 #include "TTestWorldCharacterInfo.h"
+#include "TTestWorldCharacterTrade.h"
 #include "TTestWorldDailyReward.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
@@ -17,6 +18,7 @@
 #include "TTestWorldMarket.h"
 #include "TTestWorldPrey.h"
 #include "TTestWorldNpcTrade.h"
+#include "TTestWorldPlayerTrade.h"
 #include "TTestWorldQuestLog.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
@@ -137,7 +139,11 @@ private:
     TTestWorldPrey m_prey;
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
+    // The world's resource balances as trading changes them.
+    std::map<uint8_t, int64_t> m_resourceBalances;
     TTestWorldNpcTrade m_npcTrade;
+    TTestWorldPlayerTrade m_playerTrade;
+    TTestWorldCharacterTrade m_characterTrade;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
