@@ -2107,9 +2107,10 @@ TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachT
         << "nothing left to sell";
 }
 
-// The lit torch beside the start offered for trade to Wendeline Marsh, a player two fields right of the start, reaches
-// the world, whose answer opens the trade in the sidebar with both offers under their names. OK accepts and the world
-// ends the trade, which closes the widget; a second trade is rejected with its button.
+// The lit torch beside the start offered for trade asks for the partner: a click on Wendeline Marsh, a player two
+// fields right of the start, sends the offer, and the world's answer opens the trade in the sidebar with both offers
+// under their names. OK accepts and the world ends the trade, which closes the widget; a second trade is rejected with
+// its button.
 TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndRejectReachTheWorld)
 {
     QJsonObject description = builtInWorldForWindow();
@@ -2132,13 +2133,17 @@ TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndR
         10000));
     const QString offered = QStringLiteral("trade 2920 with 0x%1").arg(partner, 8, 16, QChar('0'));
 
-    // The torch lies at (1003, 998, 7) on the floor; the offer names Wendeline, as the trade action does once she is
-    // picked as the target.
+    const auto targets = client->getGameWindowController()->getTargetSelectionController();
+    ASSERT_NE(targets, nullptr);
+    // The torch lies at (1003, 998, 7) on the floor; its menu entry offers it to nobody yet, and a click on Wendeline
+    // picks her.
     const auto offerTorch = [&](int trades) {
         client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionPlayerTradeItem>(
             std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
                 worldmap::TWorldMapCoordinate(1003, 998, 7), 1),
-            std::make_shared<input::TObjectApperanceTypeGameActionContext>(2920), partner));
+            std::make_shared<input::TObjectApperanceTypeGameActionContext>(2920), 0));
+        ASSERT_TRUE(waitUntil([&] { return targets->isSelecting(); }, 5000)) << worldLogText();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 0).center());
         ASSERT_TRUE(waitUntil([&] { return worldLog.count(offered) == trades; }, 10000)) << worldLogText();
     };
     const auto slotTypes = [&](const char* name) {
