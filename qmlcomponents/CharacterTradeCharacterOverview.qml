@@ -53,6 +53,14 @@ Column {
                 text: overview.controller ? qsTrId("charactertrade_auction_start_bid_text")
                                             .arg(overview.controller.auctionConfiguration.minimumBid) : ""
             }
+            Text {
+                objectName: "characterTradeOverviewAuctionEnd"
+                color: "#d8d8d8"
+                textFormat: Text.PlainText
+                text: overview.controller ? qsTrId("charactertrade_auction_end_time_text").arg(
+                    new Date(overview.controller.auctionConfiguration.auctionEndTimestamp * 1000)
+                        .toLocaleString(Qt.locale(), "yyyy-MM-dd, HH:mm")) : ""
+            }
         }
     }
     Repeater {
@@ -79,8 +87,12 @@ Column {
         model: overview.controller ? overview.controller.characterOverviewHighlightsModel : null
         Row {
             spacing: 4
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: model.categoryicon
+            }
             Text {
-                width: 240
+                width: 220
                 color: "#f0f0f0"
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

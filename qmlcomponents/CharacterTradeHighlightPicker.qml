@@ -7,11 +7,25 @@ Column {
     id: picker
     property QtObject controller: null
     spacing: 4
-    TextField {
-        objectName: "characterTradeHighlightSearch"
+    Row {
         width: parent.width
-        placeholderText: qsTrId("type_to_search_placeholder")
-        onTextEdited: if (picker.controller) picker.controller.highlightsModel.filterString = text
+        spacing: 4
+        TextField {
+            id: search
+            objectName: "characterTradeHighlightSearch"
+            width: parent.width - erase.width - parent.spacing
+            placeholderText: qsTrId("type_to_search_placeholder")
+            onTextChanged: if (picker.controller) picker.controller.highlightsModel.filterString = text
+        }
+        QuarnIconButton {
+            id: erase
+            objectName: "characterTradeHighlightSearchErase"
+            anchors.verticalCenter: search.verticalCenter
+            iconSource: "/images/icon-erase-small.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("hotkeyoptions_clear_search_tooltip")
+            onClicked: search.text = ""
+        }
     }
     ListView {
         objectName: "characterTradeHighlightPicker"
@@ -21,9 +35,14 @@ Column {
         model: picker.controller ? picker.controller.highlightsModel : null
         delegate: Row {
             spacing: 4
+            Image {
+                objectName: "characterTradeHighlightCategoryIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                source: model.categoryicon
+            }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 260
+                width: 240
                 color: "#f0f0f0"
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

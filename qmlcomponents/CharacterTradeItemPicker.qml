@@ -7,11 +7,25 @@ Column {
     id: picker
     property QtObject controller: null
     spacing: 4
-    TextField {
-        objectName: "characterTradeItemSearch"
+    Row {
         width: parent.width
-        placeholderText: qsTrId("type_to_search_placeholder")
-        onTextEdited: if (picker.controller) picker.controller.itemsModel.filterString = text
+        spacing: 4
+        TextField {
+            id: search
+            objectName: "characterTradeItemSearch"
+            width: parent.width - erase.width - parent.spacing
+            placeholderText: qsTrId("type_to_search_placeholder")
+            onTextChanged: if (picker.controller) picker.controller.itemsModel.filterString = text
+        }
+        QuarnIconButton {
+            id: erase
+            objectName: "characterTradeItemSearchErase"
+            anchors.verticalCenter: search.verticalCenter
+            iconSource: "/images/icon-erase-small.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("hotkeyoptions_clear_search_tooltip")
+            onClicked: search.text = ""
+        }
     }
     ListView {
         objectName: "characterTradeItemPicker"

@@ -948,6 +948,9 @@
     <message id="charactertrade_auction_start_bid_text">
         <translation>Minimum bid: %1</translation>
     </message>
+    <message id="charactertrade_auction_end_time_text">
+        <translation>Auction end: %1</translation>
+    </message>
     <message id="charactertrade_change_auction_end_time">
         <translation>Move to change the end of the auction</translation>
     </message>
@@ -1582,6 +1585,9 @@ Store Inbox: %6</translation>
     </message>
     <message id="clear">
         <translation>Clear</translation>
+    </message>
+    <message id="hotkeyoptions_clear_search_tooltip">
+        <translation>Clear the search</translation>
     </message>
     <message id="clear_search_tooltip">
         <translation>Clear the search</translation>
@@ -6037,6 +6043,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="player_trade_wait_for_offer">
         <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <translation>Waiting for your partner to accept</translation>
     </message>
     <message id="playerstatus_bleeding">
         <translation>You are bleeding.</translation>

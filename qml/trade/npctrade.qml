@@ -176,7 +176,7 @@ QuarnSidebarWidget {
                         width: parent.width
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: model.name
+                        text: model.name !== "" ? model.name : qsTrId("dummy_unknown")
                     }
                     QuarnText {
                         width: parent.width

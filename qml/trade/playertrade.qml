@@ -97,19 +97,30 @@ QuarnSidebarWidget {
             spacing: 4
             readonly property bool hasCounterOffer: playerTrade.widgetController
                                                     && playerTrade.widgetController.counterOffer.length > 0
+            // Set once the player accepted these offers; a changed offer asks again.
+            property bool accepted: false
+            Connections {
+                target: playerTrade.widgetController
+                function onOwnOfferChanged() { buttons.accepted = false; }
+                function onCounterOfferChanged() { buttons.accepted = false; }
+            }
             QuarnText {
+                objectName: "playerTradeWaiting"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !buttons.hasCounterOffer
-                text: qsTrId("player_trade_wait_for_offer")
+                visible: !buttons.hasCounterOffer || buttons.accepted
+                text: buttons.accepted ? qsTrId("player_trade_wait_for_partner") : qsTrId("player_trade_wait_for_offer")
             }
             QuarnButton {
                 objectName: "playerTradeAcceptButton"
                 height: 18
-                visible: buttons.hasCounterOffer
+                visible: buttons.hasCounterOffer && !buttons.accepted
                 text: qsTrId("ok")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("player_trade_accept_tooltip")
-                onClicked: playerTrade.widgetController.acceptTrade()
+                onClicked: {
+                    buttons.accepted = true;
+                    playerTrade.widgetController.acceptTrade();
+                }
             }
             QuarnButton {
                 objectName: "playerTradeRejectButton"

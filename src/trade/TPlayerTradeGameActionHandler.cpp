@@ -68,7 +68,8 @@ void TPlayerTradeGameActionHandler::onTargetSelected(const input::IGameAction& a
     if (target && target->getKind() == input::GAME_ACTION_CONTEXT_OBJECT_CREATURE && m_creatureStorage)
         partner = m_creatureStorage->getCreature(
             static_cast<const input::TObjectCreatureGameActionContext&>(*target).getCreatureId());
-    if (partner && partner->isPlayer() && partner->getId() != m_creatureStorage->getPlayerId()) {
+    // The creature type tells players from monsters and NPCs; the own character is one too, but no partner.
+    if (partner && partner->isOfPlayerType() && partner->getId() != m_creatureStorage->getPlayerId()) {
         emit publishGameAction(std::make_shared<input::TGameActionPlayerTradeItem>(
             pending->getLocationContext(), pending->getObjectContext(), partner->getId()));
         return;

@@ -2,6 +2,10 @@
 // events as a player drives it: logging in (with and without the e-mail code), seeing the world drawn and alive
 // around the player.
 #include "TGameClientTestSupport.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionPlayerTradeItem.h"
 #include "WaveWriterOutput.h"
 
 #include "TTestWorldDescription.h"
@@ -2529,5 +2533,214 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return locationText(0) == "20" && depotSlots().size() == 1; }, 10000))
         << locationText(0).toStdString();
+}
+
+// Greeting Orla Fenwick opens her trade in the sidebar, in English, with the world's gold and her goods; a torch
+// bought with OK reaches the world, whose answer shows as the player's new gold and as a torch Orla buys back, and
+// selling it there reaches the world too.
+TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachTheWorld)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    // Orla stands within hearing of the player's start.
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto session = client->getCurrentGameSession();
+    uint32_t orla = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
+                if (creature->getName() == QStringLiteral("Orla Fenwick"))
+                    orla = id;
+            return orla != 0;
+        },
+        10000));
+    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
+
+    const auto goodRow = [&](const QString& name) -> QQuickItem* {
+        for (QQuickItem* row : dialogtest::findItems(window->contentItem(), QStringLiteral("npcTradeGood"))) {
+            QQuickItem* shownName = drawnItemNamed(row, QStringLiteral("npcTradeGoodName"));
+            if (row->isVisible() && shownName && shownName->property("text").toString() == name)
+                return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("sword"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
+    QQuickItem* currency = findShownItem(window->contentItem(), QStringLiteral("npcTradeCurrency"));
+    QQuickItem* ok = findShownItem(window->contentItem(), QStringLiteral("npcTradeOkButton"));
+    ASSERT_TRUE(currency && ok);
+    const auto goldShown = [&](const char* gold) {
+        return waitUntil([&] { return currency->property("text").toString().contains(QLatin1String(gold)); }, 10000);
+    };
+    // 1,234,567 in the bank and 830 carried.
+    ASSERT_TRUE(goldShown("1,235,397")) << currency->property("text").toString().toStdString();
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), currency), 20) << "the gold is drawn";
+
+    // A picked good starts at one piece.
+    ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("torch")));
+    ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(ok));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("buy 1 of 2921 (ignore capacity 0, bags 0)"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(goldShown("1,235,372")) << currency->property("text").toString().toStdString();
+
+    // Orla buys torches back: the bought one can be sold, and selling picks all of it.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("npcTradeSellButton"))));
+    ASSERT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("torch")->opacity() == 1.0; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("torch")));
+    ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(ok));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("sell 1 of 2921 (ignore equipped 1)"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(goldShown("1,235,380")) << currency->property("text").toString().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("torch")->opacity() < 1.0; }, 10000))
+        << "nothing left to sell";
+}
+
+// The lit torch beside the start offered for trade asks for the partner: a click on Wendeline Marsh, a player two
+// fields right of the start, sends the offer, and the world's answer opens the trade in the sidebar with both offers
+// under their names. OK accepts and the world ends the trade, which closes the widget; a second trade is rejected with
+// its button.
+TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndRejectReachTheWorld)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    creatures.append(QJsonObject { { "name", "Wendeline Marsh" }, { "kind", "player" }, { "outfit", 128 },
+        { "start", worldPosition(1004, 999, 7) } });
+    description.insert("creatures", creatures);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto session = client->getCurrentGameSession();
+    uint32_t partner = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
+                if (creature->getName() == QStringLiteral("Wendeline Marsh"))
+                    partner = id;
+            return partner != 0;
+        },
+        10000));
+    const QString offered = QStringLiteral("trade 2920 with 0x%1").arg(partner, 8, 16, QChar('0'));
+
+    const auto targets = client->getGameWindowController()->getTargetSelectionController();
+    ASSERT_NE(targets, nullptr);
+    // The torch lies at (1003, 998, 7) on the floor; its menu entry offers it to nobody yet, and a click on Wendeline
+    // picks her.
+    const auto offerTorch = [&](int trades) {
+        client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionPlayerTradeItem>(
+            std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                worldmap::TWorldMapCoordinate(1003, 998, 7), 1),
+            std::make_shared<input::TObjectApperanceTypeGameActionContext>(2920), 0));
+        ASSERT_TRUE(waitUntil([&] { return targets->isSelecting(); }, 5000)) << worldLogText();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 0).center());
+        ASSERT_TRUE(waitUntil([&] { return worldLog.count(offered) == trades; }, 10000)) << worldLogText();
+    };
+    const auto slotTypes = [&](const char* name) {
+        QList<uint> types;
+        for (QQuickItem* slot : dialogtest::findItems(window->contentItem(), QLatin1String(name)))
+            if (slot->isVisible())
+                types << slot->property("typeID").toUInt();
+        return types;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(offerTorch(1));
+    ASSERT_TRUE(waitUntil([&] { return slotTypes("playerTradeCounterSlot").size() == 2; }, 10000)) << worldLogText();
+    EXPECT_EQ(slotTypes("playerTradeOwnSlot"), QList<uint> { 2920 });
+    EXPECT_EQ(slotTypes("playerTradeCounterSlot"), (QList<uint> { 2854, 2921 }));
+    QQuickItem* ownName = findShownItem(window->contentItem(), QStringLiteral("playerTradeOwnName"));
+    QQuickItem* partnerName = findShownItem(window->contentItem(), QStringLiteral("playerTradePartnerName"));
+    ASSERT_TRUE(ownName && partnerName);
+    EXPECT_EQ(ownName->property("text").toString(), QStringLiteral("Corvin Ashgrove"));
+    EXPECT_EQ(partnerName->property("text").toString(), QStringLiteral("Wendeline Marsh"));
+    QTest::qWait(100);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), partnerName), 20) << "the partner's name is drawn";
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("playerTradeAcceptButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("accept trade"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return slotTypes("playerTradeOwnSlot").isEmpty(); }, 10000)) << "the trade ended";
+
+    ASSERT_NO_FATAL_FAILURE(offerTorch(2));
+    ASSERT_TRUE(waitUntil([&] { return slotTypes("playerTradeCounterSlot").size() == 2; }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("playerTradeRejectButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("reject trade"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return slotTypes("playerTradeOwnSlot").isEmpty(); }, 10000)) << "the trade ended";
+}
+
+// The store's character auction (the action its button publishes) opens the auction dialog, in English, at the world's
+// sell conditions, all met; Next shows the configuration, where the player picks the world's torch, its store backpacks
+// and a quest; Next has the world check that choice and shows its fee among the confirmations, and Confirm sends the
+// same choice to the world and closes the dialog.
+TEST_F(ClientWorldTest, TheCharacterAuctionWalksFromTheConditionsToTheWorldsConfirmation)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(286));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "characterTradeDialog")); }, 10000))
+        << worldLogText();
+    const auto shownTexts = [&](const char* name) {
+        QStringList texts;
+        for (QQuickItem* item : dialogtest::findItems(dialog, QLatin1String(name)))
+            if (item->isVisible())
+                texts << item->property("text").toString();
+        return texts;
+    };
+    // The add button beside the shown line that holds `text`.
+    const auto addButtonBeside = [&](const char* name, const QString& text) -> QQuickItem* {
+        for (QQuickItem* button : dialogtest::findItems(dialog, QLatin1String(name))) {
+            if (!button->isVisible())
+                continue;
+            std::map<QString, QQuickItem*> line;
+            collectShownTexts(button->parentItem(), line);
+            for (const auto& [shown, item] : line)
+                if (shown.contains(text))
+                    return button;
+        }
+        return nullptr;
+    };
+    const auto clickWhenEnabled = [&](const char* name) {
+        QQuickItem* button = findShownItem(dialog, QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }, 10000)) << name << "\n" << worldLogText();
+        clickItem(button);
+    };
+
+    ASSERT_TRUE(waitUntil([&] { return shownTexts("characterTradeNotificationText").size() == 2; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(shownTexts("characterTradeNotificationText").contains("The character owns no house."));
+    EXPECT_TRUE(worldLog.contains("auction base data") && worldLog.contains("auction highlights")) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickWhenEnabled("characterTradeNextButton"));
+
+    QQuickItem* torch = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (torch = addButtonBeside("characterTradeAddItem", "1x ")); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(torch));
+    // The store's backpacks are offered as a highlight beside the quests.
+    for (const QString& text : { QStringLiteral("2x "), QStringLiteral("The Lantern Road") }) {
+        QQuickItem* add = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (add = addButtonBeside("characterTradeAddHighlight", text)); }, 5000))
+            << text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickItem(add));
+        ASSERT_TRUE(waitUntil([&] { return addButtonBeside("characterTradeAddHighlight", text) == nullptr; }, 5000))
+            << "picked: " << text.toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(clickWhenEnabled("characterTradeNextButton"));
+    const QString choice = QStringLiteral("bid 57, items [2921], store items [2854], highlights [40]");
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("auction check: " + choice); }, 10000)) << worldLogText();
+    // No error: the minimum bid, the end, the fee and the three warnings.
+    ASSERT_TRUE(waitUntil([&] { return shownTexts("characterTradeNotificationText").size() == 6; }, 10000));
+    EXPECT_TRUE(shownTexts("characterTradeNotificationText").filter("50").size() >= 1)
+        << shownTexts("characterTradeNotificationText").join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickWhenEnabled("characterTradeNextButton"));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("auction confirmed: " + choice); }, 10000)) << worldLogText();
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "characterTradeDialog") == nullptr; }, 5000));
 }
 } // namespace quarn::client::tests

@@ -153,6 +153,13 @@ TEST(ImageProviders, EveryProviderServesItsCompiledInStrip)
     }
     EXPECT_EQ(spellIcon20x20Count(), QImage(":/images/spells/spell-icons-20x20.png").width() / 20);
     EXPECT_GT(spellIcon20x20Count(), 0);
+    // The character auction shows an icon of every highlight category: the store objects' (4) and the last one,
+    // the bosstiary's (13), are tiles of their own.
+    auto* categories = static_cast<QQuickImageProvider*>(engine.imageProvider("charactertrade-categories"));
+    for (const int category : { 4, 13 })
+        EXPECT_TRUE(isFilledWith(
+            categories->requestImage(QString::number(category), nullptr, QSize()), generatedTileColor(category)))
+            << category;
 }
 
 TEST(ImageProviders, RegistrationTableInOrder)

@@ -216,6 +216,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"creatures":[{"name":"Grub","kind":"npc","outfit":21,"start":[1,1,7],"greeting":"hi",)"
                 R"("npcTrade":{"offers":[]}}])"),
             "Grub trades nothing" },
+        { world(R"(,"playerTrade":{"partner":"Odo","offer":[101]})"), "the trading partner's type 101 is not among" },
+        { world(R"(,"playerTrade":{"partner":"Odo","offer":[]})"), "the trading partner offers no objects" },
         { world(R"(,"inventory":[{"slot":3,"id":102}])"), "type 102 at inventory slot 3 is not among" },
         { world(R"(,"events":[{"do":"news","type":4}])"), "\"type\" is 4, outside 0 to 3" },
         { world(R"(,"events":[{"do":"death","deathType":4}])"), "\"deathType\" is 4, outside 0 to 3" },
@@ -1898,7 +1900,8 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-// The NPC with goods opens its trade with its greeting; buying and selling are logged and answered with the goods.
+// The NPC with goods opens its trade with its greeting; buying and selling are logged and answered with the goods and
+// the gold they leave, and a purchase the gold cannot pay is refused.
 TEST(TestWorldDefault, TradesWithItsNpcWhenGreeted)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -1936,15 +1939,150 @@ TEST(TestWorldDefault, TradesWithItsNpcWhenGreeted)
             owned[entry.type_id()] = entry.count();
         return owned;
     };
+    // The carried gold (resource 1) of the last balance that arrived.
+    const auto carriedGold = [&]() -> int64_t {
+        for (auto message = client.messages.rbegin(); message != client.messages.rend(); ++message)
+            if ((*message)->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                const auto& balance = (*message)->GetExtension(GameserverMessageResourceBalance::payload);
+                if (balance.resource_type() == RESOURCE_INVENTORY_GOLD_BALANCE)
+                    return static_cast<int64_t>(balance.amount());
+            }
+        return -1;
+    };
+    EXPECT_EQ(carriedGold(), 830);
     EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7A).u16(2921).u8(0).u16(3).u8(1).u8(0)),
         (std::map<uint32_t, uint32_t> { { 2921, 3 } }));
+    ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25; })) << carriedGold();
     EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(2921).u8(0).u16(2).u8(1)),
         (std::map<uint32_t, uint32_t> { { 2921, 1 } }));
+    ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25 + 2 * 8; })) << carriedGold();
+    // 4,000 swords cost more than the bank and the purse hold together.
+    client.send(TPeerMessageBytes(0x7A).u16(3300).u8(0).u16(4000).u8(1).u8(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("buy 4000 of 3300 (ignore capacity 1, bags 0) refused"); }));
     client.send(TPeerMessageBytes(0x7C));
     ASSERT_TRUE(waitUntil([&] { return log.contains("close NPC trade"); }));
     EXPECT_TRUE(log.contains("trade with Orla Fenwick"));
     EXPECT_TRUE(log.contains("buy 3 of 2921 (ignore capacity 1, bags 0)"));
     EXPECT_TRUE(log.contains("sell 2 of 2921 (ignore equipped 1)"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// An object offered to another player is answered with the own offer and the scripted partner's counter offer;
+// looks are logged, and accepting or rejecting ends the trade.
+TEST(TestWorldDefault, AnswersAnOfferedObjectWithThePartnersCounterOffer)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // The torch of the backpack (container 0, slot 0) to the creature 0x10000077.
+    const auto offerTorch = [&] {
+        const size_t before = client.messages.size();
+        client.send(TPeerMessageBytes(0x7D).u16(0xFFFF).u16(0x40).u8(0).u16(2921).u8(0).u32(0x10000077));
+        return before;
+    };
+    size_t before = offerTorch();
+    const auto own = client.waitFor(GAMESERVER_MESSAGE_TYPE_OWNOFFER, before);
+    ASSERT_TRUE(own) << log.join('\n').toStdString();
+    const auto& ownOffer = payloadOf<GameserverMessageOwnOffer>(client, *own);
+    EXPECT_EQ(ownOffer.character_name(), "Tamsin Oakhollow");
+    ASSERT_EQ(ownOffer.objects_size(), 1);
+    EXPECT_EQ(ownOffer.objects(0).type_id(), 2921u);
+    const auto counter = client.waitFor(GAMESERVER_MESSAGE_TYPE_COUNTEROFFER, *own);
+    ASSERT_TRUE(counter);
+    const auto& counterOffer = payloadOf<GameserverMessageCounterOffer>(client, *counter);
+    EXPECT_EQ(counterOffer.character_name(), "Wendeline Marsh");
+    ASSERT_EQ(counterOffer.objects_size(), 2);
+    EXPECT_EQ(counterOffer.objects(0).type_id(), 2854u);
+    EXPECT_EQ(counterOffer.objects(1).type_id(), 2921u);
+    EXPECT_TRUE(log.contains("trade 2921 with 0x10000077"));
+
+    client.send(TPeerMessageBytes(0x7E).u8(1).u8(0));
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0x7F));
+    EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CLOSETRADE, before));
+    EXPECT_TRUE(log.contains("look at trade side 1 index 0"));
+    EXPECT_TRUE(log.contains("accept trade"));
+
+    before = offerTorch();
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_COUNTEROFFER, before));
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0x80));
+    EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CLOSETRADE, before));
+    EXPECT_TRUE(log.contains("reject trade"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The character auction's four requests: the base data and the highlights come in the five configuration kinds, a
+// checked configuration gets the fee, and the check and the confirmation are logged with the player's choice.
+TEST(TestWorldDefault, AnswersTheCharacterAuctionsRequests)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // The configurations that arrive after sending `request`, once `count` have.
+    const auto configurationsAfter = [&](const QByteArray& request, int count) {
+        std::vector<const GameserverMessageCharacterTradeConfiguration*> received;
+        const size_t before = client.messages.size();
+        client.send(request);
+        size_t from = before;
+        for (int i = 0; i < count; ++i) {
+            const auto next = client.waitFor(GAMESERVER_MESSAGE_TYPE_CHARACTER_TRADE_CONFIGURATION, from);
+            if (!next)
+                break;
+            received.push_back(&payloadOf<GameserverMessageCharacterTradeConfiguration>(client, *next));
+            from = *next + 1;
+        }
+        return received;
+    };
+    const auto base = configurationsAfter(TPeerMessageBytes(0x76).u8(0), 1);
+    ASSERT_EQ(base.size(), 1u) << log.join('\n').toStdString();
+    EXPECT_EQ(base[0]->data_type(), BASE_DATA);
+    EXPECT_EQ(base[0]->base_data().name(), "Tamsin Oakhollow");
+    EXPECT_EQ(base[0]->base_data().lowest_minimum_bid(), 57u);
+    EXPECT_EQ(base[0]->base_data().sell_conditions_size(), 2);
+    EXPECT_LT(
+        base[0]->base_data().minimum_auction_end_timestamp(), base[0]->base_data().maximum_auction_end_timestamp());
+
+    const auto highlights = configurationsAfter(TPeerMessageBytes(0x76).u8(1), 3);
+    ASSERT_EQ(highlights.size(), 3u);
+    EXPECT_EQ(highlights[0]->data_type(), HIGHLIGHTS_ITEMS_DATA);
+    ASSERT_EQ(highlights[0]->highlights_items_data().items_size(), 1);
+    EXPECT_EQ(highlights[0]->highlights_items_data().items(0).type_id(), 2921u);
+    EXPECT_EQ(highlights[1]->data_type(), HIGHLIGHTS_STORE_ITEMS_DATA);
+    ASSERT_EQ(highlights[1]->highlights_items_data().items_size(), 1);
+    EXPECT_EQ(highlights[1]->highlights_items_data().items(0).amount(), 2u);
+    EXPECT_EQ(highlights[2]->data_type(), HIGHLIGHTS_TEXTUAL_DATA);
+    ASSERT_EQ(highlights[2]->highlights_textual_data().categories_size(), 1);
+    EXPECT_EQ(highlights[2]->highlights_textual_data().categories(0).highlights_size(), 2);
+
+    // Minimum bid 100, the end, one object, one store object and one highlight.
+    const auto choice = [](uint8_t step) {
+        TPeerMessageBytes request(0x76);
+        request.u8(step).u32(100).u32(1'900'000'000);
+        return request.u8(1).u16(2921).u8(1).u16(2854).u8(1).u16(40);
+    };
+    const auto summary = configurationsAfter(choice(2), 1);
+    ASSERT_EQ(summary.size(), 1u) << log.join('\n').toStdString();
+    EXPECT_EQ(summary[0]->data_type(), SUMMARY);
+    EXPECT_EQ(summary[0]->summary_data().auction_fee(), 50u);
+    EXPECT_EQ(summary[0]->summary_data().errors_size(), 0);
+    EXPECT_TRUE(log.contains("auction check: bid 100, items [2921], store items [2854], highlights [40]"));
+    client.send(choice(3));
+    EXPECT_TRUE(waitUntil([&] {
+        return log.contains("auction confirmed: bid 100, items [2921], store items [2854], highlights [40]");
+    })) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

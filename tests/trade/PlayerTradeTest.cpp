@@ -1,5 +1,6 @@
 #include "TradeTestAssets.h"
 
+#include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionSetStatusLine.h"
@@ -102,15 +103,13 @@ class PlayerTradeStart : public ::testing::Test {
 protected:
     PlayerTradeStart()
     {
-        const auto add = [this](uint32_t id, bool player) {
-            auto creature = creatures->createCreature(id);
-            if (player)
-                creature->markAsPlayer();
-        };
-        add(ownId, true);
-        add(partnerId, true);
-        add(monsterId, false);
+        // Each creature with the type the server names; only the own character is marked as the player's.
+        const auto add = [this](uint32_t id, uint8_t type) { creatures->createCreature(id)->setCreatureType(type); };
         creatures->setPlayerId(ownId);
+        add(ownId, creatures::TCreature::CreatureTypePlayer);
+        add(partnerId, creatures::TCreature::CreatureTypePlayer);
+        add(monsterId, creatures::TCreature::CreatureTypeMonster);
+        add(npcId, creatures::TCreature::CreatureTypeNpc);
         handler.connect(&handler, &TPlayerTradeGameActionHandler::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) {
                 published.push_back(action);
@@ -137,6 +136,7 @@ protected:
     static constexpr uint32_t ownId = 0x10000001;
     static constexpr uint32_t partnerId = 0x10000002;
     static constexpr uint32_t monsterId = 0x40000003;
+    static constexpr uint32_t npcId = 0x80000004;
     testsupport::TIdTranslator translator;
     std::shared_ptr<creatures::TCreatureStorage> creatures = std::make_shared<creatures::TCreatureStorage>();
     TPlayerTradeGameActionHandler handler { creatures, std::make_shared<protocol::TGameActionContextHelper>() };
@@ -164,6 +164,7 @@ TEST_F(PlayerTradeStart, OnlyAnotherPlayerIsAValidPick)
     const TCase cases[] {
         { "self", std::make_shared<input::TObjectCreatureGameActionContext>(ownId), false },
         { "monster", std::make_shared<input::TObjectCreatureGameActionContext>(monsterId), false },
+        { "NPC", std::make_shared<input::TObjectCreatureGameActionContext>(npcId), false },
         { "unknown creature", std::make_shared<input::TObjectCreatureGameActionContext>(0x10000009), false },
         { "an object on a field", std::make_shared<input::TObjectApperanceTypeGameActionContext>(tinHelmId), false },
         { "nothing", nullptr, false },

@@ -33,6 +33,17 @@ QSize tileSize(const QString& path, int tileWidth)
     return { tileWidth, tileWidth > 20 ? 24 : tileWidth - 4 };
 }
 
+// Four tiles tell most strips' tiles apart; a strip whose every tile the interface shows holds them all: one per
+// upgrade tier, one per highlight category of the character auction (skills to bosstiary).
+int tileCount(const QString& path)
+{
+    if (path.contains(QLatin1String("tiers")))
+        return 5;
+    if (path.contains(QLatin1String("charactertrade")))
+        return 14;
+    return 4;
+}
+
 // The cursor pictures: still cursors are one small picture, animated ones a strip of
 // square 32 by 32 frames.
 struct TCursorPicture {
@@ -453,8 +464,7 @@ int main(int argc, char* argv[])
             continue;
         path.remove(0, path.startsWith(QLatin1String(":/")) ? 2 : 1);
         const QSize tile = tileSize(path, definition.tileWidth);
-        const int tiles = path.contains(QLatin1String("tiers")) ? 5 : 4;
-        if (!savePicture(strip(tile, tiles), output, path, list))
+        if (!savePicture(strip(tile, tileCount(path)), output, path, list))
             return 1;
     }
     for (const auto& cursor : cursorPictures) {

@@ -185,6 +185,8 @@ public:
         readResourceBalances(root.value("resourceBalances").toArray());
         readCharacterInfo(root.value("characterInfo").toObject());
         readSkillWheel(root.value("skillWheel"));
+        readPlayerTrade(root.value("playerTrade"));
+        readCharacterTrade(root.value("characterTrade"));
     }
 
 private:
@@ -317,10 +319,12 @@ private:
     {
         TCreatureDescription creature;
         creature.name = requiredText(object, "name");
-        const QString kind = object.value("kind").toString();
-        if (kind != "monster" && kind != "npc")
-            failDescription(QString("%1 is neither \"monster\" nor \"npc\"").arg(creature.name));
-        creature.type = kind == "monster" ? 1 : 2;
+        // The protocol's creature types.
+        static const std::map<QString, uint8_t> kinds { { "player", 0 }, { "monster", 1 }, { "npc", 2 } };
+        const auto kind = kinds.find(object.value("kind").toString());
+        if (kind == kinds.end())
+            failDescription(QString("%1 is neither \"player\", \"monster\" nor \"npc\"").arg(creature.name));
+        creature.type = kind->second;
         creature.outfit = static_cast<uint16_t>(integerIn(object, "outfit", 0, 1, 65535));
         if (creature.outfit == 0)
             failDescription(QString("%1 has no outfit").arg(creature.name));
@@ -1258,6 +1262,67 @@ private:
             race.locations.append(value.toString());
         race.canAssignBonusEffect = object.value("canAssignBonusEffect").toBool(true);
         return race;
+    }
+
+    void readPlayerTrade(const QJsonValue& block)
+    {
+        if (block.isUndefined())
+            return;
+        const QJsonObject trade = block.toObject();
+        m_world.playerTrade.partner = requiredText(trade, "partner");
+        const QJsonArray offer = trade.value("offer").toArray();
+        // The offer counts its objects in one byte; a trade window shows a few.
+        if (offer.isEmpty() || offer.size() > 8)
+            failDescription("the trading partner offers no objects or more than 8");
+        for (const QJsonValue value : offer) {
+            const int typeId = value.toInt(0);
+            const bool known = m_world.types.find(static_cast<uint16_t>(typeId)) != m_world.types.end();
+            if (typeId < 1 || typeId > 65535 || !known)
+                failDescription(QString("the trading partner's type %1 is not among the types").arg(typeId));
+            m_world.playerTrade.offer.append(static_cast<uint16_t>(typeId));
+        }
+    }
+
+    QList<std::pair<uint16_t, uint32_t>> readAuctionObjects(const QJsonArray& objects)
+    {
+        QList<std::pair<uint16_t, uint32_t>> read;
+        for (const QJsonValue value : objects) {
+            const QJsonObject object = value.toObject();
+            const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
+            if (m_world.types.find(typeId) == m_world.types.end())
+                failDescription(QString("auctioned type %1 is not among the types").arg(typeId));
+            read.append({ typeId, static_cast<uint32_t>(integerIn(object, "amount", 1, 1, 1'000'000'000)) });
+        }
+        return read;
+    }
+
+    void readCharacterTrade(const QJsonValue& block)
+    {
+        if (block.isUndefined())
+            return;
+        const QJsonObject trade = block.toObject();
+        TCharacterTradeDescription& described = m_world.characterTrade;
+        described.present = true;
+        for (const QJsonValue value : trade.value("conditions").toArray())
+            described.conditions.append(
+                { requiredText(value.toObject(), "text"), value.toObject().value("fulfilled").toBool(true) });
+        described.minimumBid = static_cast<uint16_t>(integerIn(trade, "minimumBid", 0, 0, 65535));
+        described.items = readAuctionObjects(trade.value("items").toArray());
+        described.storeItems = readAuctionObjects(trade.value("storeItems").toArray());
+        for (const QJsonValue value : trade.value("highlights").toArray()) {
+            const QJsonObject object = value.toObject();
+            TCharacterTradeDescription::TCategory category;
+            // Skills (0) to bosstiary (13).
+            category.category = static_cast<uint8_t>(integerIn(object, "category", 0, 0, 13));
+            category.text = requiredText(object, "text");
+            for (const QJsonValue entry : object.value("entries").toArray())
+                category.highlights.append({ static_cast<uint16_t>(integerIn(entry.toObject(), "id", 0, 0, 65535)),
+                    requiredText(entry.toObject(), "text") });
+            described.categories.append(category);
+        }
+        described.fee = static_cast<uint16_t>(integerIn(trade, "fee", 0, 0, 65535));
+        for (const QJsonValue error : trade.value("errors").toArray())
+            described.errors.append(error.toString());
     }
 
     void readSkillWheel(const QJsonValue& block)

@@ -112,9 +112,44 @@ struct TNpcTradeOfferDescription {
     uint32_t buyPrice = 0;
 };
 
+// The scripted partner of a trade between players ("playerTrade"): whoever the player offers an object to answers
+// with the partner's name and these object types.
+struct TPlayerTradeDescription {
+    QString partner;
+    QList<uint16_t> offer;
+};
+
+// What the world answers the character auction's requests with ("characterTrade"): the sell conditions, the lowest
+// minimum bid, the objects and store objects (type and amount) the character may feature, the textual highlights by
+// category, and the fee and errors of a checked configuration.
+struct TCharacterTradeDescription {
+    struct TCondition {
+        QString text;
+        bool fulfilled = true;
+    };
+    struct THighlight {
+        uint16_t id = 0;
+        QString text;
+    };
+    struct TCategory {
+        uint8_t category = 0;
+        QString text;
+        QList<THighlight> highlights;
+    };
+
+    bool present = false;
+    QList<TCondition> conditions;
+    uint16_t minimumBid = 0;
+    QList<std::pair<uint16_t, uint32_t>> items;
+    QList<std::pair<uint16_t, uint32_t>> storeItems;
+    QList<TCategory> categories;
+    uint16_t fee = 0;
+    QStringList errors;
+};
+
 struct TCreatureDescription {
     QString name;
-    // 1 monster, 2 NPC.
+    // 0 another player, 1 monster, 2 NPC.
     uint8_t type = 1;
     uint16_t outfit = 0;
     TTestWorldPosition start;
@@ -659,6 +694,10 @@ struct TTestWorldDescription {
     std::map<uint8_t, int64_t> resourceBalances;
     TCharacterInfoDescription characterInfo;
     TSkillWheelDescription skillWheel;
+    // No partner: a trade offer is refused.
+    TPlayerTradeDescription playerTrade;
+    // Not present: the auction's requests are only logged.
+    TCharacterTradeDescription characterTrade;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -1,7 +1,8 @@
 #pragma once
-// The test world's NPC trade: an NPC with goods answers its greeting with its offer list and the player's goods, and
-// buying, selling and closing the trade are logged, each purchase or sale answered with the player's new goods. The
-// goods are what the player bought and has not sold again; they live as long as the world.
+// The test world's NPC trade: an NPC with goods answers its greeting with the player's gold, its offer list and the
+// player's goods, and buying, selling and closing the trade are logged, each purchase or sale answered with the
+// player's new goods and gold. The goods are what the player bought and has not sold again; they live as long as the
+// world. A purchase is paid from the carried gold first, then from the bank; a sale's gold is carried.
 
 #include "TTestWorldDescription.h"
 
@@ -24,17 +25,24 @@ public:
     static constexpr uint8_t ClientSell = 0x7B;
     static constexpr uint8_t ClientClose = 0x7C;
 
-    explicit TTestWorldNpcTrade(std::function<void(const QString&)> log);
+    // The gold balances (bank, carried) are the world's resource balances, which trading changes.
+    TTestWorldNpcTrade(std::map<uint8_t, int64_t>& balances, std::function<void(const QString&)> log);
 
-    // The offer list and the player's goods for a greeted NPC that trades; nothing for one that does not.
+    // The gold, the offer list and the player's goods for a greeted NPC that trades; nothing for one that does not.
     QByteArray open(const TCreatureDescription& npc);
     // Reads one trade request and sets `answer` to the messages that answer it; false for any other opcode.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
 
 private:
     QByteArray goods() const;
+    QByteArray gold() const;
+    // The open trade's offer of the type, or null.
+    const TNpcTradeOfferDescription* offerOf(uint16_t typeId) const;
+    bool pay(int64_t price);
 
+    std::map<uint8_t, int64_t>& m_balances;
     std::function<void(const QString&)> m_log;
+    QList<TNpcTradeOfferDescription> m_offers;
     std::map<uint16_t, uint16_t> m_goods;
 };
 

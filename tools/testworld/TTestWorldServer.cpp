@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <cstdlib>
+#include <tuple>
 
 namespace quarn::testworld {
 
@@ -95,8 +95,6 @@ constexpr uint8_t ClientOpenExaltationHistory = 0xC0;
 constexpr uint8_t ForgeFusion = 0;
 constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
-constexpr uint8_t BankGoldResource = 0;
-constexpr uint8_t InventoryGoldResource = 1;
 constexpr uint8_t ExaltedDustResource = 70;
 constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
@@ -202,7 +200,10 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_prey(m_description.prey, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
-    , m_npcTrade([this](const QString& line) { log(line); })
+    , m_resourceBalances(m_description.resourceBalances)
+    , m_npcTrade(m_resourceBalances, [this](const QString& line) { log(line); })
+    , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
+    , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -400,11 +401,9 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         const auto opcode = static_cast<uint8_t>(reader.unsignedValue(1));
         if (handleObjectMessage(opcode, reader) || handleVipMessage(opcode, reader)
             || handleWritingMessage(opcode, reader) || handleHuntingMessage(opcode, reader)
-            || handleBosstiaryMessage(opcode, reader)
-            || handleBestiaryMessage(opcode, reader) || handleCharacterInfoMessage(opcode, reader)
-            || handleCyclopediaMessage(opcode, reader)
-            || handleForgeMessage(opcode, reader)
-            || handleFeatureMessage(opcode, reader)
+            || handleBosstiaryMessage(opcode, reader) || handleBestiaryMessage(opcode, reader)
+            || handleCharacterInfoMessage(opcode, reader) || handleCyclopediaMessage(opcode, reader)
+            || handleForgeMessage(opcode, reader) || handleFeatureMessage(opcode, reader)
             || handleSkillWheelMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
@@ -573,7 +572,9 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     if (!m_market.handle(opcode, reader, answer) && !m_depotSearch.handle(opcode, reader, answer)
         && !m_store.handle(opcode, reader, answer) && !m_questLog.handle(opcode, reader, answer)
         && !m_dailyReward.handle(opcode, reader, answer) && !m_prey.handle(opcode, reader, answer)
-        && !m_npcTrade.handle(opcode, reader, answer))
+        && !m_npcTrade.handle(opcode, reader, answer)
+        && !m_playerTrade.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
+        && !m_characterTrade.handle(opcode, reader, m_character, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -628,8 +629,8 @@ bool TTestWorldServer::handleCharacterInfoMessage(uint8_t opcode, peers::TPeerFi
         m_playerOutfitColours, m_playerOutfitAddOns, {} };
     for (const auto& [slot, thing] : m_inventory.equipment()) {
         const auto type = m_description.types.find(thing.typeId);
-        subject.worn.append({ static_cast<uint8_t>(slot), type == m_description.types.end() ? QString() : type->second.name,
-            m_map.thingBytes(thing) });
+        subject.worn.append({ static_cast<uint8_t>(slot),
+            type == m_description.types.end() ? QString() : type->second.name, m_map.thingBytes(thing) });
     }
     QByteArray answer;
     if (!m_characterInfo.handle(opcode, reader, subject, answer))
@@ -831,8 +832,8 @@ void TTestWorldServer::enterWorld()
     for (const TVipDescription& vip : m_vips)
         sendVip(vip);
     const std::array<uint8_t, 7>& points = m_description.unjustifiedPoints;
-    send(peers::unjustifiedPoints({ { { points[0], points[1] }, { points[2], points[3] }, { points[4], points[5] } } },
-        points[6]));
+    send(peers::unjustifiedPoints(
+        { { { points[0], points[1] }, { points[2], points[3] }, { points[4], points[5] } } }, points[6]));
     send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
@@ -1059,17 +1060,11 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             log(QString("boss podium at %1").arg(at.toString()));
         } else if (m_market.opensAt(typeId)) {
             // The market's limits need what the player can pay: the bank's and the carried gold come first.
-            QByteArray gold;
-            for (const uint8_t resource : { BankGoldResource, CarriedGoldResource }) {
-                const auto balance = m_description.resourceBalances.find(resource);
-                gold += peers::resourceBalance(
-                    resource, balance == m_description.resourceBalances.end() ? 0 : balance->second);
-            }
-            send(gold + m_market.enter(m_character ? m_character->name : QString()));
+            send(goldBalances() + m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
             const TForgeDescription& forge = m_description.forge;
             // The forge's gold prices are weighed against the bank and the carried gold: both come first.
-            send(resourceBalanceOf(BankGoldResource) + resourceBalanceOf(InventoryGoldResource)
+            send(goldBalances()
                 + peers::exaltationDialogRefresh(forge.fusionGroups, forge.transferGroups, forge.numbers[4]));
             log(QString("forge at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
@@ -1332,8 +1327,8 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         log(QString("spell group cooldown %1").arg(event.typeId));
         break;
     case EAction::Death:
-        send(peers::dead(static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.fairFightFactor),
-            event.subsequentBlessing));
+        send(peers::dead(
+            static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.fairFightFactor), event.subsequentBlessing));
         log(QString("death of %1").arg(m_character->name));
         // The dead character leaves the map; the client's enter-world message brings it back to its start.
         m_pathTimer.stop();
@@ -1789,8 +1784,14 @@ bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerField
 
 QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
 {
-    const auto balance = m_description.resourceBalances.find(resource);
-    return peers::resourceBalance(resource, balance == m_description.resourceBalances.end() ? 0 : balance->second);
+    // The trades change the gold, so the world's own running balances answer, not the description's.
+    const auto balance = m_resourceBalances.find(resource);
+    return peers::resourceBalance(resource, balance == m_resourceBalances.end() ? 0 : balance->second);
+}
+
+QByteArray TTestWorldServer::goldBalances() const
+{
+    return resourceBalanceOf(BankGoldResource) + resourceBalanceOf(CarriedGoldResource);
 }
 
 QByteArray TTestWorldServer::forgeBalances() const
@@ -1810,7 +1811,8 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         const uint8_t pageSize = u8();
         if (!reader.ok() || pageSize == 0)
             return true;
-        const auto pageCount = static_cast<uint16_t>(std::max<qsizetype>(1, (m_forgeHistory.size() + pageSize - 1) / pageSize));
+        const auto pageCount
+            = static_cast<uint16_t>(std::max<qsizetype>(1, (m_forgeHistory.size() + pageSize - 1) / pageSize));
         // Newest first, as the server pages its history.
         QList<peers::TPeerForgeHistoryEntry> entries;
         for (qsizetype index = m_forgeHistory.size() - 1 - qsizetype(page) * pageSize;

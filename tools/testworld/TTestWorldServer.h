@@ -10,14 +10,16 @@
 
 #include "TTestWorldBestiary.h"
 #include "TTestWorldCharacterInfo.h"
+#include "TTestWorldCharacterTrade.h"
 #include "TTestWorldDailyReward.h"
 #include "TTestWorldDepotSearch.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
-#include "TTestWorldPrey.h"
 #include "TTestWorldNpcTrade.h"
+#include "TTestWorldPlayerTrade.h"
+#include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
@@ -93,6 +95,8 @@ private:
     bool handleForgeMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // The world's balance of a resource as its message; 0 for one the world does not name.
     QByteArray resourceBalanceOf(uint8_t resource) const;
+    // The bank's and the carried gold, which every price the player pays is weighed against.
+    QByteArray goldBalances() const;
     QByteArray forgeBalances() const;
     // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
     // map data, and each house action with its result; false for another opcode.
@@ -141,7 +145,11 @@ private:
     TTestWorldPrey m_prey;
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
+    // The world's resource balances as trading changes them.
+    std::map<uint8_t, int64_t> m_resourceBalances;
     TTestWorldNpcTrade m_npcTrade;
+    TTestWorldPlayerTrade m_playerTrade;
+    TTestWorldCharacterTrade m_characterTrade;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

@@ -276,13 +276,11 @@ void TCharacterTradeDialogController::onTextualHighlights()
     const auto appearances = m_session ? m_session->getAppearancesManager() : nullptr;
     std::vector<TTextualHighlight> highlights;
     for (const trade::TCharacterTradeHighlightCategory& category : m_storage->getTextualHighlights()) {
-        const QString icon = quarn::shared::getImagestripUrl(
-            QStringLiteral("charactertrade-categories"), static_cast<uint>(category.category));
+        const QString icon = quarn::shared::getCharacterTradeCategoryIconUrl(category.category);
         for (const auto& entry : category.entries)
             highlights.push_back({ icon, category.categoryText, entry.highlightId, entry.text });
     }
-    const QString storeIcon
-        = quarn::shared::getImagestripUrl(QStringLiteral("charactertrade-categories"), storeItemsCategory);
+    const QString storeIcon = quarn::shared::getCharacterTradeCategoryIconUrl(storeItemsCategory);
     for (const trade::TCharacterTradeItem& item : m_storage->getHighlightStoreItems()) {
         QString name;
         if (appearances && appearances->hasAppearanceType(appearances::EAppearanceKind::OBJECT, item.typeId))

@@ -3,20 +3,17 @@
 // search, and the confirmations with their escaped server texts.
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 
-#include "appearances/TAppearancesManager.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TItemHighlightsSortProxyModel.h"
 #include "gamewindow/trade/TTextualHighlightsSortProxyModel.h"
 #include "input/TGameActionSimple.h"
-#include "protobuf/appearances.pb.h"
-#include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/TIdTranslator.h"
 #include "trade/TCharacterAuctionRequest.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
-#include "trade/TCharacterTradeStorage.h"
 
 #include "../sidebar/BattleListTestSupport.h"
+#include "TradeTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -29,40 +26,9 @@ using namespace quarn::protobuf::protocol;
 
 namespace {
 
-constexpr uint16_t emberPlateId = 3031;
-constexpr uint16_t reedBowId = 3350;
-
-std::shared_ptr<appearances::TAppearancesManager> auctionAppearances()
-{
-    protobuf::appearances::Appearances asset;
-    for (const auto& [id, name] : { std::pair<uint16_t, const char*> { emberPlateId, "ember plate" },
-             std::pair<uint16_t, const char*> { reedBowId, "reed bow" } }) {
-        auto* appearance = asset.add_object();
-        appearance->set_id(id);
-        appearance->set_name(name);
-        appearance->set_description("worn");
-    }
-    auto manager = std::make_shared<appearances::TAppearancesManager>();
-    manager->loadAppearances(QByteArray::fromStdString(asset.SerializeAsString()),
-        std::make_shared<sprites::TSpritesheetsMetadataManager>());
-    return manager;
-}
-
-class TAuctionSession : public sidebartest::TSidebarTestSession {
-public:
-    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override { return storage; }
-    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
-    getCharacterTradeProtocolMessageHandler() const override
-    {
-        return handler;
-    }
-    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return appearances; }
-
-    std::shared_ptr<appearances::TAppearancesManager> appearances = auctionAppearances();
-    std::shared_ptr<trade::TCharacterTradeStorage> storage = std::make_shared<trade::TCharacterTradeStorage>();
-    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> handler
-        = std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(storage);
-};
+using tradetest::emberPlateId;
+using tradetest::reedBowId;
+using tradetest::TAuctionSession;
 
 class CharacterTradeDialog : public ::testing::Test, public sidebartest::TBattleListFixtureBase {
 protected:

@@ -3,21 +3,15 @@
 // drops out of the list.
 #include "gamewindow/trade/TNPCTradeController.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
 #include "config/TSidebarOptions.h"
-#include "container/TObjectAppearanceInstanceInfoStorage.h"
-#include "game/TPlayerData.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
-#include "protobuf/appearances.pb.h"
-#include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoopWait.h"
-#include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
-#include "trade/TNPCTradeStorage.h"
 
 #include "../sidebar/BattleListTestSupport.h"
+#include "TradeTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -32,56 +26,10 @@ using namespace quarn::protobuf::protocol;
 
 namespace {
 
-constexpr uint16_t glimmerCoinId = 7201; // the gold coin
-constexpr uint16_t reedArrowId = 7202; // stackable
-constexpr uint16_t tinHelmId = 7203; // plain
-
-std::shared_ptr<appearances::TAppearancesManager> tradeAppearances()
-{
-    protobuf::appearances::Appearances asset;
-    const auto add = [&asset](uint16_t id, const char* name, bool cumulative) {
-        auto* appearance = asset.add_object();
-        appearance->set_id(id);
-        appearance->set_name(name);
-        appearance->mutable_flags()->set_take(true);
-        appearance->mutable_flags()->set_cumulative(cumulative);
-    };
-    add(glimmerCoinId, "glimmer coin", true);
-    add(reedArrowId, "reed arrow", true);
-    add(tinHelmId, "tin helm", false);
-    asset.mutable_special_meaning_appearance_ids()->set_gold_coin_id(glimmerCoinId);
-    auto manager = std::make_shared<appearances::TAppearancesManager>();
-    manager->loadAppearances(QByteArray::fromStdString(asset.SerializeAsString()),
-        std::make_shared<sprites::TSpritesheetsMetadataManager>());
-    return manager;
-}
-
-class TNPCTradeSession : public sidebartest::TSidebarTestSession {
-public:
-    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return storage; }
-    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
-    {
-        return handler;
-    }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return playerData; }
-    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return appearances; }
-    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
-    getObjectAppearanceInstanceInfoStorage() const override
-    {
-        return objectInfos;
-    }
-
-    std::shared_ptr<appearances::TAppearancesManager> appearances = tradeAppearances();
-    std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
-    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> objectInfos
-        = std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
-    std::shared_ptr<trade::TNPCTradeStorage> storage
-        = std::make_shared<trade::TNPCTradeStorage>(playerData, nullptr, sidebarOptions);
-    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> handler
-        = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(storage,
-            std::make_shared<appearances::TAppearanceInstanceFactory>(appearances),
-            std::make_shared<testsupport::TFakeClockService>());
-};
+using tradetest::glimmerCoinId;
+using tradetest::reedArrowId;
+using tradetest::tinHelmId;
+using tradetest::TNPCTradeSession;
 
 class NPCTradeWidget : public ::testing::Test, public sidebartest::TBattleListFixtureBase {
 protected:

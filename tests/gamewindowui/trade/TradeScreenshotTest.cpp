@@ -1,0 +1,181 @@
+// The NPC trade widget in the sidebar of the game window and the character trade dialog, under the test's X server,
+// filled from the real storages: the widget stands in a column and draws the NPC's goods, the dialog's configuration
+// draws the character and the highlights beside the icons of their categories. The pictures are kept as
+// npc-trade.png and character-trade.png in the test's build directory.
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/trade/TCharacterTradeDialogController.h"
+
+#include "config/TSidebarOptions.h"
+#include "gamewindow/TMapWindowController.h"
+#include "input/TGameActionSimple.h"
+#include "shared/ImageProviders.h"
+#include "support/EventLoopWait.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../../gamewindow/GameWindowTestSupport.h"
+#include "../../gamewindow/sidebar/BattleListTestSupport.h"
+#include "../../gamewindow/trade/TradeTestSupport.h"
+#include "../ScreenshotPixels.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+using namespace quarn::gamewindow;
+using quarn::gamewindowuitest::pixelsNear;
+
+namespace tradescreenshottest {
+
+QRect sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+// The shown items named `name` below `root`.
+QList<QQuickItem*> shownItems(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> shown;
+    for (QQuickItem* item : dialogtest::findItems(root, name))
+        if (item->isVisible())
+            shown << item;
+    return shown;
+}
+
+QImage keptPicture(QQuickWindow& window, const char* fileName)
+{
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(fileName)));
+    return picture;
+}
+
+TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
+{
+    gamewindowtest::TGameWindowFixture fixture;
+    input::registerGameActionMetaType();
+    TContextMenuController::instance()
+        = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
+    fixture.controller->showGameScreen();
+    const auto mouse = sidebartest::makeBattleListMouseMapper();
+    TMapWindowController mapWindow(fixture.controller->mapWindowPane(), fixture.options, mouse);
+    const auto sidebars = std::make_shared<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+        fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
+        fixture.item("leftSidebarManager"));
+    QObject::connect(
+        &mapWindow, &TMapWindowController::unusedWidthChanged, sidebars.get(), &TSidebarManager::onUnusedWidthChanged);
+    TSidebarWidgetsManager widgets(
+        sidebars, nullptr, mouse, nullptr, fixture.options, nullptr, nullptr, fixture.controller->getGameWindowItem());
+    fixture.window.show();
+    fixture.window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+    mapWindow.onUnusedWidthChanged();
+
+    const auto session = std::make_shared<tradetest::TNPCTradeSession>();
+    // Both goods can be bought, so their rows are drawn in full.
+    session->playerData->setBankGold(25'000);
+    config::TNpcTradeSettings settings = session->sidebarOptions->npcTradeOptions();
+    settings.ignoreCapacityWhenBuying = true;
+    session->sidebarOptions->setNpcTradeOptions(settings);
+    widgets.setGameSession(session);
+    quarn::protobuf::protocol::GameserverMessageNPCOffer offer;
+    offer.set_npc_name("Orla Fenwick");
+    for (const auto& [id, name] : { std::pair<uint16_t, const char*> { tradetest::reedArrowId, "reed arrow" },
+             std::pair<uint16_t, const char*> { tradetest::tinHelmId, "tin helm" } }) {
+        auto* good = offer.add_offers();
+        good->mutable_object()->set_type_id(id);
+        good->set_name(name);
+        good->set_buy_price(12);
+        good->set_weight(350);
+    }
+    session->handler->handleNPCOfferMessage(offer);
+
+    QList<QQuickItem*> names;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        names = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeGoodName"));
+        return names.size() == 2;
+    }));
+    std::sort(names.begin(), names.end(),
+        [](QQuickItem* a, QQuickItem* b) { return sceneRect(a).top() < sceneRect(b).top(); });
+    EXPECT_EQ(names[0]->property("text").toString(), "reed arrow");
+    EXPECT_EQ(names[1]->property("text").toString(), "tin helm");
+    QQuickItem* goods = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeGoods")).value(0);
+    ASSERT_NE(goods, nullptr);
+    std::vector<QRect> columns;
+    for (const auto& sidebar : sidebars->sidebars())
+        columns.push_back(sceneRect(sidebar.second->sidebarQuickItem()));
+    EXPECT_TRUE(std::any_of(columns.begin(), columns.end(), [&](const QRect& column) {
+        return column.contains(sceneRect(goods));
+    })) << "in a column";
+
+    QImage picture;
+    const bool drawn = testsupport::waitUntil([&] {
+        picture = fixture.window.grabWindow();
+        return pixelsNear(picture, sceneRect(names[1]), qRgb(255, 255, 255), 60) > 10;
+    });
+    keptPicture(fixture.window, "npc-trade.png");
+    ASSERT_TRUE(drawn) << "the last good is drawn";
+    EXPECT_GT(pixelsNear(picture, sceneRect(names[0]), qRgb(255, 255, 255), 60), 10) << "the first good is drawn";
+    TContextMenuController::instance().reset();
+}
+
+TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
+{
+    sidebartest::TBattleListFixtureBase base;
+    quarn::shared::registerImageProviders(&base.engine);
+    base.window.resize(1000, 760);
+    base.window.setColor(QColor("#041020"));
+    base.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&base.window));
+    const auto session = std::make_shared<tradetest::TAuctionSession>();
+    TCharacterTradeDialogController dialog(&base.engine, base.window.contentItem());
+    dialog.setGameSession(session);
+    dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(286));
+    ASSERT_NE(dialog.getQmlItem(), nullptr);
+
+    trade::TCharacterTradeBaseData data;
+    data.characterName = QStringLiteral("Ysolde Brackenridge");
+    data.minimumAuctionEnd = 1'900'000'000;
+    data.maximumAuctionEnd = 1'900'360'000;
+    data.minimumMinimumBid = 100;
+    data.sellConditions = { { "No house", true }, { "No guild", true } };
+    session->storage->setBaseData(data);
+    session->storage->setHighlightItems({ { tradetest::emberPlateId, 0, 1 } });
+    session->storage->setTextualHighlights({ { 6, "Quests", { { 40, "The lantern road" } } } });
+    session->storage->setHighlightStoreItems({ { tradetest::reedBowId, 0, 1 } });
+
+    // The conditions are met: on to the configuration.
+    QQuickItem* next = shownItems(dialog.getQmlItem(), QStringLiteral("characterTradeNextButton")).value(0);
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return next->isEnabled(); }));
+    QTest::mouseClick(&base.window, Qt::LeftButton, Qt::NoModifier, sceneRect(next).center());
+    QList<QQuickItem*> icons;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        icons = shownItems(dialog.getQmlItem(), QStringLiteral("characterTradeHighlightCategoryIcon"));
+        return icons.size() == 2 && icons[0]->width() > 0 && icons[1]->width() > 0;
+    }));
+    QQuickItem* name = shownItems(dialog.getQmlItem(), QStringLiteral("characterTradeCharacterName")).value(0);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), data.characterName);
+
+    // The synthetic strip fills category c's tile with the colour (16 c, 255, 0): quests are 6, store objects 4.
+    QImage picture;
+    const auto drawnIn = [&](QRgb colour) {
+        return std::any_of(icons.begin(), icons.end(), [&](QQuickItem* icon) {
+            return pixelsNear(picture, sceneRect(icon), colour, 2) >= icon->width() * icon->height() / 2;
+        });
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        picture = base.window.grabWindow();
+        return drawnIn(qRgb(96, 255, 0)) && drawnIn(qRgb(64, 255, 0));
+    })) << "both categories' icons are drawn";
+    keptPicture(base.window, "character-trade.png");
+    EXPECT_GT(pixelsNear(picture, sceneRect(name), qRgb(0xf0, 0xf0, 0xf0), 40), 10) << "the name is drawn";
+}
+
+} // namespace tradescreenshottest
