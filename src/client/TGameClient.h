@@ -68,6 +68,7 @@ class TCharacterSelectionController;
 class TChatController;
 class TConfigureBossPodiumDialogController;
 class TQuestLogController;
+class TRewardWallDialogController;
 class TConfirmMoveObjectToStashDialogController;
 class TContainerStorageController;
 class TManageLootContainerDialogController;
@@ -209,6 +210,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TQuestLogController> getQuestLogController() const
     {
         return m_pQuestLogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> getRewardWallDialogController() const
+    {
+        return m_pRewardWallDialogController;
     }
     std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
 
@@ -494,6 +500,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
     std::shared_ptr<quarn::market::TMarketController> m_pMarketController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
