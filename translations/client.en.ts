@@ -2071,6 +2071,12 @@ Store Inbox: %6</translation>
     <message id="crystal_coin">
         <translation>crystal coin</translation>
     </message>
+    <message id="currency_view_daily_reward_joker_singular_tooltip">
+        <translation>Daily Reward Joker</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_tooltip">
+        <translation>Daily Reward Jokers</translation>
+    </message>
     <message id="current_skull_tooltip">
         <translation>Your current skull.</translation>
     </message>
@@ -3143,6 +3149,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="imbuing_resource_count">
         <translation>%1/%2</translation>
     </message>
+    <message id="ounce_short">
+        <translation>oz</translation>
+    </message>
     <message id="imbuing_select_slot">
         <translation>Select a slot:</translation>
     </message>
@@ -3390,6 +3399,183 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="loot_gaugetarget_description">
         <translation>Enter the gold value per hour you aim for:</translation>
+    </message>
+    <message id="pickitems_caption">
+        <translation>Pick Your Reward</translation>
+    </message>
+    <message id="pickitems_exact_amount_tooltip">
+        <translation>Pick exactly as many objects as the reward allows.</translation>
+    </message>
+    <message id="pickitems_free_capacity">
+        <translation>Free capacity: %1 oz</translation>
+    </message>
+    <message id="pickitems_pick_count_tracker">
+        <translation>Picked %1 of %2</translation>
+    </message>
+    <message id="pickitems_single_weight">
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="pickitems_too_heavy_tooltip">
+        <translation>The picked objects weigh more than you can carry.</translation>
+    </message>
+    <message id="pickitems_total_weight">
+        <translation>Total weight: %1 oz</translation>
+    </message>
+    <message id="rewardwall_caption">
+        <translation>Reward Wall</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_caption">
+        <translation>Use Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_last">
+        <translation>Do you want to use your last Instant Reward Access to collect it here?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_not_possible">
+        <translation>You have no Instant Reward Access to collect it here.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_plural">
+        <translation>Do you want to use one of your %1 Instant Reward Accesses to collect it here?</translation>
+    </message>
+    <message id="rewardwall_daily_pick_item">
+        <translation>Pick one: %1</translation>
+    </message>
+    <message id="rewardwall_daily_pick_items">
+        <translation>Pick %1 of: %2</translation>
+    </message>
+    <message id="rewardwall_daily_prey_wildcard">
+        <translation>%1 prey wildcards</translation>
+    </message>
+    <message id="rewardwall_daily_reward_collected">
+        <translation>You have collected this reward.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_details">
+        <translation>&lt;font color="%1"&gt;Free:&lt;br&gt;%3&lt;/font&gt;&lt;br&gt;&lt;font color="%2"&gt;Premium:&lt;br&gt;%4&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_daily_reward_is_unlocking">
+        <translation>This reward unlocks in %1.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_makes_it_free">
+        <translation>At a reward shrine collecting is free; elsewhere it costs an Instant Reward Access.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_theretfore_free">
+        <translation>You stand at a reward shrine, so collecting is free.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_unlocked">
+        <translation>This reward can be collected.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_waiting">
+        <translation>This reward waits for a later day.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_xp_boost">
+        <translation>%1 minutes of XP boost</translation>
+    </message>
+    <message id="rewardwall_daily_rewards_header">
+        <translation>Daily Rewards</translation>
+    </message>
+    <message id="rewardwall_for_free_using_shrine">
+        <translation>At a reward shrine you collect your daily reward for free.</translation>
+    </message>
+    <message id="rewardwall_get_better_rewards_with_premium">
+        <translation>Get better rewards with a premium account.</translation>
+    </message>
+    <message id="rewardwall_get_more_instant_reward_access_tooltip">
+        <translation>Get more Instant Reward Access in the store</translation>
+    </message>
+    <message id="rewardwall_history_button">
+        <translation>History</translation>
+    </message>
+    <message id="rewardwall_history_changed_by_support_tooltip">
+        <translation>Changed by the support</translation>
+    </message>
+    <message id="rewardwall_history_event_header">
+        <translation>Event</translation>
+    </message>
+    <message id="rewardwall_history_reward_streak_header">
+        <translation>Streak</translation>
+    </message>
+    <message id="rewardwall_jokers_explanation">
+        <translation>%1 keep your streak when you miss a day: each missed day uses one %2. You can own up to %3.</translation>
+    </message>
+    <message id="rewardwall_need_to_reach_main_text">
+        <translation>You can collect daily rewards once you have reached the main land.</translation>
+    </message>
+    <message id="rewardwall_no_daily_reward_available_caption">
+        <translation>No Daily Reward Available</translation>
+    </message>
+    <message id="rewardwall_premium_rewards_active">
+        <translation>Your premium account gives you the premium rewards.</translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonus">
+        <translation>Active bonus: </translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonuses">
+        <translation>Active bonuses: </translation>
+    </message>
+    <message id="rewardwall_resting_area_bonus_locked">
+        <translation> &lt;font color="%1"&gt;(locked)&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonuses_header">
+        <translation>Resting Area Bonuses</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_count">
+        <translation>Needs a streak of &lt;font color="%1"&gt;%2 days&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_premium_count">
+        <translation>Needs &lt;font color="%1"&gt;premium&lt;/font&gt; and a streak of &lt;font color="%2"&gt;%3 days&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_reward_not_collectable_caption">
+        <translation>Reward Not Collectable</translation>
+    </message>
+    <message id="rewardwall_reward_streak">
+        <translation>Your reward streak: the days in a row on which you collected a reward. A streak of %1 to %2 days unlocks the free resting-area bonuses, up to %3 days the premium ones.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected">
+        <translation>Today's reward is collected. Come back tomorrow to keep your streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected_hover_text">
+        <translation>You collected today's reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_frozen">
+        <translation>Your streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired">
+        <translation>Your streak has expired. Spend %1 to restore it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired_hover_text">
+        <translation>Your streak has expired; restoring it costs %1 %2.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected">
+        <translation>You have never collected a daily reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected_hover_text">
+        <translation>Collect your first reward to start a streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_not_protected">
+        <translation>No joker protects your streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_protected">
+        <translation>A joker protects your streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_resting_bonuses">
+        <translation>A longer streak unlocks more resting-area bonuses.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running">
+        <translation>Your streak runs. Collect a reward before it ends.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_frozen_hover_text">
+        <translation>Your streak is frozen and does not end.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_hover_text">
+        <translation>Your streak ends in %1.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_was_protected">
+        <translation>Your streak runs on; missed days were covered by jokers.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_uses_jokers">
+        <translation>Collecting now uses %1 %2.</translation>
+    </message>
+    <message id="rewardwall_warning_instant_reward_access_caption">
+        <translation>No Instant Reward Access</translation>
     </message>
     <message id="waste_caption">
         <translation>Waste Analyser</translation>

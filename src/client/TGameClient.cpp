@@ -64,6 +64,7 @@
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
+#include "gamewindow/dailyreward/TRewardWallDialogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
@@ -705,6 +706,10 @@ void TGameClient::createMainWindowObjects()
     m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
     m_pQuestLogController = std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder);
     m_pQuestLogController->setGameSession(m_pCurrentGameSession);
+    m_pRewardWallDialogController
+        = std::make_shared<quarn::gamewindow::TRewardWallDialogController>(m_pClock, m_pQmlEngine, dialogPlaceholder);
+    m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pRewardWallDialogController->setGameSession(m_pCurrentGameSession);
     m_pMarketController
         = std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pMarketController->setGameSession(m_pCurrentGameSession);
@@ -762,6 +767,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pStashDialogController);
     router->connectPublisher(m_pManageLootContainerDialogController);
     router->connectPublisher(m_pExaltationForgeDialogController);
+    router->connectPublisher(m_pRewardWallDialogController);
     router->connectPublisher(m_pQuestLogController);
     router->connectPublisher(m_pMarketController);
     router->connectPublisher(m_pImbuingDialogController);
@@ -799,6 +805,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pManageLootContainerDialogController);
     router->connectHandler(m_pExaltationForgeDialogController);
     router->connectHandler(m_pExivaOptionsDialogController);
+    router->connectHandler(m_pRewardWallDialogController);
     router->connectHandler(m_pQuestLogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
@@ -1211,6 +1218,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pStoreAndResourceBalanceHelperController->setGameSession(session);
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(session);
+    if (m_pRewardWallDialogController)
+        m_pRewardWallDialogController->setGameSession(session);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(session);
     if (m_pMarketController)

@@ -68,6 +68,7 @@ class TCharacterSelectionController;
 class TChatController;
 class TConfigureBossPodiumDialogController;
 class TQuestLogController;
+class TRewardWallDialogController;
 class TConfirmMoveObjectToStashDialogController;
 class TContainerStorageController;
 class TManageLootContainerDialogController;
@@ -212,6 +213,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TQuestLogController> getQuestLogController() const
     {
         return m_pQuestLogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> getRewardWallDialogController() const
+    {
+        return m_pRewardWallDialogController;
     }
     std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
 
@@ -515,6 +521,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
+    std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

@@ -2,6 +2,9 @@
 // events as a player drives it: logging in (with and without the e-mail code), seeing the world drawn and alive
 // around the player.
 #include "TGameClientTestSupport.h"
+#include "gamewindow/sidebar/TButtonBarController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
+#include "gamewindow/dailyreward/TRewardWallDialogController.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TGameActionSimple.h"
@@ -2742,5 +2745,121 @@ TEST_F(ClientWorldTest, TheCharacterAuctionWalksFromTheConditionsToTheWorldsConf
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("auction confirmed: " + choice); }, 10000)) << worldLogText();
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "characterTradeDialog") == nullptr; }, 5000));
+}
+
+// The character who has reached the main land sees the reward wall button lit at entry; the bound key opens the
+// world's wall, a click on the current day opens its pick of objects, and the picked objects, confirmed with an
+// instant reward access, reach the world, which closes the wall and answers with the history and the next day.
+TEST_F(ClientWorldTest, TheRewardWallKeyOpensTheWallAndAPickedRewardIsCollected)
+{
+    // The world times the wall from today: the client's clock shows today too, as a player's does.
+    bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the reward wall: this installation binds one.
+    bindHotkey(QStringLiteral("OpenRewardWall"), QKeySequence("Ctrl+Shift+D"));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+    QTest::qWait(200);
+    // Typing the name's first letter picks her in the list.
+    QTest::keyClick(window, Qt::Key_T);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+    ASSERT_TRUE(worldLog.contains("login: Tamsin Oakhollow")) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] { return client->getSidebarPanelsManager()->buttonBar().highlightRewardWallButton(); }, 10000))
+        << "a reward waits";
+
+    const auto wall = client->getRewardWallDialogController();
+    ASSERT_NE(wall, nullptr);
+    QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return wall->getQmlItem() && wall->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("open reward wall")) << worldLogText();
+    const auto currentTile = [&]() -> QQuickItem* {
+        for (QQuickItem* tile : dialogtest::findItems(wall->getQmlItem(), QStringLiteral("rewardWallTile")))
+            if (tile->isVisible() && tile->property("current").toBool())
+                return tile;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return wall->dailyRewards().size() == 7 && currentTile(); }, 10000));
+    EXPECT_EQ(wall->nextDailyRewardPosition(), 1u);
+    EXPECT_EQ(wall->instantRewardAccessAmount(), 2u);
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rewardwall-world.png")));
+    EXPECT_GT(pixelsOffBackground(shown, wall->getQmlItem()), 500) << "the wall is drawn";
+
+    // The second day lets the player pick: one of each object while picks are left.
+    ASSERT_NO_FATAL_FAILURE(clickItem(currentTile()));
+    auto& pick = wall->pickItemsDialog();
+    ASSERT_TRUE(waitUntil([&] { return pick.getQmlItem() && pick.getQmlItem()->isVisible(); }, 5000));
+    const uint picks = pick.totalPickCount();
+    ASSERT_GE(picks, 1u);
+    QTest::qWait(100);
+    const QList<QQuickItem*> more = dialogtest::findItems(pick.getQmlItem(), QStringLiteral("pickItemsMore"));
+    ASSERT_EQ(more.size(), 2);
+    const QStringList objects { QStringLiteral("2921"), QStringLiteral("3508") };
+    QStringList expected;
+    for (uint row = 0; row < picks && row < 2; ++row) {
+        ASSERT_NO_FATAL_FAILURE(clickItem(more[int(row)]));
+        expected << QStringLiteral("1x ") + objects[int(row)];
+    }
+    ASSERT_TRUE(waitUntil([&] { return pick.pickCountLeft() == 0; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(pick.getQmlItem(), QStringLiteral("pickItemsOk"))));
+
+    // Away from a shrine the wall asks before it spends one of the two accesses; Return confirms.
+    ASSERT_TRUE(waitUntil([&] { return wall->confirmationBox().isShown(); }, 5000));
+    QTest::qWait(100);
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString collected = QStringLiteral("collect daily reward 2: ") + expected.join(QStringLiteral(", "));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(collected); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return wall->getQmlItem() == nullptr; }, 10000)) << "the world closes the wall";
+    EXPECT_TRUE(waitUntil([&] { return wall->instantRewardAccessAmount() == 1u; }, 10000));
+
+    // Opened again, the wall shows the next day and the world's history of the collection.
+    QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return wall->getQmlItem() && wall->nextDailyRewardPosition() == 2u; }, 10000))
+        << worldLogText();
+    ASSERT_EQ(wall->history().size(), 1);
+    EXPECT_EQ(wall->history()[0]->property("description").toString(), "Collected the reward of day 2.");
+    EXPECT_EQ(wall->rewardStreakLength(), 2u);
+}
+
+// Ctrl+U opens the quest log with the world's quest lines in name order; a picked line shows its flags, and ticking
+// a flag's track box sends the tracked flags to the world, whose answer marks the flag as tracked.
+TEST_F(ClientWorldTest, TheQuestLogKeyShowsTheWorldsQuestLinesAndAPickedFlagIsTracked)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+    const auto dialog = client->getQuestLogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->questLines().size() == 3; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("quest log")) << worldLogText();
+    QTest::qWait(100);
+    std::map<QString, QQuickItem*> texts;
+    collectShownTexts(findShownItem(dialog->getQmlItem(), QStringLiteral("questLogLines")), texts);
+    ASSERT_EQ(texts.count(QStringLiteral("Lantern Keepers")), 1u);
+    EXPECT_LT(texts[QStringLiteral("Lantern Keepers")]->mapToScene({}).y(),
+        texts[QStringLiteral("The Drowned Bell")]->mapToScene({}).y())
+        << "lines in name order";
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), texts[QStringLiteral("Lantern Keepers")]), 20);
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(texts[QStringLiteral("Lantern Keepers")]));
+    ASSERT_TRUE(waitUntil([&] { return dialog->selectedQuestLineParts().size() == 1; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("quest line 8")) << worldLogText();
+    QTest::qWait(100);
+    texts.clear();
+    collectShownTexts(findShownItem(dialog->getQmlItem(), QStringLiteral("questLogParts")), texts);
+    ASSERT_EQ(texts.count(QStringLiteral("Light the first lantern")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(texts[QStringLiteral("Light the first lantern")]));
+    QQuickItem* track = findShownItem(dialog->getQmlItem(), QStringLiteral("questLogTrackCheckBox"));
+    ASSERT_NE(track, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return track->isEnabled() && !track->property("checked").toBool(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(track));
+    // The client sent the character's own (empty) tracking at entry, so the flag is tracked alone.
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 81"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return dialog->isTracked(); }, 10000)) << "the world's answer tracks the flag";
 }
 } // namespace quarn::client::tests

@@ -157,6 +157,18 @@ constexpr TIconPicture iconPictures[] = {
     { "images/premium/icon-banner-premium-16x16.png", 16, 1 },
     { "images/dailyreward/icon-have-premium.png", 32, 1 },
     { "images/dailyreward/icon-get-premium.png", 32, 1 },
+    // The reward wall: streak medals, reward kinds, the collected mark, the lock and its two currencies.
+    { "images/dailyreward/icon-rewardstreak-gold.png", 32, 1 },
+    { "images/dailyreward/icon-rewardstreak-silver.png", 32, 1 },
+    { "images/dailyreward/icon-rewardstreak-bronze.png", 32, 1 },
+    { "images/dailyreward/icon-rewardstreak-default.png", 32, 1 },
+    { "images/dailyreward/icon-reward-xpboost.png", 32, 1 },
+    { "images/dailyreward/icon-reward-fixeditems.png", 32, 1 },
+    { "images/dailyreward/icon-reward-pickitems.png", 32, 1 },
+    { "images/dailyreward/icon-checkmark.png", 16, 1 },
+    { "images/icon-lock-red.png", 12, 1 },
+    { "images/icon-currency-DailyRewardJoker.png", 12, 1 },
+    { "images/icon-currency-InstantRewardAccess.png", 12, 1 },
     // The inventory panel: minimise and maximise, the store inbox and the blessing button in its three colours.
     { "images/skin/classic/min-button-small-up.png", 12, 1 },
     { "images/skin/classic/max-button-small-up.png", 12, 1 },
