@@ -19,23 +19,16 @@ Item {
                                      : visualization === QuarnEnums.Used ? QuarnStyle.highlightColor
                                      : QuarnStyle.red1
 
-    // Of the text variants the longest that fits beside the icon.
-    function fittingText(variants) {
-        const texts = variants.split("\u009c")
-        for (let i = 0; i < texts.length; ++i) {
-            metrics.text = texts[i]
-            if (metrics.width <= timeText.width)
-                return texts[i]
-        }
-        return texts[texts.length - 1]
-    }
+    // The time's variants: the long one where it fits, else the compact one.
+    readonly property var timeVariants: remainingTimeString.split("\u009c")
 
     implicitHeight: 18
     implicitWidth: 120
 
     TextMetrics {
-        id: metrics
+        id: longTime
         font: timeText.font
+        text: imbuementInfo.timeVariants[0]
     }
     Image {
         id: icon
@@ -66,7 +59,8 @@ Item {
         horizontalAlignment: Text.AlignRight
         visible: !imbuementInfo.empty
         color: imbuementInfo.timeColor
-        text: imbuementInfo.fittingText(imbuementInfo.remainingTimeString)
+        text: longTime.width <= width ? imbuementInfo.timeVariants[0]
+                                      : imbuementInfo.timeVariants[imbuementInfo.timeVariants.length - 1]
     }
     MouseArea {
         id: hover
@@ -74,6 +68,6 @@ Item {
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
         ToolTip.visible: containsMouse && !imbuementInfo.empty
-        ToolTip.text: qsTrId("imbuing_time_remaining").arg(imbuementInfo.remainingTimeString.split("\u009c")[0])
+        ToolTip.text: qsTrId("imbuing_time_remaining").arg(imbuementInfo.timeVariants[0])
     }
 }
