@@ -835,10 +835,10 @@ private:
             TTestWorldDescription::TImbuedObject imbued;
             imbued.inventoryPosition = static_cast<uint8_t>(integerIn(object, "slot", 0, 1, 13));
             imbued.thing = readThing(object, QString("imbued slot %1").arg(imbued.inventoryPosition));
-            const QJsonArray slots = object.value("imbuements").toArray();
-            if (slots.size() > 255)
+            const QJsonArray imbuementSlots = object.value("imbuements").toArray();
+            if (imbuementSlots.size() > 255)
                 failDescription("an imbued object has more than 255 slots");
-            for (const QJsonValue slot : slots) {
+            for (const QJsonValue slot : imbuementSlots) {
                 const QJsonObject entry = slot.toObject();
                 imbued.imbuementSlots.append({ entry.value("name").toString(),
                     static_cast<uint16_t>(integerIn(entry, "icon", 0, 0, 65535)),
