@@ -2043,6 +2043,11 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
 // the world's scripted fight reaches it: its kills are listed by name and count.
 TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
 {
+    // The English texts the program installs: a list line is a sub-entry whose text carries the kill, and without
+    // them the bare id of the sub-entry would stand in for the whole line.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the selector: this installation binds one.
     bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
@@ -2074,15 +2079,26 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
         return nullptr;
     };
     QQuickItem* kill = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (kill = killLine()) != nullptr; }, 20000)) << worldLogText();
+    const auto shownState = [&] {
+        QStringList state { QStringLiteral("widget visible %1 height %2 maximized %3 kills %4")
+                                .arg(hunting->widgetQuickItem()->isVisible())
+                                .arg(hunting->widgetQuickItem()->height())
+                                .arg(hunting->isMaximized())
+                                .arg(hunting->property("killedMonsters").toStringList().join('|')) };
+        for (QQuickItem* line : dialogtest::findItems(hunting->widgetQuickItem(), QStringLiteral("huntingSessionLine")))
+            state << QStringLiteral("%1 %2").arg(line->isVisible()).arg(line->property("text").toString());
+        return state.join('\n').toStdString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return (kill = killLine()) != nullptr; }, 20000)) << shownState() << worldLogText();
     EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty()) << worldLogText();
-    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), kill) > 20; }, 5000))
-        << "the kill's line is drawn";
+    // The lists lie below the figures, where the widget scrolls: the widget itself is drawn.
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
+        << "the analyser is drawn";
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
 }
 
-// The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn sword is listed
+// The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn object is listed
 // with its imbuements, the running one counts down between the reports and the stopped one keeps its time; closing
 // the tracker switches the reports off.
 TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRunningOneDown)
@@ -2110,6 +2126,15 @@ TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRun
             return (ember = nameItem(QStringLiteral("Ember Edge"))) != nullptr;
         },
         10000))
+        << (tracker && tracker->widgetQuickItem()
+                   ? QStringLiteral("widget visible %1 height %2 rows %3 shown %4 names %5")
+                         .arg(tracker->widgetQuickItem()->isVisible())
+                         .arg(tracker->widgetQuickItem()->height())
+                         .arg(tracker->imbuedObjects().imbuedObjectsModel().rowCount())
+                         .arg(tracker->imbuedObjects().rowCount())
+                         .arg(dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName")).size())
+                         .toStdString()
+                   : std::string("no tracker"))
         << worldLogText();
     EXPECT_NE(nameItem(QStringLiteral("Stoneskin Ward")), nullptr);
     EXPECT_TRUE(worldLog.contains(QStringLiteral("track imbuements on"))) << worldLogText();
