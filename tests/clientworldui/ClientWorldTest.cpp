@@ -2092,7 +2092,8 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
     ASSERT_TRUE(waitUntil([&] { return (kill = killLine()) != nullptr; }, 20000)) << shownState() << worldLogText();
     EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty()) << worldLogText();
     // The lists lie below the figures, where the widget scrolls: the widget itself is drawn.
-    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
+    EXPECT_TRUE(waitUntil(
+        [&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
         << "the analyser is drawn";
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
