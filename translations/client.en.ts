@@ -3640,6 +3640,36 @@ Value: %2 each, %3 in all</translation>
     <message id="loottracker_valueinput_description">
         <translation>Track every dropped item worth more than:</translation>
     </message>
+    <message id="imbuement_tracker_widget_caption">
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_configure_tooltip">
+        <translation>Choose which imbued items are listed</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp_caption">
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp">
+        <translation>Lists the items you wear that have imbuement slots, with the time each imbuement has left. Click an item for its actions; the button at the top chooses which items are listed.</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almoste_gone">
+        <translation>Show Items with Imbuements Almost Gone (less than %1 h)</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_used">
+        <translation>Show Items with Used Imbuements (%1 h to %2 h)</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almost_new">
+        <translation>Show Items with Almost New Imbuements (%1 h or more)</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_without_imbuements">
+        <translation>Show Items with Empty Slots</translation>
+    </message>
+    <message id="imbuement_tracker_empty_slot">
+        <translation>Empty Slot</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <translation>Time remaining: %1</translation>
+    </message>
     <message id="ignore_permanently">
         <translation>Permanently</translation>
     </message>

@@ -1,13 +1,18 @@
 // The analysers' lists as the storages refresh them several times a second: the impact analyser's damage types
 // handed an unchanged table beside emptying and refilling it through its proxy, as a reset would (the row merge
 // should cost under half of it and say nothing), and the loot analyser's 400 items with one changed count beside
-// emptying and refilling the same rows.
+// emptying and refilling the same rows; the imbuement tracker's countdown over 13 worn objects of three running slots
+// each behind its filter: 60 frames without a step beside the same frames over an empty list (the frames should cost
+// under twice as much), and one stepping frame beside handing the model the same rows anew.
 
+#include "config/TSidebarOptions.h"
+#include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
 #include "gamewindow/analysers/TQmlGainWasteModel.h"
 #include "gamewindow/analysers/TSortedTypedDamageModel.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -81,5 +86,75 @@ void LootItemsReset(benchmark::State& state)
     benchmark::DoNotOptimize(model.rowCount());
 }
 BENCHMARK(LootItemsReset)->Unit(benchmark::kMicrosecond);
+
+// Times far beyond what a benchmark run takes off, so every step changes every row.
+std::vector<imbuing::TImbuedObjectInformation> wornObjects(int count)
+{
+    std::vector<imbuing::TImbuedObjectInformation> objects;
+    for (int position = 1; position <= count; ++position) {
+        imbuing::TImbuedObjectInformation object;
+        object.inventoryPosition = position;
+        for (int slot = 0; slot < 3; ++slot)
+            object.imbuementSlots.push_back(
+                { true, QStringLiteral("ward %1").arg(slot), slot + 1, int64_t { 1 } << 50, true });
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+struct TTracker {
+    explicit TTracker(int objects)
+    {
+        proxy.setSidebarOptions(std::make_shared<config::TSidebarOptions>());
+        proxy.imbuedObjectsModel().setElements(wornObjects(objects));
+        // The first step only records its time.
+        proxy.imbuedObjectsModel().advanceRemainingTimes(nowMs);
+    }
+    gamewindow::TImbuedObjectsSortFilterProxyModel proxy;
+    int64_t nowMs = 1'700'000'000'000;
+};
+
+// The frames of one second, none of which reaches the next step.
+void trackerFramesWithoutStep(benchmark::State& state, int objects)
+{
+    TTracker tracker(objects);
+    for (auto _ : state)
+        for (int frame = 1; frame <= 60; ++frame)
+            tracker.proxy.imbuedObjectsModel().advanceRemainingTimes(tracker.nowMs + frame * 16);
+    benchmark::DoNotOptimize(tracker.proxy.rowCount());
+}
+
+void ImbuementTrackerFramesWithoutStep(benchmark::State& state)
+{
+    trackerFramesWithoutStep(state, 13);
+}
+BENCHMARK(ImbuementTrackerFramesWithoutStep)->Unit(benchmark::kMicrosecond);
+
+void ImbuementTrackerFramesEmptyList(benchmark::State& state)
+{
+    trackerFramesWithoutStep(state, 0);
+}
+BENCHMARK(ImbuementTrackerFramesEmptyList)->Unit(benchmark::kMicrosecond);
+
+void ImbuementTrackerStep(benchmark::State& state)
+{
+    TTracker tracker(13);
+    for (auto _ : state) {
+        tracker.nowMs += 1000;
+        tracker.proxy.imbuedObjectsModel().advanceRemainingTimes(tracker.nowMs);
+    }
+    benchmark::DoNotOptimize(tracker.proxy.rowCount());
+}
+BENCHMARK(ImbuementTrackerStep)->Unit(benchmark::kMicrosecond);
+
+void ImbuementTrackerReplaceRows(benchmark::State& state)
+{
+    TTracker tracker(13);
+    const auto rows = wornObjects(13);
+    for (auto _ : state)
+        tracker.proxy.imbuedObjectsModel().setElements(rows);
+    benchmark::DoNotOptimize(tracker.proxy.rowCount());
+}
+BENCHMARK(ImbuementTrackerReplaceRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace

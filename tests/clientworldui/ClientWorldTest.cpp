@@ -2,6 +2,7 @@
 // events as a player drives it: logging in (with and without the e-mail code), seeing the world drawn and alive
 // around the player.
 #include "TGameClientTestSupport.h"
+#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
@@ -2861,5 +2862,126 @@ TEST_F(ClientWorldTest, TheQuestLogKeyShowsTheWorldsQuestLinesAndAPickedFlagIsTr
     // The client sent the character's own (empty) tracking at entry, so the flag is tracked alone.
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 81"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return dialog->isTracked(); }, 10000)) << "the world's answer tracks the flag";
+}
+
+// The analyser selector's hotkey and its hunting session button open the hunting session analyser in the sidebar;
+// the world's scripted fight reaches it: its kills are listed by name and count.
+TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
+{
+    // The English texts the program installs: a list line is a sub-entry whose text carries the kill, and without
+    // them the bare id of the sub-entry would stand in for the whole line.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the selector: this installation binds one.
+    bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+            button = selector && selector->widgetQuickItem()
+                ? findShownItem(selector->widgetQuickItem(), QStringLiteral("huntingSessionAnalyserButtonClicked"))
+                : nullptr;
+            return button != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    gamewindow::TSidebarWidgetControllerBase* hunting = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (hunting = widgets->openWidget(config::EWidgetType::HUNTING_SESSION_ANALYSER)) != nullptr; },
+        5000));
+    EXPECT_TRUE(button->property("checked").toBool());
+
+    const auto killLine = [&]() -> QQuickItem* {
+        for (QQuickItem* line : dialogtest::findItems(hunting->widgetQuickItem(), QStringLiteral("huntingSessionLine")))
+            if (line->isVisible() && line->property("text").toString().contains(QStringLiteral("mossback rat")))
+                return line;
+        return nullptr;
+    };
+    QQuickItem* kill = nullptr;
+    const auto shownState = [&] {
+        QStringList state { QStringLiteral("widget visible %1 height %2 maximized %3 kills %4")
+                                .arg(hunting->widgetQuickItem()->isVisible())
+                                .arg(hunting->widgetQuickItem()->height())
+                                .arg(hunting->isMaximized())
+                                .arg(hunting->property("killedMonsters").toStringList().join('|')) };
+        for (QQuickItem* line : dialogtest::findItems(hunting->widgetQuickItem(), QStringLiteral("huntingSessionLine")))
+            state << QStringLiteral("%1 %2").arg(line->isVisible()).arg(line->property("text").toString());
+        return state.join('\n').toStdString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return (kill = killLine()) != nullptr; }, 20000)) << shownState() << worldLogText();
+    EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty()) << worldLogText();
+    // The lists lie below the figures, where the widget scrolls: the widget itself is drawn.
+    EXPECT_TRUE(waitUntil(
+        [&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
+        << "the analyser is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
+}
+
+// The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn object is listed
+// with its imbuements, the running one counts down between the reports and the stopped one keeps its time; closing
+// the tracker switches the reports off.
+TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRunningOneDown)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    bindHotkey(QStringLiteral("ImbuementTrackerWidget"), QKeySequence("Ctrl+Shift+U"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    gamewindow::TImbuementTrackerWidgetController* tracker = nullptr;
+    const auto nameItem = [&](const QString& name) -> QQuickItem* {
+        if (!tracker || !tracker->widgetQuickItem())
+            return nullptr;
+        for (QQuickItem* item : dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName")))
+            if (item->isVisible() && item->property("text").toString() == name)
+                return item;
+        return nullptr;
+    };
+    QQuickItem* ember = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tracker = qobject_cast<gamewindow::TImbuementTrackerWidgetController*>(
+                widgets->openWidget(config::EWidgetType::IMBUEMENT_TRACKER));
+            return (ember = nameItem(QStringLiteral("Ember Edge"))) != nullptr;
+        },
+        10000))
+        << (tracker && tracker->widgetQuickItem()
+                   ? QStringLiteral("widget visible %1 height %2 rows %3 shown %4 names %5")
+                         .arg(tracker->widgetQuickItem()->isVisible())
+                         .arg(tracker->widgetQuickItem()->height())
+                         .arg(tracker->imbuedObjects().imbuedObjectsModel().rowCount())
+                         .arg(tracker->imbuedObjects().rowCount())
+                         .arg(dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName")).size())
+                         .toStdString()
+                   : std::string("no tracker"))
+        << worldLogText();
+    EXPECT_NE(nameItem(QStringLiteral("Stoneskin Ward")), nullptr);
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("track imbuements on"))) << worldLogText();
+
+    using M = gamewindow::TImbuedObjectsModel;
+    QAbstractItemModel& shown = tracker->imbuedObjects();
+    ASSERT_EQ(shown.rowCount(), 1);
+    const auto remainingMs = [&](int slot) {
+        return shown.index(0, 0).data(M::slotRole(slot, M::SlotRemainingTimeMs)).toLongLong();
+    };
+    EXPECT_TRUE(waitUntil([&] { return remainingMs(0) > 0 && remainingMs(0) <= 5400 * 1000 - 1000; }, 5000))
+        << remainingMs(0);
+    EXPECT_EQ(remainingMs(1), 14400 * 1000) << "a stopped imbuement keeps its time";
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), ember) > 20; }, 5000))
+        << "the imbuement's name is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("imbuement-tracker.png")));
+
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("track imbuements off")); }, 5000))
+        << worldLogText();
+    EXPECT_EQ(widgets->openWidget(config::EWidgetType::IMBUEMENT_TRACKER), nullptr);
 }
 } // namespace quarn::client::tests

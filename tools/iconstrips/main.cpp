@@ -410,6 +410,8 @@ constexpr TIconPicture iconPictures[] = {
     { "images/skin/classic/icon-lootanalyser-widget.png", 12, 1 },
     { "images/skin/classic/icon-wasteanalyser-widget.png", 12, 1 },
     { "images/skin/classic/icon-loottracker-widget.png", 12, 1 },
+    // The imbuement tracker's caption icon.
+    { "images/skin/classic/icon-imbuementtracker-widget.png", 12, 1 },
     { "images/monster-icon-drowning-resist.png", 12, 1 },
     { "images/monster-icon-lifeleech-resist.png", 12, 1 },
     { "images/monster-icon-manadrain-resist.png", 12, 1 },

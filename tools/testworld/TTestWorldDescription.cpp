@@ -187,6 +187,7 @@ public:
         readSkillWheel(root.value("skillWheel"));
         readPlayerTrade(root.value("playerTrade"));
         readCharacterTrade(root.value("characterTrade"));
+        readImbuedObjects(root.value("imbuements").toArray());
     }
 
 private:
@@ -827,6 +828,30 @@ private:
             if (house.state >= 2 && house.renter.isEmpty())
                 failDescription(QString("house %1 is rented by nobody").arg(house.id));
             m_world.houses.append(entry);
+        }
+    }
+
+    void readImbuedObjects(const QJsonArray& objects)
+    {
+        // The message counts the objects and each one's slots in one byte.
+        if (objects.size() > 255)
+            failDescription("\"imbuements\" names more than 255 objects");
+        for (const QJsonValue value : objects) {
+            const QJsonObject object = value.toObject();
+            TTestWorldDescription::TImbuedObject imbued;
+            imbued.inventoryPosition = static_cast<uint8_t>(integerIn(object, "slot", 0, 1, 13));
+            imbued.thing = readThing(object, QString("imbued slot %1").arg(imbued.inventoryPosition));
+            const QJsonArray imbuementSlots = object.value("imbuements").toArray();
+            if (imbuementSlots.size() > 255)
+                failDescription("an imbued object has more than 255 slots");
+            for (const QJsonValue slot : imbuementSlots) {
+                const QJsonObject entry = slot.toObject();
+                imbued.imbuementSlots.append({ entry.value("name").toString(),
+                    static_cast<uint16_t>(integerIn(entry, "icon", 0, 0, 65535)),
+                    static_cast<uint32_t>(integerIn(entry, "seconds", 0, 0, 1 << 30)),
+                    entry.value("running").toBool() });
+            }
+            m_world.imbuedObjects.append(imbued);
         }
     }
 

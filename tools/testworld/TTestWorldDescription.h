@@ -677,6 +677,14 @@ struct TTestWorldDescription {
     };
     QList<THouse> houses;
     // What every character's supply stash holds at entry, by object type, and its free slots.
+    // The worn objects with imbuement slots that the world reports while the client tracks them: the inventory
+    // position, the object and its slots (an unnamed one is empty).
+    struct TImbuedObject {
+        uint8_t inventoryPosition = 0;
+        TThing thing;
+        QList<testsupport::peers::TPeerImbuementSlot> imbuementSlots;
+    };
+    QList<TImbuedObject> imbuedObjects;
     std::map<uint16_t, uint32_t> stash;
     uint16_t stashFreeSlots = 0;
     TDepotSearchDescription depotSearch;

@@ -84,6 +84,7 @@ constexpr uint8_t StatementViolationReport = 1;
 constexpr uint8_t BotViolationReport = 2;
 constexpr uint8_t ClientPartyHuntAnalyser = 0x2B;
 constexpr uint8_t ClientMarketStatistics = 0xD1;
+constexpr uint8_t ClientTrackImbuements = 0x60;
 constexpr uint8_t ClientCyclopediaHouseAction = 0xAD;
 // House actions that carry more than the house: a bid, a move-out date, a transfer.
 constexpr uint8_t HouseActionRequestData = 0;
@@ -1667,6 +1668,20 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         log("market statistics");
         send(peers::marketStatistics(m_description.marketPrices));
         return true;
+    case ClientTrackImbuements: {
+        const bool track = reader.unsignedValue(1) != 0;
+        if (!reader.ok())
+            return true;
+        log(QString("track imbuements %1").arg(track ? "on" : "off"));
+        // The world's times stand still: each report gives the times of the world file.
+        if (track) {
+            QList<peers::TPeerImbuedObject> objects;
+            for (const TTestWorldDescription::TImbuedObject& imbued : m_description.imbuedObjects)
+                objects.append({ imbued.inventoryPosition, m_map.thingBytes(imbued.thing), imbued.imbuementSlots });
+            send(peers::imbuementDurations(objects));
+        }
+        return true;
+    }
     case ClientPartyHuntAnalyser: {
         const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
         uint8_t priceMode = 0;

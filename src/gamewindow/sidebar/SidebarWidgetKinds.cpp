@@ -4,6 +4,7 @@
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
+#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
@@ -156,8 +157,13 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
             [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
                 static_cast<TPartyHuntWidgetController&>(widget).setPremiumTimeStorage(storage);
             } },
-        { K::IMBUEMENT_TRACKER, "TImbuementTrackerWidgetController", "qrc:/qml/ImbuementTrackerWidget.qml", {}, true,
-            {} },
+        { K::IMBUEMENT_TRACKER, "TImbuementTrackerWidgetController", "qrc:/qml/ImbuementTrackerWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TImbuementTrackerWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
     };
     return kinds;
 }

@@ -5,7 +5,9 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/SidebarLayout.h"
@@ -146,7 +148,15 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
         widget->maximize();
     if (m_sidebarManager)
         m_sidebarManager->openWidgetInSidebar(targetSidebarId, widget);
+    if (type == EWidgetType::IMBUEMENT_TRACKER)
+        trackImbuements(true);
     emit widgetVisible(type);
+}
+
+void TSidebarWidgetsManager::trackImbuements(bool track)
+{
+    if (const auto handler = m_gameSession ? m_gameSession->getImbuingProtocolMessageHandler() : nullptr)
+        handler->trackImbuements(track);
 }
 
 void TSidebarWidgetsManager::connectTradeHandlers()
@@ -220,6 +230,10 @@ void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOpt
     std::unique_ptr<TSidebarWidgetControllerBase> closing = std::exchange(m_widgets[Type], nullptr);
     if (closing && SaveWidgetOptions)
         closing->saveWidgetOptions();
+    // The server reports the imbuements' times only while the tracker is shown. The quiet closes of a session
+    // change or a layout restore tell it nothing: the manager already holds the next session, which never asked.
+    if (closing && SaveWidgetOptions && Type == EWidgetType::IMBUEMENT_TRACKER)
+        trackImbuements(false);
     closing.reset();
     saveCurrentOpenWidgets();
     emit widgetHidden(Type);
@@ -349,6 +363,10 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
     // The quest tracker ends its highlights with the frames.
     if (auto* questTracker = qobject_cast<TQuestTrackerWidgetController*>(openWidget(EWidgetType::QUEST_TRACKER)))
         questTracker->triggerUpdate();
+    // The imbuement tracker counts the times down between the server's reports.
+    if (auto* imbuementTracker
+        = qobject_cast<TImbuementTrackerWidgetController*>(openWidget(EWidgetType::IMBUEMENT_TRACKER)))
+        imbuementTracker->imbuedObjects().imbuedObjectsModel().advanceRemainingTimes(CurrentTimestamp.count());
 }
 
 config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() const

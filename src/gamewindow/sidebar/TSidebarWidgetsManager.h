@@ -87,6 +87,8 @@ private:
     void followOpenWidgets(TAnalyticsSelectorWidgetController& selector);
     void closeAllWidgets();
     bool hasPremium() const;
+    // Switches the server's reports of the imbuements' times on or off.
+    void trackImbuements(bool track);
     // The trade widgets come and go with the trades the server opens and ends; they are no part of the layout.
     void openTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot,
         std::unique_ptr<TSidebarWidgetControllerBase> created);

@@ -4,7 +4,9 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "game/TSpellInfoStorage.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
@@ -52,7 +54,13 @@ public slots:
 class TTournamentSession : public sidebartest::TBattleListTestSession {
 public:
     game::EWorldTournamentType getWorldTournamentType() const override { return tournamentType; }
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
+    {
+        return imbuing;
+    }
     game::EWorldTournamentType tournamentType = game::EWorldTournamentType::Regular;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuing
+        = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr);
 };
 
 // The program's kinds with test widgets for a few: they open like any widget would.
@@ -371,6 +379,28 @@ const TPendingKind pendingKinds[] = {
     { EWidgetType::PARTY_HUNT_ANALYSER, "74 Hunting analysers I" },
     { EWidgetType::IMBUEMENT_TRACKER, "75 Hunting analysers II" },
 };
+
+// The server reports the imbuements' times only while the tracker is shown; the frames count them down in between.
+TEST_F(SidebarWidgetsManagerTest, TheImbuementTrackerSwitchesTheServersReportsAndCountsDownWithTheFrames)
+{
+    std::vector<bool> tracked;
+    QObject::connect(session->imbuing.get(), &imbuing::TImbuingProtocolMessageHandler::sendTrackImbuementsMessage,
+        [&](const auto& message) { tracked.push_back(message.tracked()); });
+    toggle(EWidgetType::IMBUEMENT_TRACKER);
+    auto* tracker = qobject_cast<TImbuementTrackerWidgetController*>(manager.openWidget(EWidgetType::IMBUEMENT_TRACKER));
+    ASSERT_NE(tracker, nullptr);
+    imbuing::TImbuedObjectInformation sword;
+    sword.imbuementSlots.push_back({ true, QStringLiteral("ember edge"), 4, 5000, true });
+    tracker->imbuedObjects().imbuedObjectsModel().setElements({ sword });
+    for (const int64_t now : { 10000, 12500 })
+        manager.updateWithTimestamp(::shared::TMilliseconds(now));
+    const QModelIndex row = tracker->imbuedObjects().imbuedObjectsModel().index(0);
+    EXPECT_EQ(row.data(TImbuedObjectsModel::slotRole(0, TImbuedObjectsModel::SlotRemainingTimeMs)).toLongLong(), 2500);
+
+    toggle(EWidgetType::IMBUEMENT_TRACKER);
+    EXPECT_EQ(manager.openWidget(EWidgetType::IMBUEMENT_TRACKER), nullptr);
+    EXPECT_EQ(tracked, (std::vector<bool> { true, false }));
+}
 
 TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenWithTheirControllers)
 {

@@ -748,6 +748,21 @@ QByteArray itemWasted(uint16_t typeId)
     return TPeerMessageBytes(0xCE).u16(typeId);
 }
 
+QByteArray imbuementDurations(const QList<TPeerImbuedObject>& objects)
+{
+    TPeerMessageBytes message(0x5D);
+    message.u8(static_cast<uint32_t>(objects.size()));
+    for (const TPeerImbuedObject& object : objects) {
+        message.u8(object.inventoryPosition).raw(object.thing).u8(static_cast<uint32_t>(object.imbuementSlots.size()));
+        for (const TPeerImbuementSlot& slot : object.imbuementSlots) {
+            message.boolean(!slot.name.isEmpty());
+            if (!slot.name.isEmpty())
+                message.string(slot.name).u16(slot.iconId).u32(slot.remainingSeconds).boolean(slot.running);
+        }
+    }
+    return message;
+}
+
 QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, const QList<TPeerPartyMember>& members)
 {
     TPeerMessageBytes message(0x2B);

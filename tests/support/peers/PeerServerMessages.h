@@ -282,6 +282,20 @@ QByteArray killTracking(const QString& creatureName, uint16_t lookType, const QL
 QByteArray impactTracking(uint8_t kind, uint32_t amount, uint8_t damageType, const QString& sourceName);
 QByteArray itemLooted(const QByteArray& thing, const QString& name);
 QByteArray itemWasted(uint16_t typeId);
+// A worn object with imbuement slots: its inventory position, the object as a map field holds it and its slots, in
+// order; a slot without a name is empty. The times are whole seconds left; a running one counts down.
+struct TPeerImbuementSlot {
+    QString name;
+    uint16_t iconId = 0;
+    uint32_t remainingSeconds = 0;
+    bool running = false;
+};
+struct TPeerImbuedObject {
+    uint8_t inventoryPosition = 0;
+    QByteArray thing;
+    QList<TPeerImbuementSlot> imbuementSlots;
+};
+QByteArray imbuementDurations(const QList<TPeerImbuedObject>& objects);
 struct TPeerPartyMember {
     uint32_t id = 0;
     QString name;
