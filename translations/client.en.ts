@@ -3170,9 +3170,6 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="imbuing_time_premium_only_tooltip">
         <translation>Some imbuements need a premium account. Click to get premium time.</translation>
     </message>
-    <message id="imbuing_time_remaining">
-        <translation>Remaining: %1</translation>
-    </message>
     <message id="imbuing_time_remaining_tooltip">
         <translation>The time this imbuement has left.</translation>
     </message>
