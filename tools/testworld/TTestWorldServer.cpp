@@ -94,6 +94,8 @@ constexpr uint8_t ForgeFusion = 0;
 constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
 constexpr uint8_t ExaltedDustResource = 70;
+constexpr uint8_t ClientSetExivaOptions = 0xCA;
+constexpr uint8_t ClientBlessingsDialog = 0xCF;
 constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
 constexpr uint8_t UnspentSkillPointsResource = 80;
@@ -198,6 +200,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
     , m_npcTrade([this](const QString& line) { log(line); })
+    , m_imbuing(m_description, m_map, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -374,6 +377,7 @@ void TTestWorldServer::onLogin()
         success.speedB = 261.29;
         success.speedC = -4795.01;
         success.canReportBugs = true;
+        success.worldType = m_description.worldType;
         send(peers::loginSuccess(success) + peers::pendingStateEntered());
     }
 }
@@ -400,7 +404,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader)
             || handleFeatureMessage(opcode, reader)
-            || handleSkillWheelMessage(opcode, reader)) {
+            || handleSkillWheelMessage(opcode, reader) || handleProgressionMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -567,10 +571,42 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     QByteArray answer;
     if (!m_market.handle(opcode, reader, answer) && !m_store.handle(opcode, reader, answer)
         && !m_questLog.handle(opcode, reader, answer) && !m_dailyReward.handle(opcode, reader, answer)
-        && !m_prey.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer))
+        && !m_prey.handle(opcode, reader, answer) && !m_npcTrade.handle(opcode, reader, answer)
+        && !m_imbuing.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
+    return true;
+}
+
+bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    if (opcode == ClientBlessingsDialog) {
+        log("blessings dialog request");
+        if (!m_description.blessings.blessings.isEmpty())
+            send(peers::blessingsDialog(m_description.blessings));
+        return true;
+    }
+    if (opcode != ClientSetExivaOptions)
+        return false;
+    peers::TPeerExivaOptions options;
+    for (bool& flag : options.flags)
+        flag = reader.unsignedValue(1) != 0;
+    for (QStringList& names : options.lists) {
+        const uint32_t count = reader.unsignedValue(2);
+        for (uint32_t index = 0; index < count && reader.ok(); ++index)
+            names.append(reader.string());
+    }
+    if (!reader.ok())
+        return true;
+    QStringList flags;
+    for (const bool flag : options.flags)
+        flags.append(flag ? "1" : "0");
+    log(QString("exiva options %1; characters +%2 -%3; guilds +%4 -%5")
+            .arg(flags.join(""), options.lists[0].join(","), options.lists[1].join(","), options.lists[2].join(","),
+                options.lists[3].join(",")));
+    // The world keeps no options of its own: it confirms what the player set.
+    send(peers::updateExivaOptions(options));
     return true;
 }
 
@@ -1051,6 +1087,8 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         } else if (const QByteArray podium = bossPodiumAt(at, typeId, index); !podium.isEmpty()) {
             send(podium);
             log(QString("boss podium at %1").arg(at.toString()));
+        } else if (m_imbuing.opensAt(typeId)) {
+            send(m_imbuing.open());
         } else if (m_market.opensAt(typeId)) {
             send(m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
@@ -1368,6 +1406,10 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
     case EAction::BosstiaryHighlight:
         send(peers::bosstiaryHighlight(static_cast<uint32_t>(event.value)));
         log(QString("bosstiary highlight %1").arg(event.value));
+        break;
+    case EAction::Blessings:
+        send(peers::blessingsDialog(m_description.blessings));
+        log("blessings dialog");
         break;
     case EAction::Time: {
         constexpr int day = 24 * 60;

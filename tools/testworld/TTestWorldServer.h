@@ -12,6 +12,7 @@
 #include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDailyReward.h"
 #include "TTestWorldDescription.h"
+#include "TTestWorldImbuing.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
@@ -108,6 +109,9 @@ private:
     bool handleSkillWheelMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     QByteArray skillWheel() const;
     bool handleCharacterInfoMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Echoes the locate-spell options the player sets and answers the request for the blessings dialog; false for
+    // another opcode.
+    bool handleProgressionMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -138,6 +142,7 @@ private:
     TTestWorldDailyReward m_dailyReward;
     TTestWorldCharacterInfo m_characterInfo;
     TTestWorldNpcTrade m_npcTrade;
+    TTestWorldImbuing m_imbuing;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
