@@ -2039,3 +2039,61 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
 }
 
 } // namespace quarn::client::tests
+
+// A plain click on the imbuing shrine uses it: the world's imbuing dialog shows the worn sword with its two slots and
+// a locked third; the player picks the empty slot, imbues and answers "yes", the world imbues the slot, and its
+// result box is drawn over the refreshed dialog.
+TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorldsResult)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The shrine stands at (1004, 1003, 7), two fields right of and four below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 4).center());
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "imbuingDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("imbuing station: slot 6"))) << worldLogText();
+    QObject* controller = dialog->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->property("imbuedItemObjectID").toUInt(), 3300u);
+    for (const char* slot : { "slotButton0", "slotButton1", "slotButton2" })
+        EXPECT_NE(findShownItem(dialog, slot), nullptr) << slot;
+
+    // The second slot is empty: the first imbuement of the first category (Ember, which the tinder strikers pay for)
+    // stands ready once the balances are known.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "slotButton1")));
+    QQuickItem* imbue = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (imbue = findShownItem(dialog, "imbueButton")) && imbue->isEnabled(); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(imbue));
+    const auto boxSaying = [&](const QString& part) -> QQuickItem* {
+        for (QQuickItem* box : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialog"))) {
+            QQuickItem* text = dialogtest::findItems(box, QStringLiteral("messageDialogMessage")).value(0);
+            if (box->isVisible() && text && text->property("text").toString().contains(part))
+                return box;
+        }
+        return nullptr;
+    };
+    QQuickItem* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = boxSaying(QStringLiteral("Basic Ember"))); }, 5000));
+    // Yes is the first of the box's buttons.
+    ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(question, QStringLiteral("messageDialogButton")).value(0)));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("imbue slot 1 with 21")); }, 10000))
+        << worldLogText();
+
+    QQuickItem* result = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (result = boxSaying(QStringLiteral("Your sword now holds Basic Ember."))); }, 10000))
+        << worldLogText();
+    testsupport::settleTimers(100);
+    const QImage shown = window->grabWindow();
+    const QRect resultArea = result->mapRectToScene(QRectF(0, 0, result->width(), result->height())).toAlignedRect();
+    QQuickItem* text = dialogtest::findItems(result, QStringLiteral("messageDialogMessage")).value(0);
+    ASSERT_NE(text, nullptr);
+    const QRect textArea = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
+    EXPECT_TRUE(resultArea.contains(textArea));
+    EXPECT_GT(pixelsOffBackground(shown, text), 50) << "the world's text is written in the box";
+}
