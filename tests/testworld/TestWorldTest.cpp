@@ -2665,6 +2665,9 @@ TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessi
     EXPECT_EQ(dialog.available_imbuements(1).success_rate(), 60u);
     ASSERT_EQ(dialog.owned_astral_sources_size(), 2);
     EXPECT_EQ(dialog.owned_astral_sources(0).count(), 12u);
+    const auto bank = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *opened);
+    ASSERT_TRUE(bank) << "the gold the prices are weighed against comes with the dialog";
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank).amount(), 1234567u);
 
     // Each request with the result box it gets and the slots of the dialog that follows (none after a refusal).
     struct TRequestCase {

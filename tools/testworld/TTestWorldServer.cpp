@@ -94,6 +94,8 @@ constexpr uint8_t ForgeFusion = 0;
 constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
 constexpr uint8_t ExaltedDustResource = 70;
+constexpr uint8_t BankGoldResource = 0;
+constexpr uint8_t CarriedGoldResource = 1;
 constexpr uint8_t ClientSetExivaOptions = 0xCA;
 constexpr uint8_t ClientBlessingsDialog = 0xCF;
 constexpr uint8_t ClientRequestSkillGrid = 0x61;
@@ -1088,7 +1090,14 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             send(podium);
             log(QString("boss podium at %1").arg(at.toString()));
         } else if (m_imbuing.opensAt(typeId)) {
-            send(m_imbuing.open());
+            // The dialog weighs its prices against the gold in the bank and carried, which come with it.
+            QByteArray gold;
+            for (const uint8_t resource : { BankGoldResource, CarriedGoldResource }) {
+                const auto balance = m_description.resourceBalances.find(resource);
+                gold += peers::resourceBalance(
+                    resource, balance == m_description.resourceBalances.end() ? 0 : balance->second);
+            }
+            send(m_imbuing.open() + gold);
         } else if (m_market.opensAt(typeId)) {
             send(m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
