@@ -2038,8 +2038,6 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
         << "the inspection's letters are drawn";
 }
 
-} // namespace quarn::client::tests
-
 // A plain click on the imbuing shrine uses it: the world's imbuing dialog shows the worn sword with its two slots and
 // a locked third; the player picks the empty slot, imbues and answers "yes", the world imbues the slot, and its
 // result box is drawn over the refreshed dialog.
@@ -2069,16 +2067,18 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
         [&] { return (imbue = findShownItem(dialog, "imbueButton")) && imbue->isEnabled(); }, 10000))
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(clickItem(imbue));
-    const auto boxSaying = [&](const QString& part) -> QQuickItem* {
+    // The shown message box whose buttons number `buttons` (yes and no ask, OK tells) and whose text holds `part`.
+    const auto shownBox = [&](int buttons, const QString& part) -> QQuickItem* {
         for (QQuickItem* box : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialog"))) {
             QQuickItem* text = dialogtest::findItems(box, QStringLiteral("messageDialogMessage")).value(0);
-            if (box->isVisible() && text && text->property("text").toString().contains(part))
+            if (box->isVisible() && text && text->property("text").toString().contains(part)
+                && dialogtest::findItems(box, QStringLiteral("messageDialogButton")).size() == buttons)
                 return box;
         }
         return nullptr;
     };
     QQuickItem* question = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (question = boxSaying(QStringLiteral("Basic Ember"))); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return (question = shownBox(2, QString())); }, 5000));
     // Yes is the first of the box's buttons.
     ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(question, QStringLiteral("messageDialogButton")).value(0)));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("imbue slot 1 with 21")); }, 10000))
@@ -2086,7 +2086,7 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
 
     QQuickItem* result = nullptr;
     ASSERT_TRUE(
-        waitUntil([&] { return (result = boxSaying(QStringLiteral("Your sword now holds Basic Ember."))); }, 10000))
+        waitUntil([&] { return (result = shownBox(1, QStringLiteral("Your sword now holds Basic Ember."))); }, 10000))
         << worldLogText();
     testsupport::settleTimers(100);
     const QImage shown = window->grabWindow();
@@ -2097,3 +2097,5 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
     EXPECT_TRUE(resultArea.contains(textArea));
     EXPECT_GT(pixelsOffBackground(shown, text), 50) << "the world's text is written in the box";
 }
+
+} // namespace quarn::client::tests
