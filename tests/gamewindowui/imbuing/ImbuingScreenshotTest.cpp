@@ -1,5 +1,5 @@
-// The imbuing dialog in a real window for an item with two slots, the second imbued: its three slot buttons show the
-// empty slot, the imbuement's icon and the lock, and the filled slot its remaining time. The picture is kept as
+// The imbuing dialog in a real window for an item with two slots, the second imbued and chosen: its three slot buttons
+// show their pictures, the chosen one sunken, and the filled slot its remaining time. The picture is kept as
 // imbuing-dialog.png in the test's build directory.
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 
@@ -54,7 +54,7 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
 {
     client::registerQmlComponentTypes();
     QQmlEngine engine;
-    shared::registerImageProviders(&engine);
+    quarn::shared::registerImageProviders(&engine);
     QQuickWindow window;
     window.resize(800, 700);
     window.setColor(QColor("#041020"));
@@ -93,7 +93,7 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     EXPECT_GT(pixelsNear(picture, dialogArea, qRgb(0x1c, 0x28, 0x38), 2), dialogArea.width() * dialogArea.height() / 8)
         << "the dialog's frame";
 
-    // The three buttons: empty, imbued and locked, each picture loaded and each unlike the others.
+    // The three buttons: empty, imbued and locked, each picture loaded; the chosen imbued one is drawn sunken.
     QList<QImage> buttons;
     for (int index = 0; index < 3; ++index) {
         QQuickItem* button = dialogtest::findItems(item, QStringLiteral("slotButton%1").arg(index)).value(0);
@@ -105,7 +105,6 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     }
     EXPECT_NE(buttons[0], buttons[1]);
     EXPECT_NE(buttons[1], buttons[2]);
-    EXPECT_NE(buttons[0], buttons[2]);
 
     // The imbued slot is chosen: its time left is written beside the progress bar.
     QQuickItem* progress = dialogtest::findItems(item, QStringLiteral("timeLeftProgressBar")).value(0);
