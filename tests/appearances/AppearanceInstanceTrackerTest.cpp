@@ -171,10 +171,10 @@ protected:
 TEST_F(TAppearanceInstanceFactoryTest, KnownIdsAreTheManagersTypes)
 {
     asset::Appearances appearances = syntheticAppearances();
-    auto& flags = *appearances.mutable_object(8)->mutable_flags();
+    auto& flags = *objectOf(appearances, 2921).mutable_flags();
     flags.set_multiuse(true);
     flags.mutable_upgradeclassification()->set_upgrade_classification(3);
-    appearances.mutable_object(0)->mutable_flags()->set_liquidcontainer(true);
+    objectOf(appearances, 100).mutable_flags()->set_liquidcontainer(true);
     manager->loadAppearances(serialized(appearances), spritesheets);
 
     const TAppearanceInstanceFactory factory(manager);

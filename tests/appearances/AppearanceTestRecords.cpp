@@ -2,6 +2,9 @@
 
 #include "syntheticassets/TSyntheticAssetSet.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace quarn::appearances::tests {
 
 std::shared_ptr<sprites::TSpritesheetsMetadataManager> testSpritesheets()
@@ -34,6 +37,14 @@ asset::Appearance appearanceRecord(uint32_t id, uint32_t spriteId)
     appearance.set_id(id);
     addFrameGroup(appearance, asset::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, { spriteId });
     return appearance;
+}
+
+asset::Appearance& objectOf(asset::Appearances& appearances, uint32_t id)
+{
+    for (asset::Appearance& object : *appearances.mutable_object())
+        if (object.id() == id)
+            return object;
+    throw std::out_of_range("no object " + std::to_string(id) + " in the set");
 }
 
 asset::Appearances syntheticAppearances()

@@ -32,6 +32,8 @@ asset::Appearance appearanceRecord(uint32_t id, uint32_t spriteId = 1);
 
 // The synthetic set plus effect 13 (sprites 200 to 203, four phases).
 asset::Appearances syntheticAppearances();
+// The object of that id in the set; throws when it holds none.
+asset::Appearance& objectOf(asset::Appearances& appearances, uint32_t id);
 QByteArray serialized(const asset::Appearances& appearances);
 
 } // namespace quarn::appearances::tests

@@ -61,8 +61,7 @@ TEST_F(TAppearancesManagerTest, IsEmptyBeforeTheFirstLoad)
 TEST_F(TAppearancesManagerTest, LoadsTheSyntheticAsset)
 {
     asset::Appearances appearances = syntheticAppearances();
-    appearances.mutable_object(8)->mutable_flags()->set_multiuse(true);
-    ASSERT_EQ(appearances.object(8).id(), 2921u);
+    objectOf(appearances, 2921).mutable_flags()->set_multiuse(true);
     load(appearances);
 
     EXPECT_EQ(specialMeaningAppearanceIds.goldCoinId, TSyntheticAssetSet::GoldCoinId);

@@ -2924,9 +2924,8 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
 }
 
-// The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn object is listed
-// with its imbuements, the running one counts down between the reports and the stopped one keeps its time; closing
-// the tracker switches the reports off.
+// The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn sword is listed
+// with its imbuement, which counts down between the reports; closing the tracker switches the reports off.
 TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRunningOneDown)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -2944,12 +2943,12 @@ TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRun
                 return item;
         return nullptr;
     };
-    QQuickItem* ember = nullptr;
+    QQuickItem* keenness = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
             tracker = qobject_cast<gamewindow::TImbuementTrackerWidgetController*>(
                 widgets->openWidget(config::EWidgetType::IMBUEMENT_TRACKER));
-            return (ember = nameItem(QStringLiteral("Ember Edge"))) != nullptr;
+            return (keenness = nameItem(QStringLiteral("Basic Keenness"))) != nullptr;
         },
         10000))
         << (tracker && tracker->widgetQuickItem()
@@ -2962,19 +2961,23 @@ TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRun
                          .toStdString()
                    : std::string("no tracker"))
         << worldLogText();
-    EXPECT_NE(nameItem(QStringLiteral("Stoneskin Ward")), nullptr);
     EXPECT_TRUE(worldLog.contains(QStringLiteral("track imbuements on"))) << worldLogText();
 
     using M = gamewindow::TImbuedObjectsModel;
     QAbstractItemModel& shown = tracker->imbuedObjects();
-    ASSERT_EQ(shown.rowCount(), 1);
+    // The sword in the left hand (6) and the backpack (3) with its one empty slot.
+    ASSERT_EQ(shown.rowCount(), 2);
+    int sword = 0;
+    while (sword < shown.rowCount() && shown.index(sword, 0).data(M::inventoryPositionRole).toInt() != 6)
+        ++sword;
+    ASSERT_LT(sword, shown.rowCount());
     const auto remainingMs = [&](int slot) {
-        return shown.index(0, 0).data(M::slotRole(slot, M::SlotRemainingTimeMs)).toLongLong();
+        return shown.index(sword, 0).data(M::slotRole(slot, M::SlotRemainingTimeMs)).toLongLong();
     };
-    EXPECT_TRUE(waitUntil([&] { return remainingMs(0) > 0 && remainingMs(0) <= 5400 * 1000 - 1000; }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return remainingMs(0) > 0 && remainingMs(0) <= 3600 * 1000 - 1000; }, 5000))
         << remainingMs(0);
-    EXPECT_EQ(remainingMs(1), 14400 * 1000) << "a stopped imbuement keeps its time";
-    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), ember) > 20; }, 5000))
+    EXPECT_EQ(remainingMs(1), 0) << "the empty slot";
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), keenness) > 20; }, 5000))
         << "the imbuement's name is drawn";
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("imbuement-tracker.png")));
@@ -2983,5 +2986,65 @@ TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRun
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("track imbuements off")); }, 5000))
         << worldLogText();
     EXPECT_EQ(widgets->openWidget(config::EWidgetType::IMBUEMENT_TRACKER), nullptr);
+}
+
+// A plain click on the imbuing shrine uses it: the world's imbuing dialog shows the worn sword with its two slots and
+// a locked third; the player picks the empty slot, imbues and answers "yes", the world imbues the slot, and its
+// result box is drawn over the refreshed dialog.
+TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorldsResult)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The shrine stands at (1004, 1003, 7), two fields right of and four below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 4).center());
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "imbuingDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("imbuing station: slot 6"))) << worldLogText();
+    QObject* controller = dialog->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->property("imbuedItemObjectID").toUInt(), 3300u);
+    for (const char* slot : { "slotButton0", "slotButton1", "slotButton2" })
+        EXPECT_NE(findShownItem(dialog, slot), nullptr) << slot;
+
+    // The second slot is empty: the first imbuement of the first category (Ember, which the tinder strikers pay for)
+    // stands ready once the balances are known.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "slotButton1")));
+    QQuickItem* imbue = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (imbue = findShownItem(dialog, "imbueButton")) && imbue->isEnabled(); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(imbue));
+    // The shown message box whose buttons number `buttons` (yes and no ask, OK tells) and whose text holds `part`.
+    const auto shownBox = [&](int buttons, const QString& part) -> QQuickItem* {
+        for (QQuickItem* box : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialog"))) {
+            QQuickItem* text = dialogtest::findItems(box, QStringLiteral("messageDialogMessage")).value(0);
+            if (box->isVisible() && text && text->property("text").toString().contains(part)
+                && dialogtest::findItems(box, QStringLiteral("messageDialogButton")).size() == buttons)
+                return box;
+        }
+        return nullptr;
+    };
+    QQuickItem* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = shownBox(2, QString())); }, 5000));
+    // Yes is the first of the box's buttons.
+    ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(question, QStringLiteral("messageDialogButton")).value(0)));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("imbue slot 1 with 21")); }, 10000))
+        << worldLogText();
+
+    QQuickItem* result = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (result = shownBox(1, QStringLiteral("Your sword now holds Basic Ember."))); }, 10000))
+        << worldLogText();
+    testsupport::settleTimers(100);
+    const QImage shown = window->grabWindow();
+    const QRect resultArea = result->mapRectToScene(QRectF(0, 0, result->width(), result->height())).toAlignedRect();
+    QQuickItem* text = dialogtest::findItems(result, QStringLiteral("messageDialogMessage")).value(0);
+    ASSERT_NE(text, nullptr);
+    const QRect textArea = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
+    EXPECT_TRUE(resultArea.contains(textArea));
+    EXPECT_GT(pixelsOffBackground(shown, text), 50) << "the world's text is written in the box";
 }
 } // namespace quarn::client::tests

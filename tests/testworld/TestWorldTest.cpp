@@ -18,6 +18,7 @@
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
+#include "protobuf/server_blessings.pb.h"
 #include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_chat.pb.h"
 #include "protobuf/server_combat.pb.h"
@@ -29,6 +30,7 @@
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_hunting.pb.h"
+#include "protobuf/server_imbuing.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_prey.pb.h"
@@ -37,6 +39,7 @@
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
+#include "protobuf/server_teamfinder_highscores.pb.h"
 #include "protobuf/server_trade.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "shared/RaceTables.h"
@@ -1191,12 +1194,14 @@ TEST(TestWorldDefault, AnswersTheEquipmentOfTheCharacterWhereItIsNotRefused)
     const auto reply = client.waitFor(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO, from);
     ASSERT_TRUE(reply) << log.join('\n').toStdString();
     const auto inspection = payloadOf<GameserverMessageCyclopediaCharacterInfo>(client, *reply).inspected_objects();
-    ASSERT_EQ(inspection.size(), 2) << "the backpack worn, then the character";
+    ASSERT_EQ(inspection.size(), 3) << "the backpack and the sword worn, then the character";
     EXPECT_EQ(inspection[0].inventory_position(), INVENTORY_POSITION_BACK);
     EXPECT_EQ(inspection[0].name(), "backpack");
     EXPECT_EQ(inspection[0].object().type_id(), 2854u);
-    EXPECT_EQ(inspection[1].name(), "Tamsin Oakhollow");
-    EXPECT_EQ(inspection[1].outfit().outfit_id(), 128u);
+    EXPECT_EQ(inspection[1].inventory_position(), INVENTORY_POSITION_LEFT_HAND);
+    EXPECT_EQ(inspection[1].object().type_id(), 3300u);
+    EXPECT_EQ(inspection[2].name(), "Tamsin Oakhollow");
+    EXPECT_EQ(inspection[2].outfit().outfit_id(), 128u);
     EXPECT_TRUE(log.contains("character info 9 of 0x10000000")) << log.join('\n').toStdString();
 }
 
@@ -1254,7 +1259,8 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     EXPECT_EQ(payloadOf<GameserverMessageSetInventory>(client, *backpack).object().type_id(), 2854u);
     auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY);
     ASSERT_TRUE(summary);
-    EXPECT_EQ(carried(*summary), (std::map<uint32_t, uint32_t> { { 2854, 2 }, { 2921, 1 }, { 3031, 25 + 465 } }));
+    EXPECT_EQ(carried(*summary),
+        (std::map<uint32_t, uint32_t> { { 2854, 2 }, { 2921, 1 }, { 3031, 25 + 465 }, { 3300, 1 } }));
 
     size_t start = client.messages.size();
     TPeerMessageBytes use(0x82);
@@ -2857,4 +2863,152 @@ TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor
     for (const char* line : { "store categories", "store offers of Tonics", "store buy 7001 kind 0",
              "store transfer 100 to Orla Fenwright", "store history" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+}
+
+// The world is optional PvP; its imbuing station shows the worn sword, imbues an empty slot, clears a filled one and
+// refuses what it cannot do; the tracker gets the worn objects' imbuements, the locate-spell options come back as
+// set and the blessings dialog answers its request.
+TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessings)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).world_type(), 1);
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto ask = [&client](const QByteArray& request, EGameserverMessageType type) {
+        const size_t start = client.messages.size();
+        client.send(request);
+        return client.waitFor(type, start);
+    };
+    // Each slot as its imbuement id, 0 for an empty one.
+    const auto slotsOf = [&client](size_t index) {
+        QList<uint32_t> imbuementSlots;
+        for (const ImbuementSlotData& slot :
+            payloadOf<GameserverMessageImbuingDialogRefresh>(client, index).imbuement_slots())
+            imbuementSlots.append(slot.occupied() ? slot.imbuement().imbuement_id() : 0);
+        return imbuementSlots;
+    };
+    const auto opened
+        = ask(TPeerMessageBytes(0x82).u16(1004).u16(1003).u8(7).u16(106).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_IMBUINGDIALOGREFRESH);
+    ASSERT_TRUE(opened) << log.join('\n').toStdString();
+    const auto& dialog = payloadOf<GameserverMessageImbuingDialogRefresh>(client, *opened);
+    EXPECT_EQ(dialog.object_type_id(), 3300u);
+    EXPECT_TRUE(dialog.has_object_tier()) << "the sword is upgradeable";
+    EXPECT_EQ(slotsOf(*opened), (QList<uint32_t> { 11, 0 }));
+    EXPECT_EQ(dialog.imbuement_slots(0).remaining_duration(), 3600u);
+    EXPECT_EQ(dialog.imbuement_slots(0).clearing_gold_cost(), 15000u);
+    ASSERT_EQ(dialog.available_imbuements_size(), 3);
+    EXPECT_EQ(dialog.available_imbuements(1).astral_sources(1).object().type_id(), 3462u);
+    EXPECT_EQ(dialog.available_imbuements(1).success_rate(), 60u);
+    ASSERT_EQ(dialog.owned_astral_sources_size(), 2);
+    EXPECT_EQ(dialog.owned_astral_sources(0).count(), 12u);
+    const auto bank = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *opened);
+    ASSERT_TRUE(bank) << "the gold the prices are weighed against comes with the dialog";
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank).amount(), 1234567u);
+
+    // Each request with the result box it gets and the slots of the dialog that follows (none after a refusal).
+    struct TRequestCase {
+        QByteArray request;
+        uint32_t resultType;
+        QList<uint32_t> slotsAfter;
+    };
+    const std::vector<TRequestCase> requests { { TPeerMessageBytes(0xD5).u8(1).u32(21).u8(0), 0, { 11, 21 } },
+        { TPeerMessageBytes(0xD5).u8(0).u32(12).u8(1), 1, {} }, { TPeerMessageBytes(0xD5).u8(2).u32(21).u8(0), 1, {} },
+        { TPeerMessageBytes(0xD5).u8(0).u32(99).u8(0), 1, {} }, { TPeerMessageBytes(0xD6).u8(0), 10, { 0, 21 } },
+        { TPeerMessageBytes(0xD6).u8(0), 11, {} } };
+    for (const TRequestCase& request : requests) {
+        const size_t start = client.messages.size();
+        const auto result = ask(request.request, GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
+        ASSERT_TRUE(result) << log.join('\n').toStdString();
+        EXPECT_EQ(static_cast<uint32_t>(payloadOf<GameserverMessageShowMessageDialog>(client, *result).dialog_type()),
+            request.resultType);
+        EXPECT_FALSE(payloadOf<GameserverMessageShowMessageDialog>(client, *result).text().empty());
+        const auto refresh = client.waitFor(GAMESERVER_MESSAGE_TYPE_IMBUINGDIALOGREFRESH, start, 300);
+        ASSERT_EQ(refresh.has_value(), !request.slotsAfter.isEmpty()) << request.resultType;
+        if (refresh) {
+            EXPECT_EQ(slotsOf(*refresh), request.slotsAfter);
+        }
+    }
+    EXPECT_TRUE(log.contains("imbue slot 1 with 21")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("imbue slot 0 with 12, protected")) << log.join('\n').toStdString();
+
+    const auto durations = ask(TPeerMessageBytes(0x60).u8(1), GAMESERVER_MESSAGE_TYPE_IMBUEMENTDURATIONS);
+    ASSERT_TRUE(durations);
+    const auto& worn = payloadOf<GameserverMessageImbuementDurations>(client, *durations);
+    ASSERT_EQ(worn.items_size(), 2);
+    EXPECT_EQ(worn.items(0).inventory_position(), INVENTORY_POSITION_LEFT_HAND);
+    EXPECT_EQ(worn.items(0).object().type_id(), 3300u);
+    ASSERT_EQ(worn.items(0).imbuements_size(), 2);
+    EXPECT_FALSE(worn.items(0).imbuements(0).occupied());
+    EXPECT_EQ(worn.items(0).imbuements(1).name(), "Basic Ember");
+    EXPECT_EQ(worn.items(0).imbuements(1).remaining_duration(), 72000u);
+    EXPECT_EQ(worn.items(1).inventory_position(), INVENTORY_POSITION_BACK);
+    client.send(TPeerMessageBytes(0xD7));
+
+    TPeerMessageBytes exiva(0xCA);
+    exiva.u8(0).u8(1).u8(1).u8(0).u8(1).u8(0).u16(2).string("Ilsabet").string("Rook").u16(1).string("Tamsin");
+    const auto echoed = ask(exiva.u16(0).u16(0), GAMESERVER_MESSAGE_TYPE_UPDATEEXIVAOPTIONS);
+    ASSERT_TRUE(echoed) << log.join('\n').toStdString();
+    const ExivaOptionsUpdate& options = payloadOf<GameserverMessageUpdateExivaOptions>(client, *echoed).options();
+    EXPECT_FALSE(options.allow_everyone());
+    EXPECT_TRUE(options.allow_party());
+    EXPECT_TRUE(options.allow_character_whitelist());
+    ASSERT_EQ(options.added_characters_size(), 2);
+    EXPECT_EQ(options.added_characters(1), "Rook");
+    ASSERT_EQ(options.removed_characters_size(), 1);
+    EXPECT_EQ(options.added_guilds_size(), 0);
+
+    const auto blessings = ask(TPeerMessageBytes(0xCF), GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG);
+    ASSERT_TRUE(blessings);
+    const auto& shown = payloadOf<GameserverMessageBlessingsDialog>(client, *blessings);
+    EXPECT_EQ(shown.blessings_size(), 9);
+    EXPECT_EQ(shown.blessings(3).charges_from_store(), 1u);
+    EXPECT_EQ(shown.pvp_death_max_percent(), 12u);
+    EXPECT_EQ(shown.pvp_item_loss_percent(), 10u) << "a tenth of the container loss";
+    EXPECT_TRUE(shown.show_amulet_of_loss());
+    ASSERT_EQ(shown.history_size(), 1);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(waitUntil([&log] { return log.contains("close imbuing dialog"); }, 5000));
+}
+
+// A world file whose imbuing or blessings do not hold together is refused with what is wrong.
+TEST(TestWorldDescription, RefusesImbuingAndBlessingsThatDoNotHoldTogether)
+{
+    const QString base = R"({ "world": "Sablemoor",
+      "accounts": [ { "email": "a@example.org", "password": "pw", "sessionKey": "k",
+        "characters": [ { "name": "Ives Thornbury", "start": [200, 200, 7] } ] } ],
+      "types": [ { "id": 100, "kind": "ground" }, { "id": 106, "kind": "item" }, { "id": 3300, "kind": "upgradeable" } ],
+      "inventory": [ { "slot": 6, "id": 3300 } ], %1 })";
+    const QString imbuement = R"("imbuements": [ { "id": 11, "name": "Basic Keenness", "category": "Keenness",
+        "duration": 60 } ])";
+    struct TCase {
+        QString block;
+        const char* complaint;
+    };
+    const std::vector<TCase> cases {
+        { QString(R"("imbuing": { "id": 106, %1, "objects": [ { "slot": 5, "imbuements": [ { "id": 0 } ] } ] })")
+                .arg(imbuement),
+            "slot 5 is not worn" },
+        { QString(R"("imbuing": { "id": 106, %1, "objects": [ { "slot": 6, "imbuements": [ { "id": 12 } ] } ] })")
+                .arg(imbuement),
+            "unknown imbuement 12" },
+        { QString(R"("imbuing": { "id": 106, %1 })").arg(imbuement), "no imbued object" },
+        { QString(R"("imbuing": { "id": 107, %1 })").arg(imbuement), "(107) is not among the types" },
+        { R"("blessings": { "blessings": [ { "blessing": 3 } ] })", "3 is not a blessing" },
+        { R"("events": [ { "do": "blessings", "after": 10 } ])", "needs the world's \"blessings\"" },
+        { R"("worldType": 5)", "\"worldType\" is 5" },
+    };
+    for (const TCase& entry : cases) {
+        try {
+            TTestWorldDescription::fromJson(base.arg(entry.block).toUtf8());
+            ADD_FAILURE() << "accepted: " << entry.block.toStdString();
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(entry.complaint), std::string::npos) << error.what();
+        }
+    }
 }

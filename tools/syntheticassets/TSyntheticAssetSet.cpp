@@ -85,6 +85,14 @@ const TAppearanceEntry Objects[] = {
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
             flags.mutable_height()->set_elevation(8);
         } },
+    { 106, "imbuing shrine", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_usable(true);
+            flags.set_unmove(true);
+            flags.set_unpass(true);
+            // A click uses it, as the test world's imbuing station is used.
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
+        } },
     { 2854, "backpack", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {
             flags.set_container(true);

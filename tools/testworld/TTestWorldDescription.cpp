@@ -55,8 +55,8 @@ EThingKind kindNamed(const QString& name)
 {
     static const std::map<QString, EThingKind> kinds { { "ground", EThingKind::Ground },
         { "bottom", EThingKind::Bottom }, { "item", EThingKind::Item }, { "cumulative", EThingKind::Cumulative },
-        { "container", EThingKind::Container }, { "expiring", EThingKind::Expiring },
-        { "socket", EThingKind::Socket } };
+        { "container", EThingKind::Container }, { "expiring", EThingKind::Expiring }, { "socket", EThingKind::Socket },
+        { "upgradeable", EThingKind::Upgradeable } };
     const auto found = kinds.find(name);
     if (found == kinds.end())
         failDescription(QString("unknown kind \"%1\"").arg(name));
@@ -73,11 +73,12 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "marker", TScriptEvent::EAction::Marker }, { "death", TScriptEvent::EAction::Death },
         { "spellCooldown", TScriptEvent::EAction::SpellCooldown },
         { "groupCooldown", TScriptEvent::EAction::GroupCooldown }, { "vipLogin", TScriptEvent::EAction::VipLogin },
-        { "modal", TScriptEvent::EAction::Modal }, { "experience", TScriptEvent::EAction::Experience }, { "kill", TScriptEvent::EAction::Kill },
-        { "impact", TScriptEvent::EAction::Impact }, { "looted", TScriptEvent::EAction::Looted },
-        { "wasted", TScriptEvent::EAction::Wasted }, { "partyHunt", TScriptEvent::EAction::PartyHunt },
-        { "bossTracking", TScriptEvent::EAction::BossTracking },
-        { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight } };
+        { "modal", TScriptEvent::EAction::Modal }, { "experience", TScriptEvent::EAction::Experience },
+        { "kill", TScriptEvent::EAction::Kill }, { "impact", TScriptEvent::EAction::Impact },
+        { "looted", TScriptEvent::EAction::Looted }, { "wasted", TScriptEvent::EAction::Wasted },
+        { "partyHunt", TScriptEvent::EAction::PartyHunt }, { "bossTracking", TScriptEvent::EAction::BossTracking },
+        { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight },
+        { "blessings", TScriptEvent::EAction::Blessings } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -187,7 +188,12 @@ public:
         readSkillWheel(root.value("skillWheel"));
         readPlayerTrade(root.value("playerTrade"));
         readCharacterTrade(root.value("characterTrade"));
-        readImbuedObjects(root.value("imbuements").toArray());
+        readImbuing(root.value("imbuing").toObject());
+        readBlessings(root.value("blessings").toObject());
+        for (const TScriptEvent& event : m_world.events)
+            if (event.action == TScriptEvent::EAction::Blessings && m_world.blessings.blessings.isEmpty())
+                failDescription("a blessings event needs the world's \"blessings\"");
+        m_world.worldType = static_cast<uint8_t>(integerIn(root, "worldType", 0, 0, 4));
     }
 
 private:
@@ -406,7 +412,7 @@ private:
         }
         if (event.action == EAction::SpellCooldown || event.action == EAction::GroupCooldown) {
             event.typeId = event.action == EAction::SpellCooldown ? integerIn(object, "spell", 0, 0, 65535)
-                                                                   : integerIn(object, "group", 0, 0, 255);
+                                                                  : integerIn(object, "group", 0, 0, 255);
             event.value = integerIn(object, "delay", 0, 0, 3600000);
         }
         if (event.action == EAction::Modal)
@@ -667,8 +673,8 @@ private:
         std::set<QString> names;
         for (const QJsonValue value : store.value("categories").toArray()) {
             const QJsonObject entry = value.toObject();
-            testsupport::peers::TPeerStoreCategory category { requiredText(entry, "name"), entry.value("parent").toString(),
-                {} };
+            testsupport::peers::TPeerStoreCategory category { requiredText(entry, "name"),
+                entry.value("parent").toString(), {} };
             if (category.name == QLatin1String("Home") || category.name == QLatin1String("Search"))
                 failDescription(QString("the store category name \"%1\" is the store's own").arg(category.name));
             if (!category.parent.isEmpty() && names.count(category.parent) == 0)
@@ -698,7 +704,8 @@ private:
             }
             const QString category = requiredText(entry, "category");
             if (names.count(category) == 0)
-                failDescription(QString("the store offer %1 is in the unknown category \"%2\"").arg(offer.id).arg(category));
+                failDescription(
+                    QString("the store offer %1 is in the unknown category \"%2\"").arg(offer.id).arg(category));
             description.offers.append({ category, offer });
         }
     }
@@ -831,30 +838,6 @@ private:
         }
     }
 
-    void readImbuedObjects(const QJsonArray& objects)
-    {
-        // The message counts the objects and each one's slots in one byte.
-        if (objects.size() > 255)
-            failDescription("\"imbuements\" names more than 255 objects");
-        for (const QJsonValue value : objects) {
-            const QJsonObject object = value.toObject();
-            TTestWorldDescription::TImbuedObject imbued;
-            imbued.inventoryPosition = static_cast<uint8_t>(integerIn(object, "slot", 0, 1, 13));
-            imbued.thing = readThing(object, QString("imbued slot %1").arg(imbued.inventoryPosition));
-            const QJsonArray imbuementSlots = object.value("imbuements").toArray();
-            if (imbuementSlots.size() > 255)
-                failDescription("an imbued object has more than 255 slots");
-            for (const QJsonValue slot : imbuementSlots) {
-                const QJsonObject entry = slot.toObject();
-                imbued.imbuementSlots.append({ entry.value("name").toString(),
-                    static_cast<uint16_t>(integerIn(entry, "icon", 0, 0, 65535)),
-                    static_cast<uint32_t>(integerIn(entry, "seconds", 0, 0, 1 << 30)),
-                    entry.value("running").toBool() });
-            }
-            m_world.imbuedObjects.append(imbued);
-        }
-    }
-
     void readStash(const QJsonObject& stash)
     {
         m_world.stashFreeSlots = static_cast<uint16_t>(integerIn(stash, "freeSlots", 0, 0, 65535));
@@ -931,7 +914,8 @@ private:
         for (const QJsonValue value : quests.value("tracked").toArray()) {
             const int id = value.toInt(0);
             if (flagIds.count(id) == 0)
-                failDescription(QString("tracked quest flag %1 is no flag of a quest line").arg(value.toVariant().toString()));
+                failDescription(
+                    QString("tracked quest flag %1 is no flag of a quest line").arg(value.toVariant().toString()));
             described.tracked.append(static_cast<uint16_t>(id));
         }
         if (described.tracked.size() > described.trackingLimit)
@@ -1040,8 +1024,8 @@ private:
         for (int index = 0; index < days.size(); ++index) {
             const QJsonObject day = days[index].toObject();
             const QString name = QString::number(index + 1);
-            described.days.append(
-                { readDailyRewardOf(day.value("free").toObject(), name), readDailyRewardOf(day.value("premium").toObject(), name) });
+            described.days.append({ readDailyRewardOf(day.value("free").toObject(), name),
+                readDailyRewardOf(day.value("premium").toObject(), name) });
         }
         for (const QJsonValue value : wall.value("bonuses").toArray()) {
             const QJsonObject bonus = value.toObject();
@@ -1110,8 +1094,8 @@ private:
         described.loyaltyTitle = info.value("loyaltyTitle").toString();
         for (const QJsonValue value : info.value("badges").toArray()) {
             const QJsonObject object = value.toObject();
-            described.badges.append({ static_cast<uint32_t>(integerIn(object, "id", 0, 1, 65535)),
-                requiredText(object, "name") });
+            described.badges.append(
+                { static_cast<uint32_t>(integerIn(object, "id", 0, 1, 65535)), requiredText(object, "name") });
         }
         std::set<int> titleIds;
         for (const QJsonValue value : info.value("titles").toArray()) {
@@ -1235,9 +1219,8 @@ private:
         race.id = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
         race.classification = requiredText(object, "classification");
         if (!m_world.bestiary.classifications.contains(race.classification))
-            failDescription(QString("race %1 is of the unknown classification \"%2\"")
-                                .arg(race.id)
-                                .arg(race.classification));
+            failDescription(
+                QString("race %1 is of the unknown classification \"%2\"").arg(race.id).arg(race.classification));
         race.unlockState = static_cast<uint8_t>(integerIn(object, "unlockState", 0, 0, 4));
         race.kills = static_cast<uint32_t>(integerIn(object, "kills", 0, 0, 1000000000));
         const QJsonArray stages = object.value("stageKills").toArray();
@@ -1348,6 +1331,126 @@ private:
         described.fee = static_cast<uint16_t>(integerIn(trade, "fee", 0, 0, 65535));
         for (const QJsonValue error : trade.value("errors").toArray())
             described.errors.append(error.toString());
+    }
+
+    testsupport::peers::TPeerImbuement readImbuement(const QJsonObject& object)
+    {
+        testsupport::peers::TPeerImbuement imbuement;
+        imbuement.id = static_cast<uint32_t>(integerIn(object, "id", 0, 1, std::numeric_limits<int32_t>::max()));
+        imbuement.name = requiredText(object, "name");
+        imbuement.description = object.value("description").toString();
+        imbuement.category = requiredText(object, "category");
+        imbuement.iconId = static_cast<uint16_t>(integerIn(object, "icon", 0, 0, 65535));
+        imbuement.durationSeconds
+            = static_cast<uint32_t>(integerIn(object, "duration", 0, 1, std::numeric_limits<int32_t>::max()));
+        imbuement.premiumOnly = object.value("premium").toBool();
+        const QJsonArray sources = object.value("sources").toArray();
+        if (sources.size() > 255)
+            failDescription(QString("imbuement %1 takes more than 255 materials").arg(imbuement.id));
+        for (const QJsonValue value : sources) {
+            const QJsonObject source = value.toObject();
+            imbuement.sources.append({ typeIn(source, QString("a material of imbuement %1").arg(imbuement.id)),
+                requiredText(source, "name"), static_cast<uint16_t>(integerIn(source, "count", 1, 1, 65535)) });
+        }
+        imbuement.goldCost
+            = static_cast<uint32_t>(integerIn(object, "gold", 0, 0, std::numeric_limits<int32_t>::max()));
+        imbuement.successRate = static_cast<uint8_t>(integerIn(object, "successRate", 100, 0, 100));
+        imbuement.protectionGoldCost
+            = static_cast<uint32_t>(integerIn(object, "protectionGold", 0, 0, std::numeric_limits<int32_t>::max()));
+        return imbuement;
+    }
+
+    // An object type of the world; `what` names it in errors.
+    uint16_t typeIn(const QJsonObject& object, const QString& what) const
+    {
+        const auto id = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
+        if (m_world.types.count(id) == 0)
+            failDescription(QString("%1 (%2) is not among the types").arg(what).arg(id));
+        return id;
+    }
+
+    void readImbuing(const QJsonObject& imbuing)
+    {
+        if (imbuing.isEmpty())
+            return;
+        TImbuingDescription& description = m_world.imbuing;
+        description.stationTypeId = typeIn(imbuing, "the imbuing station");
+        description.clearingCost
+            = static_cast<uint32_t>(integerIn(imbuing, "clearingCost", 0, 0, std::numeric_limits<int32_t>::max()));
+        std::set<uint32_t> ids;
+        for (const QJsonValue value : imbuing.value("imbuements").toArray()) {
+            description.imbuements.append(readImbuement(value.toObject()));
+            if (!ids.insert(description.imbuements.last().id).second)
+                failDescription(QString("imbuement %1 is listed twice").arg(description.imbuements.last().id));
+        }
+        for (const QJsonValue value : imbuing.value("materials").toArray()) {
+            const QJsonObject material = value.toObject();
+            description.ownedSources.append({ typeIn(material, "an owned material"),
+                static_cast<uint16_t>(integerIn(material, "count", 1, 1, 65535)) });
+        }
+        std::set<int> imbuementSlots;
+        for (const QJsonValue value : imbuing.value("objects").toArray()) {
+            const QJsonObject object = value.toObject();
+            TImbuedObjectDescription imbued;
+            imbued.slot = integerIn(object, "slot", 0, 1, 10);
+            if (m_world.inventory.count(imbued.slot) == 0)
+                failDescription(QString("the imbued object of inventory slot %1 is not worn").arg(imbued.slot));
+            if (!imbuementSlots.insert(imbued.slot).second)
+                failDescription(QString("inventory slot %1 is imbued twice").arg(imbued.slot));
+            const QJsonArray imbuements = object.value("imbuements").toArray();
+            if (imbuements.isEmpty() || imbuements.size() > 255)
+                failDescription(QString("the imbued object of slot %1 needs 1 to 255 slots").arg(imbued.slot));
+            for (const QJsonValue entry : imbuements) {
+                const QJsonObject slot = entry.toObject();
+                const auto id = static_cast<uint32_t>(integerIn(slot, "id", 0, 0, std::numeric_limits<int32_t>::max()));
+                if (id != 0 && ids.count(id) == 0)
+                    failDescription(QString("the imbued object of slot %1 holds the unknown imbuement %2")
+                                        .arg(imbued.slot)
+                                        .arg(id));
+                imbued.imbuementSlots.append({ id,
+                    static_cast<uint32_t>(integerIn(slot, "remaining", 0, 0, std::numeric_limits<int32_t>::max())) });
+            }
+            description.objects.append(imbued);
+        }
+        if (description.objects.isEmpty())
+            failDescription("the imbuing station has no imbued object to show");
+    }
+
+    void readBlessings(const QJsonObject& blessings)
+    {
+        if (blessings.isEmpty())
+            return;
+        testsupport::peers::TPeerBlessingsDialog& dialog = m_world.blessings;
+        static const std::set<int> bits { 1, 2, 4, 8, 16, 32, 64, 128, 256 };
+        for (const QJsonValue value : blessings.value("blessings").toArray()) {
+            const QJsonObject entry = value.toObject();
+            const int blessing = integerIn(entry, "blessing", 0, 0, 256);
+            if (bits.count(blessing) == 0)
+                failDescription(QString("%1 is not a blessing").arg(blessing));
+            dialog.blessings.append(
+                { static_cast<uint16_t>(blessing), static_cast<uint8_t>(integerIn(entry, "charges", 0, 0, 255)),
+                    static_cast<uint8_t>(integerIn(entry, "store", 0, 0, 255)) });
+        }
+        if (dialog.blessings.isEmpty() || dialog.blessings.size() > 255)
+            failDescription("the blessings dialog lists 1 to 255 blessings");
+        dialog.promoted = blessings.value("promoted").toBool();
+        // In wire order; a container loss of 255 stands for all of it.
+        static const char* const figures[] = { "promotionLossReduction", "pvpDeathLow", "pvpDeathHigh", "pveDeath",
+            "pvpContainerLoss", "pveContainerLoss" };
+        for (size_t index = 0; index < dialog.figures.size(); ++index)
+            dialog.figures[index] = static_cast<uint8_t>(integerIn(blessings, figures[index], 0, 0, 255));
+        if (dialog.figures[2] < dialog.figures[1])
+            failDescription("\"pvpDeathHigh\" lies below \"pvpDeathLow\"");
+        dialog.skull = blessings.value("skull").toBool();
+        dialog.amuletOfLoss = blessings.value("amuletOfLoss").toBool();
+        for (const QJsonValue value : blessings.value("history").toArray()) {
+            const QJsonObject entry = value.toObject();
+            dialog.history.append(
+                { static_cast<uint32_t>(integerIn(entry, "time", 0, 0, std::numeric_limits<int32_t>::max())),
+                    static_cast<uint8_t>(integerIn(entry, "kind", 0, 0, 6)), requiredText(entry, "text") });
+        }
+        if (dialog.history.size() > 255)
+            failDescription("the blessing history holds at most 255 entries");
     }
 
     void readSkillWheel(const QJsonValue& block)

@@ -41,6 +41,7 @@ enum class EThingKind {
     Container, // two flags follow the id
     Expiring, // its remaining seconds and a never-used flag follow the id (a lit torch)
     Socket, // a show-off socket: what it shows (here nothing, looking south, no floor) follows the id
+    Upgradeable, // its tier (here 0) follows the id
 };
 
 struct TThingType {
@@ -247,7 +248,8 @@ struct TScriptEvent {
         Wasted,
         PartyHunt,
         BossTracking,
-        BosstiaryHighlight
+        BosstiaryHighlight,
+        Blessings
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -618,6 +620,22 @@ struct TCharacterInfoDescription {
     QList<uint8_t> refused;
 };
 
+// Imbuing: the station whose use opens the dialog for the first imbued object, the imbuements it offers, the
+// materials the player owns (type and count) and the imbued objects the player wears, by inventory slot, each with
+// the imbuement of each of its slots (0 for an empty one) and the seconds it has left.
+struct TImbuedObjectDescription {
+    int slot = 0;
+    QList<std::pair<uint32_t, uint32_t>> imbuementSlots;
+};
+struct TImbuingDescription {
+    // No station while it is 0.
+    uint16_t stationTypeId = 0;
+    QList<testsupport::peers::TPeerImbuement> imbuements;
+    QList<std::pair<uint16_t, uint16_t>> ownedSources;
+    uint32_t clearingCost = 0;
+    QList<TImbuedObjectDescription> objects;
+};
+
 // The player's skill wheel: the points it may distribute and those of its 36 tiles; the rest is unspent. No wheel
 // while the world file names none.
 struct TSkillWheelDescription {
@@ -677,14 +695,6 @@ struct TTestWorldDescription {
     };
     QList<THouse> houses;
     // What every character's supply stash holds at entry, by object type, and its free slots.
-    // The worn objects with imbuement slots that the world reports while the client tracks them: the inventory
-    // position, the object and its slots (an unnamed one is empty).
-    struct TImbuedObject {
-        uint8_t inventoryPosition = 0;
-        TThing thing;
-        QList<testsupport::peers::TPeerImbuementSlot> imbuementSlots;
-    };
-    QList<TImbuedObject> imbuedObjects;
     std::map<uint16_t, uint32_t> stash;
     uint16_t stashFreeSlots = 0;
     TDepotSearchDescription depotSearch;
@@ -706,6 +716,11 @@ struct TTestWorldDescription {
     TPlayerTradeDescription playerTrade;
     // Not present: the auction's requests are only logged.
     TCharacterTradeDescription characterTrade;
+    TImbuingDescription imbuing;
+    // The blessings dialog that a "blessings" event and the player's request get; none without blessings.
+    testsupport::peers::TPeerBlessingsDialog blessings;
+    // The protocol's world type: 0 open PvP, 1 optional PvP, 2 hardcore PvP, 3 and 4 their retro kinds.
+    uint8_t worldType = 0;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

@@ -189,6 +189,9 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     case EThingKind::Socket:
         bytes.u16(0).u16(0).u16(0).u8(2).boolean(false);
         break;
+    case EThingKind::Upgradeable:
+        bytes.u8(0);
+        break;
     default:
         break;
     }

@@ -84,7 +84,6 @@ constexpr uint8_t StatementViolationReport = 1;
 constexpr uint8_t BotViolationReport = 2;
 constexpr uint8_t ClientPartyHuntAnalyser = 0x2B;
 constexpr uint8_t ClientMarketStatistics = 0xD1;
-constexpr uint8_t ClientTrackImbuements = 0x60;
 constexpr uint8_t ClientCyclopediaHouseAction = 0xAD;
 // House actions that carry more than the house: a bid, a move-out date, a transfer.
 constexpr uint8_t HouseActionRequestData = 0;
@@ -97,6 +96,8 @@ constexpr uint8_t ForgeFusion = 0;
 constexpr uint8_t ForgeTransfer = 1;
 constexpr uint8_t ForgeConversion = 2;
 constexpr uint8_t ExaltedDustResource = 70;
+constexpr uint8_t ClientSetExivaOptions = 0xCA;
+constexpr uint8_t ClientBlessingsDialog = 0xCF;
 constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
 constexpr uint8_t UnspentSkillPointsResource = 80;
@@ -205,6 +206,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_npcTrade(m_resourceBalances, [this](const QString& line) { log(line); })
     , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
     , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
+    , m_imbuing(m_description, m_map, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -381,6 +383,7 @@ void TTestWorldServer::onLogin()
         success.speedB = 261.29;
         success.speedC = -4795.01;
         success.canReportBugs = true;
+        success.worldType = m_description.worldType;
         send(peers::loginSuccess(success) + peers::pendingStateEntered());
     }
 }
@@ -405,7 +408,7 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             || handleBosstiaryMessage(opcode, reader) || handleBestiaryMessage(opcode, reader)
             || handleCharacterInfoMessage(opcode, reader) || handleCyclopediaMessage(opcode, reader)
             || handleForgeMessage(opcode, reader) || handleFeatureMessage(opcode, reader)
-            || handleSkillWheelMessage(opcode, reader)) {
+            || handleSkillWheelMessage(opcode, reader) || handleProgressionMessage(opcode, reader)) {
             if (!reader.ok()) {
                 log(QString("client message 0x%1 cut short").arg(opcode, 2, 16, QChar('0')));
                 return;
@@ -575,10 +578,41 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_dailyReward.handle(opcode, reader, answer) && !m_prey.handle(opcode, reader, answer)
         && !m_npcTrade.handle(opcode, reader, answer)
         && !m_playerTrade.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
-        && !m_characterTrade.handle(opcode, reader, m_character, answer))
+        && !m_characterTrade.handle(opcode, reader, m_character, answer) && !m_imbuing.handle(opcode, reader, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
+    return true;
+}
+
+bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
+{
+    if (opcode == ClientBlessingsDialog) {
+        log("blessings dialog request");
+        if (!m_description.blessings.blessings.isEmpty())
+            send(peers::blessingsDialog(m_description.blessings));
+        return true;
+    }
+    if (opcode != ClientSetExivaOptions)
+        return false;
+    peers::TPeerExivaOptions options;
+    for (bool& flag : options.flags)
+        flag = reader.unsignedValue(1) != 0;
+    for (QStringList& names : options.lists) {
+        const uint32_t count = reader.unsignedValue(2);
+        for (uint32_t index = 0; index < count && reader.ok(); ++index)
+            names.append(reader.string());
+    }
+    if (!reader.ok())
+        return true;
+    QStringList flags;
+    for (const bool flag : options.flags)
+        flags.append(flag ? "1" : "0");
+    log(QString("exiva options %1; characters +%2 -%3; guilds +%4 -%5")
+            .arg(flags.join(""), options.lists[0].join(","), options.lists[1].join(","), options.lists[2].join(","),
+                options.lists[3].join(",")));
+    // The world keeps no options of its own: it confirms what the player set.
+    send(peers::updateExivaOptions(options));
     return true;
 }
 
@@ -1059,6 +1093,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         } else if (const QByteArray podium = bossPodiumAt(at, typeId, index); !podium.isEmpty()) {
             send(podium);
             log(QString("boss podium at %1").arg(at.toString()));
+        } else if (m_imbuing.opensAt(typeId)) {
+            // The dialog weighs its prices against the gold in the bank and carried, which come with it.
+            send(m_imbuing.open() + goldBalances());
         } else if (m_market.opensAt(typeId)) {
             // The market's limits need what the player can pay: the bank's and the carried gold come first.
             send(goldBalances() + m_market.enter(m_character ? m_character->name : QString()));
@@ -1380,6 +1417,10 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         send(peers::bosstiaryHighlight(static_cast<uint32_t>(event.value)));
         log(QString("bosstiary highlight %1").arg(event.value));
         break;
+    case EAction::Blessings:
+        send(peers::blessingsDialog(m_description.blessings));
+        log("blessings dialog");
+        break;
     case EAction::Time: {
         constexpr int day = 24 * 60;
         const int minutes = ((m_hour * 60 + m_minute + event.value) % day + day) % day;
@@ -1668,20 +1709,6 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         log("market statistics");
         send(peers::marketStatistics(m_description.marketPrices));
         return true;
-    case ClientTrackImbuements: {
-        const bool track = reader.unsignedValue(1) != 0;
-        if (!reader.ok())
-            return true;
-        log(QString("track imbuements %1").arg(track ? "on" : "off"));
-        // The world's times stand still: each report gives the times of the world file.
-        if (track) {
-            QList<peers::TPeerImbuedObject> objects;
-            for (const TTestWorldDescription::TImbuedObject& imbued : m_description.imbuedObjects)
-                objects.append({ imbued.inventoryPosition, m_map.thingBytes(imbued.thing), imbued.imbuementSlots });
-            send(peers::imbuementDurations(objects));
-        }
-        return true;
-    }
     case ClientPartyHuntAnalyser: {
         const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
         uint8_t priceMode = 0;

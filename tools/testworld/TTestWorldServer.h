@@ -14,6 +14,7 @@
 #include "TTestWorldDailyReward.h"
 #include "TTestWorldDepotSearch.h"
 #include "TTestWorldDescription.h"
+#include "TTestWorldImbuing.h"
 #include "TTestWorldInventory.h"
 #include "TTestWorldMap.h"
 #include "TTestWorldMarket.h"
@@ -115,6 +116,9 @@ private:
     bool handleSkillWheelMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     QByteArray skillWheel() const;
     bool handleCharacterInfoMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // Echoes the locate-spell options the player sets and answers the request for the blessings dialog; false for
+    // another opcode.
+    bool handleProgressionMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
@@ -150,6 +154,7 @@ private:
     TTestWorldNpcTrade m_npcTrade;
     TTestWorldPlayerTrade m_playerTrade;
     TTestWorldCharacterTrade m_characterTrade;
+    TTestWorldImbuing m_imbuing;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

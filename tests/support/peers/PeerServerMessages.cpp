@@ -608,7 +608,11 @@ QByteArray playerDataBasic(
     bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells, bool reachedMain)
 {
     TPeerMessageBytes message(0x9F);
-    message.boolean(premium).u32(premiumUntil).u8(vocation).boolean(reachedMain).u16(static_cast<uint32_t>(spells.size()));
+    message.boolean(premium)
+        .u32(premiumUntil)
+        .u8(vocation)
+        .boolean(reachedMain)
+        .u16(static_cast<uint32_t>(spells.size()));
     for (const uint16_t spell : spells)
         message.u16(spell);
     return message.boolean(false);
@@ -746,21 +750,6 @@ QByteArray itemLooted(const QByteArray& thing, const QString& name)
 QByteArray itemWasted(uint16_t typeId)
 {
     return TPeerMessageBytes(0xCE).u16(typeId);
-}
-
-QByteArray imbuementDurations(const QList<TPeerImbuedObject>& objects)
-{
-    TPeerMessageBytes message(0x5D);
-    message.u8(static_cast<uint32_t>(objects.size()));
-    for (const TPeerImbuedObject& object : objects) {
-        message.u8(object.inventoryPosition).raw(object.thing).u8(static_cast<uint32_t>(object.imbuementSlots.size()));
-        for (const TPeerImbuementSlot& slot : object.imbuementSlots) {
-            message.boolean(!slot.name.isEmpty());
-            if (!slot.name.isEmpty())
-                message.string(slot.name).u16(slot.iconId).u32(slot.remainingSeconds).boolean(slot.running);
-        }
-    }
-    return message;
 }
 
 QByteArray partyHuntAnalyser(uint32_t sessionSeconds, uint8_t lootPriceType, const QList<TPeerPartyMember>& members)
@@ -1129,6 +1118,97 @@ QByteArray transactionHistory(uint32_t page, uint32_t pageCount, const QList<TPe
         message.u32(entry.id).u32(entry.time).u8(0).u32(static_cast<uint32_t>(entry.amount)).u8(0);
         message.string(entry.description).boolean(false);
     }
+    return message;
+}
+
+namespace {
+void appendImbuement(TPeerMessageBytes& message, const TPeerImbuement& imbuement)
+{
+    message.u32(imbuement.id).string(imbuement.name).string(imbuement.description).string(imbuement.category);
+    message.u16(imbuement.iconId).u32(imbuement.durationSeconds).boolean(imbuement.premiumOnly);
+    message.u8(static_cast<uint32_t>(imbuement.sources.size()));
+    for (const TPeerImbuementSource& source : imbuement.sources)
+        message.u16(source.typeId).string(source.name).u16(source.count);
+    message.u32(imbuement.goldCost).u8(imbuement.successRate).u32(imbuement.protectionGoldCost);
+}
+} // namespace
+
+QByteArray imbuingDialogRefresh(uint16_t typeId, std::optional<uint8_t> tier,
+    const QList<TPeerImbuementSlot>& imbuementSlots, const QList<TPeerImbuement>& available,
+    const QList<std::pair<uint16_t, uint16_t>>& ownedSources)
+{
+    TPeerMessageBytes message(0xEB);
+    message.u16(typeId);
+    if (tier)
+        message.u8(*tier);
+    message.u8(static_cast<uint32_t>(imbuementSlots.size()));
+    for (const TPeerImbuementSlot& slot : imbuementSlots) {
+        message.boolean(slot.filled);
+        if (!slot.filled)
+            continue;
+        appendImbuement(message, slot.imbuement);
+        message.u32(slot.remainingSeconds).u32(slot.clearingCost);
+    }
+    message.u16(static_cast<uint32_t>(available.size()));
+    for (const TPeerImbuement& imbuement : available)
+        appendImbuement(message, imbuement);
+    message.u32(static_cast<uint32_t>(ownedSources.size()));
+    for (const auto& [sourceTypeId, count] : ownedSources)
+        message.u16(sourceTypeId).u16(count);
+    return message;
+}
+
+QByteArray closeImbuingDialog()
+{
+    return TPeerMessageBytes(0xEC);
+}
+
+QByteArray imbuementDurations(const QList<TPeerImbuedObject>& objects)
+{
+    TPeerMessageBytes message(0x5D);
+    message.u8(static_cast<uint32_t>(objects.size()));
+    for (const TPeerImbuedObject& object : objects) {
+        message.u8(object.position).raw(object.thing).u8(static_cast<uint32_t>(object.imbuementSlots.size()));
+        for (const TPeerImbuementSlot& slot : object.imbuementSlots) {
+            message.boolean(slot.filled);
+            if (slot.filled)
+                message.string(slot.imbuement.name).u16(slot.imbuement.iconId).u32(slot.remainingSeconds).boolean(true);
+        }
+    }
+    return message;
+}
+
+QByteArray showMessageDialog(uint8_t type, const QString& text)
+{
+    return TPeerMessageBytes(0xED).u8(type).string(text);
+}
+
+QByteArray updateExivaOptions(const TPeerExivaOptions& options)
+{
+    TPeerMessageBytes message(0xCA);
+    for (const bool flag : options.flags)
+        message.boolean(flag);
+    for (const QStringList& names : options.lists) {
+        message.u16(static_cast<uint32_t>(names.size()));
+        for (const QString& name : names)
+            message.string(name);
+    }
+    return message;
+}
+
+QByteArray blessingsDialog(const TPeerBlessingsDialog& dialog)
+{
+    TPeerMessageBytes message(0x9B);
+    message.u8(static_cast<uint32_t>(dialog.blessings.size()));
+    for (const TPeerBlessingCount& blessing : dialog.blessings)
+        message.u16(blessing.blessing).u8(blessing.charges).u8(blessing.chargesFromStore);
+    message.boolean(dialog.promoted);
+    for (const uint8_t figure : dialog.figures)
+        message.u8(figure);
+    message.boolean(dialog.skull).boolean(dialog.amuletOfLoss);
+    message.u8(static_cast<uint32_t>(dialog.history.size()));
+    for (const TPeerBlessingHistoryEntry& entry : dialog.history)
+        message.u32(entry.time).u8(entry.kind).string(entry.description);
     return message;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quarn::testsupport::peers {
 
@@ -116,7 +117,8 @@ QByteArray clearTarget(uint32_t creatureId);
 QByteArray ambientLight(uint8_t intensity, uint8_t color);
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
 // A creature's new outfit (look type, colours head, torso, legs, detail, add-on bits), without a mount.
-QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns);
+QByteArray creatureOutfit(
+    uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns);
 
 // One outfit or mount the outfit dialog offers; availability 0 owned, 1 sold in the store (with its offer), 2 and 3
 // unavailable golden and token outfits.
@@ -282,20 +284,6 @@ QByteArray killTracking(const QString& creatureName, uint16_t lookType, const QL
 QByteArray impactTracking(uint8_t kind, uint32_t amount, uint8_t damageType, const QString& sourceName);
 QByteArray itemLooted(const QByteArray& thing, const QString& name);
 QByteArray itemWasted(uint16_t typeId);
-// A worn object with imbuement slots: its inventory position, the object as a map field holds it and its slots, in
-// order; a slot without a name is empty. The times are whole seconds left; a running one counts down.
-struct TPeerImbuementSlot {
-    QString name;
-    uint16_t iconId = 0;
-    uint32_t remainingSeconds = 0;
-    bool running = false;
-};
-struct TPeerImbuedObject {
-    uint8_t inventoryPosition = 0;
-    QByteArray thing;
-    QList<TPeerImbuementSlot> imbuementSlots;
-};
-QByteArray imbuementDurations(const QList<TPeerImbuedObject>& objects);
 struct TPeerPartyMember {
     uint32_t id = 0;
     QString name;
@@ -330,7 +318,8 @@ QByteArray exaltationBaseData(const QList<TPeerForgePrice>& prices, const std::a
 QByteArray exaltationDialogRefresh(const QList<QList<TPeerForgeObject>>& fusionGroups,
     const QList<TPeerForgeTransferGroup>& transferGroups, uint8_t dustLimit);
 // Action 0 fusion or 1 transfer, without a bonus.
-QByteArray exaltationResult(uint8_t action, bool success, const TPeerForgeObject& input, const TPeerForgeObject& result);
+QByteArray exaltationResult(
+    uint8_t action, bool success, const TPeerForgeObject& input, const TPeerForgeObject& result);
 struct TPeerForgeHistoryEntry {
     uint32_t timestamp = 0;
     uint8_t action = 0;
@@ -493,5 +482,76 @@ QByteArray storeSuccess(uint8_t kind, const QString& text);
 // Kind 0 purchase failed, 1 purchase error, 2 history, 3 transfer, 4 information.
 QByteArray storeError(uint8_t kind, const QString& text);
 QByteArray transactionHistory(uint32_t page, uint32_t pageCount, const QList<TPeerStoreHistoryEntry>& entries);
+
+// Imbuing. An imbuement with the materials it takes (object type, name, count).
+struct TPeerImbuementSource {
+    uint16_t typeId = 0;
+    QString name;
+    uint16_t count = 0;
+};
+struct TPeerImbuement {
+    uint32_t id = 0;
+    QString name;
+    QString description;
+    QString category;
+    uint16_t iconId = 0;
+    uint32_t durationSeconds = 0;
+    bool premiumOnly = false;
+    QList<TPeerImbuementSource> sources;
+    uint32_t goldCost = 0;
+    uint8_t successRate = 0;
+    uint32_t protectionGoldCost = 0;
+};
+// One imbuement slot of an item: empty, or its imbuement with the seconds left and the price of clearing it.
+struct TPeerImbuementSlot {
+    bool filled = false;
+    TPeerImbuement imbuement;
+    uint32_t remainingSeconds = 0;
+    uint32_t clearingCost = 0;
+};
+// The dialog for one item; `tier` goes out only for an upgradeable type. The owned materials are type and count.
+QByteArray imbuingDialogRefresh(uint16_t typeId, std::optional<uint8_t> tier,
+    const QList<TPeerImbuementSlot>& imbuementSlots, const QList<TPeerImbuement>& available,
+    const QList<std::pair<uint16_t, uint16_t>>& ownedSources);
+QByteArray closeImbuingDialog();
+// A worn imbued object: its inventory position, the object as a field holds it and its slots (a worn object's
+// imbuements run, so they count down).
+struct TPeerImbuedObject {
+    uint8_t position = 0;
+    QByteArray thing;
+    QList<TPeerImbuementSlot> imbuementSlots;
+};
+QByteArray imbuementDurations(const QList<TPeerImbuedObject>& objects);
+// A result box: 0 to 3 imbuing, 10 and 11 clearing, 20 and 21 prey, 30 retrieval ...
+QByteArray showMessageDialog(uint8_t type, const QString& text);
+// Who may locate the player: everyone, guild, party, VIPs, the character and the guild whitelist; then the names
+// added to and removed from the character whitelist and the guild whitelist.
+struct TPeerExivaOptions {
+    std::array<bool, 6> flags {};
+    std::array<QStringList, 4> lists;
+};
+QByteArray updateExivaOptions(const TPeerExivaOptions& options);
+// The blessings dialog: each blessing (its bit) with its charges and those bought in the store; the figures in their
+// wire order (promotion loss reduction, PvP death low and high, PvE death, PvP and PvE container loss); the history
+// of time stamp, kind and description.
+struct TPeerBlessingCount {
+    uint16_t blessing = 0;
+    uint8_t charges = 0;
+    uint8_t chargesFromStore = 0;
+};
+struct TPeerBlessingHistoryEntry {
+    uint32_t time = 0;
+    uint8_t kind = 0;
+    QString description;
+};
+struct TPeerBlessingsDialog {
+    QList<TPeerBlessingCount> blessings;
+    bool promoted = false;
+    std::array<uint8_t, 6> figures {};
+    bool skull = false;
+    bool amuletOfLoss = false;
+    QList<TPeerBlessingHistoryEntry> history;
+};
+QByteArray blessingsDialog(const TPeerBlessingsDialog& dialog);
 
 } // namespace quarn::testsupport::peers

@@ -1,0 +1,145 @@
+#include "TTestWorldImbuing.h"
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+
+// The result boxes of imbuing and clearing.
+constexpr uint8_t ImbuingSucceeded = 0;
+constexpr uint8_t ImbuingFailed = 1;
+constexpr uint8_t ClearingSucceeded = 10;
+constexpr uint8_t ClearingFailed = 11;
+
+} // namespace
+
+TTestWorldImbuing::TTestWorldImbuing(
+    const TTestWorldDescription& world, const TTestWorldMap& map, std::function<void(const QString&)> log)
+    : m_world(world)
+    , m_map(map)
+    , m_log(std::move(log))
+    , m_objects(world.imbuing.objects)
+{
+}
+
+bool TTestWorldImbuing::opensAt(uint16_t typeId) const
+{
+    return m_world.imbuing.stationTypeId != 0 && typeId == m_world.imbuing.stationTypeId;
+}
+
+QByteArray TTestWorldImbuing::open()
+{
+    m_open = true;
+    m_log(QString("imbuing station: slot %1").arg(m_objects.first().slot));
+    return refresh();
+}
+
+const peers::TPeerImbuement* TTestWorldImbuing::imbuement(uint32_t id) const
+{
+    for (const peers::TPeerImbuement& imbuement : m_world.imbuing.imbuements)
+        if (imbuement.id == id)
+            return &imbuement;
+    return nullptr;
+}
+
+peers::TPeerImbuementSlot TTestWorldImbuing::slotOf(uint32_t imbuementId, uint32_t remainingSeconds) const
+{
+    const peers::TPeerImbuement* held = imbuement(imbuementId);
+    if (!held)
+        return {};
+    return { true, *held, remainingSeconds, m_world.imbuing.clearingCost };
+}
+
+QByteArray TTestWorldImbuing::refresh() const
+{
+    const TImbuedObjectDescription& object = m_objects.first();
+    const uint16_t typeId = m_world.inventory.at(object.slot).typeId;
+    std::optional<uint8_t> tier;
+    if (m_world.types.at(typeId).kind == EThingKind::Upgradeable)
+        tier = 0;
+    QList<peers::TPeerImbuementSlot> imbuementSlots;
+    for (const auto& [imbuementId, remaining] : object.imbuementSlots)
+        imbuementSlots.append(slotOf(imbuementId, remaining));
+    return peers::imbuingDialogRefresh(typeId, tier, imbuementSlots, m_world.imbuing.imbuements, m_world.imbuing.ownedSources);
+}
+
+QByteArray TTestWorldImbuing::durations() const
+{
+    QList<peers::TPeerImbuedObject> objects;
+    for (const TImbuedObjectDescription& object : m_objects) {
+        peers::TPeerImbuedObject worn { static_cast<uint8_t>(object.slot),
+            m_map.thingBytes(m_world.inventory.at(object.slot)), {} };
+        for (const auto& [imbuementId, remaining] : object.imbuementSlots)
+            worn.imbuementSlots.append(slotOf(imbuementId, remaining));
+        objects.append(worn);
+    }
+    return peers::imbuementDurations(objects);
+}
+
+QByteArray TTestWorldImbuing::apply(uint8_t slot, uint32_t imbuementId, bool protection)
+{
+    m_log(QString("imbue slot %1 with %2%3").arg(slot).arg(imbuementId).arg(protection ? ", protected" : ""));
+    QList<std::pair<uint32_t, uint32_t>>& imbuementSlots = m_objects.first().imbuementSlots;
+    const peers::TPeerImbuement* chosen = imbuement(imbuementId);
+    if (!m_open || slot >= imbuementSlots.size() || !chosen)
+        return peers::showMessageDialog(ImbuingFailed, "That imbuement cannot be applied here.");
+    if (imbuementSlots[slot].first != 0)
+        return peers::showMessageDialog(ImbuingFailed, "Clear the slot before imbuing it again.");
+    imbuementSlots[slot] = { imbuementId, chosen->durationSeconds };
+    const QString object = m_world.types.at(m_world.inventory.at(m_objects.first().slot).typeId).name;
+    QByteArray answer
+        = peers::showMessageDialog(ImbuingSucceeded, QString("Your %1 now holds %2.").arg(object, chosen->name))
+        + refresh();
+    return m_tracking ? answer + durations() : answer;
+}
+
+QByteArray TTestWorldImbuing::clear(uint8_t slot)
+{
+    m_log(QString("clear imbuement slot %1").arg(slot));
+    QList<std::pair<uint32_t, uint32_t>>& imbuementSlots = m_objects.first().imbuementSlots;
+    if (!m_open || slot >= imbuementSlots.size() || imbuementSlots[slot].first == 0)
+        return peers::showMessageDialog(ClearingFailed, "There is no imbuement to clear.");
+    imbuementSlots[slot] = { 0, 0 };
+    QByteArray answer = peers::showMessageDialog(ClearingSucceeded, "The imbuement was cleared.") + refresh();
+    return m_tracking ? answer + durations() : answer;
+}
+
+bool TTestWorldImbuing::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
+{
+    answer.clear();
+    switch (opcode) {
+    case ClientTrackImbuements: {
+        const bool tracking = reader.unsignedValue(1) != 0;
+        if (!reader.ok())
+            return true;
+        m_tracking = tracking;
+        m_log(QString("track imbuements %1").arg(tracking ? "on" : "off"));
+        if (tracking && !m_objects.isEmpty())
+            answer = durations();
+        return true;
+    }
+    case ClientApplyImbuement: {
+        const auto slot = static_cast<uint8_t>(reader.unsignedValue(1));
+        const auto imbuementId = static_cast<uint32_t>(reader.unsignedValue(4));
+        const bool protection = reader.unsignedValue(1) != 0;
+        if (reader.ok())
+            answer = m_objects.isEmpty() ? QByteArray() : apply(slot, imbuementId, protection);
+        return true;
+    }
+    case ClientClearImbuement: {
+        const auto slot = static_cast<uint8_t>(reader.unsignedValue(1));
+        if (reader.ok())
+            answer = m_objects.isEmpty() ? QByteArray() : clear(slot);
+        return true;
+    }
+    case ClientCloseImbuingDialog:
+        m_open = false;
+        m_log("close imbuing dialog");
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace quarn::testworld
