@@ -2479,9 +2479,16 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-    // The locker's window makes room for the widget.
+    // The locker's window makes room for the widget. The column lays its widgets out anew, which may make the
+    // widget's item anew: it is looked up again once the window is gone.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(
         findShownItem(window->contentItem(), QStringLiteral("containerWindow")), "sidebarWidgetCloseButton")));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            widget = findShownItem(window->contentItem(), "depotSearchWidget");
+            return widget && !findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+        },
+        10000));
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
