@@ -2,15 +2,15 @@
 // events as a player drives it: logging in (with and without the e-mail code), seeing the world drawn and alive
 // around the player.
 #include "TGameClientTestSupport.h"
-#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
-#include "gamewindow/sidebar/TButtonBarController.h"
-#include "gamewindow/questlog/TQuestLogController.h"
-#include "gamewindow/dailyreward/TRewardWallDialogController.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionPlayerTradeItem.h"
 #include "WaveWriterOutput.h"
+#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
+#include "gamewindow/dailyreward/TRewardWallDialogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
+#include "gamewindow/sidebar/TButtonBarController.h"
+#include "input/TGameActionPlayerTradeItem.h"
+#include "input/TGameActionSimple.h"
+#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
@@ -26,18 +26,21 @@
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
 #include "config/TCharacterConfigurationManager.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/data/TItemPriceStorage.h"
 #include "config/TClientOptions.h"
-#include "config/TSidebarOptions.h"
 #include "config/THotkeyOptions.h"
+#include "config/TSidebarOptions.h"
+#include "creatures/CreatureMarkColors.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -45,37 +48,34 @@
 #include "gamewindow/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
-#include "gamewindow/inspection/TInspectObjectDialogController.h"
-#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
-#include "gamewindow/hud/TStatusBarController.h"
-#include "gamewindow/chat/TOpenChatChannelDialogController.h"
-#include "gamewindow/news/TCalendarDialogController.h"
-#include "gamewindow/outfits/TSelectOutfitDialogController.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/sidebar/TBattleListController.h"
-#include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
-#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
+#include "gamewindow/hud/TStatusBarController.h"
+#include "gamewindow/inspection/TInspectObjectDialogController.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
+#include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
+#include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
+#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
-#include "creatures/CreatureMarkColors.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "input/TGameActionToggleWidget.h"
-#include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
+#include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "shared/ImageProviders.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
@@ -110,12 +110,12 @@
 #include <gtest/gtest.h>
 
 #include "QuarnBuildPaths.h"
+#include <QJSValue>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
-#include <QJSValue>
 
 namespace quarn::client::tests {
 namespace {
@@ -311,6 +311,13 @@ protected:
 
     std::string worldLogText() const { return worldLog.join('\n').toStdString(); }
 
+    // The English texts, for steps that read words or are laid out for them; they go with the test.
+    void installEnglishTexts()
+    {
+        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    }
+
     // Starts the world and the client in its shown, active window, up to the login mask.
     void startClient(const QJsonObject& description)
     {
@@ -443,6 +450,7 @@ protected:
         return spriteColours(*client->getAppearancesManager(), kind, id, group);
     }
 
+    QTranslator english;
     std::unique_ptr<testworld::TTestWorldServer> world;
     QStringList worldLog;
     TGameClientTestBench bench;
@@ -553,9 +561,7 @@ TEST_F(ClientWorldTest, TheTitleMusicPlaysBeforeLoginAndTheWorldsSoundsAfter)
 // words: every shown text that is a translation id has been replaced, and the captions are drawn.
 TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
 
     const auto expectWords = [&](const std::vector<const char*>& ids) {
@@ -1023,7 +1029,9 @@ QStringList battleListFrames(const gamewindow::TBattleListController& list, cons
     const auto& rows = list.proxy();
     for (int row = 0; row < rows.rowCount(); ++row)
         if (rows.index(row, 0).data(gamewindow::TBattleListDataModel::CreatureNameRole).toString() == name)
-            return rows.index(row, 0).data(gamewindow::TBattleListDataModel::FrameColorsOuterToInnerRole).toStringList();
+            return rows.index(row, 0)
+                .data(gamewindow::TBattleListDataModel::FrameColorsOuterToInnerRole)
+                .toStringList();
     return {};
 }
 
@@ -1102,7 +1110,14 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     ASSERT_NE(storage, nullptr);
     ASSERT_TRUE(waitUntil([&] { return storage->customiseCharacterPresets.size() == 1; }, 5000));
     EXPECT_EQ(storage->customiseCharacterPresets[0].value("outfit").toObject().value("id").toInt(), 35);
-    EXPECT_EQ(storage->customiseCharacterPresets[0].value("outfit").toObject().value("color").toObject().value("head").toInt(), 5);
+    EXPECT_EQ(storage->customiseCharacterPresets[0]
+                  .value("outfit")
+                  .toObject()
+                  .value("color")
+                  .toObject()
+                  .value("head")
+                  .toInt(),
+        5);
     EXPECT_EQ(dialog->presets().rowCount(), 1);
 
     QTest::keyClick(window, Qt::Key_Return);
@@ -1116,7 +1131,8 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
         return player && player->getOutfitInstance() && player->getOutfitInstance()->getAppearanceType().id == 35;
     };
     ASSERT_TRUE(waitUntil(wearsWarden, 10000)) << worldLogText();
-    const std::set<QRgb> warden = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> warden
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
     EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), fieldArea(0, 0), warden) > 20; }, 10000))
         << "the map shows the player in the chosen outfit";
 
@@ -1192,7 +1208,8 @@ TEST_F(ClientWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWor
     const QString moved = QStringLiteral("move 3031 from (1002,1001,7) to (1003,1001,7), 37");
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains(moved); }, 5000)) << worldLogText();
     EXPECT_EQ(worldLog.filter(QStringLiteral("move 3031")).size(), 1) << worldLogText();
-    EXPECT_TRUE(waitUntil([&] { return holdsCoins(1003) && !holdsCoins(1002); }, 5000)) << "the client follows the move";
+    EXPECT_TRUE(waitUntil([&] { return holdsCoins(1003) && !holdsCoins(1002); }, 5000))
+        << "the client follows the move";
     EXPECT_TRUE(waitUntil(
         [&] { return mostlyUnlike(fieldPicture(1, 2), east) && mostlyUnlike(fieldPicture(0, 2), stack); }, 5000))
         << "both fields are drawn anew";
@@ -1274,8 +1291,8 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
     // The chest lies at (998, 1002, 7), four fields left of the player and three below; its context menu opens it.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-4, 3).center());
     QQuickItem* menu = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); },
-        5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
     std::map<QString, QQuickItem*> entries;
     collectShownTexts(menu, entries);
     const QString open = qtTrId("context_open_new_window");
@@ -1329,9 +1346,9 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         const QRgb edge = shown.pixel(slot->mapToScene(QPointF(0, 0)).toPoint());
         std::set<QRgb> drawn;
         for (const auto& sprite : client->getAppearancesManager()
-                 ->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId)
-                 .getFrameGroupSpriteInfo(appearances::EFrameGroup::OBJECT_INITIAL)
-                 .sprites) {
+                                      ->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId)
+                                      .getFrameGroupSpriteInfo(appearances::EFrameGroup::OBJECT_INITIAL)
+                                      .sprites) {
             if (!sprite)
                 continue;
             drawn.insert(syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, true) | 0xff000000u);
@@ -1368,7 +1385,11 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         },
         5000))
         << worldLogText();
-    EXPECT_TRUE(waitUntil([&] { return typesIn(chest) == std::vector<int> { 3031, 3506, 0, 0, 0, 0, 0, 0 }; }, 5000))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return typesIn(chest) == std::vector<int> { 3031, 3506, 0, 0, 0, 0, 0, 0 };
+        },
+        5000))
         << "the chest's window follows";
     EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
 
@@ -1434,8 +1455,8 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     QJsonArray creatures = description.value("creatures").toArray();
     creatures.append(QJsonObject { { "name", "bramble stoat" }, { "kind", "monster" }, { "outfit", 21 },
         { "start", worldPosition(1004, 1000, 7) } });
-    creatures.append(QJsonObject { { "name", "ashen newt" }, { "kind", "monster" }, { "outfit", 35 },
-        { "start", worldPosition(1000, 1001, 7) } });
+    creatures.append(QJsonObject {
+        { "name", "ashen newt" }, { "kind", "monster" }, { "outfit", 35 }, { "start", worldPosition(1000, 1001, 7) } });
     description.insert("creatures", creatures);
     // The map highlights the attacked creature with the shaders of the graphics pack, which the program registers
     // from beside its executable.
@@ -1471,31 +1492,35 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     // Space attacks while the chat is switched off, as its button does.
     ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatModeButton"))));
     QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[0], Qt::CaseInsensitive); }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[0], Qt::CaseInsensitive); }, 10000))
         << worldLogText();
     const QString targetFrame = creatures::attackTargetMarkColor.name();
     EXPECT_TRUE(waitUntil([&] { return battleListFrames(list, monsters[0]).contains(targetFrame); }, 5000))
         << battleListFrames(list, monsters[0]).join(", ").toStdString();
     QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[1], Qt::CaseInsensitive); }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[1], Qt::CaseInsensitive); }, 10000))
         << worldLogText();
     const int attacksBefore = worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size();
     QTest::keyClick(window, Qt::Key_Space, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size() > attacksBefore; }, 10000))
+    ASSERT_TRUE(waitUntil(
+        [&] { return worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size() > attacksBefore; }, 10000))
         << worldLogText();
 
     // The list's rows show the monsters' outfits.
     QQuickItem* item = list.widgetQuickItem();
     std::set<QRgb> outfits = colours(appearances::EAppearanceKind::OUTFIT, 21, appearances::EFrameGroup::OUTFIT_IDLE);
-    const std::set<QRgb> newt = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> newt
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
     outfits.insert(newt.begin(), newt.end());
     QImage picture;
     QRect listArea;
     EXPECT_TRUE(waitUntil(
         [&] {
             picture = window->grabWindow();
-            listArea = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect()
-                & picture.rect();
+            listArea
+                = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & picture.rect();
             return !picture.isNull() && pixelsIn(picture, listArea, outfits) > 0;
         },
         5000))
@@ -1528,7 +1553,8 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
     const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
         client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
     ASSERT_NE(options, nullptr);
-    options->setSidebarWidgetsManagerOptions({ { {}, { { 1, config::TSidebarOptions::primaryBattleListInstance } } }, 0 });
+    options->setSidebarWidgetsManagerOptions(
+        { { {}, { { 1, config::TSidebarOptions::primaryBattleListInstance } } }, 0 });
     const auto inSecondColumn = [&] {
         return lists.primaryBattleList() && lists.primaryBattleList()->parentSidebarId() == 1
             && client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2;
@@ -1552,7 +1578,8 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
     EXPECT_TRUE(waitUntil(
         [&] {
             picture = window->grabWindow();
-            return !picture.isNull() && pixelsOffBackground(picture, panel) > 0 && pixelsOffBackground(picture, list) > 0;
+            return !picture.isNull() && pixelsOffBackground(picture, panel) > 0
+                && pixelsOffBackground(picture, list) > 0;
         },
         5000));
     EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
@@ -1666,7 +1693,8 @@ TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLig
     gamewindow::TSkillsWidgetController* skills = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
-            skills = dynamic_cast<gamewindow::TSkillsWidgetController*>(widgets->openWidget(config::EWidgetType::SKILLS));
+            skills
+                = dynamic_cast<gamewindow::TSkillsWidgetController*>(widgets->openWidget(config::EWidgetType::SKILLS));
             return skills && skills->valueRow(game::PLAYER_ENTRY_MAGIC_LEVEL)->getValueString() == "42";
         },
         10000))
@@ -1728,7 +1756,8 @@ TEST_F(ClientWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
     const auto nameItems = [&] {
         std::map<QString, QQuickItem*> items;
         if (tracker && tracker->widgetQuickItem())
-            for (QQuickItem* item : dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bossTrackerName")))
+            for (QQuickItem* item :
+                dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bossTrackerName")))
                 if (item->isVisible())
                     items[item->property("text").toString().toLower()] = item;
         return items;
@@ -1870,7 +1899,6 @@ TEST_F(ClientWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShows
     EXPECT_TRUE(waitUntil([&] { return !track->property("checked").toBool(); }, 10000));
 }
 
-
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
 // the edit-text dialog shows the journal and takes the typed line, and Return sends it back.
 TEST_F(ClientWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
@@ -1990,8 +2018,7 @@ TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTh
     // current index, as a click does: without translations its captions are the long ids, which run past the dialog.
     QQuickItem* tabBar = findShownItem(dialog->getQmlItem(), "cyclopediaTabs");
     ASSERT_NE(tabBar, nullptr);
-    const int slotsIndex
-        = tabBar->property("captions").toStringList().indexOf(qtTrId("cyclopedia_bossslots_function"));
+    const int slotsIndex = tabBar->property("captions").toStringList().indexOf(qtTrId("cyclopedia_bossslots_function"));
     ASSERT_GE(slotsIndex, 0);
     tabBar->setProperty("currentIndex", slotsIndex);
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open boss slots"); }, 10000)) << worldLogText();
@@ -2009,7 +2036,8 @@ TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTh
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("edit boss slot 2: ").isEmpty(); }, 10000)) << worldLogText();
     EXPECT_FALSE(worldLog.contains("edit boss slot 2: 0")) << worldLogText();
     QQuickItem* configured = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (configured = findShownItem(second, "configuredBossName")) != nullptr; }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (configured = findShownItem(second, "configuredBossName")) != nullptr; }, 10000));
     EXPECT_FALSE(configured->property("text").toString().isEmpty());
 }
 
@@ -2190,9 +2218,7 @@ QList<QQuickItem*> selectionGridSlots(QQuickItem* grid)
 TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 {
     // The forge's pages are laid out for the English words.
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
@@ -2313,9 +2339,7 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedAndAnOfferIsCreated)
 {
     // In English, as a player reads the details.
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
@@ -2551,9 +2575,7 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
 // selling it there reaches the world too.
 TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachTheWorld)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // Orla stands within hearing of the player's start.
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
         { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
@@ -2687,9 +2709,7 @@ TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndR
 // same choice to the world and closes the dialog.
 TEST_F(ClientWorldTest, TheCharacterAuctionWalksFromTheConditionsToTheWorldsConfirmation)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(286));
@@ -2773,8 +2793,8 @@ TEST_F(ClientWorldTest, TheRewardWallKeyOpensTheWallAndAPickedRewardIsCollected)
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
     ASSERT_TRUE(worldLog.contains("login: Tamsin Oakhollow")) << worldLogText();
-    EXPECT_TRUE(waitUntil(
-        [&] { return client->getSidebarPanelsManager()->buttonBar().highlightRewardWallButton(); }, 10000))
+    EXPECT_TRUE(
+        waitUntil([&] { return client->getSidebarPanelsManager()->buttonBar().highlightRewardWallButton(); }, 10000))
         << "a reward waits";
 
     const auto wall = client->getRewardWallDialogController();
@@ -2877,9 +2897,7 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
 {
     // The English texts the program installs: a list line is a sub-entry whose text carries the kill, and without
     // them the bare id of the sub-entry would stand in for the whole line.
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the selector: this installation binds one.
     bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
@@ -2924,8 +2942,8 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
     ASSERT_TRUE(waitUntil([&] { return (kill = killLine()) != nullptr; }, 20000)) << shownState() << worldLogText();
     EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty()) << worldLogText();
     // The lists lie below the figures, where the widget scrolls: the widget itself is drawn.
-    EXPECT_TRUE(waitUntil(
-        [&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
+    EXPECT_TRUE(
+        waitUntil([&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
         << "the analyser is drawn";
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
@@ -2964,7 +2982,8 @@ TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRun
                          .arg(tracker->widgetQuickItem()->height())
                          .arg(tracker->imbuedObjects().imbuedObjectsModel().rowCount())
                          .arg(tracker->imbuedObjects().rowCount())
-                         .arg(dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName")).size())
+                         .arg(dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName"))
+                                  .size())
                          .toStdString()
                    : std::string("no tracker"))
         << worldLogText();
@@ -2978,9 +2997,8 @@ TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRun
     while (sword < shown.rowCount() && shown.index(sword, 0).data(M::inventoryPositionRole).toInt() != 6)
         ++sword;
     ASSERT_LT(sword, shown.rowCount());
-    const auto remainingMs = [&](int slot) {
-        return shown.index(sword, 0).data(M::slotRole(slot, M::SlotRemainingTimeMs)).toLongLong();
-    };
+    const auto remainingMs
+        = [&](int slot) { return shown.index(sword, 0).data(M::slotRole(slot, M::SlotRemainingTimeMs)).toLongLong(); };
     EXPECT_TRUE(waitUntil([&] { return remainingMs(0) > 0 && remainingMs(0) <= 3600 * 1000 - 1000; }, 5000))
         << remainingMs(0);
     EXPECT_EQ(remainingMs(1), 0) << "the empty slot";
@@ -3020,8 +3038,7 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
     // stands ready once the balances are known.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "slotButton1")));
     QQuickItem* imbue = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (imbue = findShownItem(dialog, "imbueButton")) && imbue->isEnabled(); }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return (imbue = findShownItem(dialog, "imbueButton")) && imbue->isEnabled(); }, 10000))
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(clickItem(imbue));
     // The shown message box whose buttons number `buttons` (yes and no ask, OK tells) and whose text holds `part`.

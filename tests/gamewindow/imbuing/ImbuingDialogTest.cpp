@@ -2,6 +2,8 @@
 // records the functions the controller calls, then with the real document.
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 
+#include "ImbuingTestSupport.h"
+
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
@@ -12,8 +14,8 @@
 #include "imbuing/TQmlExistingImbuement.h"
 #include "imbuing/TQmlImbuementData.h"
 #include "imbuing/TQmlImbuementSlots.h"
-#include "support/TFakeClockService.h"
 #include "shared/ImageProviders.h"
+#include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 
 #include <QFile>
@@ -32,23 +34,7 @@ namespace pp = protobuf::protocol;
 using imbuing::TImbuementData;
 using imbuing::TImbuementSlot;
 
-class TImbuingSession : public game::IGameSession {
-public:
-    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return storage; }
-    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
-    {
-        return handler;
-    }
-
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> factory
-        = std::make_shared<appearances::TAppearanceInstanceFactory>(
-            std::make_shared<appearances::TAppearancesManager>());
-    std::shared_ptr<imbuing::TImbuingStorage> storage = std::make_shared<imbuing::TImbuingStorage>();
-    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> handler
-        = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(storage,
-            std::make_shared<imbuing::TImbuementDurationsStorage>(), factory,
-            std::make_shared<testsupport::TFakeClockService>());
-};
+using imbuingtest::TImbuingSession;
 
 TImbuementData imbuement(uint32_t id, const QString& category, double successRate = 0.5)
 {

@@ -15,6 +15,7 @@
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../../gamewindow/imbuing/ImbuingTestSupport.h"
 #include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
@@ -32,24 +33,6 @@ namespace {
 
 using quarn::gamewindowuitest::pixelsNear;
 
-class TImbuingStationSession : public game::IGameSession {
-public:
-    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return storage; }
-    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
-    {
-        return handler;
-    }
-
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> factory
-        = std::make_shared<appearances::TAppearanceInstanceFactory>(
-            std::make_shared<appearances::TAppearancesManager>());
-    std::shared_ptr<imbuing::TImbuingStorage> storage = std::make_shared<imbuing::TImbuingStorage>();
-    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> handler
-        = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(storage,
-            std::make_shared<imbuing::TImbuementDurationsStorage>(), factory,
-            std::make_shared<testsupport::TFakeClockService>());
-};
-
 TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
 {
     client::registerQmlComponentTypes();
@@ -62,7 +45,7 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
 
-    const auto session = std::make_shared<TImbuingStationSession>();
+    const auto session = std::make_shared<gamewindow::imbuingtest::TImbuingSession>();
     gamewindow::TImbuingDialogController dialog(
         session->factory, std::make_shared<config::TClientOptions>(), &engine, window.contentItem());
     dialog.setGameSession(session);
@@ -112,7 +95,8 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     EXPECT_TRUE(progress->isVisible());
     const QRect progressArea
         = progress->mapRectToScene(QRectF(0, 0, progress->width(), progress->height())).toAlignedRect();
-    EXPECT_LT(pixelsNear(picture, progressArea, qRgb(0x1c, 0x28, 0x38), 2), progressArea.width() * progressArea.height())
+    EXPECT_LT(
+        pixelsNear(picture, progressArea, qRgb(0x1c, 0x28, 0x38), 2), progressArea.width() * progressArea.height())
         << "the bar is drawn";
     dialog.requestClose();
     gamewindow::TDialogStackController::instance().reset();
