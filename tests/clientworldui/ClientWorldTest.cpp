@@ -311,6 +311,21 @@ protected:
 
     std::string worldLogText() const { return worldLog.join('\n').toStdString(); }
 
+    // The id of the creature of that name once the session knows it; 0 when it does not come within the wait.
+    uint32_t creatureNamed(const QString& name)
+    {
+        uint32_t found = 0;
+        waitUntil(
+            [&] {
+                for (const auto& [id, creature] : client->getCurrentGameSession()->getCreatureStorage()->getCreatures())
+                    if (creature->getName() == name)
+                        found = id;
+                return found != 0;
+            },
+            10000);
+        return found;
+    }
+
     // The English texts, for steps that read words or are laid out for them; they go with the test.
     void installEnglishTexts()
     {
@@ -952,15 +967,8 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     // "Talk" on Orla (the action her menu entry publishes) opens the NPC tab with her greeting; her keyword, as its
     // link sends it, brings her answer.
     const auto session = client->getCurrentGameSession();
-    uint32_t orla = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
-                if (creature->getName() == QStringLiteral("Orla Fenwick"))
-                    orla = id;
-            return orla != 0;
-        },
-        10000));
+    const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
+    ASSERT_NE(orla, 0u);
     // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
     QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
     client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
@@ -2580,16 +2588,8 @@ TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachT
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
         { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto session = client->getCurrentGameSession();
-    uint32_t orla = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
-                if (creature->getName() == QStringLiteral("Orla Fenwick"))
-                    orla = id;
-            return orla != 0;
-        },
-        10000));
+    const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
+    ASSERT_NE(orla, 0u);
     client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
 
     const auto goodRow = [&](const QString& name) -> QQuickItem* {
@@ -2647,16 +2647,8 @@ TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndR
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto session = client->getCurrentGameSession();
-    uint32_t partner = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const auto& [id, creature] : session->getCreatureStorage()->getCreatures())
-                if (creature->getName() == QStringLiteral("Wendeline Marsh"))
-                    partner = id;
-            return partner != 0;
-        },
-        10000));
+    const uint32_t partner = creatureNamed(QStringLiteral("Wendeline Marsh"));
+    ASSERT_NE(partner, 0u);
     const QString offered = QStringLiteral("trade 2920 with 0x%1").arg(partner, 8, 16, QChar('0'));
 
     const auto targets = client->getGameWindowController()->getTargetSelectionController();
