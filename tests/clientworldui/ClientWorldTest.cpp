@@ -352,10 +352,11 @@ protected:
                 .toUtf8());
         window = bench.window.get();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // A loaded machine's X server can take far longer than Qt's default five seconds to map a window.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
         // Keys count for the game only while the client is the active application.
         window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));
         client = &bench.makeClient();
         client->makeRealSessions = true;
         client->initialize(0);
@@ -890,6 +891,10 @@ TEST_F(ClientWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     description.insert("fields", fields);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // A held arrow key walks on after the keyboard delay. On a loaded machine the test's release can come that late
+    // after its press, so the delay is set far beyond it: each click is then exactly one step.
+    bench.clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, false);
+    bench.clientOptions->setIntOption(config::EClientOption::KeyboardDelayMs, 5000);
     const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
     ASSERT_NE(viewport, nullptr);
     const auto centreIs = [&](int x, int y) {

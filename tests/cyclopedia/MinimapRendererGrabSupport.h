@@ -94,7 +94,7 @@ inline void expectTheMapPicturesAndTheWalkedFields(const char* pictureName)
     camera->setScaleKeepingPoint(0.25F);
     camera->setViewportOrigin({ 32240 * 32, 30990 * 32, 7 });
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
     // The map's minimap picture up to its edge, the minimap's background beyond it.
     QImage minimap;

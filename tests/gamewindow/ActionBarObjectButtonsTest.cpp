@@ -197,7 +197,7 @@ TEST_F(ActionBarObjectButtons, ADroppedObjectIsStoredAtOnceWithAltElseTheDialogA
     ASSERT_TRUE(area) << component.errorString().toStdString();
     area->setParentItem(window.contentItem());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     gamewindow::TDragAndDropController drag(window.contentItem(), nullptr, nullptr, nullptr);
     engine.rootContext()->setContextProperty(QStringLiteral("quarnDragAndDropController"), &drag);
     const auto dropFlint = [&](int button, Qt::KeyboardModifiers modifiers) {

@@ -421,7 +421,7 @@ TEST_F(CharacterSelectionTest, DialogConfirmsTheLastSelectedRowWithReturn)
     window.resize(900, 700);
     window.show();
     window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
     selection.showDialog();
     QQuickItem* item = selection.getQmlItem();
     ASSERT_NE(item, nullptr);

@@ -55,7 +55,7 @@ protected:
         input::registerGameActionMetaType();
         window.resize(400, 300);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     }
 
     // Each line as "caption | hint", separators as "-".
@@ -448,7 +448,7 @@ TEST_F(ContextMenuQmlTest, ClicksToggleThenTrigger)
             [&emitted](bool checked) { emitted << QStringLiteral("toggled %1").arg(checked); });
         QObject::connect(line, &TContextMenuEntryItem::triggered, [&emitted] { emitted << "triggered"; });
         openAtCursor();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         QCoreApplication::processEvents();
         const QList<QQuickItem*> areas = dialogtest::findItems(menu.getMenuItem(), testCase.clicked);
         ASSERT_EQ(areas.size(), 2) << testCase.name;

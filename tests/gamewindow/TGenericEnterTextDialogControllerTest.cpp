@@ -29,7 +29,7 @@ protected:
         window.resize(640, 480);
         window.show();
         window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
         dialog.showWithText(text);
         ASSERT_NE(dialog.getQmlItem(), nullptr);
         ASSERT_TRUE(field()->hasActiveFocus());

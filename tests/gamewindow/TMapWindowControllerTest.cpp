@@ -206,7 +206,7 @@ TEST_F(MapWindowController, EnteringAndLeavingTheMapMovesTheCursorRegion)
 TEST_F(MapWindowController, MapItemReportsClicksAndDrags)
 {
     fixture.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window, 30000));
     QQuickItem* mapWindow = fixture.item("mapWindow");
     QSignalSpy clicks(mapWindow, SIGNAL(mapWindowClicked(int, int, int, int)));
     QSignalSpy drags(mapWindow, SIGNAL(mapWindowStartDrag(int, int, QObject*)));

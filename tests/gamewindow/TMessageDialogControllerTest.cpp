@@ -203,7 +203,7 @@ protected:
         window.resize(640, 480);
         window.show();
         window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
     }
 
     QQuickItem* onlyItem(const QString& name)

@@ -61,7 +61,7 @@ protected:
         gameWindowItem->setParentItem(window.contentItem());
         window.resize(400, 200);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         controller = new TTargetSelectionController(gameWindowItem);
         QObject::connect(controller, &TTargetSelectionController::publishGameAction,
             [this](std::shared_ptr<quarn::input::IGameAction> action) { published.push_back(action->getType()); });

@@ -116,7 +116,7 @@ TEST_F(EMailCodeDialogTest, FieldTakesSixCharactersAndReturnConfirms)
     window.resize(640, 480);
     window.show();
     window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
     dialog.showWithText("");
     QQuickItem* field = find("twoFactorEMailCodeField");
     ASSERT_NE(field, nullptr);

@@ -68,10 +68,10 @@ protected:
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_NE(m_window, nullptr) << component.errorString().toStdString();
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), 30000));
         // Under a real X server keys reach only the active window.
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), 30000));
         // Items declared in a Window are the window's QObject children, shown by its content item.
         m_frame = m_window->findChild<QQuickItem*>(QStringLiteral("mainFrame"));
         ASSERT_NE(m_frame, nullptr);

@@ -27,7 +27,7 @@ TEST(MapWindowPaneOpenGL, LightMapBlendAndScalingRunWithoutErrors)
         std::make_shared<quarn::input::TMouseInputToGameActionMapper>());
     ASSERT_TRUE(mapWindow.getUseLightMap());
     fixture.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window, 30000));
     for (int frame = 0; frame < 3; ++frame) {
         mapWindow.updateAndRender();
         QTest::qWait(20);

@@ -126,7 +126,7 @@ TEST_F(QmlComponentCreation, ShieldTakesClicksOfEveryButtonAndReportsThem)
     QQuickItem* behind = createQmlComponentItem(behindUrl, &m_engine, window.contentItem(), &m_controller);
     QQuickItem* shield = createMouseShieldItem(&m_engine, window.contentItem(), &m_controller);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
     QSignalSpy reported(shield, SIGNAL(anyButtonClicked()));
     QSignalSpy behindClicked(behind, SIGNAL(clicked(QQuickMouseEvent*)));

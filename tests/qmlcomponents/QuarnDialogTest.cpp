@@ -32,7 +32,7 @@ protected:
         window.resize(400, 300);
         window.show();
         window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
 
         QQmlComponent component(&engine);
         component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"

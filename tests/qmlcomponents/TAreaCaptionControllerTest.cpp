@@ -163,7 +163,7 @@ TEST_F(AreaCaptions, OpacityFollowsTheScaleAndKind)
 TEST_F(AreaCaptions, ClickOnTheNameEmitsTheDataAndGoesOnToTheMap)
 {
     m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), 30000));
     auto incubator = startCaption();
     m_incubation.finishAll();
     TAreaCaptionController controller(incubator, m_map);

@@ -54,7 +54,7 @@ protected:
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_NE(m_window, nullptr) << component.errorString().toStdString();
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), 30000));
     }
 
     template <class T = TTooltipAreaQuickItem> T* area(const char* name)

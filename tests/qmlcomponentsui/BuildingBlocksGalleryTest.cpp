@@ -37,9 +37,9 @@ protected:
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_NE(m_window, nullptr) << component.errorString().toStdString();
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), 30000));
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), 30000));
     }
 
     QQuickItem* item(const char* name)

@@ -44,9 +44,9 @@ protected:
         ASSERT_NE(m_window, nullptr) << component.errorString().toStdString();
         putPointerAt({ -50, -50 });
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), 30000));
         m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), 30000));
     }
 
     TTooltipAreaQuickItem* area(const char* name)

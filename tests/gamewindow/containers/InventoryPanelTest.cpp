@@ -141,7 +141,7 @@ TEST_F(InventoryPanelTest, AnObjectDraggedOntoASlotIsMovedThere)
     TDragAndDropController drag(window.contentItem(), &icon, nullptr, nullptr);
     engine.rootContext()->setContextProperty("quarnDragAndDropController", &drag);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QQuickItem* armourSlot = nullptr;
     for (QQuickItem* area : dialogtest::findItems(panel.panelQuickItem(), "containerSlotDropArea"))
         if (area->parentItem()->property("slotId").toInt() == 4)

@@ -388,7 +388,7 @@ TEST_F(StatusBar, EachPlaceLoadsItsBarWithTheRows)
     // The rows and columns are laid out when the window is drawn.
     window.resize(1000, 700);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     for (const char* document : { "StatusBar.qml", "StatusBarLeft.qml", "StatusBarRight.qml" }) {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qmlcomponents/") + document));
         std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));

@@ -64,7 +64,7 @@ inline void expectTilesAtTheirPixelsForEveryZoom(const char* pictureName)
     area->setCentre({ 256, 256, 7 });
     item->setProviders(std::make_shared<minimap::TMinimapRenderProvider>(tiles, area), area);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
     // Start at the smallest scale: 0.5, 1, 2 and 4 pixels per field.
     area->zoomOut();

@@ -126,7 +126,7 @@ protected:
         scene->setParentItem(window.contentItem());
         window.resize(400, 300);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         icon = scene->findChild<QQuickItem*>("icon");
         controller = std::make_unique<TDragAndDropController>(scene, icon, factory, nullptr);
     }

@@ -228,7 +228,7 @@ TEST_F(SelectObjectAmountDialog, KeysStepAndTypeTheAmount)
     window.resize(600, 400);
     window.show();
     window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
     dialog.handleGameAction(std::make_shared<input::TGameActionStashOpenRetrieveDialog>(
         std::make_shared<input::TGameActionStashRetrieve>(pebbleId, 500)));
     ASSERT_NE(dialog.getQmlItem(), nullptr);

@@ -1,27 +1,36 @@
-// The analyser selector, the hunting session analyser and the party hunt analyser in the sidebar of the game window
-// under the test's X server, filled from the real storages of a hunt: each stands in a column, the killed monster and
-// the party's members are drawn in lines as high as their font (the picture is kept as analysers.png in the test's
-// build directory).
+// The analysers in the sidebars of the game window under the test's X server, filled from the real storages of a hunt:
+// the selector, the hunting session and the party hunt analyser (the killed monster and the party's members drawn in
+// lines as high as their font; kept as analysers.png in the test's build directory), and the loot, waste, impact,
+// damage input analysers with the loot and imbuement trackers (kept as analysers-figures.png).
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "gamewindow/TMapWindowController.h"
+#include "imbuing/TImbuementDurationsStorage.h"
 #include "input/TGameActionToggleWidget.h"
+#include "shared/ImageProviders.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/analysers/AnalyserTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "support/EventLoopWait.h"
+
+#include "QuarnBuildPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +45,25 @@ QRect sceneRect(const QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
+// The hunt's session with the worn imbued objects the imbuement tracker lists.
+class TImbuedAnalyserSession : public analysertest::TAnalyserSession {
+public:
+    using TAnalyserSession::TAnalyserSession;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override
+    {
+        return durations;
+    }
+
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> durations
+        = std::make_shared<imbuing::TImbuementDurationsStorage>();
+};
+
 class AnalysersWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         input::registerGameActionMetaType();
+        quarn::shared::registerImageProviders(&fixture.engine);
         TContextMenuController::instance()
             = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
         fixture.controller->showGameScreen();
@@ -56,10 +79,12 @@ protected:
             &TSidebarWidgetsManager::handleGameAction);
         premium->setPremiumData(true, 0);
         widgets->setPremiumTimeStorage(premium);
+        session->tracking->setPremiumTimeStorage(premium);
+        session->configuration->loadCharacterConfiguration(7);
 
         fixture.window.show();
         fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         widgets->setGameSession(session);
         hunt();
@@ -69,7 +94,11 @@ protected:
         QTest::qWait(200);
     }
 
-    void TearDown() override { TContextMenuController::instance().reset(); }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&english);
+        TContextMenuController::instance().reset();
+    }
 
     void hunt()
     {
@@ -102,11 +131,11 @@ protected:
     gamewindowtest::TGameWindowFixture fixture;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
-    std::shared_ptr<analysertest::TAnalyserSession> session
-        = std::make_shared<analysertest::TAnalyserSession>(fixture.clock);
+    std::shared_ptr<TImbuedAnalyserSession> session = std::make_shared<TImbuedAnalyserSession>(fixture.clock);
     std::unique_ptr<TMapWindowController> mapWindow;
     std::shared_ptr<TSidebarManager> sidebars;
     std::unique_ptr<TSidebarWidgetsManager> widgets;
+    QTranslator english;
 };
 
 TEST_F(AnalysersWindow, TheThreeAnalysersStandInTheColumnsWithTheHuntsFigures)
@@ -148,6 +177,99 @@ TEST_F(AnalysersWindow, TheThreeAnalysersStandInTheColumnsWithTheHuntsFigures)
     for (QQuickItem* text : { kill, member })
         EXPECT_GE(text->height() + 0.5, QFontMetricsF(text->property("font").value<QFont>()).height())
             << "a line as high as its font";
+}
+
+TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFigures)
+{
+    // The widgets as the player reads them: their lines are laid out for the English words.
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    // The three analysers of the set-up make room for the others.
+    for (const EWidgetType kind : { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER,
+             EWidgetType::PARTY_HUNT_ANALYSER })
+        widgets->handleGameAction(input::makeToggleWidgetGameAction(kind));
+    const uint16_t firstType = analysertest::TAnalyserAppearances::firstType;
+    const auto stack = [&](uint16_t type, uint8_t count) {
+        return cyclopedia::TGainWasteEntry(std::make_shared<appearances::TCumulativeObjectAppearanceInstance>(
+                                               session->objectTypes->types.at(type), count,
+                                               appearances::TAnimationInfo {}),
+            QStringLiteral("trinket %1").arg(type));
+    };
+    session->gainWaste->addLootedItem(stack(firstType, 3));
+    session->gainWaste->addLootedItem(stack(firstType + 1, 1));
+    session->gainWaste->addWastedItem(stack(firstType + 2, 40));
+    const int64_t hitAt = analysertest::startMs + 20 * 60'000;
+    session->damageInput->setShowSessionValues(true);
+    session->damageInput->addDamageTaken({ 640, 1, QStringLiteral("mossback rat"), hitAt });
+    session->damageInput->update(hitAt + 1000);
+    ASSERT_TRUE(session->tracking->trackItem(firstType, false, true));
+    // The server reports the worn imbuements once the tracker asks for them, that is once it is shown.
+    const auto reportImbuements = [&] {
+        imbuing::TImbuedObjectInformation worn;
+        worn.inventoryPosition = 1;
+        worn.object = std::make_shared<appearances::TAppearanceInstanceFactory>(session->objectTypes)
+                          ->createObjectInstance(firstType, {}, {});
+        worn.imbuementSlots.push_back({ true, QStringLiteral("ward of embers"), 1, 2 * 3'600'000, true });
+        session->durations->setImbuedObjects({ worn });
+    };
+
+    std::vector<QRect> columns;
+    for (const auto& sidebar : sidebars->sidebars())
+        columns.push_back(sceneRect(sidebar.second->sidebarQuickItem()));
+    // The first visible item under `root` whose text holds `text`.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> textItem = [&](QQuickItem* root, const QString& text) {
+        if (root->isVisible() && root->property("text").toString().contains(text))
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = textItem(child, text))
+                return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    // A column holds three of them at a time: each round opens three, finds a figure of each (the stacks' counts, the
+    // damage dealt, the damage's source, the tracked item, the imbuement) drawn in its light text colour,
+    // keeps the picture and closes them again.
+    struct TRound {
+        std::vector<std::pair<EWidgetType, QString>> figures;
+        std::function<void()> afterOpening;
+        const char* picture;
+    };
+    const std::vector<TRound> rounds {
+        { { { EWidgetType::LOOT_ANALYSER, "3" }, { EWidgetType::WASTE_ANALYSER, "40" },
+              { EWidgetType::IMPACT_ANALYSER, "2,300" } },
+            [] {}, "analysers-gain-waste-impact.png" },
+        { { { EWidgetType::DAMAGE_INPUT_ANALYSER, "mossback rat" }, { EWidgetType::LOOT_TRACKER, "trinket 4100" },
+              { EWidgetType::IMBUEMENT_TRACKER, "ward of embers" } },
+            reportImbuements, "analysers-damage-trackers.png" },
+    };
+    for (const TRound& round : rounds) {
+        for (const auto& figure : round.figures)
+            widgets->handleGameAction(input::makeToggleWidgetGameAction(figure.first));
+        round.afterOpening();
+        testsupport::settleTimers(200);
+        std::vector<QQuickItem*> figureItems;
+        for (const auto& [kind, text] : round.figures) {
+            SCOPED_TRACE(static_cast<int>(kind));
+            TSidebarWidgetControllerBase* widget = widgets->openWidget(kind);
+            ASSERT_NE(widget, nullptr);
+            ASSERT_NE(widget->widgetQuickItem(), nullptr);
+            EXPECT_TRUE(widget->widgetQuickItem()->isVisible());
+            EXPECT_TRUE(std::any_of(columns.begin(), columns.end(), [&](const QRect& column) {
+                return column.contains(sceneRect(widget->widgetQuickItem()));
+            })) << "in a column";
+            figureItems.push_back(textItem(widget->widgetQuickItem(), text));
+            ASSERT_NE(figureItems.back(), nullptr) << text.toStdString();
+        }
+        QImage picture;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            picture = fixture.window.grabWindow();
+            return std::all_of(figureItems.begin(), figureItems.end(), [&](QQuickItem* figure) {
+                return gamewindowuitest::pixelsNear(picture, sceneRect(figure), qRgb(255, 255, 255), 60) > 3;
+            });
+        })) << round.picture << ": each figure drawn";
+        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(round.picture));
+        for (const auto& figure : round.figures)
+            widgets->handleGameAction(input::makeToggleWidgetGameAction(figure.first));
+    }
 }
 
 } // namespace analysersscreenshottest

@@ -35,7 +35,7 @@ protected:
         window.resize(900, 700);
         window.show();
         window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
     }
 
     static QQuickItem* find(QQuickItem* root, const char* name)

@@ -70,7 +70,7 @@ TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     session->storage->openChannelWithID(3, "World Chat", false, {}, {}, now);
 
     fixture.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window, 30000));
     QTest::qWait(200);
     // The line arrives while the window is shown: its tab flashes for a second.
     session->storage->addEntryToChannel(now, QColor(240, 240, 240), 3, "anyone near the mill?");

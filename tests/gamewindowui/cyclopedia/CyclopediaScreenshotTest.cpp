@@ -39,7 +39,7 @@ protected:
         window.resize(1000, 700);
         window.setColor(QColor("#041020"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         gamewindow::TDialogStackController::instance()
             = std::make_shared<gamewindow::TDialogStackController>(nullptr);
     }

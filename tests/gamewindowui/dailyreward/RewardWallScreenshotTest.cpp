@@ -43,7 +43,7 @@ TEST(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
     window.resize(1000, 700);
     window.setColor(QColor("#041020"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
 
     const auto clock = std::make_shared<testsupport::TFakeClockService>(

@@ -143,7 +143,7 @@ protected:
         window.resize(800, 600);
         window.setColor(QColor("#041020"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
         exaltation::TExaltationBaseData numbers;
         numbers.fusionDustCost = 100;

@@ -42,7 +42,7 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     window.resize(800, 700);
     window.setColor(QColor("#041020"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
 
     const auto session = std::make_shared<gamewindow::imbuingtest::TImbuingSession>();

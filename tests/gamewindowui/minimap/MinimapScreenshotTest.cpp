@@ -75,7 +75,7 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     const worldmap::TWorldMapCoordinate markerField(270, 250, 7);
     markers->setMarker({ markerField, 3, QStringLiteral("Moss cairn"), QDateTime::currentDateTimeUtc() });
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
     auto* shown = controller.markerOverlay()->shownMarker(markerField);
     ASSERT_NE(shown, nullptr);

@@ -41,7 +41,7 @@ protected:
         window.resize(1000, 800);
         window.setColor(QColor("#041020"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     }
 
     static QQuickItem* find(QQuickItem* root, const QString& name)

@@ -39,7 +39,7 @@ protected:
         window.resize(800, 600);
         window.setColor(QColor("#041020"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     }
 
     QImage grab(const char* fileName)

@@ -58,7 +58,7 @@ protected:
 
         fixture.window.show();
         fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         QTest::qWait(100);
     }

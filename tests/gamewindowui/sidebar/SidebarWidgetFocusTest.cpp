@@ -69,7 +69,7 @@ protected:
         root->setParentItem(window.contentItem());
         window.show();
         window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
         gamewindow::TDialogStackController::instance() = stack;
     }
 

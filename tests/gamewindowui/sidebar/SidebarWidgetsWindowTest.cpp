@@ -87,7 +87,7 @@ protected:
         widgets->setPremiumTimeStorage(premium);
         fixture.window.show();
         fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         widgets->setGameSession(session);
         for (const EWidgetType kind :

@@ -73,7 +73,7 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
         sidebars, nullptr, mouse, nullptr, fixture.options, nullptr, nullptr, fixture.controller->getGameWindowItem());
     fixture.window.show();
     fixture.window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
     mapWindow.onUnusedWidthChanged();
 
     const auto session = std::make_shared<tradetest::TNPCTradeSession>();
@@ -131,7 +131,7 @@ TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
     base.window.resize(1000, 760);
     base.window.setColor(QColor("#041020"));
     base.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&base.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&base.window, 30000));
     const auto session = std::make_shared<tradetest::TAuctionSession>();
     TCharacterTradeDialogController dialog(&base.engine, base.window.contentItem());
     dialog.setGameSession(session);
