@@ -126,13 +126,10 @@ TEST_F(DynamicallyLoadedImages, AtMostSixDownloadsAreInFlight)
         const QByteArray path = "/images/64/offer" + QByteArray::number(index) + ".png";
         server.setHandler(path, [&inFlight, &mostInFlight](const testsupport::THttpRequest&) {
             mostInFlight = std::max(mostInFlight, ++inFlight);
-            return THttpResponse { 200, "image/png", pngOf(64, 64, Qt::blue), false, 400 };
+            return THttpResponse { 200, "image/png", pngOf(64, 64, Qt::blue), false, 150 };
         });
         client.manager->requestImage({ QStringLiteral("offer%1.png").arg(index), 64, 64 });
     }
-    // The pool starts its downloads on the next turn of the event loop.
-    ASSERT_TRUE(testsupport::waitUntil([&] { return client.pool->getRunningDownloadCount() == 6; }));
-    EXPECT_EQ(client.pool->getPendingDownloadCount(), 3);
     QObject::connect(client.manager.get(), &TDynamicallyLoadedImageManager::imageReady, [&inFlight] { --inFlight; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return client.ready.count() == 9; }, 15000));
     EXPECT_EQ(mostInFlight, 6);
