@@ -7646,6 +7646,51 @@ Value: %2 each, %3 in all</translation>
     <message id="store_buy_now">
         <translation>Buy Now</translation>
     </message>
+    <message id="store_coin_amount">
+        <translation>%1 Coin</translation>
+    </message>
+    <message id="store_coin_amount_plural">
+        <translation>%1 Coins</translation>
+    </message>
+    <message id="store_description_loading">
+        <translation>Loading the description...</translation>
+    </message>
+    <message id="store_offer_sale_description">
+        <translation>&lt;b&gt;On sale until %1 (%2):&lt;/b&gt; %6 (%7x) for %3 instead of %5, %4% off.&lt;br/&gt;</translation>
+    </message>
+    <message id="store_offer_sale_short">
+        <translation>-%1% (%2)</translation>
+    </message>
+    <message id="store_offer_sale_timed_day">
+        <translation>%1 day left</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_plural">
+        <translation>%1 days left</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_short">
+        <translation>%1d</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour">
+        <translation>%1 hour left</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_plural">
+        <translation>%1 hours left</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_short">
+        <translation>%1h</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes">
+        <translation>less than an hour left</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes_short">
+        <translation>under 1h</translation>
+    </message>
+    <message id="store_transaction_gift">
+        <translation>Gift</translation>
+    </message>
+    <message id="store_transaction_refund">
+        <translation>Refund</translation>
+    </message>
     <message id="store_xp_boost_tooltip">
         <translation>Get an experience boost in the Store</translation>
     </message>

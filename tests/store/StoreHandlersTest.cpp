@@ -7,11 +7,13 @@
 #include "store/StoreProtocolConversion.h"
 #include "store/TGameActionBuyHirelingNameOrSexChange.h"
 #include "store/TGameActionOpenStore.h"
+#include "store/TQmlStoreOffer.h"
 #include "store/TStoreDescriptionManager.h"
 #include "store/TStoreGameActionHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 
+#include "support/TFakeClockService.h"
 #include "support/TLogMessageCollector.h"
 
 #include <QSignalSpy>
@@ -327,6 +329,34 @@ TEST_F(StoreHandlers, ADescriptionIsRequestedOnceUntilItArrivesOrTheStoreCloses)
     descriptions.requestDescription(32);
     EXPECT_EQ(descriptionRequests, (std::vector<TOfferID> { 31, 32, 31, 32 }));
     EXPECT_FALSE(descriptions.findDescription(31).has_value());
+}
+
+TEST_F(StoreHandlers, AnOfferAsksForItsDescriptionOnceAndShowsItEscaped)
+{
+    auto descriptions = std::make_shared<TStoreDescriptionManager>();
+    descriptions->setGameSession(std::make_shared<TDescriptionSession>(handler));
+    TStoreOffer record;
+    record.name = "Rain cape";
+    record.quantityConfigurations.resize(2);
+    record.quantityConfigurations[0].offerID = 41;
+    record.quantityConfigurations[1].offerID = 42;
+    TQmlStoreOffer offer(record, descriptions, std::make_shared<testsupport::TFakeClockService>());
+    QSignalSpy changed(&offer, &TQmlStoreOffer::descriptionChanged);
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(offer.description(), qtTrId("store_description_loading"));
+    EXPECT_EQ(descriptionRequests, std::vector<TOfferID> { 41 });
+
+    pp::GameserverMessageOfferDescription message;
+    message.set_offer_id(42);
+    message.set_description("other amount");
+    handler->handleOfferDescriptionMessage(message);
+    EXPECT_EQ(changed.count(), 1) << "any of its amounts";
+    message.set_offer_id(41);
+    message.set_description("<b>Dry</b>\nalways");
+    handler->handleOfferDescriptionMessage(message);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(offer.description(), "&lt;b&gt;Dry&lt;/b&gt;<br/>always");
+    EXPECT_EQ(descriptionRequests.size(), 1u);
 }
 
 TEST(StoreProtocolConversion, OpenParametersSurviveTheRoundTrip)

@@ -91,6 +91,7 @@ void TLocalHttpServer::onReadyRead(QTcpSocket* socket)
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
     reply += "Content-Type: " + response.contentType + "\r\n";
     reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    reply += response.extraHeaders;
     reply += "Connection: close\r\n\r\n";
     reply += response.body;
     const auto send = [socket, reply] {

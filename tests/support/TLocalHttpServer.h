@@ -26,6 +26,7 @@ struct THttpResponse {
     QByteArray body;
     bool neverAnswer = false; // keep the connection open and send nothing
     int delayMs = 0; // send the reply only after this time
+    QByteArray extraHeaders {}; // whole header lines, each ending in "\r\n" (caching rules, for example)
 };
 
 class TLocalHttpServer : public QObject {
