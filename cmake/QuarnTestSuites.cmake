@@ -52,8 +52,8 @@ endif()
 file(STRINGS "${list_file}" entries)
 # Consecutive suites share a process up to a bound on suites and cases: starting a test process (the sanitizer
 # runtime, Qt, the protocol registrations, an X server for the window tests) costs more than most suites' cases.
-set(max_suites 8)
-set(max_cases 60)
+set(max_suites 16)
+set(max_cases 120)
 set(shard_suites "")
 set(shard_filter "")
 set(shard_cases 0)

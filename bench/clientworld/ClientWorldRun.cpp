@@ -191,7 +191,8 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
     requireThat(worldAt >= 0, "the world was not drawn");
     measurements.characterToWorldMs = worldAt - enterAt;
 
-    probe.runFor(clientWorldWarmUpMs);
+    // A smoke run only shows that the world draws and the figures come out: a short warm-up does.
+    probe.runFor(quarn::bench::smokeOr(clientWorldWarmUpMs, 200));
     copyText(measurements.graphics, sizeof(measurements.graphics), graphicsOf(window, probe));
     measurements.windowWidth = window->width();
     measurements.windowHeight = window->height();

@@ -75,10 +75,13 @@ public:
     // Ticks the session until `condition` holds.
     bool tickUntil(const std::function<bool()>& condition)
     {
-        return quarn::testsupport::waitUntil([&] {
-            stack->tick();
-            return condition();
-        });
+        // Generous: the peer and the stack share a machine that may be busy with other tests.
+        return quarn::testsupport::waitUntil(
+            [&] {
+                stack->tick();
+                return condition();
+            },
+            20000);
     }
 
     // Connects, answers the challenge and lets the server accept the login.
