@@ -10,8 +10,8 @@ namespace quarn::store {
 
 QString formatCoinAmount(int64_t amount)
 {
-    return (amount == 1 ? qtTrId("store_coin_amount") : qtTrId("store_coin_amount_plural"))
-        .arg(::shared::formatInt64WithEnglishLocale(amount));
+    const QString figure = ::shared::formatInt64WithEnglishLocale(amount);
+    return amount == 1 ? qtTrId("store_coin_amount").arg(figure) : qtTrId("store_coin_amount_plural").arg(figure);
 }
 
 int discountPercent(uint32_t price, uint32_t basePrice)
