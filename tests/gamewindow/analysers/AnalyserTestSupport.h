@@ -23,6 +23,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "imbuing/TImbuementDurationsStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/TFakeClockService.h"
@@ -118,6 +119,19 @@ public:
     std::shared_ptr<config::TCharacterConfigurationManager> configuration;
     std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();
     bool playerAdded = true;
+};
+
+// The session of a character who wears imbued objects: the imbuement tracker reads their durations.
+class TImbuedAnalyserSession : public TAnalyserSession {
+public:
+    using TAnalyserSession::TAnalyserSession;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override
+    {
+        return durations;
+    }
+
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> durations
+        = std::make_shared<imbuing::TImbuementDurationsStorage>();
 };
 
 class TAnalyserFixtureBase {

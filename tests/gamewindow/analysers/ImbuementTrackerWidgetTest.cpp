@@ -28,18 +28,6 @@ using M = TImbuedObjectsModel;
 constexpr int64_t minuteMs = 60000;
 constexpr int64_t hourMs = 60 * minuteMs;
 
-class TImbuementSession : public analysertest::TAnalyserSession {
-public:
-    using TAnalyserSession::TAnalyserSession;
-    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override
-    {
-        return durations;
-    }
-
-    std::shared_ptr<imbuing::TImbuementDurationsStorage> durations
-        = std::make_shared<imbuing::TImbuementDurationsStorage>();
-};
-
 class ImbuementTrackerWidgetTest : public ::testing::Test, public analysertest::TAnalyserFixtureBase {
 protected:
     ImbuementTrackerWidgetTest()
@@ -67,7 +55,8 @@ protected:
     M& rows() { return widget.imbuedObjects().imbuedObjectsModel(); }
     QVariant value(int row, int role) { return rows().index(row).data(role); }
 
-    std::shared_ptr<TImbuementSession> imbued = std::make_shared<TImbuementSession>(clock);
+    std::shared_ptr<analysertest::TImbuedAnalyserSession> imbued
+        = std::make_shared<analysertest::TImbuedAnalyserSession>(clock);
     std::shared_ptr<appearances::TAppearanceInstanceFactory> factory
         = std::make_shared<appearances::TAppearanceInstanceFactory>(imbued->objectTypes);
     TImbuementTrackerWidgetController widget { window.contentItem(), &engine };

@@ -10,7 +10,6 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
 #include "gamewindow/TMapWindowController.h"
-#include "imbuing/TImbuementDurationsStorage.h"
 #include "input/TGameActionToggleWidget.h"
 #include "shared/ImageProviders.h"
 
@@ -44,19 +43,6 @@ QRect sceneRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
-
-// The hunt's session with the worn imbued objects the imbuement tracker lists.
-class TImbuedAnalyserSession : public analysertest::TAnalyserSession {
-public:
-    using TAnalyserSession::TAnalyserSession;
-    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override
-    {
-        return durations;
-    }
-
-    std::shared_ptr<imbuing::TImbuementDurationsStorage> durations
-        = std::make_shared<imbuing::TImbuementDurationsStorage>();
-};
 
 class AnalysersWindow : public ::testing::Test {
 protected:
@@ -131,7 +117,8 @@ protected:
     gamewindowtest::TGameWindowFixture fixture;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
-    std::shared_ptr<TImbuedAnalyserSession> session = std::make_shared<TImbuedAnalyserSession>(fixture.clock);
+    std::shared_ptr<analysertest::TImbuedAnalyserSession> session
+        = std::make_shared<analysertest::TImbuedAnalyserSession>(fixture.clock);
     std::unique_ptr<TMapWindowController> mapWindow;
     std::shared_ptr<TSidebarManager> sidebars;
     std::unique_ptr<TSidebarWidgetsManager> widgets;
