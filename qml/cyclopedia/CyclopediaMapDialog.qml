@@ -332,15 +332,15 @@ Item {
                                 }
                                 Repeater {
                                     model: occurrence ? [
-                                        { caption: "cyclopedia_map_creature_occurrence_common",
+                                        { caption: qsTrId("cyclopedia_map_creature_occurrence_common"),
                                             creatures: occurrence.commonCreatures },
-                                        { caption: "cyclopedia_map_creature_occurrence_rare",
+                                        { caption: qsTrId("cyclopedia_map_creature_occurrence_rare"),
                                             creatures: occurrence.rareCreatures },
-                                        { caption: "cyclopedia_map_creature_occurrence_dynamic",
+                                        { caption: qsTrId("cyclopedia_map_creature_occurrence_dynamic"),
                                             creatures: occurrence.dynamicCreatures } ] : []
                                     delegate: Column {
                                         visible: modelData.creatures.length > 0
-                                        QuarnText { text: qsTrId(modelData.caption) }
+                                        QuarnText { text: modelData.caption }
                                         Flow {
                                             width: selectionColumn.width
                                             spacing: 2
