@@ -109,7 +109,7 @@ Item {
             QuarnPanel2PixelUpFilledWithCaption {
                 objectName: "cyclopediaMapDisplayPanel"
                 width: parent.width
-                height: 96
+                height: 112
                 visible: page.controller ? page.controller.showMapMarkerPanel : false
                 caption: qsTrId("cyclopedia_map_information_panel_display_caption")
                 Column {
@@ -156,7 +156,7 @@ Item {
             QuarnPanel2PixelUpFilledWithCaption {
                 objectName: "cyclopediaMapNavigationPanel"
                 width: parent.width
-                height: 120
+                height: 110
                 visible: page.controller ? page.controller.showNavigationPanel : false
                 caption: qsTrId("cyclopedia_map_navigation_panel_caption")
                 Row {
@@ -229,7 +229,7 @@ Item {
                 id: selectionPanel
                 objectName: "cyclopediaMapSelectionPanel"
                 width: parent.width
-                height: 240
+                height: 248
                 visible: page.selected !== null
                     && (page.controller ? page.controller.showAreaAndSubAreaInfoPanel : false)
                 caption: !page.selected ? ""
