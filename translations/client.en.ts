@@ -198,6 +198,9 @@
     <message id="activate_whitelist_list">
         <translation>Accept only the characters on the list</translation>
     </message>
+    <message id="active_raid_tooltip">
+        <translation>Raid in progress</translation>
+    </message>
     <message id="add">
         <translation>Add</translation>
     </message>
@@ -281,6 +284,9 @@
     </message>
     <message id="apply">
         <translation>Apply</translation>
+    </message>
+    <message id="area_donation_text">
+        <translation>%1 / %2 gold</translation>
     </message>
     <message id="area_value_tooltip">
         <translation>Area Values</translation>
@@ -1586,6 +1592,93 @@ Store Inbox: %6</translation>
     <message id="clear">
         <translation>Clear</translation>
     </message>
+    <message id="cyclopedia_map_area">
+        <translation>Area</translation>
+    </message>
+    <message id="cyclopedia_map_area_progress_caption">
+        <translation>Explored:</translation>
+    </message>
+    <message id="cyclopedia_map_change_layer_tooltip">
+        <translation>Change the floor shown</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_common">
+        <translation>Common</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_dynamic">
+        <translation>Changing</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_rare">
+        <translation>Rare</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_display_caption">
+        <translation>Display</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_map_markers_caption">
+        <translation>Map Markers</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_map_view">
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_show_all">
+        <translation>Show all</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_surface_view">
+        <translation>Surface</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_views_caption">
+        <translation>Views</translation>
+    </message>
+    <message id="cyclopedia_map_navigation_panel_caption">
+        <translation>Navigation</translation>
+    </message>
+    <message id="cyclopedia_map_passage">
+        <translation>Passage</translation>
+    </message>
+    <message id="cyclopedia_map_reset_points_of_interest">
+        <translation>Reset Viewpoints</translation>
+    </message>
+    <message id="cyclopedia_map_start_exploring_button">
+        <translation>Start Exploring</translation>
+    </message>
+    <message id="cyclopedia_map_subarea">
+        <translation>Sub-Area</translation>
+    </message>
+    <message id="cyclopedia_map_subarea_complete_caption">
+        <translation>Viewpoints:</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_in_tooltip">
+        <translation>Zoom in</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_out_tooltip">
+        <translation>Zoom out</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_area">
+        <translation>Do you want to donate %2 gold for improved respawn in %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_caption">
+        <translation>Donate Gold</translation>
+    </message>
+    <message id="cyclopediamap_confirm_generate_viewpoints">
+        <translation>Do you want to search for the viewpoints of %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints">
+        <translation>Do you want to search for the viewpoints of %1 anew? The viewpoints found so far are lost.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_caption">
+        <translation>Explore Sub-Area</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_other">
+        <translation>Do you want to search for the viewpoints of %1? Your search in %2 ends and its viewpoints are lost.</translation>
+    </message>
+    <message id="donation_button_text">
+        <translation>Donate</translation>
+    </message>
+    <message id="donation_progress_tooltip">
+        <translation>Donations for improved respawn</translation>
+    </message>
+    <message id="donation_textbox_text">
+        <translation>Amount</translation>
+    </message>
     <message id="hotkeyoptions_clear_search_tooltip">
         <translation>Clear the search</translation>
     </message>
@@ -2837,6 +2930,228 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="hotkeys_with_crosshair">
         <translation>Use with crosshair</translation>
     </message>
+    <message id="house_auctioned_tooltip">
+        <translation>Up for auction</translation>
+    </message>
+    <message id="house_not_auctionable_tooltip">
+        <translation>Not for auction</translation>
+    </message>
+    <message id="house_owned_tooltip">
+        <translation>Owned</translation>
+    </message>
+    <message id="houses_amount_plural">
+        <translation>houses</translation>
+    </message>
+    <message id="houses_amount_singular">
+        <translation>house</translation>
+    </message>
+    <message id="houses_error_message_bid1">
+        <translation>Your character must be premium to bid on houses.</translation>
+    </message>
+    <message id="houses_error_message_bid10">
+        <translation>You already rent this house.</translation>
+    </message>
+    <message id="houses_error_message_bid11">
+        <translation>Your character bids on another house already.</translation>
+    </message>
+    <message id="houses_error_message_bid12">
+        <translation>You hold %1 of at most %2.</translation>
+    </message>
+    <message id="houses_error_message_bid13">
+        <translation>You hold %1 in all of at most %2.</translation>
+    </message>
+    <message id="houses_error_message_bid14">
+        <translation>Your bid is lower than the current bid.</translation>
+    </message>
+    <message id="houses_error_message_bid15">
+        <translation>You do not have enough gold in your bank account.</translation>
+    </message>
+    <message id="houses_error_message_bid16">
+        <translation>Your guild does not have enough gold in its bank account.</translation>
+    </message>
+    <message id="houses_error_message_bid17">
+        <translation>Your character must have been in the game world before bidding.</translation>
+    </message>
+    <message id="houses_error_message_bid18">
+        <translation>Your character is marked for deletion.</translation>
+    </message>
+    <message id="houses_error_message_bid19">
+        <translation>Houses may not be bid on in this world.</translation>
+    </message>
+    <message id="houses_error_message_bid2">
+        <translation>Your character is not allowed to bid on houses.</translation>
+    </message>
+    <message id="houses_error_message_bid20">
+        <translation>This house is being renovated.</translation>
+    </message>
+    <message id="houses_error_message_bid21">
+        <translation>Your account is on probation and may not bid.</translation>
+    </message>
+    <message id="houses_error_message_bid22">
+        <translation>Your character must belong to a guild to bid on guild halls.</translation>
+    </message>
+    <message id="houses_error_message_bid23">
+        <translation>Bids are paused during the server save.</translation>
+    </message>
+    <message id="houses_error_message_bid3">
+        <translation>Your character has been banished and may not bid.</translation>
+    </message>
+    <message id="houses_error_message_bid4">
+        <translation>You may bid again from %1 on.</translation>
+    </message>
+    <message id="houses_error_message_bid5">
+        <translation>Only guild leaders may bid on guild halls.</translation>
+    </message>
+    <message id="houses_error_message_bid6">
+        <translation>Your guild may hold no further guild hall.</translation>
+    </message>
+    <message id="houses_error_message_bid7">
+        <translation>Your character's level is too low to bid.</translation>
+    </message>
+    <message id="houses_error_message_bid8">
+        <translation>This house is not up for auction.</translation>
+    </message>
+    <message id="houses_error_message_bid9">
+        <translation>The auction of this house has ended.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer1">
+        <translation>Your character must be premium to take over houses.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer10">
+        <translation>Your character is marked for deletion.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer11">
+        <translation>Your character's level is too low.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer12">
+        <translation>The house is being renovated.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer13">
+        <translation>The transfer date has passed.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer14">
+        <translation>Your character bids on another house.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer15">
+        <translation>Houses may not change hands in this world.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer16">
+        <translation>Your account is on probation.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer17">
+        <translation>The transfer has not been accepted yet.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer18">
+        <translation>Transfers are paused during the server save.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer2">
+        <translation>Your character is not allowed to take over houses.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer3">
+        <translation>The transfer has already been accepted.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer4">
+        <translation>The transfer has been withdrawn.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer5">
+        <translation>You already hold as many houses as allowed.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer6">
+        <translation>You do not have enough gold in your bank account for the price.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer7">
+        <translation>Only guild leaders may take over guild halls.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer8">
+        <translation>Your guild may hold no further guild hall.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer9">
+        <translation>Your character has been banished.</translation>
+    </message>
+    <message id="houses_error_message_own_house1">
+        <translation>You do not rent this house.</translation>
+    </message>
+    <message id="houses_error_message_own_house10">
+        <translation>The new owner's account is not premium.</translation>
+    </message>
+    <message id="houses_error_message_own_house11">
+        <translation>The new owner already holds as many houses as allowed.</translation>
+    </message>
+    <message id="houses_error_message_own_house12">
+        <translation>The new owner has been banished.</translation>
+    </message>
+    <message id="houses_error_message_own_house13">
+        <translation>The new owner is marked for deletion.</translation>
+    </message>
+    <message id="houses_error_message_own_house14">
+        <translation>The new owner is not a guild leader.</translation>
+    </message>
+    <message id="houses_error_message_own_house15">
+        <translation>The new owner's guild may hold no further guild hall.</translation>
+    </message>
+    <message id="houses_error_message_own_house16">
+        <translation>The price is too high.</translation>
+    </message>
+    <message id="houses_error_message_own_house17">
+        <translation>The date lies in the past.</translation>
+    </message>
+    <message id="houses_error_message_own_house18">
+        <translation>The date must lie within the next 30 days.</translation>
+    </message>
+    <message id="houses_error_message_own_house19">
+        <translation>The rent is not paid up to the date.</translation>
+    </message>
+    <message id="houses_error_message_own_house2">
+        <translation>A move-out is already scheduled.</translation>
+    </message>
+    <message id="houses_error_message_own_house20">
+        <translation>Only the guild leader may give up the guild hall.</translation>
+    </message>
+    <message id="houses_error_message_own_house21">
+        <translation>The house is being renovated.</translation>
+    </message>
+    <message id="houses_error_message_own_house22">
+        <translation>Houses may not change hands in this world.</translation>
+    </message>
+    <message id="houses_error_message_own_house23">
+        <translation>Your character has been banished.</translation>
+    </message>
+    <message id="houses_error_message_own_house24">
+        <translation>Your account is on probation.</translation>
+    </message>
+    <message id="houses_error_message_own_house25">
+        <translation>The new owner bids on another house.</translation>
+    </message>
+    <message id="houses_error_message_own_house26">
+        <translation>The new owner's level is too low.</translation>
+    </message>
+    <message id="houses_error_message_own_house27">
+        <translation>The house was rented too recently.</translation>
+    </message>
+    <message id="houses_error_message_own_house28">
+        <translation>Changes are paused during the server save.</translation>
+    </message>
+    <message id="houses_error_message_own_house3">
+        <translation>A transfer is already scheduled.</translation>
+    </message>
+    <message id="houses_error_message_own_house4">
+        <translation>No move-out is scheduled.</translation>
+    </message>
+    <message id="houses_error_message_own_house5">
+        <translation>No transfer is scheduled.</translation>
+    </message>
+    <message id="houses_error_message_own_house6">
+        <translation>The transfer has already been accepted.</translation>
+    </message>
+    <message id="houses_error_message_own_house7">
+        <translation>The new owner does not exist.</translation>
+    </message>
+    <message id="houses_error_message_own_house8">
+        <translation>The new owner lives in another world.</translation>
+    </message>
+    <message id="houses_error_message_own_house9">
+        <translation>You cannot transfer the house to yourself.</translation>
+    </message>
     <message id="houses_scheduled_for_renovation">
         <translation>Scheduled for renovation</translation>
     </message>
@@ -3363,6 +3678,9 @@ Supplies: %2</translation>
     <message id="gold_value">
         <translation>Value:</translation>
     </message>
+    <message id="passage_tooltip">
+        <translation>Passage to: %1</translation>
+    </message>
     <message id="per_hour">
         <translation>Per Hour:</translation>
     </message>
@@ -3417,6 +3735,12 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="pickitems_total_weight">
         <translation>Total weight: %1 oz</translation>
+    </message>
+    <message id="player_area_headline_text">
+        <translation>You are in:</translation>
+    </message>
+    <message id="player_position_tooltip">
+        <translation>Your position</translation>
     </message>
     <message id="rewardwall_caption">
         <translation>Reward Wall</translation>
@@ -3573,6 +3897,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="rewardwall_warning_instant_reward_access_caption">
         <translation>No Instant Reward Access</translation>
+    </message>
+    <message id="viewpoint_tooltip">
+        <translation>Viewpoint</translation>
     </message>
     <message id="waste_caption">
         <translation>Waste Analyser</translation>

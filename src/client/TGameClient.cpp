@@ -606,7 +606,8 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pCharacterTradeDialogController->setGameSession(m_pCurrentGameSession);
     m_pCyclopediaDialogController = std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(
-        m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions);
+        m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    m_pCyclopediaDialogController->setClientMapStorages(getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage());
     m_pCyclopediaDialogController->setGameSession(m_pCurrentGameSession);
     m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSelectObjectAmountDialogController

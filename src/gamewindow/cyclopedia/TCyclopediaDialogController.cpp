@@ -10,6 +10,7 @@
 #include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
@@ -63,7 +64,8 @@ const std::array<TCyclopediaDialogController::TTabDescription, 8> TCyclopediaDia
 
 TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* engine, QQuickItem* parentItem,
     std::shared_ptr<appearances::TAppearancesManager> appearancesManager,
-    std::shared_ptr<config::TClientOptions> clientOptions, QObject* parent)
+    std::shared_ptr<config::TClientOptions> clientOptions,
+    std::shared_ptr<input::TMouseInputToGameActionMapper> mouseControl, QObject* parent)
     : TDialogControllerBase(engine, parentItem, parent)
 {
     // The tabs of the bestiary, charms, map, houses, character information, bosstiary and boss slots
@@ -90,6 +92,11 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* engine, QQu
     connect(characterInfo.get(), &TCharacterInfoDialogController::publishGameAction, this,
         &TCyclopediaDialogController::publishGameAction);
     installTab(CharacterInfo, std::move(characterInfo));
+
+    auto map = std::make_unique<TCyclopediaMapDialogController>(std::move(mouseControl), engine, parentItem);
+    connect(map.get(), &TCyclopediaMapDialogController::publishGameAction, this,
+        &TCyclopediaDialogController::publishGameAction);
+    installTab(Map, std::move(map));
 
     installTab(Bosstiary, std::make_unique<TBosstiaryDialogController>(engine, parentItem));
     installTab(BossSlots, std::make_unique<TBossSlotsDialogController>());
@@ -152,6 +159,20 @@ void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TP
 TItemInfoDialogController* TCyclopediaDialogController::itemInfoTab() const
 {
     return qobject_cast<TItemInfoDialogController*>(tabController(ItemInfo));
+}
+
+TCyclopediaMapDialogController* TCyclopediaDialogController::mapTab() const
+{
+    return qobject_cast<TCyclopediaMapDialogController*>(tabController(Map));
+}
+
+void TCyclopediaDialogController::setClientMapStorages(std::shared_ptr<minimap::TMinimapMarkerStorage> markers,
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> staticData)
+{
+    if (auto* map = mapTab()) {
+        map->setMinimapMarkerStorage(std::move(markers));
+        map->setCyclopediaMapStaticDataStorage(std::move(staticData));
+    }
 }
 
 void TCyclopediaDialogController::setDialogTab(DialogTab tab)
@@ -285,12 +306,18 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameA
         auto* items = itemInfoTab();
         if (kind == 0 && action.getObjectTypeId() != 0 && items)
             items->showItemOnly(action.getObjectTypeId());
+        const worldmap::TWorldMapCoordinate& coordinate = action.getCoordinate();
+        auto* map = mapTab();
+        if (kind == 4 && map && (coordinate.x != 0 || coordinate.y != 0 || coordinate.z != 0))
+            map->centerAtWorldMapCoordinate(coordinate, action.getMapScaleFactor());
         if (kind == 6 && action.getRaceId() != 0)
             searchBosstiaryFor(action.getRaceId());
     } else if (pGameAction->getType() == closeCyclopediaActionType) {
         clearNavigationBacklog();
         closeDialog();
     }
+    if (auto* map = mapTab())
+        map->handleGameAction(pGameAction);
     if (auto* bosstiary = qobject_cast<TBosstiaryDialogController*>(tabController(Bosstiary)))
         bosstiary->handleGameAction(pGameAction);
 }

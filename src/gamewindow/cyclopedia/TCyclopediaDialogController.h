@@ -25,13 +25,21 @@ namespace quarn::game {
 class IGameSession;
 class TPremiumTimeStorage;
 } // namespace quarn::game
+namespace quarn::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
 namespace quarn::input {
 class IGameAction;
+class TMouseInputToGameActionMapper;
+} // namespace quarn::input
+namespace quarn::minimap {
+class TMinimapMarkerStorage;
 }
 
 namespace quarn::gamewindow {
 
 class ICyclopediaDialogTab;
+class TCyclopediaMapDialogController;
 class TItemInfoDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase {
@@ -86,12 +94,16 @@ public:
 
     TCyclopediaDialogController(QQmlEngine* engine, QQuickItem* parentItem,
         std::shared_ptr<appearances::TAppearancesManager> appearancesManager,
-        std::shared_ptr<config::TClientOptions> clientOptions, QObject* parent = nullptr);
+        std::shared_ptr<config::TClientOptions> clientOptions,
+        std::shared_ptr<input::TMouseInputToGameActionMapper> mouseControl = nullptr, QObject* parent = nullptr);
     ~TCyclopediaDialogController() override;
 
     // Closes the dialog, empties the back list and hands the session to every tab.
     void setGameSession(std::shared_ptr<game::IGameSession> session);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> storage);
+    // The client-wide marker storage and static map data of the map tab; assigned once by the main-window set-up.
+    void setClientMapStorages(std::shared_ptr<minimap::TMinimapMarkerStorage> markers,
+        std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> staticData);
 
     void createQmlItem() override;
     void close() override;
@@ -154,6 +166,7 @@ private:
     void pushCurrentTabContext();
     void clearNavigationBacklog();
     TItemInfoDialogController* itemInfoTab() const;
+    TCyclopediaMapDialogController* mapTab() const;
     // Narrows the bosstiary to the race's name with every category shown.
     void searchBosstiaryFor(uint16_t raceId);
 

@@ -60,6 +60,8 @@ public:
     const std::shared_ptr<minimap::TMinimapRenderInfoStorage>& getRenderInfoStorage() const { return m_renderInfos; }
     // The area ids that have a caption now.
     std::vector<uint16_t> getCaptionedAreaIds() const;
+    // Builds the draw commands anew at the next polish, e.g. after a sprite's picture changed.
+    void requestRebuild();
 
     TWorldMapCameraQmlType* getCamera() const { return m_camera; }
     bool getShowExploreOverlay() const;
@@ -104,7 +106,6 @@ private:
     cyclopedia::TCyclopediaMapCharacterConfigurationStorage* options() const;
     // Shows, moves and drops the captions of the areas in view.
     void updateAreaCaptions();
-    void requestRebuild();
     void setOptionFlag(
         void (cyclopedia::TCyclopediaMapCharacterConfigurationStorage::*setter)(bool), bool current, bool value);
 

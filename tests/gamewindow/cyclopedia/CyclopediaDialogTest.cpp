@@ -442,7 +442,7 @@ TEST(CyclopediaDialogTable, HoldsEveryTabWithItsPageTooltipAndIcon)
     };
     // The tabs built so far; a tab joins this list when its controller lands.
     const std::vector<Tab> built
-        = { Tab::ItemInfo, Tab::Monsters, Tab::CharacterInfo, Tab::BonusEffects, Tab::Bosstiary, Tab::BossSlots };
+        = { Tab::ItemInfo, Tab::Monsters, Tab::CharacterInfo, Tab::BonusEffects, Tab::Map, Tab::Bosstiary, Tab::BossSlots };
     QQmlEngine engine;
     QQuickWindow window;
     const TCyclopediaDialogController dialog(&engine, window.contentItem(), nullptr, nullptr);

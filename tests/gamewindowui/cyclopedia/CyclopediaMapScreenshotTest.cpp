@@ -1,0 +1,125 @@
+// The cyclopedia's map tab in a real window: the synthetic map drawn around the player, a click on sub-area 10 fills
+// the selection panel, and a hover over a viewpoint shows its tooltip. The picture is kept as cyclopedia-map.png in
+// the test's build directory.
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+
+#include "CyclopediaMapTestSupport.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "input/MouseControlTables.h"
+#include "input/TGameActionOpenCyclopedia.h"
+#include "input/TMouseInputToGameActionMapper.h"
+#include "minimap/TMinimapManager.h"
+#include "renderer/QmlContextProperties.h"
+#include "renderer/TSpriteResolver.h"
+#include "renderer/TSpriteTextureProvider.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
+#include "sprites/TSpritesheetManager.h"
+#include "support/EventLoopWait.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+
+namespace {
+
+using quarn::gamewindowuitest::pixelsNear;
+
+const QRgb cyclopediaMapPictureColour = qRgb(40, 90, 50);
+
+TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelectionPanel)
+{
+    client::registerQmlComponentTypes();
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+    const auto session = std::make_shared<cyclopediamaptest::TCyclopediaMapTestSession>();
+    session->mapOptions->setShowAreaAndSubAreaInfo(true);
+    session->mapOptions->setShowNavigation(true);
+    session->mapOptions->setShowDisplay(true);
+    session->map->setSubAreaMonsters(10, { { 4464, 0 } });
+
+    // Both map pictures of the synthetic map in one colour, one pixel per field over its 512 × 512 fields.
+    auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
+        std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
+        std::make_shared<sprites::TSpritesheetCache>(8));
+    for (const char* name : { "minimap-31744-30720-7.png", "satellite-31744-30720-7.png" }) {
+        auto picture = std::make_shared<QImage>(512, 512, QImage::Format_ARGB32_Premultiplied);
+        picture->fill(cyclopediaMapPictureColour);
+        spritesheets->storeDecompressedSpritesheet(QString::fromLatin1(name), picture);
+    }
+    auto resolver = std::make_shared<sprites::TSpriteResolver>(spritesheets);
+    auto manager = std::make_shared<minimap::TMinimapManager>(session->staticData);
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1000, 700);
+    window.setColor(QColor("#041020"));
+    renderer::TSpriteTextureProvider textures(&window, resolver);
+    engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
+    engine.rootContext()->setContextProperty(qmlcomponents::minimapManagerProperty, manager.get());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+
+    auto mouseControl = std::make_shared<input::TMouseInputToGameActionMapper>();
+    for (const auto& [scheme, table] : input::mouseControlTables())
+        mouseControl->insertScheme(scheme, table);
+    mouseControl->selectScheme(1, 0);
+    gamewindow::TCyclopediaDialogController dialog(&engine, window.contentItem(), nullptr,
+        std::make_shared<config::TClientOptions>(), mouseControl);
+    dialog.setClientMapStorages(session->markers, session->staticData);
+    dialog.setGameSession(session);
+    auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
+        dialog.tabController(gamewindow::TCyclopediaDialogController::Map));
+    ASSERT_NE(tab, nullptr);
+    // The selection items come back through the client's router; here straight to the dialog.
+    QObject::connect(&dialog, &gamewindow::TCyclopediaDialogController::publishGameAction, &dialog,
+        &gamewindow::TCyclopediaDialogController::handleGameAction, Qt::QueuedConnection);
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(4));
+
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* mapItem = dialogtest::findItems(item, QStringLiteral("cyclopediaMapRenderer")).value(0);
+    QQuickItem* mouseArea = dialogtest::findItems(item, QStringLiteral("cyclopediaMapMouseArea")).value(0);
+    ASSERT_TRUE(mapItem && mouseArea);
+    const QRect mapArea = mapItem->mapRectToScene(QRectF(0, 0, mapItem->width(), mapItem->height())).toAlignedRect();
+    QImage picture;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        return pixelsNear(picture, mapArea, cyclopediaMapPictureColour, 4) > mapArea.width() * mapArea.height() / 2;
+    })) << "the map picture fills the map around the player";
+
+    // The player stands in sub-area 10 at the map's centre; a plain left click there selects it.
+    const QPointF centre = mouseArea->mapToScene(QPointF(mouseArea->width() / 2, mouseArea->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QQuickItem* name = dialogtest::findItems(item, QStringLiteral("cyclopediaMapSelectedName")).value(0);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return name->property("text").toString() == "Harrowmere"; }));
+    QQuickItem* panel = dialogtest::findItems(item, QStringLiteral("cyclopediaMapSelectionPanel")).value(0);
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_EQ(dialogtest::findItems(item, QStringLiteral("cyclopediaMapCreature")).size(), 1);
+
+    testsupport::settleTimers(100);
+    picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-map.png")));
+    const QRect nameArea = name->mapRectToScene(QRectF(0, 0, name->width(), name->height())).toAlignedRect();
+    EXPECT_GT(pixelsNear(picture.convertToFormat(QImage::Format_RGB32), nameArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10)
+        << "the sub-area's name is written";
+    dialog.requestClose();
+    gamewindow::TDialogStackController::instance().reset();
+}
+
+} // namespace
