@@ -62,7 +62,11 @@ Item {
                             wheel.controller.onGridTileSelected(tile.tileNumber);
                         }
                     }
-                    onContainsMouseChanged: wheel.controller.onGridTileHovered(containsMouse ? tile.tileNumber : -1)
+                    // Records are replaced after every change: a delegate that goes away may still report its leave.
+                    onContainsMouseChanged: {
+                        if (wheel.controller)
+                            wheel.controller.onGridTileHovered(containsMouse ? tile.tileNumber : -1);
+                    }
                 }
             }
         }

@@ -36,7 +36,7 @@ Rectangle {
         hoverEnabled: true
         onClicked: if (corner.quarter) corner.controller.onLargePerkSelected(corner.quarter.id)
         onContainsMouseChanged: {
-            if (corner.quarter)
+            if (corner.quarter && corner.controller)
                 corner.controller.onLargePerkHovered(containsMouse ? corner.quarter.id : -1);
         }
     }
