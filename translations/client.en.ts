@@ -3371,6 +3371,12 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="imbuing_required_materials">
         <translation>Astral sources:</translation>
     </message>
+    <message id="mitigation_multiplier">
+        <translation>mitigation multiplier</translation>
+    </message>
+    <message id="mitigation_multiplier_short">
+        <translation>Mitigation</translation>
+    </message>
     <message id="npc_trade_allow_large_trades_without_warning">
         <translation>Do you really want to %1 %2 pieces at once?</translation>
     </message>
@@ -3715,6 +3721,252 @@ Value: %2 each, %3 in all</translation>
     <message id="loot_gaugetarget_description">
         <translation>Enter the gold value per hour you aim for:</translation>
     </message>
+    <message id="perk_description_AugFocusSpells_special">
+        <translation>(Both focus spells of your vocation are augmented.)</translation>
+    </message>
+    <message id="perk_description_AugSharpshooter_level1_special_long">
+        <translation>Your ranged hits cannot be dodged while the spell lasts.</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level1_special_long">
+        <translation>; you may attack while it lasts</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level2_special_long">
+        <translation>; its slowing of your attacks ends sooner</translation>
+    </message>
+    <message id="perk_description_AvatarOfVocation">
+        <translation>For %1 seconds you take %2 less damage and deal %3 more damage. Cooldown: %4 minutes.</translation>
+    </message>
+    <message id="perk_description_BallisticMastery">
+        <translation>Your bolts pierce %1% deeper and your arrows hit critically %2% more often.</translation>
+    </message>
+    <message id="perk_description_BattleHealing">
+        <translation>When your hit points fall below %1%, you are healed by %2% of the damage you deal.</translation>
+    </message>
+    <message id="perk_description_BattleInstinct">
+        <translation>When at least %1 foes stand around you, your shielding rises by %2 for each of them beyond the first %3, up to %4.</translation>
+    </message>
+    <message id="perk_description_BeamMastery">
+        <translation>The cooldown of your beam spells is shortened by %1 seconds. Each foe hit beyond the first %2 (at most %3) adds %4 damage, up to %5.</translation>
+    </message>
+    <message id="perk_description_BlessingOfTheGrove">
+        <translation>Your healing is raised by %1, and by up to %2 for targets with few hit points left.</translation>
+    </message>
+    <message id="perk_description_CombatMastery">
+        <translation>While you carry a shield, your defence rises by %1 and your critical hits deal %2 more damage.</translation>
+    </message>
+    <message id="perk_description_DivineEmpowerment">
+        <translation>Hallows the ground below you; while you stand on it your attacks deal %2 more damage. Cooldown: %1 seconds.</translation>
+    </message>
+    <message id="perk_description_DivineGrenade">
+        <translation>Throws a holy charge that bursts after a moment and hurts every foe nearby. Cooldown: %1 seconds.</translation>
+    </message>
+    <message id="perk_description_DrainBody">
+        <translation>Your attack spells leech %1 of their damage as life and %2 as mana.</translation>
+    </message>
+    <message id="perk_description_ExecutionersThrow">
+        <translation>Throws your weapon at up to %1 foes for %2 of your weapon damage. Foes below %3% of their hit points take more. Cooldown: %4 seconds.</translation>
+    </message>
+    <message id="perk_description_FocusMastery">
+        <translation>After a focus spell your next attack spell deals %1% more damage within %2 seconds.</translation>
+    </message>
+    <message id="perk_description_GiftOfLife">
+        <translation>When a hit would kill you, you are healed by %1 of your maximum hit points instead and take no damage for %2 seconds. The gift renews after %3.</translation>
+    </message>
+    <message id="perk_description_HealingLink">
+        <translation>Healing another character also heals you by %1% of the amount.</translation>
+    </message>
+    <message id="perk_description_PositionalTactics">
+        <translation>With no foe within %1 fields, your distance fighting rises by %2; a foe next to you lowers your defence by %3.</translation>
+    </message>
+    <message id="perk_description_RunicMastery">
+        <translation>Your runes deal %1% more damage; runes you make hit %2% harder, and %3% of your runes are made twice.</translation>
+    </message>
+    <message id="perk_description_SkillBonusAxeClubSword">
+        <translation>Raises your axe, club and sword fighting.</translation>
+    </message>
+    <message id="perk_description_TwinBursts">
+        <translation>Two bursts of %1 more damage that share one cooldown of %3 seconds; each stays ready for %2 seconds.</translation>
+    </message>
+    <message id="perk_description_augmentation_affected_area">
+        <translation>larger area</translation>
+    </message>
+    <message id="perk_description_augmentation_boosted_effect">
+        <translation>stronger effect</translation>
+    </message>
+    <message id="perk_description_augmentation_chain_length_plural">
+        <translation>the chain reaches %1 more targets</translation>
+    </message>
+    <message id="perk_description_augmentation_chain_length_singular">
+        <translation>the chain reaches %1 more target</translation>
+    </message>
+    <message id="perk_description_augmentation_cooldown">
+        <translation>cooldown lowered to %1 s</translation>
+    </message>
+    <message id="perk_description_augmentation_critical_damage">
+        <translation>%1% more critical damage</translation>
+    </message>
+    <message id="perk_description_augmentation_duration">
+        <translation>longer duration</translation>
+    </message>
+    <message id="perk_description_augmentation_life_leech">
+        <translation>%1% life leech</translation>
+    </message>
+    <message id="perk_description_augmentation_mana_costs">
+        <translation>mana cost lowered to %1</translation>
+    </message>
+    <message id="perk_description_augmentation_mana_leech">
+        <translation>%1% mana leech</translation>
+    </message>
+    <message id="perk_description_augmentation_mean_damage">
+        <translation>more mean damage</translation>
+    </message>
+    <message id="perk_description_augmentation_mean_healing">
+        <translation>more mean healing</translation>
+    </message>
+    <message id="perk_description_augmentation_sap_strength">
+        <translation>stronger sapping</translation>
+    </message>
+    <message id="perk_description_augmentation_secondary_group_cooldown">
+        <translation>cooldown of the group %1 lowered to %2 s</translation>
+    </message>
+    <message id="perk_description_augmentation_skill_increase">
+        <translation>%1skill raised by %2%</translation>
+    </message>
+    <message id="perk_description_short_AvatarOfVocation">
+        <translation>For a short while you become an avatar of your vocation.</translation>
+    </message>
+    <message id="perk_description_short_BeamMastery">
+        <translation>Your beam spells grow stronger and recover faster.</translation>
+    </message>
+    <message id="perk_description_short_BlessingOfTheGrove">
+        <translation>Your healing grows stronger the weaker its target.</translation>
+    </message>
+    <message id="perk_description_short_CombatMastery">
+        <translation>Stronger blows and defence while you fight with a shield.</translation>
+    </message>
+    <message id="perk_description_short_DivineEmpowerment">
+        <translation>Hallowed ground that strengthens your attacks.</translation>
+    </message>
+    <message id="perk_description_short_DivineGrenade">
+        <translation>A holy charge that bursts among your foes.</translation>
+    </message>
+    <message id="perk_description_short_DrainBody">
+        <translation>Your spells drain life and mana from your foes.</translation>
+    </message>
+    <message id="perk_description_short_ExecutionersThrow">
+        <translation>A thrown weapon that strikes several foes at once.</translation>
+    </message>
+    <message id="perk_description_short_GiftOfLife">
+        <translation>Saves you once from a deadly hit and heals you.</translation>
+    </message>
+    <message id="perk_description_short_TwinBursts">
+        <translation>Two strong bursts that share one cooldown.</translation>
+    </message>
+    <message id="perk_name_AugFocusSpells">
+        <translation>Focus Spells</translation>
+    </message>
+    <message id="perk_name_AvatarOfLight">
+        <translation>Avatar of Light</translation>
+    </message>
+    <message id="perk_name_AvatarOfNature">
+        <translation>Avatar of Nature</translation>
+    </message>
+    <message id="perk_name_AvatarOfSteel">
+        <translation>Avatar of Steel</translation>
+    </message>
+    <message id="perk_name_AvatarOfStorm">
+        <translation>Avatar of Storm</translation>
+    </message>
+    <message id="perk_name_BallisticMastery">
+        <translation>Ballistic Mastery</translation>
+    </message>
+    <message id="perk_name_BattleHealing">
+        <translation>Battle Healing</translation>
+    </message>
+    <message id="perk_name_BattleInstinct">
+        <translation>Battle Instinct</translation>
+    </message>
+    <message id="perk_name_BeamMastery">
+        <translation>Beam Mastery</translation>
+    </message>
+    <message id="perk_name_BlessingOfTheGrove">
+        <translation>Blessing of the Grove</translation>
+    </message>
+    <message id="perk_name_CombatMastery">
+        <translation>Combat Mastery</translation>
+    </message>
+    <message id="perk_name_DivineEmpowerment">
+        <translation>Divine Empowerment</translation>
+    </message>
+    <message id="perk_name_DivineGrenade">
+        <translation>Divine Grenade</translation>
+    </message>
+    <message id="perk_name_DrainBody">
+        <translation>Drain Body</translation>
+    </message>
+    <message id="perk_name_ExecutionersThrow">
+        <translation>Executioner's Throw</translation>
+    </message>
+    <message id="perk_name_FocusMastery">
+        <translation>Focus Mastery</translation>
+    </message>
+    <message id="perk_name_GiftOfLife">
+        <translation>Gift of Life</translation>
+    </message>
+    <message id="perk_name_HealingLink">
+        <translation>Healing Link</translation>
+    </message>
+    <message id="perk_name_LifeLeech">
+        <translation>Life Leech</translation>
+    </message>
+    <message id="perk_name_ManaLeech">
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="perk_name_PositionalTactics">
+        <translation>Positional Tactics</translation>
+    </message>
+    <message id="perk_name_ResistanceEarth">
+        <translation>Earth Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceEnergy">
+        <translation>Energy Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceFire">
+        <translation>Fire Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceHolyDeath">
+        <translation>Holy and Death Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceIce">
+        <translation>Ice Resistance</translation>
+    </message>
+    <message id="perk_name_RunicMastery">
+        <translation>Runic Mastery</translation>
+    </message>
+    <message id="perk_name_SkillBonusAxeClubSword">
+        <translation>Melee Skill</translation>
+    </message>
+    <message id="perk_name_SkillBonusDistance">
+        <translation>Distance Skill</translation>
+    </message>
+    <message id="perk_name_SkillBonusMagic">
+        <translation>Magic Level</translation>
+    </message>
+    <message id="perk_name_TwinBursts">
+        <translation>Twin Bursts</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation">
+        <translation>Augmented %1</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation_short">
+        <translation>Aug. %1</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_death">
+        <translation>Death Resistance</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_holy">
+        <translation>Holy Resistance</translation>
+    </message>
     <message id="pickitems_caption">
         <translation>Pick Your Reward</translation>
     </message>
@@ -3900,6 +4152,96 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="viewpoint_tooltip">
         <translation>Viewpoint</translation>
+    </message>
+    <message id="skill_wheel_dialog_aug_count1">
+        <translation>First augmentation</translation>
+    </message>
+    <message id="skill_wheel_dialog_aug_count2">
+        <translation>Both augmentations</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_active">
+        <translation>First augmentation (active)</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_inactive">
+        <translation>First augmentation (one filled tile)</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_active">
+        <translation>Second augmentation (active)</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_inactive">
+        <translation>Second augmentation (two filled tiles)</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption">
+        <translation>Skill Wheel of %1</translation>
+    </message>
+    <message id="skill_wheel_dialog_get_premium">
+        <translation>Get Premium</translation>
+    </message>
+    <message id="skill_wheel_dialog_how_augmentatios_unlock_info">
+        <translation>One filled slice of this augmentation unlocks its first effect; two filled slices unlock both.</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk_effect_values_format">
+        <translation>&lt;font color="%2"&gt;%1&lt;/font&gt; / &lt;font color="%4"&gt;%3&lt;/font&gt; / &lt;font color="%6"&gt;%5&lt;/font&gt;</translation>
+    </message>
+    <message id="skill_wheel_dialog_medim_perk_more_than_once_info">
+        <translation>Where this perk lies on several slices, every filled slice adds to it.</translation>
+    </message>
+    <message id="skill_wheel_dialog_mitigation_perk_info">
+        <translation>Mitigation lowers the damage of every hit you take.</translation>
+    </message>
+    <message id="skill_wheel_dialog_name_dummy">
+        <translation>Unknown character</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_increase_because_no_skill_points">
+        <translation>Every skill point is spent: this tile cannot take more.</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_0">
+        <translation>Locked</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_1">
+        <translation>Stage 1</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_2">
+        <translation>Stage 2</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_3">
+        <translation>Stage 3</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_percent_bonus_effect_format">
+        <translation>+%1%</translation>
+    </message>
+    <message id="skill_wheel_dialog_points">
+        <translation>Points spent: %1 of %2</translation>
+    </message>
+    <message id="skill_wheel_dialog_reset">
+        <translation>Reset</translation>
+    </message>
+    <message id="skill_wheel_dialog_resistance">
+        <translation>Resistances</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk_per_point">
+        <translation>Each point grants:</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info">
+        <translation>Every stage of a large perk also raises your damage and healing: by %1 at stage 1, by %2 at stage 2 and by %3 at stage 3.</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_info">
+        <translation>The points in this quarter unlock the stages of its large perk: stage 1 at %1, stage 2 at %2 and stage 3 at %3 points.</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_medium_perk_info">
+        <translation>Fill this slice completely to unlock its dedication perk.</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving">
+        <translation>You changed your skill wheel. Do you want to save the changes before closing?</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving_title">
+        <translation>Unsaved changes</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel">
+        <translation>Your character gets a skill wheel at level %1 once promoted.</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel_show_preview_part">
+        <translation> Choose %1 to look at a preview of your vocation's wheel.</translation>
     </message>
     <message id="waste_caption">
         <translation>Waste Analyser</translation>

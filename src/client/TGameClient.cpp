@@ -62,6 +62,7 @@
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/blessings/TBlessingsDialogController.h"
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
+#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
@@ -725,6 +726,10 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pBlessingsDialogController->setGameSession(m_pCurrentGameSession);
+    m_pSkillWheelDialogController
+        = std::make_shared<quarn::gamewindow::TSkillWheelDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pSkillWheelDialogController->setGameSession(m_pCurrentGameSession);
+    m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -774,6 +779,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pImbuingDialogController);
     router->connectPublisher(m_pExivaOptionsDialogController);
     router->connectPublisher(m_pBlessingsDialogController);
+    router->connectPublisher(m_pSkillWheelDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -826,6 +832,8 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pCharacterTradeDialogController);
     router->connectHandler(m_pCyclopediaDialogController);
     router->connectHandler(this);
+    // The wheel's dialog hears every action last, after the client itself.
+    router->connectHandler(m_pSkillWheelDialogController);
 }
 
 void TGameClient::showClientOptionsNotices()
@@ -1231,6 +1239,11 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pExivaOptionsDialogController->setGameSession(session);
     if (m_pBlessingsDialogController)
         m_pBlessingsDialogController->setGameSession(session);
+    // Closed first (its setGameSession closes it); the loaded wheel stays until the next arrives.
+    if (m_pSkillWheelDialogController) {
+        m_pSkillWheelDialogController->setGameSession(session);
+        m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -17,7 +17,9 @@
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "input/TGameActionOpenNewsDialog.h"
+#include "input/TGameActionOpenOrUpdateSkillWheelDialog.h"
 #include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/TGameActionResolveSprite.h"
 #include "input/TGameActionSimple.h"
@@ -297,6 +299,32 @@ TEST_F(GameClientMainWindow, TheOutfitDialogsExistOverTheDialogPlaceholderAndPub
     EXPECT_EQ(client.getOutfitMemorialDialogController()->getShieldItem()->parentItem(),
         gameWindowItem(client, "dialogPlaceholder"))
         << "the dialog sits in its mouse shield over the dialog placeholder";
+}
+
+TEST_F(GameClientMainWindow, TheSkillWheelOpensFromTheRouterPublishesThroughItAndASessionChangeClosesIt)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const auto wheel = client.getSkillWheelDialogController();
+    ASSERT_NE(wheel, nullptr);
+    emit client.publishGameAction(std::make_shared<input::TGameActionOpenOrUpdateSkillWheelDialog>(
+        1, uint8_t { 1 }, 7u, 100u, std::array<uint32_t, 36> {}));
+    ASSERT_NE(wheel->getQmlItem(), nullptr) << "a wheel routed through the client opens the dialog";
+    EXPECT_EQ(wheel->getShieldItem()->parentItem(), gameWindowItem(client, "dialogPlaceholder"));
+    EXPECT_EQ(wheel->getTotalSkillPoints(), 100);
+
+    std::vector<int32_t> delivered;
+    QObject::connect(client.getGameActionRouter()->getInternalRouter(),
+        &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<input::IGameAction> action) { delivered.push_back(action->getType()); });
+    wheel->getPremiumClicked();
+    EXPECT_EQ(delivered, (std::vector<int32_t> { 223 })) << "the store link reaches the client's router";
+
+    wheel->showDialog();
+    ASSERT_TRUE(wheel->isShown());
+    client.setPrimaryGameSession(nullptr);
+    EXPECT_FALSE(wheel->isShown()) << "a session change closes the wheel";
+    EXPECT_EQ(wheel->getTotalSkillPoints(), 100) << "and keeps it loaded until the next arrives";
 }
 
 TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)

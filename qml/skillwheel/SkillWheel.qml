@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The board of 36 tiles, row by row from the top left. Each tile fills from the bottom with its points; a tile
+// that can take points is lit. A left click selects a tile, a right click fills or empties it.
+Item {
+    id: wheel
+
+    property QtObject controller: null
+    // The tile last selected with a left click, -1 for none.
+    property int selectedTile: -1
+    readonly property int tileSize: 48
+    readonly property int tileSpacing: 2
+    // One colour per quarter: top left, top right, bottom left, bottom right.
+    readonly property var quarterColors: ["#b04a3a", "#3a7ab0", "#6aa040", "#a08a30"]
+
+    implicitWidth: 6 * tileSize + 5 * tileSpacing
+    implicitHeight: implicitWidth
+
+    function quarterOfTile(tile) {
+        return (Math.floor(tile / 18) * 2) + (tile % 6 >= 3 ? 1 : 0);
+    }
+
+    Grid {
+        columns: 6
+        spacing: wheel.tileSpacing
+
+        Repeater {
+            model: wheel.controller ? wheel.controller.skillParameters : []
+
+            delegate: Rectangle {
+                id: tile
+
+                readonly property int tileNumber: modelData.id
+                objectName: "skillWheelTile" + tileNumber
+                width: wheel.tileSize
+                height: wheel.tileSize
+                color: modelData.unlocked ? QuarnStyle.buttonColor : QuarnStyle.frameDarkColor
+                border.width: 1
+                border.color: tileMouse.containsMouse ? "white" : QuarnStyle.frameLightColor
+
+                Rectangle {
+                    objectName: "skillWheelTileFill"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 1
+                    height: (parent.height - 2) * modelData.fillPercent
+                    color: wheel.quarterColors[wheel.quarterOfTile(tile.tileNumber)]
+                }
+
+                MouseArea {
+                    id: tileMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton)
+                            wheel.controller.onGridTileRightClicked(tile.tileNumber);
+                        else {
+                            wheel.selectedTile = tile.tileNumber;
+                            wheel.controller.onGridTileSelected(tile.tileNumber);
+                        }
+                    }
+                    // Records are replaced after every change: a delegate that goes away may still report its leave.
+                    onContainsMouseChanged: {
+                        if (wheel.controller)
+                            wheel.controller.onGridTileHovered(containsMouse ? tile.tileNumber : -1);
+                    }
+                }
+            }
+        }
+    }
+}

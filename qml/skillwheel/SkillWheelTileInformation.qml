@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The panel of one tile: its points, the small perk they grant and the tile's medium perk with its augmentations.
+ColumnLayout {
+    id: panel
+
+    property QtObject information: null
+    property int spentSkillPoints: 0
+    property int totalSkillPoints: 0
+    property bool canBeIncreased: false
+
+    spacing: 2
+
+    QuarnText {
+        objectName: "tilePoints"
+        text: information ? information.currentSkillPoints + " / " + information.maximumSkillPoints : ""
+    }
+    QuarnText {
+        objectName: "tileSmallPerk"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        text: information ? information.smallPerkSumInfo : ""
+    }
+    QuarnText {
+        objectName: "tileMediumPerk"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        color: information && information.mediumPerkUnlocked ? "white" : QuarnStyle.disabledTextColor
+        text: information ? information.mediumPerkInfo : ""
+    }
+    QuarnText {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        visible: text !== ""
+        text: information ? information.mediumPerkAdditional : ""
+    }
+    QuarnText {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        visible: text !== ""
+        text: information ? information.aug1Info : ""
+    }
+    QuarnText {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        visible: text !== ""
+        text: information ? information.aug2Info : ""
+    }
+    QuarnText {
+        objectName: "noSkillPointsHint"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        visible: panel.canBeIncreased && information !== null && information.canBeIncreased
+            && panel.spentSkillPoints >= panel.totalSkillPoints
+        text: qsTrId("skill_wheel_dialog_no_increase_because_no_skill_points")
+    }
+}

@@ -1,0 +1,134 @@
+// The skill wheel of a Knight in a real window, three of its quarters partly filled: each tile's fill is drawn in its
+// quarter's colour up to the tile's share of its maximum, empty tiles show none of it. The picture is kept as
+// skill-wheel.png in the test's build directory.
+#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "gamewindow/TDialogStackController.h"
+#include "input/TGameActionOpenOrUpdateSkillWheelDialog.h"
+#include "support/EventLoopWait.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
+
+namespace quarn::skillwheelscreenshottest {
+namespace {
+
+QRect wheelSceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+int pixelsOfColour(const QImage& picture, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += (picture.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
+    return count;
+}
+
+class SkillWheelWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        // Laid out for the English words, as the player reads it.
+        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+        QCoreApplication::installTranslator(&english);
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                warnings << error.toString();
+        });
+        window.resize(1280, 900);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    }
+
+    void TearDown() override
+    {
+        dialog.close();
+        gamewindow::TDialogStackController::instance().reset();
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    QTranslator english;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QStringList warnings;
+    gamewindow::TSkillWheelDialogController dialog { &engine, window.contentItem() };
+};
+
+TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
+{
+    // Top left: 14 and 13 full, 8 at a third; top right: 15 full, 16 at two fifths; bottom left: 20 at half.
+    std::array<uint32_t, 36> points {};
+    points[14] = 50;
+    points[13] = 75;
+    points[8] = 25;
+    points[15] = 50;
+    points[16] = 30;
+    points[20] = 25;
+    dialog.handleGameAction(
+        std::make_shared<input::TGameActionOpenOrUpdateSkillWheelDialog>(1, uint8_t { 1 }, 7u, 600u, points));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+
+    struct TTileCase {
+        int tile;
+        double fill;
+    };
+    const std::vector<TTileCase> tiles { { 14, 1.0 }, { 13, 1.0 }, { 8, 1.0 / 3 }, { 15, 1.0 }, { 16, 0.4 },
+        { 20, 0.5 }, { 21, 0.0 }, { 35, 0.0 } };
+    const auto tileItem = [item](int tile) {
+        return dialogtest::findItems(item, QStringLiteral("skillWheelTile%1").arg(tile)).value(0);
+    };
+    const auto fillOf
+        = [](QQuickItem* tile) { return dialogtest::findItems(tile, QStringLiteral("skillWheelTileFill")).value(0); };
+    for (const TTileCase& testCase : tiles)
+        ASSERT_TRUE(tileItem(testCase.tile) && fillOf(tileItem(testCase.tile))) << testCase.tile;
+
+    QImage picture;
+    const bool drawn = testsupport::waitUntil([&] {
+        picture = window.grabWindow();
+        QQuickItem* full = tileItem(14);
+        return pixelsOfColour(picture, wheelSceneRect(full), fillOf(full)->property("color").value<QColor>().rgb()) > 0;
+    });
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skill-wheel.png")));
+    ASSERT_TRUE(drawn) << "the full centre tile shows its quarter's colour: picture " << picture.width() << "x"
+                       << picture.height() << ", tile at " << wheelSceneRect(tileItem(14)).x() << ","
+                       << wheelSceneRect(tileItem(14)).y() << " visible " << item->isVisible() << " colour "
+                       << fillOf(tileItem(14))->property("color").value<QColor>().name().toStdString() << " found "
+                       << QColor(picture.pixel(wheelSceneRect(tileItem(14)).center())).name().toStdString();
+
+    for (const TTileCase& testCase : tiles) {
+        QQuickItem* tile = tileItem(testCase.tile);
+        const QRgb colour = fillOf(tile)->property("color").value<QColor>().rgb();
+        const QRect area = wheelSceneRect(tile);
+        const int filled = pixelsOfColour(picture, area, colour);
+        // The fill is the tile's share of its maximum, within a row of pixels and the one-pixel border.
+        const double expected = testCase.fill * (area.width() - 2) * (area.height() - 2);
+        EXPECT_NEAR(filled, expected, area.width() * 2.0) << testCase.tile;
+    }
+    // The quarters are told apart by colour.
+    EXPECT_NE(fillOf(tileItem(14))->property("color"), fillOf(tileItem(15))->property("color"));
+    EXPECT_NE(fillOf(tileItem(15))->property("color"), fillOf(tileItem(20))->property("color"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace quarn::skillwheelscreenshottest
