@@ -2780,6 +2780,54 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="fps_text">
         <translation>FPS: %1</translation>
     </message>
+    <message id="friends_account_search_tableview_column_world">
+        <translation>World</translation>
+    </message>
+    <message id="friends_changefriendgroup_close_friends">
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_changefriendgroup_contacts">
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_changefriendgroup_friends">
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_friendgroup_closefriends">
+        <translation>Close Friend</translation>
+    </message>
+    <message id="friends_friendgroup_contacts">
+        <translation>Contact</translation>
+    </message>
+    <message id="friends_friendgroup_friends">
+        <translation>Friend</translation>
+    </message>
+    <message id="friends_friendlist_friendgroup">
+        <translation>Group</translation>
+    </message>
+    <message id="friends_friendlist_mainchar_name">
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_friendlist_show_all_label">
+        <translation>All</translation>
+    </message>
+    <message id="friends_friendlist_show_close_friends_label">
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_friendlist_show_contacts_label">
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendlist_show_friends_label">
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_unfriend">
+        <translation>Remove Friend</translation>
+    </message>
+    <message id="friends_unfriend_confirmation">
+        <translation>Do you really want to remove %1 from your friends?</translation>
+    </message>
+    <message id="friends_unfriend_confirmation_title">
+        <translation>Remove Friend</translation>
+    </message>
     <message id="game_server_not_responding">
         <translation>The game server is not responding.</translation>
     </message>
@@ -8557,6 +8605,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="vip_widget_lenshelp">
         <translation>Your VIP list shows which of the characters you watch are online. Click a name to message, edit or remove the character, or use the configure button to sort the list, hide offline characters and show the groups.</translation>
+    </message>
+    <message id="vocation">
+        <translation>Vocation</translation>
     </message>
     <message id="warning">
         <translation>Warning</translation>

@@ -21,6 +21,7 @@
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
+#include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "minimap/TMinimapQuickItem.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
@@ -147,6 +148,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TAchievementInfoController>("AchievementController"),
         enumerationsOnly<gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
+        enumerationsOnly<gamewindow::TFriendsFriendListPageController>("FriendsFriendListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TStatusBarController>("StatusBarController"),

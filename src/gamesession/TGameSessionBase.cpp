@@ -54,6 +54,11 @@
 #include "exaltation/TExaltationGameActionHandler.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
+#include "friends/TFriendsAccountSearchStorage.h"
+#include "friends/TFriendsFriendListStorage.h"
+#include "friends/TFriendsInviteStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "friends/TFriendsStorage.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "prey/TPreyGameActionHandler.h"
@@ -86,6 +91,7 @@
 #include "gamesession/wiring/DailyRewardWiring.h"
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/ExivaOptionsWiring.h"
+#include "gamesession/wiring/FriendsWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/PreyWiring.h"
@@ -614,6 +620,16 @@ std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getS
     return m_pSkillWheelGameActionHandler;
 }
 
+std::shared_ptr<friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
+{
+    return m_pFriendsStorage;
+}
+
+std::shared_ptr<friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler() const
+{
+    return m_pFriendsProtocolMessageHandler;
+}
+
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const { return m_pQuestLogStorage; }
 
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
@@ -898,6 +914,13 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
         m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
     m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
+    {
+        auto pInviteStorage = std::make_shared<friends::TFriendsInviteStorage>();
+        auto pAccountSearchStorage = std::make_shared<friends::TFriendsAccountSearchStorage>();
+        auto pFriendListStorage = std::make_shared<friends::TFriendsFriendListStorage>();
+        m_pFriendsStorage
+            = std::make_shared<friends::TFriendsStorage>(pFriendListStorage, pAccountSearchStorage, pInviteStorage);
+    }
     m_pSkillWheelStorage = std::make_shared<skillwheel::TSkillWheelStorage>();
     m_pExaltationStorage = std::make_shared<exaltation::TExaltationStorage>();
     // The session's clock: a replay's free rerolls count on the replay's time.
@@ -1003,6 +1026,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
+    m_pFriendsProtocolMessageHandler = std::make_shared<friends::TFriendsProtocolMessageHandler>(m_pFriendsStorage);
     m_pDailyRewardProtocolMessageHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pQuickLootProtocolMessageHandler = std::make_shared<quickloot::TQuickLootProtocolMessageHandler>(
@@ -1191,6 +1215,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireDailyReward(queue, m_pDailyRewardProtocolMessageHandler.get());
     wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
     wiring::wireSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
+    wiring::wireFriends(queue, m_pFriendsProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()

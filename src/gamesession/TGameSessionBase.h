@@ -227,6 +227,8 @@ public:
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
+    std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override;
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
@@ -401,6 +403,8 @@ protected:
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
+    std::shared_ptr<friends::TFriendsStorage> m_pFriendsStorage;
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;

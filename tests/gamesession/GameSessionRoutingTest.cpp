@@ -23,6 +23,9 @@
 #include "exaltation/TExaltationStorage.h"
 #include "exaltation/TGameActionExaltationForgeFusion.h"
 #include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
+#include "friends/TFriendsFriendListStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "friends/TFriendsStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -288,7 +291,9 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TExivaOptionsProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getExivaOptionsProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedExivaSuppressedMessage), queueSignal(&Q::receivedUpdateExivaOptionsMessage) } },
-        { "TFriendsProtocolMessageHandler", {}, {} },
+        { "TFriendsProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getFriendsProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedFriendSystemDataMessage) } },
         { "TScreenshotProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getScreenshotProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedScreenshotEventMessage) } },
@@ -427,6 +432,31 @@ TEST_F(GameSessionRouting, TheNewsReadReportIsQueued)
         });
     session->getNewsProtocolMessageHandler()->markGameNewsAsRead(77, true);
     EXPECT_EQ(queued, std::vector { protobuf::protocol::GAMECLIENT_MESSAGE_TYPE_MARKGAMENEWSASREAD });
+}
+
+TEST_F(GameSessionRouting, FriendsDataReachTheFriendListAndFriendsRequestsAreQueued)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<std::shared_ptr<protobuf::protocol::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<protobuf::protocol::GameclientMessage> message) { queued.push_back(message); });
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA);
+    auto* data = message->MutableExtension(protobuf::protocol::GameserverMessageFriendSystemData::payload);
+    data->set_data_type(protobuf::protocol::FRIENDSYSTEM_DATATYPE_FRIENDLIST);
+    data->add_friend_list()->mutable_character()->set_name("Orla Fenwick");
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+    session->getFriendsProtocolMessageHandler()->removeFriend(70000);
+
+    const auto& friendList = session->getFriendsStorage()->getFriendListStorage()->getFriendList();
+    ASSERT_EQ(friendList.size(), 1u);
+    EXPECT_EQ(friendList[0].characterName, "Orla Fenwick");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->message_type(), protobuf::protocol::GAMECLIENT_MESSAGE_TYPE_FRIENDSYSTEMACTION);
+    const auto& action = queued[0]->GetExtension(protobuf::protocol::GameclientMessageFriendSystemAction::payload);
+    EXPECT_EQ(action.action(), protobuf::protocol::FRIENDSYSTEM_ACTION_REMOVEFRIEND);
+    EXPECT_EQ(action.account_id(), 70000u);
 }
 
 TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)

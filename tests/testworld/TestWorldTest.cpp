@@ -15,6 +15,11 @@
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
 #include "cyclopedia/TStorePurchasesStorage.h"
+#include "friends/TFriendsAccountSearchStorage.h"
+#include "friends/TFriendsFriendListStorage.h"
+#include "friends/TFriendsInviteStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "friends/TFriendsStorage.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
@@ -2977,6 +2982,102 @@ TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessi
 }
 
 // A world file whose imbuing or blessings do not hold together is refused with what is wrong.
+TEST(TestWorldDefault, AnswersTheFriendsSystemFromTheAccountsWorldFileAndFindsAnAccountByName)
+{
+    const QJsonObject friendsOfAccount = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json"))
+                                             .object()
+                                             .value("accounts")[0]
+                                             .toObject()
+                                             .value("friends")
+                                             .toObject();
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto ask = [&](const QByteArray& request) -> const GameserverMessageFriendSystemData* {
+        const size_t start = client.messages.size();
+        client.send(request);
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA, start);
+        return answer ? &payloadOf<GameserverMessageFriendSystemData>(client, *answer) : nullptr;
+    };
+
+    // The friend list reaches the real friends storage with the world's outfit colours.
+    const GameserverMessageFriendSystemData* friendList = ask(TPeerMessageBytes(0x81).u8(0));
+    ASSERT_TRUE(friendList) << log.join('\n').toStdString();
+    auto friendsStorage = std::make_shared<quarn::friends::TFriendsStorage>(
+        std::make_shared<quarn::friends::TFriendsFriendListStorage>(),
+        std::make_shared<quarn::friends::TFriendsAccountSearchStorage>(),
+        std::make_shared<quarn::friends::TFriendsInviteStorage>());
+    quarn::friends::TFriendsProtocolMessageHandler friendsHandler(friendsStorage);
+    friendsHandler.handleFriendSystemDataMessage(*friendList);
+    const auto& friends = friendsStorage->getFriendListStorage()->getFriendList();
+    const QJsonArray worldFriends = friendsOfAccount.value("friends").toArray();
+    ASSERT_EQ(int(friends.size()), worldFriends.size());
+    for (int index = 0; index < worldFriends.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QJsonObject expected = worldFriends[index].toObject();
+        EXPECT_EQ(friends[size_t(index)].characterName, expected.value("name").toString());
+        EXPECT_EQ(friends[size_t(index)].accountID, uint32_t(expected.value("account").toInt()));
+        EXPECT_EQ(static_cast<int>(friends[size_t(index)].friendGroup), expected.value("group").toInt());
+        EXPECT_EQ(friends[size_t(index)].level, uint16_t(expected.value("level").toInt()));
+        EXPECT_EQ(friends[size_t(index)].torsoColor, uint8_t(expected.value("colours")[1].toInt()));
+        EXPECT_EQ(friends[size_t(index)].detailColor, uint8_t(expected.value("colours")[3].toInt()));
+    }
+    EXPECT_TRUE(friends[0].addon1);
+    EXPECT_FALSE(friends[0].addon2);
+
+    const GameserverMessageFriendSystemData* invites = ask(TPeerMessageBytes(0x81).u8(1));
+    ASSERT_TRUE(invites);
+    ASSERT_EQ(invites->invite_list_size(), 2);
+    EXPECT_FALSE(invites->invite_list(0).is_sent());
+    EXPECT_EQ(invites->invite_list(0).inviter_name(), "Pell the Younger");
+    EXPECT_EQ(invites->invite_list(0).invite_date(), 1765400000u);
+    EXPECT_TRUE(invites->invite_list(1).is_sent());
+    const GameserverMessageFriendSystemData* blacklist = ask(TPeerMessageBytes(0x81).u8(2));
+    ASSERT_TRUE(blacklist);
+    ASSERT_EQ(blacklist->blacklist_size(), 1);
+    EXPECT_EQ(blacklist->blacklist(0).character().name(), "Grisk Underbough");
+    const GameserverMessageFriendSystemData* badges = ask(TPeerMessageBytes(0x81).u8(12));
+    ASSERT_TRUE(badges);
+    ASSERT_EQ(badges->badges_size(), friendsOfAccount.value("badges").toArray().size());
+    EXPECT_TRUE(badges->badges(1).is_unlocked());
+    EXPECT_FALSE(badges->badges(1).is_visible());
+
+    // A character's name finds its account (the world's second) with its characters, the first as the main one.
+    const GameserverMessageFriendSystemData* found = ask(TPeerMessageBytes(0x81).u8(11).string("ysolde brambleton"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->data_type(), FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
+    const FriendAccountSearchResults& account = found->account_search_results();
+    EXPECT_EQ(account.account_id(), 2u);
+    EXPECT_FALSE(account.is_premium());
+    ASSERT_EQ(account.characters_size(), 1);
+    EXPECT_EQ(account.characters(0).name(), "Ysolde Brambleton");
+    EXPECT_TRUE(account.characters(0).is_main_character());
+    const GameserverMessageFriendSystemData* nobody = ask(TPeerMessageBytes(0x81).u8(11).string("Nobody Atall"));
+    ASSERT_TRUE(nobody);
+    EXPECT_EQ(nobody->error().error(), FRIENDSYSTEM_ERROR_ACCOUNT_SEARCH_NO_RESULTS);
+
+    // The visibility the player sets comes back with the others unchanged.
+    const GameserverMessageFriendSystemData* settings
+        = ask(TPeerMessageBytes(0x81).u8(16).u8(2).boolean(true).boolean(false).boolean(true));
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->settings_size(), 4);
+    EXPECT_TRUE(settings->settings(2).show_character_info());
+    EXPECT_TRUE(settings->settings(2).allow_inspect());
+    EXPECT_FALSE(settings->settings(1).show_character_info());
+
+    // A change of the lists is logged only.
+    client.send(TPeerMessageBytes(0x81).u8(9).u32(4101));
+    client.send(TPeerMessageBytes(0x81).u8(14).u8(7));
+    EXPECT_TRUE(waitUntil([&] { return log.contains("friends action 14: 7"); }, 5000)) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("friends action 9: 4101"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 TEST(TestWorldDescription, RefusesImbuingAndBlessingsThatDoNotHoldTogether)
 {
     const QString base = R"({ "world": "Sablemoor",

@@ -245,7 +245,54 @@ private:
                 failDescription(QString("%1 starts below the ground floor").arg(entry.name));
             account.characters.append(entry);
         }
+        account.friends = readFriends(object.value("friends").toObject());
         m_world.accounts.append(account);
+    }
+
+    static TFriendsCharacterDescription readFriendsCharacter(const QJsonObject& object)
+    {
+        TFriendsCharacterDescription character;
+        character.account = static_cast<uint32_t>(integerIn(object, "account", 0, 1, 0x7FFFFFFF));
+        character.name = requiredText(object, "name");
+        character.title = object.value("title").toString();
+        character.world = object.value("world").toString();
+        character.vocation = object.value("vocation").toString("None");
+        character.level = static_cast<uint16_t>(integerIn(object, "level", 1, 1, 65535));
+        character.outfit = static_cast<uint16_t>(integerIn(object, "outfit", 128, 1, 65535));
+        const QJsonArray colours = object.value("colours").toArray();
+        if (!colours.isEmpty() && colours.size() != int(character.colours.size()))
+            failDescription(QString("the outfit of %1 needs four colours").arg(character.name));
+        for (int colour = 0; colour < colours.size(); ++colour) {
+            const int index = colours.at(colour).toInt(-1);
+            if (index < 0 || index > 132)
+                failDescription(QString("a colour of %1 is no outfit colour").arg(character.name));
+            character.colours[size_t(colour)] = static_cast<uint8_t>(index);
+        }
+        character.addOns = static_cast<uint8_t>(integerIn(object, "addons", 0, 0, 3));
+        character.group = static_cast<uint8_t>(integerIn(object, "group", 0, 0, 3));
+        character.sent = object.value("sent").toBool(false);
+        character.inviter = object.value("inviter").toString(character.name);
+        character.date = static_cast<uint32_t>(integerIn(object, "date", 0, 0, 0x7FFFFFFF));
+        return character;
+    }
+
+    static TFriendsDescription readFriends(const QJsonObject& object)
+    {
+        TFriendsDescription friends;
+        for (const QString& list : { QStringLiteral("friends"), QStringLiteral("invites"), QStringLiteral("blacklist") })
+            for (const QJsonValue value : object.value(list).toArray())
+                (list == "friends" ? friends.friends : list == "invites" ? friends.invites : friends.blacklist)
+                    .append(readFriendsCharacter(value.toObject()));
+        for (const QJsonValue value : object.value("badges").toArray()) {
+            const QJsonObject badge = value.toObject();
+            friends.badges.append({ static_cast<uint32_t>(integerIn(badge, "id", 0, 1, 0x7FFFFFFF)),
+                requiredText(badge, "name"), badge.value("description").toString(),
+                badge.value("unlocked").toBool(false), badge.value("visible").toBool(false) });
+        }
+        // The answers count badges in one byte.
+        if (friends.badges.size() > 255)
+            failDescription("an account has more than 255 badges");
+        return friends;
     }
 
     void readArea(const QJsonObject& object)

@@ -91,6 +91,42 @@ struct TCharacterDescription {
     bool reachedMain = false;
 };
 
+// A character the friends system shows for another account: a friend's main character or an invite's and a
+// blacklist entry's account ("friends" of an account).
+struct TFriendsCharacterDescription {
+    uint32_t account = 0;
+    QString name;
+    QString title;
+    QString world;
+    QString vocation;
+    uint16_t level = 1;
+    uint16_t outfit = 128;
+    std::array<uint8_t, 4> colours {};
+    uint8_t addOns = 0;
+    // Friend list: the group 0 to 3. Invites: sent by the player, the inviting character and the date. Blacklist:
+    // the date.
+    uint8_t group = 0;
+    bool sent = false;
+    QString inviter;
+    uint32_t date = 0;
+};
+
+struct TFriendsBadgeDescription {
+    uint32_t id = 0;
+    QString name;
+    QString description;
+    bool unlocked = false;
+    bool visible = false;
+};
+
+// What the friends system answers an account with: its friends, invites, blacklist and badges.
+struct TFriendsDescription {
+    QList<TFriendsCharacterDescription> friends;
+    QList<TFriendsCharacterDescription> invites;
+    QList<TFriendsCharacterDescription> blacklist;
+    QList<TFriendsBadgeDescription> badges;
+};
+
 struct TAccountDescription {
     QString email;
     QString password;
@@ -101,6 +137,7 @@ struct TAccountDescription {
     bool premium = true;
     uint32_t premiumDays = 0;
     QList<TCharacterDescription> characters;
+    TFriendsDescription friends;
 };
 
 // One good an NPC trades: its object type, name and weight (hundredths of an ounce), and what the NPC pays (sell)

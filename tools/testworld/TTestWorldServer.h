@@ -22,6 +22,7 @@
 #include "TTestWorldPlayerTrade.h"
 #include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
+#include "TTestWorldFriends.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
@@ -155,6 +156,7 @@ private:
     TTestWorldPlayerTrade m_playerTrade;
     TTestWorldCharacterTrade m_characterTrade;
     TTestWorldImbuing m_imbuing;
+    TTestWorldFriends m_friends;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

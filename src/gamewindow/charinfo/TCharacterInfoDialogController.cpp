@@ -10,6 +10,7 @@
 #include "cyclopedia/TCombatPlayerStatisticsProvider.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TGeneralPlayerStatisticsProvider.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TOutfitDialogStorage.h"
@@ -755,10 +756,12 @@ void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint Cha
 
 void TCharacterInfoDialogController::setCharacterTitle(uint8_t titleId)
 {
-    // The friends system's handler carries this request; until a session has one, the choice is only logged.
+    // The friends system carries the request; the shown title changes only when the server sends the titles again.
     if (!m_session)
         return;
-    qWarning() << "Character information: the title" << titleId << "cannot be sent without the friends system";
+    if (const std::shared_ptr<friends::TFriendsProtocolMessageHandler> handler
+        = m_session->getFriendsProtocolMessageHandler())
+        handler->setCharacterTitle(titleId);
 }
 
 } // namespace quarn::gamewindow

@@ -5,6 +5,8 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "game/TSkillsWidgetEntryData.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/charinfo/TAchievementInfoController.h"
 #include "gamewindow/cyclopedia/TBossSlotsCyclopediaContext.h"
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
@@ -98,6 +100,48 @@ TEST_F(CharacterInfoTab, ShowingAlwaysRequestsWhileChoosingTheShownCategorySends
     tab.setDialogCategory(TCharacterInfoDialogController::Titles);
     EXPECT_EQ(sent.take(), (std::vector<TRequest> { { 77, 11, 1 } }));
     EXPECT_EQ(tab.dialogCategory(), TCharacterInfoDialogController::Titles);
+}
+
+TEST_F(CharacterInfoTab, TheTitleMenuAndTheClearButtonSendTheSetTitleRequestOfTheFriendsSystem)
+{
+    std::vector<uint32_t> titlesSent;
+    QObject::connect(session->friendsHandler.get(), &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
+        [&](const pp::GameclientMessageFriendSystemAction& message) {
+            EXPECT_EQ(message.action(), pp::FRIENDSYSTEM_ACTION_SETCHARACTERTITLE);
+            titlesSent.push_back(message.title_id());
+        });
+    TContextMenuController::instance() = std::make_shared<TContextMenuController>(&engine, &dialogParent, nullptr);
+    const std::shared_ptr<void> releaseMenu(nullptr, [](void*) { TContextMenuController::instance().reset(); });
+    const auto chooseOnlyEntry = [](const char* expectedCaption) {
+        const QList<QObject*> entries = TContextMenuController::instance()->getEntries();
+        ASSERT_EQ(entries.size(), 1);
+        auto* entry = qobject_cast<TContextMenuEntryItem*>(entries[0]);
+        EXPECT_TRUE(entry->property("text").toString().startsWith(expectedCaption));
+        emit entry->triggered();
+    };
+    tab.showDialogTab(T::TITLES);
+    auto titles = reply(pp::CHARACTERINFO_DATA_TITLES);
+    titles.mutable_titles()->set_current_title_id(4);
+    for (uint32_t id : { 2u, 4u }) {
+        pp::CharacterTitle* title = titles.mutable_titles()->add_titles();
+        title->set_title_id(id);
+        title->set_name(id == 2 ? "Lamplighter" : "Mire Warden");
+        title->set_is_unlocked(true);
+    }
+    session->feed(titles);
+
+    tab.showContextMenuForCharacterTitleID(4);
+    chooseOnlyEntry("charinfo_character_title_context_rest_title");
+    tab.showContextMenuForCharacterTitleID(0x102);
+    chooseOnlyEntry("charinfo_character_title_context_set_title");
+    tab.resetCharacterTitle();
+    EXPECT_EQ(titlesSent, (std::vector<uint32_t> { 0, 2, 0 })) << "the current title resets; another is set by its low 8 bits";
+
+    tab.showContextMenuForCharacterTitleID(2);
+    tab.setGameSession(nullptr);
+    emit qobject_cast<TContextMenuEntryItem*>(TContextMenuController::instance()->getEntries()[0])->triggered();
+    tab.resetCharacterTitle();
+    EXPECT_EQ(titlesSent.size(), 3u) << "without a session nothing is sent";
 }
 
 TEST_F(CharacterInfoTab, DeathsAreAskedForFromTheirFirstPageUnlessThatIsHeld)

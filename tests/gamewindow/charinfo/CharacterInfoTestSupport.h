@@ -4,6 +4,11 @@
 
 #include "config/TClientOptions.h"
 #include "cyclopedia/TCharacterInfoStorage.h"
+#include "friends/TFriendsAccountSearchStorage.h"
+#include "friends/TFriendsFriendListStorage.h"
+#include "friends/TFriendsInviteStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "friends/TFriendsStorage.h"
 #include "game/TOutfitDialogStorage.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/TDialogStackController.h"
@@ -33,6 +38,10 @@ public:
     {
         return playerHandler;
     }
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override
+    {
+        return friendsHandler;
+    }
 
     void feed(const pp::GameserverMessageCyclopediaCharacterInfo& message)
     {
@@ -49,6 +58,11 @@ public:
     std::shared_ptr<game::TPlayerProtocolMessageHandler> playerHandler
         = std::make_shared<game::TPlayerProtocolMessageHandler>(
             nullptr, nullptr, nullptr, outfitDialog, nullptr, false);
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> friendsHandler
+        = std::make_shared<friends::TFriendsProtocolMessageHandler>(std::make_shared<friends::TFriendsStorage>(
+            std::make_shared<friends::TFriendsFriendListStorage>(),
+            std::make_shared<friends::TFriendsAccountSearchStorage>(),
+            std::make_shared<friends::TFriendsInviteStorage>()));
 };
 
 inline pp::GameserverMessageCyclopediaCharacterInfo reply(pp::ECharacterInfoDataType type)
