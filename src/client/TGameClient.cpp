@@ -61,6 +61,7 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/blessings/TBlessingsDialogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
@@ -724,6 +725,9 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pBlessingsDialogController->setGameSession(m_pCurrentGameSession);
+    m_pPreyDialogController = std::make_shared<quarn::gamewindow::TPreyDialogController>(
+        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pPreyDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -773,6 +777,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pImbuingDialogController);
     router->connectPublisher(m_pExivaOptionsDialogController);
     router->connectPublisher(m_pBlessingsDialogController);
+    router->connectPublisher(m_pPreyDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -807,6 +812,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pExivaOptionsDialogController);
     router->connectHandler(m_pRewardWallDialogController);
     router->connectHandler(m_pQuestLogController);
+    router->connectHandler(m_pPreyDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1230,6 +1236,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pExivaOptionsDialogController->setGameSession(session);
     if (m_pBlessingsDialogController)
         m_pBlessingsDialogController->setGameSession(session);
+    if (m_pPreyDialogController)
+        m_pPreyDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -83,6 +83,7 @@ class TStoreAndResourceBalanceHelperController;
 class TImbuingDialogController;
 class TExivaOptionsDialogController;
 class TBlessingsDialogController;
+class TPreyDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -234,6 +235,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> getBlessingsDialogController() const
     {
         return m_pBlessingsDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TPreyDialogController> getPreyDialogController() const
+    {
+        return m_pPreyDialogController;
     }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
@@ -521,6 +527,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
+    std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;
