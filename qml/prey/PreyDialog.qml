@@ -80,10 +80,15 @@ QuarnDialog {
             QuarnCurrentBalanceView { iconKey: "GoldCoin"; balanceType: "totalGoldBalance" }
             Row {
                 spacing: 2
-                QuarnCurrencyView {
-                    objectName: "preyWildcardBalance"
-                    iconKey: "PreyWildcard"
-                    value: dialog.controller ? dialog.controller.preyWildcards : 0
+                Item {
+                    width: wildcardBalance.width
+                    height: wildcardBalance.height
+                    QuarnCurrencyView {
+                        id: wildcardBalance
+                        objectName: "preyWildcardBalance"
+                        iconKey: "PreyWildcard"
+                        value: dialog.controller ? dialog.controller.preyWildcards : 0
+                    }
                     TooltipArea {
                         anchors.fill: parent
                         delegate: Component { TooltipTemplate { text: qsTrId("prey_get_more_prey_wildcards_tooltip") } }
