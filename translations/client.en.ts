@@ -1679,6 +1679,9 @@ Store Inbox: %6</translation>
     <message id="donation_textbox_text">
         <translation>Amount</translation>
     </message>
+    <message id="currency_view_preywildcard_tooltip">
+        <translation>prey wildcards</translation>
+    </message>
     <message id="hotkeyoptions_clear_search_tooltip">
         <translation>Clear the search</translation>
     </message>
@@ -7292,6 +7295,9 @@ Value: %2 each, %3 in all</translation>
     <message id="prey_bonus_description_name_none">
         <translation>No bonus yet.</translation>
     </message>
+    <message id="prey_bonus_reroll">
+        <translation>Bonus reroll:</translation>
+    </message>
     <message id="prey_bonus_type_bonus_xp">
         <translation>Bonus Experience</translation>
     </message>
@@ -7307,6 +7313,75 @@ Value: %2 each, %3 in all</translation>
     <message id="prey_bonus_type_name_none">
         <translation>No Bonus</translation>
     </message>
+    <message id="prey_caption">
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_choose_prey">
+        <translation>Choose prey:</translation>
+    </message>
+    <message id="prey_confirm_enable_auto_prey_extension_description">
+        <translation>Do you want to switch on %1? Each time the prey's time runs out, %2 %3 are used to keep it.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <translation>Reroll the list</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <translation>Do you want to reroll the list of creatures for free?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <translation>Do you want to reroll the list of creatures for %1 gold? You have %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <translation>You have %1 gold, but rerolling the list costs %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard">
+        <translation>Do you want to use %1 of your %2 %3?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_last">
+        <translation>Do you want to use your last %1 %2?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_not_possible">
+        <translation>You do not have enough %1.</translation>
+    </message>
+    <message id="prey_confirm_using_prey_wildcard_caption">
+        <translation>Use prey wildcards</translation>
+    </message>
+    <message id="prey_empty_star">
+        <translation>☆</translation>
+    </message>
+    <message id="prey_filled_star">
+        <translation>★</translation>
+    </message>
+    <message id="prey_get_more_prey_wildcards_tooltip">
+        <translation>Get more prey wildcards in the store.</translation>
+    </message>
+    <message id="prey_hover_prey_view_active">
+        <translation>Time left: %1
+Bonus: %2 %3
+%4
+%5</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_available">
+        <translation>A free list reroll is available.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_recharge">
+        <translation>A free list reroll comes every 20 hours.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_wait">
+        <translation>Next free list reroll in %1.</translation>
+    </message>
+    <message id="prey_huntingtask_function">
+        <translation>Hunting Tasks</translation>
+    </message>
+    <message id="prey_inactive">
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <translation>The prey information is not available yet. Please try again in a moment.</translation>
+    </message>
+    <message id="prey_list_reroll">
+        <translation>List reroll:</translation>
+    </message>
     <message id="prey_lock_prey">
         <translation>Lock prey</translation>
     </message>
@@ -7315,6 +7390,111 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="prey_list_reroll_is_free_short">
         <translation>Free</translation>
+    </message>
+    <message id="prey_locked">
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_need_to_reach_main_caption">
+        <translation>Prey not available</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <translation>You can use the prey system once you have reached the main land.</translation>
+    </message>
+    <message id="prey_preyview_function">
+        <translation>Prey Creatures</translation>
+    </message>
+    <message id="prey_select_prey">
+        <translation>Select</translation>
+    </message>
+    <message id="prey_unlock_permanently">
+        <translation>Unlock permanently</translation>
+    </message>
+    <message id="prey_unlock_temporarily">
+        <translation>Unlock with premium</translation>
+    </message>
+    <message id="prey_widget_tooltip_click_widget">
+        <translation>Click to open the prey dialog.</translation>
+    </message>
+    <message id="prey_widget_tooltip_inactive">
+        <translation>This prey slot is not active. Click to open the prey dialog.</translation>
+    </message>
+    <message id="preyhuntingtask_bonus_text">
+        <translation>Reward: %1 hunting task points</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task">
+        <translation>Cancelling the task costs %1 gold. You have %2 gold. Do you want to cancel it?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task_caption">
+        <translation>Cancel the hunting task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task">
+        <translation>Do you want to start this hunting task?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task_caption">
+        <translation>Start the hunting task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_using_prey_wildcard_caption">
+        <translation>Use prey wildcards</translation>
+    </message>
+    <message id="preyhuntingtask_exhausted_caption">
+        <translation>Exhausted</translation>
+    </message>
+    <message id="preyhuntingtask_hover_amount_hint">
+        <translation>Kills: %1, or %2 for the big hunt</translation>
+    </message>
+    <message id="preyhuntingtask_hover_cancel_task">
+        <translation>Cancel the running task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_confirm_selection">
+        <translation>Start a hunting task for the selected creature.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_finish_task">
+        <translation>Claim the reward of the finished task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_list_reroll">
+        <translation>Reroll the list of creatures.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_reward_reroll">
+        <translation>Reroll the reward's rating.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_select_all">
+        <translation>Choose from all creatures.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_selected">
+        <translation>This creature is one of your active prey.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_permanently">
+        <translation>Unlock permanently</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_temporarily">
+        <translation>Unlock with premium</translation>
+    </message>
+    <message id="preyhuntingtask_hunt_amount_caption">
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_caption">
+        <translation>Hunting</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_completed_caption">
+        <translation>Hunt completed</translation>
+    </message>
+    <message id="preyhuntingtask_select_your_hunt">
+        <translation>Select your hunt</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_click_widget">
+        <translation>Click to open the hunting tasks.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_exhausted">
+        <translation>This hunting task slot is exhausted. Reroll its list to hunt again.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_inactive">
+        <translation>No hunting task is running. Click to choose one.</translation>
+    </message>
+    <message id="preywidget_lenshelp">
+        <translation>Shows your prey creatures and hunting tasks. Click a row to open the prey dialog.</translation>
+    </message>
+    <message id="preywidget_lenshelp_caption">
+        <translation>Prey</translation>
     </message>
     <message id="progress_base_xp_gain">
         <translation>Base XP Gain:</translation>

@@ -18,6 +18,7 @@
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
@@ -157,6 +158,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
             "OutfitMountSummonSkinsListDataModelSortFilterProxy"),
         enumerationsOnly<gamewindow::TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel"),
         enumerationsOnly<gamewindow::TTitlesSortProxyModel>("TitlesModel"),
+        enumerationsOnly<gamewindow::TPreyDialogController>("PreyDialogController"),
         enumerationsOnly<gamewindow::TExaltationForgeDialogController>("ExaltationForgeDialogController"),
         creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TLenshelpQuickItem>("Lenshelp"),

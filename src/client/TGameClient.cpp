@@ -61,6 +61,7 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/blessings/TBlessingsDialogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
@@ -730,6 +731,9 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TSkillWheelDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pSkillWheelDialogController->setGameSession(m_pCurrentGameSession);
     m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pPreyDialogController = std::make_shared<quarn::gamewindow::TPreyDialogController>(
+        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pPreyDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -780,6 +784,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pExivaOptionsDialogController);
     router->connectPublisher(m_pBlessingsDialogController);
     router->connectPublisher(m_pSkillWheelDialogController);
+    router->connectPublisher(m_pPreyDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -814,6 +819,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pExivaOptionsDialogController);
     router->connectHandler(m_pRewardWallDialogController);
     router->connectHandler(m_pQuestLogController);
+    router->connectHandler(m_pPreyDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1244,6 +1250,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pSkillWheelDialogController->setGameSession(session);
         m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    if (m_pPreyDialogController)
+        m_pPreyDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

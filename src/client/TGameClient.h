@@ -84,6 +84,7 @@ class TImbuingDialogController;
 class TExivaOptionsDialogController;
 class TBlessingsDialogController;
 class TSkillWheelDialogController;
+class TPreyDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -240,6 +241,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> getSkillWheelDialogController() const
     {
         return m_pSkillWheelDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TPreyDialogController> getPreyDialogController() const
+    {
+        return m_pPreyDialogController;
     }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
@@ -528,6 +534,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
     std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
+    std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;

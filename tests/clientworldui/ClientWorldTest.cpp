@@ -6,6 +6,10 @@
 #include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
+#include "gamewindow/prey/TListRerollEntryInfo.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/prey/TPreyPreyPageController.h"
+#include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionSimple.h"
@@ -3067,5 +3071,70 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
     const QRect textArea = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
     EXPECT_TRUE(resultArea.contains(textArea));
     EXPECT_GT(pixelsOffBackground(shown, text), 50) << "the world's text is written in the box";
+}
+
+// Ctrl+Y ("ShowPrey") opens the prey dialog on its creatures; the grid slot's list reroll is free, "yes" asks the
+// world for it, and the world's new list replaces the old one in the slot's grid.
+TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWorldsNewList)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+    QTest::qWait(200);
+    // Typing the name's first letter picks her in the list: she has reached the main land.
+    QTest::keyClick(window, Qt::Key_T);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+    ASSERT_TRUE(worldLog.contains("login: Tamsin Oakhollow")) << worldLogText();
+
+    const auto dialog = client->getPreyDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+        return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
+    }, 10000)) << "the world's prey slots arrive after the entry";
+    EXPECT_EQ(dialog->activeTab(), gamewindow::TPreyDialogController::PreyCreatures);
+    const auto gridSlot = [&]() -> gamewindow::TPreyRenderInfo* {
+        const QList<QObject*> shown = dialog->preyPage().preyList();
+        return shown.size() == 3 ? qobject_cast<gamewindow::TPreyRenderInfo*>(shown[1]) : nullptr;
+    };
+    const auto firstMonster = [&]() -> QString {
+        const auto* slot = gridSlot();
+        return slot && !slot->listRerollData().isEmpty()
+            ? qobject_cast<gamewindow::TListRerollEntryInfo*>(slot->listRerollData().front())->monsterName()
+            : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !firstMonster().isEmpty(); }, 5000));
+    const QString before = firstMonster();
+    QList<QQuickItem*> views;
+    ASSERT_TRUE(waitUntil([&] {
+        views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
+        return views.size() == 3;
+    }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(views[1], QStringLiteral("preyListRerollButton"))));
+
+    auto& box = dialog->preyPage().listRerollDialog();
+    ASSERT_TRUE(waitUntil([&] { return box.getQmlItem() && box.getQmlItem()->isVisible(); }, 5000));
+    EXPECT_EQ(box.getButtons().size(), 2u) << "yes and no: the first reroll is free";
+    QTest::qWait(100);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("prey list reroll 1")); }, 10000))
+        << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return !firstMonster().isEmpty() && firstMonster() != before; }, 10000))
+        << "the world's new list";
+    EXPECT_FALSE(gridSlot()->hasFreeListReroll()) << "the next free reroll is twenty hours away";
+    EXPECT_EQ(dialog->preyWildcards(), 6) << "the world answers the opening's balance requests with its wildcards";
+    EXPECT_EQ(dialog->preyHuntingTaskTokens(), 40);
+
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
+        grid = views.size() == 3 ? findShownItem(views[1], QStringLiteral("preyMonsterGrid")) : nullptr;
+        return grid && grid->property("count").toInt() == gridSlot()->listRerollData().size();
+    }, 5000));
+    testsupport::settleTimers(100);
+    const QImage shown = window->grabWindow();
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-world.png")));
+    EXPECT_GT(pixelsOffBackground(shown, dialog->getQmlItem()), 500) << "the dialog is drawn";
 }
 } // namespace quarn::client::tests

@@ -84,8 +84,16 @@ QByteArray TTestWorldPrey::enterWorld()
 
 QByteArray TTestWorldPrey::balances() const
 {
-    return peers::resourceBalance(WildcardsResource, m_wildcards)
-        + peers::resourceBalance(TokensResource, m_description.tokens);
+    return balanceOf(WildcardsResource) + balanceOf(TokensResource);
+}
+
+QByteArray TTestWorldPrey::balanceOf(uint8_t resource) const
+{
+    if (resource == WildcardsResource)
+        return peers::resourceBalance(WildcardsResource, m_wildcards);
+    if (resource == TokensResource)
+        return peers::resourceBalance(TokensResource, m_description.tokens);
+    return {};
 }
 
 QByteArray TTestWorldPrey::preySlot(uint8_t slot) const

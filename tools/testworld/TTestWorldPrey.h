@@ -26,6 +26,8 @@ public:
     QByteArray enterWorld();
     // Reads one prey request and sets `answer` to the messages that answer it; false for any other opcode.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    // The answer to a balance request for the prey wildcards or the task tokens; empty for any other resource.
+    QByteArray balanceOf(uint8_t resource) const;
 
 private:
     QByteArray preySlot(uint8_t slot) const;

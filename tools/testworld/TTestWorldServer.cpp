@@ -1828,6 +1828,9 @@ bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerField
 
 QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
 {
+    // The prey's wildcards and tokens change with its requests: the prey answers for them.
+    if (const QByteArray prey = m_prey.balanceOf(resource); !prey.isEmpty())
+        return prey;
     // The trades change the gold, so the world's own running balances answer, not the description's.
     const auto balance = m_resourceBalances.find(resource);
     return peers::resourceBalance(resource, balance == m_resourceBalances.end() ? 0 : balance->second);

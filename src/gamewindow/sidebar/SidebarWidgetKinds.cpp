@@ -9,6 +9,7 @@
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/analysers/TPartyHuntWidgetController.h"
+#include "gamewindow/prey/TPreyWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/TBestiaryTrackerWidgetController.h"
 #include "gamewindow/sidebar/TBossTrackerWidgetController.h"
@@ -48,7 +49,12 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
                     inputs.gameWindowQuickItem, inputs.engine, qmlFile);
             },
             false, {} },
-        { K::PREY, "TPreyWidgetController", "qrc:/qml/preywidget.qml", {}, true, {} },
+        { K::PREY, "TPreyWidgetController", "qrc:/qml/preywidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TPreyWidgetController>(inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            true, {} },
         { K::SPELL_LIST, "TSpellListWidgetController", "qrc:/qml/spelllistwidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
