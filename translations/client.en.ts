@@ -1733,6 +1733,9 @@ Store Inbox: %6</translation>
     <message id="configuration_invalid_caption">
         <translation>Invalid Configuration</translation>
     </message>
+    <message id="configure">
+        <translation>Configure</translation>
+    </message>
     <message id="configure_boss_podium_checkbox_showboss">
         <translation>Boss</translation>
     </message>
@@ -8540,8 +8543,17 @@ Bonus: %2 %3
     <message id="store">
         <translation>Store</translation>
     </message>
+    <message id="store_ask_before_buying">
+        <translation>Ask before every purchase</translation>
+    </message>
     <message id="store_buy_now">
         <translation>Buy Now</translation>
+    </message>
+    <message id="store_buy_quantity">
+        <translation>%1x</translation>
+    </message>
+    <message id="store_caption">
+        <translation>Store</translation>
     </message>
     <message id="store_coin_amount">
         <translation>%1 Coin</translation>
@@ -8549,8 +8561,38 @@ Bonus: %2 %3
     <message id="store_coin_amount_plural">
         <translation>%1 Coins</translation>
     </message>
+    <message id="store_configuring_order">
+        <translation>Your order needs a few more details. Please wait a moment.</translation>
+    </message>
+    <message id="store_configuring_order_caption">
+        <translation>Configuring Order</translation>
+    </message>
+    <message id="store_confirm_purchase_caption">
+        <translation>Confirm Purchase</translation>
+    </message>
     <message id="store_description_loading">
         <translation>Loading the description...</translation>
+    </message>
+    <message id="store_extra_confirmation_caption">
+        <translation>Please Confirm</translation>
+    </message>
+    <message id="store_filter_tag">
+        <translation>Show %1</translation>
+    </message>
+    <message id="store_filter_tag_all">
+        <translation>Show All</translation>
+    </message>
+    <message id="store_get_coins">
+        <translation>Get Coins</translation>
+    </message>
+    <message id="store_history_error">
+        <translation>Transaction History</translation>
+    </message>
+    <message id="store_information">
+        <translation>Information</translation>
+    </message>
+    <message id="store_offer_bundle_contents">
+        <translation>This package contains:</translation>
     </message>
     <message id="store_offer_sale_description">
         <translation>&lt;b&gt;On sale until %1 (%2):&lt;/b&gt; %6 (%7x) for %3 instead of %5, %4% off.&lt;br/&gt;</translation>
@@ -8581,6 +8623,42 @@ Bonus: %2 %3
     </message>
     <message id="store_offer_sale_timed_minutes_short">
         <translation>under 1h</translation>
+    </message>
+    <message id="store_processing_order">
+        <translation>Your order is being processed. Please wait a moment.</translation>
+    </message>
+    <message id="store_processing_order_caption">
+        <translation>Processing Order</translation>
+    </message>
+    <message id="store_purchase_failed">
+        <translation>Purchase Failed</translation>
+    </message>
+    <message id="store_recently_added">
+        <translation>Recently Added</translation>
+    </message>
+    <message id="store_search_result_catergory_name">
+        <translation>Search Results</translation>
+    </message>
+    <message id="store_search_result_empty">
+        <translation>No offers match &quot;%1&quot;.</translation>
+    </message>
+    <message id="store_search_result_more_results_available">
+        <translation>There are more offers matching &quot;%1&quot; than can be shown. Please refine your search.</translation>
+    </message>
+    <message id="store_sort_name">
+        <translation>Alphabetically</translation>
+    </message>
+    <message id="store_sort_newest">
+        <translation>Newest</translation>
+    </message>
+    <message id="store_sort_popularity">
+        <translation>Most Popular</translation>
+    </message>
+    <message id="store_success_caption">
+        <translation>Success</translation>
+    </message>
+    <message id="store_trade_character_tooltip">
+        <translation>Trade Character</translation>
     </message>
     <message id="store_transaction_gift">
         <translation>Gift</translation>

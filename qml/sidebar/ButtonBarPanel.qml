@@ -150,6 +150,11 @@ QuarnSidebarPanel {
                 }
             }
 
+            StoreButton {
+                height: dropDownButton.height
+                controller: buttonBar.panelController ? buttonBar.panelController.storeButtonController : null
+            }
+
             Row {
                 spacing: 2
                 visible: dropDownButton.checked

@@ -30,6 +30,7 @@
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
+#include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
@@ -161,6 +162,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TPreyDialogController>("PreyDialogController"),
         enumerationsOnly<gamewindow::TExaltationForgeDialogController>("ExaltationForgeDialogController"),
         creatable<minimap::TMinimapQuickItem>("Minimap"),
+        creatable<TDynamicallyLoadedImageQuickItem>("DynamicallyLoadedImage"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
         creatable<TTargetSelectionQuickItem>("QuarnTargetSelection"),
         creatable<TTooltipQuickItem>("Tooltip"),

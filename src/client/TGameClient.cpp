@@ -59,6 +59,7 @@
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/blessings/TBlessingsDialogController.h"
 #include "gamewindow/prey/TPreyDialogController.h"
@@ -107,6 +108,7 @@
 #include "news/TEventsUploader.h"
 #include "news/TNewsDiskIOAsync.h"
 #include "news/TNewsStorage.h"
+#include "qmlcomponents/TDynamicallyLoadedImageManager.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
 #include "screenshot/TScreenshotManager.h"
@@ -704,6 +706,11 @@ void TGameClient::createMainWindowObjects()
     m_pStoreAndResourceBalanceHelperController->setGameSession(m_pCurrentGameSession);
     m_pQmlEngine->rootContext()->setContextProperty(
         quarn::qmlcomponents::storeAndResourceBalanceHelperProperty, m_pStoreAndResourceBalanceHelperController.get());
+    m_pStoreImageManager = quarn::store::TDynamicallyLoadedImageManager::create();
+    m_pStoreImageManager->setCacheDirectory(m_pQuarnFileSystemHelper->getStoreImagesDirectory());
+    m_pStoreDialogController = std::make_shared<quarn::gamewindow::TStoreDialogController>(
+        m_pStoreImageManager, m_pClientOptions, m_pClock, m_pQmlEngine, dialogPlaceholder);
+    m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
     m_pExaltationForgeDialogController = std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
@@ -780,6 +787,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pRewardWallDialogController);
     router->connectPublisher(m_pQuestLogController);
     router->connectPublisher(m_pMarketController);
+    router->connectPublisher(m_pStoreDialogController);
     router->connectPublisher(m_pImbuingDialogController);
     router->connectPublisher(m_pExivaOptionsDialogController);
     router->connectPublisher(m_pBlessingsDialogController);
@@ -1239,6 +1247,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pQuestLogController->setGameSession(session);
     if (m_pMarketController)
         m_pMarketController->setGameSession(session);
+    if (m_pStoreDialogController)
+        m_pStoreDialogController->setGameSession(session);
     if (m_pImbuingDialogController)
         m_pImbuingDialogController->setGameSession(session);
     if (m_pExivaOptionsDialogController)

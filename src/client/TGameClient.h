@@ -80,6 +80,7 @@ class TDialogStackController;
 class TEditMinimapMarkerDialogController;
 class TExaltationForgeDialogController;
 class TStoreAndResourceBalanceHelperController;
+class TStoreDialogController;
 class TImbuingDialogController;
 class TExivaOptionsDialogController;
 class TBlessingsDialogController;
@@ -129,6 +130,9 @@ class TItemPriceStorage;
 }
 namespace quarn::market {
 class TMarketController;
+}
+namespace quarn::store {
+class TDynamicallyLoadedImageManager;
 }
 namespace quarn::news {
 class TEventsStorage;
@@ -222,6 +226,10 @@ public:
         return m_pRewardWallDialogController;
     }
     std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
+    std::shared_ptr<quarn::gamewindow::TStoreDialogController> getStoreDialogController() const
+    {
+        return m_pStoreDialogController;
+    }
 
     std::shared_ptr<quarn::gamewindow::TImbuingDialogController> getImbuingDialogController() const
     {
@@ -528,6 +536,9 @@ private:
     std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
     std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<quarn::gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
+    // The store's pictures, cached on disk between runs.
+    std::shared_ptr<quarn::store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
+    std::shared_ptr<quarn::gamewindow::TStoreDialogController> m_pStoreDialogController;
     std::shared_ptr<quarn::market::TMarketController> m_pMarketController;
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;

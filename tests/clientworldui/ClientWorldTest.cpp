@@ -11,6 +11,7 @@
 #include "gamewindow/prey/TPreyPreyPageController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
+#include "gamewindow/store/TStoreDialogController.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
@@ -3136,5 +3137,79 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
     const QImage shown = window->grabWindow();
     shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-world.png")));
     EXPECT_GT(pixelsOffBackground(shown, dialog->getQmlItem()), 500) << "the dialog is drawn";
+}
+
+// The store button opens the store; the tonics show their pictures from the world's image server, and buying one runs
+// through the confirmation to the success dialog with the world's message.
+TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPictureAndBought)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* storeButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("store categories")) << worldLogText();
+
+    QQuickItem* tonics = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
+                    tonics = entry;
+            return tonics != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
+    const auto store = client->getStoreDialogController();
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->selectedCategoryName() == "Tonics" && store->availableOffers().size() == 2; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("store offers of Tonics")) << worldLogText();
+
+    // Each listed offer's picture arrives and is drawn: a plain square of a strong colour.
+    QQuickItem* list = findShownItem(dialog, "storeOfferList");
+    ASSERT_NE(list, nullptr);
+    const auto picturesShown = [&] {
+        const QImage shown = window->grabWindow();
+        int drawn = 0;
+        for (QQuickItem* item : dialogtest::findItems(list, QStringLiteral("storeOfferPicture")))
+            if (item->isVisible()) {
+                const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+                if (QColor(shown.pixel(centre)).hsvSaturation() >= 150)
+                    ++drawn;
+            }
+        return drawn == 2;
+    };
+    EXPECT_TRUE(waitUntil(picturesShown, 10000)) << "both offers show their pictures";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store.png")));
+
+    // The brisk tonic, which the coins pay for, is bought with its buy button.
+    for (int index = 0; index < store->availableOffers().size(); ++index)
+        if (store->availableOffers()[index]->property("name").toString() == "Brisk Tonic")
+            store->setSelectedOfferIndex(index);
+    QTest::qWait(100);
+    QQuickItem* buy = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (buy = findShownItem(dialog, "storeBuyButton")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    if (QQuickItem* confirmation = nullptr; waitUntil(
+            [&] { return (confirmation = findShownItem(window->contentItem(), "storePurchaseConfirmationDialog")); },
+            2000)) {
+        QQuickItem* confirm = findShownItem(confirmation, "storePurchaseBuyButton");
+        ASSERT_NE(confirm, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickItem(confirm));
+    }
+    QQuickItem* success = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (success = findShownItem(window->contentItem(), "storePurchaseSuccessDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store buy 7101 kind 0"); }, 5000)) << worldLogText();
+    QQuickItem* message = findShownItem(success, "storePurchaseSuccessMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("text").toString(), "You have bought Brisk Tonic.");
 }
 } // namespace quarn::client::tests

@@ -20,6 +20,8 @@ namespace peers = testsupport::peers;
 
 namespace {
 const QByteArray clientWebServicePath = "/clientservice";
+// The store's pictures, "<size>/<identifier>" below it.
+const QByteArray storeImagesPath = "/storeimages";
 constexpr uint32_t FirstPlayerId = 0x10000001;
 constexpr uint32_t FirstCreatureId = 0x40000001;
 // The other members of the player's hunting party, who never walk the map.
@@ -262,6 +264,9 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
 
     m_clientWebService.setHandler(clientWebServicePath,
         [this](const testsupport::THttpRequest& request) { return answerClientWebService(request); });
+    const QMap<QByteArray, QByteArray> storePictures = m_store.pictures();
+    for (auto picture = storePictures.begin(); picture != storePictures.end(); ++picture)
+        m_clientWebService.setReply(storeImagesPath + '/' + picture.key(), { 200, "image/png", picture.value() });
     connect(&m_gameWorld, &peers::TPeerGameWorld::loginReceived, this, &TTestWorldServer::onLogin);
     connect(&m_gameWorld, &peers::TPeerGameWorld::clientPacketReceived, this, &TTestWorldServer::onClientPacket);
     m_pathTimer.setInterval(m_description.playerStepMs);
@@ -385,6 +390,7 @@ void TTestWorldServer::onLogin()
         success.speedC = -4795.01;
         success.canReportBugs = true;
         success.worldType = m_description.worldType;
+        success.storeImageUrl = m_clientWebService.url(storeImagesPath).toString();
         send(peers::loginSuccess(success) + peers::pendingStateEntered());
     }
 }

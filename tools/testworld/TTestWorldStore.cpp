@@ -2,7 +2,11 @@
 
 #include "support/peers/PeerServerMessages.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDateTime>
+#include <QImage>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -34,6 +38,32 @@ TTestWorldStore::TTestWorldStore(const TStoreDescription& description, std::func
 QByteArray TTestWorldStore::balance() const
 {
     return peers::creditBalance(true, m_description.coins, m_description.transferableCoins, 0, 0);
+}
+
+QMap<QByteArray, QByteArray> TTestWorldStore::pictures() const
+{
+    QStringList identifiers;
+    for (const peers::TPeerStoreCategory& category : m_description.categories)
+        identifiers += category.images;
+    for (const auto& entry : m_description.offers)
+        if (!entry.second.image.isEmpty())
+            identifiers.append(entry.second.image);
+    QMap<QByteArray, QByteArray> pictures;
+    for (const QString& identifier : identifiers) {
+        // A checksum, not qHash: the same colour in every run.
+        const QByteArray utf8 = identifier.toUtf8();
+        const int hue = qChecksum(utf8.constData(), static_cast<uint>(utf8.size())) % 360;
+        for (const int size : { 13, 32, 64 }) {
+            QImage picture(size, size, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(hue, 200, 220));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            pictures.insert(QByteArray::number(size) + '/' + QUrl::toPercentEncoding(identifier), png);
+        }
+    }
+    return pictures;
 }
 
 QByteArray TTestWorldStore::offers(

@@ -8,6 +8,7 @@
 #include "support/peers/TPeerFieldReader.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +28,9 @@ public:
     TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log);
 
     QByteArray balance() const;
+    // The pictures of the categories and offers as the image server gives them: "<size>/<identifier>" to PNG bytes,
+    // for each size the client asks for (13, 32 and 64 pixels), each a plain square of a colour of its own.
+    QMap<QByteArray, QByteArray> pictures() const;
     // Reads one store request and sets `answer` to the messages that answer it; false for any other opcode. A
     // request cut short is answered with nothing.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);

@@ -1,0 +1,148 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The in-game store: the categories on the left (the home page, the server's categories with their subcategories
+// and, after a search, its results), the search field, the coin balance and the store's buttons on top, and the
+// page the last arrival asked for: the home page, a list of offers or the transaction history.
+QuarnDialog {
+    id: dialog
+    objectName: "storeDialog"
+
+    property QtObject controller: null
+    readonly property string selectedName: controller ? controller.selectedCategoryName : ""
+    readonly property bool showsHistory: selectedName === ""
+    readonly property bool showsHome: selectedName === "Home"
+
+    caption: qsTrId("store_caption")
+    onReturnPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
+    onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
+
+    component CategoryEntry: Rectangle {
+        id: entry
+        property QtObject category: null
+        property int indent: 0
+        objectName: "storeCategoryEntry"
+        width: 190
+        height: 24
+        color: category !== null && category.name === dialog.selectedName ? QuarnStyle.selectedRowColor : "transparent"
+
+        DynamicallyLoadedImage {
+            id: categoryIcon
+            x: entry.indent + 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 13
+            height: 13
+            visible: entry.category !== null && entry.category.imageIdentifiers.length > 0
+            dynamicallyLoadedImageManager: dialog.controller ? dialog.controller.dynamicallyLoadedImageManager : null
+            sourceImageSize: tinySize13
+            imageKey: visible ? entry.category.imageIdentifiers[0] : ""
+        }
+        QuarnText {
+            x: entry.indent + 20
+            width: parent.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: entry.category ? entry.category.name : ""
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: dialog.controller.selectCategory(entry.category.name)
+        }
+    }
+
+    Column {
+        spacing: 8
+
+        Row {
+            spacing: 8
+
+            TextField {
+                id: searchField
+                objectName: "storeSearchField"
+                width: 190
+                placeholderText: qsTrId("type_to_search_placeholder")
+                maximumLength: 30
+                selectByMouse: true
+                onAccepted: if (text.length > 0) dialog.controller.requestSearch(text)
+            }
+            QuarnCurrentBalanceView {
+                anchors.verticalCenter: parent.verticalCenter
+                balanceType: "transferableCoinsBalance"
+            }
+            QuarnButton {
+                objectName: "storeGetCoinsButton"
+                text: qsTrId("store_get_coins")
+                onClicked: dialog.controller.openGetCoinsUrl()
+            }
+            QuarnButton {
+                objectName: "storeTradeCharacterButton"
+                text: qsTrId("store_trade_character_tooltip")
+                onClicked: dialog.controller.requestTradeCharacter()
+            }
+            QuarnButton {
+                objectName: "storeHistoryButton"
+                text: qsTrId("history")
+                onClicked: dialog.controller.openTransactionHistory()
+            }
+        }
+
+        Row {
+            spacing: 8
+
+            QuarnFrame1PixelDown {
+                width: 192
+                height: 420
+                fillColor: QuarnStyle.panelFillColor
+
+                Flickable {
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    clip: true
+                    contentHeight: categoryColumn.height
+                    ScrollBar.vertical: ScrollBar {}
+
+                    Column {
+                        id: categoryColumn
+                        objectName: "storeCategoryList"
+
+                        Repeater {
+                            model: dialog.controller ? dialog.controller.categoryList : []
+                            delegate: Column {
+                                CategoryEntry { category: modelData }
+                                Repeater {
+                                    model: modelData.subcategoryList
+                                    delegate: CategoryEntry { category: modelData; indent: 12 }
+                                }
+                            }
+                        }
+                        CategoryEntry {
+                            visible: dialog.controller !== null
+                                && dialog.selectedName === dialog.controller.searchResultCategory.name
+                            category: dialog.controller ? dialog.controller.searchResultCategory : null
+                        }
+                    }
+                }
+            }
+
+            Loader {
+                id: pageLoader
+                objectName: "storePageLoader"
+                width: 560
+                height: 420
+                source: dialog.showsHistory ? "qrc:/qml/StoreTransactionHistoryPage.qml"
+                    : dialog.showsHome ? "qrc:/qml/StoreMainPage.qml" : "qrc:/qml/StoreOfferPage.qml"
+                onLoaded: item.controller = Qt.binding(function() { return dialog.controller; })
+            }
+        }
+
+        QuarnButton {
+            anchors.right: parent.right
+            objectName: "storeCloseButton"
+            text: qsTrId("close")
+            onClicked: dialog.controller.requestClose()
+        }
+    }
+}

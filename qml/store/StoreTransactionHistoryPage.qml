@@ -1,0 +1,58 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
+
+// One page of the coin transaction history: date, balance change and description per entry, with paging.
+Item {
+    id: page
+    objectName: "storeTransactionHistoryPage"
+
+    property QtObject controller: null
+    readonly property QtObject history: controller ? controller.transactionPage : null
+
+    Column {
+        anchors.fill: parent
+        spacing: 8
+
+        QuarnFrame1PixelDown {
+            width: parent.width
+            height: 370
+            fillColor: QuarnStyle.panelFillColor
+
+            ListView {
+                objectName: "storeTransactionList"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                model: page.history ? page.history.transactionEntries : []
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Row {
+                    height: 16
+                    spacing: 8
+                    QuarnText { width: 130; textFormat: Text.PlainText; text: modelData.dateString }
+                    QuarnText { width: 90; textFormat: Text.PlainText; text: modelData.changeText }
+                    QuarnText { width: 320; elide: Text.ElideRight; textFormat: Text.StyledText; text: modelData.description }
+                }
+            }
+        }
+
+        Row {
+            spacing: 8
+            QuarnButton {
+                text: qsTrId("previous_page")
+                enabled: page.history !== null && page.history.canLoadPreviousPage
+                onClicked: page.controller.previousTransactionPage()
+            }
+            QuarnText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.history ? qsTrId("page_current_and_max").arg(page.history.currentPage).arg(page.history.numberOfPages) : ""
+            }
+            QuarnButton {
+                text: qsTrId("next_page")
+                enabled: page.history !== null && page.history.canLoadNextPage
+                onClicked: page.controller.nextTransactionPage()
+            }
+        }
+    }
+}
