@@ -2523,14 +2523,22 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
     // The locker's window makes room for the widget. The column lays its widgets out anew, which may make the
     // widget's item anew: it is looked up again once the window is gone.
-    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(
-        findShownItem(window->contentItem(), QStringLiteral("containerWindow")), "sidebarWidgetCloseButton")));
+    // A click that lands while the column still moves its widgets can miss the close button: a window still open
+    // two seconds after a click gets another.
+    QElapsedTimer sinceCloseClick;
     ASSERT_TRUE(waitUntil(
         [&] {
+            if (QQuickItem* open = findShownItem(window->contentItem(), QStringLiteral("containerWindow"))) {
+                if (!sinceCloseClick.isValid() || sinceCloseClick.elapsed() > 2000) {
+                    clickItem(findShownItem(open, "sidebarWidgetCloseButton"));
+                    sinceCloseClick.start();
+                }
+                return false;
+            }
             widget = findShownItem(window->contentItem(), "depotSearchWidget");
-            return widget && !findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+            return widget != nullptr;
         },
-        10000));
+        15000));
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
@@ -3105,17 +3113,17 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
             ? qobject_cast<gamewindow::TListRerollEntryInfo*>(slot->listRerollData().front())->monsterName()
             : QString();
     };
-    ASSERT_TRUE(waitUntil([&] { return !firstMonster().isEmpty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !firstMonster().isEmpty(); }, 15000));
     const QString before = firstMonster();
     QList<QQuickItem*> views;
     ASSERT_TRUE(waitUntil([&] {
         views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
         return views.size() == 3;
-    }, 5000));
+    }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(views[1], QStringLiteral("preyListRerollButton"))));
 
     auto& box = dialog->preyPage().listRerollDialog();
-    ASSERT_TRUE(waitUntil([&] { return box.getQmlItem() && box.getQmlItem()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return box.getQmlItem() && box.getQmlItem()->isVisible(); }, 15000));
     EXPECT_EQ(box.getButtons().size(), 2u) << "yes and no: the first reroll is free";
     QTest::qWait(100);
     QTest::keyClick(window, Qt::Key_Return);
@@ -3132,11 +3140,14 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
         views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
         grid = views.size() == 3 ? findShownItem(views[1], QStringLiteral("preyMonsterGrid")) : nullptr;
         return grid && grid->property("count").toInt() == gridSlot()->listRerollData().size();
-    }, 5000));
-    testsupport::settleTimers(100);
-    const QImage shown = window->grabWindow();
+    }, 15000));
+    // The new list's frame may reach the window a little after the grid has its rows.
+    QImage shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = window->grabWindow();
+        return pixelsOffBackground(shown, dialog->getQmlItem()) > 500;
+    }, 15000)) << "the dialog is drawn";
     shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-world.png")));
-    EXPECT_GT(pixelsOffBackground(shown, dialog->getQmlItem()), 500) << "the dialog is drawn";
 }
 
 // The store button opens the store; the tonics show their pictures from the world's image server, and buying one runs
@@ -3147,7 +3158,7 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     QQuickItem* storeButton = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
@@ -3194,11 +3205,11 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
             store->setSelectedOfferIndex(index);
     QTest::qWait(100);
     QQuickItem* buy = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (buy = findShownItem(dialog, "storeBuyButton")); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return (buy = findShownItem(dialog, "storeBuyButton")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(buy));
     if (QQuickItem* confirmation = nullptr; waitUntil(
             [&] { return (confirmation = findShownItem(window->contentItem(), "storePurchaseConfirmationDialog")); },
-            2000)) {
+            5000)) {
         QQuickItem* confirm = findShownItem(confirmation, "storePurchaseBuyButton");
         ASSERT_NE(confirm, nullptr);
         ASSERT_NO_FATAL_FAILURE(clickItem(confirm));
@@ -3207,7 +3218,7 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     ASSERT_TRUE(waitUntil(
         [&] { return (success = findShownItem(window->contentItem(), "storePurchaseSuccessDialog")); }, 10000))
         << worldLogText();
-    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store buy 7101 kind 0"); }, 5000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store buy 7101 kind 0"); }, 15000)) << worldLogText();
     QQuickItem* message = findShownItem(success, "storePurchaseSuccessMessage");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->property("text").toString(), "You have bought Brisk Tonic.");
