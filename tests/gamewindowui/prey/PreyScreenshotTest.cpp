@@ -16,6 +16,7 @@
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../../gamewindow/prey/PreyControllerTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,27 +34,6 @@
 
 namespace quarn::preyscreenshottest {
 namespace {
-
-class TPreyWindowSession : public game::IGameSession {
-public:
-    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override { return preyStorage; }
-    std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override { return taskStorage; }
-    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override
-    {
-        return handler;
-    }
-    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return playerData; }
-    std::shared_ptr<::shared::IClockService> getClockService() const override { return clock; }
-
-    std::shared_ptr<testsupport::TFakeClockService> clock
-        = std::make_shared<testsupport::TFakeClockService>(int64_t { 1800000000 } * 1000000000);
-    std::shared_ptr<prey::TPreyStorage> preyStorage = std::make_shared<prey::TPreyStorage>(clock);
-    std::shared_ptr<prey::TPreyHuntingTaskStorage> taskStorage
-        = std::make_shared<prey::TPreyHuntingTaskStorage>(clock);
-    std::shared_ptr<prey::TPreyProtocolMessageHandler> handler
-        = std::make_shared<prey::TPreyProtocolMessageHandler>(preyStorage, taskStorage, nullptr);
-    std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
-};
 
 QRect sceneRect(const QQuickItem* item)
 {
@@ -114,7 +94,8 @@ protected:
     }
 
     QTranslator english;
-    std::shared_ptr<TPreyWindowSession> session = std::make_shared<TPreyWindowSession>();
+    std::shared_ptr<gamewindow::preytests::TPreyTestSession> session
+        = std::make_shared<gamewindow::preytests::TPreyTestSession>();
     gamewindow::TStoreAndResourceBalanceHelperController balances;
     QQmlEngine engine;
     QQuickWindow window;
