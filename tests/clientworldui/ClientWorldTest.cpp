@@ -383,6 +383,35 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // Where each shown container window stands and what lies at its close button's centre: a window that will not
+    // close says why.
+    std::string openContainerWindowsText() const
+    {
+        QString text;
+        for (QQuickItem* open : dialogtest::findItems(window->contentItem(), QStringLiteral("containerWindow"))) {
+            if (!open->isVisible())
+                continue;
+            const QRectF area = open->mapRectToScene(QRectF(0, 0, open->width(), open->height()));
+            text += QString("container window at %1,%2 %3x%4 opacity %5")
+                        .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(open->opacity());
+            if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
+                const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+                QQuickItem* top = window->contentItem();
+                for (QQuickItem* below = top; below;) {
+                    top = below;
+                    below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
+                }
+                text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
+                            .arg(centre.x()).arg(centre.y()).arg(close->isEnabled())
+                            .arg(top->metaObject()->className()).arg(top->objectName());
+            } else {
+                text += ", no close button shown";
+            }
+            text += '\n';
+        }
+        return text.toStdString();
+    }
+
     // Types the account into the login mask and sends it with Enter.
     void typeLogin(const QString& email, const QString& password)
     {
@@ -2493,9 +2522,7 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
 // stash and inbox, a searched type shows where its pieces lie (the picture is kept as depot-search.png), and the
 // retrieve button takes the depot's first stack into the backpack.
-// Disabled: in some runs the locker's window stays open however often its close button is clicked, so the widget is
-// never alone in the column; the cause is not found yet.
-TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
+TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
@@ -2540,7 +2567,8 @@ TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesA
             widget = findShownItem(window->contentItem(), "depotSearchWidget");
             return widget != nullptr;
         },
-        15000));
+        15000))
+        << openContainerWindowsText() << worldLogText();
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
