@@ -4,7 +4,8 @@ import "qrc:/qmlcomponents"
 // The board of 36 tiles, row by row from the top left. Each tile fills from the bottom with its points; a tile
 // that can take points is lit. A left click selects a tile, a right click fills or empties it.
 Item {
-    id: wheel
+    // Not "wheel": inside a tile's MouseArea that name is the area's own wheel signal.
+    id: board
 
     property QtObject controller: null
     // The tile last selected with a left click, -1 for none.
@@ -23,18 +24,18 @@ Item {
 
     Grid {
         columns: 6
-        spacing: wheel.tileSpacing
+        spacing: board.tileSpacing
 
         Repeater {
-            model: wheel.controller ? wheel.controller.skillParameters : []
+            model: board.controller ? board.controller.skillParameters : []
 
             delegate: Rectangle {
                 id: tile
 
                 readonly property int tileNumber: modelData.id
                 objectName: "skillWheelTile" + tileNumber
-                width: wheel.tileSize
-                height: wheel.tileSize
+                width: board.tileSize
+                height: board.tileSize
                 color: modelData.unlocked ? QuarnStyle.buttonColor : QuarnStyle.frameDarkColor
                 border.width: 1
                 border.color: tileMouse.containsMouse ? "white" : QuarnStyle.frameLightColor
@@ -46,7 +47,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.margins: 1
                     height: (parent.height - 2) * modelData.fillPercent
-                    color: wheel.quarterColors[wheel.quarterOfTile(tile.tileNumber)]
+                    color: board.quarterColors[board.quarterOfTile(tile.tileNumber)]
                 }
 
                 MouseArea {
@@ -56,16 +57,16 @@ Item {
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: {
                         if (mouse.button === Qt.RightButton)
-                            wheel.controller.onGridTileRightClicked(tile.tileNumber);
+                            board.controller.onGridTileRightClicked(tile.tileNumber);
                         else {
-                            wheel.selectedTile = tile.tileNumber;
-                            wheel.controller.onGridTileSelected(tile.tileNumber);
+                            board.selectedTile = tile.tileNumber;
+                            board.controller.onGridTileSelected(tile.tileNumber);
                         }
                     }
                     // Records are replaced after every change: a delegate that goes away may still report its leave.
                     onContainsMouseChanged: {
-                        if (wheel.controller)
-                            wheel.controller.onGridTileHovered(containsMouse ? tile.tileNumber : -1);
+                        if (board.controller)
+                            board.controller.onGridTileHovered(containsMouse ? tile.tileNumber : -1);
                     }
                 }
             }

@@ -11,6 +11,7 @@
 #include "gamewindow/prey/TPreyPreyPageController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
+#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionSimple.h"
@@ -81,6 +82,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "skillwheel/SkillWheelTables.h"
 #include "shared/ImageProviders.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
@@ -119,6 +121,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -3252,5 +3255,109 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     QQuickItem* message = findShownItem(success, "storePurchaseSuccessMessage");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->property("text").toString(), "You have bought Brisk Tonic.");
+}
+
+// The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click
+// fills the empty centre tile of the bottom-left quarter, drawn in the quarter's colour, and "ok" sends the wheel,
+// which the world keeps: opened again, the wheel shows the filled tile.
+TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileIsSaved)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    const QJsonObject worldWheel = description.value("skillWheel").toObject();
+    std::array<int32_t, 36> points {};
+    for (size_t tile = 0; tile < points.size(); ++tile)
+        points[tile] = worldWheel.value("tiles").toArray().at(int(tile)).toInt(-1);
+    const int totalPoints = worldWheel.value("totalPoints").toInt();
+    const size_t centreTile = 20;
+    ASSERT_EQ(points[centreTile], 0) << "the world leaves the centre tile empty";
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    // No default hotkey opens the own wheel: this installation binds one.
+    bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
+    QTest::qWait(200);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+    ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
+    // The key asks the world only once the character's level and promotion are known.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto player = client->getCurrentGameSession()->getPlayerData();
+            return player->getLevel() == 51 && player->isBasicDataFlag6Set();
+        },
+        10000));
+
+    const auto wheel = client->getSkillWheelDialogController();
+    ASSERT_NE(wheel, nullptr);
+    const auto shown = [&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); };
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil(shown, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 1) << worldLogText();
+    EXPECT_EQ(wheel->getGridState().distribution.points, points);
+    EXPECT_EQ(wheel->getTotalSkillPoints(), totalPoints);
+    EXPECT_TRUE(wheel->isLocalPlayer());
+
+    QQuickItem* tile = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tile = dialogtest::findItems(wheel->getQmlItem(), QStringLiteral("skillWheelTile%1").arg(centreTile))
+                       .value(0);
+            // Placed by the board's grid, in the third column of the fourth row.
+            return tile && tile->x() > 0 && tile->y() > 0;
+        },
+        5000));
+    QQuickItem* fill = dialogtest::findItems(tile, QStringLiteral("skillWheelTileFill")).value(0);
+    ASSERT_NE(fill, nullptr);
+    const QRgb quarterColour = fill->property("color").value<QColor>().rgb();
+    const QRect tileArea = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height())).toAlignedRect();
+    ASSERT_TRUE(window->contentItem()->boundingRect().toRect().contains(tileArea));
+    const int fullFill = (tileArea.width() - 2) * (tileArea.height() - 2);
+    QImage picture;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return pixelsOffBackground(picture, wheel->getQmlItem()) > 500;
+        },
+        10000))
+        << "the wheel is drawn";
+    EXPECT_EQ(gamewindowuitest::pixelsNear(picture, tileArea, quarterColour, 3), 0) << "the empty tile shows no fill";
+
+    // The right click spends what the tile takes, at most the unspent points.
+    const int unspent = totalPoints - std::accumulate(points.begin(), points.end(), 0);
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, tileArea.center());
+    points[centreTile] = std::min(unspent, ::skillwheel::tileTable[centreTile].maxPoints);
+    ASSERT_GT(points[centreTile], 0);
+    ASSERT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
+        << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
+    EXPECT_TRUE(wheel->isGridDirty());
+    const int filledShare = fullFill * points[centreTile] / ::skillwheel::tileTable[centreTile].maxPoints;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return std::abs(gamewindowuitest::pixelsNear(picture, tileArea, quarterColour, 3) - filledShare)
+                <= tileArea.width() * 2;
+        },
+        10000))
+        << gamewindowuitest::pixelsNear(picture, tileArea, quarterColour, 3) << " pixels filled, " << filledShare
+        << " expected";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skillwheel-world.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));
+    QStringList sent;
+    for (const int32_t tilePoints : points)
+        sent << QString::number(tilePoints);
+    const QString applied = QStringLiteral("skill wheel applied: ") + sent.join(' ');
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(applied); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return wheel->getQmlItem() == nullptr; }, 5000)) << "ok closes the wheel";
+    // The world's answer updates the closed dialog without showing it again.
+    QTest::qWait(300);
+    EXPECT_FALSE(shown());
+
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil(shown, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 2) << worldLogText();
+    EXPECT_EQ(wheel->getGridState().distribution.points, points) << "the world kept the wheel";
+    EXPECT_FALSE(wheel->isGridDirty());
 }
 } // namespace quarn::client::tests

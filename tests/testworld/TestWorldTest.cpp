@@ -2676,6 +2676,38 @@ TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// The built-in world's promoted knight of level 51 is the character whose own wheel the client opens; the world's
+// other characters enter unpromoted.
+TEST(TestWorldDefault, ThePromotedCharacterEntersWithThePromotionAndHisLevel)
+{
+    struct TCase {
+        const char* sessionKey;
+        const char* character;
+        bool promoted;
+        uint32_t level;
+    };
+    const TCase cases[] = {
+        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", true, 51 },
+        { "lanternfall-7f3a", "Tamsin Oakhollow", false, 8 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.character);
+        TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+        TTestWorldClient client;
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", c.sessionKey, c.character));
+        client.send(QByteArray(1, '\x0F'));
+        const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
+        ASSERT_TRUE(basic);
+        const auto& data = payloadOf<GameserverMessagePlayerDataBasic>(client, *basic);
+        EXPECT_EQ(data.vocation(), VOCATION_KNIGHT);
+        EXPECT_EQ(data.is_promoted(), c.promoted);
+        const auto current = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *current).level(), c.level);
+        EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    }
+}
+
 TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
 {
     namespace prey = quarn::prey;

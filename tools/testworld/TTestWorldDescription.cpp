@@ -240,6 +240,7 @@ private:
             entry.start = positionIn(character, "start");
             entry.tutorial = character.value("tutorial").toBool(false);
             entry.reachedMain = character.value("reachedMain").toBool(false);
+            entry.promoted = character.value("promoted").toBool(false);
             // The map window is written for the surface floors only.
             if (entry.start.z > 7)
                 failDescription(QString("%1 starts below the ground floor").arg(entry.name));

@@ -89,6 +89,8 @@ struct TCharacterDescription {
     bool tutorial = false;
     // The basic player data's fourth flag: the character has reached the main land, so the reward wall is offered.
     bool reachedMain = false;
+    // The character's vocation is promoted (with level 51, the own skill wheel opens).
+    bool promoted = false;
 };
 
 // A character the friends system shows for another account: a friend's main character or an invite's and a

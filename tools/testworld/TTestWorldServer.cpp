@@ -104,8 +104,10 @@ constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
 constexpr uint8_t UnspentSkillPointsResource = 80;
 constexpr uint8_t SkillWheelEditMode = 1;
-// The world's basic player data names every character a knight.
-constexpr uint8_t SkillWheelVocation = 1;
+// The world's basic player data names every character a knight; a promoted one travels as the knight's number plus
+// ten.
+constexpr uint8_t KnightVocation = 1;
+constexpr uint8_t PromotedVocationOffset = 10;
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
 constexpr uint8_t PartyHuntReset = 0;
 constexpr uint8_t PartyHuntSetPriceMode = 1;
@@ -662,7 +664,7 @@ QByteArray TTestWorldServer::skillWheel() const
     int spent = 0;
     for (uint16_t points : m_skillWheelTiles)
         spent += points;
-    return peers::skillGrid(m_playerId, SkillWheelEditMode, SkillWheelVocation, wheel.totalPoints, m_skillWheelTiles)
+    return peers::skillGrid(m_playerId, SkillWheelEditMode, KnightVocation, wheel.totalPoints, m_skillWheelTiles)
         + peers::resourceBalance(UnspentSkillPointsResource, wheel.totalPoints - spent);
 }
 
@@ -863,7 +865,9 @@ void TTestWorldServer::enterWorld()
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
-        + peers::playerDataBasic(m_account->premium, premiumUntil(), 1, {}, m_character->reachedMain)
+        + peers::playerDataBasic(m_account->premium, premiumUntil(),
+            static_cast<uint8_t>(m_character->promoted ? KnightVocation + PromotedVocationOffset : KnightVocation), {},
+            m_character->reachedMain)
         + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),

@@ -1,20 +1,26 @@
 // The skill wheel of a Knight in a real window, three of its quarters partly filled: each tile's fill is drawn in its
-// quarter's colour up to the tile's share of its maximum, empty tiles show none of it. The picture is kept as
-// skill-wheel.png in the test's build directory.
+// quarter's colour up to the tile's share of its maximum, empty tiles show none of it. The suite runs under each scene
+// graph: under Mesa's OpenGL, and in a second process that CTest starts with QT_QUICK_BACKEND=software. The picture is
+// kept as skill-wheel-opengl.png or skill-wheel-software.png in the test's build directory.
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
+#include "config/PlatformCapabilities.h"
+#include "config/RendererChoice.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenOrUpdateSkillWheelDialog.h"
+#include "skillwheel/SkillWheelTables.h"
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 #include <QTranslator>
 
@@ -30,14 +36,10 @@ QRect wheelSceneRect(const QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
-int pixelsOfColour(const QImage& picture, const QRect& area, QRgb colour)
+// The scene graph this process was started for: the software one when QT_QUICK_BACKEND names it, else OpenGL.
+bool softwareSceneGraphRequested()
 {
-    int count = 0;
-    const QRect inside = area & picture.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += (picture.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
-    return count;
+    return qgetenv("QT_QUICK_BACKEND") == "software";
 }
 
 class SkillWheelWindow : public ::testing::Test {
@@ -57,10 +59,15 @@ protected:
         window.setColor(QColor("#041020"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        // As the program records the renderer it draws with.
+        software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        config::setActiveRenderer(
+            static_cast<int>(software ? config::EQtRenderer::Software : config::EQtRenderer::OpenGL));
     }
 
     void TearDown() override
     {
+        config::setActiveRenderer(static_cast<int>(config::EQtRenderer::Automatic));
         dialog.close();
         gamewindow::TDialogStackController::instance().reset();
         QCoreApplication::removeTranslator(&english);
@@ -70,11 +77,15 @@ protected:
     QQmlEngine engine;
     QQuickWindow window;
     QStringList warnings;
+    bool software = false;
     gamewindow::TSkillWheelDialogController dialog { &engine, window.contentItem() };
 };
 
 TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
 {
+    ASSERT_EQ(software, softwareSceneGraphRequested()) << "the window draws with the scene graph it was started for";
+    // Blend effects are offered to the wheel's QML only where the scene graph can draw them.
+    EXPECT_EQ(dialog.rendererSupportsGraphicEffects(), !software);
     // Top left: 14 and 13 full, 8 at a third; top right: 15 full, 16 at two fifths; bottom left: 20 at half.
     std::array<uint32_t, 36> points {};
     points[14] = 50;
@@ -106,9 +117,13 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
     const bool drawn = testsupport::waitUntil([&] {
         picture = window.grabWindow();
         QQuickItem* full = tileItem(14);
-        return pixelsOfColour(picture, wheelSceneRect(full), fillOf(full)->property("color").value<QColor>().rgb()) > 0;
+        return gamewindowuitest::pixelsNear(
+                   picture, wheelSceneRect(full), fillOf(full)->property("color").value<QColor>().rgb(), 0)
+            > 0;
     });
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skill-wheel.png")));
+    picture.save(QDir(QCoreApplication::applicationDirPath())
+                     .filePath(software ? QStringLiteral("skill-wheel-software.png")
+                                        : QStringLiteral("skill-wheel-opengl.png")));
     ASSERT_TRUE(drawn) << "the full centre tile shows its quarter's colour: picture " << picture.width() << "x"
                        << picture.height() << ", tile at " << wheelSceneRect(tileItem(14)).x() << ","
                        << wheelSceneRect(tileItem(14)).y() << " visible " << item->isVisible() << " colour "
@@ -119,7 +134,7 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
         QQuickItem* tile = tileItem(testCase.tile);
         const QRgb colour = fillOf(tile)->property("color").value<QColor>().rgb();
         const QRect area = wheelSceneRect(tile);
-        const int filled = pixelsOfColour(picture, area, colour);
+        const int filled = gamewindowuitest::pixelsNear(picture, area, colour, 0);
         // The fill is the tile's share of its maximum, within a row of pixels and the one-pixel border.
         const double expected = testCase.fill * (area.width() - 2) * (area.height() - 2);
         EXPECT_NEAR(filled, expected, area.width() * 2.0) << testCase.tile;
@@ -127,6 +142,32 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
     // The quarters are told apart by colour.
     EXPECT_NE(fillOf(tileItem(14))->property("color"), fillOf(tileItem(15))->property("color"));
     EXPECT_NE(fillOf(tileItem(15))->property("color"), fillOf(tileItem(20))->property("color"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// The tiles take the mouse: a left click selects a tile for the detail panel and the buttons, a right click fills it.
+TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
+{
+    std::array<uint32_t, 36> points {};
+    points[14] = 50;
+    dialog.handleGameAction(
+        std::make_shared<input::TGameActionOpenOrUpdateSkillWheelDialog>(1, uint8_t { 1 }, 7u, 600u, points));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* board = dialogtest::findItems(item, QStringLiteral("skillWheel")).value(0);
+    QQuickItem* tile = dialogtest::findItems(item, QStringLiteral("skillWheelTile20")).value(0);
+    ASSERT_TRUE(board && tile);
+    // The board's grid places the tile, in the third column of the fourth row, when it lays itself out.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return tile->x() > 0 && tile->y() > 0; }));
+    const QPoint centre = wheelSceneRect(tile).center();
+    const int maxPoints = ::skillwheel::tileTable[20].maxPoints;
+
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(board->property("selectedTile").toInt(), 20);
+    EXPECT_EQ(dialog.getSelectedTileInformation()->property("maximumSkillPoints").toInt(), maxPoints);
+    EXPECT_EQ(dialog.getGridState().distribution.points[20], 0) << "a left click only selects";
+    QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, centre);
+    EXPECT_EQ(dialog.getGridState().distribution.points[20], maxPoints);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
