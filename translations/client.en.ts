@@ -1682,6 +1682,141 @@ Store Inbox: %6</translation>
     <message id="currency_view_preywildcard_tooltip">
         <translation>prey wildcards</translation>
     </message>
+    <message id="friends_accept_invite_closefriend">
+        <translation>Accept as Close Friend</translation>
+    </message>
+    <message id="friends_accept_invite_contact">
+        <translation>Accept as Contact</translation>
+    </message>
+    <message id="friends_accept_invite_friend">
+        <translation>Accept as Friend</translation>
+    </message>
+    <message id="friends_account_search_accountstatus">
+        <translation>Account Status:</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_free">
+        <translation>Free Account</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_premium">
+        <translation>Premium Account</translation>
+    </message>
+    <message id="friends_account_search_button_blacklist">
+        <translation>Add to Blacklist</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite">
+        <translation>Send Friend Invite</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite_tooltip">
+        <translation>Invite this account to your friends. It can only be invited when it has a main character.</translation>
+    </message>
+    <message id="friends_account_search_explanation">
+        <translation>Enter the name of a character to find its account.</translation>
+    </message>
+    <message id="friends_account_search_last_game_login">
+        <translation>Last Login:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus">
+        <translation>Status:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_offline">
+        <translation>Offline</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_online">
+        <translation>Online</translation>
+    </message>
+    <message id="friends_account_search_search_description">
+        <translation>Search an account by the name of one of its characters:</translation>
+    </message>
+    <message id="friends_account_search_tableview_column_characters">
+        <translation>Characters</translation>
+    </message>
+    <message id="friends_account_search_tooltip_maincharacter">
+        <translation>Main character of this account</translation>
+    </message>
+    <message id="friends_allow_inspect">
+        <translation>Allow Inspection</translation>
+    </message>
+    <message id="friends_allow_inspect_tooltip">
+        <translation>Members of this group may inspect your characters.</translation>
+    </message>
+    <message id="friends_badge_description_header">
+        <translation>Description</translation>
+    </message>
+    <message id="friends_badge_filter_all">
+        <translation>All</translation>
+    </message>
+    <message id="friends_badge_filter_hidden">
+        <translation>Hidden</translation>
+    </message>
+    <message id="friends_badge_filter_locked">
+        <translation>Locked</translation>
+    </message>
+    <message id="friends_badge_filter_public">
+        <translation>Public</translation>
+    </message>
+    <message id="friends_badge_filter_unlocked">
+        <translation>Unlocked</translation>
+    </message>
+    <message id="friends_badge_name_header">
+        <translation>Badge</translation>
+    </message>
+    <message id="friends_badge_not_unlocked">
+        <translation>Not unlocked yet</translation>
+    </message>
+    <message id="friends_badge_show_for_others">
+        <translation>Show to others</translation>
+    </message>
+    <message id="friends_badge_visible_header">
+        <translation>Visibility</translation>
+    </message>
+    <message id="friends_blacklist_date">
+        <translation>Blacklisted Since</translation>
+    </message>
+    <message id="friends_blacklist_header">
+        <translation>Blacklist (%1)</translation>
+    </message>
+    <message id="friends_blacklist_inviter">
+        <translation>Decline and Blacklist</translation>
+    </message>
+    <message id="friends_cancel_invite">
+        <translation>Cancel Invite</translation>
+    </message>
+    <message id="friends_decline_invite">
+        <translation>Decline Invite</translation>
+    </message>
+    <message id="friends_friendgroup_nofriends">
+        <translation>Everybody Else</translation>
+    </message>
+    <message id="friends_function_not_available">
+        <translation>The friends system is only available to accounts with a main character.</translation>
+    </message>
+    <message id="friends_invites_inviter_name">
+        <translation>Invited By</translation>
+    </message>
+    <message id="friends_invites_mainchar_name">
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_received_invites_header">
+        <translation>Received Invites (%1)</translation>
+    </message>
+    <message id="friends_remove_from_blacklist">
+        <translation>Remove from Blacklist</translation>
+    </message>
+    <message id="friends_sent_invites_header">
+        <translation>Sent Invites (%1)</translation>
+    </message>
+    <message id="friends_show_account_info">
+        <translation>Show Account Information</translation>
+    </message>
+    <message id="friends_show_account_info_tooltip">
+        <translation>Members of this group may see your account information.</translation>
+    </message>
+    <message id="friends_show_character_info">
+        <translation>Show Character Information</translation>
+    </message>
+    <message id="friends_show_character_info_tooltip">
+        <translation>Members of this group may see your character information.</translation>
+    </message>
     <message id="hotkeyoptions_clear_search_tooltip">
         <translation>Clear the search</translation>
     </message>
@@ -3431,6 +3566,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="mitigation_multiplier_short">
         <translation>Mitigation</translation>
     </message>
+    <message id="noresults">
+        <translation>No results found.</translation>
+    </message>
     <message id="npc_trade_allow_large_trades_without_warning">
         <translation>Do you really want to %1 %2 pieces at once?</translation>
     </message>
@@ -4203,6 +4341,36 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="rewardwall_warning_instant_reward_access_caption">
         <translation>No Instant Reward Access</translation>
+    </message>
+    <message id="social_accountsearch_tab_caption">
+        <translation>Account Search</translation>
+    </message>
+    <message id="social_accountsearch_tab_tooltip">
+        <translation>Find an account by one of its characters</translation>
+    </message>
+    <message id="social_assembleteam_tab_caption">
+        <translation>Assemble Team</translation>
+    </message>
+    <message id="social_badges_tab_caption">
+        <translation>Badges</translation>
+    </message>
+    <message id="social_dialog_caption">
+        <translation>Social</translation>
+    </message>
+    <message id="social_friendlist_tab_caption">
+        <translation>Friends</translation>
+    </message>
+    <message id="social_friendsconfiguration_tab_caption">
+        <translation>Visibility</translation>
+    </message>
+    <message id="social_friendsinvites_tab_caption">
+        <translation>Invites</translation>
+    </message>
+    <message id="social_friendsinvites_tab_tooltip">
+        <translation>Your friend invites and your blacklist</translation>
+    </message>
+    <message id="social_jointeam_tab_caption">
+        <translation>Join Team</translation>
     </message>
     <message id="viewpoint_tooltip">
         <translation>Viewpoint</translation>

@@ -15,8 +15,8 @@ QuarnSidebarPanel {
         ? panelController.newsButtonController.highlighted : false
     readonly property bool rewardWallButtonHighlight: panelController ? panelController.highlightRewardWallButton : false
     readonly property bool tournamentButtonHighlight: panelController ? panelController.highlightTournamentButton : false
-    // The companion of the social button comes with its dialog.
-    readonly property bool friendsButtonHighlight: false
+    readonly property bool friendsButtonHighlight: panelController && panelController.socialButtonController
+        ? panelController.socialButtonController.highlighted : false
 
     readonly property int cellSize: 22
 
@@ -86,7 +86,8 @@ QuarnSidebarPanel {
             open: QT_TRID_NOOP("buttonbar_exaltation_forge_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_exaltation_forge"),
             click: "onExaltationForgeDialogButtonClicked" },
         20: { name: "social", up: "/images/button-social-up.png", down: "/images/button-social-down.png",
-            open: QT_TRID_NOOP("buttonbar_social_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_social"), click: "" },
+            open: QT_TRID_NOOP("buttonbar_social_open_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_social"),
+            target: "socialButtonController", lit: "highlighted", click: "onSocialButtonClicked" },
         21: { name: "leaderboard", up: "/images/button-leaderboard-up.png", down: "/images/button-leaderboard-down.png",
             open: QT_TRID_NOOP("buttonbar_leaderboard_open_tooltip"), close: QT_TRID_NOOP("buttonbar_leaderboard_close_tooltip"),
             disabled: QT_TRID_NOOP("buttonbar_leaderboard_disabled_tooltip"), lens: QT_TRID_NOOP("buttonbar_lenshelp_tournament_leaderboard"),

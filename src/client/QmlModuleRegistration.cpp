@@ -22,7 +22,10 @@
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
+#include "gamewindow/social/TFriendsBadgesPageController.h"
 #include "gamewindow/social/TFriendsFriendListPageController.h"
+#include "gamewindow/social/TFriendsInvitesPageController.h"
+#include "gamewindow/social/TSocialDialogController.h"
 #include "minimap/TMinimapQuickItem.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
@@ -150,6 +153,9 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TAchievementInfoController>("AchievementController"),
         enumerationsOnly<gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController"),
         enumerationsOnly<gamewindow::TBattleListController>("BattleListController"),
+        enumerationsOnly<gamewindow::TSocialDialogController>("SocialDialogController"),
+        enumerationsOnly<gamewindow::TFriendsInvitesPageController>("FriendsInvitesController"),
+        enumerationsOnly<gamewindow::TFriendsBadgesPageController>("FriendsBadgesController"),
         enumerationsOnly<gamewindow::TFriendsFriendListPageController>("FriendsFriendListController"),
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),

@@ -65,6 +65,7 @@
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+#include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
@@ -741,6 +742,12 @@ void TGameClient::createMainWindowObjects()
     m_pPreyDialogController = std::make_shared<quarn::gamewindow::TPreyDialogController>(
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pPreyDialogController->setGameSession(m_pCurrentGameSession);
+    m_pSocialDialogController = std::make_shared<quarn::gamewindow::TSocialDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
+    m_pSocialDialogController->setGameSession(m_pCurrentGameSession);
+    m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    // The social button stays dark while the dialog is shown.
+    m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -793,6 +800,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pBlessingsDialogController);
     router->connectPublisher(m_pSkillWheelDialogController);
     router->connectPublisher(m_pPreyDialogController);
+    router->connectPublisher(m_pSocialDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -828,6 +836,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pRewardWallDialogController);
     router->connectHandler(m_pQuestLogController);
     router->connectHandler(m_pPreyDialogController);
+    router->connectHandler(m_pSocialDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1262,6 +1271,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
     }
     if (m_pPreyDialogController)
         m_pPreyDialogController->setGameSession(session);
+    if (m_pSocialDialogController) {
+        m_pSocialDialogController->setGameSession(session);
+        m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -86,6 +86,7 @@ class TExivaOptionsDialogController;
 class TBlessingsDialogController;
 class TSkillWheelDialogController;
 class TPreyDialogController;
+class TSocialDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -254,6 +255,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TPreyDialogController> getPreyDialogController() const
     {
         return m_pPreyDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TSocialDialogController> getSocialDialogController() const
+    {
+        return m_pSocialDialogController;
     }
 
     std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
@@ -546,6 +552,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
     std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;
+    std::shared_ptr<quarn::gamewindow::TSocialDialogController> m_pSocialDialogController;
     std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;

@@ -10,6 +10,7 @@
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/prey/TPreyPreyPageController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
+#include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
@@ -109,6 +110,7 @@
 #include <QLocale>
 #include <QResource>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -3359,5 +3361,73 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 2) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points) << "the world kept the wheel";
     EXPECT_FALSE(wheel->isGridDirty());
+// The bound "FriendList" key opens the social dialog on the friend list: the world's three friends are listed by
+// name, each with the outfit in the colours the world gave, so the three outfit pictures differ.
+TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriendsInTheirColours)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the friend list: this installation binds one.
+    bindHotkey(QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+    QTest::qWait(200);
+    QTest::keyClick(window, Qt::Key_T);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+
+    const auto dialog = client->getSocialDialogController();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TSocialDialogController::FriendList);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("friends action 0")); }, 10000))
+        << worldLogText();
+    QList<QQuickItem*> names;
+    ASSERT_TRUE(waitUntil([&] {
+        names = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("friendsFriendName"));
+        return names.size() == 3;
+    }, 15000)) << worldLogText();
+    QStringList shownNames;
+    for (QQuickItem* name : names)
+        shownNames << name->property("text").toString();
+    EXPECT_EQ(shownNames, (QStringList { "Brisa Hollen", "Idony Crake", "Merrow Tallis" }));
+
+    // Each row's outfit picture: drawn over the page's background, and in colours of its own.
+    const auto outfitArea = [](QQuickItem* name) {
+        QQuickItem* look = name->parentItem()->childItems().value(0);
+        return look->mapRectToScene(QRectF(0, 0, look->width(), look->height())).toAlignedRect();
+    };
+    QQuickItem* pageArea = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("socialPageLoader")).value(0);
+    ASSERT_NE(pageArea, nullptr);
+    // Below the three rows the page shows only its background.
+    const QPoint emptyPoint = pageArea->mapToScene(QPointF(4, pageArea->height() - 4)).toPoint();
+    const auto pixelsOffPage = [&](const QImage& picture, const QRect& area) {
+        const QRgb background = picture.pixel(emptyPoint);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += picture.pixel(x, y) != background;
+        return count;
+    };
+    QImage shown;
+    const auto saveShown = qScopeGuard([&] {
+        shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("social-friendlist.png")));
+    });
+    EXPECT_TRUE(waitUntil([&] {
+        shown = window->grabWindow();
+        for (QQuickItem* name : names) {
+            const QRect area = outfitArea(name);
+            if (pixelsOffPage(shown, area) < area.width() * area.height() / 4)
+                return false;
+        }
+        return true;
+    }, 15000)) << "every friend's outfit is drawn";
+    const auto pictureOf = [&](QQuickItem* name) { return shown.copy(outfitArea(name)); };
+    for (int first = 0; first < names.size(); ++first)
+        for (int second = first + 1; second < names.size(); ++second)
+            EXPECT_NE(pictureOf(names[first]), pictureOf(names[second]))
+                << shownNames[first].toStdString() << " and " << shownNames[second].toStdString();
 }
 } // namespace quarn::client::tests

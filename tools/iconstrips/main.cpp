@@ -466,6 +466,16 @@ constexpr TIconPicture iconPictures[] = {
     { "images/preyhuntingtask-reroll-huntingtaskbonus-disabled.png", 20, 1 },
     { "images/preyhuntingtask-exhausted.png", 32, 1 },
     { "images/preyhuntingtask-tokens.png", 16, 1 },
+    // The social dialog: its tab icons, the locked badge and the main-character mark.
+    { "images/social/icon-friends-friendlist.png", 16, 1 },
+    { "images/social/icon-friends-invites.png", 16, 1 },
+    { "images/social/icon-friends-accountsearch.png", 16, 1 },
+    { "images/social/icon-friends-badges.png", 16, 1 },
+    { "images/social/icon-friends-configuration.png", 16, 1 },
+    { "images/social/icon-findpartygroup.png", 16, 1 },
+    { "images/social/icon-createpartygroup.png", 16, 1 },
+    { "images/social/friend-badge-locked.png", 32, 1 },
+    { "images/social/icon-maincharacter.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -110,6 +110,8 @@ TButtonBarController::TButtonBarController(
         &TButtonBarController::publishGameAction);
     connect(&m_storeButtonController, &TStoreButtonController::publishGameAction, this,
         &TButtonBarController::publishGameAction);
+    connect(&m_socialButtonController, &TSocialButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
 }
 
 TButtonBarController::~TButtonBarController() = default;
@@ -357,6 +359,7 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_bosstiaryButtonController.connectToGameSession(m_gameSession);
     m_cyclopediaButtonController.connectToGameSession(m_gameSession);
     m_storeButtonController.connectToGameSession(m_gameSession);
+    m_socialButtonController.setGameSession(m_gameSession);
     emit highlightSkillWheelButtonChanged();
 }
 

@@ -9,6 +9,7 @@
 #include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/news/TNewsButtonController.h"
+#include "gamewindow/social/TSocialButtonController.h"
 #include "gamewindow/store/TStoreButtonController.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
@@ -55,6 +56,7 @@ class TButtonBarController : public TSidebarPanelControllerBase {
     Q_PROPERTY(QObject* bosstiaryButtonController READ bosstiaryButtonController CONSTANT)
     Q_PROPERTY(QObject* cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
     Q_PROPERTY(QObject* storeButtonController READ storeButtonController CONSTANT)
+    Q_PROPERTY(QObject* socialButtonController READ socialButtonController CONSTANT)
     Q_PROPERTY(bool controlButtonsVisible READ controlButtonsVisible WRITE setControlButtonsVisible NOTIFY
             controlButtonsVisibleChanged)
     Q_PROPERTY(bool highlightRewardWallButton READ highlightRewardWallButton NOTIFY highlightRewardWallButtonChanged)
@@ -116,6 +118,7 @@ public:
     TBosstiaryButtonController* bosstiaryButtonController() { return &m_bosstiaryButtonController; }
     QObject* cyclopediaButtonController() { return &m_cyclopediaButtonController; }
     TStoreButtonController* storeButtonController() { return &m_storeButtonController; }
+    TSocialButtonController* socialButtonController() { return &m_socialButtonController; }
     bool controlButtonsVisible() const { return m_controlButtonsVisible; }
     // Kept per character in the sidebar panels record while a session is bound.
     void setControlButtonsVisible(bool visible);
@@ -190,6 +193,7 @@ private:
     TBosstiaryButtonController m_bosstiaryButtonController;
     TCyclopediaButtonController m_cyclopediaButtonController;
     TStoreButtonController m_storeButtonController;
+    TSocialButtonController m_socialButtonController;
     class TButtonBarModel;
     std::unique_ptr<TButtonBarModel> m_model;
     bool m_skillWidgetVisible = false;

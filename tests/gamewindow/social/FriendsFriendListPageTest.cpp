@@ -19,6 +19,7 @@
 #include "support/TLogMessageCollector.h"
 
 #include "../DialogTestSupport.h"
+#include "SocialTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -37,22 +38,7 @@ namespace {
 
 namespace pp = protobuf::protocol;
 
-class TFriendListTestSession : public game::IGameSession {
-public:
-    std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override { return storage; }
-    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override
-    {
-        return handler;
-    }
-
-    std::shared_ptr<friends::TFriendsFriendListStorage> friendList
-        = std::make_shared<friends::TFriendsFriendListStorage>();
-    std::shared_ptr<friends::TFriendsStorage> storage = std::make_shared<friends::TFriendsStorage>(
-        friendList, std::make_shared<friends::TFriendsAccountSearchStorage>(),
-        std::make_shared<friends::TFriendsInviteStorage>());
-    std::shared_ptr<friends::TFriendsProtocolMessageHandler> handler
-        = std::make_shared<friends::TFriendsProtocolMessageHandler>(storage);
-};
+using TFriendListTestSession = socialtests::TSocialTestSession;
 
 struct TFriendListDialogStack {
     TFriendListDialogStack() { TDialogStackController::instance() = std::make_shared<TDialogStackController>(nullptr); }

@@ -1,0 +1,41 @@
+#include "gamewindow/social/TInviteListModel.h"
+
+#include "shared/TextFormatters.h"
+
+namespace quarn::gamewindow {
+
+TInviteListModel::TInviteListModel(QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this, &TInviteListModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &TInviteListModel::rowCountChanged);
+}
+
+QHash<int, QByteArray> TInviteListModel::roleNames() const
+{
+    return { { AccountIDRole, "accountID" }, { MaincharNameRole, "maincharName" }, { TitleRole, "title" },
+        { InviterNameRole, "inviterName" }, { InviteDateRole, "inviteDate" },
+        { IsTournamentWinnerRole, "isTournamentWinner" } };
+}
+
+QVariant TInviteListModel::dataForElement(const friends::TInviteList::TInviteListEntry& element, int role) const
+{
+    switch (role) {
+    case AccountIDRole:
+        return element.accountID;
+    case MaincharNameRole:
+        return element.maincharName;
+    case TitleRole:
+        return element.title;
+    case InviterNameRole:
+        return element.inviterName;
+    case InviteDateRole:
+        return ::shared::formatDateTime(element.inviteDate, true);
+    case IsTournamentWinnerRole:
+        return element.isTournamentWinner;
+    default:
+        return {};
+    }
+}
+
+} // namespace quarn::gamewindow
