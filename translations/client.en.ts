@@ -4342,6 +4342,15 @@ Value: %2 each, %3 in all</translation>
     <message id="rewardwall_warning_instant_reward_access_caption">
         <translation>No Instant Reward Access</translation>
     </message>
+    <message id="tournament_leaderboard_no_search_results_caption">
+        <translation>No Search Results</translation>
+    </message>
+    <message id="tournament_leaderboard_no_search_results_text">
+        <translation>No character of that name was found in the leaderboard of this world.</translation>
+    </message>
+    <message id="tournament_leaderboard_world_info">
+        <translation>%1 (%2)</translation>
+    </message>
     <message id="social_accountsearch_tab_caption">
         <translation>Account Search</translation>
     </message>

@@ -59,6 +59,10 @@
 #include "friends/TFriendsInviteStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
+#include "tournament/TTournamentInformationStorage.h"
+#include "tournament/TTournamentLeaderboardStorage.h"
+#include "tournament/TTournamentLeaderboardWidgetStorage.h"
+#include "tournament/TTournamentProtocolMessageHandler.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "prey/TPreyGameActionHandler.h"
@@ -92,6 +96,7 @@
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/FriendsWiring.h"
+#include "gamesession/wiring/TournamentWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/PreyWiring.h"
@@ -630,6 +635,28 @@ std::shared_ptr<friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFr
     return m_pFriendsProtocolMessageHandler;
 }
 
+std::shared_ptr<tournament::TTournamentProtocolMessageHandler>
+TGameSessionBase::getTournamentProtocolMessageHandler() const
+{
+    return m_pTournamentProtocolMessageHandler;
+}
+
+std::shared_ptr<tournament::TTournamentInformationStorage> TGameSessionBase::getTournamentInformationStorage() const
+{
+    return m_pTournamentInformationStorage;
+}
+
+std::shared_ptr<tournament::TTournamentLeaderboardStorage> TGameSessionBase::getTournamentLeaderboardStorage() const
+{
+    return m_pTournamentLeaderboardStorage;
+}
+
+std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage>
+TGameSessionBase::getTournamentLeaderboardWidgetStorage() const
+{
+    return m_pTournamentLeaderboardWidgetStorage;
+}
+
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const { return m_pQuestLogStorage; }
 
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
@@ -903,6 +930,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pHousesStorage = std::make_shared<cyclopedia::THousesStorage>(getClockService());
     m_pQuestLogStorage = std::make_shared<questlog::TQuestLogStorage>();
     m_pCharacterInfoStorage = std::make_shared<cyclopedia::TCharacterInfoStorage>();
+    // The session's clock, so that a replay's remaining tournament phase counts on the replay's time.
+    m_pTournamentInformationStorage = std::make_shared<tournament::TTournamentInformationStorage>(getClockService());
+    m_pTournamentLeaderboardStorage = std::make_shared<tournament::TTournamentLeaderboardStorage>();
+    m_pTournamentLeaderboardWidgetStorage = std::make_shared<tournament::TTournamentLeaderboardWidgetStorage>();
     m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
         m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage,
         m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
@@ -1027,6 +1058,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
     m_pFriendsProtocolMessageHandler = std::make_shared<friends::TFriendsProtocolMessageHandler>(m_pFriendsStorage);
+    m_pTournamentProtocolMessageHandler = std::make_shared<tournament::TTournamentProtocolMessageHandler>(
+        m_pTournamentInformationStorage, m_pTournamentLeaderboardStorage, m_pTournamentLeaderboardWidgetStorage);
     m_pDailyRewardProtocolMessageHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pQuickLootProtocolMessageHandler = std::make_shared<quickloot::TQuickLootProtocolMessageHandler>(
@@ -1216,6 +1249,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
     wiring::wireSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
     wiring::wireFriends(queue, m_pFriendsProtocolMessageHandler.get());
+    wiring::wireTournament(queue, m_pTournamentProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()
@@ -1322,6 +1356,9 @@ void TGameSessionBase::connectGameActions()
         &skillwheel::TSkillWheelProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
     connect(m_pSkillWheelGameActionHandler.get(), &skillwheel::TSkillWheelGameActionHandler::publishGameAction, bus,
+        &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
+    connect(m_pTournamentProtocolMessageHandler.get(),
+        &tournament::TTournamentProtocolMessageHandler::publishGameAction, bus,
         &TInternalGameActionRouter::handleGameActionInternal, Qt::DirectConnection);
 }
 

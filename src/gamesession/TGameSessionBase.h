@@ -229,6 +229,11 @@ public:
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
     std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override;
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
+    std::shared_ptr<tournament::TTournamentProtocolMessageHandler> getTournamentProtocolMessageHandler() const override;
+    std::shared_ptr<tournament::TTournamentInformationStorage> getTournamentInformationStorage() const override;
+    std::shared_ptr<tournament::TTournamentLeaderboardStorage> getTournamentLeaderboardStorage() const override;
+    std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage>
+    getTournamentLeaderboardWidgetStorage() const override;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
@@ -405,6 +410,10 @@ protected:
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
     std::shared_ptr<friends::TFriendsStorage> m_pFriendsStorage;
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
+    std::shared_ptr<tournament::TTournamentInformationStorage> m_pTournamentInformationStorage;
+    std::shared_ptr<tournament::TTournamentLeaderboardStorage> m_pTournamentLeaderboardStorage;
+    std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage> m_pTournamentLeaderboardWidgetStorage;
+    std::shared_ptr<tournament::TTournamentProtocolMessageHandler> m_pTournamentProtocolMessageHandler;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;

@@ -73,7 +73,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 6, "TOutfitDialogStorage", heldByGetter(&S::getOutfitDialogStorage), true },
                 { 7, "TGameActionRouter", heldByGetter(&S::getGameActionRouter), true },
             } },
-        // Step 2 sets the map storage's margins; step 51's clock is made only for step 52.
+        // Step 2 sets the map storage's margins; step 52 takes the session's clock, so no clock of its own (step 51).
         { "createStorages",
             {
                 { 1, "TWorldMapStorage", heldByGetter(&S::getWorldMapStorage), true },
@@ -127,10 +127,10 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 48, "TBestiaryTrackerStorage", heldByGetter(&S::getBestiaryTrackerStorage), true },
                 { 49, "TExivaOptionsStorage", heldByGetter(&S::getExivaOptionsStorage), true },
                 { 50, "TCharacterInfoStorage", heldByGetter(&S::getCharacterInfoStorage), true },
-                { 52, "TTournamentInformationStorage", heldByGetter(&S::getTournamentInformationStorage), false },
-                { 53, "TTournamentLeaderboardStorage", heldByGetter(&S::getTournamentLeaderboardStorage), false },
+                { 52, "TTournamentInformationStorage", heldByGetter(&S::getTournamentInformationStorage), true },
+                { 53, "TTournamentLeaderboardStorage", heldByGetter(&S::getTournamentLeaderboardStorage), true },
                 { 54, "TTournamentLeaderboardWidgetStorage", heldByGetter(&S::getTournamentLeaderboardWidgetStorage),
-                    false },
+                    true },
                 { 55, "TCharacterTradeStorage", heldByGetter(&S::getCharacterTradeStorage), true },
                 { 56, "THighscoresStorage", heldByGetter(&S::getHighscoresStorage), false },
                 { 57, "TTeamFinderStorage", heldByGetter(&S::getTeamFinderStorage), false },
@@ -184,7 +184,7 @@ std::vector<TSessionHookTable> sessionHookTables()
                 { 33, "TScreenshotProtocolMessageHandler", heldByGetter(&S::getScreenshotProtocolMessageHandler),
                     true },
                 { 34, "TTournamentProtocolMessageHandler", heldByGetter(&S::getTournamentProtocolMessageHandler),
-                    false },
+                    true },
                 { 35, "THighscoresProtocolMessageHandler", heldByGetter(&S::getHighscoresProtocolMessageHandler),
                     false },
                 { 36, "TTeamFinderProtocolMessageHandler", heldByGetter(&S::getTeamFinderProtocolMessageHandler),

@@ -26,6 +26,9 @@
 #include "friends/TFriendsFriendListStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
+#include "tournament/TTournamentInformationStorage.h"
+#include "tournament/TTournamentLeaderboardStorage.h"
+#include "tournament/TTournamentProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -64,6 +67,7 @@
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_forge.pb.h"
 #include "protobuf/server_friends.pb.h"
+#include "protobuf/server_tournament.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_session.pb.h"
@@ -297,7 +301,11 @@ std::vector<TRoutingReceiver> routingReceivers()
         { "TScreenshotProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getScreenshotProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedScreenshotEventMessage) } },
-        { "TTournamentProtocolMessageHandler", {}, {} },
+        { "TTournamentProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getTournamentProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedTournamentInformationMessage),
+                queueSignal(&Q::receivedTournamentLeaderboardMessage), queueSignal(&Q::receivedResourceBalanceMessage),
+                queueSignal(&Q::receivedMessageMessage) } },
         { "THighscoresProtocolMessageHandler", {}, {} },
         { "TTeamFinderProtocolMessageHandler", {}, {} },
         { "TCharacterTradeProtocolMessageHandler",
@@ -457,6 +465,52 @@ TEST_F(GameSessionRouting, FriendsDataReachTheFriendListAndFriendsRequestsAreQue
     const auto& action = queued[0]->GetExtension(protobuf::protocol::GameclientMessageFriendSystemAction::payload);
     EXPECT_EQ(action.action(), protobuf::protocol::FRIENDSYSTEM_ACTION_REMOVEFRIEND);
     EXPECT_EQ(action.account_id(), 70000u);
+}
+
+TEST_F(GameSessionRouting, TournamentMessagesReachTheTournamentStoragesAndTournamentRequestsAreQueued)
+{
+    namespace pp = protobuf::protocol;
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<std::shared_ptr<pp::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<pp::GameclientMessage> message) { queued.push_back(message); });
+    std::vector<int32_t> published;
+    QObject::connect(session->getGameActionRouter()->getInternalRouter(),
+        &TInternalGameActionRouter::publishGameActionInternal,
+        [&](std::shared_ptr<input::IGameAction> action) { published.push_back(action->getType()); });
+
+    auto information = std::make_shared<pp::GameserverMessage>();
+    information->set_message_type(pp::GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION);
+    auto* purchase
+        = information->MutableExtension(pp::GameserverMessageTournamentInformation::payload)->mutable_purchase_data();
+    purchase->set_ticket_purchase_state(pp::TOURNAMENT_TICKET_PURCHASE_STATE_REGULAR_PURCHASED);
+    purchase->set_regular_ticket_gold_price(90000);
+    auto leaderboard = std::make_shared<pp::GameserverMessage>();
+    leaderboard->set_message_type(pp::GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD);
+    auto* page = leaderboard->MutableExtension(pp::GameserverMessageTournamentLeaderboard::payload);
+    page->set_leaderboard_kind(pp::LEADERBOARD_DIALOG);
+    page->add_worlds()->set_world_name("Corvessa");
+    page->set_selected_world("Corvessa");
+    page->add_entries()->set_name("Ilma Brackwater");
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(information);
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(leaderboard);
+    session->getTournamentProtocolMessageHandler()->requestTournamentLeaderboardPage("Corvessa", 3);
+    session->getTournamentProtocolMessageHandler()->claimTournamentReward(300);
+
+    ASSERT_TRUE(session->getTournamentInformationStorage()->getPurchaseData());
+    EXPECT_EQ(session->getTournamentInformationStorage()->getPurchaseData()->regularTicketGoldPrice, 90000u);
+    EXPECT_EQ(published, std::vector<int32_t> { 250 }) << "the purchase state reaches the session's bus";
+    const auto& leaderboardStorage = *session->getTournamentLeaderboardStorage();
+    EXPECT_EQ(leaderboardStorage.getSelectedWorld(), "Corvessa");
+    ASSERT_EQ(leaderboardStorage.getEntries().size(), 1u);
+    EXPECT_EQ(leaderboardStorage.getEntries()[0].characterName, "Ilma Brackwater");
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0]->message_type(), pp::GAMECLIENT_MESSAGE_TYPE_TOURNAMENTLEADERBOARD);
+    const auto& request = queued[0]->GetExtension(pp::GameclientMessageTournamentLeaderboard::payload);
+    EXPECT_EQ(request.world_name(), "Corvessa");
+    EXPECT_EQ(request.page(), 3u);
+    EXPECT_EQ(queued[1]->message_type(), pp::GAMECLIENT_MESSAGE_TYPE_CLAIMTOURNAMENTREWARD);
+    EXPECT_EQ(queued[1]->GetExtension(pp::GameclientMessageClaimTournamentReward::payload).reward_id(), 300u);
 }
 
 TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)
@@ -700,6 +754,7 @@ TEST_F(GameSessionRouting, TheSessionsHandlersAreJoinedToItsBus)
         { "TContainerGameActionHandler", session->containerActionHandler().get() },
         { "TBattleListGameActionHandler", session->battleListActionHandler().get() },
         { "TBossBestiaryProtocolMessageHandler", session->getBossBestiaryProtocolMessageHandler().get() },
+        { "TTournamentProtocolMessageHandler", session->getTournamentProtocolMessageHandler().get() },
     };
     for (const auto& [className, producer] : producers) {
         SCOPED_TRACE(className.toStdString());

@@ -45,9 +45,15 @@
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
 #include "protobuf/server_teamfinder_highscores.pb.h"
+#include "protobuf/server_tournament.pb.h"
 #include "protobuf/server_trade.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "shared/RaceTables.h"
+#include "support/TFakeClockService.h"
+#include "tournament/TTournamentInformationStorage.h"
+#include "tournament/TTournamentLeaderboardStorage.h"
+#include "tournament/TTournamentLeaderboardWidgetStorage.h"
+#include "tournament/TTournamentProtocolMessageHandler.h"
 #include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 #include "support/peers/PeerServerMessages.h"
@@ -3144,4 +3150,110 @@ TEST(TestWorldDescription, RefusesImbuingAndBlessingsThatDoNotHoldTogether)
             EXPECT_NE(std::string(error.what()).find(entry.complaint), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAndOtherWorldsNone)
+{
+    const QByteArray defaultWorld = readSourceFile("tools/testworld/world.json");
+    const QByteArray tournamentWorld
+        = QByteArray(defaultWorld)
+              .replace(R"("worldType": 1,)", R"("worldType": 1, "tournament": { "type": 2, "vouchers": 3 },)");
+    ASSERT_NE(tournamentWorld, defaultWorld);
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const QByteArray informationRequest(1, '\xC4');
+    const QByteArray pageRequest = TPeerMessageBytes(0xC7).u8(0).string("Lanternfall").u16(1).u8(20);
+
+    // The default world stays no tournament world: its login says so and the requests stay unanswered.
+    {
+        TTestWorldServer server(TTestWorldDescription::fromJson(defaultWorld));
+        QStringList log;
+        QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+        TTestWorldClient client;
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+        EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).tournament_world_type(), 0);
+        client.send(informationRequest);
+        EXPECT_TRUE(waitUntil([&] { return log.contains("unhandled client message 0xc4"); }, 5000))
+            << log.join('\n').toStdString();
+    }
+
+    TTestWorldServer server(TTestWorldDescription::fromJson(tournamentWorld));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).tournament_world_type(), 2);
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+
+    // The answers reach the real tournament storages.
+    auto clock = std::make_shared<quarn::testsupport::TFakeClockService>();
+    auto information = std::make_shared<quarn::tournament::TTournamentInformationStorage>(clock);
+    auto leaderboard = std::make_shared<quarn::tournament::TTournamentLeaderboardStorage>();
+    quarn::tournament::TTournamentProtocolMessageHandler handler(
+        information, leaderboard, std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>());
+    size_t start = client.messages.size();
+    client.send(informationRequest);
+    // Three parts of the information and the voucher balance, among whatever else the world sends meanwhile.
+    const auto answered = [&] {
+        int parts = 0;
+        bool vouchers = false;
+        for (size_t index = start; index < client.messages.size(); ++index) {
+            const auto type = client.messages[index]->message_type();
+            parts += type == GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION ? 1 : 0;
+            vouchers = vouchers
+                || (type == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE
+                    && payloadOf<GameserverMessageResourceBalance>(client, index).resource_type()
+                        == RESOURCE_TOURNAMENT_TICKET_VOUCHERS);
+        }
+        return parts == 3 && vouchers;
+    };
+    ASSERT_TRUE(waitUntil(answered, 5000)) << log.join('\n').toStdString();
+    for (size_t index = start; index < client.messages.size(); ++index) {
+        if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION)
+            handler.handleTournamentInformationMessage(
+                payloadOf<GameserverMessageTournamentInformation>(client, index));
+        if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
+            handler.handleResourceBalanceMessage(payloadOf<GameserverMessageResourceBalance>(client, index));
+    }
+    ASSERT_TRUE(information->getPhaseData());
+    EXPECT_EQ(information->getPhaseData()->currentTournamentPhase,
+        quarn::tournament::ETournamentPhase::TournamentPhaseRunning);
+    ASSERT_TRUE(information->getPurchaseData());
+    EXPECT_TRUE(information->getPurchaseData()->restrictedTicketCoinPriceAvailable);
+    ASSERT_TRUE(information->getConfigurationData());
+    EXPECT_TRUE(information->getConfigurationData()->sharedExperienceActive);
+    EXPECT_EQ(information->getTicketVoucherBalance(), 3);
+
+    start = client.messages.size();
+    client.send(pageRequest);
+    const auto page = client.waitFor(GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD, start);
+    ASSERT_TRUE(page);
+    handler.handleTournamentLeaderboardMessage(payloadOf<GameserverMessageTournamentLeaderboard>(client, *page));
+    const auto& rows = leaderboard->getEntries();
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(leaderboard->getSelectedWorld(), "Lanternfall");
+    EXPECT_EQ(leaderboard->getSelectedIndex(), -1);
+    EXPECT_EQ(rows[0].tournamentCoins, 2000);
+    EXPECT_EQ(rows[0].rewardItemId, 300);
+    EXPECT_EQ(rows[4].tournamentCoins, 1000);
+    EXPECT_EQ(rows[19].tournamentCoins, 250);
+    EXPECT_EQ(rows[6].characterName, "Tamsin Oakhollow");
+    for (size_t index = 1; index < rows.size(); ++index)
+        EXPECT_LT(rows[index].score, rows[index - 1].score);
+
+    // The player's own place marks the player's row; a search for nobody finds nothing.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xC7).u8(2).u8(20));
+    const auto ownPlace = client.waitFor(GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD, start);
+    ASSERT_TRUE(ownPlace);
+    EXPECT_EQ(payloadOf<GameserverMessageTournamentLeaderboard>(client, *ownPlace).selected_index(), 6);
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xC7).u8(1).string("Nobody Atall").string("Lanternfall").u8(20));
+    const auto nobody = client.waitFor(GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD, start);
+    ASSERT_TRUE(nobody);
+    EXPECT_EQ(payloadOf<GameserverMessageTournamentLeaderboard>(client, *nobody).error_code(),
+        TOURNAMENT_LEADERBOARD_NAME_SEARCH_RETURNED_NO_RESULT);
+    client.send(TPeerMessageBytes(0xC6).boolean(true).u8(1));
+    EXPECT_TRUE(waitUntil([&] { return log.contains("tournament subscription 1: on"); }, 5000));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

@@ -194,6 +194,9 @@ public:
             if (event.action == TScriptEvent::EAction::Blessings && m_world.blessings.blessings.isEmpty())
                 failDescription("a blessings event needs the world's \"blessings\"");
         m_world.worldType = static_cast<uint8_t>(integerIn(root, "worldType", 0, 0, 4));
+        const QJsonObject tournament = root.value("tournament").toObject();
+        m_world.tournament.type = static_cast<uint8_t>(integerIn(tournament, "type", 0, 0, 2));
+        m_world.tournament.vouchers = integerIn(tournament, "vouchers", 0, 0, 1000);
     }
 
 private:

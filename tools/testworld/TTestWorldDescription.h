@@ -683,6 +683,14 @@ struct TSkillWheelDescription {
     std::array<uint16_t, 36> tiles {};
 };
 
+// A world marked as a tournament world: its login names the tournament type and it runs a tournament cycle.
+struct TTournamentDescription {
+    // The login's world tournament type: 0 no tournament world, 1 regular, 2 restricted store.
+    uint8_t type = 0;
+    // The account's tournament ticket vouchers.
+    int64_t vouchers = 0;
+};
+
 struct TTestWorldDescription {
     QString worldName;
     // "none", "packet" or "stream".
@@ -760,6 +768,7 @@ struct TTestWorldDescription {
     testsupport::peers::TPeerBlessingsDialog blessings;
     // The protocol's world type: 0 open PvP, 1 optional PvP, 2 hardcore PvP, 3 and 4 their retro kinds.
     uint8_t worldType = 0;
+    TTournamentDescription tournament;
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);

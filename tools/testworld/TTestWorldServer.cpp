@@ -212,6 +212,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
     , m_imbuing(m_description, m_map, [this](const QString& line) { log(line); })
     , m_friends(m_description, [this](const QString& line) { log(line); })
+    , m_tournament(m_description, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -392,6 +393,7 @@ void TTestWorldServer::onLogin()
         success.speedC = -4795.01;
         success.canReportBugs = true;
         success.worldType = m_description.worldType;
+        success.tournamentType = m_description.tournament.type;
         success.storeImageUrl = m_clientWebService.url(storeImagesPath).toString();
         send(peers::loginSuccess(success) + peers::pendingStateEntered());
     }
@@ -588,7 +590,8 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_npcTrade.handle(opcode, reader, answer)
         && !m_playerTrade.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
         && !m_characterTrade.handle(opcode, reader, m_character, answer) && !m_imbuing.handle(opcode, reader, answer)
-        && !m_friends.handle(opcode, reader, m_account, answer))
+        && !m_friends.handle(opcode, reader, m_account, answer)
+        && !m_tournament.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
         return false;
     if (!answer.isEmpty())
         send(answer);

@@ -1,0 +1,167 @@
+#include "TTestWorldTournament.h"
+
+#include "support/peers/PeerServerMessages.h"
+
+#include <array>
+
+namespace quarn::testworld {
+
+namespace peers = testsupport::peers;
+
+namespace {
+
+constexpr uint8_t ServerTournamentInformation = 0xC4;
+constexpr uint8_t ServerTournamentLeaderboard = 0xC5;
+constexpr uint8_t TournamentVoucherResource = 40;
+// The player's place in the ranking, counted from 0.
+constexpr int TournamentOwnRow = 6;
+
+enum ETournamentInformationKind : uint8_t { TournamentPurchase = 0, TournamentPhase = 1, TournamentRules = 2 };
+enum ETournamentLeaderboardRequest : uint8_t { TournamentPage = 0, TournamentNameSearch = 1, TournamentOwnPlace = 2 };
+constexpr uint8_t TournamentNoSearchResult = 2;
+
+// The cycle runs from a day ago for another six days.
+constexpr uint32_t TournamentRegistrationBegin = 1893456000;
+constexpr uint32_t TournamentCycleBegin = TournamentRegistrationBegin + 7 * 86400;
+constexpr uint32_t TournamentCycleEnd = TournamentCycleBegin + 7 * 86400;
+
+const char* const tournamentRewards = R"({"reward_set": [
+    {"level_range_start": 1, "level_range_end": 1, "quarn_coins": 500, "tournament_coins": 2000, "voucher": 1,
+     "trophy": 31, "rewarditem": 300},
+    {"level_range_start": 2, "level_range_end": 5, "quarn_coins": 250, "tournament_coins": 1000, "voucher": 1},
+    {"level_range_start": 6, "level_range_end": 20, "quarn_coins": 0, "tournament_coins": 250, "voucher": 0}],
+    "voucherwinprobability": 5})";
+
+const char* const tournamentScoring = R"({"kills": {"title": "Defeated creatures", "score": 10},
+    "quests": {"title": "Finished quests", "score": 150, "score_prefix": "up to",
+     "list": [{"title": "Short quests", "score": 50}, {"title": "Long quests", "score": 150}]}})";
+
+const std::array<const char*, 5> tournamentFirstNames { "Alder", "Brisa", "Cobb", "Dwyn", "Elsabet" };
+const std::array<const char*, 4> tournamentLastNames { "Fenmarch", "Gullwright", "Hollin", "Ivesdale" };
+
+} // namespace
+
+TTestWorldTournament::TTestWorldTournament(const TTestWorldDescription& world, std::function<void(const QString&)> log)
+    : m_world(world)
+    , m_log(std::move(log))
+{
+}
+
+bool TTestWorldTournament::handle(
+    uint8_t opcode, peers::TPeerFieldReader& reader, const QString& character, QByteArray& answer)
+{
+    if (m_world.tournament.type == 0)
+        return false;
+    switch (opcode) {
+    case ClientTournamentInformation:
+        m_log("tournament information request");
+        answer = information();
+        return true;
+    case ClientSubscribeToUpdates: {
+        const bool subscribe = reader.unsignedValue(1) != 0;
+        const uint32_t kind = reader.unsignedValue(1);
+        m_log(QString("tournament subscription %1: %2").arg(kind).arg(subscribe ? "on" : "off"));
+        return true;
+    }
+    case ClientTournamentLeaderboard: {
+        const uint32_t request = reader.unsignedValue(1);
+        QString world;
+        QString name;
+        uint32_t page = 1;
+        if (request == TournamentPage) {
+            world = reader.string();
+            page = reader.unsignedValue(2);
+        } else if (request == TournamentNameSearch) {
+            name = reader.string();
+            world = reader.string();
+        }
+        const uint32_t rows = reader.unsignedValue(1);
+        if (!reader.ok())
+            return true;
+        m_log(QString("tournament leaderboard request %1: world \"%2\", name \"%3\", page %4, %5 rows")
+                  .arg(request)
+                  .arg(world, name)
+                  .arg(page)
+                  .arg(rows));
+        int selected = -1;
+        if (request == TournamentOwnPlace)
+            selected = TournamentOwnRow;
+        if (request == TournamentNameSearch) {
+            for (int index = 0; index < LeaderboardRows && selected < 0; ++index)
+                if (rowName(index, character).compare(name, Qt::CaseInsensitive) == 0)
+                    selected = index;
+            if (selected < 0) {
+                answer = leaderboardError(TournamentNoSearchResult);
+                return true;
+            }
+        }
+        answer = leaderboardPage(character, selected);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QByteArray TTestWorldTournament::information() const
+{
+    peers::TPeerMessageBytes purchase(ServerTournamentInformation);
+    // A regular ticket bought; a configuration may still change.
+    purchase.u8(TournamentPurchase).u8(2).u32(100000).boolean(true).u32(750).u8(2);
+    purchase.boolean(true).boolean(false).u16(8);
+    peers::TPeerMessageBytes phase(ServerTournamentInformation);
+    phase.u8(TournamentPhase)
+        .u32(TournamentRegistrationBegin)
+        .u32(TournamentCycleBegin)
+        .u32(TournamentCycleEnd)
+        .u8(1)
+        .u32(7 * 86400)
+        .u32(6 * 86400);
+    peers::TPeerMessageBytes rules(ServerTournamentInformation);
+    // Optional PvP, both playtime limits, then the multipliers in hundredths.
+    rules.u8(TournamentRules).u8(1).boolean(true).u8(2).u32(3 * 3600).u32(40 * 3600);
+    for (const uint32_t hundredths : { 50u, 300u, 200u, 150u, 120u })
+        rules.u16(hundredths);
+    rules.u8(10).u8(1).string(tournamentScoring).string(tournamentRewards).string("Vanguard");
+    return purchase.bytes() + phase.bytes() + rules.bytes()
+        + peers::resourceBalance(TournamentVoucherResource, m_world.tournament.vouchers);
+}
+
+QByteArray TTestWorldTournament::leaderboardPage(const QString& character, int selectedIndex) const
+{
+    peers::TPeerMessageBytes page(ServerTournamentLeaderboard);
+    page.u8(0).u8(0).u8(1).string(m_world.worldName).string("Regular");
+    // The world, a refresh every minute, the one page.
+    page.string(m_world.worldName).u16(60).u16(1).u16(1);
+    page.u8(LeaderboardRows);
+    for (int index = 0; index < LeaderboardRows; ++index) {
+        const auto rank = static_cast<uint32_t>(index + 1);
+        // Every third row climbed, every fifth fell; the vocation byte's tens mark the promoted.
+        const uint8_t movement = index % 3 == 0 ? 1 : (index % 5 == 0 ? 2 : 0);
+        page.u32(rank)
+            .u32(movement == 1 ? rank + 2 : (movement == 2 ? rank - 1 : rank))
+            .string(rowName(index, character))
+            .u8(static_cast<uint32_t>(1 + index % 4 + (index % 2 == 0 ? 10 : 0)))
+            .u64(uint64_t { 250000 } - uint64_t { 11000 } * rank)
+            .u8(movement)
+            .u8(index < 3 ? 1 : 0)
+            .u8(index % 4 != 3 ? 1 : 0);
+    }
+    page.u8(static_cast<uint32_t>(static_cast<uint8_t>(static_cast<int8_t>(selectedIndex)))).string(tournamentRewards);
+    return page;
+}
+
+QByteArray TTestWorldTournament::leaderboardError(uint8_t error)
+{
+    return peers::TPeerMessageBytes(ServerTournamentLeaderboard).u8(0).u8(error);
+}
+
+QString TTestWorldTournament::rowName(int index, const QString& character)
+{
+    if (index == TournamentOwnRow)
+        return character;
+    return QString("%1 %2").arg(tournamentFirstNames[static_cast<size_t>(index) % tournamentFirstNames.size()],
+        tournamentLastNames[static_cast<size_t>(index) % tournamentLastNames.size()]);
+}
+
+} // namespace quarn::testworld
