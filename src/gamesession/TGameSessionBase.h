@@ -43,6 +43,10 @@ class TQuickLootGameActionHandler;
 namespace quarn::prey {
 class TPreyGameActionHandler;
 }
+namespace quarn::teamfinder {
+class TTeamFinderProtocolMessageHandler;
+class TTeamFinderStorage;
+}
 
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
@@ -229,6 +233,9 @@ public:
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
     std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override;
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
+    getTeamFinderProtocolMessageHandler() const override;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
@@ -280,7 +287,8 @@ public:
     std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const override;
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
-    // The chat's two handlers and the player-name actions filter by it; an empty pointer releases it.
+    // The chat's two handlers, the player-name actions and the team finder's applicants filter by it; an empty
+    // pointer releases it.
     void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override;
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
@@ -405,6 +413,8 @@ protected:
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
     std::shared_ptr<friends::TFriendsStorage> m_pFriendsStorage;
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
