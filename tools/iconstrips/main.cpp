@@ -466,6 +466,12 @@ constexpr TIconPicture iconPictures[] = {
     { "images/preyhuntingtask-reroll-huntingtaskbonus-disabled.png", 20, 1 },
     { "images/preyhuntingtask-exhausted.png", 32, 1 },
     { "images/preyhuntingtask-tokens.png", 16, 1 },
+    // The team finder: the leader mark, the edit button and the applicants' status icons (icon-yes is above).
+    { "images/icon-leader.png", 12, 1 },
+    { "images/icon-edit.png", 12, 1 },
+    { "images/icon-pending.png", 12, 1 },
+    { "images/icon-invite.png", 12, 1 },
+    { "images/icon-no.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;
