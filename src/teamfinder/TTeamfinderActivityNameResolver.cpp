@@ -62,8 +62,9 @@ struct TActivityNameOf {
 
 QString activityTypeName(int type)
 {
-    static const char* const typeIds[] = { "teamfinder_activty_boss", "teamfinder_activty_hunt",
-        "teamfinder_activty_quest", "teamfinder_activty_other" };
+    static const char* const typeIds[]
+        = { QT_TRID_NOOP("teamfinder_activty_boss"), QT_TRID_NOOP("teamfinder_activty_hunt"),
+              QT_TRID_NOOP("teamfinder_activty_quest"), QT_TRID_NOOP("teamfinder_activty_other") };
     if (type < 1 || type > 4)
         return qtTrId("dummy_unknown");
     return qtTrId(typeIds[type - 1]);

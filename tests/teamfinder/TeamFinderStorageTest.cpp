@@ -57,8 +57,8 @@ TEST_F(TeamFinderStorage, ListsSignalOnlyWhenTheyChange)
 
 TEST_F(TeamFinderStorage, StatusChangesReachTheFirstEntryOfTheWholeIdOnly)
 {
-    storage.setMembers({ { 70000, "Ilsa Varrow", 30, 4, 1 }, { 4464, "Bryn Askel", 31, 1, 1 },
-        { 70000, "Ilsa Varrow", 30, 4, 1 } });
+    storage.setMembers(
+        { { 70000, "Ilsa Varrow", 30, 4, 1 }, { 4464, "Bryn Askel", 31, 1, 1 }, { 70000, "Ilsa Varrow", 30, 4, 1 } });
     storage.setTeams({ { 4464, "Celwin Moor", {}, 0 }, { 70000, "Orla Finch", {}, 0 } });
     membersSpy.clear();
     teamsSpy.clear();

@@ -41,8 +41,10 @@ TEST_F(TeamSettings, ChecksRunInTheirOrderAndEachAddsItsText)
         { "90", "10", "1", "1", false, 2, { level, freeSlots, start, size } },
     };
     for (const TCase& testCase : cases) {
-        SCOPED_TRACE(QStringLiteral("%1-%2 %3/%4 %5 accepted").arg(testCase.minLevel, testCase.maxLevel,
-            testCase.teamSize, testCase.freeSlots, QString::number(testCase.accepted)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1-%2 %3/%4 %5 accepted")
+                         .arg(testCase.minLevel, testCase.maxLevel, testCase.teamSize, testCase.freeSlots,
+                             QString::number(testCase.accepted))
+                         .toStdString());
         settings.setMinLevel(testCase.minLevel);
         settings.setMaxLevel(testCase.maxLevel);
         settings.setTeamSize(testCase.teamSize);

@@ -37,15 +37,17 @@ struct TMemberMenuEntry {
     int32_t status;
 };
 
+const TMemberMenuEntry acceptMemberEntry { QT_TRID_NOOP("accept"), pp::TEAM_FINDER_STATUS_ACCEPTED };
+const TMemberMenuEntry inviteMemberEntry { QT_TRID_NOOP("temfinder_invite"), pp::TEAM_FINDER_STATUS_INVITED };
+const TMemberMenuEntry rejectMemberEntry { QT_TRID_NOOP("temfinder_reject"), pp::TEAM_FINDER_STATUS_REJECTED };
+
 // The statuses a member can be moved to from each status (0 to 4).
 const std::vector<TMemberMenuEntry> memberMenuEntries[] = {
-    { { "accept", pp::TEAM_FINDER_STATUS_ACCEPTED }, { "temfinder_invite", pp::TEAM_FINDER_STATUS_INVITED },
-        { "temfinder_reject", pp::TEAM_FINDER_STATUS_REJECTED } },
-    { { "accept", pp::TEAM_FINDER_STATUS_ACCEPTED }, { "temfinder_invite", pp::TEAM_FINDER_STATUS_INVITED },
-        { "temfinder_reject", pp::TEAM_FINDER_STATUS_REJECTED } },
-    { { "accept", pp::TEAM_FINDER_STATUS_ACCEPTED }, { "temfinder_reject", pp::TEAM_FINDER_STATUS_REJECTED } },
-    { { "temfinder_invite", pp::TEAM_FINDER_STATUS_INVITED }, { "temfinder_reject", pp::TEAM_FINDER_STATUS_REJECTED } },
-    { { "accept", pp::TEAM_FINDER_STATUS_ACCEPTED }, { "temfinder_invite", pp::TEAM_FINDER_STATUS_INVITED } },
+    { acceptMemberEntry, inviteMemberEntry, rejectMemberEntry },
+    { acceptMemberEntry, inviteMemberEntry, rejectMemberEntry },
+    { acceptMemberEntry, rejectMemberEntry },
+    { inviteMemberEntry, rejectMemberEntry },
+    { acceptMemberEntry, inviteMemberEntry },
 };
 
 // Fills in the slot count the leader left open: a team of N has N - 1 free places, N free places make a team of
@@ -101,17 +103,17 @@ void TTeamAssemblePageController::showDialogTab()
     if (m_session) {
         m_pTeamFinderStorage = m_session->getTeamFinderStorage();
         if (m_pTeamFinderStorage) {
-            m_connections.addConnection(connect(m_pTeamFinderStorage.get(),
-                &teamfinder::TTeamFinderStorage::teamParametersChanged, this,
-                &TTeamAssemblePageController::onTeamParametersChanged));
-            m_connections.addConnection(connect(m_pTeamFinderStorage.get(),
-                &teamfinder::TTeamFinderStorage::membersChanged, this,
-                &TTeamAssemblePageController::onTeamMembersChanged));
+            m_connections.addConnection(
+                connect(m_pTeamFinderStorage.get(), &teamfinder::TTeamFinderStorage::teamParametersChanged, this,
+                    &TTeamAssemblePageController::onTeamParametersChanged));
+            m_connections.addConnection(
+                connect(m_pTeamFinderStorage.get(), &teamfinder::TTeamFinderStorage::membersChanged, this,
+                    &TTeamAssemblePageController::onTeamMembersChanged));
         }
         if (const auto handler = m_session->getTeamFinderProtocolMessageHandler())
-            m_connections.addConnection(connect(handler.get(),
-                &teamfinder::TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable, this,
-                &TTeamAssemblePageController::onOwnTeamUpdateAvailable));
+            m_connections.addConnection(
+                connect(handler.get(), &teamfinder::TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable, this,
+                    &TTeamAssemblePageController::onOwnTeamUpdateAvailable));
         if (const auto player = m_session->getPlayerCreature().lock())
             playerName = player->getName();
     }
@@ -226,7 +228,8 @@ void TTeamAssemblePageController::onStartAssembleTeamClicked(int ActivityRowInde
     const std::vector<TActivity>& activities = m_activities->activitiesModel()->getElements();
     if (!chosen.isValid() || static_cast<size_t>(chosen.row()) >= activities.size()) {
         // A row left over from a list that has changed since: nothing is listed.
-        qCritical().noquote() << QStringLiteral("Index out of bound in TActivitiesModel (row %1)").arg(ActivityRowIndex);
+        qCritical().noquote()
+            << QStringLiteral("Index out of bound in TActivitiesModel (row %1)").arg(ActivityRowIndex);
         return;
     }
     parameters.activity = activities[static_cast<size_t>(chosen.row())].activity;

@@ -18,7 +18,8 @@ namespace quarn::gamewindow {
 
 namespace pp = protobuf::protocol;
 
-TTeamJoinPageController::TTeamJoinPageController(std::shared_ptr<::shared::IClockService> pClockService, QObject* parent)
+TTeamJoinPageController::TTeamJoinPageController(
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* parent)
     : IDialogTabPage(parent)
     , m_teams(new TTeamsListSortProxyModel(std::move(pClockService), this))
 {
@@ -54,9 +55,9 @@ void TTeamJoinPageController::showDialogTab()
             m_connections.addConnection(connect(m_pTeamFinderStorage.get(),
                 &teamfinder::TTeamFinderStorage::teamsChanged, this, &TTeamJoinPageController::onTeamsChanged));
         if (const auto handler = m_session->getTeamFinderProtocolMessageHandler())
-            m_connections.addConnection(connect(handler.get(),
-                &teamfinder::TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
-                &TTeamJoinPageController::onTeamLisUpdateAvailable));
+            m_connections.addConnection(
+                connect(handler.get(), &teamfinder::TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
+                    &TTeamJoinPageController::onTeamLisUpdateAvailable));
         if (!m_teams->filtersTakenFromPlayer())
             takeFiltersFromPlayer();
     }
@@ -110,7 +111,8 @@ void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint Curren
                 if (const auto current = weakHandler.lock())
                     current->joinTeam(teamId);
             });
-    } else if (CurrentStatusRaw >= pp::TEAM_FINDER_STATUS_REQUEST && CurrentStatusRaw <= pp::TEAM_FINDER_STATUS_ACCEPTED) {
+    } else if (CurrentStatusRaw >= pp::TEAM_FINDER_STATUS_REQUEST
+        && CurrentStatusRaw <= pp::TEAM_FINDER_STATUS_ACCEPTED) {
         connect(menu->addEntry(qtTrId("temfinder_leave"), QString()), &TContextMenuEntryItem::triggered, this,
             [weakHandler, teamId] {
                 if (const auto current = weakHandler.lock())

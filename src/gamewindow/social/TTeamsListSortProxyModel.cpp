@@ -24,7 +24,8 @@ uint teamsFilterUpperBound(uint value)
 
 } // namespace
 
-TTeamsListSortProxyModel::TTeamsListSortProxyModel(std::shared_ptr<::shared::IClockService> pClockService, QObject* parent)
+TTeamsListSortProxyModel::TTeamsListSortProxyModel(
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* parent)
     : QSortFilterProxyModel(parent)
     , m_model(new TTeamsListModel(this))
     , m_startTimeManager(std::move(pClockService))

@@ -36,7 +36,8 @@ class TTeamsListSortProxyModel : public QSortFilterProxyModel {
     Q_PROPERTY(quarn::teamfinder::TTeamStartTimeManager* startTimeManager READ startTimeManager CONSTANT)
 
 public:
-    explicit TTeamsListSortProxyModel(std::shared_ptr<::shared::IClockService> pClockService, QObject* parent = nullptr);
+    explicit TTeamsListSortProxyModel(
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* parent = nullptr);
 
     TTeamsListModel* teamsModel() const { return m_model; }
     int numberOfTeams() const { return rowCount(); }

@@ -63,7 +63,8 @@ struct TAssembleStaticTables {
         flagged.name = "hidden warden";
         flagged.flagged = true;
         ::shared::bossRaceTable() = { boss, flagged };
-        cyclopedia::staticQuestTable() = { { 7, QStringLiteral("The Lantern Oath") }, { 70000, QStringLiteral("Bell of Ashes") } };
+        cyclopedia::staticQuestTable()
+            = { { 7, QStringLiteral("The Lantern Oath") }, { 70000, QStringLiteral("Bell of Ashes") } };
     }
     ~TAssembleStaticTables()
     {
@@ -289,8 +290,8 @@ TEST_F(TeamAssemblePage, MemberMenusOfferTheOtherStatusesAndChangeTheListAtOnce)
     page.onEditMemberStatusClicked(70001, pp::TEAM_FINDER_STATUS_REQUEST);
     emit qobject_cast<TContextMenuEntryItem*>(TContextMenuController::instance()->getEntries().at(2))->triggered();
 
-    EXPECT_EQ(page.membersProxy()->index(0, 0).data(TTeamMembersModel::StatusRole).toInt(),
-        pp::TEAM_FINDER_STATUS_REJECTED);
+    EXPECT_EQ(
+        page.membersProxy()->index(0, 0).data(TTeamMembersModel::StatusRole).toInt(), pp::TEAM_FINDER_STATUS_REJECTED);
     EXPECT_EQ(page.membersProxy()->countRejected(), 1u);
     ASSERT_EQ(session->assembleSent.size(), 1u);
     EXPECT_EQ(session->assembleSent[0].character_id(), 70001u);
@@ -315,9 +316,9 @@ TEST_F(TeamAssemblePage, MembersAreSortedCountedAndTheLeaderMarked)
     EXPECT_EQ(members->index(0, 0).data(TTeamMembersModel::VocationStringRole).toString(),
         ::shared::getVocationDisplayName(false, 2));
     const TTeamMembersSortProxyModel& proxy = *page.membersProxy();
-    EXPECT_EQ(std::vector<uint>({ proxy.countAccepted(), proxy.countInvited(), proxy.countRejected(),
-                  proxy.countPending(), proxy.countDruid(), proxy.countKnight(), proxy.countPaladin(),
-                  proxy.countSorcerer() }),
+    EXPECT_EQ(
+        std::vector<uint>({ proxy.countAccepted(), proxy.countInvited(), proxy.countRejected(), proxy.countPending(),
+            proxy.countDruid(), proxy.countKnight(), proxy.countPaladin(), proxy.countSorcerer() }),
         std::vector<uint>({ 3, 1, 1, 1, 1, 1, 1, 0 }));
     EXPECT_GE(countSpy.count(), 1);
     EXPECT_EQ(members->roleNames().value(263), "isLeader");

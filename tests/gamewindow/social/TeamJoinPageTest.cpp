@@ -100,12 +100,13 @@ TEST_F(TeamJoinPage, EachFilterShowsTheTeamsItAccepts)
         listedTeam(6, "Fa", [](P& p) { p.startTime = joinChosenTime + 1801; }),
         listedTeam(7, "Gu", [](P& p) { p.startTime = 1; }),
         listedTeam(8, "Hal", [](P& p) { p.activity = teamfinder::TTeamActivityBoss { 0 }; }),
-        listedTeam(9, "Ivo", [](P& p) {
-            p.minLevel = 10;
-            p.maxLevel = 40;
-            p.neededVocations = { 1, 2, 3, 4 };
-            p.teamSize = 3;
-        }),
+        listedTeam(9, "Ivo",
+            [](P& p) {
+                p.minLevel = 10;
+                p.maxLevel = 40;
+                p.neededVocations = { 1, 2, 3, 4 };
+                p.teamSize = 3;
+            }),
     });
     page.showDialogTab();
     using TFilter = std::function<void(TTeamsListSortProxyModel&)>;
@@ -117,25 +118,30 @@ TEST_F(TeamJoinPage, EachFilterShowsTheTeamsItAccepts)
     const std::vector<uint32_t> everyTeam { 1, 2, 3, 4, 5, 6, 7, 8, 9 };
     const TCase cases[] = {
         { "none", [](TTeamsListSortProxyModel&) {}, everyTeam },
-        { "level 1000", [](TTeamsListSortProxyModel& f) { f.setFilterLevel("1000"); },
-            { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { "level 1000", [](TTeamsListSortProxyModel& f) { f.setFilterLevel("1000"); }, { 1, 2, 3, 4, 5, 6, 7, 8 } },
         { "level 49", [](TTeamsListSortProxyModel& f) { f.setFilterLevel("49"); }, { 2, 3, 4, 5, 6, 7, 8 } },
         { "level 40", [](TTeamsListSortProxyModel& f) { f.setFilterLevel("40"); }, { 2, 3, 4, 5, 6, 7, 8, 9 } },
         { "druids", [](TTeamsListSortProxyModel& f) { f.setDruidWanted(true); }, { 1, 3, 4, 5, 6, 7, 8, 9 } },
-        { "druids or knights", [](TTeamsListSortProxyModel& f) {
-             f.setDruidWanted(true);
-             f.setKnightWanted(true);
-         }, everyTeam },
+        { "druids or knights",
+            [](TTeamsListSortProxyModel& f) {
+                f.setDruidWanted(true);
+                f.setKnightWanted(true);
+            },
+            everyTeam },
         { "at least 3", [](TTeamsListSortProxyModel& f) { f.setMinTeamSize("3"); }, { 3, 9 } },
-        { "3 to 3", [](TTeamsListSortProxyModel& f) {
-             f.setMinTeamSize("3");
-             f.setMaxTeamSize("3");
-         }, { 9 } },
+        { "3 to 3",
+            [](TTeamsListSortProxyModel& f) {
+                f.setMinTeamSize("3");
+                f.setMaxTeamSize("3");
+            },
+            { 9 } },
         { "at most 2", [](TTeamsListSortProxyModel& f) { f.setMaxTeamSize("2"); }, { 1, 2, 4, 5, 6, 7, 8, 9 } },
-        { "T with 30 minutes", [](TTeamsListSortProxyModel& f) {
-             f.startTimeManager()->setStartTime(joinChosenTime);
-             f.setJitterTime(30);
-         }, { 1, 2, 3, 4, 5, 8, 9 } },
+        { "T with 30 minutes",
+            [](TTeamsListSortProxyModel& f) {
+                f.startTimeManager()->setStartTime(joinChosenTime);
+                f.setJitterTime(30);
+            },
+            { 1, 2, 3, 4, 5, 8, 9 } },
         { "immediately", [](TTeamsListSortProxyModel& f) { f.startTimeManager()->setStartImmediately(true); }, { 7 } },
         { "no bosses", [](TTeamsListSortProxyModel& f) { f.setShowBosses(false); }, { 1, 2, 3, 4, 5, 6, 7, 9 } },
         { "no hunts", [](TTeamsListSortProxyModel& f) { f.setShowHunts(false); }, { 8 } },
@@ -163,7 +169,10 @@ TEST_F(TeamJoinPage, TeamsAreOrderedByStatusTypeNameStartAndLeader)
     pending.status = pp::TEAM_FINDER_STATUS_REQUEST;
     session->storage->setTeams({ accepted, pending, listedTeam(3, "Bo"), listedTeam(4, "Al"),
         listedTeam(5, "Al", [](P& p) { p.startTime = joinChosenTime - 60; }),
-        listedTeam(6, "Al", [](P& p) { p.activity = teamfinder::TTeamActivityHunt { 40, 42 }; }),
+        listedTeam(6, "Al",
+            [](P& p) {
+                p.activity = teamfinder::TTeamActivityHunt { 40, 42 };
+            }),
         listedTeam(7, "Al", [](P& p) { p.activity = teamfinder::TTeamActivityBoss { 0 }; }) });
     page.showDialogTab();
 
@@ -247,8 +256,8 @@ TEST_F(TeamJoinPage, TheMenuJoinsOrLeavesTheTeamOfTheWholeIdAndRejectedTeamsOffe
     EXPECT_EQ(session->storage->getTeams()[1].status, pp::TEAM_FINDER_STATUS_NOTINTEAM);
     EXPECT_EQ(shownTeams(), (std::vector<uint32_t> { 4464, 70000 }));
 
-    const std::pair<uint, QStringList> menus[] = { { 2, { qtTrId("temfinder_leave") } },
-        { 3, { qtTrId("temfinder_leave") } }, { 4, {} }, { 9, {} } };
+    const std::pair<uint, QStringList> menus[]
+        = { { 2, { qtTrId("temfinder_leave") } }, { 3, { qtTrId("temfinder_leave") } }, { 4, {} }, { 9, {} } };
     for (const auto& [status, captions] : menus) {
         page.onJoinLeaveTeamClicked(1, status);
         EXPECT_EQ(menuCaptions(), captions) << status;
