@@ -22,6 +22,7 @@
 #include "TTestWorldPlayerTrade.h"
 #include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
+#include "TTestWorldTeamFinder.h"
 #include "TTestWorldFriends.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
@@ -157,6 +158,7 @@ private:
     TTestWorldCharacterTrade m_characterTrade;
     TTestWorldImbuing m_imbuing;
     TTestWorldFriends m_friends;
+    TTestWorldTeamFinder m_teamFinder;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
