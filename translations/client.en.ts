@@ -39,6 +39,9 @@
     <message id="aboutdialog_windows">
         <translation>Windows</translation>
     </message>
+    <message id="accept">
+        <translation>Accept</translation>
+    </message>
     <message id="account_theft_reason_caption">
         <translation>Account theft</translation>
     </message>
@@ -275,6 +278,9 @@
     </message>
     <message id="antialiasingmode_retro">
         <translation>Retro (sharp pixels)</translation>
+    </message>
+    <message id="any">
+        <translation>Any</translation>
     </message>
     <message id="applicable_law_reason_caption">
         <translation>Breaking applicable law</translation>
@@ -4185,6 +4191,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="player_position_tooltip">
         <translation>Your position</translation>
+    </message>
+    <message id="refresh">
+        <translation>Refresh</translation>
     </message>
     <message id="rewardwall_caption">
         <translation>Reward Wall</translation>
@@ -8869,6 +8878,145 @@ Bonus: %2 %3
     </message>
     <message id="sword_fighting">
         <translation>Sword Fighting</translation>
+    </message>
+    <message id="teamfidner_set_shared_xp_level_range">
+        <translation>Set the level range in which the team shares experience with you</translation>
+    </message>
+    <message id="teamfinder_activity">
+        <translation>Activity</translation>
+    </message>
+    <message id="teamfinder_activity_type">
+        <translation>Activity Type</translation>
+    </message>
+    <message id="teamfinder_activty_boss">
+        <translation>Boss</translation>
+    </message>
+    <message id="teamfinder_activty_hunt">
+        <translation>Hunt</translation>
+    </message>
+    <message id="teamfinder_activty_other">
+        <translation>Other</translation>
+    </message>
+    <message id="teamfinder_activty_quest">
+        <translation>Quest</translation>
+    </message>
+    <message id="teamfinder_assembleteam_info">
+        <translation>Choose an activity and the settings of your team, then list it so that other players can ask to join.</translation>
+    </message>
+    <message id="teamfinder_composition">
+        <translation>Composition:</translation>
+    </message>
+    <message id="teamfinder_date_time_local_sever">
+        <translation>Local time: %1
+Server time: %2</translation>
+    </message>
+    <message id="teamfinder_filter_teams">
+        <translation>Filter Teams</translation>
+    </message>
+    <message id="teamfinder_free_slots">
+        <translation>Free Slots</translation>
+    </message>
+    <message id="teamfinder_freespots_error">
+        <translation>The team is too small for its free slots and its accepted members.</translation>
+    </message>
+    <message id="teamfinder_include_party">
+        <translation>Include Party</translation>
+    </message>
+    <message id="teamfinder_leader">
+        <translation>Leader</translation>
+    </message>
+    <message id="teamfinder_level_range">
+        <translation>Level Range</translation>
+    </message>
+    <message id="teamfinder_levelrange_error">
+        <translation>The highest level is below the lowest level.</translation>
+    </message>
+    <message id="teamfinder_no_team">
+        <translation>You have not listed a team.</translation>
+    </message>
+    <message id="teamfinder_no_teams">
+        <translation>No team matches your filters.</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <translation>No team matches your filters. With premium time you can list a team of your own.</translation>
+    </message>
+    <message id="teamfinder_not_time_selected">
+        <translation>No time selected</translation>
+    </message>
+    <message id="teamfinder_premium_required">
+        <translation>Listing a team requires premium time.</translation>
+    </message>
+    <message id="teamfinder_size">
+        <translation>Size</translation>
+    </message>
+    <message id="teamfinder_start_team">
+        <translation>List Team</translation>
+    </message>
+    <message id="teamfinder_start_time">
+        <translation>Start Time</translation>
+    </message>
+    <message id="teamfinder_start_time_immediately">
+        <translation>Immediately</translation>
+    </message>
+    <message id="teamfinder_start_time_offest_prefix">
+        <translation>Up to</translation>
+    </message>
+    <message id="teamfinder_start_time_offest_sufix">
+        <translation>later</translation>
+    </message>
+    <message id="teamfinder_starttime_error">
+        <translation>Choose a start time or start immediately.</translation>
+    </message>
+    <message id="teamfinder_state_accepted">
+        <translation>Accepted</translation>
+    </message>
+    <message id="teamfinder_state_invited">
+        <translation>Invited</translation>
+    </message>
+    <message id="teamfinder_state_pending">
+        <translation>Waiting for an answer</translation>
+    </message>
+    <message id="teamfinder_state_rejected">
+        <translation>Rejected</translation>
+    </message>
+    <message id="teamfinder_status">
+        <translation>Status:</translation>
+    </message>
+    <message id="teamfinder_team">
+        <translation>Team</translation>
+    </message>
+    <message id="teamfinder_team_settings">
+        <translation>Team Settings</translation>
+    </message>
+    <message id="teamfinder_team_size">
+        <translation>Team Size</translation>
+    </message>
+    <message id="teamfinder_teamsize_error">
+        <translation>The team is smaller than its accepted members.</translation>
+    </message>
+    <message id="teamfinder_unlist_team">
+        <translation>Unlist Team</translation>
+    </message>
+    <message id="teamfinder_unspecified_activity">
+        <translation>Unspecified</translation>
+    </message>
+    <message id="teamfinder_upate_team_settings">
+        <translation>Update Settings</translation>
+    </message>
+    <message id="teamfinder_vocations">
+        <translation>Vocations</translation>
+    </message>
+    <message id="temfinder_invite">
+        <translation>Invite</translation>
+    </message>
+    <message id="temfinder_join">
+        <translation>Join Team</translation>
+    </message>
+    <message id="temfinder_leave">
+        <translation>Leave Team</translation>
+    </message>
+    <message id="temfinder_reject">
+        <translation>Reject</translation>
     </message>
     <message id="text_caption">
         <translation>Text</translation>

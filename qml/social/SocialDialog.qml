@@ -100,6 +100,23 @@ QuarnDialog {
             Layout.fillWidth: true
             spacing: QuarnStyle.marginRelated
 
+            QuarnButton {
+                objectName: "socialRefreshButton"
+                text: qsTrId("refresh")
+                visible: dialog.controller !== null && dialog.controller.refreshButtonVisible
+                enabled: dialog.controller !== null && dialog.controller.hasPremium
+                onClicked: dialog.controller.onRefreshButtonClicked()
+
+                // A disabled button hears no hovering: the area over it tells an account without premium why.
+                MouseArea {
+                    id: refreshHover
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    ToolTip.visible: refreshHover.containsMouse && !parent.enabled
+                    ToolTip.text: qsTrId("teamfinder_no_teams_no_premium")
+                }
+            }
             Item { Layout.fillWidth: true }
             QuarnButton {
                 objectName: "socialBackButton"

@@ -743,9 +743,10 @@ void TGameClient::createMainWindowObjects()
         m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
     m_pPreyDialogController->setGameSession(m_pCurrentGameSession);
     m_pSocialDialogController = std::make_shared<quarn::gamewindow::TSocialDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
+        m_pQmlEngine, dialogPlaceholder, m_pClientOptions, m_pClock);
     m_pSocialDialogController->setGameSession(m_pCurrentGameSession);
     m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSocialDialogController->setMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
     // The social button stays dark while the dialog is shown.
     m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
 }

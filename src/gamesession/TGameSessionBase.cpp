@@ -99,6 +99,7 @@
 #include "gamesession/wiring/TournamentWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
+#include "gamesession/wiring/TeamFinderWiring.h"
 #include "gamesession/wiring/PreyWiring.h"
 #include "gamesession/wiring/EditTextWiring.h"
 #include "gamesession/wiring/EffectsWiring.h"
@@ -164,6 +165,8 @@
 #include "sound/TSoundController.h"
 #include "sound/TSoundProtocolMessageHandler.h"
 #include "sound/TSoundStorage.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderStorage.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
@@ -657,6 +660,17 @@ TGameSessionBase::getTournamentLeaderboardWidgetStorage() const
     return m_pTournamentLeaderboardWidgetStorage;
 }
 
+std::shared_ptr<teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
+{
+    return m_pTeamFinderStorage;
+}
+
+std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
+TGameSessionBase::getTeamFinderProtocolMessageHandler() const
+{
+    return m_pTeamFinderProtocolMessageHandler;
+}
+
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const { return m_pQuestLogStorage; }
 
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
@@ -835,6 +849,8 @@ void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> 
         m_pChatGameActionHandler->setIgnoreList(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
         m_pGenericChatGameActionProvider->setIgnoreList(pWhiteBlacklist);
+    if (m_pTeamFinderProtocolMessageHandler)
+        m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -942,6 +958,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pImbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
+    m_pTeamFinderStorage = std::make_shared<teamfinder::TTeamFinderStorage>();
     m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
         m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
     m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
@@ -1053,6 +1070,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pTeamFinderProtocolMessageHandler
+        = std::make_shared<teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pQuestLogProtocolMessageHandler
@@ -1250,6 +1269,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
     wiring::wireFriends(queue, m_pFriendsProtocolMessageHandler.get());
     wiring::wireTournament(queue, m_pTournamentProtocolMessageHandler.get());
+    wiring::wireTeamFinder(queue, m_pTeamFinderProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()

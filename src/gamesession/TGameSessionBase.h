@@ -43,6 +43,10 @@ class TQuickLootGameActionHandler;
 namespace quarn::prey {
 class TPreyGameActionHandler;
 }
+namespace quarn::teamfinder {
+class TTeamFinderProtocolMessageHandler;
+class TTeamFinderStorage;
+}
 
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
@@ -234,6 +238,9 @@ public:
     std::shared_ptr<tournament::TTournamentLeaderboardStorage> getTournamentLeaderboardStorage() const override;
     std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage>
     getTournamentLeaderboardWidgetStorage() const override;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
+    getTeamFinderProtocolMessageHandler() const override;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
@@ -285,7 +292,8 @@ public:
     std::shared_ptr<chat::IMutedChatChannels> getMutedChatChannels() const override;
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override;
-    // The chat's two handlers and the player-name actions filter by it; an empty pointer releases it.
+    // The chat's two handlers, the player-name actions and the team finder's applicants filter by it; an empty
+    // pointer releases it.
     void setWhiteBlacklist(std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist) override;
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
@@ -414,6 +422,8 @@ protected:
     std::shared_ptr<tournament::TTournamentLeaderboardStorage> m_pTournamentLeaderboardStorage;
     std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage> m_pTournamentLeaderboardWidgetStorage;
     std::shared_ptr<tournament::TTournamentProtocolMessageHandler> m_pTournamentProtocolMessageHandler;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;

@@ -80,6 +80,8 @@
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "sound/TSoundProtocolMessageHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderStorage.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
@@ -307,7 +309,10 @@ std::vector<TRoutingReceiver> routingReceivers()
                 queueSignal(&Q::receivedTournamentLeaderboardMessage), queueSignal(&Q::receivedResourceBalanceMessage),
                 queueSignal(&Q::receivedMessageMessage) } },
         { "THighscoresProtocolMessageHandler", {}, {} },
-        { "TTeamFinderProtocolMessageHandler", {}, {} },
+        { "TTeamFinderProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getTeamFinderProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedTeamFinderTeamLeaderMessage),
+                queueSignal(&Q::receivedTeamFinderTeamMemberMessage) } },
         { "TCharacterTradeProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* {
                 return session.getCharacterTradeProtocolMessageHandler().get();
@@ -511,6 +516,72 @@ TEST_F(GameSessionRouting, TournamentMessagesReachTheTournamentStoragesAndTourna
     EXPECT_EQ(request.page(), 3u);
     EXPECT_EQ(queued[1]->message_type(), pp::GAMECLIENT_MESSAGE_TYPE_CLAIMTOURNAMENTREWARD);
     EXPECT_EQ(queued[1]->GetExtension(pp::GameclientMessageClaimTournamentReward::payload).reward_id(), 300u);
+}
+
+TEST_F(GameSessionRouting, TeamFinderTeamsReachTheStorageAndJoinAndLeaveQueueTheWholeTeamId)
+{
+    namespace pp = protobuf::protocol;
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<std::shared_ptr<pp::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<pp::GameclientMessage> message) { queued.push_back(message); });
+    auto message = std::make_shared<pp::GameserverMessage>();
+    message->set_message_type(pp::GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMMEMBER);
+    auto* teams = message->MutableExtension(pp::GameserverMessageTeamFinderTeamMember::payload);
+    teams->set_info_type(pp::TEAM_FINDER_SEVER_INFO_DATA);
+    for (const uint32_t id : { 4464u, 70000u }) {
+        auto* team = teams->add_teams();
+        team->set_team_id(id);
+        team->set_leader_name("Celwin Moor");
+    }
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+    session->getTeamFinderProtocolMessageHandler()->joinTeam(70000);
+    const std::vector<teamfinder::TTeamData> joined = session->getTeamFinderStorage()->getTeams();
+    session->getTeamFinderProtocolMessageHandler()->leaveTeam(70000);
+
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0].status, pp::TEAM_FINDER_STATUS_NOTINTEAM);
+    EXPECT_EQ(joined[1].teamId, 70000u);
+    EXPECT_EQ(joined[1].status, pp::TEAM_FINDER_STATUS_REQUEST);
+    ASSERT_EQ(queued.size(), 2u);
+    const pp::EJoinTeamAction actions[] = { pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM, pp::JOIN_TEAM_ACTION_REQUESTLEAVETEAM };
+    for (size_t i = 0; i < queued.size(); ++i) {
+        EXPECT_EQ(queued[i]->message_type(), pp::GAMECLIENT_MESSAGE_TYPE_TEAMFINDERJOINTEAM);
+        const auto& request = queued[i]->GetExtension(pp::GameclientMessageTeamFinderJoinTeam::payload);
+        EXPECT_EQ(request.action(), actions[i]);
+        EXPECT_EQ(request.team_id(), 70000u);
+    }
+}
+
+TEST_F(GameSessionRouting, TheSessionsIgnoreListTurnsAwayTeamApplicants)
+{
+    namespace pp = protobuf::protocol;
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto ignoreList = std::make_shared<chat::TWhiteBlacklist>(nullptr);
+    ignoreList->addBlacklistEntry("Orvel Dunmarch", false);
+    session->setWhiteBlacklist(ignoreList);
+    std::vector<std::shared_ptr<pp::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<pp::GameclientMessage> message) { queued.push_back(message); });
+    auto message = std::make_shared<pp::GameserverMessage>();
+    message->set_message_type(pp::GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
+    auto* leader = message->MutableExtension(pp::GameserverMessageTeamFinderTeamLeader::payload);
+    leader->set_info_type(pp::TEAM_FINDER_SEVER_INFO_DATA);
+    auto* applicant = leader->add_members();
+    applicant->set_character_id(70001);
+    applicant->set_name("Orvel Dunmarch");
+    applicant->set_status(pp::TEAM_FINDER_STATUS_REQUEST);
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+
+    ASSERT_EQ(session->getTeamFinderStorage()->getMembers().size(), 1u);
+    EXPECT_EQ(session->getTeamFinderStorage()->getMembers()[0].status, pp::TEAM_FINDER_STATUS_REJECTED);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->message_type(), pp::GAMECLIENT_MESSAGE_TYPE_TEAMFINDERASSEMBLETEAM);
+    const auto& rejection = queued[0]->GetExtension(pp::GameclientMessageTeamFinderAssembleTeam::payload);
+    EXPECT_EQ(rejection.character_id(), 70001u);
+    EXPECT_EQ(rejection.member_status(), pp::TEAM_FINDER_STATUS_REJECTED);
 }
 
 TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)

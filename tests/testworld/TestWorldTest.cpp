@@ -14,6 +14,8 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderStorage.h"
 #include "cyclopedia/TStorePurchasesStorage.h"
 #include "friends/TFriendsAccountSearchStorage.h"
 #include "friends/TFriendsFriendListStorage.h"
@@ -2555,6 +2557,80 @@ TEST(TestWorldDefault, AnswersTheQuestLogItsLinesAndTheTrackingFromItsWorldFile)
     EXPECT_EQ(now.tracked_questflags(1).quest_line_name(), lines[2]["name"].toString().toStdString());
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("track quests 31, 81")) << log.join('\n').toStdString();
+}
+
+TEST(TestWorldDefault, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamWithTheirData)
+{
+    const QJsonObject listed = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json"))
+                                   .object()
+                                   .value("teamFinder")["teams"][0]
+                                   .toObject();
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    auto storage = std::make_shared<quarn::teamfinder::TTeamFinderStorage>();
+    quarn::teamfinder::TTeamFinderProtocolMessageHandler handler(storage);
+    const auto askTeams = [&](const QByteArray& request) {
+        const size_t start = client.messages.size();
+        client.send(request);
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMMEMBER, start);
+        if (answer)
+            handler.handleTeamFinderTeamMemberMessage(
+                payloadOf<GameserverMessageTeamFinderTeamMember>(client, *answer));
+        return answer.has_value();
+    };
+
+    ASSERT_TRUE(askTeams(TPeerMessageBytes(0x2D).u8(0))) << log.join('\n').toStdString();
+    ASSERT_EQ(storage->getTeams().size(), 1u);
+    const quarn::teamfinder::TTeamData team = storage->getTeams()[0];
+    EXPECT_EQ(team.teamId, uint32_t(listed.value("id").toInt()));
+    EXPECT_GT(team.teamId, 65535u) << "the world's team needs all 32 bits";
+    EXPECT_EQ(team.leaderName, listed.value("leader").toString());
+    EXPECT_EQ(team.parameters.minLevel, uint16_t(listed.value("minLevel").toInt()));
+    EXPECT_EQ(team.parameters.neededVocations, (std::set<uint8_t> { 1, 4 }));
+    EXPECT_EQ(team.parameters.teamSize, uint16_t(listed.value("teamSize").toInt()));
+    EXPECT_EQ(team.parameters.startTime, 1u);
+    EXPECT_EQ(team.parameters.activity.index(), 4u);
+    EXPECT_EQ(team.status, TEAM_FINDER_STATUS_NOTINTEAM);
+
+    ASSERT_TRUE(askTeams(TPeerMessageBytes(0x2D).u8(1).u32(team.teamId)));
+    EXPECT_EQ(storage->getTeams()[0].status, TEAM_FINDER_STATUS_REQUEST);
+    ASSERT_TRUE(askTeams(TPeerMessageBytes(0x2D).u8(2).u32(team.teamId)));
+    EXPECT_EQ(storage->getTeams()[0].status, TEAM_FINDER_STATUS_NOTINTEAM);
+    EXPECT_TRUE(log.contains(QString("join team %1").arg(team.teamId))) << log.join('\n').toStdString();
+
+    // The team the player lists comes back as the own team, with the start time before the activity.
+    const auto askOwnTeam = [&](const QByteArray& request) {
+        const size_t start = client.messages.size();
+        client.send(request);
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER, start);
+        if (answer)
+            handler.handleTeamFinderTeamLeaderMessage(
+                payloadOf<GameserverMessageTeamFinderTeamLeader>(client, *answer));
+        return answer.has_value();
+    };
+    ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(0)));
+    EXPECT_EQ(storage->getTeamParameters().activity.index(), 0u);
+    // Levels 20 to any, paladins and druids, 5 with 4 free, the party, immediately, hunting subarea 9 of area 7.
+    ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(3).u16(20).u16(0).u8(0b10100).u16(5).u16(4).boolean(true)
+                               .u32(1).u8(2).u16(7).u16(9)));
+    const quarn::teamfinder::TTeamParameters own = storage->getTeamParameters();
+    EXPECT_TRUE(own.activity == quarn::teamfinder::TTeamActivity(quarn::teamfinder::TTeamActivityHunt { 7, 9 }));
+    EXPECT_EQ(own.minLevel, 20);
+    EXPECT_EQ(own.neededVocations, (std::set<uint8_t> { 2, 4 }));
+    EXPECT_EQ(own.teamSize, 5);
+    EXPECT_EQ(own.freeSlots, 4);
+    EXPECT_EQ(own.startTime, 1u);
+    ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(1)));
+    EXPECT_EQ(storage->getTeamParameters().activity.index(), 0u);
+    EXPECT_TRUE(log.contains("list team: activity 2 (7, 9), size 5, free 4, party yes"))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
 TEST(TestWorldDefault, OpensTheRewardWallAndCollectsItsRewards)

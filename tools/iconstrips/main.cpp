@@ -476,6 +476,12 @@ constexpr TIconPicture iconPictures[] = {
     { "images/social/icon-createpartygroup.png", 16, 1 },
     { "images/social/friend-badge-locked.png", 32, 1 },
     { "images/social/icon-maincharacter.png", 12, 1 },
+    // The team finder: the leader mark, the edit button and the applicants' status icons (icon-yes is above).
+    { "images/icon-leader.png", 12, 1 },
+    { "images/icon-edit.png", 12, 1 },
+    { "images/icon-pending.png", 12, 1 },
+    { "images/icon-invite.png", 12, 1 },
+    { "images/icon-no.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;

@@ -181,6 +181,7 @@ public:
         readLootContainers(root.value("lootContainers").toObject());
         readBestiary(root.value("bestiary").toObject());
         readQuests(root.value("quests").toObject());
+        readListedTeams(root.value("teamFinder").toObject());
         readPrey(root.value("prey").toObject());
         readDailyReward(root.value("dailyReward").toObject());
         readResourceBalances(root.value("resourceBalances").toArray());
@@ -929,6 +930,31 @@ private:
             if (type == m_world.types.end() || type->second.kind != EThingKind::Container)
                 failDescription(QString("loot container type %1 is no container").arg(typeId));
             m_world.lootContainers.append({ static_cast<uint8_t>(integerIn(object, "category", 0, 1, 255)), typeId });
+        }
+    }
+
+    void readListedTeams(const QJsonObject& teamFinder)
+    {
+        std::set<uint32_t> ids;
+        for (const QJsonValue value : teamFinder.value("teams").toArray()) {
+            const QJsonObject team = value.toObject();
+            TListedTeamDescription listed;
+            // The wire carries 32 bits; ids beyond 16 bits are what the team finder must keep apart.
+            listed.id = static_cast<uint32_t>(team.value("id").toDouble(0));
+            if (listed.id == 0 || !ids.insert(listed.id).second)
+                failDescription(QString("listed team %1 has no id of its own").arg(listed.id));
+            listed.leader = requiredText(team, "leader");
+            listed.minLevel = static_cast<uint16_t>(integerIn(team, "minLevel", 0, 0, 65535));
+            listed.maxLevel = static_cast<uint16_t>(integerIn(team, "maxLevel", 0, 0, 65535));
+            listed.vocations = static_cast<uint8_t>(integerIn(team, "vocations", 0, 0, 30));
+            listed.teamSize = static_cast<uint16_t>(integerIn(team, "teamSize", 0xFFFF, 0, 0xFFFF));
+            listed.freeSlots = static_cast<uint16_t>(integerIn(team, "freeSlots", 0xFFFF, 0, 0xFFFF));
+            listed.startTime = static_cast<uint32_t>(team.value("startTime").toDouble(1));
+            const QJsonObject activity = team.value("activity").toObject();
+            listed.activityType = static_cast<uint8_t>(integerIn(activity, "type", 4, 0, 4));
+            listed.activityFirstId = static_cast<uint16_t>(integerIn(activity, "firstId", 0, 0, 65535));
+            listed.activitySecondId = static_cast<uint16_t>(integerIn(activity, "secondId", 0, 0, 65535));
+            m_world.listedTeams.append(listed);
         }
     }
 

@@ -666,6 +666,23 @@ struct TImbuedObjectDescription {
     int slot = 0;
     QList<std::pair<uint32_t, uint32_t>> imbuementSlots;
 };
+// One team the team finder lists, as the server sends its settings: the vocations as a bit mask (1 << vocation),
+// 0xFFFF for a size or slot count not given, start time 1 for "immediately", the activity as its kind (0 to 4) and
+// its ids.
+struct TListedTeamDescription {
+    uint32_t id = 0;
+    QString leader;
+    uint16_t minLevel = 0;
+    uint16_t maxLevel = 0;
+    uint8_t vocations = 0;
+    uint16_t teamSize = 0xFFFF;
+    uint16_t freeSlots = 0xFFFF;
+    uint32_t startTime = 1;
+    uint8_t activityType = 4;
+    uint16_t activityFirstId = 0;
+    uint16_t activitySecondId = 0;
+};
+
 struct TImbuingDescription {
     // No station while it is 0.
     uint16_t stationTypeId = 0;
@@ -752,6 +769,8 @@ struct TTestWorldDescription {
     TBosstiaryDescription bosstiary;
     TBestiaryDescription bestiary;
     TQuestsDescription quests;
+    // The teams the team finder lists; a joined team is answered with the player's new status in it.
+    QList<TListedTeamDescription> listedTeams;
     TPreyDescription prey;
     // No wall without days.
     TDailyRewardWallDescription dailyReward;

@@ -22,6 +22,7 @@
 #include "TTestWorldPlayerTrade.h"
 #include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
+#include "TTestWorldTeamFinder.h"
 #include "TTestWorldFriends.h"
 #include "TTestWorldTournament.h"
 #include "TTestWorldStore.h"
@@ -159,6 +160,7 @@ private:
     TTestWorldImbuing m_imbuing;
     TTestWorldFriends m_friends;
     TTestWorldTournament m_tournament;
+    TTestWorldTeamFinder m_teamFinder;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;

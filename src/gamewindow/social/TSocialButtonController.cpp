@@ -1,6 +1,7 @@
 #include "gamewindow/social/TSocialButtonController.h"
 
 #include "friends/TFriendsProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "input/TGameActionOpenSocialDialog.h"
@@ -39,6 +40,14 @@ void TSocialButtonController::setGameSession(std::shared_ptr<game::IGameSession>
         m_connections.addConnection(connect(handler.get(),
             &friends::TFriendsProtocolMessageHandler::newFriendshipReceived, this,
             &TSocialButtonController::onFriendshipEstablishedReceived));
+    }
+    if (const auto handler = m_session->getTeamFinderProtocolMessageHandler()) {
+        m_connections.addConnection(connect(handler.get(),
+            &teamfinder::TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable, this,
+            &TSocialButtonController::onOwnTeamUpdateAvailable));
+        m_connections.addConnection(connect(handler.get(),
+            &teamfinder::TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
+            &TSocialButtonController::onTeamLisUpdateAvailable));
     }
 }
 

@@ -8,7 +8,10 @@
 #include "gamewindow/social/TFriendsConfigurationPageController.h"
 #include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TFriendsInvitesPageController.h"
+#include "gamewindow/social/TTeamAssemblePageController.h"
+#include "gamewindow/social/TTeamJoinPageController.h"
 #include "input/TGameActionOpenSocialDialog.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 #include <QUrl>
 
@@ -20,8 +23,8 @@ constexpr int32_t openSocialDialogActionType = 282;
 constexpr int32_t searchAccountActionType = 283;
 } // namespace
 
-TSocialDialogController::TSocialDialogController(
-    QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions)
+TSocialDialogController::TSocialDialogController(QQmlEngine* engine, QQuickItem* parentItem,
+    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<::shared::IClockService> clock)
     : TDialogControllerBase(engine, parentItem, nullptr)
     , m_friendListPage(std::make_unique<TFriendsFriendListPageController>(engine, parentItem))
     , m_invitesPage(std::make_unique<TFriendsInvitesPageController>())
@@ -29,6 +32,8 @@ TSocialDialogController::TSocialDialogController(
           std::make_unique<TFriendsAccountSearchPageController>(engine, parentItem, std::move(clientOptions)))
     , m_badgesPage(std::make_unique<TFriendsBadgesPageController>())
     , m_configurationPage(std::make_unique<TFriendsConfigurationPageController>())
+    , m_joinTeamPage(std::make_unique<TTeamJoinPageController>(clock))
+    , m_assembleTeamPage(std::make_unique<TTeamAssemblePageController>(engine, parentItem, clock))
     , m_errorMessageBox(engine, parentItem, nullptr)
 {
     m_errorMessageBox.closeOnButtonClick = true;
@@ -43,6 +48,10 @@ TSocialDialogController::TSocialDialogController(
     connect(m_badgesPage.get(), &TFriendsBadgesPageController::publishGameAction, this,
         &TSocialDialogController::publishGameAction);
     connect(m_configurationPage.get(), &TFriendsConfigurationPageController::publishGameAction, this,
+        &TSocialDialogController::publishGameAction);
+    connect(m_joinTeamPage.get(), &TTeamJoinPageController::publishGameAction, this,
+        &TSocialDialogController::publishGameAction);
+    connect(m_assembleTeamPage.get(), &TTeamAssemblePageController::publishGameAction, this,
         &TSocialDialogController::publishGameAction);
     connect(m_accountSearchPage.get(), &TFriendsAccountSearchPageController::showBackButton, this,
         &TSocialDialogController::onShowBackButton);
@@ -73,7 +82,7 @@ void TSocialDialogController::setGameSession(std::shared_ptr<game::IGameSession>
     m_errorMessageBox.close();
     m_sessionConnections.disconnectAll();
     IDialogTabPage* const pages[] = { m_friendListPage.get(), m_invitesPage.get(), m_accountSearchPage.get(),
-        m_badgesPage.get(), m_configurationPage.get() };
+        m_badgesPage.get(), m_configurationPage.get(), m_joinTeamPage.get(), m_assembleTeamPage.get() };
     for (IDialogTabPage* page : pages)
         page->setGameSession(session);
     m_session = std::move(session);
@@ -95,10 +104,25 @@ void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremi
 {
     QObject::disconnect(m_premiumConnection);
     m_premiumTimeStorage = std::move(premiumTimeStorage);
+    m_joinTeamPage->setPremiumTimeStorage(m_premiumTimeStorage);
+    m_assembleTeamPage->setPremiumTimeStorage(m_premiumTimeStorage);
     if (m_premiumTimeStorage)
-        m_premiumConnection = connect(m_premiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
-            &TSocialDialogController::premiumTimeChanged);
+        m_premiumConnection = connect(
+            m_premiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this, [this] {
+                emit premiumTimeChanged();
+                emit m_joinTeamPage->premiumTimeChanged();
+                emit m_assembleTeamPage->premiumTimeChanged();
+            });
     emit premiumTimeChanged();
+    emit m_joinTeamPage->premiumTimeChanged();
+    emit m_assembleTeamPage->premiumTimeChanged();
+}
+
+void TSocialDialogController::setMapStaticDataStorage(
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticDataStorage)
+{
+    m_joinTeamPage->setMapStaticDataStorage(mapStaticDataStorage);
+    m_assembleTeamPage->setMapStaticDataStorage(std::move(mapStaticDataStorage));
 }
 
 QObject* TSocialDialogController::friendListController() const
@@ -126,6 +150,16 @@ QObject* TSocialDialogController::configurationController() const
     return m_configurationPage.get();
 }
 
+QObject* TSocialDialogController::joinTeamController() const
+{
+    return m_joinTeamPage.get();
+}
+
+QObject* TSocialDialogController::assembleTeamController() const
+{
+    return m_assembleTeamPage.get();
+}
+
 bool TSocialDialogController::hasPremium() const
 {
     return m_premiumTimeStorage && m_premiumTimeStorage->isPremium();
@@ -147,6 +181,14 @@ void TSocialDialogController::requestTabSwitch(EDialogTab NewTab)
 void TSocialDialogController::signalBackButtonClicked()
 {
     emit backButtonClicked();
+}
+
+void TSocialDialogController::onRefreshButtonClicked()
+{
+    if (!hasPremium() || !m_session)
+        return;
+    if (const auto handler = m_session->getTeamFinderProtocolMessageHandler())
+        handler->requestTeamList();
 }
 
 void TSocialDialogController::showDialog(EDialogTab Tab)
@@ -205,6 +247,10 @@ IDialogTabPage* TSocialDialogController::pageOf(EDialogTab tab) const
         return m_badgesPage.get();
     case FriendsConfiguration:
         return m_configurationPage.get();
+    case JoinTeam:
+        return m_joinTeamPage.get();
+    case AssembleTeam:
+        return m_assembleTeamPage.get();
     default:
         return nullptr;
     }

@@ -14,6 +14,12 @@
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
+namespace shared {
+class IClockService;
+}
 namespace quarn::game {
 class IGameSession;
 class TPremiumTimeStorage;
@@ -27,6 +33,8 @@ class TFriendsBadgesPageController;
 class TFriendsConfigurationPageController;
 class TFriendsFriendListPageController;
 class TFriendsInvitesPageController;
+class TTeamAssemblePageController;
+class TTeamJoinPageController;
 
 class TSocialDialogController : public TDialogControllerBase {
     Q_OBJECT
@@ -59,14 +67,17 @@ private:
     Q_PROPERTY(QObject* accountSearchController READ accountSearchController CONSTANT)
     Q_PROPERTY(QObject* badgesController READ badgesController CONSTANT)
     Q_PROPERTY(QObject* configurationController READ configurationController CONSTANT)
+    Q_PROPERTY(QObject* joinTeamController READ joinTeamController CONSTANT)
+    Q_PROPERTY(QObject* assembleTeamController READ assembleTeamController CONSTANT)
     Q_PROPERTY(bool backButtonVisible READ backButtonVisible NOTIFY buttonVisibleChanged)
     Q_PROPERTY(bool refreshButtonVisible READ refreshButtonVisible NOTIFY dialogTabChanged)
     Q_PROPERTY(bool hasPremium READ hasPremium NOTIFY premiumTimeChanged)
 
 public:
-    // The client options reach the account search page's character view.
-    TSocialDialogController(
-        QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions);
+    // The client options reach the account search page's character view; the clock tells the team pages what time
+    // it is.
+    TSocialDialogController(QQmlEngine* engine, QQuickItem* parentItem,
+        std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<::shared::IClockService> clock);
     ~TSocialDialogController() override;
 
     // Hides the shown page and removes the dialog's items.
@@ -77,6 +88,8 @@ public:
     // Closes the dialog and the error box; the pages get the new session.
     void setGameSession(std::shared_ptr<game::IGameSession> session);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage);
+    // The team pages name a team's activity after the map's areas and the quests.
+    void setMapStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticDataStorage);
 
     EDialogTab dialogTab() const { return m_dialogTab; }
     QObject* friendListController() const;
@@ -84,6 +97,8 @@ public:
     QObject* accountSearchController() const;
     QObject* badgesController() const;
     QObject* configurationController() const;
+    QObject* joinTeamController() const;
+    QObject* assembleTeamController() const;
     bool backButtonVisible() const { return m_backButtonVisible; }
     bool refreshButtonVisible() const { return m_dialogTab == JoinTeam; }
     bool hasPremium() const;
@@ -93,11 +108,15 @@ public:
     TFriendsAccountSearchPageController& accountSearchPage() { return *m_accountSearchPage; }
     TFriendsBadgesPageController& badgesPage() { return *m_badgesPage; }
     TFriendsConfigurationPageController& configurationPage() { return *m_configurationPage; }
+    TTeamJoinPageController& joinTeamPage() { return *m_joinTeamPage; }
+    TTeamAssemblePageController& assembleTeamPage() { return *m_assembleTeamPage; }
     TMessageDialogController& errorMessageBox() { return m_errorMessageBox; }
 
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void requestTabSwitch(quarn::gamewindow::TSocialDialogController::EDialogTab NewTab);
     Q_INVOKABLE void signalBackButtonClicked();
+    // The join tab's refresh asks for the team list again; without premium there is no list to ask for.
+    Q_INVOKABLE void onRefreshButtonClicked();
 
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
@@ -124,6 +143,8 @@ private:
     std::unique_ptr<TFriendsAccountSearchPageController> m_accountSearchPage;
     std::unique_ptr<TFriendsBadgesPageController> m_badgesPage;
     std::unique_ptr<TFriendsConfigurationPageController> m_configurationPage;
+    std::unique_ptr<TTeamJoinPageController> m_joinTeamPage;
+    std::unique_ptr<TTeamAssemblePageController> m_assembleTeamPage;
     TMessageDialogController m_errorMessageBox;
     std::shared_ptr<game::IGameSession> m_session;
     std::shared_ptr<game::TPremiumTimeStorage> m_premiumTimeStorage;

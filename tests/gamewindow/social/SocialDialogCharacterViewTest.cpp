@@ -6,6 +6,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 #include "input/TGameActionOpenSocialDialog.h"
+#include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 
 #include "../charinfo/CharacterInfoTestSupport.h"
@@ -39,7 +40,8 @@ protected:
     std::shared_ptr<charinfotest::TCharacterInfoTestSession> session
         = std::make_shared<charinfotest::TCharacterInfoTestSession>();
     charinfotest::TSentRequests requests { *session->handler };
-    TSocialDialogController dialog { &engine, window.contentItem(), nullptr };
+    TSocialDialogController dialog { &engine, window.contentItem(), nullptr,
+        std::make_shared<testsupport::TFakeClockService>() };
     TMessageDialogController box { &engine, window.contentItem(), nullptr };
 };
 

@@ -5,6 +5,8 @@
 
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
+#include "gamewindow/social/TTeamAssemblePageController.h"
+#include "gamewindow/social/TTeamJoinPageController.h"
 #include "input/TGameActionFriendsDialogSearchAccount.h"
 #include "input/TGameActionOpenSocialDialog.h"
 #include "support/TFakeClockService.h"
@@ -42,8 +44,9 @@ protected:
         return item ? item->property("message").toString() : QString();
     }
 
+    std::shared_ptr<testsupport::TFakeClockService> clock = std::make_shared<testsupport::TFakeClockService>();
     std::shared_ptr<TSocialDialogController> dialog
-        = std::make_shared<TSocialDialogController>(&engine, window.contentItem(), nullptr);
+        = std::make_shared<TSocialDialogController>(&engine, window.contentItem(), nullptr, clock);
 };
 
 TEST_F(SocialDialog, TheOpenActionShowsItsPageAndAnUnknownPageTheFriendList)
@@ -56,6 +59,8 @@ TEST_F(SocialDialog, TheOpenActionShowsItsPageAndAnUnknownPageTheFriendList)
         { 2, D::AccountSearch, "friendsAccountSearchPage", &D::accountSearchController, {} },
         { 3, D::Badges, "friendsBadgesPage", &D::badgesController, { "12 0 0" } },
         { 4, D::FriendsConfiguration, "friendsConfigurationPage", &D::configurationController, { "15 0 0" } },
+        { 5, D::JoinTeam, "teamJoinPage", &D::joinTeamController, {} },
+        { 6, D::AssembleTeam, "teamAssemblePage", &D::assembleTeamController, {} },
         { 9, D::FriendList, "friendsFriendListPage", &D::friendListController, { "0 0 0" } },
         { -1, D::FriendList, "friendsFriendListPage", &D::friendListController, { "0 0 0" } },
     };
@@ -176,6 +181,28 @@ TEST_F(SocialDialog, PremiumFollowsTheStorage)
     premium->setPremiumData(false, 0);
     EXPECT_EQ(changed.count(), 3) << "the old storage is no longer heard";
     EXPECT_FALSE(dialog->hasPremium());
+}
+
+TEST_F(SocialDialog, TheRefreshButtonShowsOnTheJoinTabAndAsksForTheTeamListOnlyWithPremium)
+{
+    auto premium = std::make_shared<game::TPremiumTimeStorage>(clock);
+    dialog->setPremiumTimeStorage(premium);
+    QSignalSpy joinPremium(&dialog->joinTeamPage(), &TTeamJoinPageController::premiumTimeChanged);
+    QSignalSpy assemblePremium(&dialog->assembleTeamPage(), &TTeamAssemblePageController::premiumTimeChanged);
+    open(5);
+    EXPECT_TRUE(dialog->refreshButtonVisible());
+    sent.clear();
+    dialog->onRefreshButtonClicked();
+    EXPECT_TRUE(sent.isEmpty()) << "without premium there is no team list to ask for";
+
+    premium->setPremiumData(true, 0);
+    EXPECT_EQ(joinPremium.count(), 1) << "the team pages follow the premium time";
+    EXPECT_EQ(assemblePremium.count(), 1);
+    dialog->onRefreshButtonClicked();
+    EXPECT_EQ(sent, QStringList { QStringLiteral("team %1 0").arg(pp::JOIN_TEAM_ACTION_REQUESTTEAMLIST) });
+
+    dialog->requestTabSwitch(TSocialDialogController::AssembleTeam);
+    EXPECT_FALSE(dialog->refreshButtonVisible());
 }
 
 TEST_F(SocialDialog, TheBackButtonFollowsTheCharacterViewAndClosesIt)

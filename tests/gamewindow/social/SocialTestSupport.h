@@ -12,6 +12,8 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TDialogStackController.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderStorage.h"
 #include "client/QmlModuleRegistration.h"
 #include "support/TIdTranslator.h"
 
@@ -38,6 +40,11 @@ public:
     {
         return handler;
     }
+    std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override { return teams; }
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const override
+    {
+        return teamHandler;
+    }
 
     std::shared_ptr<friends::TFriendsFriendListStorage> friendList
         = std::make_shared<friends::TFriendsFriendListStorage>();
@@ -48,6 +55,9 @@ public:
         = std::make_shared<friends::TFriendsStorage>(friendList, accountSearch, invites);
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> handler
         = std::make_shared<friends::TFriendsProtocolMessageHandler>(storage);
+    std::shared_ptr<teamfinder::TTeamFinderStorage> teams = std::make_shared<teamfinder::TTeamFinderStorage>();
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> teamHandler
+        = std::make_shared<teamfinder::TTeamFinderProtocolMessageHandler>(teams);
 };
 
 class SocialFixture : public ::testing::Test {
@@ -66,6 +76,11 @@ protected:
             [this](const pp::GameclientMessageFriendSystemAction& message) {
                 sent << QStringLiteral("%1 %2 %3").arg(message.action()).arg(message.account_id()).arg(message.group());
                 sentMessages.push_back(message);
+            });
+        QObject::connect(session->teamHandler.get(),
+            &teamfinder::TTeamFinderProtocolMessageHandler::sendTeamFinderJoinTeam,
+            [this](const pp::GameclientMessageTeamFinderJoinTeam& message) {
+                sent << QStringLiteral("team %1 %2").arg(message.action()).arg(message.team_id());
             });
     }
     ~SocialFixture() override

@@ -1,0 +1,254 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brakkon.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The join-a-team tab of the social dialog: the filters, the listed teams and the join or leave button of the
+// selected team.
+Item {
+    id: page
+    objectName: "teamJoinPage"
+    property QtObject controller: null
+    readonly property QtObject teams: controller ? controller.teamsList : null
+    readonly property int searchDelay: 300
+
+    Column {
+        anchors.fill: parent
+        spacing: QuarnStyle.marginRelated
+
+        QuarnFrame2PixelUpFilledWithCaption {
+            objectName: "teamJoinFilterFrame"
+            width: parent.width
+            height: 120
+            caption: qsTrId("teamfinder_filter_teams")
+            enabled: page.teams !== null
+
+            Grid {
+                anchors.fill: parent
+                anchors.margins: QuarnStyle.marginRelated
+                anchors.topMargin: QuarnStyle.captionBarHeight + QuarnStyle.marginRelated
+                columns: 4
+                columnSpacing: 3 * QuarnStyle.marginRelated
+                rowSpacing: QuarnStyle.marginRelated
+
+                Row {
+                    spacing: QuarnStyle.marginRelated
+                    QuarnText { text: qsTrId("level"); anchors.verticalCenter: parent.verticalCenter }
+                    TextField {
+                        objectName: "teamJoinFilterLevel"
+                        width: 50
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
+                        text: page.teams ? page.teams.filterLevel : ""
+                        onTextChanged: if (page.teams) page.teams.filterLevel = text
+                    }
+                }
+                Row {
+                    spacing: QuarnStyle.marginRelated
+                    Repeater {
+                        model: [ { property: "knightWanted", id: QT_TRID_NOOP("knight") },
+                                 { property: "paladinWanted", id: QT_TRID_NOOP("paladin") },
+                                 { property: "sorcererWanted", id: QT_TRID_NOOP("sorcerer") },
+                                 { property: "druidWanted", id: QT_TRID_NOOP("druid") } ]
+                        delegate: CheckBox {
+                            objectName: "teamJoinFilter_" + modelData.property
+                            text: qsTrId(modelData.id)
+                            checked: page.teams ? page.teams[modelData.property] : false
+                            onToggled: page.teams[modelData.property] = checked
+                        }
+                    }
+                }
+                Row {
+                    spacing: QuarnStyle.marginRelated
+                    QuarnText { text: qsTrId("teamfinder_activity_type"); anchors.verticalCenter: parent.verticalCenter }
+                    Repeater {
+                        model: [ { property: "showBosses", id: QT_TRID_NOOP("teamfinder_activty_boss") },
+                                 { property: "showHunts", id: QT_TRID_NOOP("teamfinder_activty_hunt") },
+                                 { property: "showQuests", id: QT_TRID_NOOP("teamfinder_activty_quest") },
+                                 { property: "showOther", id: QT_TRID_NOOP("teamfinder_activty_other") } ]
+                        delegate: CheckBox {
+                            objectName: "teamJoinFilter_" + modelData.property
+                            text: qsTrId(modelData.id)
+                            checked: page.teams ? page.teams[modelData.property] : true
+                            onToggled: page.teams[modelData.property] = checked
+                        }
+                    }
+                }
+                Row {
+                    spacing: QuarnStyle.marginRelated
+                    QuarnText { text: qsTrId("teamfinder_team_size"); anchors.verticalCenter: parent.verticalCenter }
+                    TextField {
+                        objectName: "teamJoinFilterMinTeamSize"
+                        width: 40
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,3}/ }
+                        text: page.teams ? page.teams.minTeamSize : ""
+                        onTextChanged: if (page.teams) page.teams.minTeamSize = text
+                    }
+                    QuarnText { text: "-"; anchors.verticalCenter: parent.verticalCenter }
+                    TextField {
+                        objectName: "teamJoinFilterMaxTeamSize"
+                        width: 40
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,3}/ }
+                        text: page.teams ? page.teams.maxTeamSize : ""
+                        onTextChanged: if (page.teams) page.teams.maxTeamSize = text
+                    }
+                }
+                Row {
+                    id: startTimeRow
+                    spacing: QuarnStyle.marginRelated
+                    readonly property QtObject startTime: page.teams ? page.teams.startTimeManager : null
+                    QuarnText { text: qsTrId("teamfinder_start_time"); anchors.verticalCenter: parent.verticalCenter }
+                    CheckBox {
+                        objectName: "teamJoinFilterStartImmediately"
+                        text: qsTrId("teamfinder_start_time_immediately")
+                        checked: startTimeRow.startTime ? startTimeRow.startTime.startImmediately : false
+                        onToggled: startTimeRow.startTime.startImmediately = checked
+                    }
+                    SpinBox {
+                        id: joinHour
+                        objectName: "teamJoinFilterHour"
+                        enabled: startTimeRow.startTime !== null && !startTimeRow.startTime.startImmediately
+                        from: -1
+                        to: 23
+                        value: startTimeRow.startTime ? startTimeRow.startTime.hour : -1
+                        onValueModified: joinTimePicked.restart()
+                    }
+                    SpinBox {
+                        id: joinMinute
+                        objectName: "teamJoinFilterMinute"
+                        enabled: joinHour.enabled
+                        from: -1
+                        to: 59
+                        value: startTimeRow.startTime ? startTimeRow.startTime.minute : -1
+                        onValueModified: joinTimePicked.restart()
+                    }
+                    Timer {
+                        id: joinTimePicked
+                        interval: page.searchDelay
+                        onTriggered: startTimeRow.startTime.setTime(joinHour.value, joinMinute.value)
+                    }
+                    QuarnText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: startTimeRow.startTime
+                            ? startTimeRow.startTime.localDateString + " (" + startTimeRow.startTime.serverTimeString + ")"
+                            : ""
+                    }
+                }
+                Row {
+                    spacing: QuarnStyle.marginRelated
+                    QuarnText { text: qsTrId("teamfinder_start_time_offest_prefix"); anchors.verticalCenter: parent.verticalCenter }
+                    QuarnComboBox {
+                        objectName: "teamJoinFilterJitter"
+                        readonly property var minutes: [ 0, 15, 30, 60, 120, 180, 360, 720 ]
+                        width: 80
+                        model: [ "0min", "15min", "30min", "1h", "2h", "3h", "6h", "12h" ]
+                        currentIndex: page.teams ? Math.max(0, minutes.indexOf(page.teams.jitterTime)) : 0
+                        onActivated: page.teams.jitterTime = minutes[index]
+                    }
+                    QuarnText { text: qsTrId("teamfinder_start_time_offest_sufix"); anchors.verticalCenter: parent.verticalCenter }
+                }
+                TextField {
+                    objectName: "teamJoinFilterName"
+                    width: 200
+                    text: page.teams ? page.teams.nameFilter : ""
+                    onTextChanged: if (page.teams) page.teams.nameFilter = text
+                }
+            }
+        }
+
+        Row {
+            spacing: QuarnStyle.marginRelated
+            Repeater {
+                model: [ { id: QT_TRID_NOOP("teamfinder_activity"), width: 260 }, { id: "", width: 70 },
+                         { id: QT_TRID_NOOP("teamfinder_size"), width: 50 },
+                         { id: QT_TRID_NOOP("teamfinder_vocations"), width: 160 },
+                         { id: QT_TRID_NOOP("teamfinder_start_time"), width: 90 },
+                         { id: QT_TRID_NOOP("teamfinder_leader"), width: 150 } ]
+                delegate: QuarnText {
+                    width: modelData.width
+                    font.bold: true
+                    text: modelData.id === "" ? "" : qsTrId(modelData.id)
+                }
+            }
+        }
+
+        ListView {
+            id: teamsView
+            objectName: "teamJoinTeamsList"
+            width: parent.width
+            height: parent.height - 240
+            clip: true
+            model: page.teams
+            currentIndex: -1
+            delegate: Item {
+                width: teamsView.width
+                height: 22
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: teamsView.currentIndex = index
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    color: QuarnStyle.buttonHoveredColor
+                    visible: teamsView.currentIndex === index
+                }
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: QuarnStyle.marginRelated
+                    QuarnText {
+                        objectName: "teamJoinActivity"
+                        width: 260
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: model.typeName + " " + model.name
+                    }
+                    QuarnText { width: 70; text: model.levelRange }
+                    QuarnText { width: 50; text: model.teamSizeString }
+                    QuarnText { width: 160; elide: Text.ElideRight; text: model.vocationString }
+                    QuarnText {
+                        width: 90
+                        text: model.startTimeString
+                        TooltipArea {
+                            anchors.fill: parent
+                            delegate: Component { TooltipTemplate { text: model.startTimeDetailString } }
+                        }
+                    }
+                    Row {
+                        width: 150
+                        spacing: 2
+                        Image { source: "/images/icon-leader.png"; visible: model.isLeader }
+                        QuarnText {
+                            objectName: "teamJoinLeader"
+                            textFormat: Text.PlainText
+                            text: model.leaderName
+                        }
+                    }
+                    QuarnTeamFinderStatus { status: model.status }
+                    QuarnIconButton {
+                        objectName: "teamJoinEditButton"
+                        visible: teamsView.currentIndex === index && !model.isLeader
+                            && model.status !== QuarnEnums.TeamFinderStatusRejected
+                        iconSource: "/images/icon-edit.png"
+                        onClicked: page.controller.onJoinLeaveTeamClicked(model.teamId, model.status)
+                    }
+                }
+            }
+        }
+
+        QuarnText {
+            objectName: "teamJoinNoTeams"
+            visible: page.teams !== null && page.teams.numberOfTeams === 0
+            text: qsTrId(page.controller && page.controller.hasPremium ? "teamfinder_no_teams" : "teamfinder_no_teams_no_premium")
+        }
+
+        Row {
+            spacing: QuarnStyle.marginRelated
+            visible: page.controller !== null && !page.controller.hasPremium
+            QuarnText { text: qsTrId("teamfinder_premium_required"); anchors.verticalCenter: parent.verticalCenter }
+            QuarnButton {
+                objectName: "teamJoinGetPremium"
+                text: qsTrId("get_premium")
+                onClicked: page.controller.getPremiumClicked()
+            }
+        }
+    }
+}
