@@ -466,6 +466,11 @@ constexpr TIconPicture iconPictures[] = {
     { "images/preyhuntingtask-reroll-huntingtaskbonus-disabled.png", 20, 1 },
     { "images/preyhuntingtask-exhausted.png", 32, 1 },
     { "images/preyhuntingtask-tokens.png", 16, 1 },
+    // The store: the home and search result entries of its category column, and the unmet conditions of a world
+    // transfer.
+    { "images/icon-store-home.png", 12, 1 },
+    { "images/icon-store-search-result.png", 12, 1 },
+    { "images/icon-no.png", 12, 1 },
 };
 
 constexpr int stillCursorSize = 18;
