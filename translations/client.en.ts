@@ -1020,6 +1020,105 @@
     <message id="charactertrade_tooltip_minimum_bid">
         <translation>The lowest bid the auction accepts</translation>
     </message>
+    <message id="characterworldtransfer_blackskull">
+        <translation>The character has a black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_caption">
+        <translation>Character World Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_charactername">
+        <translation>Character: %1</translation>
+    </message>
+    <message id="characterworldtransfer_coin_offers">
+        <translation>The character has coin offers on the market.</translation>
+    </message>
+    <message id="characterworldtransfer_confirm_checkbox">
+        <translation>I have read and accept what the move means.</translation>
+    </message>
+    <message id="characterworldtransfer_confirmation">
+        <translation>Please read what the move means before you buy it:</translation>
+    </message>
+    <message id="characterworldtransfer_departure_platform">
+        <translation>The character arrives at the new world's arrival point.</translation>
+    </message>
+    <message id="characterworldtransfer_divorce">
+        <translation>A marriage of the character ends.</translation>
+    </message>
+    <message id="characterworldtransfer_express_caption">
+        <translation>Express Character World Transfer</translation>
+    </message>
+    <message id="characterworldtransfer_guild_kick">
+        <translation>The character leaves its guild.</translation>
+    </message>
+    <message id="characterworldtransfer_guild_leader">
+        <translation>The character leads a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_house_owner">
+        <translation>The character owns a house.</translation>
+    </message>
+    <message id="characterworldtransfer_housebid_cancel">
+        <translation>The character's house bids are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_latency_warning">
+        <translation>The new world's game server may be farther away and answer more slowly.</translation>
+    </message>
+    <message id="characterworldtransfer_locked_explanation">
+        <translation>Worlds closed to transfers are shown but cannot be chosen.</translation>
+    </message>
+    <message id="characterworldtransfer_market_cancel">
+        <translation>The character's market offers are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_missing_world_explanation">
+        <translation>Worlds your character cannot move to are not listed.</translation>
+    </message>
+    <message id="characterworldtransfer_no_blackskull">
+        <translation>The character has no black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_coin_offers">
+        <translation>The character has no coin offers on the market.</translation>
+    </message>
+    <message id="characterworldtransfer_no_redskull">
+        <translation>The character has no red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_not_guild_leader">
+        <translation>The character leads no guild.</translation>
+    </message>
+    <message id="characterworldtransfer_not_house_owner">
+        <translation>The character owns no house.</translation>
+    </message>
+    <message id="characterworldtransfer_redskull">
+        <translation>The character has a red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_restriction_explanation">
+        <translation>A character can only move to another world when it meets every condition below.</translation>
+    </message>
+    <message id="characterworldtransfer_select_world">
+        <translation>Choose the target world:</translation>
+    </message>
+    <message id="characterworldtransfer_targetworld">
+        <translation>The character moves to %1.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_not_possible">
+        <translation>The character cannot move to another world now.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_possible">
+        <translation>The character can move to another world.</translation>
+    </message>
+    <message id="characterworldtransfer_world_locked">
+        <translation>closed to transfers</translation>
+    </message>
+    <message id="characterworldtransfer_world_name">
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="characterworldtransfer_world_name_detail">
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium">
+        <translation>premium only</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium_and_locked">
+        <translation>premium only, closed to transfers</translation>
+    </message>
     <message id="charinfo_mitigation_percent">
         <translation>Mitigation</translation>
     </message>
@@ -1676,6 +1775,9 @@ Store Inbox: %6</translation>
     <message id="cyclopediamap_confirm_reset_viewpoints_other">
         <translation>Do you want to search for the viewpoints of %1? Your search in %2 ends and its viewpoints are lost.</translation>
     </message>
+    <message id="data_loading_wait">
+        <translation>Loading, please wait...</translation>
+    </message>
     <message id="donation_button_text">
         <translation>Donate</translation>
     </message>
@@ -1687,6 +1789,12 @@ Store Inbox: %6</translation>
     </message>
     <message id="currency_view_preywildcard_tooltip">
         <translation>prey wildcards</translation>
+    </message>
+    <message id="enter_text_new_character_caption">
+        <translation>New Character Name</translation>
+    </message>
+    <message id="enter_text_new_character_description">
+        <translation>Enter the new name of your character:</translation>
     </message>
     <message id="friends_accept_invite_closefriend">
         <translation>Accept as Close Friend</translation>
@@ -3566,6 +3674,18 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="imbuing_required_materials">
         <translation>Astral sources:</translation>
     </message>
+    <message id="maincharacterchange_caption">
+        <translation>Change Main Character</translation>
+    </message>
+    <message id="maincharacterchange_column_character">
+        <translation>Character</translation>
+    </message>
+    <message id="maincharacterchange_column_world">
+        <translation>World</translation>
+    </message>
+    <message id="maincharacterchange_message_nocharacteravailable">
+        <translation>None of your characters can become the main character.</translation>
+    </message>
     <message id="mitigation_multiplier">
         <translation>mitigation multiplier</translation>
     </message>
@@ -4350,6 +4470,87 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="rewardwall_warning_instant_reward_access_caption">
         <translation>No Instant Reward Access</translation>
+    </message>
+    <message id="store_gift_amount">
+        <translation>Amount:</translation>
+    </message>
+    <message id="store_gift_button">
+        <translation>Give</translation>
+    </message>
+    <message id="store_gift_coins_caption">
+        <translation>Gift Coins</translation>
+    </message>
+    <message id="store_gift_coins_description">
+        <translation>Give transferable coins to another character. Coins are given in whole packets.</translation>
+    </message>
+    <message id="store_gift_coins_recipient">
+        <translation>Recipient:</translation>
+    </message>
+    <message id="store_gift_quarn_coins_transferable_amount">
+        <translation>Transferable coins: %1</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer">
+        <translation>You do not have enough transferable coins to give away a single packet.</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer_caption">
+        <translation>Not Enough Coins</translation>
+    </message>
+    <message id="store_transfer_coins_tooltip">
+        <translation>Gift Coins</translation>
+    </message>
+    <message id="store_transfer_failed">
+        <translation>Coin Transfer Failed</translation>
+    </message>
+    <message id="store_try_outfit">
+        <translation>Try On</translation>
+    </message>
+    <message id="transaction_details_balance_column">
+        <translation>Balance</translation>
+    </message>
+    <message id="transaction_details_character">
+        <translation>Character:</translation>
+    </message>
+    <message id="transaction_details_coins_purchased">
+        <translation>Coins bought:</translation>
+    </message>
+    <message id="transaction_details_coins_remaining_market">
+        <translation>Coins still on the market:</translation>
+    </message>
+    <message id="transaction_details_coins_sold">
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_date">
+        <translation>Date:</translation>
+    </message>
+    <message id="transaction_details_description">
+        <translation>Description:</translation>
+    </message>
+    <message id="transaction_details_description_column">
+        <translation>Description</translation>
+    </message>
+    <message id="transaction_details_dialog_caption">
+        <translation>Transaction Details</translation>
+    </message>
+    <message id="transaction_details_gold_balance_negative">
+        <translation>Gold paid:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_positive">
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_history_headline">
+        <translation>Sales</translation>
+    </message>
+    <message id="transaction_details_piece_price">
+        <translation>Price per coin:</translation>
+    </message>
+    <message id="transaction_details_received_gold">
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_sold_coins">
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_total_offer">
+        <translation>Coins offered:</translation>
     </message>
     <message id="tournament_leaderboard_no_search_results_caption">
         <translation>No Search Results</translation>

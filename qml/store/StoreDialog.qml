@@ -19,40 +19,6 @@ QuarnDialog {
     onReturnPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
 
-    component CategoryEntry: Rectangle {
-        id: entry
-        property QtObject category: null
-        property int indent: 0
-        objectName: "storeCategoryEntry"
-        width: 190
-        height: 24
-        color: category !== null && category.name === dialog.selectedName ? QuarnStyle.selectedRowColor : "transparent"
-
-        DynamicallyLoadedImage {
-            id: categoryIcon
-            x: entry.indent + 2
-            anchors.verticalCenter: parent.verticalCenter
-            width: 13
-            height: 13
-            visible: entry.category !== null && entry.category.imageIdentifiers.length > 0
-            dynamicallyLoadedImageManager: dialog.controller ? dialog.controller.dynamicallyLoadedImageManager : null
-            sourceImageSize: tinySize13
-            imageKey: visible ? entry.category.imageIdentifiers[0] : ""
-        }
-        QuarnText {
-            x: entry.indent + 20
-            width: parent.width - x
-            anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: entry.category ? entry.category.name : ""
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: dialog.controller.selectCategory(entry.category.name)
-        }
-    }
-
     Column {
         spacing: 8
 
@@ -76,6 +42,11 @@ QuarnDialog {
                 objectName: "storeGetCoinsButton"
                 text: qsTrId("store_get_coins")
                 onClicked: dialog.controller.openGetCoinsUrl()
+            }
+            QuarnButton {
+                objectName: "storeTransferCoinsButton"
+                text: qsTrId("store_transfer_coins_tooltip")
+                onClicked: dialog.controller.requestTransferCredits()
             }
             QuarnButton {
                 objectName: "storeTradeCharacterButton"
@@ -110,18 +81,21 @@ QuarnDialog {
 
                         Repeater {
                             model: dialog.controller ? dialog.controller.categoryList : []
-                            delegate: Column {
-                                CategoryEntry { category: modelData }
-                                Repeater {
-                                    model: modelData.subcategoryList
-                                    delegate: CategoryEntry { category: modelData; indent: 12 }
-                                }
+                            delegate: StoreCategoryWithSubcategory {
+                                category: modelData
+                                selectedName: dialog.selectedName
+                                imageManager: dialog.controller ? dialog.controller.dynamicallyLoadedImageManager : null
+                                iconSource: modelData.name === "Home" ? "/images/icon-store-home.png" : ""
+                                onCategoryClicked: dialog.controller.selectCategory(name)
                             }
                         }
-                        CategoryEntry {
+                        StoreCategoryWithSubcategory {
                             visible: dialog.controller !== null
                                 && dialog.selectedName === dialog.controller.searchResultCategory.name
                             category: dialog.controller ? dialog.controller.searchResultCategory : null
+                            selectedName: dialog.selectedName
+                            iconSource: "/images/icon-store-search-result.png"
+                            onCategoryClicked: dialog.controller.selectCategory(name)
                         }
                     }
                 }

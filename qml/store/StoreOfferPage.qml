@@ -121,6 +121,12 @@ Item {
                         }
                     }
                 }
+                QuarnButton {
+                    objectName: "storeTryOutfitButton"
+                    visible: page.selectedOffer !== null && page.selectedOffer.canTryOn
+                    text: qsTrId("store_try_outfit")
+                    onClicked: page.controller.tryOutfitForCurrentOffer()
+                }
                 QuarnText {
                     objectName: "storeOfferDescription"
                     width: parent.width

@@ -28,11 +28,18 @@ Item {
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: Row {
-                    height: 16
+                    height: 20
                     spacing: 8
-                    QuarnText { width: 130; textFormat: Text.PlainText; text: modelData.dateString }
-                    QuarnText { width: 90; textFormat: Text.PlainText; text: modelData.changeText }
-                    QuarnText { width: 320; elide: Text.ElideRight; textFormat: Text.StyledText; text: modelData.description }
+                    QuarnText { width: 130; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: modelData.dateString }
+                    QuarnText { width: 90; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: modelData.changeText }
+                    QuarnText { width: 240; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; textFormat: Text.StyledText; text: modelData.description }
+                    QuarnButton {
+                        objectName: "storeTransactionDetailsButton"
+                        visible: modelData.detailsAvailable
+                        height: 18
+                        text: qsTrId("details")
+                        onClicked: page.controller.requestTransactionDetailsAndShowPage(modelData.transactionID)
+                    }
                 }
             }
         }

@@ -23,6 +23,8 @@
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/social/TFriendsBadgesPageController.h"
+#include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
+#include "gamewindow/store/TQmlChildTransaction.h"
 #include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TFriendsInvitesPageController.h"
 #include "gamewindow/social/TSocialDialogController.h"
@@ -58,6 +60,9 @@
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
 #include "renderer/TLightmapPaintedItem.h"
 #include "sound/TSoundHelperService.h"
+#include "store/TQmlStoreOfferQuantityConfiguration.h"
+#include "store/TQmlStoreVisualisation.h"
+#include "store/TQmlTransactionHistoryEntry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -160,6 +165,9 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TNewsDialogController>("NewsDialogController"),
         enumerationsOnly<config::THotkeysQMLOptionsPage>("HotkeyOptions"),
         enumerationsOnly<gamewindow::TStatusBarController>("StatusBarController"),
+        enumerationsOnly<gamewindow::TMarketCoinTransactionDetailsDialogController>(
+            "MarketCoinTransactionDetailsDialogController"),
+        enumerationsOnly<gamewindow::TQmlChildTransaction>("QmlChildTransaction"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         enumerationsOnly<gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
             "OutfitMountSummonSkinsListDataModelSortFilterProxy"),
@@ -174,6 +182,9 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         creatable<TTooltipQuickItem>("Tooltip"),
         creatable<TTooltipAreaQuickItem>("TooltipArea"),
         creatable<TTutorialMarkerQuickItem>("QuarnTutorialMarker"),
+        creatable<store::TQmlStoreOfferQuantityConfiguration>("TOffer"),
+        creatable<store::TQmlStoreVisualisation>("TOfferVisualisation"),
+        creatable<store::TQmlTransactionHistoryEntry>("THistoryEntry"),
         creatable<renderer::TLightmapPaintedItem>("LightMap"),
         creatable<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay"),
         creatable<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay"),

@@ -2,6 +2,7 @@
 
 #include "market/TMarketStorage.h"
 #include "protocol/ProtocolEnumConversion.h"
+#include "store/StoreCoinTransfer.h"
 #include "store/StoreProtocolConversion.h"
 #include "store/TStoreStorage.h"
 
@@ -217,8 +218,7 @@ bool TStoreProtocolMessageHandler::transferCoins(const QString& recipient, TStor
     // 4,294,967,295 coins.
     const TStoreCredits packetSize = m_pStorage->getCreditPacketSize();
     const TStoreCredits transferable = m_pStorage->getBalance().confirmed;
-    if (recipient.trimmed().isEmpty() || amount <= 0 || amount > transferable
-        || (packetSize > 0 && amount % packetSize != 0)) {
+    if (!isCoinTransferRecipient(recipient) || !isTransferableCoinAmount(amount, transferable, packetSize)) {
         qWarning().noquote() << QStringLiteral("Coin transfer of %1 refused: %2 transferable in packets of %3")
                                     .arg(amount)
                                     .arg(transferable)

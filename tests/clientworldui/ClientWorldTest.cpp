@@ -3186,7 +3186,8 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
 }
 
 // The store button opens the store; the tonics show their pictures from the world's image server, and buying one runs
-// through the confirmation to the success dialog with the world's message.
+// through the confirmation to the success dialog with the world's message. Then coins are given away through the gift
+// dialog and the world's answer is shown.
 TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPictureAndBought)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -3257,6 +3258,27 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     QQuickItem* message = findShownItem(success, "storePurchaseSuccessMessage");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->property("text").toString(), "You have bought Brisk Tonic.");
+
+    // A gift of coins through the gift dialog: the recipient is typed, one packet given, and the world's answer shown.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(success, "storePurchaseSuccessOk")));
+    QQuickItem* giftButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (giftButton = findShownItem(dialog, "storeTransferCoinsButton")); }, 5000));
+    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(clickItem(giftButton));
+    QQuickItem* gift = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (gift = findShownItem(window->contentItem(), "transferCreditsDialog")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
+    typeText("Orla Fenwick");
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogMessage")))
+                if (item->isVisible() && item->property("text").toString() == "Orla Fenwick received your coins.")
+                    return true;
+            return false;
+        },
+        10000))
+        << worldLogText();
 }
 
 // The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click

@@ -481,6 +481,10 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon-edit.png", 12, 1 },
     { "images/icon-pending.png", 12, 1 },
     { "images/icon-invite.png", 12, 1 },
+    // The store: the home and search result entries of its category column, and the unmet conditions of a world
+    // transfer.
+    { "images/icon-store-home.png", 12, 1 },
+    { "images/icon-store-search-result.png", 12, 1 },
     { "images/icon-no.png", 12, 1 },
 };
 

@@ -3,11 +3,20 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "creatures/TCreature.h"
+#include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogs/THirelingConfigurationDialogController.h"
+#include "gamewindow/store/TCharacterWorldTransferDialogController.h"
+#include "gamewindow/store/TMainCharacterChangeDialogController.h"
+#include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/store/TStorePurchaseConfirmationDialogController.h"
 #include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
+#include "gamewindow/store/TTransferCreditsDialogController.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
+#include "input/TGameActionRequestOutfitsFromServer.h"
+#include "input/TGameActionRequestTransactionDetailsFromServer.h"
 #include "input/TGameActionSimple.h"
 #include "qmlcomponents/TDynamicallyLoadedImageManager.h"
 #include "shared/IClockService.h"
@@ -40,6 +49,10 @@ const QColor storeMessageColour(24, 114, 195);
 // Who asks the server for store pages: a dialog of the client, or the store itself.
 constexpr int32_t storeDeepLinkSourceClient = 0;
 constexpr int32_t storeDeepLinkSourceStore = 1;
+constexpr int storeNewCharacterNameMaxLength = 29;
+// The outfit window's kinds that try an offered outfit on: the player's (mounts too) or a hireling's.
+constexpr int32_t tryPlayerOutfitWindowType = 1;
+constexpr int32_t tryHirelingOutfitWindowType = 3;
 
 QStringList storeImageIdentifierList(const std::vector<QString>& identifiers)
 {
@@ -91,10 +104,17 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     , m_pDescriptionManager(std::make_shared<store::TStoreDescriptionManager>())
     , m_pPurchaseConfirmation(
           std::make_unique<TStorePurchaseConfirmationDialogController>(m_pImageManager, m_pClock, engine, parentItem))
+    , m_pNewNameInput(std::make_unique<TGenericEnterTextDialogController>(qtTrId("enter_text_new_character_caption"),
+          qtTrId("enter_text_new_character_description"), storeNewCharacterNameMaxLength, engine, parentItem, nullptr))
+    , m_pWorldTransfer(std::make_unique<TCharacterWorldTransferDialogController>(engine, parentItem))
+    , m_pMainCharacterChange(std::make_unique<TMainCharacterChangeDialogController>(engine, parentItem))
+    , m_pHirelingConfiguration(std::make_unique<THirelingConfigurationDialogController>(engine, parentItem))
     , m_pExtraConfirmationBox(std::make_unique<TMessageDialogController>(engine, parentItem, nullptr))
+    , m_pTransferCredits(std::make_unique<TTransferCreditsDialogController>(engine, parentItem))
     , m_pInformationBox(std::make_unique<TMessageDialogController>(engine, parentItem, nullptr))
     , m_pSearchBox(std::make_unique<TMessageDialogController>(engine, parentItem, nullptr))
     , m_pPurchaseSuccess(std::make_unique<TStorePurchaseSuccessDialogController>(engine, parentItem))
+    , m_pTransactionDetails(std::make_unique<TMarketCoinTransactionDetailsDialogController>(engine, parentItem))
     , m_selectedCategoryName(storeHomeCategoryName)
     , m_sortOrderModel { qtTrId("store_sort_popularity"), qtTrId("store_sort_name"), qtTrId("store_sort_newest") }
     , m_pSearchResultCategory(std::make_unique<store::TQmlStoreCategory>(
@@ -106,8 +126,18 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     m_viewTimer.setSingleShot(true);
     m_viewTimer.setInterval(viewReportDelayMs);
     connect(&m_viewTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
+    connect(m_pNewNameInput.get(), &TGenericEnterTextDialogController::textEntered, this,
+        &TStoreDialogController::onNewCharacterNameEntered);
+    connect(m_pWorldTransfer.get(), &TCharacterWorldTransferDialogController::targetWorldConfirmed, this,
+        &TStoreDialogController::onCharacterWorldTransferWorldEntered);
+    connect(m_pMainCharacterChange.get(), &TMainCharacterChangeDialogController::mainCharChangeConfirmed, this,
+        &TStoreDialogController::onMainCharChangeConfigurationFinished);
+    connect(m_pHirelingConfiguration.get(), &THirelingConfigurationDialogController::hirelingConfigurationDone, this,
+        &TStoreDialogController::onHirelingConfigurationFinished);
     connect(m_pPurchaseConfirmation.get(), &TStorePurchaseConfirmationDialogController::confirmPurchase, this,
         &TStoreDialogController::onPurchaseConfirmed);
+    connect(m_pTransferCredits.get(), &TTransferCreditsDialogController::transferRequested, this,
+        &TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified);
     connect(m_pExtraConfirmationBox.get(), &TMessageDialogController::acceptClicked, this,
         &TStoreDialogController::onExtraConfirmDialogClickedOK);
     connect(m_pExtraConfirmationBox.get(), &TMessageDialogController::discardClicked, this,
@@ -139,12 +169,24 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
             connect(handler.get(), &Handler::requestOpenStoreDialog, this, &TStoreDialogController::showDialog));
         m_connections.addConnection(connect(handler.get(), &Handler::storeImageBaseUrlChanged, this,
             &TStoreDialogController::onStoreImageBaseUrlChanged));
+        m_connections.addConnection(connect(handler.get(), &Handler::requestCharacterNameChangeInputDialog, this,
+            &TStoreDialogController::onNewCharacterNameRequested));
+        m_connections.addConnection(connect(handler.get(), &Handler::requestCharacterWorldChangeInputDialog, this,
+            &TStoreDialogController::onCharacterWorldTransferWorldRequested));
+        m_connections.addConnection(connect(handler.get(), &Handler::requestHirelingInputDialog, this,
+            &TStoreDialogController::onHirelingConfigurationRequested));
+        m_connections.addConnection(connect(handler.get(), &Handler::requestMainCharacterChangeInputDialog, this,
+            &TStoreDialogController::onMainCharChangeRequested));
         m_connections.addConnection(connect(handler.get(), &Handler::requestConfirmationDialog, this,
             &TStoreDialogController::onConfirmationDialogRequested));
         m_connections.addConnection(connect(handler.get(), &Handler::requestPurchaseSuccessNotification, this,
             &TStoreDialogController::onPurchaseSuccessNotification));
+        m_connections.addConnection(connect(handler.get(), &Handler::requestTransferSuccessNotification, this,
+            &TStoreDialogController::onTransferSuccessNotification));
         m_connections.addConnection(connect(handler.get(), &Handler::requestPurchaseErrorNotification, this,
             &TStoreDialogController::onPurchaseErrorNotification));
+        m_connections.addConnection(connect(handler.get(), &Handler::requestTransferErrorNotification, this,
+            &TStoreDialogController::onTransferErrorNotification));
         m_connections.addConnection(connect(handler.get(), &Handler::requestTransactionHistoryErrorNotification, this,
             &TStoreDialogController::onTransactionHistoryErrorNotification));
         m_connections.addConnection(connect(handler.get(), &Handler::requestInformationNotification, this,
@@ -169,6 +211,8 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         connect(storage, &Storage::sortOrderChanged, this, &TStoreDialogController::selectedSortOrderIndexChanged));
     m_connections.addConnection(
         connect(storage, &Storage::activeFilterTagChanged, this, &TStoreDialogController::onActiveFilterTagChanged));
+    m_connections.addConnection(connect(
+        storage, &Storage::transactionDetailsLoaded, this, &TStoreDialogController::onTransactionDetailsLoaded));
 }
 
 void TStoreDialogController::showDialog()
@@ -206,12 +250,18 @@ void TStoreDialogController::close()
     emit availableOffersChanged();
     m_selectedOfferIndex = -1;
     m_offerViewReported = false;
+    m_nameChangeOfferID = 0;
     m_viewTimer.stop();
     if (getQmlItem()) {
         destroyQmlItem();
         emit dialogClosed();
     }
     m_pPurchaseConfirmation->close();
+    m_pNewNameInput->close();
+    m_pWorldTransfer->close();
+    m_pMainCharacterChange->close();
+    m_pHirelingConfiguration->close();
+    m_pTransferCredits->close();
     m_pInformationBox->close();
     m_pSearchBox->close();
     m_pPurchaseSuccess->close();
@@ -231,6 +281,7 @@ void TStoreDialogController::close()
         handler->setRefreshAfterPurchase(false);
     }
     m_openTime = 0;
+    m_pTransactionDetails->close();
 }
 
 QObject* TStoreDialogController::transactionPage() const
@@ -585,6 +636,20 @@ void TStoreDialogController::onTransactionHistoryErrorNotification(QString Error
     showInformation(qtTrId("store_history_error"), ErrorMessage);
     m_transactionHistoryLoading = false;
     emit transactionHistoryLoadingChanged();
+    m_pTransactionDetails->close();
+}
+
+void TStoreDialogController::requestTransactionDetailsAndShowPage(int TransactionID)
+{
+    m_pTransactionDetails->showDialog();
+    m_transactionDetailsID = static_cast<uint32_t>(TransactionID);
+    emit publishGameAction(std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(m_transactionDetailsID));
+}
+
+void TStoreDialogController::onTransactionDetailsLoaded()
+{
+    if (m_pStorage && m_pStorage->getTransactionDetails().transactionID == m_transactionDetailsID)
+        m_pTransactionDetails->showTransactionDetails(m_pStorage->getTransactionDetails());
 }
 
 void TStoreDialogController::showInformation(const QString& caption, const QString& message)
@@ -620,6 +685,42 @@ void TStoreDialogController::buyOffer(int QmlOfferID)
     }
 }
 
+void TStoreDialogController::tryOutfitForCurrentOffer()
+{
+    if (m_selectedOfferIndex < 0 || m_selectedOfferIndex >= m_availableOffers.size() || !m_pStorage || !m_pGameSession)
+        return;
+    const store::TStoreOffer* offer
+        = m_pStorage->findOfferContainingOfferID(firstOfferIDOf(m_availableOffers[m_selectedOfferIndex]));
+    if (!offer)
+        return;
+    const store::TStoreVisualisation& visualisation = offer->visualisation;
+    uint16_t appearance = 0;
+    switch (visualisation.type) {
+    case store::EStoreVisualisationType::Mount:
+    case store::EStoreVisualisationType::Outfit:
+        appearance = visualisation.appearanceTypeId;
+        break;
+    case store::EStoreVisualisationType::BothGenderOutfits:
+        appearance = visualisation.sexToShow == 1 ? visualisation.maleAppearanceTypeId
+                                                  : visualisation.femaleAppearanceTypeId;
+        break;
+    default:
+        return;
+    }
+    int32_t windowType = 0;
+    switch (offer->tryOnType) {
+    case store::EStoreTryOnType::PlayerOutfit:
+        windowType = tryPlayerOutfitWindowType;
+        break;
+    case store::EStoreTryOnType::HirelingOutfit:
+        windowType = tryHirelingOutfitWindowType;
+        break;
+    default:
+        return;
+    }
+    emit publishGameAction(std::make_shared<input::TGameActionRequestOutfitsFromServer>(windowType, appearance, 0));
+}
+
 void TStoreDialogController::onPurchaseConfirmed(
     store::TOfferID OfferIDToPurchase, bool AskForConfirmationAgainForOtherPurchases)
 {
@@ -631,6 +732,18 @@ void TStoreDialogController::onPurchaseConfirmed(
     switch (m_pendingPurchaseKind) {
     case store::EBuyStoreOfferType::RegularOffer:
         handler->buyOffer(OfferIDToPurchase);
+        break;
+    case store::EBuyStoreOfferType::CharacterNameChange:
+        handler->buyCharacterNameChange(OfferIDToPurchase, m_pendingName);
+        break;
+    case store::EBuyStoreOfferType::CharacterWorldChange:
+        handler->buyCharacterWorldChange(OfferIDToPurchase, m_pendingWorldName);
+        break;
+    case store::EBuyStoreOfferType::Hireling:
+        handler->buyHireling(OfferIDToPurchase, m_pendingName, m_pendingHirelingSex);
+        break;
+    case store::EBuyStoreOfferType::MainCharacterChange:
+        handler->buyMainCharacterChange(OfferIDToPurchase, m_pendingMainCharacterName);
         break;
     case store::EBuyStoreOfferType::ConfirmationNeeded:
         handler->buyOfferWithConfirmation(OfferIDToPurchase);
@@ -652,6 +765,94 @@ void TStoreDialogController::resetAfterPurchase(store::TOfferID offerID)
     if (m_pStorage)
         m_pStorage->setKeepActiveFilterTag(true);
     m_preselectOfferID = offerID;
+}
+
+void TStoreDialogController::onNewCharacterNameRequested(store::TOfferID OfferIDForNameChange)
+{
+    m_pInformationBox->close();
+    m_nameChangeOfferID = OfferIDForNameChange;
+    m_pNewNameInput->showWithText({});
+}
+
+void TStoreDialogController::onCharacterWorldTransferWorldRequested(
+    store::TOfferID OfferIDForWorldChange, store::TWorldTransferInformation WorldTransferInformation)
+{
+    m_pInformationBox->close();
+    if (!m_pGameSession)
+        return;
+    const auto playerCreature = m_pGameSession->getPlayerCreature().lock();
+    m_pWorldTransfer->showDialog(OfferIDForWorldChange, playerCreature ? playerCreature->getName() : QString(),
+        std::move(WorldTransferInformation));
+}
+
+void TStoreDialogController::onMainCharChangeRequested(
+    store::TOfferID OfferIDForMainCharChange, std::vector<store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
+{
+    m_pInformationBox->close();
+    if (!m_pGameSession)
+        return;
+    m_pMainCharacterChange->showDialog(OfferIDForMainCharChange, std::move(PossibleMainCharInfo));
+}
+
+void TStoreDialogController::onHirelingConfigurationRequested(store::TOfferID OfferIDForHireling)
+{
+    m_pInformationBox->close();
+    m_pHirelingConfiguration->showDialog(OfferIDForHireling);
+}
+
+const store::TStoreOffer* TStoreDialogController::findOfferForPurchaseInput(store::TOfferID offerID) const
+{
+    return m_pGameSession && m_pStorage ? m_pStorage->findOfferContainingOfferID(offerID) : nullptr;
+}
+
+void TStoreDialogController::confirmPurchaseWithInput(store::TOfferID offerID, const store::TStoreOffer& offer)
+{
+    m_pPurchaseConfirmation->showDialog(offerID, offer, m_pDescriptionManager, smoothTextureFiltering(), false);
+}
+
+void TStoreDialogController::onNewCharacterNameEntered(QString NewName)
+{
+    const store::TStoreOffer* offer = findOfferForPurchaseInput(m_nameChangeOfferID);
+    if (!offer)
+        return;
+    m_pendingPurchaseKind = store::EBuyStoreOfferType::CharacterNameChange;
+    m_pendingName = NewName;
+    confirmPurchaseWithInput(m_nameChangeOfferID, *offer);
+}
+
+void TStoreDialogController::onCharacterWorldTransferWorldEntered(
+    store::TOfferID OfferIDForWorldChange, QString WorldName)
+{
+    const store::TStoreOffer* offer = findOfferForPurchaseInput(OfferIDForWorldChange);
+    if (!offer)
+        return;
+    m_pendingPurchaseKind = store::EBuyStoreOfferType::CharacterWorldChange;
+    m_pendingWorldName = WorldName;
+    confirmPurchaseWithInput(OfferIDForWorldChange, *offer);
+}
+
+void TStoreDialogController::onMainCharChangeConfigurationFinished(
+    store::TOfferID OfferIDForMainCharChange, QString ChosenCharacter)
+{
+    const store::TStoreOffer* offer = findOfferForPurchaseInput(OfferIDForMainCharChange);
+    if (!offer)
+        return;
+    m_pendingPurchaseKind = store::EBuyStoreOfferType::MainCharacterChange;
+    m_pendingMainCharacterName = ChosenCharacter;
+    confirmPurchaseWithInput(OfferIDForMainCharChange, *offer);
+}
+
+void TStoreDialogController::onHirelingConfigurationFinished(
+    store::TOfferID OfferIDForHireling, QString HirelingName, protobuf::protocol::ECreatureSex Sex)
+{
+    const store::TStoreOffer* offer = findOfferForPurchaseInput(OfferIDForHireling);
+    if (!offer)
+        return;
+    m_pendingPurchaseKind = store::EBuyStoreOfferType::Hireling;
+    m_pendingName = HirelingName;
+    m_pendingHirelingSex = Sex;
+    m_pPurchaseConfirmation->showHirelingPurchaseDialog(
+        OfferIDForHireling, *offer, Sex, m_pDescriptionManager, smoothTextureFiltering(), false);
 }
 
 void TStoreDialogController::onConfirmationDialogRequested(store::TOfferID OfferID, QString Message)
@@ -695,6 +896,38 @@ void TStoreDialogController::onPurchaseSuccessNotification(QString SuccessMessag
             worldMapCentreTextMessageType, SuccessMessage.trimmed(), storeMessageColour));
     emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
         systemChatTextMessageType, SuccessMessage.trimmed(), storeMessageColour));
+}
+
+void TStoreDialogController::onTransferSuccessNotification(QString SuccessMessage)
+{
+    showInformation(qtTrId("store_success_caption"), SuccessMessage);
+}
+
+void TStoreDialogController::onTransferErrorNotification(QString ErrorMessage)
+{
+    showInformation(qtTrId("store_transfer_failed"), ErrorMessage);
+}
+
+void TStoreDialogController::requestTransferCredits()
+{
+    if (!m_pStorage)
+        return;
+    // Only the confirmed coins may be given away.
+    const store::TStoreCredits transferable = m_pStorage->getBalance().confirmed;
+    const store::TStoreCredits packetSize = m_pStorage->getCreditPacketSize();
+    if (transferable < packetSize) {
+        showInformation(
+            qtTrId("store_not_enough_coins_for_transfer_caption"), qtTrId("store_not_enough_coins_for_transfer"));
+        return;
+    }
+    m_pTransferCredits->showDialog(transferable, packetSize);
+}
+
+void TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified(
+    QString Receipient, store::TStoreCredits TransferAmount)
+{
+    if (const auto handler = m_pGameSession ? m_pGameSession->getStoreProtocolMessageHandler() : nullptr)
+        handler->transferCoins(Receipient, TransferAmount);
 }
 
 void TStoreDialogController::onPurchaseErrorNotification(QString ErrorMessage)

@@ -4,8 +4,10 @@
 // the session's store handler opens it whenever offers arrive.
 
 #include "gamewindow/TDialogControllerBase.h"
+#include "protobuf/protocol_enums.pb.h"
 #include "shared/TQtConnectionManager.h"
 #include "store/EBuyStoreOfferType.h"
+#include "store/StoreRecords.h"
 #include "store/TOfferID.h"
 
 #include <QList>
@@ -14,6 +16,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 namespace shared {
 class IClockService;
@@ -37,9 +40,15 @@ class TStoreStorage;
 
 namespace quarn::gamewindow {
 
+class TCharacterWorldTransferDialogController;
+class TGenericEnterTextDialogController;
+class THirelingConfigurationDialogController;
+class TMainCharacterChangeDialogController;
+class TMarketCoinTransactionDetailsDialogController;
 class TMessageDialogController;
 class TStorePurchaseConfirmationDialogController;
 class TStorePurchaseSuccessDialogController;
+class TTransferCreditsDialogController;
 
 class TStoreDialogController : public TDialogControllerBase {
     Q_OBJECT
@@ -106,6 +115,9 @@ public:
     Q_INVOKABLE void nextTransactionPage();
     Q_INVOKABLE void previousTransactionPage();
     Q_INVOKABLE void buyOffer(int QmlOfferID);
+    Q_INVOKABLE void tryOutfitForCurrentOffer();
+    Q_INVOKABLE void requestTransferCredits();
+    Q_INVOKABLE void requestTransactionDetailsAndShowPage(int TransactionID);
     Q_INVOKABLE void requestTradeCharacter();
 
 signals:
@@ -139,9 +151,23 @@ private slots:
     void onSearchResultsChanged(bool MoreResultsAvailable);
     void onEmptySearchResultReceived();
     void onTransactionHistoryChanged();
+    void onNewCharacterNameRequested(quarn::store::TOfferID OfferIDForNameChange);
+    void onNewCharacterNameEntered(QString NewName);
+    void onCharacterWorldTransferWorldRequested(quarn::store::TOfferID OfferIDForWorldChange,
+        quarn::store::TWorldTransferInformation WorldTransferInformation);
+    void onMainCharChangeRequested(quarn::store::TOfferID OfferIDForMainCharChange,
+        std::vector<quarn::store::TPossibleMainCharacterInformation> PossibleMainCharInfo);
     void onConfirmationDialogRequested(quarn::store::TOfferID OfferID, QString Message);
+    void onCharacterWorldTransferWorldEntered(quarn::store::TOfferID OfferIDForWorldChange, QString WorldName);
+    void onHirelingConfigurationRequested(quarn::store::TOfferID OfferIDForHireling);
+    void onHirelingConfigurationFinished(quarn::store::TOfferID OfferIDForHireling, QString HirelingName,
+        quarn::protobuf::protocol::ECreatureSex Sex);
+    void onMainCharChangeConfigurationFinished(quarn::store::TOfferID OfferIDForMainCharChange, QString ChosenCharacter);
+    void onTransferCoinsReceipientAndAmountSpecified(QString Receipient, quarn::store::TStoreCredits TransferAmount);
     void onPurchaseSuccessNotification(QString SuccessMessage);
+    void onTransferSuccessNotification(QString SuccessMessage);
     void onPurchaseErrorNotification(QString ErrorMessage);
+    void onTransferErrorNotification(QString ErrorMessage);
     void onTransactionHistoryErrorNotification(QString ErrorMessage);
     void onInformationNotification(QString InformationMessage);
     void onPurchaseConfirmed(quarn::store::TOfferID OfferIDToPurchase, bool AskForConfirmationAgainForOtherPurchases);
@@ -149,6 +175,7 @@ private slots:
     void onActiveFilterTagChanged();
     void onExtraConfirmDialogClickedOK();
     void onExtraConfirmDialogClickedNotOK();
+    void onTransactionDetailsLoaded();
 
 private:
     void setSelectedCategoryName(const QString& name);
@@ -162,16 +189,26 @@ private:
     void showProcessingMessage();
     // After a purchase is sent: the next arrival selects the bought offer again under the same filter.
     void resetAfterPurchase(store::TOfferID offerID);
+    // The offer whose purchase the player's input completes; null without a session, a storage or such an offer.
+    const store::TStoreOffer* findOfferForPurchaseInput(store::TOfferID offerID) const;
+    // After input the server asked for, the confirmation shows without the ask-again checkbox.
+    void confirmPurchaseWithInput(store::TOfferID offerID, const store::TStoreOffer& offer);
 
     const std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pImageManager;
     const std::shared_ptr<config::TClientOptions> m_pClientOptions;
     const std::shared_ptr<::shared::IClockService> m_pClock;
     const std::shared_ptr<store::TStoreDescriptionManager> m_pDescriptionManager;
     const std::unique_ptr<TStorePurchaseConfirmationDialogController> m_pPurchaseConfirmation;
+    const std::unique_ptr<TGenericEnterTextDialogController> m_pNewNameInput;
+    const std::unique_ptr<TCharacterWorldTransferDialogController> m_pWorldTransfer;
+    const std::unique_ptr<TMainCharacterChangeDialogController> m_pMainCharacterChange;
+    const std::unique_ptr<THirelingConfigurationDialogController> m_pHirelingConfiguration;
     const std::unique_ptr<TMessageDialogController> m_pExtraConfirmationBox;
+    const std::unique_ptr<TTransferCreditsDialogController> m_pTransferCredits;
     const std::unique_ptr<TMessageDialogController> m_pInformationBox;
     const std::unique_ptr<TMessageDialogController> m_pSearchBox;
     const std::unique_ptr<TStorePurchaseSuccessDialogController> m_pPurchaseSuccess;
+    const std::unique_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetails;
 
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_connections;
@@ -187,9 +224,17 @@ private:
     int64_t m_openTime = 0;
     QTimer m_viewTimer;
     store::TOfferID m_preselectOfferID = 0;
-    // What the next confirmed purchase sends.
+    store::TOfferID m_nameChangeOfferID = 0;
+    // What the next confirmed purchase sends, with the input the server asked for.
     store::EBuyStoreOfferType m_pendingPurchaseKind = store::EBuyStoreOfferType::RegularOffer;
+    QString m_pendingWorldName;
+    // A new character name or a hireling's name.
+    QString m_pendingName;
+    QString m_pendingMainCharacterName;
+    protobuf::protocol::ECreatureSex m_pendingHirelingSex = protobuf::protocol::CREATURE_SEX_MALE;
     store::TOfferID m_extraConfirmationOfferID = 0;
+    // The transaction whose details were asked for last; others that arrive are not shown.
+    uint32_t m_transactionDetailsID = 0;
     QStringList m_featuredOffers;
     int m_displayTimePerFeature = 0;
     int m_featuredOfferIndex = -1;

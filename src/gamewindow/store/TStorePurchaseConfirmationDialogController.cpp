@@ -2,6 +2,7 @@
 
 #include "qmlcomponents/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreOffer.h"
+#include "store/TQmlStoreVisualisation.h"
 #include "store/TStoreDescriptionManager.h"
 
 #include <QQuickItem>
@@ -40,14 +41,35 @@ void TStorePurchaseConfirmationDialogController::showDialog(store::TOfferID Offe
     std::shared_ptr<store::TStoreDescriptionManager> pStoreDescriptionManager, bool SmoothTextureFiltering,
     bool ShowAskAgainCheckbox)
 {
-    close();
-    m_pOfferToPurchase
-        = std::make_unique<store::TQmlStoreOffer>(OfferToPurchase, std::move(pStoreDescriptionManager), m_pClock);
-    m_offerID = OfferID;
-    m_smoothTextureFiltering = SmoothTextureFiltering;
-    m_showAskAgainCheckbox = ShowAskAgainCheckbox;
+    setOfferToPurchase(
+        OfferID, OfferToPurchase, std::move(pStoreDescriptionManager), SmoothTextureFiltering, ShowAskAgainCheckbox);
     createQmlItem();
     show();
+}
+
+void TStorePurchaseConfirmationDialogController::showHirelingPurchaseDialog(store::TOfferID OfferID,
+    store::TStoreOffer OfferToPurchase, protobuf::protocol::ECreatureSex GenderToShowForOutfit,
+    std::shared_ptr<store::TStoreDescriptionManager> pStoreDescriptionManager, bool SmoothTextureFiltering,
+    bool ShowAskAgainCheckbox)
+{
+    setOfferToPurchase(
+        OfferID, OfferToPurchase, std::move(pStoreDescriptionManager), SmoothTextureFiltering, ShowAskAgainCheckbox);
+    m_pOfferToPurchase->visualisationObject()->setGenderToShow(
+        GenderToShowForOutfit == protobuf::protocol::CREATURE_SEX_MALE ? store::TQmlStoreVisualisation::MALE
+                                                                       : store::TQmlStoreVisualisation::FEMALE);
+    createQmlItem();
+    show();
+}
+
+void TStorePurchaseConfirmationDialogController::setOfferToPurchase(store::TOfferID offerID,
+    const store::TStoreOffer& offer, std::shared_ptr<store::TStoreDescriptionManager> pDescriptionManager,
+    bool smoothTextureFiltering, bool showAskAgainCheckbox)
+{
+    close();
+    m_pOfferToPurchase = std::make_unique<store::TQmlStoreOffer>(offer, std::move(pDescriptionManager), m_pClock);
+    m_offerID = offerID;
+    m_smoothTextureFiltering = smoothTextureFiltering;
+    m_showAskAgainCheckbox = showAskAgainCheckbox;
 }
 
 void TStorePurchaseConfirmationDialogController::purchaseRequested(bool AskForConfirmationAgainForOtherPurchases)

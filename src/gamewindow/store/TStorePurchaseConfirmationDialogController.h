@@ -3,6 +3,7 @@
 // checkbox for not being asked again.
 
 #include "gamewindow/TDialogControllerBase.h"
+#include "protobuf/protocol_enums.pb.h"
 #include "store/StoreRecords.h"
 
 #include <memory>
@@ -48,8 +49,17 @@ public slots:
     void showDialog(quarn::store::TOfferID OfferID, quarn::store::TStoreOffer OfferToPurchase,
         std::shared_ptr<quarn::store::TStoreDescriptionManager> pStoreDescriptionManager, bool SmoothTextureFiltering,
         bool ShowAskAgainCheckbox);
+    // As showDialog; the offer's outfit shows the hireling's sex whatever the server chose to show.
+    void showHirelingPurchaseDialog(quarn::store::TOfferID OfferID, quarn::store::TStoreOffer OfferToPurchase,
+        quarn::protobuf::protocol::ECreatureSex GenderToShowForOutfit,
+        std::shared_ptr<quarn::store::TStoreDescriptionManager> pStoreDescriptionManager, bool SmoothTextureFiltering,
+        bool ShowAskAgainCheckbox);
 
 private:
+    void setOfferToPurchase(store::TOfferID offerID, const store::TStoreOffer& offer,
+        std::shared_ptr<store::TStoreDescriptionManager> pDescriptionManager, bool smoothTextureFiltering,
+        bool showAskAgainCheckbox);
+
     const std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pImageManager;
     const std::shared_ptr<::shared::IClockService> m_pClock;
     std::unique_ptr<store::TQmlStoreOffer> m_pOfferToPurchase;

@@ -5,11 +5,14 @@
 #include "../DialogTestSupport.h"
 #include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/IGameAction.h"
 #include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionRequestOutfitsFromServer.h"
+#include "input/TGameActionRequestTransactionDetailsFromServer.h"
 #include "market/TMarketStorage.h"
 #include "qmlcomponents/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreCategory.h"
@@ -27,6 +30,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +48,11 @@ public:
     {
         return handler;
     }
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const override { return player; }
 
     std::shared_ptr<store::TStoreStorage> storage = std::make_shared<store::TStoreStorage>();
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
+    std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();
     std::shared_ptr<store::TStoreProtocolMessageHandler> handler
         = std::make_shared<store::TStoreProtocolMessageHandler>(
             storage, std::make_shared<market::TMarketStorage>(nullptr, nullptr));
@@ -106,6 +112,8 @@ protected:
             [this](const pp::GameclientMessageOpenTransactionHistory& message) {
                 historyOpenings.push_back(message.entries_per_page());
             });
+        QObject::connect(session->handler.get(), &Handler::sendTransferCurrency,
+            [this](const pp::GameclientMessageTransferCurrency& message) { transfers.push_back(message); });
         QObject::connect(&dialog, &TStoreDialogController::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
         dialog.setGameSession(session);
@@ -180,6 +188,7 @@ protected:
     std::vector<pp::GameclientMessageRequestStoreOffers> offerRequests;
     std::vector<pp::GameclientMessageStoreEvent> events;
     std::vector<uint32_t> historyOpenings;
+    std::vector<pp::GameclientMessageTransferCurrency> transfers;
     std::vector<std::shared_ptr<input::IGameAction>> published;
 };
 
@@ -553,6 +562,268 @@ TEST_F(StoreDialog, APurchaseErrorIsShownAndDropsTheReselection)
     EXPECT_TRUE(shownMessages().contains("Not enough coins."));
     arriveCategory("Tonics", offers);
     EXPECT_EQ(dialog.selectedOfferIndex(), 0);
+}
+
+TEST_F(StoreDialog, ACoinGiftNeedsOnePacketOfConfirmedCoinsAndSendsWhatTheDialogAsks)
+{
+    emit session->handler->requestOpenStoreDialog();
+    session->storage->setCreditPacketSize(25);
+    store::TStoreBalance balance;
+    balance.total = 500;
+    balance.confirmed = 24;
+    balance.valid = true;
+    session->storage->setBalance(balance);
+    dialog.requestTransferCredits();
+    EXPECT_EQ(shownDialog("transferCreditsDialog"), nullptr);
+    EXPECT_TRUE(shownMessages().contains(qtTrId("store_not_enough_coins_for_transfer")));
+
+    balance.confirmed = 25;
+    session->storage->setBalance(balance);
+    dialog.requestTransferCredits();
+    QQuickItem* gift = shownDialog("transferCreditsDialog");
+    ASSERT_NE(gift, nullptr) << "exactly one packet may be given";
+    auto* controller = gift->property("controller").value<QObject*>();
+    EXPECT_EQ(controller->property("transferableCredits").toInt(), 25);
+    EXPECT_EQ(controller->property("creditPacketSize").toInt(), 25);
+
+    QMetaObject::invokeMethod(controller, "requestTransfer", Q_ARG(QString, "Orla Fenwick"), Q_ARG(int, 25));
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0].recipient_name(), "Orla Fenwick");
+    EXPECT_EQ(transfers[0].amount(), 25u);
+
+    emit session->handler->requestTransferSuccessNotification("The coins are on their way.");
+    EXPECT_TRUE(shownMessages().contains("The coins are on their way."));
+    EXPECT_EQ(shownMessageBoxes().value("The coins are on their way.")->property("caption").toString(),
+        qtTrId("store_success_caption"));
+    emit session->handler->requestTransferErrorNotification("No such character.");
+    EXPECT_EQ(shownMessageBoxes().value("No such character.")->property("caption").toString(),
+        qtTrId("store_transfer_failed"));
+
+    dialog.requestTransferCredits();
+    ASSERT_NE(shownDialog("transferCreditsDialog"), nullptr);
+    dialog.requestClose();
+    EXPECT_EQ(shownDialog("transferCreditsDialog"), nullptr) << "closing the store closes the gift";
+}
+
+// The server asks for input with one of its requests; the player answers in the dialog it opens.
+struct TStoreInputCase {
+    const char* name;
+    store::TOfferID offerID;
+    std::function<void(TStoreDialogTestSession&)> request;
+    const char* dialogName;
+    std::function<void(QObject& inputController)> answer;
+    pp::EStoreOfferType sentType;
+    std::function<std::string(const pp::GameclientMessageBuyStoreOffer&)> sentInput;
+    std::string expectedInput;
+};
+
+std::vector<TStoreInputCase> storeInputCases()
+{
+    store::TWorldTransferInformation worlds;
+    worlds.targetWorlds.push_back({ "Emberfall", false, false, 0 });
+    return {
+        { "new name", 41, [](TStoreDialogTestSession& s) { emit s.handler->requestCharacterNameChangeInputDialog(41); },
+            "genericEnterTextDialog",
+            [](QObject& c) { QMetaObject::invokeMethod(&c, "onOkClicked", Q_ARG(QString, "Brisk Tamsin")); },
+            pp::CHARACTER_NAME_CHANGE, [](const auto& m) { return m.new_name(); }, "Brisk Tamsin" },
+        { "world transfer", 42,
+            [worlds](TStoreDialogTestSession& s) { emit s.handler->requestCharacterWorldChangeInputDialog(42, worlds); },
+            "characterWorldTransferDialog",
+            [](QObject& c) { QMetaObject::invokeMethod(&c, "requestWorldTransfer", Q_ARG(QString, "Emberfall")); },
+            pp::CHARACTER_WORLD_CHANGE, [](const auto& m) { return m.world_name(); }, "Emberfall" },
+        { "hireling", 43, [](TStoreDialogTestSession& s) { emit s.handler->requestHirelingInputDialog(43); },
+            "hirelingConfigurationDialog",
+            [](QObject& c) {
+                QMetaObject::invokeMethod(&c, "requestHireling", Q_ARG(QString, "Pell Rusk"), Q_ARG(int, 2));
+            },
+            pp::HIRELING, [](const auto& m) { return m.new_name() + "/" + std::to_string(m.hireling_sex()); },
+            "Pell Rusk/2" },
+        { "main character", 44,
+            [](TStoreDialogTestSession& s) {
+                emit s.handler->requestMainCharacterChangeInputDialog(
+                    44, { { "Orla Fenwick", "Emberfall", "Knight", 80 } });
+            },
+            "mainCharacterChangeDialog",
+            [](QObject& c) { QMetaObject::invokeMethod(&c, "requestMainCharChange", Q_ARG(QString, "Orla Fenwick")); },
+            pp::MAIN_CHARACTER_CHANGE, [](const auto& m) { return m.main_character_name(); }, "Orla Fenwick" },
+    };
+}
+
+TEST_F(StoreDialog, InputTheServerAsksForIsConfirmedWithoutAskAgainAndSentWithItsPurchaseType)
+{
+    options->setBoolOption(config::EClientOption::StoreAskBeforeBuyingProducts, true);
+    session->player->setName("Tamsin Vell");
+    std::vector<TStoreOffer> services;
+    for (const store::TOfferID id : { 41u, 42u, 43u, 44u }) {
+        TStoreOffer service = storeTestOffer(QString("Service %1").arg(id), { id });
+        service.needsUserConfiguration = true;
+        services.push_back(service);
+    }
+    arriveCategory("Services", services);
+    for (const TStoreInputCase& testCase : storeInputCases()) {
+        SCOPED_TRACE(testCase.name);
+        buys.clear();
+        dialog.buyOffer(static_cast<int>(testCase.offerID));
+        ASSERT_EQ(buys.size(), 1u) << "bought at once; the server asks for the rest";
+        EXPECT_TRUE(shownMessages().contains(qtTrId("store_configuring_order")));
+
+        testCase.request(*session);
+        EXPECT_FALSE(shownMessages().contains(qtTrId("store_configuring_order"))) << "the request closes the notice";
+        QQuickItem* input = shownDialog(testCase.dialogName);
+        ASSERT_NE(input, nullptr);
+        QObject* inputController = input->property("controller").value<QObject*>();
+        ASSERT_NE(inputController, nullptr);
+        if (QString(testCase.dialogName) == "characterWorldTransferDialog") {
+            EXPECT_EQ(inputController->property("characterName").toString(), "Tamsin Vell");
+        }
+        testCase.answer(*inputController);
+        QQuickItem* confirmation = shownDialog("storePurchaseConfirmationDialog");
+        ASSERT_NE(confirmation, nullptr);
+        auto* confirmationController = confirmation->property("controller").value<QObject*>();
+        EXPECT_FALSE(confirmationController->property("showAskAgainCheckbox").toBool());
+        EXPECT_EQ(buys.size(), 1u) << "nothing more is sent before the confirmation";
+
+        QMetaObject::invokeMethod(confirmationController, "purchaseRequested", Q_ARG(bool, false));
+        ASSERT_EQ(buys.size(), 2u);
+        EXPECT_EQ(buys[1].offer_id(), testCase.offerID);
+        EXPECT_EQ(buys[1].offer_type(), testCase.sentType);
+        EXPECT_EQ(testCase.sentInput(buys[1]), testCase.expectedInput);
+        EXPECT_TRUE(shownMessages().contains(qtTrId("store_processing_order")));
+    }
+}
+
+TEST_F(StoreDialog, AHirelingPurchaseShowsTheChosenSexAndAnEmptyNameBuysNothing)
+{
+    TStoreOffer hireling = storeTestOffer("Hireling", { 43 });
+    hireling.visualisation.type = store::EStoreVisualisationType::BothGenderOutfits;
+    hireling.visualisation.maleAppearanceTypeId = 300;
+    hireling.visualisation.femaleAppearanceTypeId = 301;
+    hireling.visualisation.sexToShow = 1;
+    TStoreOffer nameChange = storeTestOffer("New Name", { 41 });
+    arriveCategory("Services", { hireling, nameChange });
+
+    emit session->handler->requestHirelingInputDialog(43);
+    QMetaObject::invokeMethod(shownDialog("hirelingConfigurationDialog")->property("controller").value<QObject*>(),
+        "requestHireling", Q_ARG(QString, "Pell Rusk"), Q_ARG(int, 2));
+    QQuickItem* confirmation = shownDialog("storePurchaseConfirmationDialog");
+    ASSERT_NE(confirmation, nullptr);
+    const QObject* offer
+        = confirmation->property("controller").value<QObject*>()->property("offerToPurchase").value<QObject*>();
+    const QObject* picture = offer->property("visualisation").value<QObject*>();
+    EXPECT_EQ(picture->property("appearanceTypeForGenderToShow").toInt(), 301) << "the female hireling";
+    QMetaObject::invokeMethod(confirmation->property("controller").value<QObject*>(), "closeRequested");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shownDialog("storePurchaseConfirmationDialog"), nullptr);
+
+    // An empty name ends the input without a confirmation.
+    emit session->handler->requestCharacterNameChangeInputDialog(41);
+    QMetaObject::invokeMethod(shownDialog("genericEnterTextDialog")->property("controller").value<QObject*>(),
+        "onOkClicked", Q_ARG(QString, QString()));
+    EXPECT_EQ(shownDialog("genericEnterTextDialog"), nullptr);
+    EXPECT_EQ(shownDialog("storePurchaseConfirmationDialog"), nullptr);
+    EXPECT_TRUE(buys.empty());
+}
+
+TEST_F(StoreDialog, InputForAnOfferNoLongerShownOrWithoutASessionGoesNowhere)
+{
+    arriveCategory("Services", { storeTestOffer("New Name", { 41 }) });
+    emit session->handler->requestCharacterWorldChangeInputDialog(99, {});
+    QQuickItem* worldTransfer = shownDialog("characterWorldTransferDialog");
+    ASSERT_NE(worldTransfer, nullptr);
+    QMetaObject::invokeMethod(
+        worldTransfer->property("controller").value<QObject*>(), "requestWorldTransfer", Q_ARG(QString, "Emberfall"));
+    EXPECT_EQ(shownDialog("storePurchaseConfirmationDialog"), nullptr) << "no offer has that id";
+
+    dialog.setGameSession(nullptr);
+    emit session->handler->requestMainCharacterChangeInputDialog(41, {});
+    EXPECT_EQ(shownDialog("mainCharacterChangeDialog"), nullptr);
+    EXPECT_TRUE(buys.empty());
+}
+
+TEST_F(StoreDialog, TransactionDetailsWaitForTheRequestedTransactionOnly)
+{
+    emit session->handler->requestOpenStoreDialog();
+    dialog.openTransactionHistory();
+    dialog.requestTransactionDetailsAndShowPage(9);
+    QQuickItem* details = shownDialog("marketCoinTransactionDetailsDialog");
+    ASSERT_NE(details, nullptr);
+    QObject* controller = details->property("controller").value<QObject*>();
+    EXPECT_FALSE(controller->property("transactionLoaded").toBool());
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->getType(), 280);
+    EXPECT_EQ(std::static_pointer_cast<input::TGameActionRequestTransactionDetailsFromServer>(published[0])
+                  ->getTransactionId(),
+        9u);
+
+    store::TStoreTransactionDetails other;
+    other.transactionID = 8;
+    other.single.characterName = "Someone Else";
+    session->storage->setTransactionDetails(other);
+    EXPECT_FALSE(controller->property("transactionLoaded").toBool()) << "details of another transaction";
+
+    store::TStoreTransactionDetails requested;
+    requested.transactionID = 9;
+    requested.single.characterName = "Pell Rusk";
+    session->storage->setTransactionDetails(requested);
+    EXPECT_TRUE(controller->property("transactionLoaded").toBool());
+    EXPECT_EQ(controller->property("singleTransactionCharacterName").toString(), "Pell Rusk");
+
+    emit session->handler->requestTransactionHistoryErrorNotification("The ledger is closed.");
+    EXPECT_EQ(shownDialog("marketCoinTransactionDetailsDialog"), nullptr) << "a history error closes the details";
+    dialog.requestTransactionDetailsAndShowPage(9);
+    ASSERT_NE(shownDialog("marketCoinTransactionDetailsDialog"), nullptr);
+    dialog.requestClose();
+    EXPECT_EQ(shownDialog("marketCoinTransactionDetailsDialog"), nullptr) << "closing the store closes the details";
+}
+
+TEST_F(StoreDialog, TryingAnOfferOnAsksForTheOutfitWindowOfItsKindWithItsAppearance)
+{
+    using Type = store::EStoreVisualisationType;
+    using TryOn = store::EStoreTryOnType;
+    struct TCase {
+        const char* name;
+        Type type;
+        TryOn tryOn;
+        int32_t sexToShow;
+        std::optional<std::pair<int32_t, uint16_t>> request;
+    };
+    const std::vector<TCase> cases {
+        { "outfit", Type::Outfit, TryOn::PlayerOutfit, 1, std::make_pair(1, uint16_t { 200 }) },
+        { "mount", Type::Mount, TryOn::PlayerOutfit, 1, std::make_pair(1, uint16_t { 200 }) },
+        { "hireling, female", Type::BothGenderOutfits, TryOn::HirelingOutfit, 2, std::make_pair(3, uint16_t { 302 }) },
+        { "both sexes, male", Type::BothGenderOutfits, TryOn::PlayerOutfit, 1, std::make_pair(1, uint16_t { 301 }) },
+        { "not to be tried", Type::Outfit, TryOn::Disabled, 1, std::nullopt },
+        { "a picture", Type::ImageIdentifier, TryOn::PlayerOutfit, 1, std::nullopt },
+        { "an object", Type::Object, TryOn::PlayerOutfit, 1, std::nullopt },
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TStoreOffer offer = storeTestOffer("Cloak", { 51, 52 });
+        offer.visualisation.type = testCase.type;
+        offer.visualisation.appearanceTypeId = 200;
+        offer.visualisation.maleAppearanceTypeId = 301;
+        offer.visualisation.femaleAppearanceTypeId = 302;
+        offer.visualisation.sexToShow = testCase.sexToShow;
+        offer.tryOnType = testCase.tryOn;
+        arriveCategory("Wardrobe", { offer });
+        published.clear();
+        dialog.tryOutfitForCurrentOffer();
+        if (!testCase.request) {
+            EXPECT_TRUE(published.empty());
+            continue;
+        }
+        ASSERT_EQ(published.size(), 1u);
+        const auto request = std::dynamic_pointer_cast<input::TGameActionRequestOutfitsFromServer>(published[0]);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->getRequestKind(), testCase.request->first);
+        EXPECT_EQ(request->getLookType(), testCase.request->second);
+    }
+
+    // Nothing is selected: nothing to try.
+    arriveCategory("Wardrobe", {});
+    published.clear();
+    dialog.tryOutfitForCurrentOffer();
+    EXPECT_TRUE(published.empty());
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+// The store in a real window, laid out in the English texts: a category with its subcategory, its offers listed with
+// the pictures a local image server sends, and the selected offer's picture. The picture is kept as
+// store-category.png in the test's build directory.
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "gamewindow/store/TStoreDialogController.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "game/IGameSession.h"
+#include "gamewindow/TDialogStackController.h"
+#include "market/TMarketStorage.h"
+#include "qmlcomponents/TDynamicallyLoadedImageManager.h"
+#include "renderer/QmlContextProperties.h"
+#include "shared/ImageProviders.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
+#include "support/EventLoopWait.h"
+#include "support/TFakeClockService.h"
+#include "support/TLocalHttpServer.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "QuarnBuildPaths.h"
+
+namespace quarn::storescreenshottest {
+namespace {
+
+using gamewindowuitest::pixelsNear;
+
+QRect sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+QByteArray storePicturePng(int size, QRgb colour)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class TStoreScreenshotSession : public game::IGameSession {
+public:
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return storage; }
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+    {
+        return handler;
+    }
+
+    std::shared_ptr<store::TStoreStorage> storage = std::make_shared<store::TStoreStorage>();
+    std::shared_ptr<store::TStoreProtocolMessageHandler> handler
+        = std::make_shared<store::TStoreProtocolMessageHandler>(
+            storage, std::make_shared<market::TMarketStorage>(nullptr, nullptr));
+};
+
+store::TStoreOffer screenshotOffer(const QString& name, store::TOfferID id, const QString& picture, uint32_t price)
+{
+    store::TStoreOffer offer;
+    offer.name = name;
+    offer.visualisation.imageIdentifier = picture;
+    store::TStoreOfferQuantityConfiguration configuration;
+    configuration.offerID = id;
+    configuration.quantity = 1;
+    configuration.price = price;
+    configuration.canBeBought = true;
+    offer.quantityConfigurations = { configuration };
+    return offer;
+}
+
+constexpr QRgb amberColour = qRgb(230, 150, 20);
+constexpr QRgb mossColour = qRgb(40, 170, 60);
+
+class StoreWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        quarn::shared::registerImageProviders(&engine);
+        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+        QCoreApplication::installTranslator(&english);
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        engine.rootContext()->setContextProperty(qmlcomponents::storeAndResourceBalanceHelperProperty, &balances);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                warnings << error.toString();
+        });
+        // The image server sends each picture in the sizes the store asks for.
+        for (const auto& [name, colour] : { std::pair<const char*, QRgb> { "amber.png", amberColour },
+                 std::pair<const char*, QRgb> { "moss.png", mossColour },
+                 std::pair<const char*, QRgb> { "tonics.png", amberColour } })
+            for (const int size : { 13, 32, 64 })
+                server.setReply(QByteArray("/storeimages/") + QByteArray::number(size) + '/' + name,
+                    { 200, "image/png", storePicturePng(size, colour) });
+        images->setImageBaseUrl(server.url("/storeimages"));
+
+        window.resize(1000, 700);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        balances.setGameSession(session);
+        // Made once the English texts are in, as the program makes it after loading them.
+        dialog
+            = std::make_unique<gamewindow::TStoreDialogController>(images, std::make_shared<config::TClientOptions>(),
+                std::make_shared<testsupport::TFakeClockService>(5'000'000'000), &engine, window.contentItem());
+        dialog->setGameSession(session);
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        balances.setGameSession(nullptr);
+        gamewindow::TDialogStackController::instance().reset();
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    QTranslator english;
+    testsupport::TLocalHttpServer server;
+    std::shared_ptr<TStoreScreenshotSession> session = std::make_shared<TStoreScreenshotSession>();
+    gamewindow::TStoreAndResourceBalanceHelperController balances;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QStringList warnings;
+    std::shared_ptr<store::TDynamicallyLoadedImageManager> images = store::TDynamicallyLoadedImageManager::create();
+    std::unique_ptr<gamewindow::TStoreDialogController> dialog;
+};
+
+TEST_F(StoreWindow, ACategoryShowsItsOffersWithTheServersPictures)
+{
+    store::TStoreCategory tonics;
+    tonics.name = "Tonics";
+    tonics.imageIdentifiers = { "tonics.png" };
+    store::TStoreCategory flasks;
+    flasks.name = "Small Flasks";
+    tonics.subcategories = { flasks };
+    session->storage->addOrUpdateCategory(tonics, {});
+    store::TStoreBalance balance;
+    balance.total = 1250;
+    balance.confirmed = 1000;
+    balance.valid = true;
+    session->storage->setBalance(balance);
+    session->storage->setCategoryOffers("Tonics",
+        { screenshotOffer("Amber Draught", 11, "amber.png", 25), screenshotOffer("Moss Tincture", 12, "moss.png", 40) },
+        0, store::EStoreSortOrder::Name);
+    emit session->handler->requestOpenStoreDialog();
+    QQuickItem* item = dialog->getQmlItem();
+    ASSERT_NE(item, nullptr);
+
+    QStringList entries;
+    for (QQuickItem* entry : dialogtest::findItems(item, QStringLiteral("storeCategoryEntry")))
+        if (entry->isVisible())
+            entries << entry->property("category").value<QObject*>()->property("name").toString();
+    EXPECT_EQ(entries, (QStringList { "Home", "Tonics", "Small Flasks" }));
+
+    // Each listed offer and the selected one show their server's picture, a square of its colour.
+    const auto pictureDrawn = [&](QQuickItem* picture, const QImage& shown, QRgb colour) {
+        const QRect area = sceneRect(picture);
+        return pixelsNear(shown, area, colour, 24) >= area.width() * area.height() / 2;
+    };
+    QImage shown;
+    const bool drawn = testsupport::waitUntil(
+        [&] {
+            shown = window.grabWindow();
+            const auto pictures = dialogtest::findItems(item, QStringLiteral("storeOfferPicture"));
+            const auto selected = dialogtest::findItems(item, QStringLiteral("storeSelectedOfferPicture"));
+            return pictures.size() == 2 && selected.size() == 1 && pictureDrawn(pictures[0], shown, amberColour)
+                && pictureDrawn(pictures[1], shown, mossColour) && pictureDrawn(selected[0], shown, amberColour);
+        },
+        15000);
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-category.png")));
+    ASSERT_TRUE(drawn) << "the pictures arrive from the image server and are drawn";
+    QStringList asked;
+    for (const testsupport::THttpRequest& request : server.requests())
+        asked << QString::fromLatin1(request.path);
+    EXPECT_TRUE(asked.contains("/storeimages/32/amber.png")) << asked.join(' ').toStdString();
+    EXPECT_TRUE(asked.contains("/storeimages/64/amber.png")) << asked.join(' ').toStdString();
+
+    // Sized against the same font's layout of the English words, never against fixed pixels.
+    for (const char* name : { "storeTransferCoinsButton", "storeHistoryButton", "storeBuyButton" }) {
+        QQuickItem* button = dialogtest::findItems(item, QLatin1String(name)).value(0);
+        ASSERT_NE(button, nullptr) << name;
+        auto* label = qvariant_cast<QQuickItem*>(button->property("contentItem"));
+        ASSERT_NE(label, nullptr) << name;
+        const QFontMetricsF metrics(qvariant_cast<QFont>(label->property("font")));
+        EXPECT_GE(button->width() + 0.5, metrics.horizontalAdvance(label->property("text").toString())) << name;
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace quarn::storescreenshottest
