@@ -60,6 +60,11 @@ Item {
     Connections {
         target: page.controller
         function onHouseActionConfirmed() { page.shownAction = 0; }
+        // Another filter or order puts another house in the current row.
+        function onTownFilterChanged() { selectFirstDelayed.restart(); }
+        function onStateFilterChanged() { selectFirstDelayed.restart(); }
+        function onHouseTypeFilterChanged() { selectFirstDelayed.restart(); }
+        function onSortOrderChanged() { selectFirstDelayed.restart(); }
         function onDisableQmlSelectChanged() { if (!page.controller.disableQmlSelect) page.showCurrentHouseInList(); }
     }
 
@@ -68,7 +73,8 @@ Item {
         objectName: "selectFirstDelayed"
         interval: 1
         onTriggered: {
-            if (housesListView.count > 0 && housesListView.currentIndex < 0)
+            if (housesListView.count > 0 && (housesListView.currentIndex < 0
+                    || housesListView.currentIndex >= housesListView.count))
                 housesListView.currentIndex = 0;
             page.selectCurrentRow();
         }
@@ -250,7 +256,7 @@ Item {
             keyNavigationEnabled: true
             highlightMoveDuration: 0
             onCurrentIndexChanged: page.selectCurrentRow()
-            onCountChanged: if (currentIndex < 0 || currentIndex >= count) selectFirstDelayed.restart()
+            onCountChanged: selectFirstDelayed.restart()
             Keys.onUpPressed: decrementCurrentIndex()
             Keys.onDownPressed: incrementCurrentIndex()
 
