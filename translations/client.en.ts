@@ -3242,11 +3242,218 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="house_owned_tooltip">
         <translation>Owned</translation>
     </message>
+    <message id="houses_action_accept_transfer_dialog_caption">
+        <translation>Accept House Transfer</translation>
+    </message>
+    <message id="houses_action_auction_dialog_caption">
+        <translation>Bid on House</translation>
+    </message>
+    <message id="houses_action_cancel_move_out_dialog_caption">
+        <translation>Cancel Moving Out</translation>
+    </message>
+    <message id="houses_action_cancel_transfer_dialog_caption">
+        <translation>Cancel House Transfer</translation>
+    </message>
+    <message id="houses_action_confirm_accept_transfer_message">
+        <translation>Do you want to take over %1 from %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_bid_message">
+        <translation>Do you want to bid up to %2 gold on %1? The rent is %3 gold a month.</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_move_out_message">
+        <translation>Do you want to stay in %1 instead of moving out on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_transfer_message">
+        <translation>Do you want to cancel handing %1 over on %2 to %3?</translation>
+    </message>
+    <message id="houses_action_confirm_caption">
+        <translation>Confirm House Action</translation>
+    </message>
+    <message id="houses_action_confirm_move_out_message">
+        <translation>Do you want to move out of %1 on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_reject_transfer_message">
+        <translation>Do you want to refuse %1, offered to you by %2?</translation>
+    </message>
+    <message id="houses_action_confirm_transfer_message">
+        <translation>Do you want to hand %1 over to %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_dialog_accept_transfer_information">
+        <translation>The house becomes yours at the server save of the transfer day, once the price has been paid from your bank account.</translation>
+    </message>
+    <message id="houses_action_dialog_bid_less_than_current_hover_text">
+        <translation>Your limit must be higher than the highest bid.</translation>
+    </message>
+    <message id="houses_action_dialog_bids_increase_by_one_hover_text">
+        <translation>The highest bid rises one gold above the second highest limit.</translation>
+    </message>
+    <message id="houses_action_dialog_cancel_move_out_information">
+        <translation>You keep the house and go on paying its rent.</translation>
+    </message>
+    <message id="houses_action_dialog_date_not_in_future_hover_text">
+        <translation>The date must lie in the future.</translation>
+    </message>
+    <message id="houses_action_dialog_empty_field_not_allowed_hover_text">
+        <translation>This field must not be empty.</translation>
+    </message>
+    <message id="houses_action_dialog_form_not_completed_tooltip">
+        <translation>Fill in the form first.</translation>
+    </message>
+    <message id="houses_action_dialog_guhildhall_info_read_information">
+        <translation>I have read the information about guild halls.</translation>
+    </message>
+    <message id="houses_action_dialog_guildhall_additional_information_hover_text">
+        <translation>A guild hall may only be handed over to the leader of a guild.</translation>
+    </message>
+    <message id="houses_action_dialog_move_empties_house">
+        <translation>Everything left in the house is sent to your depot.</translation>
+    </message>
+    <message id="houses_action_dialog_move_on_server_save_hover_text">
+        <translation>You move out at the server save of the chosen day.</translation>
+    </message>
+    <message id="houses_action_dialog_new_owner_accept_hover_text">
+        <translation>The new owner must accept the transfer.</translation>
+    </message>
+    <message id="houses_action_dialog_no_bids_information">
+        <translation>Nobody has bid yet.</translation>
+    </message>
+    <message id="houses_action_dialog_read_more_guildhall_information">
+        <translation>Read more about handing over a guild hall.</translation>
+    </message>
+    <message id="houses_action_dialog_reject_transfer_information">
+        <translation>The house stays with its present owner.</translation>
+    </message>
+    <message id="houses_action_dialog_section_auction_information_caption">
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_action_dialog_section_move_information_caption">
+        <translation>Moving Out</translation>
+    </message>
+    <message id="houses_action_dialog_section_property_information_caption">
+        <translation>Property</translation>
+    </message>
+    <message id="houses_action_dialog_section_transfer_information_caption">
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_dialog_transfer_information">
+        <translation>The house changes hands at the server save of the chosen day.</translation>
+    </message>
+    <message id="houses_action_dialog_transfer_on_server_save_hover_text">
+        <translation>The transfer happens at the server save of the chosen day.</translation>
+    </message>
+    <message id="houses_action_dialog_winning_bid_information">
+        <translation>The highest limit wins when the auction ends.</translation>
+    </message>
+    <message id="houses_action_move_out_dialog_caption">
+        <translation>Move Out</translation>
+    </message>
+    <message id="houses_action_name_accept_transfer">
+        <translation>Accept</translation>
+    </message>
+    <message id="houses_action_name_bid">
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_action_name_cancel_move_out">
+        <translation>Stay</translation>
+    </message>
+    <message id="houses_action_name_cancel_transfer">
+        <translation>Cancel Transfer</translation>
+    </message>
+    <message id="houses_action_name_move_out">
+        <translation>Move Out</translation>
+    </message>
+    <message id="houses_action_name_reject_transfer">
+        <translation>Refuse</translation>
+    </message>
+    <message id="houses_action_name_transfer">
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_reject_transfer_dialog_caption">
+        <translation>Refuse House Transfer</translation>
+    </message>
+    <message id="houses_action_transfer_dialog_caption">
+        <translation>Transfer House</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_failed">
+        <translation>The transfer could not be accepted.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_success">
+        <translation>You have accepted the transfer.</translation>
+    </message>
+    <message id="houses_actions_bid_failed">
+        <translation>Your bid was not accepted.</translation>
+    </message>
+    <message id="houses_actions_bid_success">
+        <translation>Your bid was accepted. You are the highest bidder.</translation>
+    </message>
+    <message id="houses_actions_bid_success_outbidden">
+        <translation>Your bid was accepted, but another bidder's limit is higher.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_failed">
+        <translation>Moving out could not be cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_success">
+        <translation>You stay in the house.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_failed">
+        <translation>The transfer could not be cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_success">
+        <translation>The transfer has been cancelled.</translation>
+    </message>
+    <message id="houses_actions_move_out_failed">
+        <translation>Moving out could not be arranged.</translation>
+    </message>
+    <message id="houses_actions_move_out_success">
+        <translation>You will move out on the chosen day.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_failed">
+        <translation>The transfer could not be refused.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_success">
+        <translation>You have refused the transfer.</translation>
+    </message>
+    <message id="houses_actions_result_caption">
+        <translation>House Action</translation>
+    </message>
+    <message id="houses_actions_transfer_failed">
+        <translation>The transfer could not be arranged.</translation>
+    </message>
+    <message id="houses_actions_transfer_success">
+        <translation>The transfer has been arranged.</translation>
+    </message>
     <message id="houses_amount_plural">
         <translation>houses</translation>
     </message>
     <message id="houses_amount_singular">
         <translation>house</translation>
+    </message>
+    <message id="houses_details_auction_no_bids">
+        <translation>No bids yet.</translation>
+    </message>
+    <message id="houses_details_label_beds">
+        <translation>Beds:</translation>
+    </message>
+    <message id="houses_details_label_rent">
+        <translation>Rent:</translation>
+    </message>
+    <message id="houses_details_label_size">
+        <translation>Size:</translation>
+    </message>
+    <message id="houses_details_label_sqm">
+        <translation>sqm</translation>
+    </message>
+    <message id="houses_details_label_status">
+        <translation>Status:</translation>
+    </message>
+    <message id="houses_details_show_on_map">
+        <translation>Show on Map</translation>
+    </message>
+    <message id="houses_details_unoccupied">
+        <translation>Nobody lives here, and the house is not auctioned.</translation>
+    </message>
+    <message id="houses_details_updating">
+        <translation>The house's state is being updated.</translation>
     </message>
     <message id="houses_error_message_bid1">
         <translation>Your character must be premium to bid on houses.</translation>
@@ -3455,8 +3662,113 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="houses_error_message_own_house9">
         <translation>You cannot transfer the house to yourself.</translation>
     </message>
+    <message id="houses_filter_all_states">
+        <translation>All States</translation>
+    </message>
+    <message id="houses_filter_auctioned">
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_filter_guildhalls">
+        <translation>Guild Halls</translation>
+    </message>
+    <message id="houses_filter_houses_flats">
+        <translation>Houses and Flats</translation>
+    </message>
+    <message id="houses_filter_rented">
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_house_is_shop_tooltip">
+        <translation>This house is a shop.</translation>
+    </message>
+    <message id="houses_incoming_transfer_tooltip">
+        <translation>This house is offered to you.</translation>
+    </message>
+    <message id="houses_label_date">
+        <translation>Date:</translation>
+    </message>
+    <message id="houses_label_end_time">
+        <translation>End:</translation>
+    </message>
+    <message id="houses_label_highest_bid">
+        <translation>Highest bid:</translation>
+    </message>
+    <message id="houses_label_highest_bidder">
+        <translation>Highest bidder:</translation>
+    </message>
+    <message id="houses_label_move_date">
+        <translation>Moving out on:</translation>
+    </message>
+    <message id="houses_label_name">
+        <translation>Name:</translation>
+    </message>
+    <message id="houses_label_new_owner">
+        <translation>New owner:</translation>
+    </message>
+    <message id="houses_label_paid_until">
+        <translation>Paid until:</translation>
+    </message>
+    <message id="houses_label_price">
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_label_rentee">
+        <translation>Rented by:</translation>
+    </message>
+    <message id="houses_label_set_bid_limit">
+        <translation>Your bid limit:</translation>
+    </message>
+    <message id="houses_label_transfer_date">
+        <translation>Transfer on:</translation>
+    </message>
+    <message id="houses_label_transfer_price">
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_label_your_limit">
+        <translation>Your limit:</translation>
+    </message>
+    <message id="houses_no_house_selected">
+        <translation>No house selected</translation>
+    </message>
+    <message id="houses_outgoing_transfer_tooltip">
+        <translation>You are handing this house over.</translation>
+    </message>
+    <message id="houses_palceholder_bid_limit">
+        <translation>Bid limit</translation>
+    </message>
+    <message id="houses_palceholder_new_owner">
+        <translation>New owner</translation>
+    </message>
+    <message id="houses_palceholder_price">
+        <translation>Price</translation>
+    </message>
     <message id="houses_scheduled_for_renovation">
         <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation_toolitp">
+        <translation>This house is being renovated and cannot be rented.</translation>
+    </message>
+    <message id="houses_sort_by_auction_end">
+        <translation>Auction End</translation>
+    </message>
+    <message id="houses_sort_by_bid">
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_sort_by_name">
+        <translation>Name</translation>
+    </message>
+    <message id="houses_sort_by_rent">
+        <translation>Rent</translation>
+    </message>
+    <message id="houses_sort_by_size">
+        <translation>Size</translation>
+    </message>
+    <message id="houses_state_auction_bid">
+        <translation>Bid:</translation>
+    </message>
+    <message id="houses_state_auction_caption">
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_state_auction_end">
+        <translation>Ends in:</translation>
     </message>
     <message id="houses_state_auctioned">
         <translation>Auctioned</translation>
@@ -3464,11 +3776,29 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="houses_state_auctioned_no_bits">
         <translation>(no bids yet)</translation>
     </message>
+    <message id="houses_state_empty_caption">
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_move_out_pending_caption">
+        <translation>Moving Out</translation>
+    </message>
     <message id="houses_state_rented_by">
         <translation>Rented by</translation>
     </message>
+    <message id="houses_state_rented_caption">
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_state_transfer_pending_caption">
+        <translation>Transfer Pending</translation>
+    </message>
     <message id="houses_state_unoccupied">
         <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_updating_caption">
+        <translation>Updating</translation>
+    </message>
+    <message id="houses_your_house_tooltip">
+        <translation>You rent this house.</translation>
     </message>
     <message id="howtoruleviolationreport_caption">
         <translation>How to Report a Rule Violation</translation>

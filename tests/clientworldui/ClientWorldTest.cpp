@@ -57,6 +57,8 @@
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
@@ -2246,6 +2248,132 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(
         waitUntil([&] { return outfitDialog->getQmlItem() == nullptr && dialog->getQmlItem()->isVisible(); }, 5000));
+}
+
+// The cyclopedia map key opens the cyclopedia at its map; moved to the synthetic map's capital, a click there selects
+// the sub-area, whose name the selection panel shows.
+TEST_F(ClientWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelectionPanel)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    bindHotkey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
+        dialog->tabController(gamewindow::TCyclopediaDialogController::Map));
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* mouseArea
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapMouseArea")).value(0);
+    ASSERT_NE(mouseArea, nullptr);
+
+    // Sub-area 10, "Harrowmere", lies around (32010, 31010) on the ground floor.
+    tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32010, 31010, 7), 1.0F);
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(clickItem(mouseArea));
+    QQuickItem* name
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapSelectedName")).value(0);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return name->property("text").toString() == "Harrowmere"; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), name) > 30; }, 5000))
+        << "the sub-area's name is drawn";
+}
+
+// The cyclopedia map key opens the cyclopedia at its map; its tab bar leads to the houses, where the world's houses of
+// Harrowmere arrive. The auctioned guild hall is picked, a limit above its highest bid is typed and the bid confirmed:
+// the world logs it and its result box is drawn over the cyclopedia.
+TEST_F(ClientWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmedBid)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the cyclopedia's map: this installation binds one.
+    bindHotkey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    QQuickItem* map = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isVisible());
+
+    // The houses tab through the tab bar: the fifth tab.
+    QQuickItem* tabBar = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaTabs")).value(0);
+    ASSERT_NE(tabBar, nullptr);
+    QQuickItem* housesButton = nullptr;
+    QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, housesButton), Q_ARG(int, 4));
+    ASSERT_NE(housesButton, nullptr);
+    // On a loaded machine a click right after the dialog opened can miss the bar: it is clicked again then.
+    const auto housesShown = [&] { return dialog->dialogTab() == gamewindow::TCyclopediaDialogController::Houses; };
+    for (int attempt = 0; attempt < 3 && !housesShown(); ++attempt) {
+        QTest::qWait(300);
+        ASSERT_NO_FATAL_FAILURE(clickItem(housesButton));
+        waitUntil(housesShown, 3000);
+    }
+    ASSERT_TRUE(housesShown());
+    auto* tab = qobject_cast<gamewindow::THousesInfoDialogController*>(
+        dialog->tabController(gamewindow::TCyclopediaDialogController::Houses));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("house data for the player's houses"); }, 10000))
+        << worldLogText();
+
+    // Harrowmere, the town box's last entry, by the keyboard of its opened list; then the guild halls.
+    QQuickItem* towns = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("townFilterComboBox")).value(0);
+    ASSERT_NO_FATAL_FAILURE(clickItem(towns));
+    QTest::qWait(300);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("house data for Harrowmere"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("guildHallRadioButton")).value(0)));
+    ASSERT_TRUE(waitUntil([&] { return tab->currentHouseId() == 10002U; }, 5000));
+
+    QQuickItem* bid = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("houseBidButton")).value(0);
+    ASSERT_TRUE(waitUntil([&] { return bid && bid->isVisible(); }, 10000)) << "the world reports the auction";
+    ASSERT_NO_FATAL_FAILURE(clickItem(bid));
+    QQuickItem* limit = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("bidTextField")).value(0);
+    ASSERT_TRUE(waitUntil([&] { return limit && limit->isVisible(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(limit));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    typeText(QStringLiteral("40000"));
+    QQuickItem* confirm
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("confirmHouseActionButton")).value(0);
+    ASSERT_TRUE(waitUntil([&] { return confirm && confirm->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(confirm));
+    ASSERT_TRUE(waitUntil(
+        [&] { return tab->confirmMessageBox()->getQmlItem() && tab->confirmMessageBox()->getQmlItem()->isVisible(); },
+        5000));
+    EXPECT_EQ(tab->pendingHouseAction().action, cyclopedia::EHouseAction::BID);
+    EXPECT_EQ(tab->pendingHouseAction().houseId, 10002U);
+    EXPECT_EQ(tab->pendingHouseAction().amount, 40000U);
+    // Yes, the box's first button.
+    ASSERT_NO_FATAL_FAILURE(clickItem(
+        dialogtest::findItems(tab->confirmMessageBox()->getQmlItem(), QStringLiteral("messageDialogButton")).value(0)));
+
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("house action 1 for house 10002"); }, 10000))
+        << worldLogText();
+    QQuickItem* result = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            result = tab->resultMessageBox()->getQmlItem();
+            return result && result->isVisible();
+        },
+        10000));
+    EXPECT_EQ(result->property("message").toString(), qtTrId("houses_actions_bid_success"));
+    QQuickItem* text = dialogtest::findItems(result, QStringLiteral("messageDialogMessage")).value(0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), text) > 50; }, 5000))
+        << "the result's letters are drawn";
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(result, QStringLiteral("messageDialogButton")).value(0)));
+    EXPECT_TRUE(waitUntil([&] { return tab->resultMessageBox()->getQmlItem() == nullptr; }, 5000));
 }
 
 // The slots of an item selection grid, in the grid's order.

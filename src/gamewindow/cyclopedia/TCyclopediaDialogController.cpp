@@ -11,6 +11,7 @@
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
@@ -98,6 +99,11 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* engine, QQu
         &TCyclopediaDialogController::publishGameAction);
     installTab(Map, std::move(map));
 
+    auto houses = std::make_unique<THousesInfoDialogController>(engine, parentItem);
+    connect(houses.get(), &THousesInfoDialogController::publishGameAction, this,
+        &TCyclopediaDialogController::publishGameAction);
+    installTab(Houses, std::move(houses));
+
     installTab(Bosstiary, std::make_unique<TBosstiaryDialogController>(engine, parentItem));
     installTab(BossSlots, std::make_unique<TBossSlotsDialogController>());
 }
@@ -164,6 +170,11 @@ TItemInfoDialogController* TCyclopediaDialogController::itemInfoTab() const
 TCyclopediaMapDialogController* TCyclopediaDialogController::mapTab() const
 {
     return qobject_cast<TCyclopediaMapDialogController*>(tabController(Map));
+}
+
+THousesInfoDialogController* TCyclopediaDialogController::housesTab() const
+{
+    return qobject_cast<THousesInfoDialogController*>(tabController(Houses));
 }
 
 void TCyclopediaDialogController::setClientMapStorages(std::shared_ptr<minimap::TMinimapMarkerStorage> markers,
@@ -310,6 +321,9 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameA
         auto* map = mapTab();
         if (kind == 4 && map && (coordinate.x != 0 || coordinate.y != 0 || coordinate.z != 0))
             map->centerAtWorldMapCoordinate(coordinate, action.getMapScaleFactor());
+        auto* houses = housesTab();
+        if (kind == 5 && houses && action.getHouseId() != 0)
+            houses->makeHouseVisible(action.getHouseId());
         if (kind == 6 && action.getRaceId() != 0)
             searchBosstiaryFor(action.getRaceId());
     } else if (pGameAction->getType() == closeCyclopediaActionType) {

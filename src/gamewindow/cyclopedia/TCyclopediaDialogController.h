@@ -40,6 +40,7 @@ namespace quarn::gamewindow {
 
 class ICyclopediaDialogTab;
 class TCyclopediaMapDialogController;
+class THousesInfoDialogController;
 class TItemInfoDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase {
@@ -167,6 +168,7 @@ private:
     void clearNavigationBacklog();
     TItemInfoDialogController* itemInfoTab() const;
     TCyclopediaMapDialogController* mapTab() const;
+    THousesInfoDialogController* housesTab() const;
     // Narrows the bosstiary to the race's name with every category shown.
     void searchBosstiaryFor(uint16_t raceId);
 

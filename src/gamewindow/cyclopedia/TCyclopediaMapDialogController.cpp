@@ -83,6 +83,7 @@ TCyclopediaMapDialogController::~TCyclopediaMapDialogController()
 {
     m_sessionConnections.disconnectAll();
     m_rendererConnections.disconnectAll();
+    releaseRendererSession();
     m_confirmationDialog->close();
     delete m_selectedItem;
 }
@@ -92,6 +93,8 @@ void TCyclopediaMapDialogController::setGameSession(std::shared_ptr<game::IGameS
     m_sessionConnections.disconnectAll();
     m_confirmationDialog->close();
     m_session = std::move(session);
+    if (m_rendererItem)
+        m_rendererItem->setGameSession(m_session);
     if (!m_session)
         return;
     if (const auto manager = m_session->getCharacterConfigurationManager())
@@ -163,6 +166,13 @@ void TCyclopediaMapDialogController::setMinimapRendererQuickItem(QObject* pItem)
     centerToPlayer();
 }
 
+// The item outlives the tab until QML deletes it later; the session it holds must not outlive the client's services.
+void TCyclopediaMapDialogController::releaseRendererSession()
+{
+    if (m_rendererItem)
+        m_rendererItem->setGameSession(nullptr);
+}
+
 void TCyclopediaMapDialogController::showDialogTab()
 {
     restoreSelectionFromConfiguration();
@@ -171,6 +181,7 @@ void TCyclopediaMapDialogController::showDialogTab()
 void TCyclopediaMapDialogController::hideDialogTab()
 {
     m_rendererConnections.disconnectAll();
+    releaseRendererSession();
     m_rendererItem = nullptr;
     m_tooltipTimer.stop();
     m_mouseCursorTimer.stop();

@@ -166,6 +166,7 @@ private:
     bool panelFlag(bool (cyclopedia::TCyclopediaMapCharacterConfigurationStorage::*getter)() const) const;
     void showConfirmation(const QString& caption, const QString& message);
     void withdrawCursorRequest();
+    void releaseRendererSession();
 
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_mouseControl;
     std::shared_ptr<TMessageDialogController> m_confirmationDialog;

@@ -401,16 +401,16 @@ TEST_F(CyclopediaDialog, TheDocumentShowsTheBuiltTabsInTheBarsOrder)
     for (const QVariant& entry : entries)
         tabs.push_back(entry.toMap().value("tab").toInt());
     EXPECT_EQ(tabs,
-        (std::vector<int> { Tab::ItemInfo, Tab::Monsters, Tab::BonusEffects, Tab::Map, Tab::CharacterInfo,
-            Tab::Bosstiary, Tab::BossSlots }));
+        (std::vector<int> { Tab::ItemInfo, Tab::Monsters, Tab::BonusEffects, Tab::Map, Tab::Houses,
+            Tab::CharacterInfo, Tab::Bosstiary, Tab::BossSlots }));
     auto* tabBar = item->findChild<QObject*>(QStringLiteral("cyclopediaTabs"));
     ASSERT_NE(tabBar, nullptr);
     EXPECT_EQ(tabBar->property("currentIndex").toInt(), 3);
     EXPECT_EQ(tabBar->property("captions").toStringList(),
         (QStringList { qtTrId("cyclopedia_items_function"), qtTrId("cyclopedia_monsters_function"),
             qtTrId("cyclopedia_bonuseffects_function"), qtTrId("cyclopedia_map_function"),
-            qtTrId("cyclopedia_characterinfo_function"), qtTrId("cyclopedia_bosstiary_function"),
-            qtTrId("cyclopedia_bossslots_function") }));
+            qtTrId("cyclopedia_houses_function"), qtTrId("cyclopedia_characterinfo_function"),
+            qtTrId("cyclopedia_bosstiary_function"), qtTrId("cyclopedia_bossslots_function") }));
 }
 
 TEST(CyclopediaDialogTable, HoldsEveryTabWithItsPageTooltipAndIcon)
@@ -440,9 +440,9 @@ TEST(CyclopediaDialogTable, HoldsEveryTabWithItsPageTooltipAndIcon)
         { "bossSlotsDialogController", Tab::BossSlots, 7, "qrc:/qml/BossSlotsDialog.qml",
             "cyclopedia_bossslots_function", "/images/icon-cyclopedia-bossslots.png" },
     };
-    // The tabs built so far; a tab joins this list when its controller lands.
-    const std::vector<Tab> built
-        = { Tab::ItemInfo, Tab::Monsters, Tab::CharacterInfo, Tab::BonusEffects, Tab::Map, Tab::Bosstiary, Tab::BossSlots };
+    // Every tab is built.
+    const std::vector<Tab> built = { Tab::ItemInfo, Tab::Monsters, Tab::CharacterInfo, Tab::BonusEffects, Tab::Map,
+        Tab::Houses, Tab::Bosstiary, Tab::BossSlots };
     QQmlEngine engine;
     QQuickWindow window;
     const TCyclopediaDialogController dialog(&engine, window.contentItem(), nullptr, nullptr);

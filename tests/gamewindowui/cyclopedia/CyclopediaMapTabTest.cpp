@@ -479,6 +479,24 @@ TEST_F(CyclopediaMapTab, CreaturesAreNamedWhenKnownAndPassagesListTheirSubAreas)
     EXPECT_TRUE(passage->reachableCreatureOccurrences().isEmpty()) << "a passage the server never named";
 }
 
+TEST_F(CyclopediaMapTab, TheRendererItemLetsGoOfTheSessionWhenTheTabIsHiddenOrTheSessionEnds)
+{
+    // The item lives on until QML deletes it; a session it kept would outlive the client's services.
+    const std::weak_ptr<TCyclopediaMapTestSession> held = session;
+    tab.setGameSession(nullptr);
+    session.reset();
+    EXPECT_TRUE(held.expired()) << "a new (empty) session reaches the item";
+
+    session = std::make_shared<TCyclopediaMapTestSession>();
+    const std::weak_ptr<TCyclopediaMapTestSession> second = session;
+    tab.setGameSession(session);
+    tab.setMinimapRendererQuickItem(renderer);
+    tab.hideDialogTab();
+    tab.setGameSession(nullptr);
+    session.reset();
+    EXPECT_TRUE(second.expired()) << "hiding the tab releases the item's session";
+}
+
 TEST_F(CyclopediaMapTab, TheStoredSelectionComesBackWhenTheTabIsShown)
 {
     session->mapOptions->setLastSelectedArea(1);
