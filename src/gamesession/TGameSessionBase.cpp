@@ -59,6 +59,8 @@
 #include "friends/TFriendsInviteStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "highscores/THighscoresStorage.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "prey/TPreyGameActionHandler.h"
@@ -92,6 +94,7 @@
 #include "gamesession/wiring/ExaltationWiring.h"
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/FriendsWiring.h"
+#include "gamesession/wiring/HighscoresWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/PreyWiring.h"
@@ -478,6 +481,17 @@ std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
 TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
 {
     return m_pCharacterTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
+{
+    return m_pHighscoresStorage;
+}
+
+std::shared_ptr<highscores::THighscoresProtocolMessageHandler>
+TGameSessionBase::getHighscoresProtocolMessageHandler() const
+{
+    return m_pHighscoresProtocolMessageHandler;
 }
 
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
@@ -911,6 +925,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pImbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
+    m_pHighscoresStorage = std::make_shared<highscores::THighscoresStorage>();
     m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
         m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
     m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
@@ -1022,6 +1037,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pHighscoresProtocolMessageHandler
+        = std::make_shared<highscores::THighscoresProtocolMessageHandler>(m_pHighscoresStorage);
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pQuestLogProtocolMessageHandler
@@ -1216,6 +1233,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireQuickLoot(queue, m_pQuickLootProtocolMessageHandler.get());
     wiring::wireSkillWheel(queue, m_pSkillWheelProtocolMessageHandler.get());
     wiring::wireFriends(queue, m_pFriendsProtocolMessageHandler.get());
+    wiring::wireHighscores(queue, m_pHighscoresProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()

@@ -37,6 +37,8 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "highscores/THighscoresStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionAttackNextTarget.h"
@@ -66,6 +68,7 @@
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_teamfinder_highscores.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
@@ -298,7 +301,9 @@ std::vector<TRoutingReceiver> routingReceivers()
             [](TTestGameSession& session) -> QObject* { return session.getScreenshotProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedScreenshotEventMessage) } },
         { "TTournamentProtocolMessageHandler", {}, {} },
-        { "THighscoresProtocolMessageHandler", {}, {} },
+        { "THighscoresProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getHighscoresProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedHighscoresMessage) } },
         { "TTeamFinderProtocolMessageHandler", {}, {} },
         { "TCharacterTradeProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* {
@@ -457,6 +462,39 @@ TEST_F(GameSessionRouting, FriendsDataReachTheFriendListAndFriendsRequestsAreQue
     const auto& action = queued[0]->GetExtension(protobuf::protocol::GameclientMessageFriendSystemAction::payload);
     EXPECT_EQ(action.action(), protobuf::protocol::FRIENDSYSTEM_ACTION_REMOVEFRIEND);
     EXPECT_EQ(action.account_id(), 70000u);
+}
+
+TEST_F(GameSessionRouting, AHighscoreListReachesTheHighscoresStorageAndItsRequestIsQueued)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<std::shared_ptr<protobuf::protocol::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<protobuf::protocol::GameclientMessage> message) { queued.push_back(message); });
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_HIGHSCORES);
+    auto* list = message->MutableExtension(protobuf::protocol::GameserverMessageHighscores::payload);
+    list->set_current_page(3);
+    list->set_total_pages(9);
+    list->add_entries()->set_name("Wendal Morrow");
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+    session->getHighscoresProtocolMessageHandler()->requestHighscores(1, 4, 2, "Dunmarrow", 3, { 1 });
+
+    const highscores::THighscoresStorage& storage = *session->getHighscoresStorage();
+    EXPECT_EQ(storage.page, 3u);
+    EXPECT_EQ(storage.totalPages, 9u);
+    ASSERT_EQ(storage.entries.size(), 1u);
+    EXPECT_EQ(storage.entries[0].character, "Wendal Morrow");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->message_type(), protobuf::protocol::GAMECLIENT_MESSAGE_TYPE_HIGHSCORES);
+    const auto& request = queued[0]->GetExtension(protobuf::protocol::GameclientMessageHighscores::payload);
+    EXPECT_EQ(request.request(), protobuf::protocol::HIGHSCORES_REQUEST_OWNCHARACTER);
+    EXPECT_EQ(request.world_name(), "Dunmarrow");
+    EXPECT_EQ(request.page(), 4u);
+    EXPECT_EQ(request.category(), 2);
+    EXPECT_EQ(request.vocation_filter(), protobuf::protocol::VOCATION_FILTER_SORCERER);
+    ASSERT_EQ(request.world_types_size(), 1);
+    EXPECT_EQ(request.world_types(0), protobuf::protocol::OPTIONAL_PVP);
 }
 
 TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)
