@@ -210,6 +210,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
     , m_imbuing(m_description, m_map, [this](const QString& line) { log(line); })
     , m_friends(m_description, [this](const QString& line) { log(line); })
+    , m_highscores(m_description, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -586,7 +587,8 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_npcTrade.handle(opcode, reader, answer)
         && !m_playerTrade.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
         && !m_characterTrade.handle(opcode, reader, m_character, answer) && !m_imbuing.handle(opcode, reader, answer)
-        && !m_friends.handle(opcode, reader, m_account, answer))
+        && !m_friends.handle(opcode, reader, m_account, answer)
+        && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
         return false;
     if (!answer.isEmpty())
         send(answer);

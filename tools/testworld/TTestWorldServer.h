@@ -23,6 +23,7 @@
 #include "TTestWorldPrey.h"
 #include "TTestWorldQuestLog.h"
 #include "TTestWorldFriends.h"
+#include "TTestWorldHighscores.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
@@ -157,6 +158,7 @@ private:
     TTestWorldCharacterTrade m_characterTrade;
     TTestWorldImbuing m_imbuing;
     TTestWorldFriends m_friends;
+    TTestWorldHighscores m_highscores;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
