@@ -1790,6 +1790,81 @@ Store Inbox: %6</translation>
     <message id="currency_view_preywildcard_tooltip">
         <translation>prey wildcards</translation>
     </message>
+    <message id="highscores_character_column_title">
+        <translation>Name</translation>
+    </message>
+    <message id="highscores_dialog_caption">
+        <translation>Highscores</translation>
+    </message>
+    <message id="highscores_level_column_title">
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_loyaltytitle_column_title">
+        <translation>Title</translation>
+    </message>
+    <message id="highscores_no_data">
+        <translation>No highscore data is available at the moment.</translation>
+    </message>
+    <message id="highscores_page_caption">
+        <translation>Filter</translation>
+    </message>
+    <message id="highscores_rank_column_title">
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_refreshtext">
+        <translation>Last update: %1 ago</translation>
+    </message>
+    <message id="highscores_score_column_title_level">
+        <translation>Experience</translation>
+    </message>
+    <message id="highscores_score_column_title_points">
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_score_column_title_score">
+        <translation>Score</translation>
+    </message>
+    <message id="highscores_selectcategory_caption">
+        <translation>Category:</translation>
+    </message>
+    <message id="highscores_selectvocation_caption">
+        <translation>Vocation:</translation>
+    </message>
+    <message id="highscores_selectworld_caption">
+        <translation>World:</translation>
+    </message>
+    <message id="highscores_selectworldtype_caption">
+        <translation>World types:</translation>
+    </message>
+    <message id="highscores_showme_button_title">
+        <translation>Show my place</translation>
+    </message>
+    <message id="highscores_submit_button">
+        <translation>Submit</translation>
+    </message>
+    <message id="highscores_vocation_column_title">
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_world_column_title">
+        <translation>World</translation>
+    </message>
+    <message id="highscores_world_pvp_hardcore">
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_open">
+        <translation>Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_optional">
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_hardcore">
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_open">
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="highscores_worlds_all">
+        <translation>All worlds</translation>
+    </message>
     <message id="enter_text_new_character_caption">
         <translation>New Character Name</translation>
     </message>

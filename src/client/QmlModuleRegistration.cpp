@@ -8,6 +8,7 @@
 #include "gamewindow/THotkeysQMLOptionsPage.h"
 #include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/charinfo/TAchievementInfoController.h"
 #include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/charinfo/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
@@ -203,6 +204,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         uncreatable<TQuarnEnumsQmlType>("QuarnEnums", "can not instantiate QuarnEnums in qml"),
         creatable<TRenderDriver>("RenderDriver"),
         creatable<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport"),
+        enumerationsOnly<gamewindow::THighscoresDialogController>("HighscoresDialogController"),
         creatable<TOutfitColorQmlType>("OutfitColor"),
         creatable<TOutfitPresetQmlType>("OutfitPreset"),
         creatable<gamewindow::TOutfitQmlModel>("Outfit"),

@@ -64,6 +64,7 @@
 #include "gamewindow/blessings/TBlessingsDialogController.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
@@ -731,6 +732,9 @@ void TGameClient::createMainWindowObjects()
     m_pExivaOptionsDialogController
         = std::make_shared<quarn::gamewindow::TExivaOptionsDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pExivaOptionsDialogController->setGameSession(m_pCurrentGameSession);
+    m_pHighscoresDialogController = std::make_shared<quarn::gamewindow::THighscoresDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pClock);
+    m_pHighscoresDialogController->setGameSession(m_pCurrentGameSession);
     m_pBlessingsDialogController
         = std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
@@ -834,6 +838,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pManageLootContainerDialogController);
     router->connectHandler(m_pExaltationForgeDialogController);
     router->connectHandler(m_pExivaOptionsDialogController);
+    router->connectHandler(m_pHighscoresDialogController);
     router->connectHandler(m_pRewardWallDialogController);
     router->connectHandler(m_pQuestLogController);
     router->connectHandler(m_pPreyDialogController);
@@ -1263,6 +1268,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pImbuingDialogController->setGameSession(session);
     if (m_pExivaOptionsDialogController)
         m_pExivaOptionsDialogController->setGameSession(session);
+    if (m_pHighscoresDialogController)
+        m_pHighscoresDialogController->setGameSession(session);
     if (m_pBlessingsDialogController)
         m_pBlessingsDialogController->setGameSession(session);
     // Closed first (its setGameSession closes it); the loaded wheel stays until the next arrives.

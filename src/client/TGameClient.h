@@ -83,6 +83,7 @@ class TStoreAndResourceBalanceHelperController;
 class TStoreDialogController;
 class TImbuingDialogController;
 class TExivaOptionsDialogController;
+class THighscoresDialogController;
 class TBlessingsDialogController;
 class TSkillWheelDialogController;
 class TPreyDialogController;
@@ -240,6 +241,11 @@ public:
     std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> getExivaOptionsDialogController() const
     {
         return m_pExivaOptionsDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::THighscoresDialogController> getHighscoresDialogController() const
+    {
+        return m_pHighscoresDialogController;
     }
 
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> getBlessingsDialogController() const
@@ -549,6 +555,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
+    std::shared_ptr<quarn::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
     std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;

@@ -63,6 +63,8 @@
 #include "tournament/TTournamentLeaderboardStorage.h"
 #include "tournament/TTournamentLeaderboardWidgetStorage.h"
 #include "tournament/TTournamentProtocolMessageHandler.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "highscores/THighscoresStorage.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "prey/TPreyGameActionHandler.h"
@@ -97,6 +99,7 @@
 #include "gamesession/wiring/ExivaOptionsWiring.h"
 #include "gamesession/wiring/FriendsWiring.h"
 #include "gamesession/wiring/TournamentWiring.h"
+#include "gamesession/wiring/HighscoresWiring.h"
 #include "gamesession/wiring/ImbuingWiring.h"
 #include "gamesession/wiring/SkillWheelWiring.h"
 #include "gamesession/wiring/TeamFinderWiring.h"
@@ -486,6 +489,17 @@ std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
 TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
 {
     return m_pCharacterTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
+{
+    return m_pHighscoresStorage;
+}
+
+std::shared_ptr<highscores::THighscoresProtocolMessageHandler>
+TGameSessionBase::getHighscoresProtocolMessageHandler() const
+{
+    return m_pHighscoresProtocolMessageHandler;
 }
 
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
@@ -959,6 +973,7 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
     m_pCharacterTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     m_pTeamFinderStorage = std::make_shared<teamfinder::TTeamFinderStorage>();
+    m_pHighscoresStorage = std::make_shared<highscores::THighscoresStorage>();
     m_pNPCTradeStorage = std::make_shared<trade::TNPCTradeStorage>(
         m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
     m_pPlayerTradeStorage = std::make_shared<trade::TPlayerTradeStorage>();
@@ -1072,6 +1087,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pTeamFinderProtocolMessageHandler
         = std::make_shared<teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
+    m_pHighscoresProtocolMessageHandler
+        = std::make_shared<highscores::THighscoresProtocolMessageHandler>(m_pHighscoresStorage);
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pQuestLogProtocolMessageHandler
@@ -1270,6 +1287,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     wiring::wireFriends(queue, m_pFriendsProtocolMessageHandler.get());
     wiring::wireTournament(queue, m_pTournamentProtocolMessageHandler.get());
     wiring::wireTeamFinder(queue, m_pTeamFinderProtocolMessageHandler.get());
+    wiring::wireHighscores(queue, m_pHighscoresProtocolMessageHandler.get());
 }
 
 void TGameSessionBase::connectGameActions()

@@ -58,6 +58,10 @@ class TExivaOptionsProtocolMessageHandler;
 namespace quarn::container {
 class TContainerGameActionHandler;
 }
+namespace quarn::highscores {
+class THighscoresProtocolMessageHandler;
+class THighscoresStorage;
+}
 namespace quarn::cyclopedia {
 class TBestiaryTrackerProtocolMessageHandler;
 class TBestiaryTrackerStorage;
@@ -276,6 +280,8 @@ public:
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
     getCharacterTradeProtocolMessageHandler() const override;
+    std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const override;
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
     uint32_t getFrameCount() const override { return m_frameCount; }
@@ -416,6 +422,8 @@ protected:
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
+    std::shared_ptr<highscores::THighscoresStorage> m_pHighscoresStorage;
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> m_pHighscoresProtocolMessageHandler;
     std::shared_ptr<friends::TFriendsStorage> m_pFriendsStorage;
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
     std::shared_ptr<tournament::TTournamentInformationStorage> m_pTournamentInformationStorage;

@@ -5,6 +5,7 @@
 #include "WaveWriterOutput.h"
 #include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/prey/TListRerollEntryInfo.h"
 #include "gamewindow/prey/TPreyDialogController.h"
@@ -3579,5 +3580,68 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
         for (int second = first + 1; second < names.size(); ++second)
             EXPECT_NE(pictureOf(names[first]), pictureOf(names[second]))
                 << shownNames[first].toStdString() << " and " << shownNames[second].toStdString();
+}
+
+// Strongly green pixels inside the item: the glyphs of a text in the online colour.
+int onlineColouredPixels(const QImage& picture, QQuickItem* item)
+{
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect() & picture.rect();
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour(picture.pixel(x, y));
+            if (colour.green() > 180 && colour.red() < colour.green() - 60 && colour.blue() < colour.green() - 60)
+                ++green;
+        }
+    return green;
+}
+
+TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePlayersRowInTheOnlineColour)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto highscores = client->getHighscoresDialogController();
+    ASSERT_NE(highscores, nullptr);
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = findShownItem(window->contentItem(), "highscorePage")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !highscores->showLoadingComponent() && highscores->totalPages() == 2; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("highscores request 0 page 1 world \"OWN\" vocation -1 category 0"))
+        << worldLogText();
+    EXPECT_EQ(highscores->selectedPage(), 1);
+    EXPECT_EQ(highscores->indexOfSelectedWorld(), 1) << "the player's world, after all worlds";
+
+    QQuickItem* next = findShownItem(page, "highscoresNextPageButton");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    ASSERT_TRUE(waitUntil([&] { return !highscores->showLoadingComponent() && highscores->selectedPage() == 2; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("highscores request 0 page 2 world \"Lanternfall\" vocation -1 category 0"))
+        << worldLogText();
+
+    QTest::qWait(100);
+    std::map<QString, QQuickItem*> texts;
+    QQuickItem* rows = findShownItem(page, "highscoresTableRows");
+    ASSERT_NE(rows, nullptr);
+    collectShownTexts(rows, texts);
+    ASSERT_EQ(texts.count(QStringLiteral("Corvin Ashgrove")), 1u);
+    ASSERT_EQ(texts.count(QStringLiteral("Ivo Barrowick")), 1u) << "the row before the player's";
+    QImage picture;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return onlineColouredPixels(picture, texts[QStringLiteral("Corvin Ashgrove")]) > 10;
+        },
+        5000))
+        << "the player's row is drawn in the online colour";
+    EXPECT_GT(pixelsOffBackground(picture, texts[QStringLiteral("Ivo Barrowick")]), 10);
+    EXPECT_EQ(onlineColouredPixels(picture, texts[QStringLiteral("Ivo Barrowick")]), 0) << "other rows are not";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("highscores.png")));
 }
 } // namespace quarn::client::tests

@@ -40,6 +40,8 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerGameActionHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "highscores/THighscoresStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionAttackNextTarget.h"
@@ -70,6 +72,7 @@
 #include "protobuf/server_tournament.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_teamfinder_highscores.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
@@ -308,7 +311,9 @@ std::vector<TRoutingReceiver> routingReceivers()
             { queueSignal(&Q::receivedTournamentInformationMessage),
                 queueSignal(&Q::receivedTournamentLeaderboardMessage), queueSignal(&Q::receivedResourceBalanceMessage),
                 queueSignal(&Q::receivedMessageMessage) } },
-        { "THighscoresProtocolMessageHandler", {}, {} },
+        { "THighscoresProtocolMessageHandler",
+            [](TTestGameSession& session) -> QObject* { return session.getHighscoresProtocolMessageHandler().get(); },
+            { queueSignal(&Q::receivedHighscoresMessage) } },
         { "TTeamFinderProtocolMessageHandler",
             [](TTestGameSession& session) -> QObject* { return session.getTeamFinderProtocolMessageHandler().get(); },
             { queueSignal(&Q::receivedTeamFinderTeamLeaderMessage),
@@ -582,6 +587,39 @@ TEST_F(GameSessionRouting, TheSessionsIgnoreListTurnsAwayTeamApplicants)
     const auto& rejection = queued[0]->GetExtension(pp::GameclientMessageTeamFinderAssembleTeam::payload);
     EXPECT_EQ(rejection.character_id(), 70001u);
     EXPECT_EQ(rejection.member_status(), pp::TEAM_FINDER_STATUS_REJECTED);
+}
+
+TEST_F(GameSessionRouting, AHighscoreListReachesTheHighscoresStorageAndItsRequestIsQueued)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    std::vector<std::shared_ptr<protobuf::protocol::GameclientMessage>> queued;
+    QObject::connect(session->getProtocolMessageQueue().get(), &TProtocolMessageQueue::sendMessage,
+        [&](std::shared_ptr<protobuf::protocol::GameclientMessage> message) { queued.push_back(message); });
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_HIGHSCORES);
+    auto* list = message->MutableExtension(protobuf::protocol::GameserverMessageHighscores::payload);
+    list->set_current_page(3);
+    list->set_total_pages(9);
+    list->add_entries()->set_name("Wendal Morrow");
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+    session->getHighscoresProtocolMessageHandler()->requestHighscores(1, 4, 2, "Dunmarrow", 3, { 1 });
+
+    const highscores::THighscoresStorage& storage = *session->getHighscoresStorage();
+    EXPECT_EQ(storage.page, 3u);
+    EXPECT_EQ(storage.totalPages, 9u);
+    ASSERT_EQ(storage.entries.size(), 1u);
+    EXPECT_EQ(storage.entries[0].character, "Wendal Morrow");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->message_type(), protobuf::protocol::GAMECLIENT_MESSAGE_TYPE_HIGHSCORES);
+    const auto& request = queued[0]->GetExtension(protobuf::protocol::GameclientMessageHighscores::payload);
+    EXPECT_EQ(request.request(), protobuf::protocol::HIGHSCORES_REQUEST_OWNCHARACTER);
+    EXPECT_EQ(request.world_name(), "Dunmarrow");
+    EXPECT_EQ(request.page(), 4u);
+    EXPECT_EQ(request.category(), 2);
+    EXPECT_EQ(request.vocation_filter(), protobuf::protocol::VOCATION_FILTER_SORCERER);
+    ASSERT_EQ(request.world_types_size(), 1);
+    EXPECT_EQ(request.world_types(0), protobuf::protocol::OPTIONAL_PVP);
 }
 
 TEST_F(GameSessionRouting, EachMovementAndCancelRequestQueuesOneMessageAndThePlayersOtherRequestsNone)

@@ -22,6 +22,8 @@
 #include "friends/TFriendsInviteStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "highscores/THighscoresStorage.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_balances.pb.h"
 #include "protobuf/server_bestiary.pb.h"
@@ -334,6 +336,10 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "the store offer 4 names a reason the store does not list" },
         { world(R"(,"store":{"coins":10,"transferableCoins":11})"), "\"transferableCoins\" is 11, outside 0 to 10" },
         { world(R"(,"quests":{"lines":[{"id":3,"flags":[]}]})"), "\"name\" is missing or empty" },
+        { world(R"(,"highscores":{"rows":[{"name":"Ada","level":3}]})"),
+            "the highscore rows need at least one of \"categories\"" },
+        { world(R"(,"highscores":{"categories":[{"id":0,"name":"Experience"}],"rows":[{"name":"Ada","vocation":5}]})"),
+            "\"vocation\" is 5, outside 0 to 4" },
         { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell"},{"id":3,"name":"Bell"}]})"),
             "quest line 3 is listed twice" },
         { world(R"(,"quests":{"lines":[{"id":3,"name":"Bell","flags":[{"id":0,"name":"Dive"}]}]})"),
@@ -1186,6 +1192,66 @@ TEST(TestWorldDefault, AnswersEachKindOfCharacterInformationFromItsWorldFile)
         quarn::cyclopedia::ECharacterInfoDataType::INSPECT_CHARACTER);
     EXPECT_EQ(errors.at(0).at(1).value<quarn::cyclopedia::ECharacterInfoErrorType>(),
         quarn::cyclopedia::ECharacterInfoErrorType::NO_DATA);
+}
+
+TEST(TestWorldDefault, AnswersHighscoresWithTwoPagesOfItsListHoldingThePlayersRow)
+{
+    namespace peers = quarn::testsupport::peers;
+    const QByteArray file = readSourceFile("tools/testworld/world.json");
+    const QJsonArray rows = QJsonDocument::fromJson(file).object().value("highscores").toObject().value("rows").toArray();
+    TTestWorldServer server(TTestWorldDescription::fromJson(file));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    auto storage = std::make_shared<quarn::highscores::THighscoresStorage>();
+    quarn::highscores::THighscoresProtocolMessageHandler handler(storage);
+    // The request as the client writes it; the own place is asked for without a page.
+    const auto ask = [&](uint8_t type, uint16_t page, int32_t vocation, const QString& world) {
+        peers::TPeerMessageBytes request(0xB1);
+        request.u8(type).u8(0).u32(static_cast<uint32_t>(vocation)).string(world).u8(0).u8(0);
+        if (type == 0)
+            request.u16(page);
+        request.u8(20);
+        const size_t from = client.messages.size();
+        client.send(request);
+        const auto reply = client.waitFor(GAMESERVER_MESSAGE_TYPE_HIGHSCORES, from);
+        ASSERT_TRUE(reply) << log.join('\n').toStdString();
+        handler.handleHighscoresMessage(payloadOf<GameserverMessageHighscores>(client, *reply));
+    };
+
+    ask(0, 1, -1, "OWN");
+    EXPECT_EQ(storage->error, 0);
+    EXPECT_EQ(storage->selectedWorld, "Lanternfall");
+    EXPECT_EQ(storage->worlds.front(), "Lanternfall");
+    EXPECT_EQ(storage->page, 1u);
+    EXPECT_EQ(storage->totalPages, 2u);
+    ASSERT_EQ(storage->entries.size(), 20u);
+    EXPECT_EQ(storage->entries[0].character, rows[0].toObject().value("name").toString());
+    EXPECT_EQ(storage->entries[0].rank, 1u);
+    EXPECT_EQ(storage->selectedIndex, -1) << "the player's row is not on the first page";
+    EXPECT_TRUE(storage->showLoyaltyTitle);
+    EXPECT_EQ(storage->vocations.front().first, -1);
+
+    ask(0, 2, -1, "Lanternfall");
+    ASSERT_EQ(storage->entries.size(), static_cast<size_t>(rows.size() - 20));
+    const auto own = std::find_if(storage->entries.begin(), storage->entries.end(),
+        [](const quarn::highscores::THighscoreEntry& entry) { return entry.isOwnCharacter; });
+    ASSERT_NE(own, storage->entries.end());
+    EXPECT_EQ(own->character, "Tamsin Oakhollow");
+    EXPECT_EQ(own->level, 8);
+    EXPECT_EQ(storage->selectedIndex, own - storage->entries.begin());
+    const int64_t ageSeconds = QDateTime::currentSecsSinceEpoch() - storage->lastUpdate;
+    EXPECT_GE(ageSeconds, 420);
+    EXPECT_LE(ageSeconds, 430);
+
+    ask(1, 0, -1, "OWN");
+    EXPECT_EQ(storage->page, 2u) << "the own place is on the second page";
+    ask(1, 0, 4, "OWN");
+    EXPECT_EQ(storage->error, 2) << "the player is no druid";
+    EXPECT_EQ(storage->page, 2u);
+    EXPECT_EQ(log.filter("highscores request").size(), 4);
 }
 
 TEST(TestWorldDefault, AnswersTheEquipmentOfTheCharacterWhereItIsNotRefused)

@@ -182,6 +182,7 @@ public:
         readBestiary(root.value("bestiary").toObject());
         readQuests(root.value("quests").toObject());
         readListedTeams(root.value("teamFinder").toObject());
+        readHighscores(root.value("highscores").toObject());
         readPrey(root.value("prey").toObject());
         readDailyReward(root.value("dailyReward").toObject());
         readResourceBalances(root.value("resourceBalances").toArray());
@@ -997,6 +998,32 @@ private:
         }
         if (described.tracked.size() > described.trackingLimit)
             failDescription("more quest flags are tracked than \"trackingLimit\" allows");
+    }
+
+    void readHighscores(const QJsonObject& highscores)
+    {
+        THighscoresDescription& described = m_world.highscores;
+        for (const QJsonValue value : highscores.value("otherWorlds").toArray())
+            described.otherWorlds.append(value.toString());
+        for (const QJsonValue value : highscores.value("categories").toArray()) {
+            const QJsonObject category = value.toObject();
+            described.categories.append(
+                { static_cast<uint8_t>(integerIn(category, "id", 0, 0, 255)), requiredText(category, "name") });
+        }
+        for (const QJsonValue value : highscores.value("rows").toArray()) {
+            const QJsonObject row = value.toObject();
+            THighscoreRowDescription entry;
+            entry.name = requiredText(row, "name");
+            entry.title = row.value("title").toString();
+            entry.vocation = static_cast<uint8_t>(integerIn(row, "vocation", 0, 0, 4));
+            entry.promoted = row.value("promoted").toBool(false);
+            entry.level = static_cast<uint16_t>(integerIn(row, "level", 1, 1, 65535));
+            entry.score = static_cast<uint64_t>(integerIn(row, "score", 0, 0, 2000000000));
+            described.rows.append(entry);
+        }
+        if (!described.rows.isEmpty() && described.categories.isEmpty())
+            failDescription("the highscore rows need at least one of \"categories\"");
+        described.ageSeconds = static_cast<uint32_t>(integerIn(highscores, "ageSeconds", 0, 0, 86400 * 365));
     }
 
     static TPreySlotDescription readPreySlot(const QJsonObject& slot, int monsterCount, bool task)

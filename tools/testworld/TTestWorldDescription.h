@@ -557,6 +557,25 @@ struct TQuestsDescription {
     QList<uint16_t> tracked;
 };
 
+// The highscore list the world answers every highscores request with ("highscores"): its rows in rank order, each
+// of the world itself, paged as the client asks; the worlds and categories it offers; how old the list is.
+struct THighscoreRowDescription {
+    QString name;
+    QString title;
+    // 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid.
+    uint8_t vocation = 0;
+    bool promoted = false;
+    uint16_t level = 1;
+    uint64_t score = 0;
+};
+struct THighscoresDescription {
+    // Offered besides the world itself.
+    QStringList otherWorlds;
+    QList<std::pair<uint8_t, QString>> categories;
+    QList<THighscoreRowDescription> rows;
+    uint32_t ageSeconds = 0;
+};
+
 // The daily reward wall: one day per reward position, each a free and a premium reward, the resting-area bonuses,
 // where the streak stands and the player's instant accesses and jokers.
 struct TDailyRewardObjectDescription {
@@ -771,6 +790,8 @@ struct TTestWorldDescription {
     TQuestsDescription quests;
     // The teams the team finder lists; a joined team is answered with the player's new status in it.
     QList<TListedTeamDescription> listedTeams;
+    // No rows: every highscores request is answered with the database error.
+    THighscoresDescription highscores;
     TPreyDescription prey;
     // No wall without days.
     TDailyRewardWallDescription dailyReward;

@@ -214,6 +214,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_friends(m_description, [this](const QString& line) { log(line); })
     , m_tournament(m_description, [this](const QString& line) { log(line); })
     , m_teamFinder(m_description.listedTeams, [this](const QString& line) { log(line); })
+    , m_highscores(m_description, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)
     , m_gameServer(nullptr, description.protectedPort, description.unprotectedPort)
@@ -593,7 +594,8 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_characterTrade.handle(opcode, reader, m_character, answer) && !m_imbuing.handle(opcode, reader, answer)
         && !m_friends.handle(opcode, reader, m_account, answer)
         && !m_tournament.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
-        && !m_teamFinder.handle(opcode, reader, answer))
+        && !m_teamFinder.handle(opcode, reader, answer)
+        && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
         return false;
     if (!answer.isEmpty())
         send(answer);

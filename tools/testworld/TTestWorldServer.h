@@ -25,6 +25,7 @@
 #include "TTestWorldTeamFinder.h"
 #include "TTestWorldFriends.h"
 #include "TTestWorldTournament.h"
+#include "TTestWorldHighscores.h"
 #include "TTestWorldStore.h"
 #include "support/TLoginWebServicePeer.h"
 #include "support/peers/PeerServerMessages.h"
@@ -161,6 +162,7 @@ private:
     TTestWorldFriends m_friends;
     TTestWorldTournament m_tournament;
     TTestWorldTeamFinder m_teamFinder;
+    TTestWorldHighscores m_highscores;
     testsupport::TLoginWebServicePeer m_loginService;
     testsupport::TLocalHttpServer m_clientWebService;
     testsupport::peers::TLocalGameServer m_gameServer;
