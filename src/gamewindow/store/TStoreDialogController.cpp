@@ -6,6 +6,7 @@
 #include "creatures/TCreature.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/dialogs/THirelingConfigurationDialogController.h"
 #include "gamewindow/store/TCharacterWorldTransferDialogController.h"
 #include "gamewindow/store/TMainCharacterChangeDialogController.h"
@@ -123,6 +124,9 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     m_pInformationBox->closeOnButtonClick = true;
     m_pInformationBox->textCentered = true;
     m_pSearchBox->closeOnButtonClick = true;
+    // A child, so that tests can find it and fire it instead of waiting two seconds.
+    m_viewTimer.setParent(this);
+    m_viewTimer.setObjectName(QStringLiteral("storeOfferViewTimer"));
     m_viewTimer.setSingleShot(true);
     m_viewTimer.setInterval(viewReportDelayMs);
     connect(&m_viewTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
@@ -281,6 +285,9 @@ void TStoreDialogController::close()
         handler->setRefreshAfterPurchase(false);
     }
     m_openTime = 0;
+    // A link hovered in the store would otherwise keep the pointing hand after the store is gone.
+    if (const auto& cursor = TMouseCursorController::instance())
+        cursor->setPointingHand(false);
     m_pTransactionDetails->close();
 }
 

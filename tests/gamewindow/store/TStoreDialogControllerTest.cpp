@@ -9,6 +9,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "input/IGameAction.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionRequestOutfitsFromServer.h"
@@ -22,6 +23,7 @@
 #include "support/TIdTranslator.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMap>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -243,23 +245,34 @@ TEST_F(StoreDialog, NavigationAsksTheServerFromTheStore)
 
 TEST_F(StoreDialog, AnOfferIsReportedOnceAfterStayingSelectedForTwoSeconds)
 {
+    auto* viewTimer = dialog.findChild<QTimer*>(QStringLiteral("storeOfferViewTimer"));
+    ASSERT_NE(viewTimer, nullptr);
+    EXPECT_EQ(viewTimer->interval(), 2000);
+    EXPECT_TRUE(viewTimer->isSingleShot());
+    const auto elapse = [&] {
+        if (viewTimer->isActive()) {
+            viewTimer->stop();
+            QMetaObject::invokeMethod(viewTimer, "timeout");
+        }
+    };
+
     arriveCategory("Tonics", { storeTestOffer("Amber Draught", { 11 }), storeTestOffer("Cinder Brew", { 21, 22 }) });
-    QTest::qWait(1500);
     dialog.setSelectedOfferIndex(1);
-    QTest::qWait(1500);
-    EXPECT_TRUE(eventsOf(pp::STORE_EVENT_TYPE_VIEWOFFER).empty()) << "neither stayed selected for 2 s yet";
-    QTest::qWait(800);
+    EXPECT_TRUE(viewTimer->isActive()) << "each selection waits its two seconds anew";
+    EXPECT_TRUE(eventsOf(pp::STORE_EVENT_TYPE_VIEWOFFER).empty());
+    elapse();
     auto views = eventsOf(pp::STORE_EVENT_TYPE_VIEWOFFER);
     ASSERT_EQ(views.size(), 2u) << "one report per quantity of the last selection";
     EXPECT_EQ(views[0].offer_id(), 21u);
     EXPECT_EQ(views[1].offer_id(), 22u);
-    QTest::qWait(2200);
-    EXPECT_EQ(eventsOf(pp::STORE_EVENT_TYPE_VIEWOFFER).size(), 2u);
+    QMetaObject::invokeMethod(viewTimer, "timeout");
+    EXPECT_EQ(eventsOf(pp::STORE_EVENT_TYPE_VIEWOFFER).size(), 2u) << "an offer is reported once";
 
     // Nothing on the home page.
     session->storage->setHomePage(
         {}, 0, { storeTestOffer("Amber Draught", { 11 }) }, store::EStoreSortOrder::Popularity);
-    QTest::qWait(2200);
+    elapse();
+    QMetaObject::invokeMethod(viewTimer, "timeout");
     EXPECT_EQ(eventsOf(pp::STORE_EVENT_TYPE_VIEWOFFER).size(), 2u);
 }
 
@@ -398,6 +411,25 @@ TEST_F(StoreDialog, ClosingReportsWholeSecondsOpenAndResetsTheStore)
     closings = eventsOf(pp::STORE_EVENT_TYPE_STORECLOSED);
     ASSERT_EQ(closings.size(), 2u);
     EXPECT_EQ(closings[1].store_open_seconds(), 0u);
+}
+
+TEST_F(StoreDialog, ClosingTakesThePointingHandOfAHoveredLinkAway)
+{
+    // The window system's cursors, whose shapes tell the cursors apart.
+    options->setBoolOption(config::EClientOption::MouseSystemCursor, true);
+    auto cursor = std::make_shared<TMouseCursorController>(&engine, options, clock);
+    TMouseCursorController::instance() = cursor;
+    arriveCategory("Tonics", { storeTestOffer("Amber Draught", { 11 }) });
+    cursor->setPointingHand(true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    dialog.requestClose();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_NE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    TMouseCursorController::instance().reset();
+    cursor.reset();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 TEST_F(StoreDialog, TheHistoryLoadsItsPagesAndEndsLoadingOnAnError)
