@@ -3512,6 +3512,8 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 2) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points) << "the world kept the wheel";
     EXPECT_FALSE(wheel->isGridDirty());
+}
+
 // The bound "FriendList" key opens the social dialog on the friend list: the world's three friends are listed by
 // name, each with the outfit in the colours the world gave, so the three outfit pictures differ.
 TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriendsInTheirColours)
