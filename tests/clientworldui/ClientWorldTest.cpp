@@ -3582,6 +3582,23 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
         for (int second = first + 1; second < names.size(); ++second)
             EXPECT_NE(pictureOf(names[first]), pictureOf(names[second]))
                 << shownNames[first].toStdString() << " and " << shownNames[second].toStdString();
+
+    // The join tab asks the world for its teams and lists the one it offers, under its leader's name.
+    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
+    ASSERT_NE(tabBar, nullptr);
+    tabBar->setProperty("currentIndex", 5);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("team list"); }, 10000)) << worldLogText();
+    QQuickItem* leader = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* list = findShownItem(window->contentItem(), QStringLiteral("teamJoinTeamsList"));
+            if (list)
+                QMetaObject::invokeMethod(list, "forceLayout");
+            leader = list ? findShownItem(list, QStringLiteral("teamJoinLeader")) : nullptr;
+            return leader && leader->property("text").toString() == "Corvin Ashdale";
+        },
+        10000))
+        << "the world's team is listed";
 }
 
 // Strongly green pixels inside the item: the glyphs of a text in the online colour.

@@ -12,6 +12,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TDialogStackController.h"
+#include "shared/ImageProviders.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "teamfinder/TTeamFinderStorage.h"
 #include "client/QmlModuleRegistration.h"
@@ -65,6 +66,7 @@ protected:
     SocialFixture()
     {
         client::registerQmlComponentTypes();
+        shared::registerImageProviders(&engine);
         window.resize(900, 640);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors)
