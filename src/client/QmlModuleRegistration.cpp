@@ -26,6 +26,7 @@
 #include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TFriendsInvitesPageController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/tournament/TTournamentDialogController.h"
 #include "minimap/TMinimapQuickItem.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
@@ -58,6 +59,7 @@
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
 #include "renderer/TLightmapPaintedItem.h"
 #include "sound/TSoundHelperService.h"
+#include "tournament/TTournamentLeaderboardEntriesModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -167,6 +169,8 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TTitlesSortProxyModel>("TitlesModel"),
         enumerationsOnly<gamewindow::TPreyDialogController>("PreyDialogController"),
         enumerationsOnly<gamewindow::TExaltationForgeDialogController>("ExaltationForgeDialogController"),
+        enumerationsOnly<gamewindow::TTournamentDialogController>("TournamentDialogController"),
+        enumerationsOnly<tournament::TTournamentLeaderboardEntriesModel>("TournamentLeaderboardEntriesModel"),
         creatable<minimap::TMinimapQuickItem>("Minimap"),
         creatable<TDynamicallyLoadedImageQuickItem>("DynamicallyLoadedImage"),
         creatable<TLenshelpQuickItem>("Lenshelp"),
