@@ -84,11 +84,13 @@ Item {
             QuarnButton {
                 objectName: "tournamentLeaderboardFirstPage"
                 text: "<<"
+                implicitWidth: 40
                 onClicked: page.controller.onClickedFirstPage()
             }
             QuarnButton {
                 objectName: "tournamentLeaderboardPreviousPage"
                 text: "<"
+                implicitWidth: 40
                 enabled: page.controller !== null && page.controller.selectedPage > 1
                 onClicked: page.controller.onClickedPreviousPage()
             }
@@ -101,12 +103,14 @@ Item {
             QuarnButton {
                 objectName: "tournamentLeaderboardNextPage"
                 text: ">"
+                implicitWidth: 40
                 enabled: page.controller !== null && page.controller.selectedPage < page.controller.totalPages
                 onClicked: page.controller.onClickedNextPage()
             }
             QuarnButton {
                 objectName: "tournamentLeaderboardLastPage"
                 text: ">>"
+                implicitWidth: 40
                 onClicked: page.controller.onClickedLastPage()
             }
             QuarnButton {
@@ -119,7 +123,8 @@ Item {
             TextField {
                 id: searchField
                 objectName: "tournamentLeaderboardSearchField"
-                Layout.preferredWidth: 160
+                Layout.preferredWidth: 140
+                implicitHeight: QuarnStyle.controlHeight
                 selectByMouse: true
                 onAccepted: searchButton.clicked()
             }
