@@ -4966,6 +4966,57 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_leaderboard_world_info">
         <translation>%1 (%2)</translation>
     </message>
+    <message id="tournament_dialog_caption">
+        <translation>Tournament</translation>
+    </message>
+    <message id="tournament_leaderboard_tab_caption">
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="tournament_dialog_tournament_coins_balance">
+        <translation>Tournament Coins: %1</translation>
+    </message>
+    <message id="tournament_dialog_ticket_vouchers_balance">
+        <translation>Ticket Vouchers: %1</translation>
+    </message>
+    <message id="tournament_dialog_news_button">
+        <translation>Tournament News</translation>
+    </message>
+    <message id="tournament_message_dialog_caption">
+        <translation>Tournament</translation>
+    </message>
+    <message id="tournament_leaderboard_world_caption">
+        <translation>World:</translation>
+    </message>
+    <message id="tournament_leaderboard_next_refresh">
+        <translation>Next update in %1 s</translation>
+    </message>
+    <message id="tournament_leaderboard_column_rank">
+        <translation>Rank</translation>
+    </message>
+    <message id="tournament_leaderboard_column_character">
+        <translation>Character</translation>
+    </message>
+    <message id="tournament_leaderboard_column_vocation">
+        <translation>Vocation</translation>
+    </message>
+    <message id="tournament_leaderboard_column_score">
+        <translation>Score</translation>
+    </message>
+    <message id="tournament_leaderboard_no_data">
+        <translation>There is no leaderboard to show at the moment.</translation>
+    </message>
+    <message id="tournament_leaderboard_loading">
+        <translation>Loading...</translation>
+    </message>
+    <message id="tournament_leaderboard_page_number">
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="tournament_leaderboard_show_my_place">
+        <translation>Show My Place</translation>
+    </message>
+    <message id="tournament_leaderboard_search_button">
+        <translation>Search</translation>
+    </message>
     <message id="social_accountsearch_tab_caption">
         <translation>Account Search</translation>
     </message>

@@ -29,6 +29,7 @@
 #include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TFriendsInvitesPageController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/tournament/TTournamentDialogController.h"
 #include "minimap/TMinimapQuickItem.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/QmlModule.h"
@@ -64,6 +65,7 @@
 #include "store/TQmlStoreOfferQuantityConfiguration.h"
 #include "store/TQmlStoreVisualisation.h"
 #include "store/TQmlTransactionHistoryEntry.h"
+#include "tournament/TTournamentLeaderboardEntriesModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -154,6 +156,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TButtonBarController>("ButtonBar"),
         enumerationsOnly<gamewindow::TSelectOutfitDialogController>("OutfitDialogController"),
         enumerationsOnly<gamewindow::TCyclopediaDialogController>("CyclopediaDialogController"),
+        enumerationsOnly<gamewindow::TTournamentDialogController>("TournamentDialogController"),
         enumerationsOnly<gamewindow::TMonsterDialogController>("MonsterDialogController"),
         enumerationsOnly<gamewindow::TCharacterInfoDialogController>("CharacterInfoDialogController"),
         enumerationsOnly<gamewindow::TAchievementInfoController>("AchievementController"),
@@ -169,6 +172,7 @@ const std::vector<TQmlRegistration>& qmlModuleRegistrations()
         enumerationsOnly<gamewindow::TMarketCoinTransactionDetailsDialogController>(
             "MarketCoinTransactionDetailsDialogController"),
         enumerationsOnly<gamewindow::TQmlChildTransaction>("QmlChildTransaction"),
+        enumerationsOnly<tournament::TTournamentLeaderboardEntriesModel>("TournamentLeaderboardEntriesModel"),
         enumerationsOnly<gamewindow::TCharacterInformationModelData>("CharacterInformationModelData"),
         enumerationsOnly<gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
             "OutfitMountSummonSkinsListDataModelSortFilterProxy"),

@@ -67,6 +67,7 @@
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/tournament/TTournamentDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
@@ -753,6 +754,9 @@ void TGameClient::createMainWindowObjects()
     m_pSocialDialogController->setMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
     // The social button stays dark while the dialog is shown.
     m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
+    m_pTournamentDialogController
+        = std::make_shared<quarn::gamewindow::TTournamentDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pTournamentDialogController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -806,6 +810,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pSkillWheelDialogController);
     router->connectPublisher(m_pPreyDialogController);
     router->connectPublisher(m_pSocialDialogController);
+    router->connectPublisher(m_pTournamentDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -843,6 +848,7 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pQuestLogController);
     router->connectHandler(m_pPreyDialogController);
     router->connectHandler(m_pSocialDialogController);
+    router->connectHandler(m_pTournamentDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1283,6 +1289,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pSocialDialogController->setGameSession(session);
         m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    if (m_pTournamentDialogController)
+        m_pTournamentDialogController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

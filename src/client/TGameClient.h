@@ -88,6 +88,7 @@ class TBlessingsDialogController;
 class TSkillWheelDialogController;
 class TPreyDialogController;
 class TSocialDialogController;
+class TTournamentDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -560,6 +561,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<quarn::gamewindow::TSocialDialogController> m_pSocialDialogController;
+    std::shared_ptr<quarn::gamewindow::TTournamentDialogController> m_pTournamentDialogController;
     std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;

@@ -1,0 +1,102 @@
+#pragma once
+// The tournament dialog: one window with the tournament's tab pages, the account's currency balances in its frame,
+// a button to the tournament news and a message box of its own for the tournament messages the server sends.
+
+#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "input/IGameAction.h"
+#include "shared/TQtConnectionManager.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace quarn::game {
+class IGameSession;
+}
+
+namespace quarn::gamewindow {
+
+class IDialogTabPage;
+class TTournamentLeaderboardPageController;
+
+class TTournamentDialogController : public TDialogControllerBase {
+    Q_OBJECT
+
+public:
+    enum DialogTab {
+        NoTabInitialState = 0,
+        Information = 1,
+        Leaderboard = 2,
+        Characters = 3,
+    };
+    Q_ENUM(DialogTab)
+
+private:
+    Q_PROPERTY(DialogTab dialogTab READ dialogTab NOTIFY dialogTabChanged)
+    Q_PROPERTY(QObject* informationController READ informationController CONSTANT)
+    Q_PROPERTY(QObject* leaderboardController READ leaderboardController CONSTANT)
+    Q_PROPERTY(QObject* characterController READ characterController CONSTANT)
+    Q_PROPERTY(qulonglong goldBalance READ goldBalance NOTIFY balanceChanged)
+    Q_PROPERTY(int quarnCoinBalance READ quarnCoinBalance NOTIFY balanceChanged)
+    Q_PROPERTY(int tournamentCoinBalance READ tournamentCoinBalance NOTIFY balanceChanged)
+    Q_PROPERTY(int tournamentTicketVouchers READ tournamentTicketVouchers NOTIFY balanceChanged)
+
+public:
+    // The colour of a tournament message shown as a text message in the game window.
+    static inline const QColor tournamentMessageColour { 24, 114, 195, 255 };
+
+    TTournamentDialogController(QQmlEngine* engine, QQuickItem* parentItem);
+    ~TTournamentDialogController() override;
+
+    // Hides the shown page, removes the dialog's items and closes the message box.
+    void close() override;
+    void createQmlItem() override;
+    // Closes the dialog; the pages get the new session.
+    void setGameSession(std::shared_ptr<game::IGameSession> session);
+
+    DialogTab dialogTab() const { return m_dialogTab; }
+    // The information and character pages are not offered yet: their tabs show nothing.
+    QObject* informationController() const { return nullptr; }
+    QObject* leaderboardController() const;
+    QObject* characterController() const { return nullptr; }
+    qulonglong goldBalance() const;
+    int quarnCoinBalance() const;
+    int tournamentCoinBalance() const;
+    int tournamentTicketVouchers() const;
+
+    TTournamentLeaderboardPageController& leaderboardPage() { return *m_leaderboardPage; }
+    TMessageDialogController& tournamentMessageBox() { return m_tournamentMessageBox; }
+
+    Q_INVOKABLE void requestClose();
+    Q_INVOKABLE void requestTabSwitch(quarn::gamewindow::TTournamentDialogController::DialogTab NewTab);
+
+signals:
+    void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
+    void dialogTabChanged();
+    void balanceChanged();
+
+public slots:
+    void showDialog(quarn::gamewindow::TTournamentDialogController::DialogTab Tab);
+    void closeDialog();
+    void handleGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
+    void onPhaseDataChanged();
+    void onRequestShowTournamentMessage(const QString& MessageText);
+    void onTournamentMessageDialogOkay();
+    void onOpenNewsButtonClicked();
+
+private:
+    IDialogTabPage* pageOf(DialogTab tab) const;
+    void switchToTab(DialogTab tab);
+
+    std::unique_ptr<TTournamentLeaderboardPageController> m_leaderboardPage;
+    TMessageDialogController m_tournamentMessageBox;
+    std::shared_ptr<game::IGameSession> m_session;
+    ::shared::TQtConnectionManager m_sessionConnections;
+    // Made while the dialog is open: the first phase data of a running tournament moves it to the leaderboard.
+    QMetaObject::Connection m_phaseDataConnection;
+    DialogTab m_dialogTab = NoTabInitialState;
+    bool m_switchedToLeaderboardForRunningPhase = false;
+};
+
+} // namespace quarn::gamewindow
