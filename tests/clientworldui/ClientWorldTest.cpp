@@ -85,6 +85,8 @@
 #include "input/TGameActionToggleWidget.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
+#include "minimap/render/TMinimapRenderInfoStorage.h"
+#include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "skillwheel/SkillWheelTables.h"
 #include "shared/ImageProviders.h"
@@ -93,9 +95,11 @@
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerMusic.h"
 #include "sound/TSoundPlayerManager.h"
+#include "sprites/MapIconPaths.h"
 #include "support/EventLoopWait.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticInstallation.h"
+#include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapViewport.h"
 
 #include "../gamewindow/DialogTestSupport.h"
@@ -198,6 +202,30 @@ QJsonObject builtInWorldForWindow(const std::map<QString, QJsonObject>& creature
     }
     description["creatures"] = creatures;
     return description;
+}
+
+// The description with every absolute position (starts, areas, fields, events' places) moved `dx`, `dy` fields: the
+// same world elsewhere on the map.
+QJsonValue worldDescriptionMovedBy(const QJsonValue& value, int dx, int dy)
+{
+    if (value.isArray()) {
+        QJsonArray moved;
+        for (const QJsonValue& entry : value.toArray())
+            moved.append(worldDescriptionMovedBy(entry, dx, dy));
+        return moved;
+    }
+    if (!value.isObject())
+        return value;
+    static const QStringList positionKeys { "start", "from", "to", "at" };
+    QJsonObject object = value.toObject();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        const QJsonArray position = entry.value().toArray();
+        if (positionKeys.contains(entry.key()) && position.size() == 3)
+            entry.value() = worldPosition(position[0].toInt() + dx, position[1].toInt() + dy, position[2].toInt());
+        else
+            entry.value() = worldDescriptionMovedBy(entry.value(), dx, dy);
+    }
+    return object;
 }
 
 // The colours (without alpha) that the synthetic sprites of an object or outfit's frame group are drawn in.
@@ -2282,6 +2310,113 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelecti
     EXPECT_TRUE(waitUntil([&] { return name->property("text").toString() == "Harrowmere"; }, 10000));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), name) > 30; }, 5000))
         << "the sub-area's name is drawn";
+}
+
+// After a walk by the arrow keys the cyclopedia map's explored tiles show the walked fields in the colour their ground
+// gives the minimap, and the player's mark on his field; where he never looked the map stays unexplored. Explored
+// tiles exist only inside the synthetic map, so the world is moved there.
+TEST_F(ClientWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThePlayersMark)
+{
+    // The synthetic map spans (31744, 30720) to (32256, 31232); the world's fields lie around (1000, 1000).
+    constexpr int dx = 31000;
+    constexpr int dy = 30000;
+    ASSERT_NO_FATAL_FAILURE(startClient(worldDescriptionMovedBy(builtInWorldForWindow(), dx, dy).toObject()));
+    bindHotkey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // Each click one step, however late the release comes on a loaded machine.
+    bench.clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, false);
+    bench.clientOptions->setIntOption(config::EClientOption::KeyboardDelayMs, 5000);
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_NE(viewport, nullptr);
+    std::vector<worldmap::TWorldMapCoordinate> walked { { 1002 + dx, 999 + dy, 7 } };
+    ASSERT_TRUE(waitUntil([&] { return viewport->getCenterField() == walked.back(); }, 10000)) << worldLogText();
+    struct TWalkStep {
+        Qt::Key key;
+        int x;
+        int y;
+    };
+    const std::vector<TWalkStep> steps { { Qt::Key_Right, 1, 0 }, { Qt::Key_Right, 1, 0 }, { Qt::Key_Up, 0, -1 } };
+    for (const TWalkStep& step : steps) {
+        const worldmap::TWorldMapCoordinate next(walked.back().x + step.x, walked.back().y + step.y, 7);
+        QTest::keyClick(window, step.key);
+        ASSERT_TRUE(waitUntil([&] { return viewport->getCenterField() == next; }, 10000)) << worldLogText();
+        walked.push_back(next);
+        QTest::qWait(300);
+    }
+    const worldmap::TWorldMapCoordinate player = walked.back();
+
+    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
+        << worldLogText();
+    ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
+        dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0));
+    ASSERT_NE(renderer, nullptr);
+    // The explored tiles are the tile type the map's own buttons do not offer.
+    renderer->setTileType(qmlcomponents::TMinimapRendererQuickItem::LocalMinimap);
+    const auto camera = renderer->getRenderInfoStorage()->getCamera();
+    // A field's square in the window, by the camera's projection of map pixels (32 a field, shifted by the floor).
+    const auto fieldInWindow = [&](const worldmap::TWorldMapCoordinate& field) {
+        const QRectF mapPixels((field.x + field.z) * 32, (field.y + field.z) * 32, 32, 32);
+        return renderer->mapRectToScene(camera->getViewMatrix().mapRect(mapPixels)).toRect();
+    };
+    const auto middleHalf = [](const QRect& square) {
+        return square.adjusted(square.width() / 4, square.height() / 4, -square.width() / 4, -square.height() / 4);
+    };
+
+    // The tab opens centred on the player.
+    const QPointF rendererCentre = renderer->mapToScene(QPointF(renderer->width() / 2, renderer->height() / 2));
+    EXPECT_TRUE(waitUntil([&] { return fieldInWindow(player).contains(rendererCentre.toPoint()); }, 10000))
+        << "the player's field lies at " << fieldInWindow(player).x() << "," << fieldInWindow(player).y();
+    // Half the scale, still centred: the field the player never saw comes into view.
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomOut")).value(0)));
+    ASSERT_TRUE(waitUntil([&] { return camera->getScaleFactor() == 0.5F; }, 5000));
+    const worldmap::TWorldMapCoordinate unseen(player.x - 14, player.y, 7);
+    const QRect shownMap = renderer->mapRectToScene(QRectF(0, 0, renderer->width(), renderer->height())).toRect();
+    ASSERT_TRUE(shownMap.contains(fieldInWindow(unseen))) << "the unseen field is drawn";
+    ASSERT_TRUE(fieldInWindow(player).contains(rendererCentre.toPoint()));
+    // The projection agrees with the camera's way back from a pixel to a field.
+    const worldmap::TWorldMapSubfieldCoordinate underCentre
+        = camera->mapPixelToSubfield(renderer->mapFromScene(fieldInWindow(player).center()).toPoint());
+    EXPECT_EQ(worldmap::TWorldMapCoordinate(underCentre.x / 32, underCentre.y / 32, underCentre.z), player);
+
+    const QColor grassColour = client->getAppearancesManager()
+                                   ->getAppearanceType(appearances::EAppearanceKind::OBJECT, 100)
+                                   .automapColor;
+    ASSERT_TRUE(grassColour.isValid());
+    const std::set<QRgb> grass { grassColour.rgb() };
+    const QImage markPicture(sprites::playerMapIconPath);
+    ASSERT_FALSE(markPicture.isNull());
+    const std::set<QRgb> mark { markPicture.pixel(markPicture.width() / 2, markPicture.height() / 2) | 0xff000000u };
+    ASSERT_FALSE(inColours(grassColour.rgb(), mark)) << "the mark stands out from the grass";
+
+    QImage picture;
+    std::optional<QPointF> markCentre;
+    const auto drawn = [&] {
+        picture = window->grabWindow();
+        markCentre = centreOfColours(picture, fieldInWindow(player), mark, 40);
+        if (!markCentre || QLineF(*markCentre, QRectF(fieldInWindow(player)).center()).length() > 3)
+            return false;
+        for (auto field = walked.begin(); field + 1 != walked.end(); ++field) {
+            const QRect middle = middleHalf(fieldInWindow(*field));
+            if (pixelsIn(picture, middle, grass) < middle.width() * middle.height() * 9 / 10)
+                return false;
+        }
+        return pixelsIn(picture, fieldInWindow(unseen), grass) == 0;
+    };
+    const bool shown = waitUntil(drawn, 10000);
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-walk.png")));
+    ASSERT_TRUE(shown) << "mark " << (markCentre ? markCentre->x() : -1) << "," << (markCentre ? markCentre->y() : -1)
+                       << " in the player's field " << fieldInWindow(player).x() << "," << fieldInWindow(player).y();
+    for (auto field = walked.begin(); field + 1 != walked.end(); ++field) {
+        const QRect middle = middleHalf(fieldInWindow(*field));
+        EXPECT_GE(pixelsIn(picture, middle, grass), middle.width() * middle.height() * 9 / 10)
+            << "walked field " << field->x << "," << field->y;
+    }
+    EXPECT_EQ(pixelsIn(picture, fieldInWindow(unseen), grass), 0) << "the field the player never saw";
 }
 
 // The cyclopedia map key opens the cyclopedia at its map; its tab bar leads to the houses, where the world's houses of
