@@ -188,12 +188,7 @@ void TCyclopediaDialogController::setClientMapStorages(std::shared_ptr<minimap::
 
 void TCyclopediaDialogController::setDialogTab(DialogTab tab)
 {
-    if (auto* current = tabController(m_dialogTab))
-        current->hideDialogTab();
-    auto* next = tabController(tab);
-    if (next)
-        next->showDialogTab();
-    m_dialogTab = next ? tab : NoTabInitialState;
+    m_dialogTab = IDialogTabPage::switchPages(tabController(m_dialogTab), tabController(tab)) ? tab : NoTabInitialState;
     emit dialogTabChanged();
 }
 

@@ -199,12 +199,7 @@ IDialogTabPage* TPreyDialogController::pageOf(EDialogTab tab) const
 
 void TPreyDialogController::switchToTab(EDialogTab tab)
 {
-    if (IDialogTabPage* current = pageOf(m_activeTab))
-        current->hideDialogTab();
-    IDialogTabPage* next = pageOf(tab);
-    if (next)
-        next->showDialogTab();
-    m_activeTab = next ? tab : NoTabInitialState;
+    m_activeTab = IDialogTabPage::switchPages(pageOf(m_activeTab), pageOf(tab)) ? tab : NoTabInitialState;
     emit activeTabChanged();
 }
 

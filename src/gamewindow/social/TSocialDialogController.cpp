@@ -258,12 +258,7 @@ IDialogTabPage* TSocialDialogController::pageOf(EDialogTab tab) const
 
 void TSocialDialogController::switchToTab(EDialogTab tab)
 {
-    if (IDialogTabPage* current = pageOf(m_dialogTab))
-        current->hideDialogTab();
-    IDialogTabPage* next = pageOf(tab);
-    if (next)
-        next->showDialogTab();
-    m_dialogTab = next ? tab : NoTabInitialState;
+    m_dialogTab = IDialogTabPage::switchPages(pageOf(m_dialogTab), pageOf(tab)) ? tab : NoTabInitialState;
     emit dialogTabChanged();
 }
 

@@ -200,12 +200,7 @@ IDialogTabPage* TTournamentDialogController::pageOf(DialogTab tab) const
 
 void TTournamentDialogController::switchToTab(DialogTab tab)
 {
-    if (IDialogTabPage* current = pageOf(m_dialogTab))
-        current->hideDialogTab();
-    IDialogTabPage* next = pageOf(tab);
-    if (next)
-        next->showDialogTab();
-    m_dialogTab = next ? tab : NoTabInitialState;
+    m_dialogTab = IDialogTabPage::switchPages(pageOf(m_dialogTab), pageOf(tab)) ? tab : NoTabInitialState;
     emit dialogTabChanged();
 }
 
