@@ -50,6 +50,8 @@ Item {
                 id: renderer
                 objectName: "cyclopediaMapRenderer"
                 anchors.fill: parent
+                // The view buttons choose which map pictures are drawn.
+                tileType: userSelectedTileType
             }
 
             MouseArea {
@@ -138,12 +140,14 @@ Item {
                     Row {
                         spacing: QuarnStyle.marginRelated
                         RadioButton {
+                            objectName: "cyclopediaMapSurfaceView"
                             height: 18
                             text: qsTrId("cyclopedia_map_information_panel_surface_view")
                             checked: renderer.userSelectedTileType === MinimapRenderer.Satellite
                             onToggled: renderer.userSelectedTileType = MinimapRenderer.Satellite
                         }
                         RadioButton {
+                            objectName: "cyclopediaMapMapView"
                             height: 18
                             text: qsTrId("cyclopedia_map_information_panel_map_view")
                             checked: renderer.userSelectedTileType === MinimapRenderer.Minimap

@@ -115,6 +115,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QQmlProperty>
 #include <QResource>
 #include <QSGRendererInterface>
 #include <QScopeGuard>
@@ -2354,8 +2355,10 @@ TEST_F(ClientWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThePlay
     auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
         dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0));
     ASSERT_NE(renderer, nullptr);
-    // The explored tiles are the tile type the map's own buttons do not offer.
-    renderer->setTileType(qmlcomponents::TMinimapRendererQuickItem::LocalMinimap);
+    // The explored tiles are the tile type the map's own buttons do not offer; written as QML would, it replaces the
+    // buttons' binding.
+    ASSERT_TRUE(QQmlProperty::write(
+        renderer, QStringLiteral("tileType"), qmlcomponents::TMinimapRendererQuickItem::LocalMinimap));
     const auto camera = renderer->getRenderInfoStorage()->getCamera();
     // A field's square in the window, by the camera's projection of map pixels (32 a field, shifted by the floor).
     const auto fieldInWindow = [&](const worldmap::TWorldMapCoordinate& field) {

@@ -41,6 +41,7 @@ namespace {
 using quarn::gamewindowuitest::pixelsNear;
 
 const QRgb cyclopediaMapPictureColour = qRgb(40, 90, 50);
+const QRgb cyclopediaMinimapPictureColour = qRgb(150, 120, 60);
 
 TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelectionPanel)
 {
@@ -52,13 +53,15 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     session->mapOptions->setShowDisplay(true);
     session->map->setSubAreaMonsters(10, { { 4464, 0 } });
 
-    // Both map pictures of the synthetic map in one colour, one pixel per field over its 512 × 512 fields.
+    // The surface and the map view's pictures of the synthetic map, each in a colour of its own, one pixel per field
+    // over its 512 × 512 fields.
     auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
         std::make_shared<sprites::TSpritesheetCache>(8));
-    for (const char* name : { "minimap-31744-30720-7.png", "satellite-31744-30720-7.png" }) {
+    for (const auto& [name, colour] : { std::pair { "minimap-31744-30720-7.png", cyclopediaMinimapPictureColour },
+             std::pair { "satellite-31744-30720-7.png", cyclopediaMapPictureColour } }) {
         auto picture = std::make_shared<QImage>(512, 512, QImage::Format_ARGB32_Premultiplied);
-        picture->fill(cyclopediaMapPictureColour);
+        picture->fill(colour);
         spritesheets->storeDecompressedSpritesheet(QString::fromLatin1(name), picture);
     }
     auto resolver = std::make_shared<sprites::TSpriteResolver>(spritesheets);
@@ -100,7 +103,7 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     EXPECT_TRUE(testsupport::waitUntil([&] {
         picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
         return pixelsNear(picture, mapArea, cyclopediaMapPictureColour, 4) > mapArea.width() * mapArea.height() / 2;
-    })) << "the map picture fills the map around the player";
+    })) << "the surface picture fills the map around the player";
 
     // The player stands in sub-area 10 at the map's centre; a plain left click there selects it.
     const QPointF centre = mouseArea->mapToScene(QPointF(mouseArea->width() / 2, mouseArea->height() / 2));
@@ -118,6 +121,18 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     const QRect nameArea = name->mapRectToScene(QRectF(0, 0, name->width(), name->height())).toAlignedRect();
     EXPECT_GT(pixelsNear(picture.convertToFormat(QImage::Format_RGB32), nameArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10)
         << "the sub-area's name is written";
+
+    // The map view button draws the map pictures in place of the surface. Its untranslated caption pushes it out of
+    // the window, so the test toggles it as a click would.
+    QQuickItem* mapView = dialogtest::findItems(item, QStringLiteral("cyclopediaMapMapView")).value(0);
+    ASSERT_NE(mapView, nullptr);
+    mapView->setProperty("checked", true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(mapView, "toggled"));
+    EXPECT_FALSE(session->mapOptions->getSurfaceView());
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        return pixelsNear(picture, mapArea, cyclopediaMinimapPictureColour, 4) > mapArea.width() * mapArea.height() / 2;
+    })) << "the map picture fills the map after the map view is chosen";
     dialog.requestClose();
     gamewindow::TDialogStackController::instance().reset();
 }
