@@ -469,20 +469,37 @@ protected:
             && selection->getCharacterList().size() == characters;
     }
 
-    // From the login mask into the world with the first character of the main account.
-    void enterWorld()
+    // From the login mask into the world with a character of the main account, the first one unless another is named:
+    // typing a name's first letter picks it in the list.
+    void enterWorld(const QString& character = QStringLiteral("Corvin Ashgrove"))
     {
         ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
         ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
         QTest::qWait(200);
+        if (character != QStringLiteral("Corvin Ashgrove"))
+            QTest::keyClick(window, character.at(0).toLatin1());
         QTest::keyClick(window, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
-        ASSERT_TRUE(worldLog.contains("login: Corvin Ashgrove")) << worldLogText();
+        ASSERT_TRUE(worldLog.contains("login: " + character)) << worldLogText();
         QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmap"));
         ASSERT_NE(map, nullptr);
         mapArea = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
         ASSERT_GT(mapArea.width(), 100);
         fieldSize = mapArea.width() / 15;
+    }
+
+    // Binds `keys` to the hotkey action `action` (no default key opens what the step needs), enters the world with the
+    // first character and presses them.
+    void enterWorldAndPress(const QString& action, const QKeySequence& keys)
+    {
+        bindHotkey(action, keys);
+        ASSERT_NO_FATAL_FAILURE(enterWorld());
+        QTest::keySequence(window, keys);
+    }
+
+    bool waitUntilShown(const gamewindow::TDialogControllerBase& dialog)
+    {
+        return waitUntil([&] { return dialog.getQmlItem() && dialog.getQmlItem()->isVisible(); }, 10000);
     }
 
     bool isInGame() const { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }
@@ -1128,14 +1145,11 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey asks the world for the outfits: this installation binds one.
-    bindHotkey(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U")));
     const auto dialog = client->getSelectOutfitDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("outfits requested 0")) << worldLogText();
     EXPECT_EQ(dialog->outfits().rowCount(), 3);
     EXPECT_EQ(dialog->mounts().rowCount(), 1);
@@ -1934,14 +1948,10 @@ TEST_F(ClientWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShows
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the bestiary: this installation binds one.
-    bindHotkey(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J")));
     const auto dialog = client->getCyclopediaDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Monsters);
     const auto cellNamed = [&](const char* objectName, const char* property, const QVariant& value) -> QQuickItem* {
         for (QQuickItem* cell : dialogtest::findItems(dialog->getQmlItem(), QString::fromLatin1(objectName)))
@@ -2129,14 +2139,10 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the cyclopedia's items: this installation binds one.
-    bindHotkey(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y")));
     const auto dialog = client->getCyclopediaDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::ItemInfo);
     EXPECT_TRUE(waitUntil([&] { return dialog->bankGoldBalanceString() == "1,234,567"; }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("resource balance 30")) << worldLogText();
@@ -2169,10 +2175,7 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the character information: this installation binds one.
-    bindHotkey(QStringLiteral("ShowCharacterInfo"), QKeySequence("Ctrl+Shift+K"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCharacterInfo"), QKeySequence("Ctrl+Shift+K")));
     const auto dialog = client->getCyclopediaDialogController();
     ASSERT_NE(dialog, nullptr);
     auto* tab = qobject_cast<gamewindow::TCharacterInfoDialogController*>(
@@ -2285,14 +2288,10 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
 TEST_F(ClientWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelectionPanel)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    bindHotkey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
     const auto dialog = client->getCyclopediaDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
     auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
         dialog->tabController(gamewindow::TCyclopediaDialogController::Map));
@@ -2349,8 +2348,7 @@ TEST_F(ClientWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThePlay
     QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
     const auto dialog = client->getCyclopediaDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
     auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
         dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0));
@@ -2429,14 +2427,10 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmed
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the cyclopedia's map: this installation binds one.
-    bindHotkey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-
-    QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
     const auto dialog = client->getCyclopediaDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
     QQuickItem* map = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0);
     ASSERT_NE(map, nullptr);
@@ -3097,14 +3091,7 @@ TEST_F(ClientWorldTest, TheRewardWallKeyOpensTheWallAndAPickedRewardIsCollected)
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the reward wall: this installation binds one.
     bindHotkey(QStringLiteral("OpenRewardWall"), QKeySequence("Ctrl+Shift+D"));
-    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
-    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
-    QTest::qWait(200);
-    // Typing the name's first letter picks her in the list.
-    QTest::keyClick(window, Qt::Key_T);
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
-    ASSERT_TRUE(worldLog.contains("login: Tamsin Oakhollow")) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
     EXPECT_TRUE(
         waitUntil([&] { return client->getSidebarPanelsManager()->buttonBar().highlightRewardWallButton(); }, 10000))
         << "a reward waits";
@@ -3112,8 +3099,7 @@ TEST_F(ClientWorldTest, TheRewardWallKeyOpensTheWallAndAPickedRewardIsCollected)
     const auto wall = client->getRewardWallDialogController();
     ASSERT_NE(wall, nullptr);
     QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(waitUntil([&] { return wall->getQmlItem() && wall->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*wall)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("open reward wall")) << worldLogText();
     const auto currentTile = [&]() -> QQuickItem* {
         for (QQuickItem* tile : dialogtest::findItems(wall->getQmlItem(), QStringLiteral("rewardWallTile")))
@@ -3389,14 +3375,8 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
 TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWorldsNewList)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
-    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
-    QTest::qWait(200);
-    // Typing the name's first letter picks her in the list: she has reached the main land.
-    QTest::keyClick(window, Qt::Key_T);
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
-    ASSERT_TRUE(worldLog.contains("login: Tamsin Oakhollow")) << worldLogText();
+    // Tamsin has reached the main land.
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
 
     const auto dialog = client->getPreyDialogController();
     ASSERT_NE(dialog, nullptr);
@@ -3660,18 +3640,12 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the friend list: this installation binds one.
     bindHotkey(QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"));
-    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
-    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
-    QTest::qWait(200);
-    QTest::keyClick(window, Qt::Key_T);
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
 
     const auto dialog = client->getSocialDialogController();
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->getQmlItem()->isVisible(); }, 10000))
-        << worldLogText();
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TSocialDialogController::FriendList);
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("friends action 0")); }, 10000))
         << worldLogText();
