@@ -51,6 +51,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: 150
             spacing: QuarnStyle.marginRelated
 
