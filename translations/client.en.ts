@@ -5017,6 +5017,132 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_leaderboard_search_button">
         <translation>Search</translation>
     </message>
+    <message id="tournament_information_tab_caption">
+        <translation>Information</translation>
+    </message>
+    <message id="tournament_information_rule_pvp_type_caption">
+        <translation>PvP Type</translation>
+    </message>
+    <message id="tournament_information_rule_daily_playtime_caption">
+        <translation>Daily Playtime</translation>
+    </message>
+    <message id="tournament_information_rule_entire_playtime_caption">
+        <translation>Total Playtime</translation>
+    </message>
+    <message id="tournament_information_rule_no_limit">
+        <translation>no limit</translation>
+    </message>
+    <message id="tournament_information_rule_playtime_reduction_on_active_battlesign">
+        <translation>Playtime Counts Only with Battle Sign</translation>
+    </message>
+    <message id="tournament_information_rule_death_penalty_modifier_caption">
+        <translation>Death Penalty</translation>
+    </message>
+    <message id="tournament_information_rule_experience_multiplier_caption">
+        <translation>Experience Rate</translation>
+    </message>
+    <message id="tournament_information_rule_skill_multiplier_caption">
+        <translation>Skill Rate</translation>
+    </message>
+    <message id="tournament_information_rule_skill_multiplier_description">
+        <translation>The rate applies to every skill, magic level included.</translation>
+    </message>
+    <message id="tournament_information_rule_spawn_rate_multiplier_caption">
+        <translation>Respawn Rate</translation>
+    </message>
+    <message id="tournament_information_rule_loot_probability_caption">
+        <translation>Loot Probability</translation>
+    </message>
+    <message id="tournament_information_rule_rent_percentage_caption">
+        <translation>House Rent</translation>
+    </message>
+    <message id="tournament_information_rule_house_auction_durations_caption">
+        <translation>House Auction Days</translation>
+    </message>
+    <message id="tournament_information_rule_shared_experience_active">
+        <translation>Shared Experience</translation>
+    </message>
+    <message id="tournament_information_cycle_caption">
+        <translation>Tournament Cycle</translation>
+    </message>
+    <message id="tournament_information_phase">
+        <translation>Phase: %1</translation>
+    </message>
+    <message id="tournament_information_phase_registration">
+        <translation>Registration</translation>
+    </message>
+    <message id="tournament_information_phase_running">
+        <translation>Running</translation>
+    </message>
+    <message id="tournament_information_phase_finished">
+        <translation>Finished</translation>
+    </message>
+    <message id="tournament_information_phase_remaining">
+        <translation>Time left in this phase: %1</translation>
+    </message>
+    <message id="tournament_information_registration_begin">
+        <translation>Registration opens: %1</translation>
+    </message>
+    <message id="tournament_information_cycle_begin">
+        <translation>Tournament begins: %1</translation>
+    </message>
+    <message id="tournament_information_cycle_end">
+        <translation>Tournament ends: %1</translation>
+    </message>
+    <message id="tournament_information_ticket_caption">
+        <translation>Ticket</translation>
+    </message>
+    <message id="tournament_information_ticket_none">
+        <translation>You have no ticket for this tournament.</translation>
+    </message>
+    <message id="tournament_information_ticket_pending">
+        <translation>Your ticket purchase is being processed.</translation>
+    </message>
+    <message id="tournament_information_ticket_regular_purchased">
+        <translation>You hold a regular ticket.</translation>
+    </message>
+    <message id="tournament_information_ticket_restricted_purchased">
+        <translation>You hold a restricted store ticket.</translation>
+    </message>
+    <message id="tournament_information_minimum_level">
+        <translation>Minimum level for a ticket: %1</translation>
+    </message>
+    <message id="tournament_information_regular_ticket">
+        <translation>Regular ticket:</translation>
+    </message>
+    <message id="tournament_information_restricted_ticket">
+        <translation>Restricted store ticket:</translation>
+    </message>
+    <message id="tournament_information_buy_ticket">
+        <translation>Buy Ticket</translation>
+    </message>
+    <message id="tournament_information_create_character">
+        <translation>Create Character</translation>
+    </message>
+    <message id="tournament_information_configure_ticket">
+        <translation>Configure Ticket</translation>
+    </message>
+    <message id="tournament_information_voucher_chance">
+        <translation>Chance to win a ticket voucher: %1%</translation>
+    </message>
+    <message id="tournament_information_rules_caption">
+        <translation>Rules</translation>
+    </message>
+    <message id="tournament_information_scoring_caption">
+        <translation>Scoring</translation>
+    </message>
+    <message id="tournament_information_rewards_caption">
+        <translation>Rewards</translation>
+    </message>
+    <message id="tournament_information_reward_rank">
+        <translation>Rank %1</translation>
+    </message>
+    <message id="tournament_information_reward_ranks">
+        <translation>Ranks %1-%2</translation>
+    </message>
+    <message id="tournament_information_reward_amounts">
+        <translation>%1 TC, %2 QC, %3 V</translation>
+    </message>
     <message id="social_accountsearch_tab_caption">
         <translation>Account Search</translation>
     </message>

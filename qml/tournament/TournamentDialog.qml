@@ -15,6 +15,8 @@ QuarnDialog {
     // One row per tab, in the tab bar's order: the tab, its caption, its page and the name of the dialog's property
     // that holds the page's controller.
     readonly property var tabs: [
+        { tab: TournamentDialogController.Information, caption: QT_TRID_NOOP("tournament_information_tab_caption"),
+          page: "qrc:/qml/TournamentInformationPage.qml", pageController: "informationController" },
         { tab: TournamentDialogController.Leaderboard, caption: QT_TRID_NOOP("tournament_leaderboard_tab_caption"),
           page: "qrc:/qml/TournamentLeaderboardPage.qml", pageController: "leaderboardController" }
     ]

@@ -2,6 +2,7 @@
 
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "gamewindow/tournament/TTournamentInformationPageController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionHighlightTournamentButton.h"
@@ -35,12 +36,15 @@ int clampTournamentBalanceToInt(int64_t value)
 
 TTournamentDialogController::TTournamentDialogController(QQmlEngine* engine, QQuickItem* parentItem)
     : TDialogControllerBase(engine, parentItem, nullptr)
+    , m_informationPage(std::make_unique<TTournamentInformationPageController>())
     , m_leaderboardPage(std::make_unique<TTournamentLeaderboardPageController>(
           std::make_unique<TMessageDialogController>(engine, parentItem, nullptr)))
     , m_tournamentMessageBox(engine, parentItem, nullptr)
 {
     connect(&m_tournamentMessageBox, &TMessageDialogController::acceptClicked, this,
         &TTournamentDialogController::onTournamentMessageDialogOkay);
+    connect(m_informationPage.get(), &TTournamentInformationPageController::publishGameAction, this,
+        &TTournamentDialogController::publishGameAction);
 }
 
 TTournamentDialogController::~TTournamentDialogController()
@@ -57,6 +61,7 @@ void TTournamentDialogController::createQmlItem()
 void TTournamentDialogController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
     closeDialog();
+    m_informationPage->setGameSession(session);
     m_leaderboardPage->setGameSession(session);
     m_sessionConnections.disconnectAll();
     m_session = std::move(session);
@@ -76,6 +81,16 @@ void TTournamentDialogController::setGameSession(std::shared_ptr<game::IGameSess
         m_sessionConnections.addConnection(
             connect(handler.get(), &tournament::TTournamentProtocolMessageHandler::requestShowTournamentMessage, this,
                 &TTournamentDialogController::onRequestShowTournamentMessage));
+}
+
+void TTournamentDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage)
+{
+    m_informationPage->setPremiumTimeStorage(premiumTimeStorage);
+}
+
+QObject* TTournamentDialogController::informationController() const
+{
+    return m_informationPage.get();
 }
 
 QObject* TTournamentDialogController::leaderboardController() const
@@ -195,7 +210,14 @@ void TTournamentDialogController::onOpenNewsButtonClicked()
 
 IDialogTabPage* TTournamentDialogController::pageOf(DialogTab tab) const
 {
-    return tab == Leaderboard ? m_leaderboardPage.get() : nullptr;
+    switch (tab) {
+    case Information:
+        return m_informationPage.get();
+    case Leaderboard:
+        return m_leaderboardPage.get();
+    default:
+        return nullptr;
+    }
 }
 
 void TTournamentDialogController::switchToTab(DialogTab tab)

@@ -13,11 +13,13 @@
 
 namespace quarn::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+} // namespace quarn::game
 
 namespace quarn::gamewindow {
 
 class IDialogTabPage;
+class TTournamentInformationPageController;
 class TTournamentLeaderboardPageController;
 
 class TTournamentDialogController : public TDialogControllerBase {
@@ -54,10 +56,12 @@ public:
     void createQmlItem() override;
     // Closes the dialog; the pages get the new session.
     void setGameSession(std::shared_ptr<game::IGameSession> session);
+    // The account's premium state for the pages; the client hands it on after every session change.
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage);
 
     DialogTab dialogTab() const { return m_dialogTab; }
-    // The information and character pages are not offered yet: their tabs show nothing.
-    QObject* informationController() const { return nullptr; }
+    // The character page is not offered yet: its tab shows nothing.
+    QObject* informationController() const;
     QObject* leaderboardController() const;
     QObject* characterController() const { return nullptr; }
     qulonglong goldBalance() const;
@@ -65,6 +69,7 @@ public:
     int tournamentCoinBalance() const;
     int tournamentTicketVouchers() const;
 
+    TTournamentInformationPageController& informationPage() { return *m_informationPage; }
     TTournamentLeaderboardPageController& leaderboardPage() { return *m_leaderboardPage; }
     TMessageDialogController& tournamentMessageBox() { return m_tournamentMessageBox; }
 
@@ -89,6 +94,7 @@ private:
     IDialogTabPage* pageOf(DialogTab tab) const;
     void switchToTab(DialogTab tab);
 
+    std::unique_ptr<TTournamentInformationPageController> m_informationPage;
     std::unique_ptr<TTournamentLeaderboardPageController> m_leaderboardPage;
     TMessageDialogController m_tournamentMessageBox;
     std::shared_ptr<game::IGameSession> m_session;

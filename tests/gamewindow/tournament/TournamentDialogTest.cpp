@@ -6,7 +6,9 @@
 #include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/tournament/TTournamentInformationPageController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionHighlightTournamentButton.h"
@@ -58,9 +60,11 @@ public:
 
     std::shared_ptr<game::TPlayerData> player = std::make_shared<game::TPlayerData>();
     std::shared_ptr<store::TStoreStorage> store = std::make_shared<store::TStoreStorage>();
+    std::shared_ptr<::shared::IClockService> getClockService() const override { return clock; }
+
+    std::shared_ptr<testsupport::TFakeClockService> clock = std::make_shared<testsupport::TFakeClockService>();
     std::shared_ptr<tournament::TTournamentInformationStorage> information
-        = std::make_shared<tournament::TTournamentInformationStorage>(
-            std::make_shared<testsupport::TFakeClockService>());
+        = std::make_shared<tournament::TTournamentInformationStorage>(clock);
     std::shared_ptr<tournament::TTournamentLeaderboardStorage> leaderboard
         = std::make_shared<tournament::TTournamentLeaderboardStorage>();
     std::shared_ptr<tournament::TTournamentProtocolMessageHandler> handler
@@ -99,6 +103,9 @@ protected:
             [this](const std::shared_ptr<input::IGameAction>& action) {
                 published << tournamentDialogActionText(action);
             });
+        QObject::connect(session->handler.get(),
+            &tournament::TTournamentProtocolMessageHandler::sendTournamentInformation,
+            [this](const pp::GameclientMessageTournamentInformation&) { ++informationRequests; });
         QObject::connect(session->handler.get(),
             &tournament::TTournamentProtocolMessageHandler::sendTournamentLeaderboard,
             [this](const pp::GameclientMessageTournamentLeaderboard& message) {
@@ -157,9 +164,10 @@ protected:
         = std::make_shared<TTournamentDialogController>(&engine, window.contentItem());
     QStringList published;
     QStringList leaderboardRequests;
+    int informationRequests = 0;
 };
 
-TEST_F(TournamentDialog, TheOpenActionShowsTheLeaderboardOnlyForTargetOne)
+TEST_F(TournamentDialog, TheOpenActionShowsTheLeaderboardForTargetOneAndTheInformationOtherwise)
 {
     const QStringList openingActions { "231 0", "231 1", "231 40", "284 0" };
     const std::tuple<int32_t, bool> cases[] = { { 0, false }, { 1, true }, { 5, false }, { 1, true } };
@@ -167,19 +175,70 @@ TEST_F(TournamentDialog, TheOpenActionShowsTheLeaderboardOnlyForTargetOne)
         SCOPED_TRACE(target);
         published.clear();
         leaderboardRequests.clear();
+        informationRequests = 0;
         open(target);
         EXPECT_TRUE(dialog->isShown());
         EXPECT_EQ(published, openingActions);
-        EXPECT_EQ(dialog->dialogTab() == ETournamentDialogTab::Leaderboard, showsLeaderboard);
-        // The leaderboard tab asks for the first page of the server's choice as it is shown.
+        EXPECT_EQ(dialog->dialogTab(), showsLeaderboard ? ETournamentDialogTab::Leaderboard
+                                                        : ETournamentDialogTab::Information);
+        // Each tab asks for its data as it is shown: the leaderboard for the first page of the server's choice.
         EXPECT_EQ(leaderboardRequests, showsLeaderboard ? QStringList { "0" } : QStringList());
+        EXPECT_EQ(informationRequests, showsLeaderboard ? 0 : 1);
         QQuickItem* page = loadedPage();
-        EXPECT_EQ(page != nullptr, showsLeaderboard);
-        if (page) {
-            EXPECT_EQ(page->objectName(), "tournamentLeaderboardPage");
-            EXPECT_EQ(page->property("controller").value<QObject*>(), dialog->leaderboardController());
-        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), showsLeaderboard ? "tournamentLeaderboardPage" : "tournamentInformationPage");
+        EXPECT_EQ(page->property("controller").value<QObject*>(),
+            showsLeaderboard ? dialog->leaderboardController() : dialog->informationController());
     }
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
+TEST_F(TournamentDialog, TheInformationTabShowsTheServersTextsAsTheyWereSentAndForwardsItsActions)
+{
+    const auto premium = std::make_shared<game::TPremiumTimeStorage>(session->clock);
+    dialog->setPremiumTimeStorage(premium);
+    premium->setPremiumData(true, 0);
+    EXPECT_TRUE(dialog->informationPage().isPremiumAccount());
+
+    open(0);
+    QQuickItem* page = loadedPage();
+    ASSERT_NE(page, nullptr);
+    tournament::TTournamentInfoConfigurationData configuration;
+    configuration.cycleName = QStringLiteral("Ember <i>Frost</i>");
+    configuration.scoringJson = QStringLiteral(R"({"a": {"title": "<u>Wolves</u>", "score": 3}})");
+    session->information->setConfigurationData(configuration);
+    tournament::TTournamentInfoPurchaseData purchase;
+    purchase.possibleTicketAction
+        = tournament::ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanBuyAndConfigureTicket;
+    purchase.hasRegularTournamentCharacter = true;
+    session->information->setPurchaseData(purchase);
+    reportPhase(tournament::ETournamentPhase::TournamentPhaseRegistration, 90);
+
+    // Styled text whose markup is the page's own: the server's tags show as the characters they are.
+    QQuickItem* cycleName = dialogtest::findItems(page, "tournamentInformationCycleName").value(0);
+    ASSERT_NE(cycleName, nullptr);
+    EXPECT_EQ(cycleName->property("text").toString(), "<b>Ember &lt;i&gt;Frost&lt;/i&gt;</b>");
+    EXPECT_EQ(cycleName->property("textFormat").toInt(), 4); // Text.StyledText
+
+    // The time left is asked of the controller on the page's timer.
+    auto* timer = page->findChild<QObject*>("tournamentInformationPhaseTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->property("interval").toInt(), 1000);
+    EXPECT_TRUE(timer->property("running").toBool());
+    session->clock->advanceMilliseconds(30'000);
+    QMetaObject::invokeMethod(timer, "triggered");
+    QQuickItem* remaining = dialogtest::findItems(page, "tournamentInformationRemainingPhaseTime").value(0);
+    ASSERT_NE(remaining, nullptr);
+    EXPECT_TRUE(remaining->property("text").toString().contains("00:01:00"));
+
+    QQuickItem* buy = dialogtest::findItems(page, "tournamentInformationRegularBuyButton").value(0);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->isVisible());
+    EXPECT_TRUE(buy->isEnabled());
+    published.clear();
+    QMetaObject::invokeMethod(buy, "clicked");
+    dialog->informationPage().createTournamentCharacter();
+    EXPECT_EQ(published, (QStringList { "249", "186" }));
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
