@@ -606,6 +606,15 @@ Item {
                     y: 8
                     z: 1
                 }
+
+                RemainingTournamentPlaytimeIndicator {
+                    id: quarnRemainingTournamentPlaytimeIndicator
+                    objectName: "quarnRemainingTournamentPlaytimeIndicator"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    y: 8
+                    z: 1
+                }
             }
 
             Item {

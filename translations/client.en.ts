@@ -4957,6 +4957,42 @@ Value: %2 each, %3 in all</translation>
     <message id="transaction_details_total_offer">
         <translation>Coins offered:</translation>
     </message>
+    <message id="tournament_ticket_configuration_caption">
+        <translation>Tournament Ticket</translation>
+    </message>
+    <message id="tournament_ticket_configuration_character">
+        <translation>Ticket for: %1</translation>
+    </message>
+    <message id="tournament_ticket_configuration_region">
+        <translation>Region:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_vocation">
+        <translation>Vocation:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_starting_location">
+        <translation>Starting Location:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_late_registration">
+        <translation>The tournament is already running: this ticket is a late registration.</translation>
+    </message>
+    <message id="tournament_ticket_configuration_buy_in_store_button">
+        <translation>Buy in Store</translation>
+    </message>
+    <message id="tournament_ticket_configuration_buy_button">
+        <translation>Buy Ticket</translation>
+    </message>
+    <message id="tournament_ticket_configuration_redeem_voucher_button">
+        <translation>Redeem Voucher</translation>
+    </message>
+    <message id="tournament_ticket_configuration_change_button">
+        <translation>Change Configuration</translation>
+    </message>
+    <message id="tournament_playtime_indicator_line">
+        <translation>%1: %2</translation>
+    </message>
+    <message id="tournament_playtime_indicator_battle_sign_only">
+        <translation>Counts down only while the battle sign is on</translation>
+    </message>
     <message id="tournament_leaderboard_no_search_results_caption">
         <translation>No Search Results</translation>
     </message>

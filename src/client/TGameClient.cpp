@@ -67,7 +67,9 @@
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
 #include "gamewindow/tournament/TTournamentDialogController.h"
+#include "gamewindow/tournament/TTournamentTicketConfigurationDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
@@ -758,6 +760,15 @@ void TGameClient::createMainWindowObjects()
         = std::make_shared<quarn::gamewindow::TTournamentDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pTournamentDialogController->setGameSession(m_pCurrentGameSession);
     m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pTournamentTicketConfigurationDialogController
+        = std::make_shared<quarn::gamewindow::TTournamentTicketConfigurationDialogController>(
+            m_pQmlEngine, dialogPlaceholder);
+    m_pTournamentTicketConfigurationDialogController->setGameSession(m_pCurrentGameSession);
+    m_pDailyRemainingTournamentPlaytimeIndicatorController
+        = std::make_shared<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions);
+    m_pDailyRemainingTournamentPlaytimeIndicatorController->setWidgetQuickItem(
+        m_pGameWindowController->remainingTournamentPlaytimeIndicatorItem());
+    m_pDailyRemainingTournamentPlaytimeIndicatorController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -812,6 +823,7 @@ void TGameClient::registerGameActionRouting()
     router->connectPublisher(m_pPreyDialogController);
     router->connectPublisher(m_pSocialDialogController);
     router->connectPublisher(m_pTournamentDialogController);
+    router->connectPublisher(m_pTournamentTicketConfigurationDialogController);
     router->connectPublisher(m_pAuthenticationProcessController);
     router->connectPublisher(m_pClipboardGameActionHandler);
     router->connectPublisher(m_pLinkCopyWarningDialogController);
@@ -850,6 +862,9 @@ void TGameClient::registerGameActionRouting()
     router->connectHandler(m_pPreyDialogController);
     router->connectHandler(m_pSocialDialogController);
     router->connectHandler(m_pTournamentDialogController);
+    router->connectHandler(m_pTournamentTicketConfigurationDialogController);
+    // The store dialog closes its notice when the ticket dialog takes over a restricted-ticket order.
+    router->connectHandler(m_pStoreDialogController);
     router->connectHandler(m_pChatController);
     router->connectHandler(m_pWhiteBlacklistDialogController);
     router->connectHandler(m_pFPSLatencyIndicatorController);
@@ -1294,6 +1309,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pTournamentDialogController->setGameSession(session);
         m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    if (m_pTournamentTicketConfigurationDialogController)
+        m_pTournamentTicketConfigurationDialogController->setGameSession(session);
+    if (m_pDailyRemainingTournamentPlaytimeIndicatorController)
+        m_pDailyRemainingTournamentPlaytimeIndicatorController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

@@ -89,6 +89,8 @@ class TSkillWheelDialogController;
 class TPreyDialogController;
 class TSocialDialogController;
 class TTournamentDialogController;
+class TTournamentTicketConfigurationDialogController;
+class TDailyRemainingTournamentPlaytimeIndicatorController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
@@ -247,6 +249,18 @@ public:
     std::shared_ptr<quarn::gamewindow::THighscoresDialogController> getHighscoresDialogController() const
     {
         return m_pHighscoresDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TTournamentTicketConfigurationDialogController>
+    getTournamentTicketConfigurationDialogController() const
+    {
+        return m_pTournamentTicketConfigurationDialogController;
+    }
+
+    std::shared_ptr<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>
+    getDailyRemainingTournamentPlaytimeIndicatorController() const
+    {
+        return m_pDailyRemainingTournamentPlaytimeIndicatorController;
     }
 
     std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> getBlessingsDialogController() const
@@ -562,6 +576,10 @@ private:
     std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<quarn::gamewindow::TSocialDialogController> m_pSocialDialogController;
     std::shared_ptr<quarn::gamewindow::TTournamentDialogController> m_pTournamentDialogController;
+    std::shared_ptr<quarn::gamewindow::TTournamentTicketConfigurationDialogController>
+        m_pTournamentTicketConfigurationDialogController;
+    std::shared_ptr<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>
+        m_pDailyRemainingTournamentPlaytimeIndicatorController;
     std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
 
     TFramePacer m_framePacer;

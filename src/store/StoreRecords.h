@@ -230,12 +230,18 @@ struct TStoreOfferDescription {
     QString text;
 };
 
-// What a restricted tournament ticket lets the player choose.
+// What a tournament ticket lets the player choose. The tournament information fills every member; a store offer of
+// a restricted-store ticket fills only the restricted regions, the vocations and the starting locations.
 struct TTournamentInfoTicketConfigurationData {
-    std::set<QString> regions;
-    // Vocations 0 to 4.
+    std::set<QString> regularRegions;
+    std::set<QString> restrictedRegions;
+    // Client vocation values, 0 to 4.
     std::set<uint8_t> vocations;
     std::set<QString> startingLocations;
+    // The ticket's present configuration; empty and 0 when the server sent none.
+    QString currentRegion;
+    uint8_t currentVocation = 0;
+    QString currentStartingLocation;
 };
 
 } // namespace quarn::store

@@ -373,7 +373,7 @@ void TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage(
         const pp::StoreServiceTypeRestrictedTournamentTicket& ticket = Message.tournament_ticket_data();
         TTournamentInfoTicketConfigurationData configuration;
         for (const std::string& region : ticket.regions())
-            configuration.regions.insert(text(region));
+            configuration.restrictedRegions.insert(text(region));
         for (const int vocation : ticket.vocations())
             configuration.vocations.insert(static_cast<uint8_t>(checkedEnumValue(vocation, 4)));
         for (const std::string& location : ticket.starting_locations())

@@ -3,11 +3,11 @@
 // tournament protocol handler builds from the server's messages and the tournament dialogs read.
 
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
+#include "store/StoreRecords.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace quarn::tournament {
@@ -80,17 +80,8 @@ struct TTournamentInfoConfigurationData {
     QString cycleName;
 };
 
-struct TTournamentInfoTicketConfigurationData {
-    std::set<QString> regularRegions;
-    std::set<QString> restrictedRegions;
-    // Client vocation values.
-    std::set<uint8_t> vocations;
-    std::set<QString> startingLocations;
-    // The ticket's present configuration; empty and 0 when the server sent none.
-    QString currentRegion;
-    uint8_t currentVocation = 0;
-    QString currentStartingLocation;
-};
+// The store offers restricted-store tickets with the same choices, so both share the store's record.
+using TTournamentInfoTicketConfigurationData = store::TTournamentInfoTicketConfigurationData;
 
 // A reward item the character still has to claim. Both ids keep the server's 32 bits: a claim names the item by
 // this id, and a shortened id would claim another item.

@@ -15,7 +15,10 @@
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
+#include "gamewindow/tournament/TTournamentTicketConfigurationDialogController.h"
 #include "input/TGameActionPlayerTradeItem.h"
+#include "input/TGameActionOpenTournamentTicketConfigurationDialog.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
@@ -99,6 +102,8 @@
 #include "support/EventLoopWait.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticInstallation.h"
+#include "tournament/TTournamentInformationStorage.h"
+#include "tournament/TTournamentProtocolMessageHandler.h"
 #include "worldmap/TWorldMapCamera.h"
 #include "worldmap/TWorldMapViewport.h"
 
@@ -3774,5 +3779,70 @@ TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     EXPECT_GT(pixelsOffBackground(picture, texts[QStringLiteral("Ivo Barrowick")]), 10);
     EXPECT_EQ(onlineColouredPixels(picture, texts[QStringLiteral("Ivo Barrowick")]), 0) << "other rows are not";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("highscores.png")));
+}
+
+TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedThroughTheTicketDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description.insert("tournament", QJsonObject { { "type", 1 }, { "vouchers", 2 } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* indicator = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] { return (indicator = findShownItem(gameWindow, "quarnRemainingTournamentPlaytimeIndicator")); }, 15000))
+        << "the playtime indicator shows on a tournament world";
+
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 10000));
+
+    // The information page asks for the cycle's information when it shows and its buy button opens the ticket
+    // dialog; where the dialog offers no information page, the step does what the page would.
+    const auto session = client->getCurrentGameSession();
+    const auto information = session->getTournamentInformationStorage();
+    if (!findShownItem(window->contentItem(), "tournamentInformationPage"))
+        session->getTournamentProtocolMessageHandler()->requestTournamentInformation();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return information->getTicketConfigurationData() && information->getRegularCharacterData()
+                && information->getPhaseData() && information->getTicketVoucherBalance() == 2;
+        },
+        10000))
+        << worldLogText();
+    client->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<input::TGameActionOpenTournamentTicketConfigurationDialog>(1, false));
+
+    QQuickItem* ticketDialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (ticketDialog = findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog")); },
+        10000));
+    const auto ticket = client->getTournamentTicketConfigurationDialogController();
+    EXPECT_EQ(ticket->characterName(), "Corvin Ashgrove");
+    EXPECT_EQ(ticket->regions(), (QStringList { "Cindervale", "Mirefold Marches" }));
+    const int sorcerer = ticket->vocations().indexOf("Sorcerer");
+    ASSERT_GE(sorcerer, 0) << ticket->vocations().join(", ").toStdString();
+    QQuickItem* vocation = findShownItem(ticketDialog, "tournamentTicketVocationChoice");
+    QQuickItem* location = findShownItem(ticketDialog, "tournamentTicketStartingLocationChoice");
+    ASSERT_NE(vocation, nullptr);
+    ASSERT_NE(location, nullptr);
+    vocation->setProperty("currentIndex", sorcerer);
+    location->setProperty("currentIndex", 1);
+    QQuickItem* accept = findShownItem(ticketDialog, "tournamentTicketAcceptButton");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->property("text").toString(), "Redeem Voucher");
+    ASSERT_NO_FATAL_FAILURE(clickItem(accept));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains(
+                R"(tournament ticket action 1: region "Cindervale", vocation 3, starting location "Hollowmere")");
+        },
+        10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
+    EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
 }
 } // namespace quarn::client::tests

@@ -276,6 +276,36 @@ TEST_F(StoreHandlers, PurchaseKindsFillTheirOwnFields)
     EXPECT_EQ(purchases.size(), 3u);
 }
 
+TEST_F(StoreHandlers, ARestrictedTicketOfferAsksForItsChoicesAsRestrictedStoreRegions)
+{
+    std::vector<TTournamentInfoTicketConfigurationData> asked;
+    QObject::connect(handler.get(), &TStoreProtocolMessageHandler::requestTournamentTicketConfigurationDialog,
+        [&asked](TOfferID offer, const QString& character, const TTournamentInfoTicketConfigurationData& choices,
+            bool late) {
+            EXPECT_EQ(offer, 41u);
+            EXPECT_EQ(character, "Odo Marrowfield");
+            EXPECT_TRUE(late);
+            asked.push_back(choices);
+        });
+    pp::GameserverMessageRequestPurchaseData message;
+    message.set_offer_id(41);
+    message.set_offer_type(pp::TOURNAMENT_TICKET);
+    auto& ticket = *message.mutable_tournament_ticket_data();
+    ticket.set_character_name("Odo Marrowfield");
+    ticket.add_regions("Vellan Reach");
+    ticket.add_regions("Brindlecoast");
+    ticket.add_vocations(pp::VOCATION_DRUID);
+    ticket.add_vocations(pp::VOCATION_KNIGHT);
+    ticket.add_starting_locations("Aldwater");
+    ticket.set_late_registration(true);
+    handler->handleRequestPurchaseDataMessage(message);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].restrictedRegions, (std::set<QString> { "Brindlecoast", "Vellan Reach" }));
+    EXPECT_TRUE(asked[0].regularRegions.empty());
+    EXPECT_EQ(asked[0].vocations, (std::set<uint8_t> { 1, 4 }));
+    EXPECT_EQ(asked[0].startingLocations, std::set<QString> { "Aldwater" });
+}
+
 TEST_F(StoreHandlers, GameActionsOpenTheStoreAndAskForDetails)
 {
     TStoreGameActionHandler actions(handler);

@@ -3335,7 +3335,7 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
         information, leaderboard, std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>());
     size_t start = client.messages.size();
     client.send(informationRequest);
-    // Three parts of the information and the voucher balance, among whatever else the world sends meanwhile.
+    // Five parts of the information and the voucher balance, among whatever else the world sends meanwhile.
     const auto answered = [&] {
         int parts = 0;
         bool vouchers = false;
@@ -3347,7 +3347,7 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
                     && payloadOf<GameserverMessageResourceBalance>(client, index).resource_type()
                         == RESOURCE_TOURNAMENT_TICKET_VOUCHERS);
         }
-        return parts == 3 && vouchers;
+        return parts == 5 && vouchers;
     };
     ASSERT_TRUE(waitUntil(answered, 5000)) << log.join('\n').toStdString();
     for (size_t index = start; index < client.messages.size(); ++index) {
@@ -3365,6 +3365,20 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
     ASSERT_TRUE(information->getConfigurationData());
     EXPECT_TRUE(information->getConfigurationData()->sharedExperienceActive);
     EXPECT_EQ(information->getTicketVoucherBalance(), 3);
+    const auto choices = information->getTicketConfigurationData();
+    ASSERT_TRUE(choices);
+    EXPECT_EQ(choices->regularRegions, (std::set<QString> { "Cindervale", "Mirefold Marches" }));
+    EXPECT_EQ(choices->restrictedRegions, std::set<QString> { "Glimmerstrand" });
+    EXPECT_EQ(choices->vocations, (std::set<uint8_t> { 1, 2, 3, 4 }));
+    EXPECT_EQ(choices->startingLocations, (std::set<QString> { "Brackwater Ford", "Hollowmere" }));
+    EXPECT_EQ(choices->currentRegion, "Cindervale");
+    EXPECT_EQ(choices->currentVocation, 3);
+    EXPECT_EQ(choices->currentStartingLocation, "Hollowmere");
+    ASSERT_TRUE(information->getRegularCharacterData());
+    EXPECT_EQ(information->getRegularCharacterData()->name, "Tamsin Oakhollow");
+    EXPECT_EQ(information->getRegularCharacterData()->outfitTypeId, 128);
+    EXPECT_EQ(information->getRegularCharacterData()->totalDeaths, 4u);
+    EXPECT_FALSE(information->getRestrictedCharacterData());
 
     start = client.messages.size();
     client.send(pageRequest);
@@ -3397,5 +3411,13 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
         TOURNAMENT_LEADERBOARD_NAME_SEARCH_RETURNED_NO_RESULT);
     client.send(TPeerMessageBytes(0xC6).boolean(true).u8(1));
     EXPECT_TRUE(waitUntil([&] { return log.contains("tournament subscription 1: on"); }, 5000));
+    client.send(TPeerMessageBytes(0xC8).u8(1).string("Cindervale").u8(4).string("Brackwater Ford"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return log.contains(
+                R"(tournament ticket action 1: region "Cindervale", vocation 4, starting location "Brackwater Ford")");
+        },
+        5000))
+        << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

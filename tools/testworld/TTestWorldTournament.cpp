@@ -16,7 +16,13 @@ constexpr uint8_t TournamentVoucherResource = 40;
 // The player's place in the ranking, counted from 0.
 constexpr int TournamentOwnRow = 6;
 
-enum ETournamentInformationKind : uint8_t { TournamentPurchase = 0, TournamentPhase = 1, TournamentRules = 2 };
+enum ETournamentInformationKind : uint8_t {
+    TournamentPurchase = 0,
+    TournamentPhase = 1,
+    TournamentRules = 2,
+    TournamentTicketChoices = 3,
+    TournamentCharacters = 4,
+};
 enum ETournamentLeaderboardRequest : uint8_t { TournamentPage = 0, TournamentNameSearch = 1, TournamentOwnPlace = 2 };
 constexpr uint8_t TournamentNoSearchResult = 2;
 
@@ -55,7 +61,7 @@ bool TTestWorldTournament::handle(
     switch (opcode) {
     case ClientTournamentInformation:
         m_log("tournament information request");
-        answer = information();
+        answer = information(character);
         return true;
     case ClientSubscribeToUpdates: {
         const bool subscribe = reader.unsignedValue(1) != 0;
@@ -98,12 +104,54 @@ bool TTestWorldTournament::handle(
         answer = leaderboardPage(character, selected);
         return true;
     }
+    case ClientTournamentTicketAction: {
+        const uint32_t action = reader.unsignedValue(1);
+        const QString region = reader.string();
+        const uint32_t vocation = reader.unsignedValue(1);
+        const QString startingLocation = reader.string();
+        if (reader.ok())
+            m_log(QString("tournament ticket action %1: region \"%2\", vocation %3, starting location \"%4\"")
+                      .arg(action)
+                      .arg(region)
+                      .arg(vocation)
+                      .arg(startingLocation));
+        return true;
+    }
     default:
         return false;
     }
 }
 
-QByteArray TTestWorldTournament::information() const
+QByteArray TTestWorldTournament::ticketConfiguration()
+{
+    peers::TPeerMessageBytes choices(ServerTournamentInformation);
+    choices.u8(TournamentTicketChoices);
+    // Regular regions, restricted-store regions, vocations (knight to druid), starting locations.
+    choices.u8(2).string("Mirefold Marches").string("Cindervale");
+    choices.u8(1).string("Glimmerstrand");
+    choices.u8(4).u8(1).u8(2).u8(3).u8(4);
+    choices.u8(2).string("Hollowmere").string("Brackwater Ford");
+    // The bought ticket's choice.
+    choices.boolean(true).string("Cindervale").u8(3).string("Hollowmere");
+    return choices;
+}
+
+QByteArray TTestWorldTournament::tournamentCharacters(const QString& character)
+{
+    peers::TPeerMessageBytes characters(ServerTournamentInformation);
+    characters.u8(TournamentCharacters).boolean(true);
+    // Id, name, tournaments completed, best rank with its day and detail, the rewards won so far.
+    characters.u32(0x10000001).string(character).u16(3).u32(12).u32(TournamentRegistrationBegin - 30 * 86400);
+    characters.string("Cindervale").u32(750).u32(120).u16(1);
+    // No unclaimed and no claimed rewards; an outfit with its colours and no addons.
+    characters.u8(0).u8(0).u16(128).u8(78).u8(69).u8(58).u8(76).u8(0);
+    // Hours played and deaths.
+    characters.u32(52 * 3600).u32(4);
+    characters.boolean(false);
+    return characters;
+}
+
+QByteArray TTestWorldTournament::information(const QString& character) const
 {
     peers::TPeerMessageBytes purchase(ServerTournamentInformation);
     // A regular ticket bought; a configuration may still change.
@@ -123,7 +171,7 @@ QByteArray TTestWorldTournament::information() const
     for (const uint32_t hundredths : { 50u, 300u, 200u, 150u, 120u })
         rules.u16(hundredths);
     rules.u8(10).u8(1).string(tournamentScoring).string(tournamentRewards).string("Vanguard");
-    return purchase.bytes() + phase.bytes() + rules.bytes()
+    return purchase.bytes() + phase.bytes() + rules.bytes() + ticketConfiguration() + tournamentCharacters(character)
         + peers::resourceBalance(TournamentVoucherResource, m_world.tournament.vouchers);
 }
 

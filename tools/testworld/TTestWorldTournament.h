@@ -1,7 +1,8 @@
 #pragma once
 // The test world's tournament, on a world marked as a tournament world: a running cycle with its ticket, rules and
-// rewards, a leaderboard of 20 characters (the player among them) with a reward document, and the account's ticket
-// vouchers. It answers the tournament information and leaderboard requests and logs the widget subscriptions.
+// rewards, the ticket's choices and the player as the account's regular tournament character, a leaderboard of 20
+// characters (the player among them) with a reward document, and the account's ticket vouchers. It answers the
+// tournament information and leaderboard requests and logs the widget subscriptions and the ticket actions.
 
 #include "TTestWorldDescription.h"
 
@@ -19,6 +20,7 @@ public:
     static constexpr uint8_t ClientTournamentInformation = 0xC4;
     static constexpr uint8_t ClientSubscribeToUpdates = 0xC6;
     static constexpr uint8_t ClientTournamentLeaderboard = 0xC7;
+    static constexpr uint8_t ClientTournamentTicketAction = 0xC8;
     static constexpr int LeaderboardRows = 20;
 
     TTestWorldTournament(const TTestWorldDescription& world, std::function<void(const QString&)> log);
@@ -29,7 +31,11 @@ public:
         uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const QString& character, QByteArray& answer);
 
 private:
-    QByteArray information() const;
+    QByteArray information(const QString& character) const;
+    // The regions, vocations and starting locations a ticket may choose, with the bought ticket's choice.
+    static QByteArray ticketConfiguration();
+    // The player as the account's regular tournament character; no restricted-store character.
+    static QByteArray tournamentCharacters(const QString& character);
     // The dialog's page with the row at `selectedIndex` marked (-1 for none).
     QByteArray leaderboardPage(const QString& character, int selectedIndex) const;
     static QByteArray leaderboardError(uint8_t error);
