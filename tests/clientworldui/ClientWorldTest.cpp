@@ -18,7 +18,6 @@
 #include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
 #include "gamewindow/tournament/TTournamentTicketConfigurationDialogController.h"
 #include "input/TGameActionPlayerTradeItem.h"
-#include "input/TGameActionOpenTournamentTicketConfigurationDialog.h"
 #include "input/TGameActionSimple.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
@@ -3799,12 +3798,9 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 10000));
 
-    // The information page asks for the cycle's information when it shows and its buy button opens the ticket
-    // dialog; where the dialog offers no information page, the step does what the page would.
-    const auto session = client->getCurrentGameSession();
-    const auto information = session->getTournamentInformationStorage();
-    if (!findShownItem(window->contentItem(), "tournamentInformationPage"))
-        session->getTournamentProtocolMessageHandler()->requestTournamentInformation();
+    // The information page asks for the cycle's information when it shows; with the vouchers known, its buy button
+    // opens the ticket dialog.
+    const auto information = client->getCurrentGameSession()->getTournamentInformationStorage();
     ASSERT_TRUE(waitUntil(
         [&] {
             return information->getTicketConfigurationData() && information->getRegularCharacterData()
@@ -3812,8 +3808,14 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
         },
         10000))
         << worldLogText();
-    client->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<input::TGameActionOpenTournamentTicketConfigurationDialog>(1, false));
+    QQuickItem* buy = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            buy = findShownItem(window->contentItem(), "tournamentInformationRegularBuyButton");
+            return buy && buy->isEnabled();
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
 
     QQuickItem* ticketDialog = nullptr;
     ASSERT_TRUE(waitUntil(

@@ -154,8 +154,8 @@ QByteArray TTestWorldTournament::tournamentCharacters(const QString& character)
 QByteArray TTestWorldTournament::information(const QString& character) const
 {
     peers::TPeerMessageBytes purchase(ServerTournamentInformation);
-    // A regular ticket bought; a configuration may still change.
-    purchase.u8(TournamentPurchase).u8(2).u32(100000).boolean(true).u32(750).u8(2);
+    // No ticket yet: one may be bought, or paid with the world's vouchers.
+    purchase.u8(TournamentPurchase).u8(0).u32(100000).boolean(true).u32(750).u8(1);
     purchase.boolean(true).boolean(false).u16(8);
     peers::TPeerMessageBytes phase(ServerTournamentInformation);
     phase.u8(TournamentPhase)
