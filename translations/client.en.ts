@@ -4967,10 +4967,10 @@ Value: %2 each, %3 in all</translation>
         <translation>%1 (%2)</translation>
     </message>
     <message id="tournament_widget_caption_ownrank">
-        <translation>Tournament: Own Rank</translation>
+        <translation>Own Rank</translation>
     </message>
     <message id="tournament_widget_caption_top10">
-        <translation>Tournament: Top 10</translation>
+        <translation>Top 10 Ranks</translation>
     </message>
     <message id="tournament_widget_own_rank">
         <translation>Show Own Rank</translation>

@@ -36,46 +36,56 @@ QuarnSidebarWidget {
                            leaderboardWidget.widgetController.requestConfigurationContextMenu()
         }
 
-        ListView {
-            objectName: "tournamentWidgetRows"
+        Flickable {
             anchors.fill: parent
             anchors.leftMargin: 2
             anchors.rightMargin: configureButton.width + 2
             anchors.topMargin: 2
+            contentHeight: rows.implicitHeight
             clip: true
-            model: leaderboardWidget.leaderboardData ? leaderboardWidget.leaderboardData.leaderboardEntryModel : null
 
-            delegate: Item {
-                objectName: "tournamentWidgetRow"
-                width: ListView.view.width
-                height: leaderboardWidget.rowHeight
+            Column {
+                id: rows
+                objectName: "tournamentWidgetRows"
+                width: parent.width
 
-                QuarnText {
-                    id: rank
-                    objectName: "tournamentWidgetRank"
-                    width: 30
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    text: model.rank + "."
-                }
-                QuarnText {
-                    objectName: "tournamentWidgetCharacter"
-                    anchors.left: rank.right
-                    anchors.leftMargin: 4
-                    anchors.right: score.left
-                    anchors.rightMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    // Names come from the server: never read as markup.
-                    textFormat: Text.PlainText
-                    text: model.character
-                }
-                QuarnText {
-                    id: score
-                    objectName: "tournamentWidgetScore"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.score
+                Repeater {
+                    model: leaderboardWidget.leaderboardData ? leaderboardWidget.leaderboardData.leaderboardEntryModel
+                                                             : null
+
+                    delegate: Item {
+                        objectName: "tournamentWidgetRow"
+                        width: rows.width
+                        height: leaderboardWidget.rowHeight
+
+                        QuarnText {
+                            id: rank
+                            objectName: "tournamentWidgetRank"
+                            width: 30
+                            anchors.verticalCenter: parent.verticalCenter
+                            horizontalAlignment: Text.AlignRight
+                            text: model.rank + "."
+                        }
+                        QuarnText {
+                            objectName: "tournamentWidgetCharacter"
+                            anchors.left: rank.right
+                            anchors.leftMargin: 4
+                            anchors.right: score.left
+                            anchors.rightMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            // Names come from the server: never read as markup.
+                            textFormat: Text.PlainText
+                            text: model.character
+                        }
+                        QuarnText {
+                            id: score
+                            objectName: "tournamentWidgetScore"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: model.score
+                        }
+                    }
                 }
             }
         }
