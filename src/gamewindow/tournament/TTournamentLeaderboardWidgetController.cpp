@@ -92,8 +92,8 @@ void TTournamentLeaderboardWidgetController::requestConfigurationContextMenu()
     if (!menu || !gameSession())
         return;
     menu->clearEntries();
-    for (const auto& [range, textId] : { std::pair { ownRankRange, "tournament_widget_own_rank" },
-             std::pair { top10Range, "tournament_widget_top10" } }) {
+    for (const auto& [range, textId] : { std::pair { ownRankRange, QT_TRID_NOOP("tournament_widget_own_rank") },
+             std::pair { top10Range, QT_TRID_NOOP("tournament_widget_top10") } }) {
         TContextMenuEntryItem* entry = menu->addEntry(qtTrId(textId), QString());
         entry->setCheckable(true);
         entry->setChecked(m_displayRange == range);
