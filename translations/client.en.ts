@@ -5002,6 +5002,21 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_leaderboard_world_info">
         <translation>%1 (%2)</translation>
     </message>
+    <message id="tournament_widget_caption_ownrank">
+        <translation>Own Rank</translation>
+    </message>
+    <message id="tournament_widget_caption_top10">
+        <translation>Top 10 Ranks</translation>
+    </message>
+    <message id="tournament_widget_own_rank">
+        <translation>Show Own Rank</translation>
+    </message>
+    <message id="tournament_widget_top10">
+        <translation>Show Top 10</translation>
+    </message>
+    <message id="tournament_widget_configure_tooltip">
+        <translation>Choose the ranks to show</translation>
+    </message>
     <message id="tournament_dialog_caption">
         <translation>Tournament</translation>
     </message>

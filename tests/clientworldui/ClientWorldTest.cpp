@@ -1888,6 +1888,63 @@ TEST_F(ClientWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
         EXPECT_GT(pixelsOffBackground(shown, item), 20) << "not drawn: " << name.toStdString();
 }
 
+// On a tournament world the button bar's leaderboard button opens the leaderboard widget, which subscribes to the
+// rows around the player's rank and shows the world's answer; its menu switches to the top ten.
+TEST_F(ClientWorldTest, OnATournamentWorldTheLeaderboardWidgetShowsThePlayersRanksAndItsMenuTheTopTen)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description["tournament"] = QJsonObject { { "type", 1 }, { "vouchers", 0 } };
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (button = findShownItem(gameWindow, "buttonBarButton_leaderboard")) && button->isEnabled(); },
+        15000))
+        << "the login names a tournament world";
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto widgets = client->getSidebarWidgetsManager();
+    QQuickItem* widgetItem = nullptr;
+    const auto shownRows = [&] {
+        std::map<QString, QQuickItem*> names;
+        const auto* widget = widgets->openWidget(config::EWidgetType::TOURNAMENT_LEADERBOARD);
+        widgetItem = widget ? widget->widgetQuickItem() : nullptr;
+        if (widgetItem)
+            for (QQuickItem* name : dialogtest::findItems(widgetItem, QStringLiteral("tournamentWidgetCharacter")))
+                if (name->isVisible())
+                    names[name->property("text").toString()] = name;
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownRows().size() == 5; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("tournament subscription 1: on")) << worldLogText();
+    EXPECT_EQ(widgetItem->property("caption").toString(), "Own Rank");
+    QTest::qWait(100);
+    QImage picture = window->grabWindow();
+    const std::map<QString, QQuickItem*> rows = shownRows();
+    ASSERT_EQ(rows.count(QStringLiteral("Corvin Ashgrove")), 1u) << "the player's own row";
+    EXPECT_GT(pixelsOffBackground(picture, rows.at(QStringLiteral("Corvin Ashgrove"))), 20) << "drawn";
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widgetItem, "tournamentWidgetConfigureButton")));
+    gamewindow::TContextMenuEntryItem* top10 = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == "Show Top 10")
+                    top10 = entry;
+            return top10 != nullptr;
+        },
+        5000));
+    emit top10->triggered();
+    ASSERT_TRUE(waitUntil([&] { return shownRows().size() == 10; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("tournament subscription 1: off")) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("tournament subscription 2: on")) << worldLogText();
+    EXPECT_EQ(widgetItem->property("caption").toString(), "Top 10 Ranks");
+    QTest::qWait(100);
+    picture = window->grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tournament-widget.png")));
+}
+
 // The button bar opens the bestiary tracker with the races the world tracks, named from the synthetic static data;
 // a right click on a race offers to stop tracking it, and the world's new list takes it off.
 TEST_F(ClientWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTrackingOne)

@@ -3409,8 +3409,6 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
     ASSERT_TRUE(nobody);
     EXPECT_EQ(payloadOf<GameserverMessageTournamentLeaderboard>(client, *nobody).error_code(),
         TOURNAMENT_LEADERBOARD_NAME_SEARCH_RETURNED_NO_RESULT);
-    client.send(TPeerMessageBytes(0xC6).boolean(true).u8(1));
-    EXPECT_TRUE(waitUntil([&] { return log.contains("tournament subscription 1: on"); }, 5000));
     client.send(TPeerMessageBytes(0xC8).u8(1).string("Cindervale").u8(4).string("Brackwater Ford"));
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -3419,5 +3417,40 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
         },
         5000))
         << log.join('\n').toStdString();
+
+    // Each widget subscription is answered with the rows of its range, which reach the widget's storage; ending one
+    // is only noted.
+    auto widgetRows = std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>();
+    quarn::tournament::TTournamentProtocolMessageHandler widgetHandler(information, leaderboard, widgetRows);
+    const struct {
+        uint8_t kind;
+        uint32_t firstRank;
+        size_t rows;
+    } ranges[] { { 1, 5, 5 }, { 2, 1, 10 } };
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(range.kind);
+        start = client.messages.size();
+        client.send(TPeerMessageBytes(0xC6).boolean(true).u8(range.kind));
+        const auto subscribed = client.waitFor(GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD, start);
+        ASSERT_TRUE(subscribed);
+        EXPECT_TRUE(log.contains(QString("tournament subscription %1: on").arg(range.kind)));
+        widgetHandler.handleTournamentLeaderboardMessage(
+            payloadOf<GameserverMessageTournamentLeaderboard>(client, *subscribed));
+        const auto& shown = widgetRows->getEntries();
+        ASSERT_EQ(shown.size(), range.rows);
+        for (size_t row = 0; row < shown.size(); ++row)
+            EXPECT_EQ(shown[row].rank, range.firstRank + row);
+        EXPECT_EQ(shown[0].tournamentCoins, 0) << "the widget's rows carry no rewards";
+    }
+    EXPECT_EQ(widgetRows->getEntries()[6].characterName, "Tamsin Oakhollow") << "the player's own row";
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xC6).boolean(false).u8(2));
+    // The page asked for next is the first leaderboard message after it.
+    client.send(pageRequest);
+    const auto afterEnd = client.waitFor(GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD, start);
+    ASSERT_TRUE(afterEnd);
+    EXPECT_EQ(payloadOf<GameserverMessageTournamentLeaderboard>(client, *afterEnd).leaderboard_kind(),
+        LEADERBOARD_DIALOG);
+    EXPECT_TRUE(log.contains("tournament subscription 2: off"));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

@@ -356,6 +356,8 @@ constexpr TIconPicture iconPictures[] = {
     { "images/button-rotate-right-up.png", 20, 1 },
     { "images/button-rotate-right-down.png", 20, 1 },
     { "images/skin/classic/icon-bosstracker-widget.png", 12, 1 },
+    // The tournament leaderboard widget's caption icon.
+    { "images/skin/classic/icon-tournamentleaderboard-widget.png", 12, 1 },
     // The bosstiary's rarity icons, its grade stars (reached and not yet) and the boosted boss's pedestal.
     { "images/icon-bosstiary-bane.png", 12, 1 },
     { "images/icon-bosstiary-archfoe.png", 12, 1 },

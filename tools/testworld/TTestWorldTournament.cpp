@@ -25,6 +25,8 @@ enum ETournamentInformationKind : uint8_t {
 };
 enum ETournamentLeaderboardRequest : uint8_t { TournamentPage = 0, TournamentNameSearch = 1, TournamentOwnPlace = 2 };
 constexpr uint8_t TournamentNoSearchResult = 2;
+enum ETournamentWidgetSubscription : uint8_t { TournamentWidgetOwnRank = 1, TournamentWidgetTop10 = 2 };
+enum ETournamentLeaderboardTarget : uint8_t { TournamentDialogTarget = 0, TournamentWidgetTarget = 1 };
 
 // The cycle runs from a day ago for another six days.
 constexpr uint32_t TournamentRegistrationBegin = 1893456000;
@@ -66,7 +68,14 @@ bool TTestWorldTournament::handle(
     case ClientSubscribeToUpdates: {
         const bool subscribe = reader.unsignedValue(1) != 0;
         const uint32_t kind = reader.unsignedValue(1);
+        if (!reader.ok())
+            return true;
         m_log(QString("tournament subscription %1: %2").arg(kind).arg(subscribe ? "on" : "off"));
+        // A new subscription is answered with the widget's rows at once; the ranking never changes here.
+        if (subscribe && kind == TournamentWidgetOwnRank)
+            answer = widgetRows(character, TournamentOwnRow - 2, 5);
+        else if (subscribe && kind == TournamentWidgetTop10)
+            answer = widgetRows(character, 0, 10);
         return true;
     }
     case ClientTournamentLeaderboard: {
@@ -178,15 +187,32 @@ QByteArray TTestWorldTournament::information(const QString& character) const
 QByteArray TTestWorldTournament::leaderboardPage(const QString& character, int selectedIndex) const
 {
     peers::TPeerMessageBytes page(ServerTournamentLeaderboard);
-    page.u8(0).u8(0).u8(1).string(m_world.worldName).string("Regular");
+    page.u8(TournamentDialogTarget).u8(0).u8(1).string(m_world.worldName).string("Regular");
     // The world, a refresh every minute, the one page.
     page.string(m_world.worldName).u16(60).u16(1).u16(1);
-    page.u8(LeaderboardRows);
-    for (int index = 0; index < LeaderboardRows; ++index) {
+    appendRows(page, character, 0, LeaderboardRows);
+    page.u8(static_cast<uint32_t>(static_cast<uint8_t>(static_cast<int8_t>(selectedIndex)))).string(tournamentRewards);
+    return page;
+}
+
+QByteArray TTestWorldTournament::widgetRows(const QString& character, int firstIndex, int count)
+{
+    peers::TPeerMessageBytes rows(ServerTournamentLeaderboard);
+    rows.u8(TournamentWidgetTarget).u8(0);
+    appendRows(rows, character, firstIndex, count);
+    // The widget marks no row and shows no rewards.
+    return rows.u8(0xFF).string("");
+}
+
+void TTestWorldTournament::appendRows(
+    testsupport::peers::TPeerMessageBytes& message, const QString& character, int firstIndex, int count)
+{
+    message.u8(static_cast<uint32_t>(count));
+    for (int index = firstIndex; index < firstIndex + count; ++index) {
         const auto rank = static_cast<uint32_t>(index + 1);
         // Every third row climbed, every fifth fell; the vocation byte's tens mark the promoted.
         const uint8_t movement = index % 3 == 0 ? 1 : (index % 5 == 0 ? 2 : 0);
-        page.u32(rank)
+        message.u32(rank)
             .u32(movement == 1 ? rank + 2 : (movement == 2 ? rank - 1 : rank))
             .string(rowName(index, character))
             .u8(static_cast<uint32_t>(1 + index % 4 + (index % 2 == 0 ? 10 : 0)))
@@ -195,8 +221,6 @@ QByteArray TTestWorldTournament::leaderboardPage(const QString& character, int s
             .u8(index < 3 ? 1 : 0)
             .u8(index % 4 != 3 ? 1 : 0);
     }
-    page.u8(static_cast<uint32_t>(static_cast<uint8_t>(static_cast<int8_t>(selectedIndex)))).string(tournamentRewards);
-    return page;
 }
 
 QByteArray TTestWorldTournament::leaderboardError(uint8_t error)

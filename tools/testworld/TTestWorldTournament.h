@@ -2,10 +2,12 @@
 // The test world's tournament, on a world marked as a tournament world: a running cycle with its ticket, rules and
 // rewards, the ticket's choices and the player as the account's regular tournament character, a leaderboard of 20
 // characters (the player among them) with a reward document, and the account's ticket vouchers. It answers the
-// tournament information and leaderboard requests and logs the widget subscriptions and the ticket actions.
+// tournament information and leaderboard requests, answers each widget subscription with the rows of its range and
+// logs the ticket actions.
 
 #include "TTestWorldDescription.h"
 
+#include "support/peers/PeerServerMessages.h"
 #include "support/peers/TPeerFieldReader.h"
 
 #include <QByteArray>
@@ -38,6 +40,10 @@ private:
     static QByteArray tournamentCharacters(const QString& character);
     // The dialog's page with the row at `selectedIndex` marked (-1 for none).
     QByteArray leaderboardPage(const QString& character, int selectedIndex) const;
+    // The sidebar widget's rows for a subscription: `count` rows from the row at `firstIndex` on.
+    static QByteArray widgetRows(const QString& character, int firstIndex, int count);
+    static void appendRows(
+        testsupport::peers::TPeerMessageBytes& message, const QString& character, int firstIndex, int count);
     static QByteArray leaderboardError(uint8_t error);
     // The name of the row at `index`: the player's own at the player's rank.
     static QString rowName(int index, const QString& character);

@@ -18,6 +18,7 @@
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
+#include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
 namespace quarn::gamewindow {
 
@@ -153,7 +154,13 @@ const TSidebarWidgetKinds& sidebarWidgetKinds()
                 static_cast<TAnalyticsSelectorWidgetController&>(widget).setPremiumTimeStorage(storage);
             } },
         { K::TOURNAMENT_LEADERBOARD, "TTournamentLeaderboardWidgetController",
-            "qrc:/qml/TournamentLeaderboardWidget.qml", {}, false, {} },
+            "qrc:/qml/TournamentLeaderboardWidget.qml",
+            [](const TSidebarWidgetInputs& inputs,
+                const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {
+                return std::make_unique<TTournamentLeaderboardWidgetController>(
+                    inputs.gameWindowQuickItem, inputs.engine, qmlFile);
+            },
+            false, {} },
         { K::PARTY_HUNT_ANALYSER, "TPartyHuntWidgetController", "qrc:/qml/PartyHuntWidget.qml",
             [](const TSidebarWidgetInputs& inputs,
                 const QUrl& qmlFile) -> std::unique_ptr<TSidebarWidgetControllerBase> {

@@ -10,6 +10,7 @@
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
+#include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
 #include "config/TSidebarOptions.h"
 #include "gamewindow/sidebar/TBattleListController.h"
@@ -432,6 +433,12 @@ TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenWithTheirControllers)
     auto* progress = dynamic_cast<TProgressWidgetController*>(programs.openWidget(EWidgetType::XP_ANALYSER));
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isGaugeVisible()) << "bound to the session's storage and given the premium state";
+
+    toggleKind(EWidgetType::TOURNAMENT_LEADERBOARD);
+    auto* leaderboard = dynamic_cast<TTournamentLeaderboardWidgetController*>(
+        programs.openWidget(EWidgetType::TOURNAMENT_LEADERBOARD));
+    ASSERT_NE(leaderboard, nullptr);
+    EXPECT_NE(leaderboard->widgetQuickItem(), nullptr);
 
     toggleKind(EWidgetType::SPELL_LIST);
     EXPECT_EQ(programs.openWidget(EWidgetType::SPELL_LIST), nullptr) << "a second toggle closes it";
