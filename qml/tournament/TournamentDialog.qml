@@ -16,7 +16,9 @@ QuarnDialog {
     // that holds the page's controller.
     readonly property var tabs: [
         { tab: TournamentDialogController.Leaderboard, caption: QT_TRID_NOOP("tournament_leaderboard_tab_caption"),
-          page: "qrc:/qml/TournamentLeaderboardPage.qml", pageController: "leaderboardController" }
+          page: "qrc:/qml/TournamentLeaderboardPage.qml", pageController: "leaderboardController" },
+        { tab: TournamentDialogController.Characters, caption: QT_TRID_NOOP("tournament_characters_tab_caption"),
+          page: "qrc:/qml/TournamentCharacterPage.qml", pageController: "characterController" }
     ]
 
     function tabIndexOf(tab) {

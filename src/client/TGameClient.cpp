@@ -755,8 +755,10 @@ void TGameClient::createMainWindowObjects()
     // The social button stays dark while the dialog is shown.
     m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
     m_pTournamentDialogController
-        = std::make_shared<quarn::gamewindow::TTournamentDialogController>(m_pQmlEngine, dialogPlaceholder);
+        = std::make_shared<quarn::gamewindow::TTournamentDialogController>(
+            m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
     m_pTournamentDialogController->setGameSession(m_pCurrentGameSession);
+    m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -1289,8 +1291,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pSocialDialogController->setGameSession(session);
         m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
-    if (m_pTournamentDialogController)
+    if (m_pTournamentDialogController) {
         m_pTournamentDialogController->setGameSession(session);
+        m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

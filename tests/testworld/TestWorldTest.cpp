@@ -3335,7 +3335,7 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
         information, leaderboard, std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>());
     size_t start = client.messages.size();
     client.send(informationRequest);
-    // Three parts of the information and the voucher balance, among whatever else the world sends meanwhile.
+    // Four parts of the information and the voucher balance, among whatever else the world sends meanwhile.
     const auto answered = [&] {
         int parts = 0;
         bool vouchers = false;
@@ -3347,7 +3347,7 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
                     && payloadOf<GameserverMessageResourceBalance>(client, index).resource_type()
                         == RESOURCE_TOURNAMENT_TICKET_VOUCHERS);
         }
-        return parts == 3 && vouchers;
+        return parts == 4 && vouchers;
     };
     ASSERT_TRUE(waitUntil(answered, 5000)) << log.join('\n').toStdString();
     for (size_t index = start; index < client.messages.size(); ++index) {
@@ -3365,6 +3365,21 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
     ASSERT_TRUE(information->getConfigurationData());
     EXPECT_TRUE(information->getConfigurationData()->sharedExperienceActive);
     EXPECT_EQ(information->getTicketVoucherBalance(), 3);
+    // The account's regular tournament character with its reward items; no restricted-store character.
+    EXPECT_FALSE(information->getRestrictedCharacterData());
+    const auto regular = information->getRegularCharacterData();
+    ASSERT_TRUE(regular);
+    EXPECT_EQ(regular->name, "Ysolde Brannock");
+    EXPECT_EQ(regular->highestRank, 42u);
+    EXPECT_EQ(regular->highestRankDetail, "of 1,204");
+    EXPECT_EQ(regular->totalPlaytimeSeconds, 50u * 3600 + 20 * 60);
+    EXPECT_EQ(std::make_tuple(regular->outfitTypeId, regular->headColor, regular->detailColor, regular->secondAddon),
+        std::make_tuple(uint16_t { 128 }, uint8_t { 12 }, uint8_t { 78 }, true));
+    ASSERT_EQ(regular->unclaimedItems.size(), 3u);
+    EXPECT_EQ(regular->unclaimedItems[2].itemId, 255u);
+    EXPECT_EQ(regular->unclaimedItems[2].appearanceTypeId, 3300);
+    ASSERT_EQ(regular->claimedItems.size(), 1u);
+    EXPECT_EQ(regular->claimedItems[0].amount, 4u);
 
     start = client.messages.size();
     client.send(pageRequest);

@@ -16,7 +16,12 @@ constexpr uint8_t TournamentVoucherResource = 40;
 // The player's place in the ranking, counted from 0.
 constexpr int TournamentOwnRow = 6;
 
-enum ETournamentInformationKind : uint8_t { TournamentPurchase = 0, TournamentPhase = 1, TournamentRules = 2 };
+enum ETournamentInformationKind : uint8_t {
+    TournamentPurchase = 0,
+    TournamentPhase = 1,
+    TournamentRules = 2,
+    TournamentCharacters = 4,
+};
 enum ETournamentLeaderboardRequest : uint8_t { TournamentPage = 0, TournamentNameSearch = 1, TournamentOwnPlace = 2 };
 constexpr uint8_t TournamentNoSearchResult = 2;
 
@@ -123,8 +128,29 @@ QByteArray TTestWorldTournament::information() const
     for (const uint32_t hundredths : { 50u, 300u, 200u, 150u, 120u })
         rules.u16(hundredths);
     rules.u8(10).u8(1).string(tournamentScoring).string(tournamentRewards).string("Vanguard");
-    return purchase.bytes() + phase.bytes() + rules.bytes()
+    return purchase.bytes() + phase.bytes() + rules.bytes() + characters()
         + peers::resourceBalance(TournamentVoucherResource, m_world.tournament.vouchers);
+}
+
+QByteArray TTestWorldTournament::characters()
+{
+    peers::TPeerMessageBytes characters(ServerTournamentInformation);
+    // The account's regular tournament character, ranked once; no restricted-store character.
+    characters.u8(TournamentCharacters).boolean(true);
+    characters.u32(0x10000101).string("Ysolde Brannock").u16(3);
+    characters.u32(42).u32(TournamentRegistrationBegin - 30 * 86400).string("of 1,204");
+    characters.u32(1500).u32(250).u16(1);
+    // Three items to claim, the last at the top of the id range, and one claimed.
+    const std::array<std::pair<uint8_t, uint16_t>, 3> unclaimed { { { 1, 3031 }, { 2, 2854 }, { 255, 3300 } } };
+    characters.u8(static_cast<uint8_t>(unclaimed.size()));
+    for (const auto& [id, type] : unclaimed)
+        characters.u8(id).u16(type);
+    characters.u8(1).u16(2921).u8(4);
+    // Look type, head, torso, legs and detail colours, both add-ons.
+    characters.u16(128).u8(12).u8(34).u8(56).u8(78).u8(3);
+    characters.u32(50 * 3600 + 20 * 60).u32(7);
+    characters.boolean(false);
+    return characters.bytes();
 }
 
 QByteArray TTestWorldTournament::leaderboardPage(const QString& character, int selectedIndex) const

@@ -1,7 +1,8 @@
 #pragma once
 // The test world's tournament, on a world marked as a tournament world: a running cycle with its ticket, rules and
-// rewards, a leaderboard of 20 characters (the player among them) with a reward document, and the account's ticket
-// vouchers. It answers the tournament information and leaderboard requests and logs the widget subscriptions.
+// rewards, the account's regular tournament character with reward items to claim, a leaderboard of 20 characters
+// (the player among them) with a reward document, and the account's ticket vouchers. It answers the tournament
+// information and leaderboard requests and logs the widget subscriptions.
 
 #include "TTestWorldDescription.h"
 
@@ -30,6 +31,8 @@ public:
 
 private:
     QByteArray information() const;
+    // The account's tournament characters.
+    static QByteArray characters();
     // The dialog's page with the row at `selectedIndex` marked (-1 for none).
     QByteArray leaderboardPage(const QString& character, int selectedIndex) const;
     static QByteArray leaderboardError(uint8_t error);

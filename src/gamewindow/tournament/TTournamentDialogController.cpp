@@ -2,6 +2,8 @@
 
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "game/TPremiumTimeStorage.h"
+#include "gamewindow/tournament/TTournamentCharacterPageController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionHighlightTournamentButton.h"
@@ -33,12 +35,17 @@ int clampTournamentBalanceToInt(int64_t value)
 }
 } // namespace
 
-TTournamentDialogController::TTournamentDialogController(QQmlEngine* engine, QQuickItem* parentItem)
+TTournamentDialogController::TTournamentDialogController(
+    QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions)
     : TDialogControllerBase(engine, parentItem, nullptr)
     , m_leaderboardPage(std::make_unique<TTournamentLeaderboardPageController>(
           std::make_unique<TMessageDialogController>(engine, parentItem, nullptr)))
+    , m_characterPage(
+          std::make_unique<TTournamentCharacterPageController>(engine, parentItem, std::move(clientOptions)))
     , m_tournamentMessageBox(engine, parentItem, nullptr)
 {
+    connect(m_characterPage.get(), &TTournamentCharacterPageController::publishGameAction, this,
+        &TTournamentDialogController::publishGameAction);
     connect(&m_tournamentMessageBox, &TMessageDialogController::acceptClicked, this,
         &TTournamentDialogController::onTournamentMessageDialogOkay);
 }
@@ -54,10 +61,17 @@ void TTournamentDialogController::createQmlItem()
     createQmlItemFromUrl(tournamentDialogUrl);
 }
 
+void TTournamentDialogController::onBecameTopDialog()
+{
+    if (m_dialogTab == Characters)
+        m_characterPage->refreshShownCharacterInfo();
+}
+
 void TTournamentDialogController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
     closeDialog();
     m_leaderboardPage->setGameSession(session);
+    m_characterPage->setGameSession(session);
     m_sessionConnections.disconnectAll();
     m_session = std::move(session);
     if (!m_session)
@@ -78,9 +92,19 @@ void TTournamentDialogController::setGameSession(std::shared_ptr<game::IGameSess
                 &TTournamentDialogController::onRequestShowTournamentMessage));
 }
 
+void TTournamentDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage)
+{
+    m_characterPage->setPremiumTimeStorage(std::move(premiumTimeStorage));
+}
+
 QObject* TTournamentDialogController::leaderboardController() const
 {
     return m_leaderboardPage.get();
+}
+
+QObject* TTournamentDialogController::characterController() const
+{
+    return m_characterPage.get();
 }
 
 qulonglong TTournamentDialogController::goldBalance() const
@@ -195,7 +219,14 @@ void TTournamentDialogController::onOpenNewsButtonClicked()
 
 IDialogTabPage* TTournamentDialogController::pageOf(DialogTab tab) const
 {
-    return tab == Leaderboard ? m_leaderboardPage.get() : nullptr;
+    switch (tab) {
+    case Leaderboard:
+        return m_leaderboardPage.get();
+    case Characters:
+        return m_characterPage.get();
+    default:
+        return nullptr;
+    }
 }
 
 void TTournamentDialogController::switchToTab(DialogTab tab)

@@ -11,13 +11,18 @@
 
 #include <memory>
 
+namespace quarn::config {
+class TClientOptions;
+}
 namespace quarn::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+} // namespace quarn::game
 
 namespace quarn::gamewindow {
 
 class IDialogTabPage;
+class TTournamentCharacterPageController;
 class TTournamentLeaderboardPageController;
 
 class TTournamentDialogController : public TDialogControllerBase {
@@ -46,26 +51,33 @@ public:
     // The colour of a tournament message shown as a text message in the game window.
     static inline const QColor tournamentMessageColour { 24, 114, 195, 255 };
 
-    TTournamentDialogController(QQmlEngine* engine, QQuickItem* parentItem);
+    // The client options reach the character page's character information view.
+    TTournamentDialogController(
+        QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions);
     ~TTournamentDialogController() override;
 
     // Hides the shown page, removes the dialog's items and closes the message box.
     void close() override;
     void createQmlItem() override;
+    // Back on top of the dialog stack, a character's information shown in the character tab is asked for anew.
+    void onBecameTopDialog() override;
     // Closes the dialog; the pages get the new session.
     void setGameSession(std::shared_ptr<game::IGameSession> session);
+    // The premium time that the character page's character information view reads.
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage);
 
     DialogTab dialogTab() const { return m_dialogTab; }
-    // The information and character pages are not offered yet: their tabs show nothing.
+    // The information page is not offered yet: its tab shows nothing.
     QObject* informationController() const { return nullptr; }
     QObject* leaderboardController() const;
-    QObject* characterController() const { return nullptr; }
+    QObject* characterController() const;
     qulonglong goldBalance() const;
     int quarnCoinBalance() const;
     int tournamentCoinBalance() const;
     int tournamentTicketVouchers() const;
 
     TTournamentLeaderboardPageController& leaderboardPage() { return *m_leaderboardPage; }
+    TTournamentCharacterPageController& characterPage() { return *m_characterPage; }
     TMessageDialogController& tournamentMessageBox() { return m_tournamentMessageBox; }
 
     Q_INVOKABLE void requestClose();
@@ -90,6 +102,7 @@ private:
     void switchToTab(DialogTab tab);
 
     std::unique_ptr<TTournamentLeaderboardPageController> m_leaderboardPage;
+    std::unique_ptr<TTournamentCharacterPageController> m_characterPage;
     TMessageDialogController m_tournamentMessageBox;
     std::shared_ptr<game::IGameSession> m_session;
     ::shared::TQtConnectionManager m_sessionConnections;
