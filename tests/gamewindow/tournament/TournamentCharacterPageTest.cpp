@@ -429,6 +429,14 @@ TEST_F(TournamentCharacterPage, TheDialogShowsThePageAndAsksForTheShownCharacter
     ASSERT_EQ(names.size(), 2);
     EXPECT_EQ(names[0]->property("text").toString(), "Orsolya Venn");
 
+    // The regular character's claim button claims its unclaimed items by their full ids, once accepted.
+    const auto claimButtons = dialogtest::findItems(shown, "tournamentCharacterClaimButton");
+    ASSERT_EQ(claimButtons.size(), 2);
+    EXPECT_TRUE(claimButtons[0]->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(claimButtons[0], "clicked"));
+    characters.claimBox().onDialogReturnKeyPressed();
+    EXPECT_EQ(claimed, (std::vector<uint32_t> { 300, 3 }));
+
     // The page's actions leave through the dialog.
     published.clear();
     characters.createTournamentCharacter();
