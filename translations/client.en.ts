@@ -5068,6 +5068,60 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_leaderboard_search_button">
         <translation>Search</translation>
     </message>
+    <message id="tournament_characters_tab_caption">
+        <translation>Characters</translation>
+    </message>
+    <message id="tournament_character_regular_caption">
+        <translation>Regular Tournament Character</translation>
+    </message>
+    <message id="tournament_character_restricted_caption">
+        <translation>Restricted Store Tournament Character</translation>
+    </message>
+    <message id="tournament_character_no_regular_character">
+        <translation>You have no regular tournament character.</translation>
+    </message>
+    <message id="tournament_character_no_restricted_character">
+        <translation>You have no restricted store tournament character.</translation>
+    </message>
+    <message id="tournament_character_create_button">
+        <translation>Create Tournament Character</translation>
+    </message>
+    <message id="tournament_character_completed_tournaments">
+        <translation>Completed tournaments:</translation>
+    </message>
+    <message id="tournament_character_highest_rank_caption">
+        <translation>Highest rank:</translation>
+    </message>
+    <message id="tournament_character_total_playtime">
+        <translation>Total playtime:</translation>
+    </message>
+    <message id="tournament_character_total_deaths">
+        <translation>Total deaths:</translation>
+    </message>
+    <message id="tournament_character_total_rewards">
+        <translation>Total rewards:</translation>
+    </message>
+    <message id="tournament_character_reward_items">
+        <translation>Reward items:</translation>
+    </message>
+    <message id="tournament_character_claim_button">
+        <translation>Claim Rewards</translation>
+    </message>
+    <message id="tournament_character_details_button">
+        <translation>Character Information</translation>
+    </message>
+    <message id="tournament_information_character_highest_rank">
+        <translation>Rank %1 on %2 (%3)</translation>
+    </message>
+    <message id="tournament_information_character_no_highest_rank">
+        <translation>No rank reached yet</translation>
+    </message>
+    <message id="tournament_information_character_confirm_claim_reward_caption">
+        <translation>Claim Rewards</translation>
+    </message>
+    <message id="tournament_information_character_confirm_claim_reward">
+        <translation>Do you want to claim the selected reward items for %1?</translation>
+    </message>
     <message id="tournament_information_tab_caption">
         <translation>Information</translation>
     </message>

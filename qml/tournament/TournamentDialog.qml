@@ -18,7 +18,9 @@ QuarnDialog {
         { tab: TournamentDialogController.Information, caption: QT_TRID_NOOP("tournament_information_tab_caption"),
           page: "qrc:/qml/TournamentInformationPage.qml", pageController: "informationController" },
         { tab: TournamentDialogController.Leaderboard, caption: QT_TRID_NOOP("tournament_leaderboard_tab_caption"),
-          page: "qrc:/qml/TournamentLeaderboardPage.qml", pageController: "leaderboardController" }
+          page: "qrc:/qml/TournamentLeaderboardPage.qml", pageController: "leaderboardController" },
+        { tab: TournamentDialogController.Characters, caption: QT_TRID_NOOP("tournament_characters_tab_caption"),
+          page: "qrc:/qml/TournamentCharacterPage.qml", pageController: "characterController" }
     ]
 
     function tabIndexOf(tab) {

@@ -757,7 +757,8 @@ void TGameClient::createMainWindowObjects()
     // The social button stays dark while the dialog is shown.
     m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
     m_pTournamentDialogController
-        = std::make_shared<quarn::gamewindow::TTournamentDialogController>(m_pQmlEngine, dialogPlaceholder);
+        = std::make_shared<quarn::gamewindow::TTournamentDialogController>(
+            m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
     m_pTournamentDialogController->setGameSession(m_pCurrentGameSession);
     m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pTournamentTicketConfigurationDialogController

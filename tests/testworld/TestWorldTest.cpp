@@ -3374,11 +3374,21 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
     EXPECT_EQ(choices->currentRegion, "Cindervale");
     EXPECT_EQ(choices->currentVocation, 3);
     EXPECT_EQ(choices->currentStartingLocation, "Hollowmere");
-    ASSERT_TRUE(information->getRegularCharacterData());
-    EXPECT_EQ(information->getRegularCharacterData()->name, "Tamsin Oakhollow");
-    EXPECT_EQ(information->getRegularCharacterData()->outfitTypeId, 128);
-    EXPECT_EQ(information->getRegularCharacterData()->totalDeaths, 4u);
+    // The account's regular tournament character with its reward items; no restricted-store character.
     EXPECT_FALSE(information->getRestrictedCharacterData());
+    const auto regular = information->getRegularCharacterData();
+    ASSERT_TRUE(regular);
+    EXPECT_EQ(regular->name, "Tamsin Oakhollow");
+    EXPECT_EQ(regular->highestRank, 42u);
+    EXPECT_EQ(regular->highestRankDetail, "of 1,204");
+    EXPECT_EQ(regular->totalPlaytimeSeconds, 50u * 3600 + 20 * 60);
+    EXPECT_EQ(std::make_tuple(regular->outfitTypeId, regular->headColor, regular->detailColor, regular->secondAddon),
+        std::make_tuple(uint16_t { 128 }, uint8_t { 12 }, uint8_t { 78 }, true));
+    ASSERT_EQ(regular->unclaimedItems.size(), 3u);
+    EXPECT_EQ(regular->unclaimedItems[2].itemId, 255u);
+    EXPECT_EQ(regular->unclaimedItems[2].appearanceTypeId, 3300);
+    ASSERT_EQ(regular->claimedItems.size(), 1u);
+    EXPECT_EQ(regular->claimedItems[0].amount, 4u);
 
     start = client.messages.size();
     client.send(pageRequest);

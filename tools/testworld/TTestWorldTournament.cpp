@@ -148,16 +148,22 @@ QByteArray TTestWorldTournament::ticketConfiguration()
 QByteArray TTestWorldTournament::tournamentCharacters(const QString& character)
 {
     peers::TPeerMessageBytes characters(ServerTournamentInformation);
+    // The player as the account's regular tournament character, ranked once; no restricted-store character.
     characters.u8(TournamentCharacters).boolean(true);
-    // Id, name, tournaments completed, best rank with its day and detail, the rewards won so far.
-    characters.u32(0x10000001).string(character).u16(3).u32(12).u32(TournamentRegistrationBegin - 30 * 86400);
-    characters.string("Cindervale").u32(750).u32(120).u16(1);
-    // No unclaimed and no claimed rewards; an outfit with its colours and no addons.
-    characters.u8(0).u8(0).u16(128).u8(78).u8(69).u8(58).u8(76).u8(0);
-    // Hours played and deaths.
-    characters.u32(52 * 3600).u32(4);
+    characters.u32(0x10000101).string(character).u16(3);
+    characters.u32(42).u32(TournamentRegistrationBegin - 30 * 86400).string("of 1,204");
+    characters.u32(1500).u32(250).u16(1);
+    // Three items to claim, the last at the top of the id range, and one claimed.
+    const std::array<std::pair<uint8_t, uint16_t>, 3> unclaimed { { { 1, 3031 }, { 2, 2854 }, { 255, 3300 } } };
+    characters.u8(static_cast<uint8_t>(unclaimed.size()));
+    for (const auto& [id, type] : unclaimed)
+        characters.u8(id).u16(type);
+    characters.u8(1).u16(2921).u8(4);
+    // Look type, head, torso, legs and detail colours, both add-ons.
+    characters.u16(128).u8(12).u8(34).u8(56).u8(78).u8(3);
+    characters.u32(50 * 3600 + 20 * 60).u32(7);
     characters.boolean(false);
-    return characters;
+    return characters.bytes();
 }
 
 QByteArray TTestWorldTournament::information(const QString& character) const

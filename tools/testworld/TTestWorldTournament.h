@@ -1,9 +1,9 @@
 #pragma once
 // The test world's tournament, on a world marked as a tournament world: a running cycle with its ticket, rules and
-// rewards, the ticket's choices and the player as the account's regular tournament character, a leaderboard of 20
-// characters (the player among them) with a reward document, and the account's ticket vouchers. It answers the
-// tournament information and leaderboard requests, answers each widget subscription with the rows of its range and
-// logs the ticket actions.
+// rewards, the ticket's choices and the player as the account's regular tournament character with reward items to
+// claim, a leaderboard of 20 characters (the player among them) with a reward document, and the account's ticket
+// vouchers. It answers the tournament information and leaderboard requests, answers each widget subscription with the
+// rows of its range and logs the ticket actions.
 
 #include "TTestWorldDescription.h"
 
@@ -36,7 +36,7 @@ private:
     QByteArray information(const QString& character) const;
     // The regions, vocations and starting locations a ticket may choose, with the bought ticket's choice.
     static QByteArray ticketConfiguration();
-    // The player as the account's regular tournament character; no restricted-store character.
+    // The player as the account's regular tournament character with its reward items; no restricted-store character.
     static QByteArray tournamentCharacters(const QString& character);
     // The dialog's page with the row at `selectedIndex` marked (-1 for none).
     QByteArray leaderboardPage(const QString& character, int selectedIndex) const;

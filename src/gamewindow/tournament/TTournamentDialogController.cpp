@@ -2,6 +2,8 @@
 
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
+#include "game/TPremiumTimeStorage.h"
+#include "gamewindow/tournament/TTournamentCharacterPageController.h"
 #include "gamewindow/tournament/TTournamentInformationPageController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 #include "input/TGameActionAddTextMessage.h"
@@ -34,13 +36,18 @@ int clampTournamentBalanceToInt(int64_t value)
 }
 } // namespace
 
-TTournamentDialogController::TTournamentDialogController(QQmlEngine* engine, QQuickItem* parentItem)
+TTournamentDialogController::TTournamentDialogController(
+    QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions)
     : TDialogControllerBase(engine, parentItem, nullptr)
     , m_informationPage(std::make_unique<TTournamentInformationPageController>())
     , m_leaderboardPage(std::make_unique<TTournamentLeaderboardPageController>(
           std::make_unique<TMessageDialogController>(engine, parentItem, nullptr)))
+    , m_characterPage(
+          std::make_unique<TTournamentCharacterPageController>(engine, parentItem, std::move(clientOptions)))
     , m_tournamentMessageBox(engine, parentItem, nullptr)
 {
+    connect(m_characterPage.get(), &TTournamentCharacterPageController::publishGameAction, this,
+        &TTournamentDialogController::publishGameAction);
     connect(&m_tournamentMessageBox, &TMessageDialogController::acceptClicked, this,
         &TTournamentDialogController::onTournamentMessageDialogOkay);
     connect(m_informationPage.get(), &TTournamentInformationPageController::publishGameAction, this,
@@ -58,11 +65,18 @@ void TTournamentDialogController::createQmlItem()
     createQmlItemFromUrl(tournamentDialogUrl);
 }
 
+void TTournamentDialogController::onBecameTopDialog()
+{
+    if (m_dialogTab == Characters)
+        m_characterPage->refreshShownCharacterInfo();
+}
+
 void TTournamentDialogController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
     closeDialog();
     m_informationPage->setGameSession(session);
     m_leaderboardPage->setGameSession(session);
+    m_characterPage->setGameSession(session);
     m_sessionConnections.disconnectAll();
     m_session = std::move(session);
     if (!m_session)
@@ -86,6 +100,7 @@ void TTournamentDialogController::setGameSession(std::shared_ptr<game::IGameSess
 void TTournamentDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage)
 {
     m_informationPage->setPremiumTimeStorage(premiumTimeStorage);
+    m_characterPage->setPremiumTimeStorage(std::move(premiumTimeStorage));
 }
 
 QObject* TTournamentDialogController::informationController() const
@@ -96,6 +111,11 @@ QObject* TTournamentDialogController::informationController() const
 QObject* TTournamentDialogController::leaderboardController() const
 {
     return m_leaderboardPage.get();
+}
+
+QObject* TTournamentDialogController::characterController() const
+{
+    return m_characterPage.get();
 }
 
 qulonglong TTournamentDialogController::goldBalance() const
@@ -215,6 +235,8 @@ IDialogTabPage* TTournamentDialogController::pageOf(DialogTab tab) const
         return m_informationPage.get();
     case Leaderboard:
         return m_leaderboardPage.get();
+    case Characters:
+        return m_characterPage.get();
     default:
         return nullptr;
     }

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace quarn::config {
+class TClientOptions;
+}
 namespace quarn::game {
 class IGameSession;
 class TPremiumTimeStorage;
@@ -19,6 +22,7 @@ class TPremiumTimeStorage;
 namespace quarn::gamewindow {
 
 class IDialogTabPage;
+class TTournamentCharacterPageController;
 class TTournamentInformationPageController;
 class TTournamentLeaderboardPageController;
 
@@ -48,22 +52,25 @@ public:
     // The colour of a tournament message shown as a text message in the game window.
     static inline const QColor tournamentMessageColour { 24, 114, 195, 255 };
 
-    TTournamentDialogController(QQmlEngine* engine, QQuickItem* parentItem);
+    // The client options reach the character page's character information view.
+    TTournamentDialogController(
+        QQmlEngine* engine, QQuickItem* parentItem, std::shared_ptr<config::TClientOptions> clientOptions);
     ~TTournamentDialogController() override;
 
     // Hides the shown page, removes the dialog's items and closes the message box.
     void close() override;
     void createQmlItem() override;
+    // Back on top of the dialog stack, a character's information shown in the character tab is asked for anew.
+    void onBecameTopDialog() override;
     // Closes the dialog; the pages get the new session.
     void setGameSession(std::shared_ptr<game::IGameSession> session);
     // The account's premium state for the pages; the client hands it on after every session change.
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> premiumTimeStorage);
 
     DialogTab dialogTab() const { return m_dialogTab; }
-    // The character page is not offered yet: its tab shows nothing.
     QObject* informationController() const;
     QObject* leaderboardController() const;
-    QObject* characterController() const { return nullptr; }
+    QObject* characterController() const;
     qulonglong goldBalance() const;
     int quarnCoinBalance() const;
     int tournamentCoinBalance() const;
@@ -71,6 +78,7 @@ public:
 
     TTournamentInformationPageController& informationPage() { return *m_informationPage; }
     TTournamentLeaderboardPageController& leaderboardPage() { return *m_leaderboardPage; }
+    TTournamentCharacterPageController& characterPage() { return *m_characterPage; }
     TMessageDialogController& tournamentMessageBox() { return m_tournamentMessageBox; }
 
     Q_INVOKABLE void requestClose();
@@ -96,6 +104,7 @@ private:
 
     std::unique_ptr<TTournamentInformationPageController> m_informationPage;
     std::unique_ptr<TTournamentLeaderboardPageController> m_leaderboardPage;
+    std::unique_ptr<TTournamentCharacterPageController> m_characterPage;
     TMessageDialogController m_tournamentMessageBox;
     std::shared_ptr<game::IGameSession> m_session;
     ::shared::TQtConnectionManager m_sessionConnections;

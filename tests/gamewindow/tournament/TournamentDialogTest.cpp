@@ -4,6 +4,7 @@
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
@@ -161,7 +162,8 @@ protected:
     QStringList qmlWarnings;
     std::shared_ptr<TTournamentDialogTestSession> session = std::make_shared<TTournamentDialogTestSession>();
     std::shared_ptr<TTournamentDialogController> dialog
-        = std::make_shared<TTournamentDialogController>(&engine, window.contentItem());
+        = std::make_shared<TTournamentDialogController>(
+            &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
     QStringList published;
     QStringList leaderboardRequests;
     int informationRequests = 0;

@@ -4,6 +4,7 @@
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenTournamentDialog.h"
@@ -91,7 +92,8 @@ protected:
 TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRowHighlighted)
 {
     auto session = std::make_shared<TTournamentScreenshotSession>();
-    gamewindow::TTournamentDialogController dialog(&engine, window.contentItem());
+    gamewindow::TTournamentDialogController dialog(
+        &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
     dialog.setGameSession(session);
     dialog.handleGameAction(std::make_shared<input::TGameActionOpenTournamentDialog>(1));
 

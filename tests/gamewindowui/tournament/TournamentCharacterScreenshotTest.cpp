@@ -1,0 +1,147 @@
+// The tournament dialog's character tab in a real window: the regular tournament character's panel with its name,
+// rank, reward slots and an enabled claim button beside the restricted-store panel that offers to create a character.
+// The picture is kept as tournament-characters.png in the test's build directory.
+#include "gamewindow/tournament/TTournamentDialogController.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "game/IGameSession.h"
+#include "gamewindow/TDialogStackController.h"
+#include "support/TFakeClockService.h"
+#include "tournament/TTournamentInformationStorage.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+
+namespace {
+
+using quarn::gamewindowuitest::pixelsNear;
+
+class TTournamentCharacterScreenshotSession : public game::IGameSession {
+public:
+    std::shared_ptr<tournament::TTournamentInformationStorage> getTournamentInformationStorage() const override
+    {
+        return information;
+    }
+    game::EWorldTournamentType getWorldTournamentType() const override { return game::EWorldTournamentType::Regular; }
+
+    std::shared_ptr<tournament::TTournamentInformationStorage> information
+        = std::make_shared<tournament::TTournamentInformationStorage>(
+            std::make_shared<testsupport::TFakeClockService>());
+};
+
+class TournamentCharacterWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        // The tab as the player reads it: its layout is made for the English words, not for the ids.
+        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+        QCoreApplication::installTranslator(&english);
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                qmlWarnings << error.toString();
+        });
+        window.resize(1000, 800);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    }
+    void TearDown() override
+    {
+        gamewindow::TDialogStackController::instance().reset();
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    static QQuickItem* find(QQuickItem* root, const QString& name)
+    {
+        return root ? dialogtest::findItems(root, name).value(0) : nullptr;
+    }
+
+    static QRect sceneRect(QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    }
+
+    QTranslator english;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QStringList qmlWarnings;
+};
+
+TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCreateARestrictedOne)
+{
+    auto session = std::make_shared<TTournamentCharacterScreenshotSession>();
+    tournament::TTournamentInfoCharacterData regular;
+    regular.characterId = 0x10000101;
+    regular.name = QStringLiteral("Ysolde Brannock");
+    regular.completedTournaments = 3;
+    regular.highestRank = 42;
+    regular.highestRankDate = 1'890'000'000;
+    regular.highestRankDetail = QStringLiteral("of 1,204");
+    regular.tournamentCoins = 1500;
+    regular.quarnCoins = 250;
+    regular.vouchers = 1;
+    regular.totalPlaytimeSeconds = 50 * 3600;
+    regular.totalDeaths = 7;
+    regular.outfitTypeId = 128;
+    regular.unclaimedItems = { { 1, 3031 }, { 300, 2854 } };
+    regular.claimedItems = { { 2921, 4 } };
+
+    gamewindow::TTournamentDialogController dialog(
+        &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
+    dialog.setGameSession(session);
+    session->information->setRegularCharacterData(regular);
+    dialog.showDialog(gamewindow::TTournamentDialogController::Characters);
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QTest::qWait(200);
+
+    QQuickItem* regularPanel = find(item, "tournamentRegularCharacterPanel");
+    QQuickItem* restrictedPanel = find(item, "tournamentRestrictedCharacterPanel");
+    ASSERT_NE(regularPanel, nullptr);
+    ASSERT_NE(restrictedPanel, nullptr);
+    QQuickItem* name = find(regularPanel, "tournamentCharacterName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Ysolde Brannock");
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_TRUE(
+        find(regularPanel, "tournamentCharacterHighestRank")->property("text").toString().startsWith("Rank 42 on "));
+    QQuickItem* rewardSlots = find(regularPanel, "tournamentCharacterRewardItems");
+    ASSERT_NE(rewardSlots, nullptr);
+    EXPECT_EQ(rewardSlots->childItems().size(), 13) << "twelve slots and their repeater";
+    QQuickItem* claim = find(regularPanel, "tournamentCharacterClaimButton");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->isEnabled());
+    EXPECT_TRUE(find(restrictedPanel, "tournamentCharacterCreateButton")->isVisible());
+    EXPECT_FALSE(find(regularPanel, "tournamentCharacterCreateButton")->isVisible());
+
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-characters.png"));
+    ASSERT_FALSE(picture.isNull());
+    // Both panels, the slots and the buttons lie inside the dialog, the panels side by side.
+    const QRect dialogRect = sceneRect(item);
+    for (QQuickItem* inside : { regularPanel, restrictedPanel, rewardSlots, claim })
+        EXPECT_TRUE(dialogRect.contains(sceneRect(inside))) << inside->objectName().toStdString();
+    EXPECT_LE(sceneRect(regularPanel).right(), sceneRect(restrictedPanel).left());
+    EXPECT_TRUE(sceneRect(regularPanel).contains(sceneRect(rewardSlots)));
+    // The name is drawn in white.
+    EXPECT_GT(pixelsNear(picture, sceneRect(name), qRgb(255, 255, 255), 40), 30);
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+    dialog.requestClose();
+}
+
+} // namespace
