@@ -4,6 +4,7 @@
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "gamewindow/TDialogStackController.h"
@@ -141,7 +142,8 @@ TEST_F(TournamentInformationWindow, TheCycleRulesScoringAndRewardsAreDrawnWholeI
 {
     auto session = std::make_shared<TTournamentInformationScreenshotSession>();
     session->player->setLevel(30);
-    gamewindow::TTournamentDialogController dialog(&engine, window.contentItem());
+    gamewindow::TTournamentDialogController dialog(
+        &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
     dialog.setGameSession(session);
     dialog.handleGameAction(std::make_shared<input::TGameActionOpenTournamentDialog>(0));
     const QString cycleName = QStringLiteral("Ember <i>Frost</i>");
