@@ -251,6 +251,11 @@ public:
         return m_pHighscoresDialogController;
     }
 
+    std::shared_ptr<quarn::gamewindow::TTournamentDialogController> getTournamentDialogController() const
+    {
+        return m_pTournamentDialogController;
+    }
+
     std::shared_ptr<quarn::gamewindow::TTournamentTicketConfigurationDialogController>
     getTournamentTicketConfigurationDialogController() const
     {

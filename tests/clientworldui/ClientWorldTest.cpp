@@ -16,6 +16,7 @@
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
+#include "gamewindow/tournament/TTournamentDialogController.h"
 #include "gamewindow/tournament/TTournamentTicketConfigurationDialogController.h"
 #include "input/TGameActionPlayerTradeItem.h"
 #include "input/TGameActionSimple.h"
@@ -3865,6 +3866,13 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
         },
         10000))
         << worldLogText();
+    // The cycle runs, so its phase moved the dialog to the leaderboard once; the player goes back to the information.
+    const auto tournamentDialog = client->getTournamentDialogController();
+    ASSERT_TRUE(waitUntil(
+        [&] { return tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard; }, 10000));
+    QQuickItem* tabBar = findShownItem(window->contentItem(), "tournamentTabBar");
+    ASSERT_NE(tabBar, nullptr);
+    tabBar->setProperty("currentIndex", 0);
     QQuickItem* buy = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -3872,7 +3880,9 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
             return buy && buy->isEnabled();
         },
         10000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    // The page lays its rows out once their data has arrived: the button is clicked where it then stands.
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), "tournamentInformationRegularBuyButton")));
 
     QQuickItem* ticketDialog = nullptr;
     ASSERT_TRUE(waitUntil(
