@@ -16,6 +16,7 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "TournamentWindowTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,40 +55,7 @@ public:
             leaderboard, std::make_shared<tournament::TTournamentLeaderboardWidgetStorage>());
 };
 
-class TournamentLeaderboardWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        client::registerQmlComponentTypes();
-        // The dialog as the player reads it: its layout is made for the English words, not for the ids.
-        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-        QCoreApplication::installTranslator(&english);
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-        window.resize(1000, 800);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    }
-    void TearDown() override
-    {
-        gamewindow::TDialogStackController::instance().reset();
-        QCoreApplication::removeTranslator(&english);
-    }
-
-    static QQuickItem* find(QQuickItem* root, const QString& name)
-    {
-        return root ? dialogtest::findItems(root, name).value(0) : nullptr;
-    }
-
-    static QRect sceneRect(QQuickItem* item)
-    {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-    }
-
-    QTranslator english;
-    QQmlEngine engine;
-    QQuickWindow window;
-};
+class TournamentLeaderboardWindow : public gamewindowuitest::TTournamentDialogWindowTest { };
 
 TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRowHighlighted)
 {
