@@ -3,6 +3,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$root"        # clones in other folders share cache entries
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
+# A miss takes the dependencies from the compiler's own list instead of running the preprocessor over the source
+# first, which a build with an empty cache (CI's) would pay for every source.
+export CCACHE_DEPEND=true
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 jobs=${QUARN_JOBS:-$(nproc)}   # QUARN_JOBS caps parallel build and test jobs
 
