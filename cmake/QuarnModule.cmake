@@ -44,11 +44,24 @@ function(quarn_set_warnings target)
   endif()
 endfunction()
 
+# The test build makes each module a shared library: the test, benchmark and fuzz programs, more than a hundred of
+# them and most linking the whole client, then share one copy of every module instead of carrying their own (the
+# folder took 12 GB with static modules), and linking them costs next to nothing. The program's own builds link
+# the modules statically.
+option(QUARN_SHARED_MODULES "Build each module as a shared library" OFF)
+if(QUARN_SHARED_MODULES)
+  set(QUARN_MODULE_TYPE SHARED)
+else()
+  set(QUARN_MODULE_TYPE STATIC)
+endif()
+
 # Some objects of quarn_protobuf only register protocol payload extensions at start-up;
 # a plain static link would drop them. Every program therefore links the library whole,
-# on whatever path it arrives (modules just depend on it).
+# on whatever path it arrives (modules just depend on it). A shared library is loaded whole anyway.
 function(quarn_link_protobuf_whole target)
-  set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_quarn_protobuf WHOLE_ARCHIVE)
+  if(NOT QUARN_SHARED_MODULES)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_quarn_protobuf WHOLE_ARCHIVE)
+  endif()
 endfunction()
 
 # Sources of the direct sub-folders without a CMakeLists.txt of their own (feature folders such as
@@ -70,7 +83,9 @@ function(quarn_add_module name)
   cmake_parse_arguments(M "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(quarn_${name} STATIC ${sources})
+  add_library(quarn_${name} ${QUARN_MODULE_TYPE} ${sources})
+  # No quarn_<name>_EXPORTS definition: nothing reads it, and the objects stay those of the static build.
+  set_target_properties(quarn_${name} PROPERTIES DEFINE_SYMBOL "")
   quarn_glob_feature_folders(feature_sources)
   target_sources(quarn_${name} PRIVATE ${feature_sources})
   target_include_directories(quarn_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
