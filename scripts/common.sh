@@ -10,8 +10,19 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 jobs=${QUARN_JOBS:-$(nproc)}   # QUARN_JOBS caps parallel build and test jobs
 
 configure() { # configure BUILD_DIR CMAKE_ARGS...
+  # Configures a new folder, and an existing one again when one of the -D settings has changed since.
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
+  local stale=0 arg name value
+  if [ -f "$dir/build.ninja" ]; then
+    for arg in "$@"; do
+      [[ "$arg" == -D*=* ]] || continue
+      name=${arg#-D}; value=${name#*=}; name=${name%%=*}; name=${name%%:*}
+      grep -qxF -e "$value" <(sed -n "s/^$name:[A-Z]*=//p" "$dir/CMakeCache.txt") || stale=1
+    done
+  else
+    stale=1
+  fi
+  if [ "$stale" -eq 1 ]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@"
   fi
 }
