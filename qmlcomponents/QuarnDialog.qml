@@ -19,7 +19,7 @@ FocusScope {
     // Gets the active focus whenever the dialog takes the keys.
     property Item initialFocusItem: null
     // Set by a dialog that opens of its own accord, not at the player's request: it does not take the keys from a
-    // text field the player is typing in (his Return would answer it unseen); a click on the dialog hands them over.
+    // text field holding a line the player is typing (his Return would answer it unseen); a click hands them over.
     property bool leavesTypingAlone: false
 
     readonly property int margin: 12
@@ -58,7 +58,7 @@ FocusScope {
     }
 
     function isTypingIn(item) {
-        return !!item && item.cursorPosition !== undefined && !item.readOnly;
+        return !!item && item.cursorPosition !== undefined && !item.readOnly && item.text.length > 0;
     }
 
     onVisibleChanged: {

@@ -56,7 +56,7 @@ Item {
                 Column {
                     id: settingsColumn
                     x: QuarnStyle.marginRelated
-                    y: QuarnStyle.captionBarHeight + QuarnStyle.marginRelated
+                    y: QuarnStyle.marginRelated
                     width: parent.width - 2 * QuarnStyle.marginRelated
                     spacing: QuarnStyle.marginRelated
                     Row {

@@ -40,7 +40,7 @@ Item {
             Flow {
                 id: filters
                 x: QuarnStyle.marginRelated
-                y: QuarnStyle.captionBarHeight + QuarnStyle.marginRelated
+                y: QuarnStyle.marginRelated
                 width: parent.width - 2 * QuarnStyle.marginRelated
                 spacing: 3 * QuarnStyle.marginRelated
 
