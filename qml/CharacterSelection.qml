@@ -98,8 +98,9 @@ QuarnDialog {
             spacing: 0
 
             Repeater {
-                model: ["", qsTrId("characterselection_column_character"), "", "", "",
-                    qsTrId("characterselection_column_world")]
+                model: [qsTrId("characterselection_column_outfit"), qsTrId("characterselection_column_character"),
+                    qsTrId("characterselection_column_status"), qsTrId("characterselection_column_level"),
+                    qsTrId("characterselection_column_vocation"), qsTrId("characterselection_column_world")]
 
                 delegate: Rectangle {
                     width: dialog.columnWidths[index]
