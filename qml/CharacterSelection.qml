@@ -317,6 +317,7 @@ QuarnDialog {
             objectName: "characterSelectionMorePremiumFeatures"
             text: "<a href=\"more\">" + qsTrId("characterselection_premium_many_more") + "</a>"
             textFormat: Text.StyledText
+            color: "#8fb3ff"
             linkColor: "#8fb3ff"
             onLinkActivated: if (dialog.controller) dialog.controller.onMorePremiumFeaturesClicked()
         }

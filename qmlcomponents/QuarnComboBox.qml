@@ -19,7 +19,8 @@ ComboBox {
     }
 
     implicitHeight: QuarnStyle.controlHeight
-    implicitWidth: Math.max(140, widestChoiceWidth + QuarnStyle.marginRelated + (indicator ? indicator.width : 0) + 2)
+    // The control's paddings hold the indicator; the text adds its own margin on the left.
+    implicitWidth: Math.max(140, widestChoiceWidth + QuarnStyle.marginRelated + leftPadding + rightPadding + 2)
     font: QuarnStyle.defaultTextFont
     // A choice cut to fit a combo box made narrower than its choices shows whole while hovered.
     ToolTip.text: contentItem.truncated ? displayText : ""
@@ -33,7 +34,6 @@ ComboBox {
 
     contentItem: QuarnText {
         leftPadding: QuarnStyle.marginRelated
-        rightPadding: combo.indicator.width
         text: combo.displayText
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -65,8 +65,12 @@ bool hasTooltip(QQuickItem* item)
     const std::unique_ptr<QObject> toolTip(component.create());
     if (!toolTip)
         return false;
+    // The style's ToolTip is a document on top of the C++ type that owns the attached properties.
+    const QMetaObject* type = toolTip->metaObject();
+    while (type->superClass() && QByteArray(type->className()).contains("_QML"))
+        type = type->superClass();
     for (QQuickItem* each = item; each; each = each->parentItem()) {
-        const QQmlAttachedPropertiesFunc attached = qmlAttachedPropertiesFunction(each, toolTip->metaObject());
+        const QQmlAttachedPropertiesFunc attached = qmlAttachedPropertiesFunction(each, type);
         QObject* tip = attached ? qmlAttachedPropertiesObject(each, attached, false) : nullptr;
         if (tip && !tip->property("text").toString().isEmpty())
             return true;
