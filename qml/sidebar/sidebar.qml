@@ -113,10 +113,12 @@ Item {
             }
         }
 
+        // At least as high as the view: the pane is the column's room for widgets, scrolled once they need more.
         Column {
             id: lowerPane
             objectName: "sidebarLowerPane"
             width: lowerView.width
+            height: Math.max(lowerView.height, implicitHeight)
         }
     }
 
