@@ -12,6 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using quarn::sprites::TSpritesheetDecompressor;
+    // A blob of no bytes stands for a file to read; the store never decodes an empty download.
+    if (size == 0)
+        return 0;
     const auto blob = std::make_shared<::shared::TReadOnlyMemoryBlob>(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
     const TSpritesheetDecompressor::TAcceptedImage callers[] = {
