@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // The frame every dialog is built on: a caption line to drag it by, the dialog's content below
 // it, and three key hooks that a dialog sets to its controller's functions. A hook that is not
@@ -15,8 +16,11 @@ FocusScope {
     property var onCancelPressedFunction: null
     // Called with the key code and the modifier flags of any other key.
     property var onKeyPressedFunction: null
-    // Gets the active focus whenever the dialog becomes visible.
+    // Gets the active focus whenever the dialog takes the keys.
     property Item initialFocusItem: null
+    // Set by a dialog that opens of its own accord, not at the player's request: it does not take the keys from a
+    // text field holding a line the player is typing (his Return would answer it unseen); a click hands them over.
+    property bool leavesTypingAlone: false
 
     readonly property int margin: 12
     // The width the caption needs inside the frame's margins.
@@ -46,13 +50,20 @@ FocusScope {
         function onHeightChanged() { dialog.placeCentred(); }
     }
 
+    function takeKeys() {
+        dialog.focus = true;
+        dialog.forceActiveFocus();
+        if (initialFocusItem)
+            initialFocusItem.forceActiveFocus();
+    }
+
+    function isTypingIn(item) {
+        return !!item && item.cursorPosition !== undefined && !item.readOnly && item.text.length > 0;
+    }
+
     onVisibleChanged: {
-        if (visible) {
-            dialog.focus = true;
-            dialog.forceActiveFocus();
-            if (initialFocusItem)
-                initialFocusItem.forceActiveFocus();
-        }
+        if (visible && !(leavesTypingAlone && isTypingIn(Window.activeFocusItem)))
+            takeKeys();
         if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
             quarnMouseCursorController.setDefaultCursor();
     }
@@ -74,10 +85,11 @@ FocusScope {
         }
     }
 
-    // Clicks on the dialog stay on the dialog.
+    // Clicks on the dialog stay on the dialog, and give it the keys.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        onPressed: if (!dialog.activeFocus) dialog.takeKeys()
     }
 
     Rectangle {
@@ -130,6 +142,7 @@ FocusScope {
 
         MouseArea {
             anchors.fill: parent
+            onPressed: if (!dialog.activeFocus) dialog.takeKeys()
             drag.target: dialog
             drag.minimumX: 0
             drag.minimumY: 0

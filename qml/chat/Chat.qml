@@ -250,10 +250,35 @@ Item {
             selectByMouse: true
             maximumLength: 255
             font.pixelSize: 11
-            onAccepted: chat.sendInput()
+            // Up and Down step through the sent lines while the player writes: the line holds text, or his last key
+            // sent it. Otherwise they walk, as everywhere.
+            property bool lineJustSent: false
+            readonly property bool takesVerticalArrowKeys: chat.chatController !== null
+                && (text.length > 0 || lineJustSent)
+            onAccepted: {
+                chat.sendInput();
+                lineJustSent = true;
+            }
             onPressed: if (chat.chatController) chat.chatController.onChatInputClicked()
-            Keys.onUpPressed: if (chat.chatController) text = chat.chatController.getOlderChatInputHistoryEntry()
-            Keys.onDownPressed: if (chat.chatController) text = chat.chatController.getNewerChatInputHistoryEntry()
+            Keys.onUpPressed: {
+                if (takesVerticalArrowKeys) {
+                    // Nothing sent yet: what the player writes stays.
+                    const older = chat.chatController.getOlderChatInputHistoryEntry();
+                    if (older !== "")
+                        text = older;
+                } else
+                    event.accepted = false;
+            }
+            Keys.onDownPressed: {
+                if (takesVerticalArrowKeys) {
+                    text = chat.chatController.getNewerChatInputHistoryEntry();
+                    // Back at the empty line: the next Up walks.
+                    lineJustSent = false;
+                } else {
+                    event.accepted = false;
+                }
+            }
+            Keys.onPressed: lineJustSent = false
 
             QuarnText {
                 objectName: "chatMessageIgnoredHint"

@@ -4,7 +4,8 @@ import "qrc:/qmlcomponents"
 
 // A dialog of the server's making: its texts are shown as plain text. Every answer names a button
 // position and the chosen row (-1 for none); Return and a double click on a row press the server's
-// default Enter button, Escape its default Escape button.
+// default Enter button, Escape its default Escape button. The buttons stand in the server's order on one
+// row, the dialog widening for them as far as the game window allows.
 QuarnDialog {
     id: dialog
     objectName: "serverModalDialog"
@@ -22,14 +23,30 @@ QuarnDialog {
             dialog.answer(dialog.controller.defaultEnterButtonIndex);
     }
 
+    function answerEscape() {
+        if (dialog.controller)
+            dialog.answer(dialog.controller.defaultEscapeButtonIndex);
+    }
+
+    // The buttons side by side, measured again as each button is made.
+    property int madeButtons: 0
+    readonly property real buttonRowWidth: {
+        var width = Math.max(0, Math.min(madeButtons, buttons.count) - 1) * buttonFlow.spacing;
+        for (var i = 0; i < buttons.count; ++i)
+            width += buttons.itemAt(i) ? buttons.itemAt(i).implicitWidth : 0;
+        return width;
+    }
+
     caption: controller ? controller.dialogTitle : ""
     initialFocusItem: choiceTable
+    // It comes when the server sends it: what the player is typing stays his.
+    leavesTypingAlone: true
     onReturnPressedFunction: controller ? function() { dialog.answerEnter(); } : null
-    onCancelPressedFunction: controller ? function() { dialog.answer(dialog.controller.defaultEscapeButtonIndex); }
-                                        : null
+    onCancelPressedFunction: controller ? function() { dialog.answerEscape(); } : null
 
     Column {
-        width: 245 - 2 * dialog.margin
+        width: Math.max(245 - 2 * dialog.margin,
+                        Math.min(dialog.buttonRowWidth, dialog.parent ? dialog.parent.width - 4 * dialog.margin : 0))
         spacing: 8
 
         QuarnText {
@@ -81,12 +98,14 @@ QuarnDialog {
         }
 
         Flow {
+            id: buttonFlow
             width: parent.width
             spacing: QuarnStyle.marginRelated
-            layoutDirection: Qt.RightToLeft
 
             Repeater {
+                id: buttons
                 model: dialog.controller ? dialog.controller.answerButtons : []
+                onItemAdded: dialog.madeButtons += 1
 
                 QuarnButton {
                     objectName: "serverModalDialogButton"

@@ -47,13 +47,17 @@ Item {
             spacing: QuarnStyle.marginRelated
 
             QuarnFrame2PixelUpFilledWithCaption {
+                id: settingsFrame
+                objectName: "teamAssembleSettingsFrame"
                 width: parent.width
-                height: 150
+                // As high as its settings, whose rows wrap to the frame's width.
+                height: QuarnStyle.captionBarHeight + settingsColumn.height + 2 * QuarnStyle.marginRelated
                 caption: qsTrId("teamfinder_team_settings")
                 Column {
-                    anchors.fill: parent
-                    anchors.margins: QuarnStyle.marginRelated
-                    anchors.topMargin: QuarnStyle.captionBarHeight + QuarnStyle.marginRelated
+                    id: settingsColumn
+                    x: QuarnStyle.marginRelated
+                    y: QuarnStyle.marginRelated
+                    width: parent.width - 2 * QuarnStyle.marginRelated
                     spacing: QuarnStyle.marginRelated
                     Row {
                         spacing: QuarnStyle.marginRelated
@@ -82,9 +86,10 @@ Item {
                             }
                         }
                     }
-                    Row {
+                    Flow {
+                        width: parent.width
                         spacing: QuarnStyle.marginRelated
-                        QuarnText { text: qsTrId("teamfinder_vocations"); anchors.verticalCenter: parent.verticalCenter }
+                        QuarnText { text: qsTrId("teamfinder_vocations"); height: knightBox.height; verticalAlignment: Text.AlignVCenter }
                         CheckBox { id: knightBox; text: qsTrId("knight"); checked: page.settings ? page.settings.knightNeeded : true }
                         CheckBox { id: paladinBox; text: qsTrId("paladin"); checked: page.settings ? page.settings.paladinNeeded : true }
                         CheckBox { id: sorcererBox; text: qsTrId("sorcerer"); checked: page.settings ? page.settings.sorcererNeeded : true }
@@ -109,11 +114,12 @@ Item {
                             text: page.settings ? page.settings.freeSlots : ""
                         }
                     }
-                    Row {
+                    Flow {
                         id: assembleStartTime
+                        width: parent.width
                         spacing: QuarnStyle.marginRelated
                         readonly property QtObject startTime: page.settings ? page.settings.startTimeManager : null
-                        QuarnText { text: qsTrId("teamfinder_start_time"); anchors.verticalCenter: parent.verticalCenter }
+                        QuarnText { text: qsTrId("teamfinder_start_time"); height: assembleHour.height; verticalAlignment: Text.AlignVCenter }
                         CheckBox {
                             objectName: "teamAssembleStartImmediately"
                             text: qsTrId("teamfinder_start_time_immediately")
@@ -122,18 +128,25 @@ Item {
                         }
                         SpinBox {
                             id: assembleHour
+                            objectName: "teamAssembleHour"
+                            width: 100
                             enabled: assembleStartTime.startTime !== null && !assembleStartTime.startTime.startImmediately
                             from: -1
                             to: 23
                             value: assembleStartTime.startTime ? assembleStartTime.startTime.hour : -1
+                            // -1: no time picked yet.
+                            textFromValue: function(value) { return value < 0 ? "--" : ("0" + value).slice(-2); }
                             onValueModified: assembleTimePicked.restart()
                         }
                         SpinBox {
                             id: assembleMinute
+                            objectName: "teamAssembleMinute"
+                            width: 100
                             enabled: assembleHour.enabled
                             from: -1
                             to: 59
                             value: assembleStartTime.startTime ? assembleStartTime.startTime.minute : -1
+                            textFromValue: assembleHour.textFromValue
                             onValueModified: assembleTimePicked.restart()
                         }
                         Timer {
@@ -142,7 +155,8 @@ Item {
                             onTriggered: assembleStartTime.startTime.setTime(assembleHour.value, assembleMinute.value)
                         }
                         QuarnText {
-                            anchors.verticalCenter: parent.verticalCenter
+                            height: assembleHour.height
+                            verticalAlignment: Text.AlignVCenter
                             text: assembleStartTime.startTime ? assembleStartTime.startTime.localDateString + " ("
                                 + assembleStartTime.startTime.serverTimeString + ")" : ""
                         }
@@ -150,10 +164,12 @@ Item {
                 }
             }
 
-            Row {
+            Flow {
+                id: activityFilter
+                width: parent.width
                 spacing: QuarnStyle.marginRelated
                 visible: !page.assembled
-                QuarnText { text: qsTrId("teamfinder_activity_type"); anchors.verticalCenter: parent.verticalCenter }
+                QuarnText { text: qsTrId("teamfinder_activity_type"); height: knightBox.height; verticalAlignment: Text.AlignVCenter }
                 Repeater {
                     model: [ { property: "showBosses", id: QT_TRID_NOOP("teamfinder_activty_boss") },
                              { property: "showHunts", id: QT_TRID_NOOP("teamfinder_activty_hunt") },
@@ -176,7 +192,8 @@ Item {
                 id: activitiesView
                 objectName: "teamAssembleActivities"
                 width: parent.width
-                height: parent.height - 300
+                // What the settings, the activity filter and the buttons and texts below leave of the column.
+                height: Math.max(60, parent.height - settingsFrame.height - activityFilter.height - 200)
                 visible: !page.assembled
                 clip: true
                 model: page.activities

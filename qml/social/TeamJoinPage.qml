@@ -11,25 +11,38 @@ Item {
     property QtObject controller: null
     readonly property QtObject teams: controller ? controller.teamsList : null
     readonly property int searchDelay: 300
+    // The teams table's columns, shared by its header and its rows: after the activity, the level range, size,
+    // vocations, start time and leader; the activity takes the width the others, the status icon and the row's
+    // button leave, so that the whole row lies inside the page.
+    readonly property var fixedColumnWidths: [ 70, 50, 150, 90, 130 ]
+    readonly property int statusWidth: 12
+    readonly property int buttonWidth: 18
+    readonly property var columnWidths: {
+        var taken = statusWidth + buttonWidth + (fixedColumnWidths.length + 2) * QuarnStyle.marginRelated;
+        for (var i = 0; i < fixedColumnWidths.length; ++i)
+            taken += fixedColumnWidths[i];
+        return [ Math.max(80, width - taken) ].concat(fixedColumnWidths);
+    }
 
     Column {
         anchors.fill: parent
         spacing: QuarnStyle.marginRelated
 
         QuarnFrame2PixelUpFilledWithCaption {
+            id: filterFrame
             objectName: "teamJoinFilterFrame"
             width: parent.width
-            height: 120
+            // As high as its filters, which wrap to the frame's width.
+            height: QuarnStyle.captionBarHeight + filters.height + 2 * QuarnStyle.marginRelated
             caption: qsTrId("teamfinder_filter_teams")
             enabled: page.teams !== null
 
-            Grid {
-                anchors.fill: parent
-                anchors.margins: QuarnStyle.marginRelated
-                anchors.topMargin: QuarnStyle.captionBarHeight + QuarnStyle.marginRelated
-                columns: 4
-                columnSpacing: 3 * QuarnStyle.marginRelated
-                rowSpacing: QuarnStyle.marginRelated
+            Flow {
+                id: filters
+                x: QuarnStyle.marginRelated
+                y: QuarnStyle.marginRelated
+                width: parent.width - 2 * QuarnStyle.marginRelated
+                spacing: 3 * QuarnStyle.marginRelated
 
                 Row {
                     spacing: QuarnStyle.marginRelated
@@ -106,19 +119,24 @@ Item {
                     SpinBox {
                         id: joinHour
                         objectName: "teamJoinFilterHour"
+                        width: 100
                         enabled: startTimeRow.startTime !== null && !startTimeRow.startTime.startImmediately
                         from: -1
                         to: 23
                         value: startTimeRow.startTime ? startTimeRow.startTime.hour : -1
+                        // -1: no time picked yet.
+                        textFromValue: function(value) { return value < 0 ? "--" : ("0" + value).slice(-2); }
                         onValueModified: joinTimePicked.restart()
                     }
                     SpinBox {
                         id: joinMinute
                         objectName: "teamJoinFilterMinute"
+                        width: 100
                         enabled: joinHour.enabled
                         from: -1
                         to: 59
                         value: startTimeRow.startTime ? startTimeRow.startTime.minute : -1
+                        textFromValue: joinHour.textFromValue
                         onValueModified: joinTimePicked.restart()
                     }
                     Timer {
@@ -156,17 +174,17 @@ Item {
         }
 
         Row {
+            id: columnHeader
             spacing: QuarnStyle.marginRelated
             Repeater {
-                model: [ { id: QT_TRID_NOOP("teamfinder_activity"), width: 260 }, { id: "", width: 70 },
-                         { id: QT_TRID_NOOP("teamfinder_size"), width: 50 },
-                         { id: QT_TRID_NOOP("teamfinder_vocations"), width: 160 },
-                         { id: QT_TRID_NOOP("teamfinder_start_time"), width: 90 },
-                         { id: QT_TRID_NOOP("teamfinder_leader"), width: 150 } ]
+                model: [ QT_TRID_NOOP("teamfinder_activity"), "", QT_TRID_NOOP("teamfinder_size"),
+                         QT_TRID_NOOP("teamfinder_vocations"), QT_TRID_NOOP("teamfinder_start_time"),
+                         QT_TRID_NOOP("teamfinder_leader") ]
                 delegate: QuarnText {
-                    width: modelData.width
+                    width: page.columnWidths[index]
+                    elide: Text.ElideRight
                     font.bold: true
-                    text: modelData.id === "" ? "" : qsTrId(modelData.id)
+                    text: modelData === "" ? "" : qsTrId(modelData)
                 }
             }
         }
@@ -175,7 +193,8 @@ Item {
             id: teamsView
             objectName: "teamJoinTeamsList"
             width: parent.width
-            height: parent.height - 240
+            // What the filters, the header and the notices below leave of the page.
+            height: page.height - filterFrame.height - columnHeader.height - 4 * QuarnStyle.marginRelated - 40
             clip: true
             model: page.teams
             currentIndex: -1
@@ -196,16 +215,17 @@ Item {
                     spacing: QuarnStyle.marginRelated
                     QuarnText {
                         objectName: "teamJoinActivity"
-                        width: 260
+                        width: page.columnWidths[0]
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: model.typeName + " " + model.name
                     }
-                    QuarnText { width: 70; text: model.levelRange }
-                    QuarnText { width: 50; text: model.teamSizeString }
-                    QuarnText { width: 160; elide: Text.ElideRight; text: model.vocationString }
+                    QuarnText { width: page.columnWidths[1]; elide: Text.ElideRight; text: model.levelRange }
+                    QuarnText { width: page.columnWidths[2]; elide: Text.ElideRight; text: model.teamSizeString }
+                    QuarnText { width: page.columnWidths[3]; elide: Text.ElideRight; text: model.vocationString }
                     QuarnText {
-                        width: 90
+                        width: page.columnWidths[4]
+                        elide: Text.ElideRight
                         text: model.startTimeString
                         TooltipArea {
                             anchors.fill: parent
@@ -213,18 +233,23 @@ Item {
                         }
                     }
                     Row {
-                        width: 150
+                        id: leaderCell
+                        width: page.columnWidths[5]
                         spacing: 2
-                        Image { source: "/images/icon-leader.png"; visible: model.isLeader }
+                        Image { id: leaderIcon; source: "/images/icon-leader.png"; visible: model.isLeader }
                         QuarnText {
                             objectName: "teamJoinLeader"
+                            width: leaderCell.width - (leaderIcon.visible ? leaderIcon.width + leaderCell.spacing : 0)
+                            elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: model.leaderName
                         }
                     }
-                    QuarnTeamFinderStatus { status: model.status }
+                    QuarnTeamFinderStatus { width: page.statusWidth; status: model.status }
                     QuarnIconButton {
                         objectName: "teamJoinEditButton"
+                        width: page.buttonWidth
+                        height: page.buttonWidth
                         visible: teamsView.currentIndex === index && !model.isLeader
                             && model.status !== QuarnEnums.TeamFinderStatusRejected
                         iconSource: "/images/icon-edit.png"

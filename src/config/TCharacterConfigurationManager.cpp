@@ -49,7 +49,9 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
         m_defaultSections.push_back(storage ? storage->saveSection() : QJsonObject());
 
     // Every section given is connected, so that one missing section does not stop the others' saving.
-    const QMetaMethod forwardedSignal = QMetaMethod::fromSignal(&TCharacterConfigurationManager::publishGameAction);
+    const QMetaObject& ownMetaObject = TCharacterConfigurationManager::staticMetaObject;
+    const QMetaMethod forwardingSlot = ownMetaObject.method(ownMetaObject.indexOfSlot(
+        QMetaObject::normalizedSignature("forwardGameAction(std::shared_ptr<quarn::input::IGameAction>)")));
     for (const TStoragePtr& storage : m_storages) {
         if (!storage)
             continue;
@@ -61,7 +63,7 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
         for (int i = metaObject->methodOffset(); i < metaObject->methodCount(); ++i) {
             const QMetaMethod method = metaObject->method(i);
             if (method.methodType() == QMetaMethod::Signal && method.name() == "publishGameAction")
-                connect(storage.get(), method, this, forwardedSignal);
+                connect(storage.get(), method, this, forwardingSlot);
         }
     }
 }
@@ -126,8 +128,11 @@ void TCharacterConfigurationManager::loadStorage(const QDir& directory, size_t i
     if (broken && !moveBrokenFileAside(path, storage.getSectionName()))
         m_protectedSections.insert(storage.getSectionName());
     // Sections keep members that their file lacks: starting from the defaults keeps the previous
-    // character's values out of this one's.
+    // character's values out of this one's. What the defaults would apply to the game (the sidebar's
+    // stance) is held back when the file follows, so the world hears the character's own once.
+    m_holdingBackGameActions = document.isObject();
     restoreDefaults(index);
+    m_holdingBackGameActions = false;
     if (document.isObject())
         storage.loadSection(document.object());
 }
@@ -194,6 +199,12 @@ void TCharacterConfigurationManager::onPlayerCreatureLoaded(uint32_t characterId
         m_protectedSections.clear();
         loadCharacterConfiguration(characterId);
     }
+}
+
+void TCharacterConfigurationManager::forwardGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction)
+{
+    if (!m_holdingBackGameActions)
+        emit publishGameAction(std::move(pGameAction));
 }
 
 void TCharacterConfigurationManager::onConfigurationChanged()

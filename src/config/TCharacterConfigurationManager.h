@@ -79,6 +79,10 @@ public slots:
     virtual void onPlayerCreatureLoaded(uint32_t characterId);
     void onConfigurationChanged();
 
+private slots:
+    // Emits a storage's game action unless it comes from defaults that a section file replaces.
+    void forwardGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
+
 private:
     void reportError(const QString& text);
     std::optional<QDir> characterDirectory(const QString& errorFormat);
@@ -99,6 +103,7 @@ private:
     bool m_loaded = false;
     bool m_dirty = false;
     bool m_restoringDefaults = false;
+    bool m_holdingBackGameActions = false;
 };
 
 } // namespace quarn::config

@@ -18,6 +18,7 @@ struct TServerModalDialogData {
     // (id, text) in the server's order; the ids need not be consecutive.
     std::vector<std::pair<uint32_t, QString>> choices;
     std::vector<std::pair<uint32_t, QString>> buttons;
+    // The ids of the buttons that Return and Escape press, as the server sends them.
     int32_t defaultEnterButton = 0;
     int32_t defaultEscapeButton = 0;
     bool keepOpenWithoutSession = false;

@@ -23,6 +23,7 @@
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 
+#include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 #include "appearances/EAppearanceKind.h"
@@ -121,6 +122,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSGRendererInterface>
 #include <QScopeGuard>
@@ -3917,5 +3919,276 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     EXPECT_TRUE(waitUntil(
         [&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+}
+} // namespace quarn::client::tests
+
+namespace quarn::client::tests {
+
+// The world's dialog of three buttons comes every three seconds. The first finds nobody typing and takes the keys:
+// its buttons stand in the server's order on one row, and Escape answers with the button the server named for it.
+// One that comes while the player types in the chat leaves his line alone: he goes on typing and Return sends the
+// line, the dialog waiting unanswered until a click on it hands it the keys.
+TEST_F(ClientWorldTest, AServerDialogLeavesTheTypedLineAloneAndEscapeAnswersWithItsEscapeButton)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    for (int i = 0; i < events.size(); ++i) {
+        QJsonObject event = events[i].toObject();
+        if (event.value("do").toString() != "modal")
+            continue;
+        event["after"] = 3000;
+        event["every"] = 3000;
+        event["buttons"] = QJsonArray { QJsonObject { { "label", "Gladly" }, { "id", 2 } },
+            QJsonObject { { "label", "Maybe later" }, { "id", 5 } },
+            QJsonObject { { "label", "Not now" }, { "id", 9 } } };
+        events[i] = event;
+    }
+    description["events"] = events;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto sent = [&] { return worldLog.count(QStringLiteral("modal dialog 4071")); };
+    const auto answers = [&] { return worldLog.filter(QStringLiteral("modal dialog 4071 answered")); };
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "serverModalDialog")); }, 20000))
+        << worldLogText();
+
+    QList<QQuickItem*> buttons;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            buttons = dialogtest::findItems(dialog, QStringLiteral("serverModalDialogButton"));
+            return buttons.size() == 3 && buttons.last()->x() > 0;
+        },
+        5000));
+    QStringList labels;
+    for (QQuickItem* button : buttons)
+        labels << button->property("text").toString();
+    EXPECT_EQ(labels, (QStringList { "Gladly", "Maybe later", "Not now" }));
+    const QRectF dialogArea = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height()));
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QRectF area = buttons[i]->mapRectToScene(QRectF(0, 0, buttons[i]->width(), buttons[i]->height()));
+        EXPECT_TRUE(dialogArea.contains(area)) << labels[i].toStdString() << " lies inside the dialog";
+        EXPECT_EQ(area.top(), buttons[0]->mapToScene(QPointF(0, 0)).y()) << labels[i].toStdString() << " on one row";
+        if (i > 0) {
+            EXPECT_GT(area.left(), buttons[i - 1]->mapToScene(QPointF(buttons[i - 1]->width(), 0)).x())
+                << labels[i].toStdString() << " right of " << labels[i - 1].toStdString();
+        }
+    }
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("server-modal-dialog.png"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return answers().size() == 1; }, 10000)) << worldLogText();
+    EXPECT_EQ(answers().first(), "modal dialog 4071 answered: button 9, choice 5");
+
+    // The player types; a dialog that comes only now finds him typing.
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("the mill"));
+    const int sentBefore = sent();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            dialog = findShownItem(window->contentItem(), "serverModalDialog");
+            return dialog && sent() > sentBefore;
+        },
+        20000))
+        << worldLogText();
+    typeText(QStringLiteral(" bell"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("talk 1: the mill bell"); }, 10000)) << worldLogText();
+    EXPECT_EQ(answers().size(), 1) << "the dialog took none of the typing";
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+    ASSERT_TRUE((dialog = findShownItem(window->contentItem(), "serverModalDialog"))) << "it waits, unanswered";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("server-modal-dialog-typing.png"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("dialogCaption"))));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return answers().size() == 2; }, 10000)) << worldLogText();
+    EXPECT_EQ(answers().last(), "modal dialog 4071 answered: button 9, choice 5");
+}
+
+// Orla stands beside the start. "hi" said in the local chat greets her: her greeting comes in the NPC tab and as a
+// bubble on the map.
+TEST_F(ClientWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("hi"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+
+    const auto viewShows = [&](gamewindow::TChatChannelController& view, const QString& text) {
+        for (int row = 0; row < view.rowCount(); ++row)
+            if (view.index(row).data(gamewindow::TChatChannelController::ChatTextRole).toString().contains(text))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
+        << chat->getPrimaryView().getChannelName().toStdString();
+    QQuickItem* overlay = gameWindow->findChild<QQuickItem*>(QStringLiteral("speechBubbleOvelay"));
+    ASSERT_NE(overlay, nullptr);
+    QQuickItem* bubble = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> texts;
+            collectShownTexts(overlay, texts);
+            for (const auto& [text, item] : texts)
+                if (text.contains(QStringLiteral("Orla Fenwick")) && text.contains(QStringLiteral("Well met")))
+                    bubble = item;
+            return bubble != nullptr;
+        },
+        10000))
+        << "her greeting hangs over her";
+    if (bubble) {
+        const QRectF area = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        EXPECT_TRUE(mapArea.contains(area.center())) << "over the map";
+        QImage shown = window->grabWindow();
+        shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-greeting-bubble.png"));
+        EXPECT_GT(pixelsOffBackground(shown, bubble), 50) << "drawn";
+    }
+}
+
+// The player data and the skills widget show the character's own figures, those the world names for his level:
+// neither a mana, soul and stamina of nothing nor another character's hit points and experience.
+TEST_F(ClientWorldTest, TheSkillsWidgetShowsTheFiguresOfTheCharactersOwnLevel)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    const testworld::TTestWorldDescription world
+        = testworld::TTestWorldDescription::fromJson(QJsonDocument(description).toJson());
+    std::optional<testsupport::peers::TPeerPlayerFigures> figures;
+    for (const testworld::TAccountDescription& account : world.accounts)
+        for (const testworld::TCharacterDescription& character : account.characters)
+            if (character.name == "Corvin Ashgrove")
+                figures = testworld::TTestWorldCharacterInfo::figures(character);
+    ASSERT_TRUE(figures);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    ASSERT_NE(widgets, nullptr);
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    gamewindow::TSkillsWidgetController* skills = nullptr;
+    const auto shown = [&](game::EPlayerEntryKind kind) { return skills->valueRow(kind)->getValueString(); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            skills
+                = dynamic_cast<gamewindow::TSkillsWidgetController*>(widgets->openWidget(config::EWidgetType::SKILLS));
+            return skills && shown(game::PLAYER_ENTRY_LEVEL) == "12";
+        },
+        10000))
+        << worldLogText();
+    const QLocale english(QLocale::English, QLocale::AnyCountry);
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_HIT_POINTS), english.toString(figures->health));
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_MANA), english.toString(figures->mana));
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_SOUL_POINTS), english.toString(figures->soul));
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_STAMINA), "42:00");
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_EXPERIENCE), english.toString(qulonglong(figures->experience)));
+    EXPECT_NE(shown(game::PLAYER_ENTRY_EXPERIENCE), "4,200") << "the level-8 character's experience";
+    EXPECT_NE(shown(game::PLAYER_ENTRY_MANA), "0");
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("skills-figures.png"));
+}
+
+// The join tab lists the world's team; a click picks its row, whose join button lies inside the row, the list and the
+// dialog, and its menu's "Join Team" asks the world to take the player in. The filter frame holds its fields.
+TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the social dialog: this installation binds one.
+    bindHotkey(QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    const auto dialog = client->getSocialDialogController();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
+    ASSERT_NE(tabBar, nullptr);
+    tabBar->setProperty("currentIndex", 5);
+    QQuickItem* list = nullptr;
+    QQuickItem* activity = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            list = findShownItem(window->contentItem(), QStringLiteral("teamJoinTeamsList"));
+            if (list)
+                QMetaObject::invokeMethod(list, "forceLayout");
+            activity = list ? findShownItem(list, QStringLiteral("teamJoinActivity")) : nullptr;
+            return activity != nullptr;
+        },
+        10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(activity));
+    QQuickItem* join = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (join = findShownItem(list, QStringLiteral("teamJoinEditButton"))); }, 5000));
+    const auto sceneArea
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem* row = activity->parentItem()->parentItem();
+    EXPECT_TRUE(sceneArea(row).contains(sceneArea(join))) << "inside the team's row";
+    EXPECT_TRUE(sceneArea(list).contains(sceneArea(join))) << "inside the list";
+    EXPECT_TRUE(sceneArea(dialog->getQmlItem()).contains(sceneArea(join))) << "inside the dialog";
+
+    QQuickItem* filter = findShownItem(dialog->getQmlItem(), QStringLiteral("teamJoinFilterFrame"));
+    ASSERT_NE(filter, nullptr);
+    for (const char* field : { "teamJoinFilterLevel", "teamJoinFilterHour", "teamJoinFilterMinute",
+             "teamJoinFilterJitter", "teamJoinFilterName", "teamJoinFilter_druidWanted", "teamJoinFilter_showOther" }) {
+        QQuickItem* shown = findShownItem(filter, QString::fromLatin1(field));
+        ASSERT_NE(shown, nullptr) << field;
+        EXPECT_TRUE(sceneArea(filter).contains(sceneArea(shown))) << field << " lies inside the filter frame";
+    }
+    for (const char* field : { "teamJoinFilterHour", "teamJoinFilterMinute" })
+        EXPECT_FALSE(
+            findShownItem(filter, QString::fromLatin1(field))->property("displayText").toString().contains("-1"))
+            << field << " shows no time picked as no number";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join.png"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(join));
+    gamewindow::TContextMenuEntryItem* entry = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* shown = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    shown && shown->getText() == "Join Team")
+                    entry = shown;
+            return entry != nullptr;
+        },
+        5000));
+    emit entry->triggered();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("join team 70000"); }, 10000)) << worldLogText();
+}
+
+// The stance goes to the world once at each entry: at the first from the defaults, after a relogin from the
+// character's stored sidebars, never from both.
+TEST_F(ClientWorldTest, EachEntryTellsTheWorldTheStanceOnceAlsoAfterARelogin)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto logOut = [&](int logouts) {
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+        return waitUntil([&] { return worldLog.count("session ended: logged out") == logouts; }, 10000);
+    };
+    // The stances each session sent, in session order; a logout comes after everything its session sent.
+    const auto stancesPerSession = [&] {
+        std::vector<int> counts;
+        for (const QString& line : worldLog) {
+            if (line.startsWith("enter world:"))
+                counts.push_back(0);
+            else if (line.startsWith("tactics:") && !counts.empty())
+                ++counts.back();
+        }
+        return counts;
+    };
+    ASSERT_TRUE(logOut(1)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil([&] { return stancesPerSession().size() == 2 && stancesPerSession().back() > 0; }, 10000))
+        << worldLogText();
+    ASSERT_TRUE(logOut(2)) << worldLogText();
+    EXPECT_EQ(stancesPerSession(), (std::vector<int> { 1, 1 })) << worldLogText();
 }
 } // namespace quarn::client::tests

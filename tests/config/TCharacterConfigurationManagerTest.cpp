@@ -50,7 +50,11 @@ public:
         // Like the status bar storage, this one reports loading a member as a change.
         if (section.contains("announce"))
             emit configurationChangedFromUserInput();
+        // Like the sidebars, which apply the loaded stance to the game.
+        if (m_publishesOnLoad)
+            emit publishGameAction(std::make_shared<quarn::input::IGameAction>());
     }
+    void publishOnLoad() { m_publishesOnLoad = true; }
     void change(int value)
     {
         m_value = value;
@@ -65,6 +69,7 @@ private:
     QString m_name;
     std::vector<QString>* m_loadLog;
     int m_value = 0;
+    bool m_publishesOnLoad = false;
 };
 
 class CharacterConfigurationManager : public ::testing::Test {
@@ -286,6 +291,21 @@ TEST_F(CharacterConfigurationManager, ForwardsGameActionsAndOffersItsStorages)
     EXPECT_EQ(m_manager->getProgressStorage(), m_storages[6]);
     EXPECT_EQ(m_manager->getHuntingSessionStorage(), m_storages[7]);
     EXPECT_EQ(m_manager->getCyclopediaMapCharacterConfigurationStorage(), m_storages[12]);
+}
+
+TEST_F(CharacterConfigurationManager, ALoadedSectionPublishesItsGameActionsOnceWithTheCharactersValues)
+{
+    storage(9).publishOnLoad();
+    writeSection(8, "sidebars", R"({"value": 5})");
+    std::vector<int> publishedValues;
+    QObject::connect(m_manager.get(), &TCharacterConfigurationManager::publishGameAction,
+        [&] { publishedValues.push_back(storage(9).value()); });
+
+    m_manager->onPlayerCreatureLoaded(7); // No file: the defaults are what the game gets.
+    EXPECT_EQ(publishedValues, std::vector<int> { 0 });
+    publishedValues.clear();
+    m_manager->onPlayerCreatureLoaded(8); // Its file replaces the defaults before anything is published.
+    EXPECT_EQ(publishedValues, std::vector<int> { 5 });
 }
 
 TEST_F(CharacterConfigurationManager, AMissingStorageDoesNotStopTheOthersFromBeingSaved)

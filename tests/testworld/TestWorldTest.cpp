@@ -1973,6 +1973,18 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
         EXPECT_EQ(line, exchange.answer);
     }
 
+    // A greeting said aloud reaches the NPC within hearing too: after the echo comes her greeting.
+    const size_t beforeSaying = client.messages.size();
+    client.send(TPeerMessageBytes(0x96).u8(1).string("Hi"));
+    const auto echo = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, beforeSaying);
+    ASSERT_TRUE(echo);
+    const auto greeting = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, *echo + 1);
+    ASSERT_TRUE(greeting) << log.join('\n').toStdString();
+    const auto& greetingTalk = payloadOf<GameserverMessageTalk>(client, *greeting);
+    EXPECT_EQ(greetingTalk.speaker_name(), "Orla Fenwick");
+    EXPECT_EQ(greetingTalk.mode(), CHATMESSAGE_MODE_NPC_FROM_START_BLOCK);
+    EXPECT_TRUE(greetingTalk.has_position()) << "the bubble's field";
+
     // After leaving, the channel's talk is no longer echoed.
     client.send(TPeerMessageBytes(0x99).u16(5));
     const size_t afterLeaving = client.messages.size();
@@ -2854,6 +2866,66 @@ TEST(TestWorldDefault, ThePromotedCharacterEntersWithThePromotionAndHisLevel)
         EXPECT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *current).level(), c.level);
         EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     }
+}
+
+// The player data at entry and the cyclopedia's statistics tell one character's figures alike: each character
+// those of its own level, and the blessings it holds as the blessings dialog lists them.
+TEST(TestWorldDefault, ACharactersFiguresAtEntryAreThoseOfItsStatisticsAndItsLevel)
+{
+    namespace peers = quarn::testsupport::peers;
+    std::map<uint32_t, uint64_t> experienceByLevel;
+    for (const char* character : { "Tamsin Oakhollow", "Corvin Ashgrove" }) {
+        SCOPED_TRACE(character);
+        TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+        TTestWorldClient client;
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", character));
+        client.send(QByteArray(1, '\x0F'));
+        const auto entry = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
+        ASSERT_TRUE(entry);
+        const auto current = payloadOf<GameserverMessagePlayerDataCurrent>(client, *entry);
+        const auto ask = [&](uint8_t kind) {
+            const size_t from = client.messages.size();
+            client.send(peers::TPeerMessageBytes(0xE5).u32(0x10000000).u8(kind));
+            const auto reply = client.waitFor(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO, from);
+            EXPECT_TRUE(reply) << "kind " << int(kind);
+            return reply ? payloadOf<GameserverMessageCyclopediaCharacterInfo>(client, *reply)
+                         : GameserverMessageCyclopediaCharacterInfo();
+        };
+        const CharacterInfoGeneralStatistics general = ask(1).general_statistics();
+        EXPECT_EQ(current.level(), general.level());
+        EXPECT_EQ(current.experience(), general.experience());
+        EXPECT_EQ(current.level_percent(), general.level_percent());
+        EXPECT_EQ(current.hitpoints(), general.hit_points());
+        EXPECT_EQ(current.max_hitpoints(), general.max_hit_points());
+        EXPECT_EQ(current.mana(), general.mana());
+        EXPECT_EQ(current.max_mana(), general.max_mana());
+        EXPECT_EQ(current.soul_points(), general.soul_points());
+        EXPECT_EQ(current.stamina_minutes(), general.stamina_minutes());
+        EXPECT_EQ(current.food_seconds(), general.food_seconds());
+        EXPECT_EQ(current.offline_training_minutes(), general.offline_training_minutes());
+        EXPECT_GT(current.mana(), 0u);
+        EXPECT_GT(current.soul_points(), 0u);
+        EXPECT_GT(current.stamina_minutes(), 0u);
+        experienceByLevel[current.level()] = current.experience();
+
+        const auto blessingsReply = [&] {
+            const size_t from = client.messages.size();
+            client.send(peers::TPeerMessageBytes(0xCF));
+            return client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG, from);
+        }();
+        ASSERT_TRUE(blessingsReply);
+        const auto& dialog = payloadOf<GameserverMessageBlessingsDialog>(client, *blessingsReply);
+        uint32_t held = 0;
+        for (const auto& blessing : dialog.blessings())
+            held += blessing.charges() + blessing.charges_from_store() > 0 ? 1 : 0;
+        const CharacterInfoCombatStatistics combat = ask(2).combat_statistics();
+        EXPECT_GT(held, 0u);
+        EXPECT_EQ(combat.active_blessings(), held);
+        EXPECT_EQ(combat.max_blessings(), static_cast<uint32_t>(dialog.blessings_size()));
+        EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    }
+    ASSERT_EQ(experienceByLevel.size(), 2u);
+    EXPECT_LT(experienceByLevel.at(8), experienceByLevel.at(12)) << "a higher level has more experience";
 }
 
 TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)

@@ -18,13 +18,42 @@ constexpr uint8_t NoData = 1;
 // fishing.
 constexpr std::array<uint8_t, 8> SkillTypes { 1, 11, 9, 8, 10, 7, 6, 13 };
 
+// The experience a character has when it reaches `level`.
+uint64_t levelExperience(int64_t level)
+{
+    return static_cast<uint64_t>(50 * (level * level * level - 6 * level * level + 17 * level - 12) / 3);
+}
+
 } // namespace
 
-TTestWorldCharacterInfo::TTestWorldCharacterInfo(
-    const TCharacterInfoDescription& description, std::function<void(const QString&)> log)
+TTestWorldCharacterInfo::TTestWorldCharacterInfo(const TCharacterInfoDescription& description,
+    const peers::TPeerBlessingsDialog& blessings, std::function<void(const QString&)> log)
     : m_description(description)
+    , m_blessings(blessings)
     , m_log(std::move(log))
 {
+}
+
+peers::TPeerPlayerFigures TTestWorldCharacterInfo::figures(const TCharacterDescription& character)
+{
+    const int64_t level = std::max(character.level, 1);
+    peers::TPeerPlayerFigures figures;
+    figures.levelPercent = 40;
+    figures.experience
+        = levelExperience(level) + (levelExperience(level + 1) - levelExperience(level)) * figures.levelPercent / 100;
+    figures.level = static_cast<uint16_t>(level);
+    figures.maximumHealth = static_cast<uint32_t>(145 + 5 * level);
+    figures.health = figures.maximumHealth;
+    figures.maximumMana = static_cast<uint32_t>(35 + 5 * level);
+    figures.mana = figures.maximumMana;
+    figures.capacity = 40000;
+    figures.baseGainPercent = 100;
+    figures.staminaFactorPercent = 150;
+    figures.soul = 100;
+    figures.staminaMinutes = 42 * 60;
+    figures.offlineTrainingMinutes = 720;
+    figures.baseSpeed = 220;
+    return figures;
 }
 
 bool TTestWorldCharacterInfo::handle(
@@ -98,22 +127,24 @@ QByteArray TTestWorldCharacterInfo::baseInformation(const TCharacterInfoSubject&
 
 QByteArray TTestWorldCharacterInfo::generalStatistics(const TCharacterDescription& character)
 {
+    const peers::TPeerPlayerFigures shown = figures(character);
     peers::TPeerMessageBytes bytes;
-    // Experience, level and its percent; a base gain of 100 %, no tournament factor, bonus or boost, a full stamina
-    // factor of 150 %.
-    bytes.u64(4200)
-        .u16(static_cast<uint32_t>(character.level))
-        .u8(40)
-        .u16(100)
+    // Experience, level and its percent; the base gain, no tournament factor, bonus or boost, the stamina factor.
+    bytes.u64(shown.experience)
+        .u16(shown.level)
+        .u8(shown.levelPercent)
+        .u16(shown.baseGainPercent)
         .u32(0)
         .u16(0)
         .u16(0)
-        .u16(150)
+        .u16(shown.staminaFactorPercent)
         .u16(0)
         .boolean(false);
     // Hit points and mana, soul, stamina, food and offline training; speed, capacities.
-    bytes.u32(150).u32(150).u32(40).u32(40).u8(100).u16(2520).u16(0).u16(720).u16(220).u16(220);
-    bytes.u32(40000).u32(40000).u32(35000);
+    bytes.u32(shown.health).u32(shown.maximumHealth).u32(shown.mana).u32(shown.maximumMana).u8(shown.soul);
+    bytes.u16(shown.staminaMinutes).u16(shown.foodSeconds).u16(shown.offlineTrainingMinutes);
+    bytes.u16(shown.baseSpeed).u16(shown.baseSpeed);
+    bytes.u32(shown.capacity).u32(shown.capacity).u32(35000);
     bytes.u8(static_cast<uint32_t>(SkillTypes.size()));
     for (size_t i = 0; i < SkillTypes.size(); ++i)
         bytes.u8(SkillTypes[i]).u16(character.skills[i]).u16(character.skills[i]).u16(character.skills[i]).u16(0);
@@ -121,14 +152,18 @@ QByteArray TTestWorldCharacterInfo::generalStatistics(const TCharacterDescriptio
     return bytes.u8(0);
 }
 
-QByteArray TTestWorldCharacterInfo::combatStatistics()
+QByteArray TTestWorldCharacterInfo::combatStatistics() const
 {
     peers::TPeerMessageBytes bytes;
     // Six plain skills, three percentages, nine counts.
     for (int i = 0; i < 6 * 2 + 3 * 2 + 9; ++i)
         bytes.u16(0);
-    // No blessings of five; an attack of 12 physical, no conversion; armour and defence; no mitigation.
-    bytes.u8(0).u8(5).u16(12).u8(0).u8(0).u8(0).u16(4).u16(9).fixedPoint(2, 0.0);
+    // The blessings held of those the world knows, as its blessings dialog lists them.
+    const auto held = std::count_if(m_blessings.blessings.begin(), m_blessings.blessings.end(),
+        [](const peers::TPeerBlessingCount& blessing) { return blessing.charges + blessing.chargesFromStore > 0; });
+    bytes.u8(static_cast<uint32_t>(held)).u8(static_cast<uint32_t>(m_blessings.blessings.size()));
+    // An attack of 12 physical, no conversion; armour and defence; no mitigation.
+    bytes.u16(12).u8(0).u8(0).u8(0).u16(4).u16(9).fixedPoint(2, 0.0);
     // No damage reductions or concoctions.
     return bytes.u8(0).u8(0);
 }

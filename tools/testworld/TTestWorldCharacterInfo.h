@@ -4,6 +4,7 @@
 
 #include "TTestWorldDescription.h"
 
+#include "support/peers/PeerServerMessages.h"
 #include "support/peers/TPeerFieldReader.h"
 
 #include <QByteArray>
@@ -35,7 +36,14 @@ class TTestWorldCharacterInfo {
 public:
     static constexpr uint8_t ClientOpenCharacterInfo = 0xE5;
 
-    TTestWorldCharacterInfo(const TCharacterInfoDescription& description, std::function<void(const QString&)> log);
+    // `blessings` are the world's blessings, which the combat statistics count.
+    TTestWorldCharacterInfo(const TCharacterInfoDescription& description,
+        const testsupport::peers::TPeerBlessingsDialog& blessings, std::function<void(const QString&)> log);
+
+    // The character's hit points, mana, experience and the rest of its current figures, which the player data at
+    // entry and the general statistics both tell: the experience the character's level takes (and 40 % of the way to
+    // the next), the hit points and mana of that level.
+    static testsupport::peers::TPeerPlayerFigures figures(const TCharacterDescription& character);
 
     // Reads one character information request and sets `answer` to its reply; false for any other opcode. A request
     // cut short is answered with nothing.
@@ -46,7 +54,7 @@ private:
     QByteArray reply(uint8_t kind, uint16_t entriesPerPage, uint16_t page, const TCharacterInfoSubject& subject) const;
     QByteArray baseInformation(const TCharacterInfoSubject& subject) const;
     static QByteArray generalStatistics(const TCharacterDescription& character);
-    static QByteArray combatStatistics();
+    QByteArray combatStatistics() const;
     static QByteArray events(
         const QList<TCharacterInfoDescription::TEvent>& list, bool kills, uint16_t entriesPerPage, uint16_t page);
     QByteArray achievements() const;
@@ -58,6 +66,7 @@ private:
     QByteArray titles() const;
 
     const TCharacterInfoDescription& m_description;
+    const testsupport::peers::TPeerBlessingsDialog& m_blessings;
     std::function<void(const QString&)> m_log;
 };
 

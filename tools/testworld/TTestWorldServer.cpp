@@ -62,6 +62,7 @@ constexpr uint8_t ClientLeaveChannel = 0x99;
 constexpr uint8_t ClientPrivateChannel = 0x9A;
 constexpr uint8_t ClientOpenOwnChannel = 0xAA;
 constexpr uint8_t ClientGreet = 0xEE;
+constexpr uint8_t ClientSetTactics = 0xA0;
 constexpr uint8_t ClientAttack = 0xA1;
 constexpr uint8_t ClientGetOutfit = 0xD2;
 constexpr uint8_t ClientSetOutfit = 0xD3;
@@ -205,7 +206,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_prey(m_description.prey, [this](const QString& line) { log(line); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
-    , m_characterInfo(m_description.characterInfo, [this](const QString& line) { log(line); })
+    , m_characterInfo(m_description.characterInfo, m_description.blessings, [this](const QString& line) { log(line); })
     , m_resourceBalances(m_description.resourceBalances)
     , m_npcTrade(m_resourceBalances, [this](const QString& line) { log(line); })
     , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
@@ -538,6 +539,19 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             reader.unsignedValue(4);
             if (reader.ok())
                 attack(creatureId);
+            break;
+        }
+        case ClientSetTactics: {
+            const uint32_t attack = reader.unsignedValue(1);
+            const uint32_t chase = reader.unsignedValue(1);
+            const uint32_t secure = reader.unsignedValue(1);
+            const uint32_t pvp = reader.unsignedValue(1);
+            if (reader.ok())
+                log(QString("tactics: attack %1, chase %2, secure %3, pvp %4")
+                        .arg(attack)
+                        .arg(chase)
+                        .arg(secure)
+                        .arg(pvp));
             break;
         }
         case ClientGreet: {
@@ -875,7 +889,7 @@ void TTestWorldServer::enterWorld()
         + peers::playerDataBasic(m_account->premium, premiumUntil(),
             static_cast<uint8_t>(m_character->promoted ? KnightVocation + PromotedVocationOffset : KnightVocation), {},
             m_character->reachedMain)
-        + peers::playerDataCurrent(150, 150, 40000, 4200, static_cast<uint16_t>(m_character->level))
+        + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
@@ -1464,6 +1478,9 @@ void TTestWorldServer::talk(uint8_t mode, uint16_t channelId, const QString& rec
         send(peers::talkAt(m_nextStatementId++, m_character->name, level, mode,
             static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), text));
+        // An NPC within hearing listens to what is said aloud, as to what is said to it in its own channel.
+        if (mode == SayMode)
+            answerAsNpc(text);
         break;
     case ChannelMode:
         log(QString("talk in channel %1: %2").arg(channelId).arg(text));

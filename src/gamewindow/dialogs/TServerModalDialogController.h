@@ -37,8 +37,10 @@ public:
     QString dialogText() const { return m_data.text; }
     QStringList selectionList() const;
     QStringList answerButtons() const;
-    int defaultEnterButtonIndex() const { return m_data.defaultEnterButton; }
-    int defaultEscapeButtonIndex() const { return m_data.defaultEscapeButton; }
+    // The positions of the buttons whose ids the server declared for Return and Escape; -1 (answered with
+    // 255) when no button has that id.
+    int defaultEnterButtonIndex() const;
+    int defaultEscapeButtonIndex() const;
 
     // Positions outside the buttons or the choices are answered with 255 in place of an id.
     Q_INVOKABLE void answerButtonClicked(int ButtonIndex, int SelectionIndex);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 using namespace quarn;
 using gamewindow::TServerModalDialogController;
@@ -51,8 +52,9 @@ protected:
         if (withChoices)
             data.choices = { { 40, "Pellmoor" }, { 41, "Quessa" } };
         data.buttons = { { 7, "Go" }, { 9, "Wait" }, { 12, "Leave" } };
-        data.defaultEnterButton = 0;
-        data.defaultEscapeButton = 2;
+        // Named by the buttons' ids, as the server sends them.
+        data.defaultEnterButton = 7;
+        data.defaultEscapeButton = 12;
         data.keepOpenWithoutSession = keepOpen;
         return data;
     }
@@ -102,6 +104,35 @@ TEST_F(ServerModalDialog, ReturnAnswersWithTheDefaultButtonAndTheFirstChoiceShow
     QMetaObject::invokeMethod(dialog.getQmlItem(), "answerEnter");
     EXPECT_EQ(answers, (std::vector<TAnswer> { TAnswer { 6, 7, 40 } }));
     EXPECT_EQ(warnings.text(), QString());
+}
+
+TEST_F(ServerModalDialog, ReturnAndEscapeAnswerWithTheButtonsTheServerNamedAnd255WhenItNamedNone)
+{
+    const struct {
+        const char* what;
+        int32_t enterId;
+        int32_t escapeId;
+        TAnswer afterReturn;
+        TAnswer afterEscape;
+    } cases[] = {
+        { "ids in the middle and at the end", 9, 12, { 8, 9, 255 }, { 8, 12, 255 } },
+        { "the first id, also for Escape", 7, 7, { 8, 7, 255 }, { 8, 7, 255 } },
+        // A position where no button has that id (the list holds 7, 9 and 12).
+        { "ids of no button", 1, 2, { 8, 255, 255 }, { 8, 255, 255 } },
+    };
+    for (const auto& testCase : cases) {
+        for (const char* key : { "answerEnter", "answerEscape" }) {
+            answers.clear();
+            game::TServerModalDialogData data = modal(8, false);
+            data.defaultEnterButton = testCase.enterId;
+            data.defaultEscapeButton = testCase.escapeId;
+            emit session->handler->openModalDialog(data);
+            ASSERT_TRUE(dialog.getQmlItem()) << testCase.what;
+            QMetaObject::invokeMethod(dialog.getQmlItem(), key);
+            const TAnswer expected = key == std::string("answerEnter") ? testCase.afterReturn : testCase.afterEscape;
+            EXPECT_EQ(answers, std::vector<TAnswer> { expected }) << testCase.what << ", " << key;
+        }
+    }
 }
 
 TEST_F(ServerModalDialog, ASecondDialogReplacesTheFirstWhichIsNeverAnswered)

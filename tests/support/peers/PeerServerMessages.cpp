@@ -618,13 +618,29 @@ QByteArray playerDataBasic(
     return message.boolean(false);
 }
 
+QByteArray playerDataCurrent(const TPeerPlayerFigures& figures)
+{
+    TPeerMessageBytes message(0xA0);
+    message.u32(figures.health).u32(figures.maximumHealth).u32(figures.capacity).u64(figures.experience);
+    message.u16(figures.level).u8(figures.levelPercent);
+    // Base gain, low level bonus, store boost and stamina factor.
+    message.u16(figures.baseGainPercent).u16(0).u16(0).u16(figures.staminaFactorPercent);
+    message.u32(figures.mana).u32(figures.maximumMana).u8(figures.soul).u16(figures.staminaMinutes);
+    message.u16(figures.baseSpeed).u16(figures.foodSeconds).u16(figures.offlineTrainingMinutes);
+    // No store boost to run or buy, no mana shield.
+    return message.u16(0).boolean(false).u32(0).u32(0);
+}
+
 QByteArray playerDataCurrent(
     uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level)
 {
-    TPeerMessageBytes message(0xA0);
-    message.u32(health).u32(maximumHealth).u32(capacity).u64(experience).u16(level);
-    message.u8(0).u16(0).u16(0).u16(0).u16(0).u32(0).u32(0).u8(0).u16(0).u16(0).u16(0).u16(0).u16(0);
-    return message.boolean(false).u32(0).u32(0);
+    TPeerPlayerFigures figures;
+    figures.health = health;
+    figures.maximumHealth = maximumHealth;
+    figures.capacity = capacity;
+    figures.experience = experience;
+    figures.level = level;
+    return playerDataCurrent(figures);
 }
 
 QByteArray playerSkills(const std::array<uint16_t, 8>& levels, uint32_t capacity)

@@ -224,6 +224,25 @@ QByteArray sessionEndInformation(uint8_t reason);
 // `reachedMain`: the fourth flag, the character has reached the main land (prey and daily rewards are offered).
 QByteArray playerDataBasic(
     bool premium, uint32_t premiumUntil, uint8_t vocation, const QList<uint16_t>& spells, bool reachedMain = false);
+// The current player data in wire order (capacity in hundredths of an ounce); what is not set stays 0.
+struct TPeerPlayerFigures {
+    uint32_t health = 0;
+    uint32_t maximumHealth = 0;
+    uint32_t capacity = 0;
+    uint64_t experience = 0;
+    uint16_t level = 0;
+    uint8_t levelPercent = 0;
+    uint16_t baseGainPercent = 0;
+    uint16_t staminaFactorPercent = 0;
+    uint32_t mana = 0;
+    uint32_t maximumMana = 0;
+    uint8_t soul = 0;
+    uint16_t staminaMinutes = 0;
+    uint16_t baseSpeed = 0;
+    uint16_t foodSeconds = 0;
+    uint16_t offlineTrainingMinutes = 0;
+};
+QByteArray playerDataCurrent(const TPeerPlayerFigures& figures);
 // Health, maximum health, capacity, experience, level; the other values 0.
 QByteArray playerDataCurrent(
     uint32_t health, uint32_t maximumHealth, uint32_t capacity, uint64_t experience, uint16_t level);
