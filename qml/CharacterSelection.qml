@@ -98,8 +98,9 @@ QuarnDialog {
             spacing: 0
 
             Repeater {
-                model: ["", qsTrId("characterselection_column_character"), "", "", "",
-                    qsTrId("characterselection_column_world")]
+                model: [qsTrId("characterselection_column_outfit"), qsTrId("characterselection_column_character"),
+                    qsTrId("characterselection_column_status"), qsTrId("characterselection_column_level"),
+                    qsTrId("characterselection_column_vocation"), qsTrId("characterselection_column_world")]
 
                 delegate: Rectangle {
                     width: dialog.columnWidths[index]
@@ -316,6 +317,7 @@ QuarnDialog {
             objectName: "characterSelectionMorePremiumFeatures"
             text: "<a href=\"more\">" + qsTrId("characterselection_premium_many_more") + "</a>"
             textFormat: Text.StyledText
+            color: "#8fb3ff"
             linkColor: "#8fb3ff"
             onLinkActivated: if (dialog.controller) dialog.controller.onMorePremiumFeaturesClicked()
         }

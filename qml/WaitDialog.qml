@@ -49,6 +49,7 @@ QuarnDialog {
             width: parent.width
             text: dialog.controller ? dialog.controller.waitTextWithRemainingDuration : qsTrId("please_wait")
             color: "#d8d8d8"
+            wrapMode: Text.Wrap
         }
 
         Button {

@@ -9,6 +9,10 @@ Button {
     implicitWidth: Math.max(86, contentItem.implicitWidth + 4 * QuarnStyle.marginRelated)
     implicitHeight: QuarnStyle.controlHeight
     padding: 2
+    // A caption cut to fit the button shows whole while hovered.
+    ToolTip.text: contentItem.truncated ? text : ""
+    ToolTip.visible: hovered && ToolTip.text !== ""
+    ToolTip.delay: QuarnStyle.tooltipDelay
 
     contentItem: QuarnText {
         text: button.text

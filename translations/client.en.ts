@@ -1134,6 +1134,18 @@
     <message id="characterselection_column_character">
         <translation>Character</translation>
     </message>
+    <message id="characterselection_column_level">
+        <translation>Level</translation>
+    </message>
+    <message id="characterselection_column_outfit">
+        <translation>Outfit</translation>
+    </message>
+    <message id="characterselection_column_status">
+        <translation>Status</translation>
+    </message>
+    <message id="characterselection_column_vocation">
+        <translation>Vocation</translation>
+    </message>
     <message id="characterselection_column_world">
         <translation>World</translation>
     </message>

@@ -19,7 +19,7 @@ Row {
     }
 
     QuarnComboBox {
-        width: 180
+        width: Math.max(180, implicitWidth)
         model: row.page ? row.page[row.listOption] : []
         currentIndex: row.page ? row.page[row.indexOption] : -1
         onActivated: if (row.page) row.page[row.indexOption] = index

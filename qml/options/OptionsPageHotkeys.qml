@@ -15,7 +15,10 @@ Column {
 
     spacing: 4
 
-    Row {
+    // The rows wrap where the page is narrower than their controls.
+    Flow {
+        id: presetRow
+        width: parent.width
         spacing: QuarnStyle.marginRelated
 
         QuarnComboBox {
@@ -42,7 +45,9 @@ Column {
         }
     }
 
-    Row {
+    Flow {
+        id: modeRow
+        width: parent.width
         spacing: QuarnStyle.marginRelated
 
         OptionsCheckBox {
@@ -67,7 +72,8 @@ Column {
     QuarnTableView {
         id: rows
         width: parent.width
-        height: 340
+        // What the rows of controls leave of the page.
+        height: Math.max(120, pageItem.height - presetRow.height - modeRow.height - keyRow.height - 3 * pageItem.spacing)
         model: pageItem.options ? pageItem.options.hotkeyModel : []
         columns: [
             { role: "descriptionText", caption: qsTrId("optionsmenu_hotkeys_action"), width: 220 },
@@ -77,7 +83,9 @@ Column {
         onRowDoubleClicked: if (pageItem.options) pageItem.options.requestEditActionForHotkey(row)
     }
 
-    Row {
+    Flow {
+        id: keyRow
+        width: parent.width
         spacing: QuarnStyle.marginRelated
         enabled: pageItem.options !== null
 

@@ -36,7 +36,8 @@ QuarnSidebarWidget {
         : widgetController.isPartyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
         : widgetController.isPrimary ? "/images/skin/classic/icon-battlelist.png"
         : "/images/skin/classic/icon-battlelist-secondary-widget.png"
-    minContentHeight: rowHeight + 2
+    // A fresh list's stored height is one and a half rows; three rows are the least that shows who is around.
+    minContentHeight: 3 * rowHeight + 2
     initialContentHeight: 5 * rowHeight
 
     Connections {

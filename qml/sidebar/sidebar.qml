@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // One sidebar column: the fixed panels in the upper pane, the movable widgets below them in the
 // lower pane, one under the other in the order they were placed. While its controller accepts drops, a widget dragged over the
-// column can be dropped into it.
+// column can be dropped into it. Widgets that do not fit even at their smallest scroll: by the scroll bar or the
+// mouse wheel over a part of them that does not scroll by itself.
 Item {
     id: sidebar
 
@@ -20,12 +22,12 @@ Item {
         return sum;
     }
     // The free height below the last widget.
-    readonly property int remainingHeight: Math.max(0, lowerPane.height - usedHeight)
+    readonly property int remainingHeight: Math.max(0, lowerView.height - usedHeight)
 
     // Shrinks maximised widgets, the lowest first, down to their smallest content height until
     // all widgets fit into the column.
     function onApplyWindowBounds() {
-        let overflow = usedHeight - lowerPane.height;
+        let overflow = usedHeight - lowerView.height;
         const widgets = lowerPane.children;
         for (let i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
             const widget = widgets[i];
@@ -79,15 +81,45 @@ Item {
         }
     }
 
-    Column {
-        id: lowerPane
-        objectName: "sidebarLowerPane"
+    Flickable {
+        id: lowerView
+        objectName: "sidebarLowerView"
         x: sidebar.margin
         anchors.top: upperPane.bottom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: sidebar.margin
         width: parent.width - 2 * sidebar.margin
         clip: true
+        // Dragging belongs to the widgets (their captions, resize handles and objects), never to the column.
+        interactive: false
+        contentWidth: width
+        contentHeight: lowerPane.height
+        // Keeps the view within the widgets when they shrink or close.
+        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        ScrollBar.vertical: ScrollBar {
+            objectName: "sidebarLowerScrollBar"
+            policy: lowerView.contentHeight > lowerView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            width: 6
+        }
+
+        // Under the widgets: the wheel over a part of them that does not take it scrolls the column.
+        MouseArea {
+            width: lowerView.width
+            height: lowerPane.height
+            acceptedButtons: Qt.NoButton
+            onWheel: {
+                const most = Math.max(0, lowerView.contentHeight - lowerView.height);
+                lowerView.contentY = Math.max(0, Math.min(most, lowerView.contentY - wheel.angleDelta.y / 2));
+            }
+        }
+
+        // At least as high as the view: the pane is the column's room for widgets, scrolled once they need more.
+        Column {
+            id: lowerPane
+            objectName: "sidebarLowerPane"
+            width: lowerView.width
+            height: Math.max(lowerView.height, implicitHeight)
+        }
     }
 
     DropArea {

@@ -86,6 +86,7 @@ QuarnSidebarWidget {
         readonly property var controller: unjustifiedWidget.widgetController
 
         Column {
+            id: currentColumn
             spacing: 2
             QuarnUnjustifiedPointsSkull {
                 objectName: "unjustifiedPointsCurrentSkull"
@@ -110,9 +111,11 @@ QuarnSidebarWidget {
             }
         }
 
+        // The bars take what the current skull's column and the next skull leave of the widget's width.
         Column {
             spacing: 3
-            width: Math.max(60, unjustifiedWidget.width - 60)
+            width: Math.max(40, unjustifiedWidget.width - 2 * content.x - currentColumn.width - nextSkull.width
+                                - 2 * content.spacing)
             QuarnUnjustifiedPointsProgressBar {
                 objectName: "unjustifiedPointsDay"
                 width: parent.width
@@ -140,6 +143,7 @@ QuarnSidebarWidget {
         }
 
         QuarnUnjustifiedPointsSkull {
+            id: nextSkull
             objectName: "unjustifiedPointsNextSkull"
             source: content.controller ? content.controller.nextSkullSource : ""
         }

@@ -215,6 +215,33 @@ QuarnSidebarWidget {
                     width: 70
                     font.pixelSize: 10
                     editable: true
+                    // Narrow "-" and "+" at the ends, so that the amount between them has room.
+                    leftPadding: down.indicator.width + 2
+                    rightPadding: up.indicator.width + 2
+                    down.indicator: Rectangle {
+                        x: 0
+                        width: 16
+                        height: amountField.height
+                        color: amountField.down.pressed ? QuarnStyle.buttonPressedColor : QuarnStyle.buttonColor
+                        border.color: QuarnStyle.frameDarkColor
+                        QuarnText {
+                            anchors.centerIn: parent
+                            text: "\u2212"
+                            color: QuarnStyle.textColor
+                        }
+                    }
+                    up.indicator: Rectangle {
+                        x: amountField.width - width
+                        width: 16
+                        height: amountField.height
+                        color: amountField.up.pressed ? QuarnStyle.buttonPressedColor : QuarnStyle.buttonColor
+                        border.color: QuarnStyle.frameDarkColor
+                        QuarnText {
+                            anchors.centerIn: parent
+                            text: "+"
+                            color: QuarnStyle.textColor
+                        }
+                    }
                     from: 0
                     to: 10000
                     value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
