@@ -2836,19 +2836,15 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
 }
 
-// The forge shows the dust, slivers and cores the world sent at entry (150, 60 and 2) on every page; the conversion
-// tab turns 60 dust into 3 slivers, and the balances follow the world's answer.
+// The forge's key opens it to look at: it asks the world for the dust, slivers and cores, and shows what the world
+// holds (150, 60 and 2). Used at the blackboard, the forge's conversion tab turns 60 dust into 3 slivers, and the
+// balances follow the world's answer.
 TEST_F(ClientWorldTest, TheForgeShowsTheWorldsDustSliversAndCoresAndConvertsDustIntoSlivers)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    // The forge stands at (996, 996, 7), six fields left of and three above the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr);
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("OpenExaltationForgeDialog"), QKeySequence("Ctrl+Shift+E")));
     QQuickItem* forge = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
@@ -2862,12 +2858,28 @@ TEST_F(ClientWorldTest, TheForgeShowsTheWorldsDustSliversAndCoresAndConvertsDust
         }
         return shown;
     };
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("resource balance 72"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil(
         [&] {
             return balances() == QStringList({ "150", "60", "2" });
         },
         10000))
         << balances().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+
+    // The forge stands at (996, 996, 7), six fields left of and three above the player.
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("forge at (996,996,7)"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(balances(), QStringList({ "150", "60", "2" }));
 
     std::map<QString, QQuickItem*> tabs;
     collectShownTexts(findShownItem(forge, QStringLiteral("forgeTabBar")), tabs);

@@ -1655,6 +1655,17 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     ASSERT_TRUE(dust);
     EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *dust).amount(), 50u) << "150 less the fusion's 100";
 
+    // Asked for, the forge's currencies are its running balances.
+    for (const auto& [resource, amount] :
+        std::vector<std::pair<uint8_t, uint64_t>> { { 70, 50 }, { 71, 60 }, { 72, 2 } }) {
+        start = client.messages.size();
+        client.send(TPeerMessageBytes(0xED).u8(resource));
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start);
+        ASSERT_TRUE(answer) << int(resource);
+        EXPECT_EQ(int(payloadOf<GameserverMessageResourceBalance>(client, *answer).resource_type()), resource);
+        EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *answer).amount(), amount) << int(resource);
+    }
+
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xC0).u16(0).u8(9));
     const auto history = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY, start);
