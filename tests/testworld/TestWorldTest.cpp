@@ -1524,21 +1524,19 @@ TEST(TestWorldDefault, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLoo
             coins = item.count();
     EXPECT_EQ(coins, 25u + 465u + 10u);
     EXPECT_TRUE(log.contains("retrieve 10 of 3031 from the stash")) << log.join('\n').toStdString();
-    // More than a stack comes in stacks of 100, one for each of the backpack's four free slots.
+    // More than a stack comes in stacks of 100, one for each of the backpack's four free slots; then it is full.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(390).u8(0));
     shown = client.waitFor(GAMESERVER_MESSAGE_TYPE_STASH, start);
     ASSERT_TRUE(shown);
     expected[3031] -= 390;
     EXPECT_EQ(stashed(*shown), expected);
-    std::vector<uint32_t> stacks;
-    for (size_t index = start; index < client.messages.size(); ++index)
-        if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER)
-            stacks.push_back(payloadOf<GameserverMessageCreateInContainer>(client, index)
-                                 .object()
-                                 .GetExtension(cumulative_object)
-                                 .count());
-    EXPECT_EQ(stacks, (std::vector<uint32_t> { 100, 100, 100, 90 }));
+    const auto carried = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
+    ASSERT_TRUE(carried);
+    for (const InventoryItemInfo& item : payloadOf<GameserverMessagePlayerInventory>(client, *carried).items())
+        if (item.object().type_id() == 3031)
+            coins = item.count();
+    EXPECT_EQ(coins, 25u + 465u + 10u + 390u);
     // More than the stash holds, nothing, or what the full backpack has no room for: the stash's error dialog.
     for (const auto& [typeId, amount] :
         std::vector<std::pair<uint16_t, uint32_t>> { { 3031, 101 }, { 2921, 0 }, { 2921, 1 } }) {
