@@ -87,7 +87,11 @@ QuarnDialog {
                 iconKey: "Slivers"
                 balanceType: "exaltedSliversCount"
             }
-            QuarnCurrentBalanceView { objectName: "forgeCoresBalance"; iconKey: "ExaltedCore"; balanceType: "exaltedCoreCount" }
+            QuarnCurrentBalanceView {
+                objectName: "forgeCoresBalance"
+                iconKey: "ExaltedCore"
+                balanceType: "exaltedCoreCount"
+            }
             Item { Layout.fillWidth: true }
             QuarnButton {
                 objectName: "forgeCloseButton"
