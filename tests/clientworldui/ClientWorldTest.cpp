@@ -1613,12 +1613,8 @@ TEST_F(ClientWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves)
         QTest::mouseMove(window, from + (to - from) * step / 10);
         QTest::qWait(10);
     }
+    // A dragged stack moves whole unless a key asks for an amount.
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
-    const auto amount = client->getSelectObjectAmountDialogController();
-    ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000))
-        << worldLogText();
-    EXPECT_EQ(amount->maxAmount(), 10u);
-    QTest::keyClick(window, Qt::Key_Return);
     const QString backpackId = worldLog.filter("open backpack at ").value(0).section(' ', -1);
     const QString moved = QString("move 3031 from (65535,%1,9) (9) to (65535,%2,3), 10")
                               .arg(64 + satchelId.toInt())
