@@ -92,6 +92,7 @@
 #include "minimap/render/TMinimapRenderInfoStorage.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "questlog/TQuestLogStorage.h"
 #include "skillwheel/SkillWheelTables.h"
 #include "shared/ImageProviders.h"
 #include "sound/TSoundController.h"
@@ -1384,6 +1385,42 @@ TEST_F(ClientWorldTest, AClickedStrikerPicksItsTargetAndIsUsedOnIt)
     EXPECT_EQ(worldLog.filter(QStringLiteral("use 3462")).size(), 1) << worldLogText();
 }
 
+// The slot items of a container window by their slot number on the shown page.
+std::map<int, QQuickItem*> containerSlots(QQuickItem* container)
+{
+    std::map<int, QQuickItem*> slotItems;
+    for (QQuickItem* area : dialogtest::findItems(container, QStringLiteral("containerSlotDropArea")))
+        slotItems[area->parentItem()->property("slotId").toInt()] = area->parentItem();
+    return slotItems;
+}
+
+// The shown container window with this caption, or none.
+QQuickItem* shownContainerWindow(QQuickItem* root, const QString& caption)
+{
+    for (QQuickItem* open : dialogtest::findItems(root, QStringLiteral("containerWindow"))) {
+        QObject* controller = open->property("widgetController").value<QObject*>();
+        if (open->isVisible() && controller && controller->property("caption").toString() == caption)
+            return open;
+    }
+    return nullptr;
+}
+
+// The entry of the shown context menu with this text, once the menu offers it; none when it does not come.
+gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
+{
+    gamewindow::TContextMenuEntryItem* found = nullptr;
+    waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == text)
+                    found = entry;
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
 // The weathered chest south-west of the start opens in a window beside the inventory panel; both draw their objects
 // in their sprites' colours. The torch dragged from the chest onto the backpack's slot goes into the backpack, and
 // the window's close button closes the chest at the world.
@@ -1413,15 +1450,9 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         << worldLogText();
     const QString containerId = opened.section(' ', -1);
     QQuickItem* chest = nullptr;
-    const auto slotsOf = [](QQuickItem* container) {
-        std::map<int, QQuickItem*> slotItems;
-        for (QQuickItem* area : dialogtest::findItems(container, QStringLiteral("containerSlotDropArea")))
-            slotItems[area->parentItem()->property("slotId").toInt()] = area->parentItem();
-        return slotItems;
-    };
     const auto typesIn = [&](QQuickItem* container) {
         std::vector<int> types;
-        for (const auto& [slot, item] : slotsOf(container))
+        for (const auto& [slot, item] : containerSlots(container))
             types.push_back(item->property("typeID").toInt());
         return types;
     };
@@ -1445,7 +1476,7 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         return QRectF(area.center() - QPointF(area.width() / 6, area.height() / 6), area.size() / 3).toRect();
     };
-    const auto slotItems = slotsOf(chest);
+    const auto slotItems = containerSlots(chest);
     const QRgb emptySlot = shown.pixel(middle(slotItems.at(5)).center());
     const auto showsObject = [&](QQuickItem* slot, uint16_t typeId) {
         const QRgb edge = shown.pixel(slot->mapToScene(QPointF(0, 0)).toPoint());
@@ -1505,6 +1536,99 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         << worldLogText();
     EXPECT_TRUE(waitUntil(
         [&] { return findShownItem(window->contentItem(), QStringLiteral("containerWindow")) == nullptr; }, 5000));
+}
+
+// The backpack opens from its inventory slot and the coin satchel in it from its slot, on its first of four pages
+// ("previous" cannot be pressed there). On the second page the stack of ten coins, dragged into the backpack's empty
+// slot, is the one the world moves: its slots count over the whole satchel.
+TEST_F(ClientWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* backpackSlot = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+            return backpackSlot && backpackSlot->property("typeID").toInt() == 2854;
+        },
+        10000));
+    const auto openFrom = [&](QQuickItem* slot, const QString& name) {
+        const QPointF centre = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2));
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+        gamewindow::TContextMenuEntryItem* open = contextMenuEntry(qtTrId("context_open_new_window"));
+        ASSERT_NE(open, nullptr) << name.toStdString();
+        emit open->triggered();
+        ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("open " + name + " at ").isEmpty(); }, 10000))
+            << worldLogText();
+    };
+    ASSERT_NO_FATAL_FAILURE(openFrom(backpackSlot, "backpack"));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpack = shownContainerWindow(window->contentItem(), "Backpack");
+            return backpack && containerSlots(backpack).size() == 8
+                && containerSlots(backpack).at(2)->property("typeID").toInt() == 2854;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(openFrom(containerSlots(backpack).at(2), "coin satchel"));
+    const QString satchelId = worldLog.filter("open coin satchel at ").value(0).section(' ', -1);
+    QQuickItem* satchel = nullptr;
+    QQuickItem* pageText = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            satchel = shownContainerWindow(window->contentItem(), "Coin Satchel");
+            pageText = satchel ? findShownItem(satchel, QStringLiteral("containerPageText")) : nullptr;
+            return pageText && pageText->property("text").toString() == "Page 1 of 4";
+        },
+        10000))
+        << (pageText ? pageText->property("text").toString().toStdString() : std::string("no page text"));
+    QQuickItem* previous = findShownItem(satchel, QStringLiteral("containerPreviousPageButton"));
+    QQuickItem* next = findShownItem(satchel, QStringLiteral("containerNextPageButton"));
+    ASSERT_TRUE(previous && next);
+    EXPECT_FALSE(previous->isEnabled()) << "no page before the first";
+    EXPECT_TRUE(next->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("seek in container " + satchelId + " from 8"); }, 10000))
+        << worldLogText();
+    const auto countIn = [](QQuickItem* slot) { return slot->property("cumulativeCount").toInt(); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pageText->property("text").toString() == "Page 2 of 4"
+                && countIn(containerSlots(satchel).at(1)) == 10;
+        },
+        10000));
+    EXPECT_TRUE(previous->isEnabled());
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("satchel-page-2-world.png")));
+
+    // The page's second slot holds the stack of ten; it goes into the backpack's first empty slot.
+    const auto centreOf
+        = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    const QPoint from = centreOf(containerSlots(satchel).at(1));
+    const QPoint to = centreOf(containerSlots(backpack).at(3));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    // A dragged stack moves whole unless a key asks for an amount.
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    const QString backpackId = worldLog.filter("open backpack at ").value(0).section(' ', -1);
+    const QString moved = QString("move 3031 from (65535,%1,9) (9) to (65535,%2,3), 10")
+                              .arg(64 + satchelId.toInt())
+                              .arg(64 + backpackId.toInt());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(moved); }, 5000)) << worldLogText();
+    // The world puts the stack first into the backpack; the satchel's page closes up behind it.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return containerSlots(backpack).at(0)->property("typeID").toInt() == 3031
+                && countIn(containerSlots(backpack).at(0)) == 10 && countIn(containerSlots(satchel).at(1)) == 11;
+        },
+        5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
 }
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
@@ -2709,6 +2833,74 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
 }
 
+// The forge's key opens it to look at: it asks the world for the dust, slivers and cores, and shows what the world
+// holds (150, 60 and 2). Used at the blackboard, the forge's conversion tab turns 60 dust into 3 slivers, and the
+// balances follow the world's answer.
+TEST_F(ClientWorldTest, TheForgeShowsTheWorldsDustSliversAndCoresAndConvertsDustIntoSlivers)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("OpenExaltationForgeDialog"), QKeySequence("Ctrl+Shift+E")));
+    QQuickItem* forge = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    const auto balances = [&] {
+        QStringList shown;
+        for (const char* name : { "forgeDustBalance", "forgeSliversBalance", "forgeCoresBalance" }) {
+            QQuickItem* view = findShownItem(forge, QLatin1String(name));
+            QQuickItem* amount = view ? findShownItem(view, QStringLiteral("currencyAmount")) : nullptr;
+            shown << (amount ? amount->property("text").toString() : QString("none"));
+        }
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("resource balance 72"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return balances() == QStringList({ "150", "60", "2" });
+        },
+        10000))
+        << balances().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+
+    // The forge stands at (996, 996, 7), six fields left of and three above the player.
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("forge at (996,996,7)"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(balances(), QStringList({ "150", "60", "2" }));
+
+    std::map<QString, QQuickItem*> tabs;
+    collectShownTexts(findShownItem(forge, QStringLiteral("forgeTabBar")), tabs);
+    ASSERT_EQ(tabs.count(qtTrId("exaltation_forge_conversion_tab_caption")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("exaltation_forge_conversion_tab_caption"))));
+    QQuickItem* dust = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dust = findShownItem(forge, QStringLiteral("convertDustPanel"))); }, 5000));
+    QQuickItem* convert = findShownItem(dust, QStringLiteral("conversionButton"));
+    ASSERT_NE(convert, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return convert->isEnabled(); }, 5000)) << "150 dust pay for 3 slivers";
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-conversion-world.png")));
+    ASSERT_NO_FATAL_FAILURE(clickItem(convert));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("forge conversion 2"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return balances() == QStringList({ "90", "63", "2" });
+        },
+        10000))
+        << balances().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
+}
+
 // The wall hook north of the start opens the market as its menu's use: the player picks the containers and the
 // backpack, and the world's offers, details and statistics show (the picture is kept as market.png in the test's
 // directory). One backpack sold to the best buy offer shrinks it, a sell offer created at 240 joins the list with the
@@ -2847,6 +3039,194 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("market left"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "marketDialog") == nullptr; }, 5000));
+}
+
+// In the market the lone backpack sold at 230 is bought out whole: it leaves the list, also when the backpack is
+// browsed again. A sell offer the player creates shows under "My Offers"; cancelled there, it leaves that list, also
+// when the player looks at the own offers again.
+TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheirLists)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-2, -4).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
+        << worldLogText();
+    const auto browseBackpacks = [&](int browsed) {
+        QQuickItem* containers = nullptr;
+        for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
+            if (category->property("text").toString() == qtTrId("market_category_containers"))
+                containers = category;
+        ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+        QQuickItem* backpack = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+                    if (item->property("typeId").toInt() == 2854 && item->isVisible())
+                        backpack = item;
+                return backpack != nullptr;
+            },
+            5000));
+        ASSERT_GE(backpack->childItems().size(), 2);
+        ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
+        ASSERT_TRUE(waitUntil([&] { return worldLog.count("market browse 2854") == browsed; }, 10000))
+            << worldLogText();
+    };
+    const auto rowsOf = [&](const char* name) {
+        QList<QQuickItem*> rows;
+        if (QQuickItem* list = findShownItem(dialog, QLatin1String(name)))
+            for (QQuickItem* row : dialogtest::findItems(list, QStringLiteral("marketOfferRow")))
+                if (row->isVisible())
+                    rows << row;
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        return rows;
+    };
+    const auto pricesOf = [&](const char* name) {
+        QStringList prices;
+        for (QQuickItem* row : rowsOf(name))
+            prices << row->property("offer")
+                          .value<QObject*>()
+                          ->property("piecePriceText")
+                          .toString()
+                          .section(QChar(0x9C), 0, 0);
+        return prices;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(browseBackpacks(1));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pricesOf("marketSellOffers") == QStringList({ "230", "260" });
+        },
+        10000))
+        << pricesOf("marketSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketSellOffers").at(0)));
+    QQuickItem* buy = findShownItem(dialog, QStringLiteral("marketSellOffersAccept"));
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return buy->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    ASSERT_TRUE(
+        waitUntil([&] { return !worldLog.filter(QRegularExpression("^market accept .* x1$")).isEmpty(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return pricesOf("marketSellOffers") == QStringList({ "260" }); }, 10000))
+        << pricesOf("marketSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(browseBackpacks(2));
+    QTest::qWait(200);
+    EXPECT_EQ(pricesOf("marketSellOffers"), QStringList({ "260" })) << "browsed again";
+
+    // One backpack offered at 240 gold.
+    QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(price));
+    typeText(QStringLiteral("240"));
+    QQuickItem* amount = findShownItem(dialog, QStringLiteral("marketCreateAmount"));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() > 0; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(amount));
+    QTest::keyClick(window, Qt::Key_Up);
+    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
+        << worldLogText();
+    QQuickItem* created = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (created = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(created));
+
+    QQuickItem* myOffers = findShownItem(dialog, QStringLiteral("marketOwnOffersButton"));
+    ASSERT_NE(myOffers, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(myOffers));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("market own offers") == 1; }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return pricesOf("marketOwnSellOffers") == QStringList({ "240" }); }, 10000))
+        << pricesOf("marketOwnSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketOwnSellOffers").at(0)));
+    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnSellOffersCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return rowsOf("marketOwnSellOffers").isEmpty(); }, 10000))
+        << pricesOf("marketOwnSellOffers").join(' ').toStdString();
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("market-own-offers-world.png"));
+    // "My Offers" again: back to the offers, then the own offers once more.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketCurrentOffersButton"))));
+    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketOwnOffersButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("market own offers") >= 2; }, 10000)) << worldLogText();
+    QTest::qWait(200);
+    EXPECT_TRUE(rowsOf("marketOwnSellOffers").isEmpty()) << pricesOf("marketOwnSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
+}
+
+// The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500
+// coins, and the world puts them into the backpack's five free slots; a torch then finds the backpack full, and the
+// world's refusal shows in a message box.
+TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsNoRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The stash stands at (996, 1001, 7), six fields left of and two below the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 2).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    QQuickItem* stash = nullptr;
+    const auto slotOf = [&](int typeId) {
+        QQuickItem* found = nullptr;
+        if (QQuickItem* grid = stash ? findShownItem(stash, QStringLiteral("stashSlotGrid")) : nullptr)
+            for (QQuickItem* area : dialogtest::findItems(grid, QStringLiteral("containerSlotDropArea")))
+                if (area->parentItem()->isVisible() && area->parentItem()->property("typeID").toInt() == typeId)
+                    found = area->parentItem();
+        return found;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            stash = findShownItem(window->contentItem(), QStringLiteral("stashDialog"));
+            return slotOf(3031) && slotOf(2921);
+        },
+        10000))
+        << worldLogText();
+    const auto amount = client->getSelectObjectAmountDialogController();
+    const auto retrieveAll = [&](int typeId, uint32_t stowed) {
+        QQuickItem* slot = slotOf(typeId);
+        ASSERT_NE(slot, nullptr);
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+            slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint());
+        gamewindow::TContextMenuEntryItem* retrieve = contextMenuEntry(qtTrId("context_stash_open_retrieve_dialog"));
+        ASSERT_NE(retrieve, nullptr);
+        emit retrieve->triggered();
+        ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000));
+        EXPECT_EQ(amount->maxAmount(), stowed);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    ASSERT_NO_FATAL_FAILURE(retrieveAll(3031, 500));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("retrieve 500 of 3031 from the stash"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return slotOf(3031) == nullptr; }, 10000)) << "the stash gave all its coins";
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("refused")).isEmpty()) << worldLogText();
+
+    ASSERT_NO_FATAL_FAILURE(retrieveAll(2921, 3));
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(message->property("text").toString(), "You cannot put more objects in this container.");
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("stash-refusal-world.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    EXPECT_TRUE(slotOf(2921) != nullptr) << "the torches stay in the stash";
 }
 
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
@@ -3252,9 +3632,78 @@ TEST_F(ClientWorldTest, TheQuestLogKeyShowsTheWorldsQuestLinesAndAPickedFlagIsTr
     ASSERT_NE(track, nullptr);
     ASSERT_TRUE(waitUntil([&] { return track->isEnabled() && !track->property("checked").toBool(); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(track));
-    // The client sent the character's own (empty) tracking at entry, so the flag is tracked alone.
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 81"); }, 10000)) << worldLogText();
+    // With nothing stored for the character the client kept the world's tracked flag, so both are tracked.
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 31, 81"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return dialog->isTracked(); }, 10000)) << "the world's answer tracks the flag";
+}
+
+// At the first login the world's tracked quest flag (31) stays tracked: nothing is stored for the character yet, and
+// the client says nothing. A flag the player tracks joins it, and after a new login the client sends both again.
+TEST_F(ClientWorldTest, TheWorldsTrackedQuestStaysTrackedAcrossLogins)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto tracked = [&] {
+        std::set<uint16_t> ids;
+        for (const auto& flag : client->getCurrentGameSession()->getQuestLogStorage()->getTrackedQuestFlags())
+            ids.insert(flag.questFlagId);
+        return ids;
+    };
+    const auto dialog = client->getQuestLogController();
+    ASSERT_NE(dialog, nullptr);
+    // The quest log's texts, shown by name in the lines or the parts list.
+    const auto shownIn = [&](const char* list, const QString& text) {
+        std::map<QString, QQuickItem*> texts;
+        collectShownTexts(findShownItem(dialog->getQmlItem(), QLatin1String(list)), texts);
+        return texts.count(text) ? texts.at(text) : nullptr;
+    };
+    // Opens the log on the flag's line and picks the flag; its check box tells whether it is tracked.
+    const auto pickFlag = [&](int logins, const QString& line, const QString& flag) {
+        if (!dialog->isShown())
+            QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return worldLog.count("quest log") == logins && dialog->getQmlItem() && shownIn("questLogLines", line);
+            },
+            10000))
+            << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(shownIn("questLogLines", line)));
+        QQuickItem* part = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (part = shownIn("questLogParts", flag)); }, 10000)) << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(part));
+    };
+    QQuickItem* track = nullptr;
+    const auto checked = [&] {
+        track = findShownItem(dialog->getQmlItem(), QStringLiteral("questLogTrackCheckBox"));
+        return track && track->isEnabled() && track->property("checked").toBool();
+    };
+
+    // The world's requests are handled in order: once it logs the quest log, any tracking sent at entry is logged.
+    ASSERT_NO_FATAL_FAILURE(pickFlag(1, "The Drowned Bell", "Ask the ferryman"));
+    EXPECT_TRUE(waitUntil(checked, 10000)) << "the world's flag is tracked";
+    EXPECT_EQ(worldLog.filter(QStringLiteral("track quests")).size(), 0) << worldLogText();
+    EXPECT_EQ(tracked(), (std::set<uint16_t> { 31 }));
+
+    ASSERT_NO_FATAL_FAILURE(pickFlag(1, "Lantern Keepers", "Light the first lantern"));
+    ASSERT_TRUE(waitUntil([&] { return track && track->isEnabled() && !checked(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(track));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 31, 81"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return tracked() == std::set<uint16_t> { 31, 81 }; }, 10000));
+
+    // Logged out and in again, the character's stored flags are sent once more and both stay tracked.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("track quests 31, 81") == 2; }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(pickFlag(2, "Lantern Keepers", "Light the first lantern"));
+    EXPECT_TRUE(waitUntil(checked, 10000)) << "the player's flag is tracked again";
+    EXPECT_EQ(tracked(), (std::set<uint16_t> { 31, 81 }));
+    EXPECT_EQ(worldLog.filter(QRegularExpression(QStringLiteral("^track quests $"))).size(), 0) << worldLogText();
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quest-log-relogin-world.png")));
 }
 
 // The analyser selector's hotkey and its hunting session button open the hunting session analyser in the sidebar;
@@ -3594,6 +4043,75 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
         },
         10000))
         << worldLogText();
+}
+
+// The store shows the coins the player holds (1,250, of which 500 may be given away) beside its search field. The
+// lantern sprite, which the world will not sell, says why, and its description arrives from the world; the history
+// starts on its first page.
+TEST_F(ClientWorldTest, TheStoreShowsTheCoinsHeldAnOffersDescriptionWhyItCannotBeBoughtAndTheHistorysFirstPage)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* storeButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
+        << worldLogText();
+    const auto textOf = [&](QQuickItem* within, const char* name) {
+        QQuickItem* item = findShownItem(within, QLatin1String(name));
+        return item ? item->property("text").toString() : QString("none");
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* balance = findShownItem(dialog, QStringLiteral("storeCoinBalance"));
+            return balance && textOf(balance, "currencyAmount") == "1,250";
+        },
+        10000))
+        << "the coins held";
+
+    QQuickItem* tonics = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
+                    tonics = entry;
+            return tonics != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
+    QQuickItem* sprite = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> names;
+            if (QQuickItem* list = findShownItem(dialog, QStringLiteral("storeOfferList")))
+                collectShownTexts(list, names);
+            sprite = names.count("Lantern Sprite") ? names.at("Lantern Sprite") : nullptr;
+            return sprite != nullptr;
+        },
+        10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(sprite));
+    EXPECT_TRUE(waitUntil(
+        [&] { return textOf(dialog, "storeDisabledReasons") == "Only one lantern sprite per character."; }, 10000))
+        << textOf(dialog, "storeDisabledReasons").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store description of 7102"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return textOf(dialog, "storeOfferDescription").contains("A small glowing companion that lights your way.");
+        },
+        10000))
+        << textOf(dialog, "storeOfferDescription").toStdString();
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-disabled-offer-world.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("storeHistoryButton"))));
+    EXPECT_TRUE(waitUntil([&] { return textOf(dialog, "storeHistoryPageText") == "Page 1 of 1"; }, 10000))
+        << textOf(dialog, "storeHistoryPageText").toStdString();
+    EXPECT_TRUE(worldLog.contains("store history")) << worldLogText();
 }
 
 // The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -419,6 +420,8 @@ struct TStoreDescription {
     int32_t transferableCoins = 0;
     // The reasons an offer cannot be bought, by index.
     QStringList disabledReasons;
+    // The text each offer's description request is answered with, by offer id.
+    QMap<uint32_t, QString> offerDescriptions;
 };
 
 // The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's

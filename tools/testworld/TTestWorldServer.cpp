@@ -1865,6 +1865,9 @@ QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
     // The prey's wildcards and tokens change with its requests: the prey answers for them.
     if (const QByteArray prey = m_prey.balanceOf(resource); !prey.isEmpty())
         return prey;
+    // The forge's dust, slivers and cores change at the forge: its running balances answer.
+    if (resource >= ExaltedDustResource && resource - ExaltedDustResource < int(m_forgeBalances.size()))
+        return peers::resourceBalance(resource, m_forgeBalances[resource - ExaltedDustResource]);
     // The trades change the gold, so the world's own running balances answer, not the description's.
     const auto balance = m_resourceBalances.find(resource);
     return peers::resourceBalance(resource, balance == m_resourceBalances.end() ? 0 : balance->second);
