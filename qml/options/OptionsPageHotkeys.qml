@@ -66,6 +66,7 @@ Column {
 
     QuarnTableView {
         id: rows
+        objectName: "optionsHotkeysTable"
         width: parent.width
         height: 340
         model: pageItem.options ? pageItem.options.hotkeyModel : []
@@ -82,6 +83,7 @@ Column {
         enabled: pageItem.options !== null
 
         QuarnButton {
+            objectName: "optionsHotkeysFirstKeyButton"
             enabled: rows.currentRow >= 0
             text: qsTrId("optionsmenu_hotkeys_first_key")
             onClicked: pageItem.options.requestEnterNewHotkeyForAction(rows.currentRow, 0)

@@ -23,7 +23,8 @@ Item {
     readonly property int remainingHeight: Math.max(0, lowerPane.height - usedHeight)
 
     // Shrinks maximised widgets, the lowest first, down to their smallest content height until
-    // all widgets fit into the column.
+    // all widgets fit into the column; when that is not enough, minimises them, the lowest first, to
+    // their caption bars. A widget placed in a full column is so shown, never left below its end.
     function onApplyWindowBounds() {
         let overflow = usedHeight - lowerPane.height;
         const widgets = lowerPane.children;
@@ -36,6 +37,13 @@ Item {
                 widget.maximizedContentHeight -= shrink;
                 overflow -= shrink;
             }
+        }
+        for (let i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
+            const widget = widgets[i];
+            if (!widget.visible || !widget.maximized || widget.minContentHeight === undefined)
+                continue;
+            overflow -= widget.height - widget.headerHeight;
+            widget.maximized = false;
         }
     }
 
@@ -88,6 +96,8 @@ Item {
         anchors.bottomMargin: sidebar.margin
         width: parent.width - 2 * sidebar.margin
         clip: true
+        // A widget placed here takes its room from the others.
+        onChildrenChanged: Qt.callLater(sidebar.onApplyWindowBounds)
     }
 
     DropArea {
