@@ -79,7 +79,8 @@ QuarnFrame1PixelDown {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         text: {
-                            const value = rowItem.rowData[modelData.role];
+                            // A row whose object is going away has no data left.
+                            const value = rowItem.rowData ? rowItem.rowData[modelData.role] : undefined;
                             return value === undefined || value === null ? "" : String(value);
                         }
                     }

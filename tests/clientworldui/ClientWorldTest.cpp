@@ -3944,7 +3944,7 @@ TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
 }
 
 // Ctrl+K opens the options at the default hotkeys: every row names its action and shows its keys. Typed into the
-// filter, "Locate" leaves the locate options' row; a key recorded for it is kept, and pressing it in the world opens
+// filter, "Open Locate" leaves the locate options' row; a key recorded for it is kept, and pressing it in the world opens
 // the locate options. The chat's own button opens them too.
 TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTheLocateOptions)
 {
@@ -3978,7 +3978,7 @@ TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTh
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hotkeys.png")));
 
     // The filter field has the focus: typing narrows the rows to the locate options.
-    typeText(QStringLiteral("Locate"));
+    typeText(QStringLiteral("Open Locate"));
     ASSERT_TRUE(waitUntil([&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options||") }; }, 5000))
         << rowTexts().join('\n').toStdString();
     QQuickItem* list = findShownItem(table, "tableRows");

@@ -2546,10 +2546,12 @@ TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaSto
         client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(0).string(town));
         ASSERT_TRUE(waitUntil([&] { return mapParts(from) == 10; }, 5000)) << log.join('\n').toStdString();
         from = feed(from);
-        for (const THouseInformation& house : houses->getHouses())
-            if (house.staticData.town == town)
+        for (const THouseInformation& house : houses->getHouses()) {
+            if (house.staticData.town == town) {
                 EXPECT_NE(house.state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateUnknown))
                     << town.toStdString() << " " << house.staticData.houseId;
+            }
+        }
     }
 
     EXPECT_TRUE(map->isAreaFullyExplored(2));
