@@ -36,7 +36,7 @@ using quarn::testsupport::waitUntil;
 
 namespace {
 
-QRect sceneRect(const QQuickItem* item)
+QRect columnSceneRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
@@ -119,7 +119,7 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
 {
     const EWidgetType kinds[]
         = { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS };
-    const QRect column = sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
+    const QRect column = columnSceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
     int previousBottom = column.top();
     for (const EWidgetType kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -128,7 +128,7 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
         ASSERT_NE(widget->widgetQuickItem(), nullptr);
         EXPECT_EQ(widget->parentSidebarId(), 0);
         EXPECT_TRUE(widget->widgetQuickItem()->isVisible());
-        const QRect area = sceneRect(widget->widgetQuickItem());
+        const QRect area = columnSceneRect(widget->widgetQuickItem());
         EXPECT_TRUE(column.contains(area)) << "inside the column";
         EXPECT_GE(area.top(), previousBottom) << "below the widget before";
         previousBottom = area.bottom();
@@ -179,13 +179,13 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
     TSidebarWidgetControllerBase* battleList = widgets->openWidget(EWidgetType::BATTLE_LIST);
     ASSERT_NE(battleList, nullptr);
     EXPECT_EQ(battleList->parentSidebarId(), 0);
-    const QRect area = sceneRect(column->sidebarQuickItem());
-    EXPECT_TRUE(waitUntil([&] { return area.contains(sceneRect(battleList->widgetQuickItem())); }, 5000))
-        << "the battle list ends at " << sceneRect(battleList->widgetQuickItem()).bottom() << ", the column at "
+    const QRect area = columnSceneRect(column->sidebarQuickItem());
+    EXPECT_TRUE(waitUntil([&] { return area.contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+        << "the battle list ends at " << columnSceneRect(battleList->widgetQuickItem()).bottom() << ", the column at "
         << area.bottom();
     EXPECT_TRUE(battleList->widgetQuickItem()->isVisible());
     for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::UNJUSTIFIED_POINTS })
-        EXPECT_TRUE(area.contains(sceneRect(widgets->openWidget(kind)->widgetQuickItem()))) << static_cast<int>(kind);
+        EXPECT_TRUE(area.contains(columnSceneRect(widgets->openWidget(kind)->widgetQuickItem()))) << static_cast<int>(kind);
     fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 
