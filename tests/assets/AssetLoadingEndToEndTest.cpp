@@ -46,6 +46,10 @@ TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToIt
     ASSERT_EQ(stack.mapData.size(), 1u);
     EXPECT_EQ(stack.mapData[0].toStdString(), TSyntheticAssetSet::mapData().SerializeAsString());
     ASSERT_EQ(stack.soundMetadata.size(), 1u);
+    // The cyclopedia map asks for every picture the map asset names: each is installed.
+    const auto map = TSyntheticAssetSet::mapData();
+    for (const auto& file : map.resource_files())
+        EXPECT_TRUE(QFile::exists(test.assetPath(QString::fromStdString(file.file_name())))) << file.file_name();
 
     // Outfits draw from sheets of 64x64 sprites, objects from sheets of 32x32 sprites.
     const auto& mapping = *stack.appearances->getAppearanceTypeSpritesheetMapping();

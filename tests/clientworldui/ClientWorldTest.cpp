@@ -65,6 +65,7 @@
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/hud/TStatusBarController.h"
@@ -102,6 +103,7 @@
 #include "sound/TSoundPlayerManager.h"
 #include "sprites/MapIconPaths.h"
 #include "support/EventLoopWait.h"
+#include "support/TLogMessageCollector.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "tournament/TTournamentInformationStorage.h"
@@ -2369,29 +2371,17 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
     auto* tab = qobject_cast<gamewindow::TCharacterInfoDialogController*>(
         dialog->tabController(gamewindow::TCyclopediaDialogController::CharacterInfo));
     ASSERT_NE(tab, nullptr);
-    QQuickItem* refusal = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            refusal = tab->messageBox().getQmlItem();
-            return refusal && refusal->isVisible();
-        },
-        10000))
+    // The tab opens at the menu's first page, the overview, and asks for nothing the world refuses (the inspection):
+    // no error box covers the cyclopedia.
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("character info 1 of 0x00000000"); }, 10000))
         << worldLogText();
-    EXPECT_EQ(refusal->property("message").toString(), qtTrId("charinfo_error_no_data"));
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::CharacterInfo);
     ASSERT_NE(dialog->getQmlItem(), nullptr);
-    EXPECT_FALSE(dialog->getQmlItem()->isVisible()) << "the message covers the cyclopedia";
-    for (const char* request : { "character info 0 of 0x00000000", "character info 9 of 0x00000000" })
-        EXPECT_TRUE(worldLog.contains(QString::fromLatin1(request))) << request << worldLogText();
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil(
-        [&] { return tab->messageBox().getQmlItem() == nullptr && dialog->getQmlItem()->isVisible(); }, 5000));
+    EXPECT_TRUE(dialog->getQmlItem()->isVisible());
+    EXPECT_EQ(tab->messageBox().getQmlItem(), nullptr);
+    EXPECT_FALSE(worldLog.contains("character info 9 of 0x00000000")) << worldLogText();
 
     // The overview: the world's level and skills, and the character's name and outfit in its box.
-    QQuickItem* overview = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (overview = findShownItem(dialog->getQmlItem(), "characterInfoMenu2")); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(overview));
     QQuickItem* name = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -2648,7 +2638,7 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmed
     QQuickItem* towns = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("townFilterComboBox")).value(0);
     ASSERT_NO_FATAL_FAILURE(clickItem(towns));
     QTest::qWait(300);
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 2; ++step)
         QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("house data for Harrowmere"); }, 10000)) << worldLogText();
@@ -4437,6 +4427,206 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     EXPECT_TRUE(waitUntil(
         [&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+}
+
+// The podium's menu entry "Configure Display" opens the podium's dialog, as using it does.
+TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The podium stands at (996, 1002, 7), six fields left of and three below the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 3).center());
+    gamewindow::TContextMenuEntryItem* configure = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == QStringLiteral("Configure Display"))
+                    configure = entry;
+            return configure != nullptr;
+        },
+        5000))
+        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    emit configure->triggered();
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "configureBossPodiumDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("configure boss podium at (996,1002,7)"))) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(dialog, "configureBossPodiumSkin") != nullptr; }, 5000))
+        << "the podium's looks to pick from";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("podium-configure.png")));
+}
+
+// Ctrl+K opens the options at the default hotkeys: every row names its action and shows its keys. Typed into the
+// filter, "Open Locate" leaves the locate options' row; a key recorded for it is kept, and pressing it in the world opens
+// the locate options. The chat's own button opens them too.
+TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTheLocateOptions)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    QQuickItem* options = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (options = findShownItem(window->contentItem(), "optionsMenuDialog")); }, 10000));
+    QQuickItem* table = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (table = findShownItem(options, "optionsHotkeysTable")); }, 5000));
+    // The texts of the shown rows, each row's cells joined by "|".
+    const auto rowTexts = [&] {
+        QStringList rows;
+        QQuickItem* list = findShownItem(table, "tableRows");
+        QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>()) {
+            QStringList cells;
+            for (QQuickItem* cell : dialogtest::findItems(row, QString()))
+                if (cell->isVisible() && cell->metaObject()->indexOfProperty("text") >= 0)
+                    cells << cell->property("text").toString();
+            if (row->isVisible() && !cells.isEmpty())
+                rows << cells.join('|');
+        }
+        return rows;
+    };
+    ASSERT_TRUE(waitUntil([&] { return rowTexts().size() > 5; }, 5000)) << rowTexts().join('\n').toStdString();
+    EXPECT_TRUE(rowTexts().filter(QRegularExpression(QStringLiteral("^[^|]+\\|Ctrl\\+L\\|"))).size() >= 1)
+        << "the default key of the logout stands beside its action: " << rowTexts().join('\n').toStdString();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hotkeys.png")));
+
+    // The filter field has the focus: typing narrows the rows to the locate options.
+    typeText(QStringLiteral("Open Locate"));
+    ASSERT_TRUE(waitUntil([&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options||") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    QQuickItem* list = findShownItem(table, "tableRows");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, list->mapToScene(QPointF(40, 8)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(options, "optionsHotkeysFirstKeyButton")));
+    QQuickItem* recorder = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (recorder = findShownItem(window->contentItem(), "recordKeyboardShortcutDialog")); }, 5000));
+    QTest::qWait(100);
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(recorder, "recordKeyboardShortcutOkButton")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options|Ctrl+Shift+L|") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(options, "optionsOkButton")));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "optionsMenuDialog"); }, 5000));
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QQuickItem* locate = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (locate = findShownItem(window->contentItem(), "exivaOptionsDialog")); }, 10000))
+        << worldLogText();
+    client->getExivaOptionsDialogController()->closeDialog();
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "exivaOptionsDialog"); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), "chatExivaOptionsButton")));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exivaOptionsDialog") != nullptr; }, 10000));
+}
+
+// The prey dialog's grid names each offered creature below its picture, every one in a cell of its own; the player
+// picks the second creature by its name and confirms, and the world logs the choice.
+TEST_F(ClientWorldTest, ThePreyGridNamesEachCreatureAndOneIsPickedByItsName)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // Tamsin has reached the main land.
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    const auto dialog = client->getPreyDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+            return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
+        },
+        10000))
+        << "the world's prey slots arrive after the entry";
+    QStringList offered;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<QObject*> shown = dialog->preyPage().preyList();
+            const auto* slot = shown.size() == 3 ? qobject_cast<gamewindow::TPreyRenderInfo*>(shown[1]) : nullptr;
+            offered.clear();
+            for (QObject* entry : slot ? slot->listRerollData() : QList<QObject*>())
+                offered << qobject_cast<gamewindow::TListRerollEntryInfo*>(entry)->monsterName();
+            return offered.size() > 1;
+        },
+        15000));
+    QList<QQuickItem*> views;
+    QList<QQuickItem*> names;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
+            names.clear();
+            if (views.size() == 3)
+                for (QQuickItem* name : dialogtest::findItems(views[1], QStringLiteral("preyGridEntryName")))
+                    if (name->isVisible())
+                        names << name;
+            return names.size() == offered.size();
+        },
+        15000))
+        << names.size() << " names for " << offered.join(", ").toStdString();
+    // Each cell of its own, inside the slot, named as the world offers it.
+    const QRectF slotArea = views[1]->mapRectToScene(QRectF(0, 0, views[1]->width(), views[1]->height()));
+    QList<QRectF> cells;
+    QStringList shownNames;
+    for (QQuickItem* name : names) {
+        QQuickItem* cell = name->parentItem();
+        cells << cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+        shownNames << name->property("text").toString();
+        EXPECT_TRUE(slotArea.contains(cells.last())) << name->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(shownNames, offered);
+    for (int first = 0; first < cells.size(); ++first)
+        for (int second = first + 1; second < cells.size(); ++second)
+            EXPECT_FALSE(cells[first].intersects(cells[second]))
+                << shownNames[first].toStdString() << " covers " << shownNames[second].toStdString();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-grid.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(names[1]));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(views[1], QStringLiteral("preyConfirmButton"))));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("prey select 1 monster 1")); }, 10000))
+        << worldLogText();
+}
+
+// The map key opens the cyclopedia's map: "+" draws it at twice the scale around the same centre and "-" at the
+// scale before; the floor slider shows the camera's floor throughout, and no binding of the tab loops.
+TEST_F(ClientWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFollowsTheCamera)
+{
+    testsupport::TLogMessageCollector warnings(QtWarningMsg);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+    ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
+        findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")));
+    ASSERT_NE(renderer, nullptr);
+    const auto camera = renderer->getRenderInfoStorage()->getCamera();
+    QQuickItem* layers = findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapLayers"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return layers->property("currentLayer").toInt() == 7; }, 5000)) << "the player's floor";
+
+    const float scale = camera->getScaleFactor();
+    const QPointF centre = renderer->mapToScene(QPointF(renderer->width() / 2, renderer->height() / 2));
+    const auto underCentre = [&] {
+        const auto subfield = camera->mapPixelToSubfield(renderer->mapFromScene(centre).toPoint());
+        return worldmap::TWorldMapCoordinate(subfield.x / 32, subfield.y / 32, subfield.z);
+    };
+    const worldmap::TWorldMapCoordinate centred = underCentre();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomIn"))));
+    EXPECT_TRUE(waitUntil([&] { return camera->getScaleFactor() == scale * 2; }, 5000)) << camera->getScaleFactor();
+    EXPECT_EQ(underCentre(), centred) << "the same field stays in the middle";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-map-zoomed.png")));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomOut"))));
+    EXPECT_TRUE(waitUntil([&] { return camera->getScaleFactor() == scale; }, 5000)) << camera->getScaleFactor();
+    EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
+    EXPECT_TRUE(warnings.messages().filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.text().toStdString();
 }
 } // namespace quarn::client::tests
 

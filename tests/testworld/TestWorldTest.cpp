@@ -907,7 +907,7 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
             }
         } else if (kind == "looted") {
             const auto& looted = payloadOf<GameserverMessageItemLooted>(client, *index);
-            EXPECT_EQ(QString::fromStdString(looted.object_name()), event.value("text").toString());
+            EXPECT_EQ(looted.object_name(), "gold coin") << "the object's name, without the count the client adds";
             EXPECT_EQ(looted.object().type_id(),
                 static_cast<uint32_t>(event.value("loot").toArray()[0].toObject().value("id").toInt()));
         } else if (kind == "wasted") {
@@ -2388,6 +2388,14 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
     EXPECT_EQ(shown.boss_race_id(), 1102u);
     EXPECT_EQ(shown.outfit().outfit_id(), 128u);
     EXPECT_TRUE(shown.podium_configuration().show_outfit());
+
+    // The podium's "Configure Display" opens the same dialog as using it.
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0x86).u16(996).u16(1002).u8(7).u16(105).u8(1));
+    const auto configured = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONFIGUREBOSSPODIUM, before);
+    ASSERT_TRUE(configured) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageConfigureBossPodium>(client, *configured).boss_race_id(), 1102u);
+    EXPECT_TRUE(log.contains("configure boss podium at (996,1002,7)")) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
@@ -2567,6 +2575,22 @@ TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaSto
     EXPECT_EQ(houses->getHouse(10002).markerState, HouseMarkerAuctioned);
     EXPECT_EQ(houses->getCharacterHousesInfo().houseCount, 1);
     EXPECT_EQ(houses->getHousesLimits().maxTotal, 3);
+    // Each town of the static houses once, as a player reads it.
+    EXPECT_EQ(houses->getTowns(), (QStringList { "Brinefold", "Harrowmere" }));
+
+    // A town asked for: every one of its houses gets its state, none stays "updating".
+    for (const QString& town : { QStringLiteral("Harrowmere"), QStringLiteral("Brinefold") }) {
+        from = client.messages.size();
+        client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(0).string(town));
+        ASSERT_TRUE(waitUntil([&] { return mapParts(from) == 10; }, 5000)) << log.join('\n').toStdString();
+        from = feed(from);
+        for (const THouseInformation& house : houses->getHouses()) {
+            if (house.staticData.town == town) {
+                EXPECT_NE(house.state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateUnknown))
+                    << town.toStdString() << " " << house.staticData.houseId;
+            }
+        }
+    }
 
     EXPECT_TRUE(map->isAreaFullyExplored(2));
     EXPECT_FLOAT_EQ(map->getAreaExploredFraction(1), 0.6f);

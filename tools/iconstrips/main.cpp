@@ -488,6 +488,29 @@ constexpr TIconPicture iconPictures[] = {
     { "images/icon-store-home.png", 12, 1 },
     { "images/icon-store-search-result.png", 12, 1 },
     { "images/icon-no.png", 12, 1 },
+    // The character information: its menu's category icons, the achievement points, the unknown outfit's stand-in,
+    // the store mark of an outfit and the clear button of the current title.
+    { "images/icon-character-generalstats.png", 16, 1 },
+    { "images/icon-character-generalstats-overview.png", 16, 1 },
+    { "images/icon-character-generalstats-combatstats.png", 16, 1 },
+    { "images/icon-character-battleresults.png", 16, 1 },
+    { "images/icon-character-battleresults-recentdeaths.png", 16, 1 },
+    { "images/icon-character-battleresults-recentpvpkills.png", 16, 1 },
+    { "images/icon-character-achievement.png", 16, 1 },
+    { "images/icon-character-items.png", 16, 1 },
+    { "images/icon-character-outfitsmounts.png", 16, 1 },
+    { "images/icon-character-store.png", 16, 1 },
+    { "images/icon-character-titles.png", 16, 1 },
+    { "images/icon-achievement.png", 16, 1 },
+    { "images/unknownoutfit.png", 64, 1 },
+    { "images/icon-quarnstore.png", 12, 1 },
+    { "images/icon-delete.png", 12, 1 },
+    // The chat's button of the locate-spell options, and its flash while a locate spell was suppressed.
+    { "images/icon-exiva.png", 12, 1 },
+    { "images/icon-exiva-flash.png", 12, 1 },
+    // The outfit memorial's tab icons.
+    { "images/skin/classic/icon-goldenoutfit.png", 16, 1 },
+    { "images/skin/classic/icon-crownsetoutfit.png", 16, 1 },
 };
 
 constexpr int stillCursorSize = 18;

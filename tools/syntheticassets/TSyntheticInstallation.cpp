@@ -323,11 +323,10 @@ std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets)
         content.append(catalogEntry(dataAsset.type, dataAsset.fileName));
         files.push_back({ "assets", dataAsset.fileName, dataAsset.bytes });
     }
-    // The map asset's pictures, which the cyclopedia map asks for by name; one mask stays missing.
+    // The map asset's pictures, which the cyclopedia map asks for by name.
     const auto map = TSyntheticAssetSet::mapData();
     for (const auto& file : map.resource_files())
-        if (file.file_name() != TSyntheticAssetSet::MissingMapPictureFileName)
-            files.push_back({ "assets", QString::fromStdString(file.file_name()), mapPicture(file) });
+        files.push_back({ "assets", QString::fromStdString(file.file_name()), mapPicture(file) });
     files.push_back({ "assets", TSyntheticInstallation::ContentCatalogFileName, QJsonDocument(content).toJson() });
 
     files.push_back({ "sounds", TSyntheticAssetSet::SoundsFileName, serialized(TSyntheticAssetSet::sounds()) });

@@ -524,7 +524,6 @@ private:
         }
         case EAction::Looted:
             event.things = lootIn(object, 1, 1);
-            event.text = requiredText(object, "text");
             break;
         case EAction::Wasted:
             event.typeId = integerIn(object, "type", 0, 100, 65279);

@@ -262,9 +262,9 @@ struct TScriptEvent {
     // Experience: the player gains `value` experience; Kill: the creature `speaker` in the look type `typeId` dies
     // and leaves `things`; Impact: `value` hit points of the kind `typeId` (0 healing, 1 damage dealt, 2 damage
     // taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the first of `things`
-    // named `text`, or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player leading.
-    // The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary button
-    // lights up for the boss `value` (0 puts it out).
+    // (named as its type), or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player
+    // leading. The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary
+    // button lights up for the boss `value` (0 puts it out).
     enum class EAction {
         Effect,
         Missile,
