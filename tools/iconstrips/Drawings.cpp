@@ -98,26 +98,26 @@ QPainterPath skull()
     return head.subtracted(holes);
 }
 
+// A loop (the outer ellipse less the inner one) with a stone on it: rings and amulets.
+QPainterPath loopWithStone(const QRectF& outer, const QRectF& inner, const QPainterPath& stone)
+{
+    QPainterPath loop;
+    loop.addEllipse(outer);
+    QPainterPath hole;
+    hole.addEllipse(inner);
+    return loop.subtracted(hole).united(stone).simplified();
+}
+
 QPainterPath ring()
 {
-    QPainterPath band;
-    band.addEllipse(QRectF(0.16, 0.30, 0.68, 0.64));
-    QPainterPath inner;
-    inner.addEllipse(QRectF(0.28, 0.42, 0.44, 0.40));
-    band = band.subtracted(inner);
-    band.addPath(polygon({ { 0.50, 0.06 }, { 0.66, 0.20 }, { 0.50, 0.36 }, { 0.34, 0.20 } }));
-    return band.simplified();
+    return loopWithStone(QRectF(0.16, 0.30, 0.68, 0.64), QRectF(0.28, 0.42, 0.44, 0.40),
+        polygon({ { 0.50, 0.06 }, { 0.66, 0.20 }, { 0.50, 0.36 }, { 0.34, 0.20 } }));
 }
 
 QPainterPath amulet()
 {
-    QPainterPath chain;
-    chain.addEllipse(QRectF(0.18, 0.04, 0.64, 0.60));
-    QPainterPath inner;
-    inner.addEllipse(QRectF(0.24, 0.08, 0.52, 0.52));
-    chain = chain.subtracted(inner);
-    chain.addPath(polygon({ { 0.50, 0.50 }, { 0.72, 0.70 }, { 0.50, 0.96 }, { 0.28, 0.70 } }));
-    return chain.simplified();
+    return loopWithStone(QRectF(0.18, 0.04, 0.64, 0.60), QRectF(0.24, 0.08, 0.52, 0.52),
+        polygon({ { 0.50, 0.50 }, { 0.72, 0.70 }, { 0.50, 0.96 }, { 0.28, 0.70 } }));
 }
 
 QPainterPath helmet()

@@ -68,10 +68,11 @@ const std::vector<TStripPicture>& stripPictures()
             { { "heart", red }, { "@skull", white }, { "bolt", yellow }, { "crosshairs", red }, { "star", gold },
                 { "moon-o", cyan }, { "@sword", silver }, { "flag", green }, { "usd", yellow }, { "check", green },
                 { "shield", blue } } },
-        // The spell groups, in the order of their numbers (attack first).
+        // The spell groups, in the order of their numbers: attack, healing, support, special, conjure, crippling,
+        // focus, ultimate strikes, great beams, bursts of nature.
         { "images/spells/spellgroup-icons-20x20.png",
-            { { "fire", red }, { "heart", green }, { "shield", blue }, { "star", yellow }, { "chain", grey },
-                { "bullseye", orange }, { "bolt", yellow }, { "sun-o", white }, { "leaf", green } } },
+            { { "fire", red }, { "heart", green }, { "shield", blue }, { "star", yellow }, { "magic", purple },
+                { "chain", grey }, { "bullseye", orange }, { "bolt", yellow }, { "sun-o", white }, { "leaf", green } } },
         { "images/premium/premium-icons-20x20.png", premiumFeatures },
         { "images/premium/premium-icons-32x32.png", premiumFeatures },
         { "images/imbuing/imbuement-icons.png",
