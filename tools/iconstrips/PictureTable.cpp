@@ -94,7 +94,8 @@ const std::vector<TStripPicture>& stripPictures()
                 { "shield", bronze }, { "flag", red }, { "heart", red }, { "paw", brown } } },
         { "images/passiveabilities/passiveability-icons-32x32.png",
             { { "heartbeat", red }, { "shield", blue }, { "fast-forward", green }, { "magic", purple } } },
-        { "images/spells/action-bar-cooldown.png", { { "@frame", grey } } },
+        // The frame over a cooling action bar button (the bar uses the first); a gold one for a group's cooldown.
+        { "images/spells/action-bar-cooldown.png", { { "@frame", grey }, { "@frame", gold } } },
         { "animations/button-store-animation.png",
             { { "@sweep", bronze }, { "@sweep", bronze }, { "@sweep", bronze }, { "@sweep", bronze } } },
         { "animations/animation-purchasecomplete-idle.png",
