@@ -207,7 +207,7 @@ TEST_F(SpriteResolver, BaseplatesWrapAroundTheStripAndAreMadeOnce)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->getImage().size(), QSize(32, 32));
-    EXPECT_EQ(second->getImage(), strip.copy(32, 0, 32, 32).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(second->getImage(), strip.copy(32, 0, 32, 32));
     EXPECT_NE(second->getImage(), first->getImage()) << "the plates' frames differ";
 }
 
