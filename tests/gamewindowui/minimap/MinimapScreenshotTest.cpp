@@ -97,8 +97,8 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     // The marker's icon is tile 3 of the marker strip, shown smaller than drawn (the scaling blurs it a little).
     const QRectF markerRect
         = shown->item()->mapRectToScene(QRectF(0, 0, shown->item()->width(), shown->item()->height()));
-    const QImage markers(QStringLiteral(":/images/minimap/markers.png"));
-    const auto marker = [&](int icon) { return markers.copy(icon * markers.height(), 0, markers.height(), markers.height()); };
+    const QImage icons(QStringLiteral(":/images/minimap/markers.png"));
+    const auto marker = [&](int icon) { return icons.copy(icon * icons.height(), 0, icons.height(), icons.height()); };
     EXPECT_GT(gamewindowuitest::pictureShare(picture, markerRect.toAlignedRect(), marker(3), 30), 0.6);
     EXPECT_LT(gamewindowuitest::pictureShare(picture, markerRect.toAlignedRect(), marker(2), 30), 0.3)
         << "not another icon";
