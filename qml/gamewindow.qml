@@ -69,10 +69,11 @@ Item {
         passwordField.text = "";
     }
 
+    // A failed attempt is most often a mistyped password: the address stays for the next try.
     function tryLogin() {
         if (controller && !inGame && emailField.text !== "" && passwordField.text !== "")
             controller.loginPressed(emailField.text, passwordField.text);
-        clearLoginMask();
+        passwordField.text = "";
     }
 
     Keys.onReturnPressed: tryLogin()

@@ -7575,7 +7575,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Creature NPC show icon</translation>
     </message>
     <message id="optionsmenu_hud_creature_show_health">
-        <translation>Creature show heAlth</translation>
+        <translation>Creature show health</translation>
     </message>
     <message id="optionsmenu_hud_creature_show_marks">
         <translation>Creature show marks</translation>
@@ -7605,7 +7605,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Player HUD show bars</translation>
     </message>
     <message id="optionsmenu_hud_player_show_health">
-        <translation>Player show heAlth</translation>
+        <translation>Player show health</translation>
     </message>
     <message id="optionsmenu_hud_player_show_mana">
         <translation>Player show mana</translation>
