@@ -113,6 +113,11 @@ void TContainerStorageController::onLoginRampUpFinished()
         window->second->removeThisContainersOptions();
         window = m_windows.erase(window);
     }
+    // The containers the server opened during the login that the stored layout did not place would stay unseen.
+    if (m_automaticPlacementEnabled)
+        for (const auto& [containerId, window] : m_windows)
+            if (window->parentSidebarId() == noSidebarId)
+                queueContainerForDisplay(containerId);
 }
 
 void TContainerStorageController::onContainerUpdated(container::TContainerID ContainerID, bool IsNewContainer)
@@ -122,7 +127,7 @@ void TContainerStorageController::onContainerUpdated(container::TContainerID Con
         return;
     }
     createContainerWindow(ContainerID, IsNewContainer);
-    if (m_loginRampUpFinished)
+    if (m_loginRampUpFinished && m_automaticPlacementEnabled)
         queueContainerForDisplay(ContainerID);
 }
 

@@ -19,12 +19,14 @@
 #include "container/TStashStorage.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionMoveObject.h"
+#include "input/TGameActionOpenContainerInSpecificSidebar.h"
 #include "input/TGameActionShowConfirmMoveObjectToStashDialog.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,27 @@ TEST_F(ContainerWindowsTest, ABurstAppearsOnePerTurnInArrivalOrder)
     EXPECT_EQ(windowOf(4).caption(), "Satchel");
     EXPECT_EQ(windowOf(4).objectList().rowCount(), 8) << "one row per slot";
     EXPECT_EQ(windowOf(4).objectID(), 3001u);
+}
+
+TEST_F(ContainerWindowsTest, WindowsOpenedDuringTheLoginAndNotPlacedByTheLayoutArePlacedWhenItEnds)
+{
+    containerSession->containers->addContainer(backpack(2, "Pouch", {}));
+    controller.handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(0, 6));
+    containerSession->containers->addContainer(backpack(6, "Satchel", {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(2).parentSidebarId(), noSidebarId) << "the layout's places come first";
+    emit containerSession->loginRampUpFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(2).parentSidebarId() != noSidebarId; }));
+    EXPECT_EQ(windowOf(6).parentSidebarId(), 0);
+
+    // While the layout is being restored, new windows wait for its places.
+    controller.setAutomaticPlacementEnabled(false);
+    containerSession->containers->addContainer(backpack(8, "Crate", {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(8).parentSidebarId(), noSidebarId);
+    controller.setAutomaticPlacementEnabled(true);
+    containerSession->containers->addContainer(backpack(9, "Bag", {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(9).parentSidebarId() != noSidebarId; }));
 }
 
 TEST_F(ContainerWindowsTest, PropertySignalsAreCoalescedAndObjectChangesNeedNone)
