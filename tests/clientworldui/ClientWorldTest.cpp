@@ -427,6 +427,19 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // The deepest item that lies at the centre of `item`, searched from the top of the window: where a click there
+    // goes while nothing covers it.
+    QQuickItem* topmostItemAtCentreOf(QQuickItem* item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QQuickItem* top = window->contentItem();
+        for (QQuickItem* below = top; below;) {
+            top = below;
+            below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
+        }
+        return top;
+    }
+
     // Where each shown container window stands and what lies at its close button's centre: a window that will not
     // close says why.
     std::string openContainerWindowsText() const
@@ -440,11 +453,7 @@ protected:
                         .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(open->opacity());
             if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
                 const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
-                QQuickItem* top = window->contentItem();
-                for (QQuickItem* below = top; below;) {
-                    top = below;
-                    below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
-                }
+                QQuickItem* top = topmostItemAtCentreOf(close);
                 text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
                             .arg(centre.x()).arg(centre.y()).arg(close->isEnabled())
                             .arg(top->metaObject()->className()).arg(top->objectName());
@@ -2997,7 +3006,7 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
 // own close button while the column still moves its widgets, which closes the search the step then waits for. The
 // handlers, controllers and the widget are covered by their own tests; the step needs a close that does not depend on
 // where the column stands.
-TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
+TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
@@ -3025,24 +3034,27 @@ TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesA
     ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-    // The locker's window makes room for the widget. The column lays its widgets out anew, which may make the
-    // widget's item anew: it is looked up again once the window is gone.
-    // A click that lands while the column still moves its widgets can miss the close button: a window still open
-    // two seconds after a click gets another.
-    QElapsedTimer sinceCloseClick;
+    // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
+    // locker's window until the column has laid its widgets out anew: the close button is clicked once nothing
+    // covers it. The new layout may make the widget's item anew: it is looked up again once the window is gone.
+    QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+    ASSERT_NE(locker, nullptr);
+    QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(lockerClose, nullptr);
     ASSERT_TRUE(waitUntil(
         [&] {
-            if (QQuickItem* open = findShownItem(window->contentItem(), QStringLiteral("containerWindow"))) {
-                if (!sinceCloseClick.isValid() || sinceCloseClick.elapsed() > 2000) {
-                    clickItem(findShownItem(open, "sidebarWidgetCloseButton"));
-                    sinceCloseClick.start();
-                }
-                return false;
-            }
-            widget = findShownItem(window->contentItem(), "depotSearchWidget");
-            return widget != nullptr;
+            QQuickItem* top = topmostItemAtCentreOf(lockerClose);
+            return top == lockerClose || lockerClose->isAncestorOf(top);
         },
-        15000))
+        10000))
+        << openContainerWindowsText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            widget = findShownItem(window->contentItem(), "depotSearchWidget");
+            return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
+        },
+        10000))
         << openContainerWindowsText() << worldLogText();
 
     // The gold coins, found by name and searched.
