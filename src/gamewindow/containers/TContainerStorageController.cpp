@@ -153,7 +153,9 @@ void TContainerStorageController::onDisplayContainerAsynchronousTriggerd()
         return;
     const container::TContainerID containerId = m_displayQueue.front();
     m_displayQueue.pop_front();
-    if (const auto found = m_windows.find(containerId); found != m_windows.end() && m_sidebarManager)
+    // A window that a restored layout placed while it waited keeps that place.
+    if (const auto found = m_windows.find(containerId);
+        found != m_windows.end() && m_sidebarManager && found->second->parentSidebarId() == noSidebarId)
         m_sidebarManager->addWidgetToFirstSidebarWithRoom(found->second.get());
     if (!m_displayQueue.empty() && !m_displayTimer.isActive())
         m_displayTimer.start();

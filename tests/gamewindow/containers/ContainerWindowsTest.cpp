@@ -17,6 +17,7 @@
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionOpenContainerInSpecificSidebar.h"
@@ -144,6 +145,14 @@ TEST_F(ContainerWindowsTest, WindowsOpenedDuringTheLoginAndNotPlacedByTheLayoutA
     controller.setAutomaticPlacementEnabled(true);
     containerSession->containers->addContainer(backpack(9, "Bag", {}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(9).parentSidebarId() != noSidebarId; }));
+
+    // A window placed while it waited for its turn keeps its place.
+    sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 2);
+    containerSession->containers->addContainer(backpack(10, "Pack", {}));
+    controller.handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(1, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(10).parentSidebarId(), 1);
+    EXPECT_EQ(sidebarManager->sidebars().at(0)->lowerPane()->childItems().count(windowOf(10).widgetQuickItem()), 0);
 }
 
 TEST_F(ContainerWindowsTest, PropertySignalsAreCoalescedAndObjectChangesNeedNone)
