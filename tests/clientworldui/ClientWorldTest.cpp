@@ -1734,12 +1734,33 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         },
         5000));
 
-    // The skills widget from the button bar, the backpack's window from the backpack's menu.
+    // The skills widget from the button bar, into the second column by its caption bar.
+    const auto dragInto = [&](gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column) {
+        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(header, nullptr);
+        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
+        QQuickItem* pane = sidebars->sidebars().at(column)->lowerPane();
+        const QPoint target = pane->mapToScene(QPointF(pane->width() / 2, pane->height() - 20)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, start + (target - start) * step / 20);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000));
+    };
     QQuickItem* skillsButton = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (skillsButton = findShownItem(gameWindow, "buttonBarButton_skills")); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(skillsButton));
     gamewindow::TSidebarWidgetControllerBase* skills = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (skills = widgets->openWidget(config::EWidgetType::SKILLS)); }, 5000));
+    if (skills->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragInto(*skills, 1));
+    }
+
+    // The backpack's window from the backpack's menu; wherever it opened, it goes to the second column, below the
+    // skills.
     QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
     ASSERT_NE(backpackSlot, nullptr);
     ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
@@ -1762,39 +1783,23 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         10000))
         << worldLogText();
     const int backpackId = containers->containerWindows().begin()->first;
+    if (backpack->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragInto(*backpack, 1));
+    }
 
-    // Both into the second column: the skills widget first, the backpack's window below it.
-    const auto dragInto = [&](gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column) {
-        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
-        ASSERT_NE(header, nullptr);
-        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
-        QQuickItem* pane = sidebars->sidebars().at(column)->lowerPane();
-        const QPoint target = pane->mapToScene(QPointF(pane->width() / 2, pane->height() - 20)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-        for (int step = 1; step <= 20; ++step) {
-            QTest::mouseMove(window, start + (target - start) * step / 20);
-            QTest::qWait(10);
-        }
-        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
-        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000));
-    };
-    ASSERT_NO_FATAL_FAILURE(dragInto(*skills, 1));
-    ASSERT_NO_FATAL_FAILURE(dragInto(*backpack, 1));
-
-    // The skills widget, 40 pixels taller by its handle.
+    // The skills widget, 30 pixels lower by its handle.
     QQuickItem* handle = skills->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeHandle"));
     ASSERT_NE(handle, nullptr);
     const int heightBefore = skills->maximizedContentHeight();
     const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(window, grip + QPoint(0, 5 * step));
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window, grip - QPoint(0, 5 * step));
         QTest::qWait(10);
     }
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 40));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 30));
     const int skillsHeight = skills->maximizedContentHeight();
-    EXPECT_GT(skillsHeight, heightBefore);
+    EXPECT_LT(skillsHeight, heightBefore);
 
     // Stored as it changed: the first column with a new character's battle list, the second with both, the left one
     // empty.
