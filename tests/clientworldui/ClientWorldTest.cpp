@@ -114,7 +114,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -1844,6 +1846,26 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         },
         5000));
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebar-layout-restored.png")));
+}
+
+// The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
+// vertical resize arrow (hot spot 4, 9), and the default arrow again once the pointer left.
+TEST_F(ClientWorldTest, TheSplitterBetweenMapAndChatShowsTheClientsVerticalResizeArrow)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* splitter = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapChatSplitHandle"));
+    ASSERT_NE(splitter, nullptr);
+    const auto hotSpot = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->hotSpot() : QPoint(-1, -1);
+    };
+    const QPoint centre = splitter->mapToScene(QPointF(splitter->width() / 2, splitter->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre - QPoint(0, 40));
+    QTest::mouseMove(window, centre);
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(4, 9); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
+    QTest::mouseMove(window, centre + QPoint(0, 40));
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(0, 0); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
 }
 
 TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToGoOn)
