@@ -112,13 +112,13 @@
 #include "../gamewindow/DialogTestSupport.h"
 #include "../gamewindowui/ScreenshotPixels.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QDirIterator>
-#include <QCursor>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
