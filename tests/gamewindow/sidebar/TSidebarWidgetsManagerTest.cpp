@@ -12,6 +12,7 @@
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
+#include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "gamewindow/containers/TContainerController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
@@ -153,7 +154,8 @@ protected:
         &engine, placeholder(10000), placeholder(0), placeholder(10000), placeholder(0));
     std::shared_ptr<TTournamentSession> session = std::make_shared<TTournamentSession>();
     std::shared_ptr<TContainerStorageController> containers
-        = std::make_shared<TContainerStorageController>(sidebarManager, mouseMapper, nullptr, &gameWindowItem);
+        = std::make_shared<TContainerStorageController>(
+            sidebarManager, mouseMapper, std::make_shared<config::TClientOptions>(), &gameWindowItem);
     TSidebarWidgetsManager manager { sidebarManager, containers, mouseMapper, nullptr, nullptr, nullptr, nullptr,
         &gameWindowItem, testKinds() };
     QSignalSpy published { &manager, &TSidebarWidgetsManager::publishGameAction };
