@@ -149,7 +149,8 @@ public:
     std::shared_ptr<TChatChannelStorage> storage
         = std::make_shared<TChatChannelStorage>(1000, std::make_shared<TClientChatEntryFactory>(clock));
     std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();
-    std::shared_ptr<cyclopedia::TItemPriceStorage> prices = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr, nullptr);
+    std::shared_ptr<cyclopedia::TItemPriceStorage> prices
+        = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr, nullptr);
     TChatProtocolMessageHandler handler { effects, texts, storage, prices, clock, options,
         std::make_shared<shared::TQuarnUrlTools>(), {} };
     std::vector<std::shared_ptr<input::IGameAction>> published;

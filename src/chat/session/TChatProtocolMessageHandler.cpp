@@ -1,7 +1,5 @@
 #include "chat/session/TChatProtocolMessageHandler.h"
 
-#include "cyclopedia/data/TItemPriceStorage.h"
-
 #include "appearances/ColorTables.h"
 #include "chat/MessageColors.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
@@ -15,6 +13,7 @@
 #include "chat/text/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "protocol/ProtocolEnumConversion.h"
@@ -62,8 +61,9 @@ template <typename Body> void dropOnConversionError(const char* messageName, con
 
 TChatProtocolMessageHandler::TChatProtocolMessageHandler(std::shared_ptr<effects::TEffectStorage> effectStorage,
     std::shared_ptr<TTextStorage> textStorage, std::shared_ptr<TChatChannelStorage> chatChannelStorage,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage, std::shared_ptr<::shared::IClockService> clock, std::shared_ptr<config::TClientOptions> clientOptions,
-    std::shared_ptr<shared::TQuarnUrlTools> linkTool, std::weak_ptr<creatures::TCreature> player)
+    std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage, std::shared_ptr<::shared::IClockService> clock,
+    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<shared::TQuarnUrlTools> linkTool,
+    std::weak_ptr<creatures::TCreature> player)
     : m_effectStorage(std::move(effectStorage))
     , m_textStorage(std::move(textStorage))
     , m_chatChannelStorage(std::move(chatChannelStorage))

@@ -44,8 +44,9 @@ class TChatProtocolMessageHandler : public QObject {
 public:
     TChatProtocolMessageHandler(std::shared_ptr<effects::TEffectStorage> effectStorage,
         std::shared_ptr<TTextStorage> textStorage, std::shared_ptr<TChatChannelStorage> chatChannelStorage,
-        std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage, std::shared_ptr<::shared::IClockService> clock, std::shared_ptr<config::TClientOptions> clientOptions,
-        std::shared_ptr<shared::TQuarnUrlTools> linkTool, std::weak_ptr<creatures::TCreature> player);
+        std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage, std::shared_ptr<::shared::IClockService> clock,
+        std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<shared::TQuarnUrlTools> linkTool,
+        std::weak_ptr<creatures::TCreature> player);
 
     // Nothing is filtered while no list is set.
     void setIgnoreList(std::shared_ptr<TWhiteBlacklist> ignoreList);
