@@ -1812,7 +1812,7 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         { { { 1, config::TSidebarOptions::primaryBattleListInstance } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1
     };
     ASSERT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return options->skillsWidgetOptions().contentHeight == skillsHeight; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return options->skillsWidgetOptions().base.contentHeight == skillsHeight; }, 5000));
 
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
