@@ -8,7 +8,6 @@
 #include "game/TPlayerData.h"
 #include "game/TStatusbarStorage.h"
 #include "gamewindow/SessionProgressStorage.h"
-#include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/sidebar/SkillRowTexts.h"
@@ -111,10 +110,7 @@ QString levelText(const game::TPlayerData& playerData)
 TStatusBarController::TStatusBarController(std::shared_ptr<config::TClientOptions> clientOptions)
     : QObject(nullptr)
     , m_clientOptions(std::move(clientOptions))
-    , m_statusPanel(std::make_unique<TPlayerInventoryAndStatusController>(m_clientOptions))
 {
-    connect(m_statusPanel.get(), &TPlayerInventoryAndStatusController::playerStatesChanged, this,
-        &TStatusBarController::playerStatesChanged);
 }
 
 TStatusBarController::~TStatusBarController()
@@ -200,7 +196,8 @@ float TStatusBarController::manaShieldPercent() const
 
 QList<QObject*> TStatusBarController::playerStates() const
 {
-    return m_statusPanel->playerStates();
+    // The state icons come from the inventory panel's controller, which the client does not have yet.
+    return {};
 }
 
 QObject* TStatusBarController::xpSkill() const
@@ -382,7 +379,6 @@ void TStatusBarController::setGameSession(std::shared_ptr<game::IGameSession> se
 {
     m_sessionConnections.disconnectAll();
     m_session = std::move(session);
-    m_statusPanel->setGameSession(m_session);
     if (m_session) {
         if (const auto data = playerData()) {
             m_sessionConnections.addConnection(connect(

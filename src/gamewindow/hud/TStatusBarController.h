@@ -26,8 +26,6 @@ class IGameAction;
 
 namespace quarn::gamewindow {
 
-class TPlayerInventoryAndStatusController;
-
 struct TSkillRowValues;
 
 class TStatusBarController : public QObject {
@@ -114,8 +112,6 @@ private:
 
     std::shared_ptr<game::IGameSession> m_session;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
-    // Its own inventory and status controller, which keeps the icons of the player's states.
-    std::unique_ptr<TPlayerInventoryAndStatusController> m_statusPanel;
     DialogAnchor m_dialogAnchor = Invalid;
     DialogStyle m_dialogStyle = Default;
     // Experience per hour is not measured yet; the experience row tells only what is missing.

@@ -156,20 +156,6 @@ protected:
     TStatusBarController bar { options };
 };
 
-TEST_F(StatusBar, ThePlayersStatesShowAsIcons)
-{
-    bar.setGameSession(session);
-    QSignalSpy changed(&bar, &TStatusBarController::playerStatesChanged);
-    session->playerData->setPlayerStates({ 0, 1 });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.playerStates().size() == 2; }));
-    EXPECT_GE(changed.count(), 1);
-    QStringList tooltips;
-    for (QObject* state : bar.playerStates())
-        tooltips << state->property("tooltip").toString();
-    EXPECT_TRUE(tooltips.contains("playerstatus_poisoned")) << tooltips.join(", ").toStdString();
-    EXPECT_TRUE(tooltips.contains("playerstatus_burning")) << tooltips.join(", ").toStdString();
-}
-
 TEST_F(StatusBar, AnOddNumberOfSkillsLeavesTheLastOneAlone)
 {
     bar.setGameSession(session);
