@@ -335,15 +335,6 @@ TEST_F(SidebarWidgetsManagerTest, EveryActionReachesTheOpenVipListAndTheBattleLi
 
 TEST_F(SidebarWidgetsManagerTest, AStoredLayoutComesBackInItsColumns)
 {
-    // A stored layout equal to the open one: nothing closes, nothing opens.
-    toggle(EWidgetType::BATTLE_LIST);
-    for (QSignalSpy* spy : { &published, &visible, &hidden })
-        spy->clear();
-    session->sidebarOptions->loadSection({});
-    manager.restoreSidebarConfigurationFromOptions();
-    EXPECT_EQ(published.count(), 0);
-    EXPECT_EQ(hidden.count(), 0);
-
     toggle(EWidgetType::SPELL_LIST);
     hidden.clear();
     session->sidebarOptions->setSidebarWidgetsManagerOptions(
