@@ -702,7 +702,16 @@ Item {
                 color: "#303030"
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.SizeVerCursor
+                    // The client's own cursor controller shows the resize arrow: its override cursor would hide
+                    // a shape set here.
+                    hoverEnabled: true
+                    function setResizeCursor(enabled) {
+                        if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+                            quarnMouseCursorController.setResizeVertical(enabled);
+                    }
+                    onEntered: setResizeCursor(true)
+                    onExited: if (!pressed) setResizeCursor(false)
+                    onReleased: if (!containsMouse) setResizeCursor(false)
                     property real pressY
                     onPressed: pressY = mouse.y
                     onPositionChanged: {

@@ -390,6 +390,9 @@
     <message id="battlelist_configure_menuentry_sortby_name_descending">
         <translation>Sort by Name Descending</translation>
     </message>
+    <message id="battlelist_lenshelp">
+        <translation>Lists the creatures around you. Click a creature to attack it, right-click it for more actions; the buttons below the caption filter the list.</translation>
+    </message>
     <message id="battlelist_make_primary">
         <translation>Set as Primary Battle List</translation>
     </message>
@@ -404,6 +407,9 @@
     </message>
     <message id="battlelist_party_caption">
         <translation>Party List</translation>
+    </message>
+    <message id="battlelist_party_lenshelp">
+        <translation>Lists the members of your party who are around you. Right-click a member for more actions.</translation>
     </message>
     <message id="battlelist_rename">
         <translation>Rename</translation>

@@ -75,6 +75,8 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
+#include "gamewindow/containers/TContainerController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
@@ -114,11 +116,13 @@
 #include "../gamewindow/DialogTestSupport.h"
 #include "../gamewindowui/ScreenshotPixels.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -430,6 +434,19 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // The deepest item that lies at the centre of `item`, searched from the top of the window: where a click there
+    // goes while nothing covers it.
+    QQuickItem* topmostItemAtCentreOf(QQuickItem* item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QQuickItem* top = window->contentItem();
+        for (QQuickItem* below = top; below;) {
+            top = below;
+            below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
+        }
+        return top;
+    }
+
     // Where each shown container window stands and what lies at its close button's centre: a window that will not
     // close says why.
     std::string openContainerWindowsText() const
@@ -443,11 +460,7 @@ protected:
                         .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(open->opacity());
             if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
                 const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
-                QQuickItem* top = window->contentItem();
-                for (QQuickItem* below = top; below;) {
-                    top = below;
-                    below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
-                }
+                QQuickItem* top = topmostItemAtCentreOf(close);
                 text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
                             .arg(centre.x()).arg(centre.y()).arg(close->isEnabled())
                             .arg(top->metaObject()->className()).arg(top->objectName());
@@ -1697,6 +1710,10 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
 
     ASSERT_NE(client->getSidebarWidgetsManager(), nullptr);
     gamewindow::TBattleListControllerStorage* storage = &client->getSidebarWidgetsManager()->battleListStorage();
+    // A new character's layout holds the primary battle list; Ctrl+B closes it and opens it again.
+    ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() != nullptr; }, 10000));
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() == nullptr; }, 5000));
     QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
     const QStringList npcs { "Orla Fenwick", "Bertram Quillsby" };
     const QStringList around = npcs + QStringList { "Bramble Stoat", "Ashen Newt" };
@@ -1772,6 +1789,10 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
     gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_battleList")); }, 5000));
+    // A new character's layout holds the primary battle list: the button closes it and opens it again.
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 5000));
     EXPECT_EQ(lists.primaryBattleList()->parentSidebarId(), 0);
@@ -1815,6 +1836,164 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
         5000));
     EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
+}
+
+// The player's layout outlives the session: a second right-hand column and a left-hand one opened by their buttons,
+// the skills widget and the backpack's window dragged into the second column, the skills widget made taller; after a
+// logout and a login (the world opens the carried backpack again) every column, widget and height is where it was.
+TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAfterALogoutAndALogin)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto sidebars = client->getSidebarManager();
+    const auto widgets = client->getSidebarWidgetsManager();
+    const auto containers = client->getContainerStorageController();
+    using gamewindow::TSidebarManager;
+
+    // The columns, by the "+" buttons of each side.
+    for (const char* side : { "rightSidebarManager", "leftSidebarManager" }) {
+        QQuickItem* sideItem = gameWindow->findChild<QQuickItem*>(QString::fromLatin1(side));
+        ASSERT_NE(sideItem, nullptr) << side;
+        ASSERT_NO_FATAL_FAILURE(clickItem(sideItem->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"))));
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return sidebars->numberOfSidebars(TSidebarManager::rightSide) == 2
+                && sidebars->numberOfSidebars(TSidebarManager::leftSide) == 1;
+        },
+        5000));
+
+    // The skills widget from the button bar, into the second column by its caption bar.
+    const auto dragInto = [&](gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column) {
+        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(header, nullptr);
+        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
+        QQuickItem* pane = sidebars->sidebars().at(column)->lowerPane();
+        const QPoint target = pane->mapToScene(QPointF(pane->width() / 2, pane->height() - 20)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, start + (target - start) * step / 20);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000));
+    };
+    QQuickItem* skillsButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (skillsButton = findShownItem(gameWindow, "buttonBarButton_skills")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(skillsButton));
+    gamewindow::TSidebarWidgetControllerBase* skills = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (skills = widgets->openWidget(config::EWidgetType::SKILLS)); }, 5000));
+    if (skills->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragInto(*skills, 1));
+    }
+
+    // The backpack's window from the backpack's menu; wherever it opened, it goes to the second column, below the
+    // skills.
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+        backpackSlot->mapToScene(QPointF(backpackSlot->width() / 2, backpackSlot->height() / 2)).toPoint());
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    ASSERT_EQ(entries.count(qtTrId("context_open_new_window")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_open_new_window"))));
+    gamewindow::TContainerController* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& windows = containers->containerWindows();
+            backpack = windows.size() == 1 ? windows.begin()->second.get() : nullptr;
+            return backpack && backpack->parentSidebarId() != gamewindow::noSidebarId;
+        },
+        10000))
+        << worldLogText();
+    const int backpackId = containers->containerWindows().begin()->first;
+    if (backpack->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragInto(*backpack, 1));
+    }
+
+    // The skills widget, 30 pixels lower by its handle.
+    QQuickItem* handle = skills->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeHandle"));
+    ASSERT_NE(handle, nullptr);
+    const int heightBefore = skills->maximizedContentHeight();
+    const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window, grip - QPoint(0, 5 * step));
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 30));
+    const int skillsHeight = skills->maximizedContentHeight();
+    EXPECT_LT(skillsHeight, heightBefore);
+
+    // Stored as it changed: the first column with a new character's battle list, the second with both, the left one
+    // empty.
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    const config::TSidebarOpenWidgets expected {
+        { { { 1, config::TSidebarOptions::primaryBattleListInstance } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1
+    };
+    ASSERT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return options->skillsWidgetOptions().base.contentHeight == skillsHeight; }, 5000));
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(sidebars->numberOfSidebars(TSidebarManager::rightSide), 1);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    EXPECT_TRUE(worldLog.contains(QString("reopen backpack as container %1").arg(backpackId))) << worldLogText();
+
+    // Found where it was, in the order it stood, at the height it had.
+    const auto restored = [&] {
+        skills = widgets->openWidget(config::EWidgetType::SKILLS);
+        const auto& windows = containers->containerWindows();
+        const auto found = windows.find(static_cast<container::TContainerID>(backpackId));
+        backpack = found == windows.end() ? nullptr : found->second.get();
+        return sidebars->numberOfSidebars(TSidebarManager::rightSide) == 2
+            && sidebars->numberOfSidebars(TSidebarManager::leftSide) == 1 && skills && backpack
+            && skills->parentSidebarId() == 1 && backpack->parentSidebarId() == 1
+            && skills->identifier() < backpack->identifier() && windows.size() == 1;
+    };
+    ASSERT_TRUE(waitUntil(restored, 10000)) << worldLogText();
+    EXPECT_EQ(skills->maximizedContentHeight(), skillsHeight);
+    EXPECT_EQ(backpack->caption(), "Backpack");
+    EXPECT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000))
+        << "the layout that came about is the one stored";
+
+    QImage picture;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return !picture.isNull() && pixelsOffBackground(picture, skills->widgetQuickItem()) > 0
+                && pixelsOffBackground(picture, backpack->widgetQuickItem()) > 0;
+        },
+        5000));
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebar-layout-restored.png")));
+}
+
+// The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
+// vertical resize arrow (hot spot 4, 9), and the default arrow again once the pointer left.
+TEST_F(ClientWorldTest, TheSplitterBetweenMapAndChatShowsTheClientsVerticalResizeArrow)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* splitter = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapChatSplitHandle"));
+    ASSERT_NE(splitter, nullptr);
+    const auto hotSpot = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->hotSpot() : QPoint(-1, -1);
+    };
+    const QPoint centre = splitter->mapToScene(QPointF(splitter->width() / 2, splitter->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre - QPoint(0, 40));
+    QTest::mouseMove(window, centre);
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(4, 9); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
+    QTest::mouseMove(window, centre + QPoint(0, 40));
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(0, 0); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
 }
 
 TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToGoOn)
@@ -3226,7 +3405,7 @@ TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsN
 // own close button while the column still moves its widgets, which closes the search the step then waits for. The
 // handlers, controllers and the widget are covered by their own tests; the step needs a close that does not depend on
 // where the column stands.
-TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
+TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
@@ -3254,24 +3433,27 @@ TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesA
     ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-    // The locker's window makes room for the widget. The column lays its widgets out anew, which may make the
-    // widget's item anew: it is looked up again once the window is gone.
-    // A click that lands while the column still moves its widgets can miss the close button: a window still open
-    // two seconds after a click gets another.
-    QElapsedTimer sinceCloseClick;
+    // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
+    // locker's window until the column has laid its widgets out anew: the close button is clicked once nothing
+    // covers it. The new layout may make the widget's item anew: it is looked up again once the window is gone.
+    QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+    ASSERT_NE(locker, nullptr);
+    QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(lockerClose, nullptr);
     ASSERT_TRUE(waitUntil(
         [&] {
-            if (QQuickItem* open = findShownItem(window->contentItem(), QStringLiteral("containerWindow"))) {
-                if (!sinceCloseClick.isValid() || sinceCloseClick.elapsed() > 2000) {
-                    clickItem(findShownItem(open, "sidebarWidgetCloseButton"));
-                    sinceCloseClick.start();
-                }
-                return false;
-            }
-            widget = findShownItem(window->contentItem(), "depotSearchWidget");
-            return widget != nullptr;
+            QQuickItem* top = topmostItemAtCentreOf(lockerClose);
+            return top == lockerClose || lockerClose->isAncestorOf(top);
         },
-        15000))
+        10000))
+        << openContainerWindowsText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            widget = findShownItem(window->contentItem(), "depotSearchWidget");
+            return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
+        },
+        10000))
         << openContainerWindowsText() << worldLogText();
 
     // The gold coins, found by name and searched.

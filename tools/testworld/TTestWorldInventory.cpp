@@ -3,6 +3,8 @@
 #include "support/peers/PeerServerMessages.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quarn::testworld {
 
@@ -32,15 +34,50 @@ TTestWorldInventory::TTestWorldInventory(
 
 QByteArray TTestWorldInventory::enterWorld()
 {
+    const std::map<uint8_t, TOpenContainer> wasOpen = std::exchange(m_open, {});
     m_containers = m_description.containers;
     m_equipment = m_description.inventory;
     m_stash = m_description.stash;
-    m_open.clear();
     m_owners.clear();
+    const std::set<int> carried = carriedContents();
+    for (const auto& [containerId, open] : wasOpen) {
+        if (carried.count(open.thing.container) == 0)
+            continue;
+        m_open[containerId] = { open.thing, open.parent, 0 };
+        m_owners[open.thing.container] = { open.thing, open.parent };
+        m_log(QString("reopen %1 as container %2").arg(m_containers[open.thing.container].name).arg(containerId));
+    }
     QByteArray messages;
     for (const auto& [slot, thing] : m_equipment)
         messages += peers::setInventory(static_cast<uint8_t>(slot), m_map.thingBytes(thing));
     return messages + summary();
+}
+
+QByteArray TTestWorldInventory::reopenedContainers() const
+{
+    QByteArray messages;
+    for (const auto& [containerId, open] : m_open)
+        messages += containerMessage(containerId);
+    return messages;
+}
+
+std::set<int> TTestWorldInventory::carriedContents() const
+{
+    std::set<int> carried;
+    std::vector<int> unseen;
+    for (const auto& [slot, thing] : m_equipment)
+        if (thing.container >= 0)
+            unseen.push_back(thing.container);
+    while (!unseen.empty()) {
+        const int contents = unseen.back();
+        unseen.pop_back();
+        if (!carried.insert(contents).second)
+            continue;
+        for (const TThing& thing : m_containers[contents].objects)
+            if (thing.container >= 0)
+                unseen.push_back(thing.container);
+    }
+    return carried;
 }
 
 TTestWorldInventory::TPlace TTestWorldInventory::placeOf(const TTestWorldPosition& at)

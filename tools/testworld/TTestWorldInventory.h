@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace quarn::testworld {
 
@@ -21,8 +22,11 @@ public:
     TTestWorldInventory(
         const TTestWorldDescription& description, const TTestWorldMap& map, std::function<void(const QString&)> log);
 
-    // Back to the world's equipment and container contents with nothing open; the messages that show the equipment.
+    // Back to the world's equipment and container contents; of the containers open before, those the player carries
+    // stay open, as a server reopens them at a login. The messages that show the equipment.
     QByteArray enterWorld();
+    // The messages that show the containers open at entry, which come before the login's end.
+    QByteArray reopenedContainers() const;
     // Each returns the messages that answer the request; empty when nothing is to be said.
     QByteArray use(const TTestWorldPosition& at, uint16_t typeId, uint8_t index, uint8_t containerId);
     QByteArray move(
@@ -81,6 +85,8 @@ private:
     QByteArray putIntoSlot(int slot, const TThing& thing);
     // Whether `contents` is the container of `thing` or lies in it.
     bool liesIn(int contents, const TThing& thing) const;
+    // The contents of the containers the player wears and of those lying in them, at any depth.
+    std::set<int> carriedContents() const;
     // What the player carries, by type, for the inventory summary.
     QByteArray summary() const;
     bool isCumulative(uint16_t typeId) const;

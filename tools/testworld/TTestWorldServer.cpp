@@ -884,17 +884,19 @@ void TTestWorldServer::enterWorld()
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
     const QList<QByteArray> fields
         = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
+    const QByteArray equipment = m_inventory.enterWorld();
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
         + peers::playerDataBasic(m_account->premium, premiumUntil(),
             static_cast<uint8_t>(m_character->promoted ? KnightVocation + PromotedVocationOffset : KnightVocation), {},
             m_character->reachedMain)
+        + m_inventory.reopenedContainers()
         + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
-        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + m_inventory.enterWorld()
+        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + equipment
         + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     sendVipGroups();

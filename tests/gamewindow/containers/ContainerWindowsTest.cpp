@@ -18,8 +18,10 @@
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
 #include "container/actions/TContainerGameActionProvider.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionMoveObject.h"
+#include "input/TGameActionOpenContainerInSpecificSidebar.h"
 #include "input/TGameActionShowConfirmMoveObjectToStashDialog.h"
 #include "input/TGameActionTargetSelected.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
@@ -29,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,35 @@ TEST_F(ContainerWindowsTest, ABurstAppearsOnePerTurnInArrivalOrder)
     EXPECT_EQ(windowOf(4).caption(), "Satchel");
     EXPECT_EQ(windowOf(4).objectList().rowCount(), 8) << "one row per slot";
     EXPECT_EQ(windowOf(4).objectID(), 3001u);
+}
+
+TEST_F(ContainerWindowsTest, WindowsOpenedDuringTheLoginAndNotPlacedByTheLayoutArePlacedWhenItEnds)
+{
+    containerSession->containers->addContainer(backpack(2, "Pouch", {}));
+    controller.handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(0, 6));
+    containerSession->containers->addContainer(backpack(6, "Satchel", {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(2).parentSidebarId(), noSidebarId) << "the layout's places come first";
+    emit containerSession->loginRampUpFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(2).parentSidebarId() != noSidebarId; }));
+    EXPECT_EQ(windowOf(6).parentSidebarId(), 0);
+
+    // While the layout is being restored, new windows wait for its places.
+    controller.setAutomaticPlacementEnabled(false);
+    containerSession->containers->addContainer(backpack(8, "Crate", {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(8).parentSidebarId(), noSidebarId);
+    controller.setAutomaticPlacementEnabled(true);
+    containerSession->containers->addContainer(backpack(9, "Bag", {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(9).parentSidebarId() != noSidebarId; }));
+
+    // A window placed while it waited for its turn keeps its place.
+    sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 2);
+    containerSession->containers->addContainer(backpack(10, "Pack", {}));
+    controller.handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(1, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(10).parentSidebarId(), 1);
+    EXPECT_EQ(sidebarManager->sidebars().at(0)->lowerPane()->childItems().count(windowOf(10).widgetQuickItem()), 0);
 }
 
 TEST_F(ContainerWindowsTest, PropertySignalsAreCoalescedAndObjectChangesNeedNone)
