@@ -495,12 +495,13 @@ protected:
         fieldSize = mapArea.width() / 15;
     }
 
-    // Binds `keys` to the hotkey action `action` (no default key opens what the step needs), enters the world with the
-    // first character and presses them.
-    void enterWorldAndPress(const QString& action, const QKeySequence& keys)
+    // Binds `keys` to the hotkey action `action` (no default key opens what the step needs), enters the world with
+    // `character` and presses them.
+    void enterWorldAndPress(const QString& action, const QKeySequence& keys,
+        const QString& character = QStringLiteral("Corvin Ashgrove"))
     {
         bindHotkey(action, keys);
-        ASSERT_NO_FATAL_FAILURE(enterWorld());
+        ASSERT_NO_FATAL_FAILURE(enterWorld(character));
         QTest::keySequence(window, keys);
     }
 
@@ -4103,11 +4104,10 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the social dialog: this installation binds one.
-    bindHotkey(QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"));
-    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
+        QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
     const auto dialog = client->getSocialDialogController();
     ASSERT_NE(dialog, nullptr);
-    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
     ASSERT_NE(tabBar, nullptr);
