@@ -69,10 +69,11 @@ Item {
         passwordField.text = "";
     }
 
+    // A failed attempt is most often a mistyped password: the address stays for the next try.
     function tryLogin() {
         if (controller && !inGame && emailField.text !== "" && passwordField.text !== "")
             controller.loginPressed(emailField.text, passwordField.text);
-        clearLoginMask();
+        passwordField.text = "";
     }
 
     Keys.onReturnPressed: tryLogin()
@@ -701,7 +702,16 @@ Item {
                 color: "#303030"
                 MouseArea {
                     anchors.fill: parent
-                    cursorShape: Qt.SizeVerCursor
+                    // The client's own cursor controller shows the resize arrow: its override cursor would hide
+                    // a shape set here.
+                    hoverEnabled: true
+                    function setResizeCursor(enabled) {
+                        if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+                            quarnMouseCursorController.setResizeVertical(enabled);
+                    }
+                    onEntered: setResizeCursor(true)
+                    onExited: if (!pressed) setResizeCursor(false)
+                    onReleased: if (!containsMouse) setResizeCursor(false)
                     property real pressY
                     onPressed: pressY = mouse.y
                     onPositionChanged: {

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // A list model shown as a table. `columns` lists the columns, each { role, caption, width }: the
-// header shows the captions, every row the model's value of each role. A click chooses a row
+// header shows the captions, every row the model's value of each role (or, for a list of objects, the
+// row object's property of that name). A click chooses a row
 // (`currentRow`, -1 for none) and emits `rowClicked`; a double click emits `rowDoubleClicked`.
 QuarnFrame1PixelDown {
     id: table
@@ -57,8 +58,10 @@ QuarnFrame1PixelDown {
 
         delegate: Rectangle {
             id: rowItem
-            // The row's roles, read by name for each column.
-            property var rowData: model
+            // The row's roles, read by name for each column: an item model's roles, or the properties of the
+            // object a list of objects holds in the row.
+            property var rowData: typeof model.modelData === "object" && model.modelData !== null ? model.modelData
+                                                                                                   : model
             width: rows.width
             height: table.rowHeight
             color: index === table.currentRow ? QuarnStyle.selectedRowColor : "transparent"
@@ -76,7 +79,8 @@ QuarnFrame1PixelDown {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         text: {
-                            const value = rowItem.rowData[modelData.role];
+                            // A row whose object is going away has no data left.
+                            const value = rowItem.rowData ? rowItem.rowData[modelData.role] : undefined;
                             return value === undefined || value === null ? "" : String(value);
                         }
                     }

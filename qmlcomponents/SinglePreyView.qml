@@ -62,21 +62,25 @@ QuarnFrame2PixelUpFilledWithCaption {
 
         // Grid selection: the offered monsters.
         GridView {
+            id: grid
             objectName: "preyMonsterGrid"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: view.renderInfo !== null && view.renderInfo.isGridSelecting
             clip: true
             cellWidth: 64
-            cellHeight: 64
+            cellHeight: 64 + nameHeight
+            // Each creature is named below its picture: the player picks by name, not only by look.
+            readonly property int nameHeight: QuarnStyle.controlHeight
             model: view.renderInfo ? view.renderInfo.listRerollData : []
             delegate: Rectangle {
                 objectName: "preyGridEntry"
                 width: 62
-                height: 62
+                height: 62 + grid.nameHeight
                 color: index === view.selectedIndex ? QuarnStyle.captionBarColor : "transparent"
                 BestiaryRacePicture {
-                    anchors.fill: parent
+                    width: 62
+                    height: 62
                     smooth: view.smoothFiltering
                     outfitId: modelData.monsterOutfitId
                     headColor: modelData.monsterHeadColor
@@ -85,6 +89,17 @@ QuarnFrame2PixelUpFilledWithCaption {
                     detailColor: modelData.monsterDetailColor
                     firstAddOn: modelData.monsterFirstAddOn
                     secondAddOn: modelData.monsterSecondAddOn
+                }
+                QuarnText {
+                    objectName: "preyGridEntryName"
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: grid.nameHeight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: modelData.monsterName
                 }
                 MouseArea {
                     anchors.fill: parent

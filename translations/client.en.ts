@@ -390,6 +390,9 @@
     <message id="battlelist_configure_menuentry_sortby_name_descending">
         <translation>Sort by Name Descending</translation>
     </message>
+    <message id="battlelist_lenshelp">
+        <translation>Lists the creatures around you. Click a creature to attack it, right-click it for more actions; the buttons below the caption filter the list.</translation>
+    </message>
     <message id="battlelist_make_primary">
         <translation>Set as Primary Battle List</translation>
     </message>
@@ -404,6 +407,9 @@
     </message>
     <message id="battlelist_party_caption">
         <translation>Party List</translation>
+    </message>
+    <message id="battlelist_party_lenshelp">
+        <translation>Lists the members of your party who are around you. Right-click a member for more actions.</translation>
     </message>
     <message id="battlelist_rename">
         <translation>Rename</translation>
@@ -7575,7 +7581,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Creature NPC show icon</translation>
     </message>
     <message id="optionsmenu_hud_creature_show_health">
-        <translation>Creature show heAlth</translation>
+        <translation>Creature show health</translation>
     </message>
     <message id="optionsmenu_hud_creature_show_marks">
         <translation>Creature show marks</translation>
@@ -7605,7 +7611,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Player HUD show bars</translation>
     </message>
     <message id="optionsmenu_hud_player_show_health">
-        <translation>Player show heAlth</translation>
+        <translation>Player show health</translation>
     </message>
     <message id="optionsmenu_hud_player_show_mana">
         <translation>Player show mana</translation>

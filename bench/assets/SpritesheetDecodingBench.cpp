@@ -44,7 +44,8 @@ void BM_SynchronousDecompressor(benchmark::State& state)
     QObject::connect(&decompressor, &quarn::sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished,
         [&](const quarn::sprites::TSpritesheetID&, const TSpritesheetPointer& decoded) { image = decoded; });
     for (auto _ : state) {
-        decompressor.decompressSpritesheet(sheet.fileName, blob);
+        decompressor.decompressSpritesheet(
+            sheet.fileName, blob, quarn::sprites::TSpritesheetDecompressor::acceptedSheetImage(sheet.fileName));
         benchmark::DoNotOptimize(image);
     }
     if (!image || image->isNull())

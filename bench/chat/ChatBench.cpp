@@ -136,7 +136,7 @@ void TalkIntoAFullLocalChat(benchmark::State& state)
     const auto storage
         = std::make_shared<chat::TChatChannelStorage>(backlog, std::make_shared<chat::TClientChatEntryFactory>(clock));
     chat::TChatProtocolMessageHandler handler(std::make_shared<effects::TEffectStorage>(100),
-        std::make_shared<chat::TTextStorage>(clock, speechBubbles, waitingMessages), storage, clock, options,
+        std::make_shared<chat::TTextStorage>(clock, speechBubbles, waitingMessages), storage, nullptr, clock, options,
         std::make_shared<quarn::shared::TQuarnUrlTools>(), {});
     const auto message = sayMessage();
     for (int i = 0; i < backlog; ++i)

@@ -184,6 +184,17 @@ Item {
                 text: "!"
                 onClicked: if (chat.chatController) chat.chatController.openWhiteBlacklistDialog()
             }
+            // Who may locate the player; it flashes while the locate spell of someone not allowed was suppressed.
+            QuarnIconButton {
+                objectName: "chatExivaOptionsButton"
+                implicitWidth: 20
+                height: parent.height
+                iconSource: chat.chatController && chat.chatController.exivaSuppressedFlash
+                            ? "/images/icon-exiva-flash.png" : "/images/icon-exiva.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("exivaoptions_caption")
+                onClicked: if (chat.chatController) chat.chatController.openExivaOptionsDialog()
+            }
         }
     }
 

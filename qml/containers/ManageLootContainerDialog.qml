@@ -16,6 +16,11 @@ QuarnDialog {
     caption: qsTrId("managelootcontainer_caption")
     onCancelPressedFunction: controller ? function() { dialog.controller.closeButtonClicked(); } : null
 
+    function setOpenContainerCursor(enabled) {
+        if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+            quarnMouseCursorController.setOpenContainer(enabled);
+    }
+
     Connections {
         target: dialog.controller
         function onScrollDown() { typeList.positionViewAtEnd(); }
@@ -58,6 +63,9 @@ QuarnDialog {
                     ContainerSlot {
                         typeID: modelData.appearanceTypeID
                         onSlotClicked: modelData.onOpenClicked()
+                        // A click opens the loot container: the open cursor says so.
+                        onSlotEntered: dialog.setOpenContainerCursor(true)
+                        onSlotExited: dialog.setOpenContainerCursor(false)
                     }
                     QuarnText {
                         width: 130

@@ -131,12 +131,14 @@ QuarnSidebarWidget {
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             iconSource: pressed ? "/images/container-browse-left-down.png" : "/images/container-browse-left-up.png"
+            enabled: containerWindow.widgetController !== null && containerWindow.widgetController.currentPage > 1
             onClicked: containerWindow.previousPageClicked()
         }
         QuarnText {
+            objectName: "containerPageText"
             anchors.centerIn: parent
             text: footer.visible && containerWindow.widgetController
-                ? qsTrId("container_page_information").arg(containerWindow.widgetController.currentPage + 1)
+                ? qsTrId("container_page_information").arg(containerWindow.widgetController.currentPage)
                     .arg(containerWindow.widgetController.numberOfPages) : ""
         }
         QuarnIconButton {
@@ -145,6 +147,10 @@ QuarnSidebarWidget {
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             iconSource: pressed ? "/images/container-browse-right-down.png" : "/images/container-browse-right-up.png"
+            // A server that does not tell the last page may still have more.
+            enabled: containerWindow.widgetController !== null
+                && (containerWindow.widgetController.currentPage < containerWindow.widgetController.numberOfPages
+                    || containerWindow.widgetController.hasPossiblyMorePages)
             ToolTip.visible: hovered && containerWindow.widgetController !== null
                 && containerWindow.widgetController.hasPossiblyMorePages
             ToolTip.delay: QuarnStyle.tooltipDelay

@@ -216,15 +216,22 @@ Item {
                             }
                         }
                     }
+                    // Follows the camera's floor by its signal, not by a binding: reading the camera's corner
+                    // refreshes it, which would tell the binding of a change while it reads.
                     QuarnMapLayersSlider {
                         id: layers
                         objectName: "cyclopediaMapLayers"
                         height: parent.height
-                        currentLayer: renderer.camera.topLeftSubfieldCoordinate.z
                         ToolTip.text: qsTrId("cyclopedia_map_change_layer_tooltip")
                         ToolTip.visible: hovered
-                        onCurrentLayerChanged: if (currentLayer !== renderer.camera.topLeftSubfieldCoordinate.z)
-                            renderer.camera.changeLayerWithIsometricProjection(currentLayer)
+                        onMoved: renderer.camera.changeLayerWithIsometricProjection(currentLayer)
+                        Component.onCompleted: currentLayer = renderer.camera.topLeftSubfieldCoordinate.z
+                        Connections {
+                            target: renderer.camera
+                            function onCameraViewportChanged() {
+                                layers.currentLayer = renderer.camera.topLeftSubfieldCoordinate.z;
+                            }
+                        }
                     }
                 }
             }

@@ -49,16 +49,20 @@ QuarnDialog {
         return [];
     }
 
-    // Asks `textOf` for its text each time the tooltip shows, so that times are current.
-    component Hover: TooltipArea {
+    // Asks `textOf` for its text each time the tooltip shows, so that times are current. The area makes its tooltip
+    // in its own context: it lies inside the component, whose id the tooltip reaches there.
+    component Hover: Item {
         id: hover
         property var textOf: null
         anchors.fill: parent
-        delegate: Component {
-            TooltipTemplate {
-                useRichText: true
-                tooltipMaxWidth: 320
-                text: hover.textOf && dialog.controller ? hover.textOf() : ""
+        TooltipArea {
+            anchors.fill: parent
+            delegate: Component {
+                TooltipTemplate {
+                    useRichText: true
+                    tooltipMaxWidth: 320
+                    text: hover.textOf && dialog.controller ? hover.textOf() : ""
+                }
             }
         }
     }

@@ -81,9 +81,17 @@ QuarnDialog {
             spacing: 2 * QuarnStyle.marginRelated
 
             QuarnCurrentBalanceView { iconKey: "GoldCoin"; balanceType: "totalGoldBalance" }
-            QuarnCurrentBalanceView { iconKey: "Dust"; balanceType: "exaltedDustBalance" }
-            QuarnCurrentBalanceView { iconKey: "Slivers"; balanceType: "exaltedSliversCount" }
-            QuarnCurrentBalanceView { iconKey: "ExaltedCore"; balanceType: "exaltedCoreCount" }
+            QuarnCurrentBalanceView { objectName: "forgeDustBalance"; iconKey: "Dust"; balanceType: "exaltedDustBalance" }
+            QuarnCurrentBalanceView {
+                objectName: "forgeSliversBalance"
+                iconKey: "Slivers"
+                balanceType: "exaltedSliversCount"
+            }
+            QuarnCurrentBalanceView {
+                objectName: "forgeCoresBalance"
+                iconKey: "ExaltedCore"
+                balanceType: "exaltedCoreCount"
+            }
             Item { Layout.fillWidth: true }
             QuarnButton {
                 objectName: "forgeCloseButton"

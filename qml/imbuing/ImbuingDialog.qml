@@ -78,6 +78,8 @@ QuarnDialog {
                     delegate: Image {
                         objectName: "slotButton" + index
                         source: modelData.imageSource
+                        // A slot the item does not have is shown, as the station offers three, but greyed.
+                        opacity: modelData.isAvailableForImbuement ? 1.0 : 0.4
                         Layout.preferredWidth: 32
                         Layout.preferredHeight: 32
                         QuarnFrame1PixelDown {

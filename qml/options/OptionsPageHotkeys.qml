@@ -71,6 +71,7 @@ Column {
 
     QuarnTableView {
         id: rows
+        objectName: "optionsHotkeysTable"
         width: parent.width
         // What the rows of controls leave of the page.
         height: Math.max(120, pageItem.height - presetRow.height - modeRow.height - keyRow.height - 3 * pageItem.spacing)
@@ -90,6 +91,7 @@ Column {
         enabled: pageItem.options !== null
 
         QuarnButton {
+            objectName: "optionsHotkeysFirstKeyButton"
             enabled: rows.currentRow >= 0
             text: qsTrId("optionsmenu_hotkeys_first_key")
             onClicked: pageItem.options.requestEnterNewHotkeyForAction(rows.currentRow, 0)

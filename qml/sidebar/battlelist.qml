@@ -40,6 +40,13 @@ QuarnSidebarWidget {
     minContentHeight: 3 * rowHeight + 2
     initialContentHeight: 5 * rowHeight
 
+    Lenshelp {
+        anchors.fill: parent
+        caption: battleList.caption
+        content: battleList.widgetController && battleList.widgetController.isPartyView
+            ? qsTrId("battlelist_party_lenshelp") : qsTrId("battlelist_lenshelp")
+    }
+
     Connections {
         target: battleList.widgetController
         function onOptionsChanged() { battleList.optionsRevision++ }

@@ -25,7 +25,8 @@ Item {
     readonly property int remainingHeight: Math.max(0, lowerView.height - usedHeight)
 
     // Shrinks maximised widgets, the lowest first, down to their smallest content height until
-    // all widgets fit into the column.
+    // all widgets fit into the column; when that is not enough, minimises them, the lowest first, to
+    // their caption bars. A widget placed in a full column is so shown, never left below its end.
     function onApplyWindowBounds() {
         let overflow = usedHeight - lowerView.height;
         const widgets = lowerPane.children;
@@ -38,6 +39,13 @@ Item {
                 widget.maximizedContentHeight -= shrink;
                 overflow -= shrink;
             }
+        }
+        for (let i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
+            const widget = widgets[i];
+            if (!widget.visible || !widget.maximized || widget.minContentHeight === undefined)
+                continue;
+            overflow -= widget.height - widget.headerHeight;
+            widget.maximized = false;
         }
     }
 
@@ -119,6 +127,8 @@ Item {
             objectName: "sidebarLowerPane"
             width: lowerView.width
             height: Math.max(lowerView.height, implicitHeight)
+            // A widget placed here takes its room from the others.
+            onChildrenChanged: Qt.callLater(sidebar.onApplyWindowBounds)
         }
     }
 

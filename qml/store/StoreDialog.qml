@@ -34,9 +34,14 @@ QuarnDialog {
                 selectByMouse: true
                 onAccepted: if (text.length > 0) dialog.controller.requestSearch(text)
             }
-            QuarnCurrentBalanceView {
+            // The coins held; only the market deals in their transferable part.
+            QuarnCurrencyView {
+                objectName: "storeCoinBalance"
                 anchors.verticalCenter: parent.verticalCenter
-                balanceType: "transferableCoinsBalance"
+                iconKey: "coins"
+                value: typeof storeAndResourceBalanceHelper !== "undefined"
+                    && storeAndResourceBalanceHelper.storeBalance
+                    ? storeAndResourceBalanceHelper.storeBalance.totalBalance : 0
             }
             QuarnButton {
                 objectName: "storeGetCoinsButton"

@@ -106,18 +106,32 @@ Item {
                 }
                 Repeater {
                     model: page.selectedOffer ? page.selectedOffer.quantities : []
-                    delegate: Row {
-                        spacing: 8
-                        QuarnText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: qsTrId("store_buy_quantity").arg(modelData.quantity) + "  " + modelData.priceString
+                    delegate: Column {
+                        width: parent.width
+                        spacing: 2
+                        Row {
+                            spacing: 8
+                            QuarnText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: qsTrId("store_buy_quantity").arg(modelData.quantity) + "  " + modelData.priceString
+                            }
+                            QuarnButton {
+                                objectName: "storeBuyButton"
+                                enabled: modelData.canBeBought
+                                text: qsTrId(page.selectedOffer.needsUserConfiguration ? "configure" : "buy")
+                                onClicked: page.controller.buyOffer(modelData.offerID)
+                            }
                         }
-                        QuarnButton {
-                            objectName: "storeBuyButton"
-                            enabled: modelData.canBeBought
-                            text: qsTrId(page.selectedOffer.needsUserConfiguration ? "configure" : "buy")
-                            onClicked: page.controller.buyOffer(modelData.offerID)
+                        // Why the server will not sell this amount.
+                        QuarnText {
+                            objectName: "storeDisabledReasons"
+                            visible: !modelData.canBeBought && modelData.disabledReasons.length > 0
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            textFormat: Text.StyledText
+                            color: QuarnStyle.tooLowBalanceTextColor
+                            text: modelData.disabledReasons.join("<br/>")
                         }
                     }
                 }

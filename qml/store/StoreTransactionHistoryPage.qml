@@ -52,8 +52,11 @@ Item {
                 onClicked: page.controller.previousTransactionPage()
             }
             QuarnText {
+                objectName: "storeHistoryPageText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: page.history ? qsTrId("page_current_and_max").arg(page.history.currentPage).arg(page.history.numberOfPages) : ""
+                // The server counts its pages from 0.
+                text: page.history ? qsTrId("page_current_and_max").arg(page.history.currentPage + 1)
+                    .arg(page.history.numberOfPages) : ""
             }
             QuarnButton {
                 text: qsTrId("next_page")

@@ -53,7 +53,6 @@
 #include "gamewindow/dialogs/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/dialogs/TEditTextController.h"
-#include "gamewindow/dialogs/THirelingConfigurationDialogController.h"
 #include "gamewindow/dialogs/THirelingNameChangeController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
@@ -670,8 +669,6 @@ void TGameClient::createMainWindowObjects()
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pReportViolationController.get(),
         &quarn::gamewindow::TReportViolationController::handleGameAction);
-    m_pHirelingConfigurationDialogController
-        = std::make_shared<quarn::gamewindow::THirelingConfigurationDialogController>(m_pQmlEngine, dialogPlaceholder);
     m_pHirelingNameChangeController
         = std::make_shared<quarn::gamewindow::THirelingNameChangeController>(m_pQmlEngine, dialogPlaceholder);
     m_pServerModalDialogController
@@ -691,8 +688,6 @@ void TGameClient::createMainWindowObjects()
     m_pBugReportDialogController->setGameSession(m_pCurrentGameSession);
     m_pReportViolationController->setGameSession(m_pCurrentGameSession);
     m_pHirelingNameChangeController->setGameSession(m_pCurrentGameSession);
-    m_pContainerStorageController = std::make_shared<quarn::gamewindow::TContainerStorageController>(
-        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
     m_pConfirmMoveObjectToStashDialogController
         = std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
             m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
@@ -776,12 +771,14 @@ void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
 {
     using quarn::gamewindow::TSidebarPanelsManager;
     using quarn::gamewindow::TSidebarWidgetsManager;
-    // The container windows' controller comes with the container screens.
     m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
         m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, dialogPlaceholder);
-    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager, nullptr,
-        m_pMouseInputToGameActionMapper, m_pEventFilterManager, m_pClientOptions, m_pQuarnFileSystemHelper,
-        m_pSpellInfoStorage.get(), m_pGameWindowController->getGameWindowItem());
+    // The widgets manager saves and restores the container windows with the rest of the layout.
+    m_pContainerStorageController = std::make_shared<quarn::gamewindow::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
+    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
+        m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager, m_pClientOptions,
+        m_pQuarnFileSystemHelper, m_pSpellInfoStorage.get(), m_pGameWindowController->getGameWindowItem());
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->setWidgetsManager(*m_pSidebarWidgetsManager);
     m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);

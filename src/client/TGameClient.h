@@ -95,7 +95,6 @@ class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
-class THirelingConfigurationDialogController;
 class THirelingNameChangeController;
 class TInspectObjectDialogController;
 class TCyclopediaDialogController;
@@ -559,7 +558,6 @@ private:
     std::shared_ptr<quarn::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<quarn::gamewindow::TReportViolationController> m_pReportViolationController;
     // Shown by the store, which is not built yet.
-    std::shared_ptr<quarn::gamewindow::THirelingConfigurationDialogController> m_pHirelingConfigurationDialogController;
     std::shared_ptr<quarn::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
     std::shared_ptr<quarn::gamewindow::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>

@@ -22,7 +22,8 @@ bool TExperienceChangeTracker::update(int64_t timeMs)
 
 void TExperienceChangeTracker::addExperience(int64_t experience)
 {
-    m_total += experience;
+    // The server's figures are 64 bits: two large gains must not wrap the total to a negative one.
+    m_total = addSaturated(m_total, experience);
     m_slots.back() += static_cast<double>(experience);
 }
 

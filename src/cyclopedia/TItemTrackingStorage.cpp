@@ -10,6 +10,7 @@
 #include "chat/text/TTextStorage.h"
 #include "config/CharacterConfigurationKeys.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/AnalyserHistory.h"
 #include "cyclopedia/ObjectAmount.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/TPremiumTimeStorage.h"
@@ -175,7 +176,7 @@ void TItemTrackingStorage::processDrops(const std::vector<TDroppedLoot>& drops, 
             getItemDisplayName(item->instance->getAppearanceType()));
         names.append(
             m_colorNames && m_itemPriceStorage ? m_itemPriceStorage->formatWithValueColor(drop.typeId, name) : name);
-        item->dropCount += drop.count;
+        addClamped(item->dropCount, drop.count);
         emit itemDropTracked(*item, drop);
         m_recentDrops.push_back(drop);
         // The item with the newest drop leads; the order of the others stays cyclic.

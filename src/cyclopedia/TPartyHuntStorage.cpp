@@ -58,7 +58,12 @@ void TPartyHuntStorage::setPartyLeaderID(uint32_t leaderId)
 
 void TPartyHuntStorage::reset()
 {
-    setPartyMembers({}, {});
+    // The members stay listed with their figures at zero, as the server's reset of the party leaves them: a reset
+    // starts the counting anew, it does not forget who hunted.
+    std::vector<TPartyMemberData> members;
+    for (const TPartyMemberData& member : m_members)
+        members.push_back({ member.creatureId, member.name, member.inParty });
+    setPartyMembers(members, m_memberNames);
     setLootType(false);
     setSessionStart(0);
     setPartyLeaderID(0);

@@ -34,7 +34,7 @@ public:
     void setLootType(bool lootType);
     void setSessionStart(int seconds);
     void setPartyLeaderID(uint32_t leaderId);
-    // Empties everything, as the widget's reset does.
+    // The widget's local reset: every member's figures, the loot type, the session start and the leader become 0.
     void reset();
 
     std::vector<TPartyMemberData> getMembers() const { return m_members; }

@@ -1023,7 +1023,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(m_pEffectStorage,
-        m_pTextStorage, m_pChatChannelStorage, getClockService(), m_pClientOptions, m_pUrlTools, getPlayerCreature());
+        m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, getClockService(), m_pClientOptions, m_pUrlTools,
+        getPlayerCreature());
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatProtocolMessageHandler.get(),
         &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
     connect(this, &IGameSession::worldTournamentTypeSet, m_pChatProtocolMessageHandler.get(),

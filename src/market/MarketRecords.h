@@ -37,11 +37,6 @@ struct TMarketOffer {
     uint32_t state = MARKET_OFFER_STATE_ACTIVE;
     // Empty for anonymous offers.
     QString characterName;
-
-    bool hasSameId(const TMarketOffer& other) const
-    {
-        return offerTimestamp == other.offerTimestamp && offerCounter == other.offerCounter;
-    }
 };
 
 struct TMarketOfferList {

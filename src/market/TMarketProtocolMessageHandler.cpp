@@ -192,7 +192,7 @@ void TMarketProtocolMessageHandler::handleMarketBrowseMessage(const GameserverMe
     offers.sellOffers = buildMarketOfferList(MarketBrowseMessage.sell_offers(), MARKET_OFFER_KIND_SELL);
     switch (MarketBrowseMessage.browse_type()) {
     case SINGLE_OBJECT:
-        m_pStorage->setMarketOffers(itemKey(MarketBrowseMessage.object_type()), offers);
+        m_pStorage->setMarketOffers(offers);
         break;
     case ACTIVE_OFFER:
         m_pStorage->setMarketOwnOffers(offers);

@@ -18,32 +18,18 @@ constexpr uint64_t maximumOfferValue = 999'999'999'999;
 constexpr uint64_t moneyWithoutFeeBound = 100'000;
 constexpr uint64_t minimumFee = 20;
 
-void updateSide(std::vector<TMarketOffer>& stored, const std::vector<TMarketOffer>& incoming, bool merge)
+// A browse reply carries the whole list it names: what it leaves out is gone (cancelled, bought out or expired).
+void replaceSide(std::vector<TMarketOffer>& stored, const std::vector<TMarketOffer>& incoming)
 {
-    if (!merge) {
-        stored.clear();
-        std::copy_if(incoming.begin(), incoming.end(), std::back_inserter(stored),
-            [](const TMarketOffer& offer) { return offer.amount != 0; });
-        return;
-    }
-    for (const TMarketOffer& offer : incoming) {
-        const auto found = std::find_if(
-            stored.begin(), stored.end(), [&](const TMarketOffer& candidate) { return candidate.hasSameId(offer); });
-        if (found == stored.end()) {
-            if (offer.amount != 0)
-                stored.push_back(offer);
-        } else if (offer.amount != 0) {
-            *found = offer;
-        } else {
-            stored.erase(found);
-        }
-    }
+    stored.clear();
+    std::copy_if(incoming.begin(), incoming.end(), std::back_inserter(stored),
+        [](const TMarketOffer& offer) { return offer.amount != 0; });
 }
 
-void updateList(TMarketOfferList& stored, const TMarketOfferList& incoming, bool merge, bool sort)
+void replaceList(TMarketOfferList& stored, const TMarketOfferList& incoming, bool sort)
 {
-    updateSide(stored.buyOffers, incoming.buyOffers, merge);
-    updateSide(stored.sellOffers, incoming.sellOffers, merge);
+    replaceSide(stored.buyOffers, incoming.buyOffers);
+    replaceSide(stored.sellOffers, incoming.sellOffers);
     if (sort) {
         std::stable_sort(stored.buyOffers.begin(), stored.buyOffers.end(), compareMarketOffers);
         std::stable_sort(stored.sellOffers.begin(), stored.sellOffers.end(), compareMarketOffers);
@@ -99,8 +85,6 @@ uint32_t TMarketStorage::getObjectCount(uint16_t typeId) const
 void TMarketStorage::resetMarketData()
 {
     m_activeOfferCount = 0;
-    m_browsed = EBrowsed::NOTHING;
-    m_browseKey = {};
     m_itemDetails = {};
     m_offers = {};
     m_ownOffers = {};
@@ -170,11 +154,9 @@ const TMarketOfferList& TMarketStorage::getMarketOffers() const
     return m_offers;
 }
 
-void TMarketStorage::setMarketOffers(const TMarketItemKey& key, const TMarketOfferList& offers)
+void TMarketStorage::setMarketOffers(const TMarketOfferList& offers)
 {
-    updateList(m_offers, offers, m_browsed == EBrowsed::ITEM && m_browseKey == key, true);
-    m_browsed = EBrowsed::ITEM;
-    m_browseKey = key;
+    replaceList(m_offers, offers, true);
     emit marketOffersChanged(m_offers);
 }
 
@@ -185,9 +167,7 @@ const TMarketOfferList& TMarketStorage::getMarketHistory() const
 
 void TMarketStorage::setMarketHistory(const TMarketOfferList& offers)
 {
-    updateList(m_history, offers, m_browsed == EBrowsed::HISTORY, false);
-    m_browsed = EBrowsed::HISTORY;
-    m_browseKey = {};
+    replaceList(m_history, offers, false);
     emit marketHistoryChanged(m_history);
 }
 
@@ -198,9 +178,7 @@ const TMarketOfferList& TMarketStorage::getMarketOwnOffers() const
 
 void TMarketStorage::setMarketOwnOffers(const TMarketOfferList& offers)
 {
-    updateList(m_ownOffers, offers, m_browsed == EBrowsed::OWN_OFFERS, false);
-    m_browsed = EBrowsed::OWN_OFFERS;
-    m_browseKey = {};
+    replaceList(m_ownOffers, offers, false);
     emit marketOwnOffersChanged(m_ownOffers);
 }
 

@@ -40,8 +40,8 @@ public:
     virtual const TMarketItemDetails& getMarketItemDetails() const;
     virtual void setMarketItemDetails(const TMarketItemDetails& details);
     virtual const TMarketOfferList& getMarketOffers() const;
-    // The same item as the offers stored merges into them (amount 0 removes an offer), another one replaces them.
-    virtual void setMarketOffers(const TMarketItemKey& key, const TMarketOfferList& offers);
+    // Each list replaces the stored one whole; offers of amount 0 are left out.
+    virtual void setMarketOffers(const TMarketOfferList& offers);
     virtual const TMarketOfferList& getMarketHistory() const;
     virtual void setMarketHistory(const TMarketOfferList& offers);
     virtual const TMarketOfferList& getMarketOwnOffers() const;
@@ -61,11 +61,6 @@ private:
     std::shared_ptr<game::TPlayerData> m_playerData;
     int64_t m_transferableCoinBalance = 0;
     TActiveOfferCount m_activeOfferCount = 0;
-    // What the last offer list stored was: kept apart from the item, so that no object type id can pass for the
-    // history or the own offers.
-    enum class EBrowsed { NOTHING, ITEM, HISTORY, OWN_OFFERS };
-    EBrowsed m_browsed = EBrowsed::NOTHING;
-    TMarketItemKey m_browseKey;
     TMarketItemDetails m_itemDetails;
     TMarketOfferList m_offers;
     TMarketOfferList m_ownOffers;

@@ -1,5 +1,11 @@
 #include "minimap/TMinimapMarkerStorage.h"
 
+#include "worldmap/ProtocolCoordinates.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
 namespace quarn::minimap {
 
 TMinimapMarkerStorage::TMinimapMarkerStorage()
@@ -78,9 +84,13 @@ void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile(protobuf::minimap::M
     m_markers.clear();
     for (const auto& record : FileContent.markers()) {
         TMinimapMarker marker;
-        const auto& coordinate = record.coordinate();
-        marker.coordinate = worldmap::TWorldMapCoordinate(static_cast<int32_t>(coordinate.x()),
-            static_cast<int32_t>(coordinate.y()), static_cast<int32_t>(coordinate.z()));
+        try {
+            marker.coordinate = worldmap::coordinateOf(record.coordinate());
+        } catch (const std::runtime_error& error) {
+            // Every map computation adds to a marker's coordinate: one far off the map would overflow them.
+            qWarning().noquote() << "A minimap marker of the marker file is left out:" << error.what();
+            continue;
+        }
         marker.icon = static_cast<uint8_t>(record.icon() & 0xFFu);
         marker.description = QString::fromStdString(record.description());
         marker.lastModified

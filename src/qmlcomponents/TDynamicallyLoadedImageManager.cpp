@@ -5,6 +5,7 @@
 #include "shared/TReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 
+#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 
@@ -99,7 +100,16 @@ void TDynamicallyLoadedImageManager::onDownloadSuccess(QUrl Url, QByteArray Imag
     }
     const QString key = imageUrl(m_baseUrl, request).toString();
     m_pendingDecodes.insert(key, request);
-    m_pDecoder->decompressSpritesheet(key, std::make_shared<::shared::TReadOnlyMemoryBlob>(ImageData));
+    // The image server serves PNG pictures of the size asked for; a larger picture is of no use here.
+    const sprites::TSpritesheetDecompressor::TAcceptedImage accepted { "PNG", QSize(request.width, request.height) };
+    try {
+        m_pDecoder->decompressSpritesheet(key, std::make_shared<::shared::TReadOnlyMemoryBlob>(ImageData), accepted);
+    } catch (const std::exception& error) {
+        // Bytes too many to be a picture at all.
+        qWarning().noquote() << "Store picture" << key << "not decoded:" << error.what();
+        m_pendingDecodes.remove(key);
+        emit imageDownloadOrDecodingError(request);
+    }
 }
 
 void TDynamicallyLoadedImageManager::onDownloadError(QUrl Url, QNetworkReply::NetworkError, QString)

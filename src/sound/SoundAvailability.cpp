@@ -34,7 +34,7 @@ bool probeDefaultAudioDevice()
 {
     const bool available = openAndCloseDefaultDevice();
     if (!available)
-        qWarning() << "Sound engine could not not be initialized";
+        qWarning() << "Sound engine could not be initialized";
     config::setSoundEngineInitialized(available);
     return available;
 }

@@ -10,7 +10,7 @@ class SoundBuffer;
 
 namespace quarn::sound {
 
-// Opens the default audio device and closes it again; false (with the warning "Sound engine could not not be
+// Opens the default audio device and closes it again; false (with the warning "Sound engine could not be
 // initialized") when there is no device or no audio library. Sets the engine's initialised flag either way.
 bool probeDefaultAudioDevice();
 

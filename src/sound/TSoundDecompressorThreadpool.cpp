@@ -1,7 +1,9 @@
 #include "sound/TSoundDecompressorThreadpool.h"
 
+#include "sound/SoundFileCheck.h"
 #include "sound/TSoundConcurrentException.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QThreadPool>
@@ -34,8 +36,15 @@ std::optional<QByteArray> readFile(const QFileInfo& file)
     return bytes;
 }
 
-std::optional<TRawSoundSamples> decode(const QByteArray& bytes)
+} // namespace
+
+std::optional<TRawSoundSamples> TSoundDecompressorThreadpool::decodeSamples(const QByteArray& bytes)
 {
+    if (const QString defect = soundDataDefect(bytes); !defect.isEmpty()) {
+        // The client plays on without this clip.
+        qCritical().noquote() << "A sound clip cannot be decoded:" << defect;
+        return std::nullopt;
+    }
     sf::MemoryInputStream stream;
     stream.open(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     sf::InputSoundFile file;
@@ -56,6 +65,8 @@ std::optional<TRawSoundSamples> decode(const QByteArray& bytes)
     return raw;
 }
 
+namespace {
+
 std::optional<TSoundBufferPointer> makeBuffer(const TRawSoundSamples& raw)
 {
     auto buffer = std::make_shared<sf::SoundBuffer>();
@@ -71,7 +82,7 @@ std::optional<TAnyForm> step(const TAnyForm& data)
         if (auto bytes = readFile(*file))
             return TAnyForm(std::move(*bytes));
     } else if (const auto* bytes = std::get_if<QByteArray>(&data)) {
-        if (auto raw = decode(*bytes))
+        if (auto raw = TSoundDecompressorThreadpool::decodeSamples(*bytes))
             return TAnyForm(std::move(*raw));
     } else if (const auto* raw = std::get_if<TRawSoundSamples>(&data)) {
         if (auto buffer = makeBuffer(*raw))

@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace quarn::sound {
 
 class TSoundDecompressorThreadpool : public QObject {
@@ -18,6 +20,9 @@ public:
     static constexpr uint64_t maximumSampleCount = 64ull * 1024 * 1024;
 
     explicit TSoundDecompressorThreadpool(QObject* parent = nullptr);
+
+    // The samples of a sound file's bytes; nothing for bytes that are no sound file, or a damaged one (logged).
+    static std::optional<TRawSoundSamples> decodeSamples(const QByteArray& bytes);
     ~TSoundDecompressorThreadpool() override;
 
     // A copy when the source already has the target form; a buffer from samples at once; otherwise `Loading`

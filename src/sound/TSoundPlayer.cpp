@@ -1,5 +1,6 @@
 #include "sound/TSoundPlayer.h"
 
+#include "sound/SoundFileCheck.h"
 #include "sound/TSoundDataEntry.h"
 
 #include <QtDebug>
@@ -106,7 +107,15 @@ void TSoundPlayer::load()
         source().stop();
     const uint16_t id = m_playableSound->metadata().id;
     const TSoundPlayableData& data = m_playableSound->entry()->playableData;
-    if (const auto* bytes = std::get_if<QByteArray>(&data)) {
+    const auto* bytes = std::get_if<QByteArray>(&data);
+    const auto* file = std::get_if<QFileInfo>(&data);
+    // A damaged file would crash the sound library, or make it allocate what its header claims: the player stays
+    // silent instead, with nothing of the sound before it.
+    if (const QString defect = bytes ? soundDataDefect(*bytes) : file ? soundFileDefect(file->absoluteFilePath()) : QString();
+        !defect.isEmpty()) {
+        qCritical().noquote() << "Sound" << id << "is not played:" << defect;
+        useSound().resetBuffer();
+    } else if (bytes) {
         sf::Music& music = useMusic();
         music.stop();
         m_streamBytes = *bytes;
@@ -114,7 +123,7 @@ void TSoundPlayer::load()
             qDebug() << "Can't load sound stream" << id << "from memory";
     } else if (const auto* buffer = std::get_if<TSoundBufferPointer>(&data)) {
         useSound().setBuffer(**buffer);
-    } else if (const auto* file = std::get_if<QFileInfo>(&data)) {
+    } else if (file) {
         sf::Music& music = useMusic();
         music.stop();
         m_streamBytes.clear();

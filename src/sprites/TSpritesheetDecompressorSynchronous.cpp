@@ -5,9 +5,9 @@ namespace quarn::sprites {
 TSpritesheetDecompressorSynchronous::~TSpritesheetDecompressorSynchronous() = default;
 
 void TSpritesheetDecompressorSynchronous::decompressSpritesheet(
-    const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob)
+    const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob, const TAcceptedImage& accepted)
 {
-    emit decompressingSpritesheetFinished(spritesheetId, decodeSpritesheet(blob));
+    emit decompressingSpritesheetFinished(spritesheetId, decodeSpritesheet(blob, accepted));
 }
 
 } // namespace quarn::sprites

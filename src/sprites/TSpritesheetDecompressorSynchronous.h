@@ -12,7 +12,8 @@ public:
     ~TSpritesheetDecompressorSynchronous() override;
 
     // Read errors of the blob pass to the caller.
-    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob) override;
+    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob,
+        const TAcceptedImage& accepted) override;
 };
 
 } // namespace quarn::sprites

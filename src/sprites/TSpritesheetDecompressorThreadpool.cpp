@@ -12,7 +12,7 @@ namespace quarn::sprites {
 TSpritesheetDecompressorThreadpool::~TSpritesheetDecompressorThreadpool() = default;
 
 void TSpritesheetDecompressorThreadpool::decompressSpritesheet(
-    const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob)
+    const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob, const TAcceptedImage& accepted)
 {
     auto* watcher = new QFutureWatcher<TSpritesheetPointer>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, spritesheetId] {
@@ -27,9 +27,9 @@ void TSpritesheetDecompressorThreadpool::decompressSpritesheet(
         emit decompressingSpritesheetFinished(spritesheetId, image);
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [blob]() -> TSpritesheetPointer {
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [blob, accepted]() -> TSpritesheetPointer {
         try {
-            return decodeSpritesheet(blob);
+            return decodeSpritesheet(blob, accepted);
         } catch (const std::exception& error) {
             // Only a QException crosses into the future intact.
             throw TSpritesheetDecompressorConcurrentException(error);

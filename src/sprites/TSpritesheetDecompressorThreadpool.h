@@ -13,7 +13,8 @@ public:
     ~TSpritesheetDecompressorThreadpool() override;
 
     // Must be called on the decompressor's thread.
-    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob) override;
+    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob,
+        const TAcceptedImage& accepted) override;
 };
 
 } // namespace quarn::sprites

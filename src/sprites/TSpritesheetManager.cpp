@@ -59,7 +59,8 @@ TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID& sp
     if (!blob)
         return nullptr;
 
-    m_decompressor->decompressSpritesheet(spritesheetId, blob);
+    m_decompressor->decompressSpritesheet(
+        spritesheetId, blob, TSpritesheetDecompressor::acceptedSheetImage(spritesheetId));
     if (!dynamic_cast<TSpritesheetDecompressorSynchronous*>(m_decompressor.get()))
         return nullptr;
     QMutexLocker locker(&m_mutex);

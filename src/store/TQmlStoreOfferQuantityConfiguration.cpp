@@ -37,8 +37,9 @@ TQmlStoreOfferQuantityConfiguration::EQmlHighlightState TQmlStoreOfferQuantityCo
 QStringList TQmlStoreOfferQuantityConfiguration::disabledReasons() const
 {
     QStringList reasons;
-    for (QString reason : m_configuration.disabledReasons)
-        reasons.append(reason.replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+    // Shown as rich text: the server's text is escaped before the line breaks become markup.
+    for (const QString& reason : m_configuration.disabledReasons)
+        reasons.append(reason.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
     return reasons;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace quarn::assets::tests {
@@ -46,6 +48,10 @@ TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToIt
     ASSERT_EQ(stack.mapData.size(), 1u);
     EXPECT_EQ(stack.mapData[0].toStdString(), TSyntheticAssetSet::mapData().SerializeAsString());
     ASSERT_EQ(stack.soundMetadata.size(), 1u);
+    // The cyclopedia map asks for every picture the map asset names: each is installed.
+    const auto map = TSyntheticAssetSet::mapData();
+    for (const auto& file : map.resource_files())
+        EXPECT_TRUE(QFile::exists(test.assetPath(QString::fromStdString(file.file_name())))) << file.file_name();
 
     // Outfits draw from sheets of 64x64 sprites, objects from sheets of 32x32 sprites.
     const auto& mapping = *stack.appearances->getAppearanceTypeSpritesheetMapping();
@@ -66,6 +72,80 @@ TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToIt
     EXPECT_TRUE(stack.uncompressFailed.isEmpty());
     for (const auto& sheet : sheets)
         EXPECT_EQ(TSyntheticInstallation::compareDecodedSpritesheet(*stack.decoded.at(sheet.fileName), sheet), QString());
+}
+
+// The installation for playing draws each sprite as a picture of what it is: it loads like the flat one, every sprite
+// still tells its id by the colour at the middle of its cell, and the pictures have the shapes of their kinds.
+TEST(AssetLoadingEndToEnd, ThePicturedInstallationTellsTheSpriteIdsAndDrawsEachKindAsItsShape)
+{
+    TAssetTestInstallation test;
+    test.writeSyntheticInstallation(0, true);
+    TAssetLoadingStack stack(test.assetFiles);
+    ASSERT_TRUE(stack.load());
+    ASSERT_TRUE(stack.errors.isEmpty()) << stack.errors.join('\n').toStdString();
+    const auto sheets = TSyntheticInstallation::spritesheets(0, true);
+    ASSERT_TRUE(stack.decodeAll(spritesheetIds(sheets)));
+    for (const auto& sheet : sheets) {
+        EXPECT_FALSE(sheet.bmp) << "only PNG keeps the transparency around the pictures";
+        EXPECT_EQ(TSyntheticInstallation::compareDecodedSpritesheet(*stack.decoded.at(sheet.fileName), sheet), QString());
+    }
+
+    // The cell of an appearance's first sprite in its decoded sheet, and that sprite's colour.
+    struct TCell {
+        QImage picture;
+        QRgb colour;
+    };
+    const auto cellOf = [&](appearances::EAppearanceKind kind, uint32_t id) {
+        const auto& type = stack.appearances->getAppearanceType(kind, static_cast<uint16_t>(id));
+        const auto group = kind == appearances::EAppearanceKind::OUTFIT ? appearances::EFrameGroup::OUTFIT_IDLE
+                                                                         : appearances::EFrameGroup::OBJECT_INITIAL;
+        const uint32_t spriteId = type.getFrameGroupSpriteInfo(group).sprites.at(0)->spriteId;
+        for (const auto& sheet : sheets) {
+            if (spriteId < sheet.firstSpriteId || spriteId > sheet.lastSpriteId)
+                continue;
+            const int side = sheet.spriteType == 3 ? 64 : 32;
+            const int cell = static_cast<int>(spriteId - sheet.firstSpriteId);
+            const QImage decoded = stack.decoded.at(sheet.fileName)->convertToFormat(QImage::Format_ARGB32);
+            const int columns = decoded.width() / side;
+            return TCell { decoded.copy((cell % columns) * side, (cell / columns) * side, side, side),
+                TSyntheticInstallation::spriteColor(spriteId, sheet) };
+        }
+        return TCell { QImage(), 0 };
+    };
+    const auto count = [](const QImage& picture, const std::function<bool(QRgb)>& test) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += test(picture.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto transparent = [](QRgb pixel) { return qAlpha(pixel) == 0; };
+
+    // Ground fills its field, with darker tufts.
+    const TCell grass = cellOf(appearances::EAppearanceKind::OBJECT, 100);
+    ASSERT_FALSE(grass.picture.isNull());
+    EXPECT_EQ(count(grass.picture, transparent), 0);
+    EXPECT_GT(count(grass.picture, [&](QRgb pixel) { return pixel != grass.colour; }), 8);
+    // A wall fills its field with bricks: the mortar lines are darker than the bricks.
+    const TCell wall = cellOf(appearances::EAppearanceKind::OBJECT, 101);
+    EXPECT_EQ(count(wall.picture, transparent), 0);
+    EXPECT_GT(count(wall.picture, [&](QRgb pixel) { return qGray(pixel) < qGray(wall.colour) - 10; }), 60);
+    // A coin is a disc: the field's corners are empty.
+    const TCell coin = cellOf(appearances::EAppearanceKind::OBJECT, TSyntheticAssetSet::GoldCoinId);
+    for (const QPoint corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31) })
+        EXPECT_EQ(qAlpha(coin.picture.pixel(corner)), 0);
+    EXPECT_EQ(coin.picture.pixel(16, 16), coin.colour);
+    // A creature stands in its 64-pixel cell with a head above its body: empty at the top left, its head's colour
+    // above its body's middle, empty between the head and the cell's right edge.
+    const TCell human = cellOf(appearances::EAppearanceKind::OUTFIT, 128);
+    ASSERT_EQ(human.picture.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(human.picture.pixel(2, 2)), 0);
+    EXPECT_EQ(human.picture.pixel(39, 12), human.colour) << "the head";
+    EXPECT_EQ(human.picture.pixel(39, 30), human.colour) << "the body";
+    EXPECT_EQ(qAlpha(human.picture.pixel(60, 12)), 0) << "beside the head";
+    const int opaque = 64 * 64 - count(human.picture, transparent);
+    EXPECT_GT(opaque, 64 * 64 / 5);
+    EXPECT_LT(opaque, 64 * 64 / 2);
 }
 
 TEST(AssetLoadingEndToEnd, AMissingSheetIsLoadedBeforeTheOtherPendingSheets)

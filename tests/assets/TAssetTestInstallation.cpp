@@ -22,9 +22,9 @@ QString TAssetTestInstallation::writeSound(const QString& fileName, const QByteA
     return files.writeFile("sounds/" + fileName, bytes);
 }
 
-void TAssetTestInstallation::writeSyntheticInstallation(int additionalSpritesheets) const
+void TAssetTestInstallation::writeSyntheticInstallation(int additionalSpritesheets, bool pictured) const
 {
-    syntheticassets::TSyntheticInstallation::writeTo(files.basePath(), additionalSpritesheets);
+    syntheticassets::TSyntheticInstallation::writeTo(files.basePath(), additionalSpritesheets, pictured);
 }
 
 QString TAssetTestInstallation::assetPath(const QString& fileName) const

@@ -17,8 +17,8 @@ public:
     // Writes a file below "assets/" and returns its path.
     QString writeAsset(const QString& fileName, const QByteArray& bytes) const;
     QString writeSound(const QString& fileName, const QByteArray& bytes) const;
-    // Writes the synthetic installation into it.
-    void writeSyntheticInstallation(int additionalSpritesheets = 0) const;
+    // Writes the synthetic installation into it (with pictured sprites when `pictured`).
+    void writeSyntheticInstallation(int additionalSpritesheets = 0, bool pictured = false) const;
     QString assetPath(const QString& fileName) const;
 
     testsupport::TTemporaryInstallation files;

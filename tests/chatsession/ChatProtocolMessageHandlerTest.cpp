@@ -7,6 +7,7 @@
 #include "chat/TNamedChatChannelIdentifier.h"
 #include "chat/session/TChatChannelStorage.h"
 #include "chat/session/TChatProtocolMessageHandler.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "chat/session/TClientChatEntryFactory.h"
 #include "chat/session/TWhiteBlacklist.h"
 #include "chat/text/TTextStorage.h"
@@ -148,7 +149,9 @@ public:
     std::shared_ptr<TChatChannelStorage> storage
         = std::make_shared<TChatChannelStorage>(1000, std::make_shared<TClientChatEntryFactory>(clock));
     std::shared_ptr<creatures::TCreature> player = creatures::TCreature::create();
-    TChatProtocolMessageHandler handler { effects, texts, storage, clock, options,
+    std::shared_ptr<cyclopedia::TItemPriceStorage> prices
+        = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr, nullptr);
+    TChatProtocolMessageHandler handler { effects, texts, storage, prices, clock, options,
         std::make_shared<shared::TQuarnUrlTools>(), {} };
     std::vector<std::shared_ptr<input::IGameAction>> published;
     TSoundRecorder sounds;
@@ -430,6 +433,22 @@ TEST_F(TChatProtocolMessageHandlerTest, LootLinesFollowTheLootChannelAndTheInfoO
     handler.handleMessageMessage(textMessage(31, "Loot of a mire rat: nothing."));
     ASSERT_EQ(storage->getLootChannel()->getNumberOfEntries(), 1);
     EXPECT_EQ(storage->getLootChannel()->getEntry(0).colour, messageColorPlain);
+}
+
+TEST_F(TChatProtocolMessageHandlerTest, ColouredLootNamesEachObjectInTheColourOfItsValue)
+{
+    prices->setCurrentWorld(QStringLiteral("Emberfall"));
+    prices->setMarketPrices({ { 3031, 1 }, { 77, 2000000 } });
+    options->setIntOption(EClientOption::ColorizeLootStyle, 1);
+    handler.onChatProtocolMessageHandlerOptionsChanged();
+    handler.handleMessageMessage(textMessage(31, "Loot of a bog imp: {3031|gold coin}, {77|ruby}"));
+    const QString coins = prices->formatWithValueColor(3031, "gold coin");
+    const QString ruby = prices->formatWithValueColor(77, "ruby");
+    ASSERT_NE(coins.section('|', 0, 0), ruby.section('|', 0, 0)) << "two value tiers";
+    EXPECT_EQ(storage->getServerLogChannel()->getEntry(0).text, "Loot of a bog imp: " + coins + ", " + ruby);
+    EXPECT_EQ(texts->getCentreMessageText(),
+        QString("Loot of a bog imp: <font color=\"%1\">gold coin</font>, <font color=\"%2\">ruby</font>")
+            .arg(coins.mid(1, 7), ruby.mid(1, 7)));
 }
 
 TEST_F(TChatProtocolMessageHandlerTest, TheChannelListEndsWithNpcsLootAndOnTournamentWorldsTracking)

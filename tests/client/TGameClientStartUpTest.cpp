@@ -221,6 +221,10 @@ protected:
 
 TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCompletionPlaysTheStartSound)
 {
+    // An installation may lack a file: this one lacks a sub-area's mask.
+    const QString mask
+        = QStringLiteral("assets/%1").arg(syntheticassets::TSyntheticAssetSet::RemovableMapPictureFileName);
+    ASSERT_TRUE(QFile::remove(bench.installation.path(mask)));
     testsupport::TLogMessageCollector critical;
     TTestGameClient& client = bench.makeClient();
     std::vector<std::shared_ptr<input::IGameAction>> published;
@@ -267,9 +271,9 @@ TEST_F(GameClientAssetStartUp, MainWindowIsSetUpOnceWithoutWaitingForAssetsAndCo
     EXPECT_EQ(mapData->getAreaIdOfSubArea(11), 1);
     EXPECT_TRUE(waitUntil([&] { return mapData->isCoordinateInSubArea(10, { 32022, 31022, 7 }); }, 20000));
     EXPECT_FALSE(mapData->isCoordinateInSubArea(10, { 31990, 30990, 7 })) << "the mask's transparent corner";
-    // The installation lacks one mask: it is named in the log, its sub-area has no shape, and start-up completed.
+    // The lacking mask is named in the log, its sub-area has no shape, and start-up completed.
     const QString missingMask = QString("Map picture '%1' could not be loaded")
-                                    .arg(syntheticassets::TSyntheticAssetSet::MissingMapPictureFileName);
+                                    .arg(syntheticassets::TSyntheticAssetSet::RemovableMapPictureFileName);
     EXPECT_TRUE(waitUntil([&] { return critical.messages().filter(missingMask).size() == 1; }, 20000));
     EXPECT_EQ(client.getAssetManager()->getState(), assets::TAssetManager::COMPLETE);
     EXPECT_FALSE(mapData->isCoordinateInSubArea(12, { 31806, 30806, 7 }));

@@ -65,6 +65,7 @@
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/THitpointManabarController.h"
 #include "gamewindow/hud/TStatusBarController.h"
@@ -74,6 +75,8 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
+#include "gamewindow/containers/TContainerController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
@@ -92,6 +95,7 @@
 #include "minimap/render/TMinimapRenderInfoStorage.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
+#include "questlog/TQuestLogStorage.h"
 #include "skillwheel/SkillWheelTables.h"
 #include "shared/ImageProviders.h"
 #include "sound/TSoundController.h"
@@ -101,6 +105,7 @@
 #include "sound/TSoundPlayerManager.h"
 #include "sprites/MapIconPaths.h"
 #include "support/EventLoopWait.h"
+#include "support/TLogMessageCollector.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "tournament/TTournamentInformationStorage.h"
@@ -111,11 +116,13 @@
 #include "../gamewindow/DialogTestSupport.h"
 #include "../gamewindowui/ScreenshotPixels.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -427,6 +434,19 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // The deepest item that lies at the centre of `item`, searched from the top of the window: where a click there
+    // goes while nothing covers it.
+    QQuickItem* topmostItemAtCentreOf(QQuickItem* item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QQuickItem* top = window->contentItem();
+        for (QQuickItem* below = top; below;) {
+            top = below;
+            below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
+        }
+        return top;
+    }
+
     // Where each shown container window stands and what lies at its close button's centre: a window that will not
     // close says why.
     std::string openContainerWindowsText() const
@@ -440,11 +460,7 @@ protected:
                         .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(open->opacity());
             if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
                 const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
-                QQuickItem* top = window->contentItem();
-                for (QQuickItem* below = top; below;) {
-                    top = below;
-                    below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
-                }
+                QQuickItem* top = topmostItemAtCentreOf(close);
                 text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
                             .arg(centre.x()).arg(centre.y()).arg(close->isEnabled())
                             .arg(top->metaObject()->className()).arg(top->objectName());
@@ -1385,6 +1401,42 @@ TEST_F(ClientWorldTest, AClickedStrikerPicksItsTargetAndIsUsedOnIt)
     EXPECT_EQ(worldLog.filter(QStringLiteral("use 3462")).size(), 1) << worldLogText();
 }
 
+// The slot items of a container window by their slot number on the shown page.
+std::map<int, QQuickItem*> containerSlots(QQuickItem* container)
+{
+    std::map<int, QQuickItem*> slotItems;
+    for (QQuickItem* area : dialogtest::findItems(container, QStringLiteral("containerSlotDropArea")))
+        slotItems[area->parentItem()->property("slotId").toInt()] = area->parentItem();
+    return slotItems;
+}
+
+// The shown container window with this caption, or none.
+QQuickItem* shownContainerWindow(QQuickItem* root, const QString& caption)
+{
+    for (QQuickItem* open : dialogtest::findItems(root, QStringLiteral("containerWindow"))) {
+        QObject* controller = open->property("widgetController").value<QObject*>();
+        if (open->isVisible() && controller && controller->property("caption").toString() == caption)
+            return open;
+    }
+    return nullptr;
+}
+
+// The entry of the shown context menu with this text, once the menu offers it; none when it does not come.
+gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
+{
+    gamewindow::TContextMenuEntryItem* found = nullptr;
+    waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == text)
+                    found = entry;
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
 // The weathered chest south-west of the start opens in a window beside the inventory panel; both draw their objects
 // in their sprites' colours. The torch dragged from the chest onto the backpack's slot goes into the backpack, and
 // the window's close button closes the chest at the world.
@@ -1414,15 +1466,9 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         << worldLogText();
     const QString containerId = opened.section(' ', -1);
     QQuickItem* chest = nullptr;
-    const auto slotsOf = [](QQuickItem* container) {
-        std::map<int, QQuickItem*> slotItems;
-        for (QQuickItem* area : dialogtest::findItems(container, QStringLiteral("containerSlotDropArea")))
-            slotItems[area->parentItem()->property("slotId").toInt()] = area->parentItem();
-        return slotItems;
-    };
     const auto typesIn = [&](QQuickItem* container) {
         std::vector<int> types;
-        for (const auto& [slot, item] : slotsOf(container))
+        for (const auto& [slot, item] : containerSlots(container))
             types.push_back(item->property("typeID").toInt());
         return types;
     };
@@ -1446,7 +1492,7 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         return QRectF(area.center() - QPointF(area.width() / 6, area.height() / 6), area.size() / 3).toRect();
     };
-    const auto slotItems = slotsOf(chest);
+    const auto slotItems = containerSlots(chest);
     const QRgb emptySlot = shown.pixel(middle(slotItems.at(5)).center());
     const auto showsObject = [&](QQuickItem* slot, uint16_t typeId) {
         const QRgb edge = shown.pixel(slot->mapToScene(QPointF(0, 0)).toPoint());
@@ -1506,6 +1552,99 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
         << worldLogText();
     EXPECT_TRUE(waitUntil(
         [&] { return findShownItem(window->contentItem(), QStringLiteral("containerWindow")) == nullptr; }, 5000));
+}
+
+// The backpack opens from its inventory slot and the coin satchel in it from its slot, on its first of four pages
+// ("previous" cannot be pressed there). On the second page the stack of ten coins, dragged into the backpack's empty
+// slot, is the one the world moves: its slots count over the whole satchel.
+TEST_F(ClientWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* backpackSlot = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+            return backpackSlot && backpackSlot->property("typeID").toInt() == 2854;
+        },
+        10000));
+    const auto openFrom = [&](QQuickItem* slot, const QString& name) {
+        const QPointF centre = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2));
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+        gamewindow::TContextMenuEntryItem* open = contextMenuEntry(qtTrId("context_open_new_window"));
+        ASSERT_NE(open, nullptr) << name.toStdString();
+        emit open->triggered();
+        ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("open " + name + " at ").isEmpty(); }, 10000))
+            << worldLogText();
+    };
+    ASSERT_NO_FATAL_FAILURE(openFrom(backpackSlot, "backpack"));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpack = shownContainerWindow(window->contentItem(), "Backpack");
+            return backpack && containerSlots(backpack).size() == 8
+                && containerSlots(backpack).at(2)->property("typeID").toInt() == 2854;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(openFrom(containerSlots(backpack).at(2), "coin satchel"));
+    const QString satchelId = worldLog.filter("open coin satchel at ").value(0).section(' ', -1);
+    QQuickItem* satchel = nullptr;
+    QQuickItem* pageText = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            satchel = shownContainerWindow(window->contentItem(), "Coin Satchel");
+            pageText = satchel ? findShownItem(satchel, QStringLiteral("containerPageText")) : nullptr;
+            return pageText && pageText->property("text").toString() == "Page 1 of 4";
+        },
+        10000))
+        << (pageText ? pageText->property("text").toString().toStdString() : std::string("no page text"));
+    QQuickItem* previous = findShownItem(satchel, QStringLiteral("containerPreviousPageButton"));
+    QQuickItem* next = findShownItem(satchel, QStringLiteral("containerNextPageButton"));
+    ASSERT_TRUE(previous && next);
+    EXPECT_FALSE(previous->isEnabled()) << "no page before the first";
+    EXPECT_TRUE(next->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("seek in container " + satchelId + " from 8"); }, 10000))
+        << worldLogText();
+    const auto countIn = [](QQuickItem* slot) { return slot->property("cumulativeCount").toInt(); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pageText->property("text").toString() == "Page 2 of 4"
+                && countIn(containerSlots(satchel).at(1)) == 10;
+        },
+        10000));
+    EXPECT_TRUE(previous->isEnabled());
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("satchel-page-2-world.png")));
+
+    // The page's second slot holds the stack of ten; it goes into the backpack's first empty slot.
+    const auto centreOf
+        = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    const QPoint from = centreOf(containerSlots(satchel).at(1));
+    const QPoint to = centreOf(containerSlots(backpack).at(3));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    // A dragged stack moves whole unless a key asks for an amount.
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    const QString backpackId = worldLog.filter("open backpack at ").value(0).section(' ', -1);
+    const QString moved = QString("move 3031 from (65535,%1,9) (9) to (65535,%2,3), 10")
+                              .arg(64 + satchelId.toInt())
+                              .arg(64 + backpackId.toInt());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(moved); }, 5000)) << worldLogText();
+    // The world puts the stack first into the backpack; the satchel's page closes up behind it.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return containerSlots(backpack).at(0)->property("typeID").toInt() == 3031
+                && countIn(containerSlots(backpack).at(0)) == 10 && countIn(containerSlots(satchel).at(1)) == 11;
+        },
+        5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
 }
 
 // Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
@@ -1572,6 +1711,10 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
 
     ASSERT_NE(client->getSidebarWidgetsManager(), nullptr);
     gamewindow::TBattleListControllerStorage* storage = &client->getSidebarWidgetsManager()->battleListStorage();
+    // A new character's layout holds the primary battle list; Ctrl+B closes it and opens it again.
+    ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() != nullptr; }, 10000));
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() == nullptr; }, 5000));
     QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
     const QStringList npcs { "Orla Fenwick", "Bertram Quillsby" };
     const QStringList around = npcs + QStringList { "Bramble Stoat", "Ashen Newt" };
@@ -1647,6 +1790,10 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
     gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_battleList")); }, 5000));
+    // A new character's layout holds the primary battle list: the button closes it and opens it again.
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 5000));
     EXPECT_EQ(lists.primaryBattleList()->parentSidebarId(), 0);
@@ -1690,6 +1837,164 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
         5000));
     EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
+}
+
+// The player's layout outlives the session: a second right-hand column and a left-hand one opened by their buttons,
+// the skills widget and the backpack's window dragged into the second column, the skills widget made taller; after a
+// logout and a login (the world opens the carried backpack again) every column, widget and height is where it was.
+TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAfterALogoutAndALogin)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto sidebars = client->getSidebarManager();
+    const auto widgets = client->getSidebarWidgetsManager();
+    const auto containers = client->getContainerStorageController();
+    using gamewindow::TSidebarManager;
+
+    // The columns, by the "+" buttons of each side.
+    for (const char* side : { "rightSidebarManager", "leftSidebarManager" }) {
+        QQuickItem* sideItem = gameWindow->findChild<QQuickItem*>(QString::fromLatin1(side));
+        ASSERT_NE(sideItem, nullptr) << side;
+        ASSERT_NO_FATAL_FAILURE(clickItem(sideItem->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"))));
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return sidebars->numberOfSidebars(TSidebarManager::rightSide) == 2
+                && sidebars->numberOfSidebars(TSidebarManager::leftSide) == 1;
+        },
+        5000));
+
+    // The skills widget from the button bar, into the second column by its caption bar.
+    const auto dragInto = [&](gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column) {
+        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(header, nullptr);
+        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
+        QQuickItem* pane = sidebars->sidebars().at(column)->lowerPane();
+        const QPoint target = pane->mapToScene(QPointF(pane->width() / 2, pane->height() - 20)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, start + (target - start) * step / 20);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000));
+    };
+    QQuickItem* skillsButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (skillsButton = findShownItem(gameWindow, "buttonBarButton_skills")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(skillsButton));
+    gamewindow::TSidebarWidgetControllerBase* skills = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (skills = widgets->openWidget(config::EWidgetType::SKILLS)); }, 5000));
+    if (skills->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragInto(*skills, 1));
+    }
+
+    // The backpack's window from the backpack's menu; wherever it opened, it goes to the second column, below the
+    // skills.
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+        backpackSlot->mapToScene(QPointF(backpackSlot->width() / 2, backpackSlot->height() / 2)).toPoint());
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    ASSERT_EQ(entries.count(qtTrId("context_open_new_window")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_open_new_window"))));
+    gamewindow::TContainerController* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& windows = containers->containerWindows();
+            backpack = windows.size() == 1 ? windows.begin()->second.get() : nullptr;
+            return backpack && backpack->parentSidebarId() != gamewindow::noSidebarId;
+        },
+        10000))
+        << worldLogText();
+    const int backpackId = containers->containerWindows().begin()->first;
+    if (backpack->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragInto(*backpack, 1));
+    }
+
+    // The skills widget, 30 pixels lower by its handle.
+    QQuickItem* handle = skills->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeHandle"));
+    ASSERT_NE(handle, nullptr);
+    const int heightBefore = skills->maximizedContentHeight();
+    const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window, grip - QPoint(0, 5 * step));
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 30));
+    const int skillsHeight = skills->maximizedContentHeight();
+    EXPECT_LT(skillsHeight, heightBefore);
+
+    // Stored as it changed: the first column with a new character's battle list, the second with both, the left one
+    // empty.
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    const config::TSidebarOpenWidgets expected {
+        { { { 1, config::TSidebarOptions::primaryBattleListInstance } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1
+    };
+    ASSERT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return options->skillsWidgetOptions().base.contentHeight == skillsHeight; }, 5000));
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(sidebars->numberOfSidebars(TSidebarManager::rightSide), 1);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    EXPECT_TRUE(worldLog.contains(QString("reopen backpack as container %1").arg(backpackId))) << worldLogText();
+
+    // Found where it was, in the order it stood, at the height it had.
+    const auto restored = [&] {
+        skills = widgets->openWidget(config::EWidgetType::SKILLS);
+        const auto& windows = containers->containerWindows();
+        const auto found = windows.find(static_cast<container::TContainerID>(backpackId));
+        backpack = found == windows.end() ? nullptr : found->second.get();
+        return sidebars->numberOfSidebars(TSidebarManager::rightSide) == 2
+            && sidebars->numberOfSidebars(TSidebarManager::leftSide) == 1 && skills && backpack
+            && skills->parentSidebarId() == 1 && backpack->parentSidebarId() == 1
+            && skills->identifier() < backpack->identifier() && windows.size() == 1;
+    };
+    ASSERT_TRUE(waitUntil(restored, 10000)) << worldLogText();
+    EXPECT_EQ(skills->maximizedContentHeight(), skillsHeight);
+    EXPECT_EQ(backpack->caption(), "Backpack");
+    EXPECT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000))
+        << "the layout that came about is the one stored";
+
+    QImage picture;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return !picture.isNull() && pixelsOffBackground(picture, skills->widgetQuickItem()) > 0
+                && pixelsOffBackground(picture, backpack->widgetQuickItem()) > 0;
+        },
+        5000));
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebar-layout-restored.png")));
+}
+
+// The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
+// vertical resize arrow (hot spot 4, 9), and the default arrow again once the pointer left.
+TEST_F(ClientWorldTest, TheSplitterBetweenMapAndChatShowsTheClientsVerticalResizeArrow)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* splitter = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapChatSplitHandle"));
+    ASSERT_NE(splitter, nullptr);
+    const auto hotSpot = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->hotSpot() : QPoint(-1, -1);
+    };
+    const QPoint centre = splitter->mapToScene(QPointF(splitter->width() / 2, splitter->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre - QPoint(0, 40));
+    QTest::mouseMove(window, centre);
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(4, 9); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
+    QTest::mouseMove(window, centre + QPoint(0, 40));
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(0, 0); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
 }
 
 TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToGoOn)
@@ -2246,29 +2551,17 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
     auto* tab = qobject_cast<gamewindow::TCharacterInfoDialogController*>(
         dialog->tabController(gamewindow::TCyclopediaDialogController::CharacterInfo));
     ASSERT_NE(tab, nullptr);
-    QQuickItem* refusal = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            refusal = tab->messageBox().getQmlItem();
-            return refusal && refusal->isVisible();
-        },
-        10000))
+    // The tab opens at the menu's first page, the overview, and asks for nothing the world refuses (the inspection):
+    // no error box covers the cyclopedia.
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("character info 1 of 0x00000000"); }, 10000))
         << worldLogText();
-    EXPECT_EQ(refusal->property("message").toString(), qtTrId("charinfo_error_no_data"));
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::CharacterInfo);
     ASSERT_NE(dialog->getQmlItem(), nullptr);
-    EXPECT_FALSE(dialog->getQmlItem()->isVisible()) << "the message covers the cyclopedia";
-    for (const char* request : { "character info 0 of 0x00000000", "character info 9 of 0x00000000" })
-        EXPECT_TRUE(worldLog.contains(QString::fromLatin1(request))) << request << worldLogText();
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil(
-        [&] { return tab->messageBox().getQmlItem() == nullptr && dialog->getQmlItem()->isVisible(); }, 5000));
+    EXPECT_TRUE(dialog->getQmlItem()->isVisible());
+    EXPECT_EQ(tab->messageBox().getQmlItem(), nullptr);
+    EXPECT_FALSE(worldLog.contains("character info 9 of 0x00000000")) << worldLogText();
 
     // The overview: the world's level and skills, and the character's name and outfit in its box.
-    QQuickItem* overview = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (overview = findShownItem(dialog->getQmlItem(), "characterInfoMenu2")); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(overview));
     QQuickItem* name = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -2525,7 +2818,7 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmed
     QQuickItem* towns = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("townFilterComboBox")).value(0);
     ASSERT_NO_FATAL_FAILURE(clickItem(towns));
     QTest::qWait(300);
-    for (int step = 0; step < 3; ++step)
+    for (int step = 0; step < 2; ++step)
         QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("house data for Harrowmere"); }, 10000)) << worldLogText();
@@ -2710,6 +3003,74 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
 }
 
+// The forge's key opens it to look at: it asks the world for the dust, slivers and cores, and shows what the world
+// holds (150, 60 and 2). Used at the blackboard, the forge's conversion tab turns 60 dust into 3 slivers, and the
+// balances follow the world's answer.
+TEST_F(ClientWorldTest, TheForgeShowsTheWorldsDustSliversAndCoresAndConvertsDustIntoSlivers)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("OpenExaltationForgeDialog"), QKeySequence("Ctrl+Shift+E")));
+    QQuickItem* forge = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    const auto balances = [&] {
+        QStringList shown;
+        for (const char* name : { "forgeDustBalance", "forgeSliversBalance", "forgeCoresBalance" }) {
+            QQuickItem* view = findShownItem(forge, QLatin1String(name));
+            QQuickItem* amount = view ? findShownItem(view, QStringLiteral("currencyAmount")) : nullptr;
+            shown << (amount ? amount->property("text").toString() : QString("none"));
+        }
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("resource balance 72"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return balances() == QStringList({ "150", "60", "2" });
+        },
+        10000))
+        << balances().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+
+    // The forge stands at (996, 996, 7), six fields left of and three above the player.
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("forge at (996,996,7)"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(balances(), QStringList({ "150", "60", "2" }));
+
+    std::map<QString, QQuickItem*> tabs;
+    collectShownTexts(findShownItem(forge, QStringLiteral("forgeTabBar")), tabs);
+    ASSERT_EQ(tabs.count(qtTrId("exaltation_forge_conversion_tab_caption")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("exaltation_forge_conversion_tab_caption"))));
+    QQuickItem* dust = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dust = findShownItem(forge, QStringLiteral("convertDustPanel"))); }, 5000));
+    QQuickItem* convert = findShownItem(dust, QStringLiteral("conversionButton"));
+    ASSERT_NE(convert, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return convert->isEnabled(); }, 5000)) << "150 dust pay for 3 slivers";
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-conversion-world.png")));
+    ASSERT_NO_FATAL_FAILURE(clickItem(convert));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("forge conversion 2"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return balances() == QStringList({ "90", "63", "2" });
+        },
+        10000))
+        << balances().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
+}
+
 // The wall hook north of the start opens the market as its menu's use: the player picks the containers and the
 // backpack, and the world's offers, details and statistics show (the picture is kept as market.png in the test's
 // directory). One backpack sold to the best buy offer shrinks it, a sell offer created at 240 joins the list with the
@@ -2850,6 +3211,194 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "marketDialog") == nullptr; }, 5000));
 }
 
+// In the market the lone backpack sold at 230 is bought out whole: it leaves the list, also when the backpack is
+// browsed again. A sell offer the player creates shows under "My Offers"; cancelled there, it leaves that list, also
+// when the player looks at the own offers again.
+TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheirLists)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-2, -4).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
+        << worldLogText();
+    const auto browseBackpacks = [&](int browsed) {
+        QQuickItem* containers = nullptr;
+        for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
+            if (category->property("text").toString() == qtTrId("market_category_containers"))
+                containers = category;
+        ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+        QQuickItem* backpack = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+                    if (item->property("typeId").toInt() == 2854 && item->isVisible())
+                        backpack = item;
+                return backpack != nullptr;
+            },
+            5000));
+        ASSERT_GE(backpack->childItems().size(), 2);
+        ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
+        ASSERT_TRUE(waitUntil([&] { return worldLog.count("market browse 2854") == browsed; }, 10000))
+            << worldLogText();
+    };
+    const auto rowsOf = [&](const char* name) {
+        QList<QQuickItem*> rows;
+        if (QQuickItem* list = findShownItem(dialog, QLatin1String(name)))
+            for (QQuickItem* row : dialogtest::findItems(list, QStringLiteral("marketOfferRow")))
+                if (row->isVisible())
+                    rows << row;
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        return rows;
+    };
+    const auto pricesOf = [&](const char* name) {
+        QStringList prices;
+        for (QQuickItem* row : rowsOf(name))
+            prices << row->property("offer")
+                          .value<QObject*>()
+                          ->property("piecePriceText")
+                          .toString()
+                          .section(QChar(0x9C), 0, 0);
+        return prices;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(browseBackpacks(1));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pricesOf("marketSellOffers") == QStringList({ "230", "260" });
+        },
+        10000))
+        << pricesOf("marketSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketSellOffers").at(0)));
+    QQuickItem* buy = findShownItem(dialog, QStringLiteral("marketSellOffersAccept"));
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return buy->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    ASSERT_TRUE(
+        waitUntil([&] { return !worldLog.filter(QRegularExpression("^market accept .* x1$")).isEmpty(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return pricesOf("marketSellOffers") == QStringList({ "260" }); }, 10000))
+        << pricesOf("marketSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(browseBackpacks(2));
+    QTest::qWait(200);
+    EXPECT_EQ(pricesOf("marketSellOffers"), QStringList({ "260" })) << "browsed again";
+
+    // One backpack offered at 240 gold.
+    QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(price));
+    typeText(QStringLiteral("240"));
+    QQuickItem* amount = findShownItem(dialog, QStringLiteral("marketCreateAmount"));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() > 0; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(amount));
+    QTest::keyClick(window, Qt::Key_Up);
+    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
+        << worldLogText();
+    QQuickItem* created = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (created = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(created));
+
+    QQuickItem* myOffers = findShownItem(dialog, QStringLiteral("marketOwnOffersButton"));
+    ASSERT_NE(myOffers, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(myOffers));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("market own offers") == 1; }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return pricesOf("marketOwnSellOffers") == QStringList({ "240" }); }, 10000))
+        << pricesOf("marketOwnSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketOwnSellOffers").at(0)));
+    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnSellOffersCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return rowsOf("marketOwnSellOffers").isEmpty(); }, 10000))
+        << pricesOf("marketOwnSellOffers").join(' ').toStdString();
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("market-own-offers-world.png"));
+    // "My Offers" again: back to the offers, then the own offers once more.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketCurrentOffersButton"))));
+    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketOwnOffersButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("market own offers") >= 2; }, 10000)) << worldLogText();
+    QTest::qWait(200);
+    EXPECT_TRUE(rowsOf("marketOwnSellOffers").isEmpty()) << pricesOf("marketOwnSellOffers").join(' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
+}
+
+// The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500
+// coins, and the world puts them into the backpack's five free slots; a torch then finds the backpack full, and the
+// world's refusal shows in a message box.
+TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsNoRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The stash stands at (996, 1001, 7), six fields left of and two below the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 2).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    QQuickItem* stash = nullptr;
+    const auto slotOf = [&](int typeId) {
+        QQuickItem* found = nullptr;
+        if (QQuickItem* grid = stash ? findShownItem(stash, QStringLiteral("stashSlotGrid")) : nullptr)
+            for (QQuickItem* area : dialogtest::findItems(grid, QStringLiteral("containerSlotDropArea")))
+                if (area->parentItem()->isVisible() && area->parentItem()->property("typeID").toInt() == typeId)
+                    found = area->parentItem();
+        return found;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            stash = findShownItem(window->contentItem(), QStringLiteral("stashDialog"));
+            return slotOf(3031) && slotOf(2921);
+        },
+        10000))
+        << worldLogText();
+    const auto amount = client->getSelectObjectAmountDialogController();
+    const auto retrieveAll = [&](int typeId, uint32_t stowed) {
+        QQuickItem* slot = slotOf(typeId);
+        ASSERT_NE(slot, nullptr);
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+            slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint());
+        gamewindow::TContextMenuEntryItem* retrieve = contextMenuEntry(qtTrId("context_stash_open_retrieve_dialog"));
+        ASSERT_NE(retrieve, nullptr);
+        emit retrieve->triggered();
+        ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000));
+        EXPECT_EQ(amount->maxAmount(), stowed);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    ASSERT_NO_FATAL_FAILURE(retrieveAll(3031, 500));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("retrieve 500 of 3031 from the stash"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return slotOf(3031) == nullptr; }, 10000)) << "the stash gave all its coins";
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("refused")).isEmpty()) << worldLogText();
+
+    ASSERT_NO_FATAL_FAILURE(retrieveAll(2921, 3));
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(message->property("text").toString(), "You cannot put more objects in this container.");
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("stash-refusal-world.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    EXPECT_TRUE(slotOf(2921) != nullptr) << "the torches stay in the stash";
+}
+
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
 // stash and inbox, a searched type shows where its pieces lie (the picture is kept as depot-search.png), and the
 // retrieve button takes the depot's first stack into the backpack.
@@ -2857,7 +3406,7 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
 // own close button while the column still moves its widgets, which closes the search the step then waits for. The
 // handlers, controllers and the widget are covered by their own tests; the step needs a close that does not depend on
 // where the column stands.
-TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
+TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
@@ -2885,24 +3434,27 @@ TEST_F(ClientWorldTest, DISABLED_TheDepotLockersSearchFindsTheCoinsAndRetrievesA
     ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-    // The locker's window makes room for the widget. The column lays its widgets out anew, which may make the
-    // widget's item anew: it is looked up again once the window is gone.
-    // A click that lands while the column still moves its widgets can miss the close button: a window still open
-    // two seconds after a click gets another.
-    QElapsedTimer sinceCloseClick;
+    // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
+    // locker's window until the column has laid its widgets out anew: the close button is clicked once nothing
+    // covers it. The new layout may make the widget's item anew: it is looked up again once the window is gone.
+    QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+    ASSERT_NE(locker, nullptr);
+    QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(lockerClose, nullptr);
     ASSERT_TRUE(waitUntil(
         [&] {
-            if (QQuickItem* open = findShownItem(window->contentItem(), QStringLiteral("containerWindow"))) {
-                if (!sinceCloseClick.isValid() || sinceCloseClick.elapsed() > 2000) {
-                    clickItem(findShownItem(open, "sidebarWidgetCloseButton"));
-                    sinceCloseClick.start();
-                }
-                return false;
-            }
-            widget = findShownItem(window->contentItem(), "depotSearchWidget");
-            return widget != nullptr;
+            QQuickItem* top = topmostItemAtCentreOf(lockerClose);
+            return top == lockerClose || lockerClose->isAncestorOf(top);
         },
-        15000))
+        10000))
+        << openContainerWindowsText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            widget = findShownItem(window->contentItem(), "depotSearchWidget");
+            return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
+        },
+        10000))
         << openContainerWindowsText() << worldLogText();
 
     // The gold coins, found by name and searched.
@@ -3253,9 +3805,78 @@ TEST_F(ClientWorldTest, TheQuestLogKeyShowsTheWorldsQuestLinesAndAPickedFlagIsTr
     ASSERT_NE(track, nullptr);
     ASSERT_TRUE(waitUntil([&] { return track->isEnabled() && !track->property("checked").toBool(); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(track));
-    // The client sent the character's own (empty) tracking at entry, so the flag is tracked alone.
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 81"); }, 10000)) << worldLogText();
+    // With nothing stored for the character the client kept the world's tracked flag, so both are tracked.
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 31, 81"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return dialog->isTracked(); }, 10000)) << "the world's answer tracks the flag";
+}
+
+// At the first login the world's tracked quest flag (31) stays tracked: nothing is stored for the character yet, and
+// the client says nothing. A flag the player tracks joins it, and after a new login the client sends both again.
+TEST_F(ClientWorldTest, TheWorldsTrackedQuestStaysTrackedAcrossLogins)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto tracked = [&] {
+        std::set<uint16_t> ids;
+        for (const auto& flag : client->getCurrentGameSession()->getQuestLogStorage()->getTrackedQuestFlags())
+            ids.insert(flag.questFlagId);
+        return ids;
+    };
+    const auto dialog = client->getQuestLogController();
+    ASSERT_NE(dialog, nullptr);
+    // The quest log's texts, shown by name in the lines or the parts list.
+    const auto shownIn = [&](const char* list, const QString& text) {
+        std::map<QString, QQuickItem*> texts;
+        collectShownTexts(findShownItem(dialog->getQmlItem(), QLatin1String(list)), texts);
+        return texts.count(text) ? texts.at(text) : nullptr;
+    };
+    // Opens the log on the flag's line and picks the flag; its check box tells whether it is tracked.
+    const auto pickFlag = [&](int logins, const QString& line, const QString& flag) {
+        if (!dialog->isShown())
+            QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return worldLog.count("quest log") == logins && dialog->getQmlItem() && shownIn("questLogLines", line);
+            },
+            10000))
+            << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(shownIn("questLogLines", line)));
+        QQuickItem* part = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (part = shownIn("questLogParts", flag)); }, 10000)) << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(part));
+    };
+    QQuickItem* track = nullptr;
+    const auto checked = [&] {
+        track = findShownItem(dialog->getQmlItem(), QStringLiteral("questLogTrackCheckBox"));
+        return track && track->isEnabled() && track->property("checked").toBool();
+    };
+
+    // The world's requests are handled in order: once it logs the quest log, any tracking sent at entry is logged.
+    ASSERT_NO_FATAL_FAILURE(pickFlag(1, "The Drowned Bell", "Ask the ferryman"));
+    EXPECT_TRUE(waitUntil(checked, 10000)) << "the world's flag is tracked";
+    EXPECT_EQ(worldLog.filter(QStringLiteral("track quests")).size(), 0) << worldLogText();
+    EXPECT_EQ(tracked(), (std::set<uint16_t> { 31 }));
+
+    ASSERT_NO_FATAL_FAILURE(pickFlag(1, "Lantern Keepers", "Light the first lantern"));
+    ASSERT_TRUE(waitUntil([&] { return track && track->isEnabled() && !checked(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(track));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("track quests 31, 81"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return tracked() == std::set<uint16_t> { 31, 81 }; }, 10000));
+
+    // Logged out and in again, the character's stored flags are sent once more and both stay tracked.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("track quests 31, 81") == 2; }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(pickFlag(2, "Lantern Keepers", "Light the first lantern"));
+    EXPECT_TRUE(waitUntil(checked, 10000)) << "the player's flag is tracked again";
+    EXPECT_EQ(tracked(), (std::set<uint16_t> { 31, 81 }));
+    EXPECT_EQ(worldLog.filter(QRegularExpression(QStringLiteral("^track quests $"))).size(), 0) << worldLogText();
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quest-log-relogin-world.png")));
 }
 
 // The analyser selector's hotkey and its hunting session button open the hunting session analyser in the sidebar;
@@ -3597,6 +4218,75 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
         << worldLogText();
 }
 
+// The store shows the coins the player holds (1,250, of which 500 may be given away) beside its search field. The
+// lantern sprite, which the world will not sell, says why, and its description arrives from the world; the history
+// starts on its first page.
+TEST_F(ClientWorldTest, TheStoreShowsTheCoinsHeldAnOffersDescriptionWhyItCannotBeBoughtAndTheHistorysFirstPage)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* storeButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
+        << worldLogText();
+    const auto textOf = [&](QQuickItem* within, const char* name) {
+        QQuickItem* item = findShownItem(within, QLatin1String(name));
+        return item ? item->property("text").toString() : QString("none");
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* balance = findShownItem(dialog, QStringLiteral("storeCoinBalance"));
+            return balance && textOf(balance, "currencyAmount") == "1,250";
+        },
+        10000))
+        << "the coins held";
+
+    QQuickItem* tonics = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
+                    tonics = entry;
+            return tonics != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
+    QQuickItem* sprite = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> names;
+            if (QQuickItem* list = findShownItem(dialog, QStringLiteral("storeOfferList")))
+                collectShownTexts(list, names);
+            sprite = names.count("Lantern Sprite") ? names.at("Lantern Sprite") : nullptr;
+            return sprite != nullptr;
+        },
+        10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(sprite));
+    EXPECT_TRUE(waitUntil(
+        [&] { return textOf(dialog, "storeDisabledReasons") == "Only one lantern sprite per character."; }, 10000))
+        << textOf(dialog, "storeDisabledReasons").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store description of 7102"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return textOf(dialog, "storeOfferDescription").contains("A small glowing companion that lights your way.");
+        },
+        10000))
+        << textOf(dialog, "storeOfferDescription").toStdString();
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-disabled-offer-world.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("storeHistoryButton"))));
+    EXPECT_TRUE(waitUntil([&] { return textOf(dialog, "storeHistoryPageText") == "Page 1 of 1"; }, 10000))
+        << textOf(dialog, "storeHistoryPageText").toStdString();
+    EXPECT_TRUE(worldLog.contains("store history")) << worldLogText();
+}
+
 // The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click
 // fills the empty centre tile of the bottom-left quarter, drawn in the quarter's colour, and "ok" sends the wheel,
 // which the world keeps: opened again, the wheel shows the filled tile.
@@ -3920,6 +4610,206 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     EXPECT_TRUE(waitUntil(
         [&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+}
+
+// The podium's menu entry "Configure Display" opens the podium's dialog, as using it does.
+TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The podium stands at (996, 1002, 7), six fields left of and three below the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 3).center());
+    gamewindow::TContextMenuEntryItem* configure = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
+                    entry && entry->getText() == QStringLiteral("Configure Display"))
+                    configure = entry;
+            return configure != nullptr;
+        },
+        5000))
+        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    emit configure->triggered();
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "configureBossPodiumDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("configure boss podium at (996,1002,7)"))) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(dialog, "configureBossPodiumSkin") != nullptr; }, 5000))
+        << "the podium's looks to pick from";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("podium-configure.png")));
+}
+
+// Ctrl+K opens the options at the default hotkeys: every row names its action and shows its keys. Typed into the
+// filter, "Open Locate" leaves the locate options' row; a key recorded for it is kept, and pressing it in the world opens
+// the locate options. The chat's own button opens them too.
+TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTheLocateOptions)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    QQuickItem* options = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (options = findShownItem(window->contentItem(), "optionsMenuDialog")); }, 10000));
+    QQuickItem* table = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (table = findShownItem(options, "optionsHotkeysTable")); }, 5000));
+    // The texts of the shown rows, each row's cells joined by "|".
+    const auto rowTexts = [&] {
+        QStringList rows;
+        QQuickItem* list = findShownItem(table, "tableRows");
+        QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>()) {
+            QStringList cells;
+            for (QQuickItem* cell : dialogtest::findItems(row, QString()))
+                if (cell->isVisible() && cell->metaObject()->indexOfProperty("text") >= 0)
+                    cells << cell->property("text").toString();
+            if (row->isVisible() && !cells.isEmpty())
+                rows << cells.join('|');
+        }
+        return rows;
+    };
+    ASSERT_TRUE(waitUntil([&] { return rowTexts().size() > 5; }, 5000)) << rowTexts().join('\n').toStdString();
+    EXPECT_TRUE(rowTexts().filter(QRegularExpression(QStringLiteral("^[^|]+\\|Ctrl\\+L\\|"))).size() >= 1)
+        << "the default key of the logout stands beside its action: " << rowTexts().join('\n').toStdString();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hotkeys.png")));
+
+    // The filter field has the focus: typing narrows the rows to the locate options.
+    typeText(QStringLiteral("Open Locate"));
+    ASSERT_TRUE(waitUntil([&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options||") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    QQuickItem* list = findShownItem(table, "tableRows");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, list->mapToScene(QPointF(40, 8)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(options, "optionsHotkeysFirstKeyButton")));
+    QQuickItem* recorder = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (recorder = findShownItem(window->contentItem(), "recordKeyboardShortcutDialog")); }, 5000));
+    QTest::qWait(100);
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(recorder, "recordKeyboardShortcutOkButton")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options|Ctrl+Shift+L|") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(options, "optionsOkButton")));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "optionsMenuDialog"); }, 5000));
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QQuickItem* locate = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (locate = findShownItem(window->contentItem(), "exivaOptionsDialog")); }, 10000))
+        << worldLogText();
+    client->getExivaOptionsDialogController()->closeDialog();
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "exivaOptionsDialog"); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), "chatExivaOptionsButton")));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exivaOptionsDialog") != nullptr; }, 10000));
+}
+
+// The prey dialog's grid names each offered creature below its picture, every one in a cell of its own; the player
+// picks the second creature by its name and confirms, and the world logs the choice.
+TEST_F(ClientWorldTest, ThePreyGridNamesEachCreatureAndOneIsPickedByItsName)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // Tamsin has reached the main land.
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    const auto dialog = client->getPreyDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+            return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
+        },
+        10000))
+        << "the world's prey slots arrive after the entry";
+    QStringList offered;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<QObject*> shown = dialog->preyPage().preyList();
+            const auto* slot = shown.size() == 3 ? qobject_cast<gamewindow::TPreyRenderInfo*>(shown[1]) : nullptr;
+            offered.clear();
+            for (QObject* entry : slot ? slot->listRerollData() : QList<QObject*>())
+                offered << qobject_cast<gamewindow::TListRerollEntryInfo*>(entry)->monsterName();
+            return offered.size() > 1;
+        },
+        15000));
+    QList<QQuickItem*> views;
+    QList<QQuickItem*> names;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
+            names.clear();
+            if (views.size() == 3)
+                for (QQuickItem* name : dialogtest::findItems(views[1], QStringLiteral("preyGridEntryName")))
+                    if (name->isVisible())
+                        names << name;
+            return names.size() == offered.size();
+        },
+        15000))
+        << names.size() << " names for " << offered.join(", ").toStdString();
+    // Each cell of its own, inside the slot, named as the world offers it.
+    const QRectF slotArea = views[1]->mapRectToScene(QRectF(0, 0, views[1]->width(), views[1]->height()));
+    QList<QRectF> cells;
+    QStringList shownNames;
+    for (QQuickItem* name : names) {
+        QQuickItem* cell = name->parentItem();
+        cells << cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+        shownNames << name->property("text").toString();
+        EXPECT_TRUE(slotArea.contains(cells.last())) << name->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(shownNames, offered);
+    for (int first = 0; first < cells.size(); ++first)
+        for (int second = first + 1; second < cells.size(); ++second)
+            EXPECT_FALSE(cells[first].intersects(cells[second]))
+                << shownNames[first].toStdString() << " covers " << shownNames[second].toStdString();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-grid.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(names[1]));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(views[1], QStringLiteral("preyConfirmButton"))));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("prey select 1 monster 1")); }, 10000))
+        << worldLogText();
+}
+
+// The map key opens the cyclopedia's map: "+" draws it at twice the scale around the same centre and "-" at the
+// scale before; the floor slider shows the camera's floor throughout, and no binding of the tab loops.
+TEST_F(ClientWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFollowsTheCamera)
+{
+    testsupport::TLogMessageCollector warnings(QtWarningMsg);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
+    const auto dialog = client->getCyclopediaDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+    ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
+        findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")));
+    ASSERT_NE(renderer, nullptr);
+    const auto camera = renderer->getRenderInfoStorage()->getCamera();
+    QQuickItem* layers = findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapLayers"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return layers->property("currentLayer").toInt() == 7; }, 5000)) << "the player's floor";
+
+    const float scale = camera->getScaleFactor();
+    const QPointF centre = renderer->mapToScene(QPointF(renderer->width() / 2, renderer->height() / 2));
+    const auto underCentre = [&] {
+        const auto subfield = camera->mapPixelToSubfield(renderer->mapFromScene(centre).toPoint());
+        return worldmap::TWorldMapCoordinate(subfield.x / 32, subfield.y / 32, subfield.z);
+    };
+    const worldmap::TWorldMapCoordinate centred = underCentre();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomIn"))));
+    EXPECT_TRUE(waitUntil([&] { return camera->getScaleFactor() == scale * 2; }, 5000)) << camera->getScaleFactor();
+    EXPECT_EQ(underCentre(), centred) << "the same field stays in the middle";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-map-zoomed.png")));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomOut"))));
+    EXPECT_TRUE(waitUntil([&] { return camera->getScaleFactor() == scale; }, 5000)) << camera->getScaleFactor();
+    EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
+    EXPECT_TRUE(warnings.messages().filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.text().toStdString();
 }
 } // namespace quarn::client::tests
 

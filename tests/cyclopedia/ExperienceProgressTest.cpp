@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <vector>
 
 namespace quarn::cyclopedia::tests {
 namespace experienceprogress {
@@ -93,6 +95,29 @@ TEST(ExperienceChangeTracker, AResetForgetsTheGainsButKeepsTheTime)
     EXPECT_FALSE(tracker.update(start));
     tracker.update(start + 1000);
     EXPECT_EQ(tracker.getExperiencePerHour(), 0.0);
+}
+
+TEST(ExperienceChangeTracker, TotalsStopAtTheEndsOfTheRangeInsteadOfWrapping)
+{
+    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t smallest = std::numeric_limits<int64_t>::min();
+    const struct {
+        std::vector<int64_t> gains;
+        int64_t total;
+    } cases[] = {
+        { { largest, 1 }, largest },
+        { { largest, largest, -5 }, largest - 5 },
+        { { smallest, -1 }, smallest },
+        { { largest - 10, 4, 6 }, largest },
+        { { 1000, -400 }, 600 },
+    };
+    for (const auto& c : cases) {
+        TProgressStorage storage;
+        for (const int64_t gain : c.gains)
+            storage.onExperienceGained(gain, gain, ::shared::TMilliseconds(start));
+        EXPECT_EQ(storage.getExperienceTracker()->getTotalExperience(), c.total) << c.gains.front();
+        EXPECT_EQ(storage.getBaseExperienceTracker()->getTotalExperience(), c.total) << c.gains.front();
+    }
 }
 
 // A progress storage that gained 1000 experience at the start and was then moved on; windows of 900 seconds

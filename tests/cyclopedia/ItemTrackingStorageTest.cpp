@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quarn::cyclopedia::tests {
 namespace itemtracking {
 
@@ -248,6 +250,21 @@ TEST_F(ItemTrackingStorage, SectionKeepsTheItemsThePlayerChose)
     ASSERT_EQ(loaded.getTrackedItems().size(), 1u);
     EXPECT_EQ(loaded.getTrackedItems()[0].typeId, firstType + 2);
     EXPECT_EQ(loaded.getAutoTrackThreshold(), 2500u) << "kept when the section has none";
+}
+
+TEST_F(ItemTrackingStorage, DropCountsStopAtTheLargestIntInsteadOfWrapping)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    storage.loadSection(QJsonObject { { "trackedItems",
+        QJsonArray { QJsonObject {
+            { "objectType", firstType }, { "recordStartTimestamp", 1 }, { "dropCount", largest - 150 } } } } });
+    ASSERT_EQ(storage.getTrackedItems().size(), 1u);
+    const QUuid killId = QUuid::createUuid();
+    for (int expected : { largest - 50, largest, largest }) {
+        storage.trackLootDrops({ TDroppedLoot::make(killId, factory->createCumulativeObjectInstance(firstType, 100, {}),
+            "Mire Stalker", nullptr, start, 1'700'000'000) });
+        EXPECT_EQ(storage.getTrackedItems()[0].dropCount, expected);
+    }
 }
 
 } // namespace itemtracking

@@ -148,9 +148,11 @@ TEST_F(MinimapRendererItem, OptionsAreWrittenThroughTheCharacterConfiguration)
 
 TEST_F(MinimapRendererItem, ATileTypeOutsideTheThreeIsRefusedAndNothingThrows)
 {
-    QSignalSpy changed(&item, &TMinimapRendererQuickItem::propertyChanged);
+    QSignalSpy changed(&item, &TMinimapRendererQuickItem::tileTypeChanged);
+    QSignalSpy others(&item, &TMinimapRendererQuickItem::propertyChanged);
     item.setTileType(TMinimapRendererQuickItem::LocalMinimap);
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(others.count(), 0) << "a binding of the tile type to the player's choice is not told of its own write";
     testsupport::TLogMessageCollector critical;
     for (int value : { 3, -1, 1000 })
         item.setTileType(static_cast<TMinimapRendererQuickItem::EMinimapTileType>(value));

@@ -73,7 +73,7 @@ TEST(PartyHuntStorage, FiguresBeyondThirtyTwoBitsStayWhole)
     }
 }
 
-TEST(PartyHuntStorage, ResetEmptiesEverything)
+TEST(PartyHuntStorage, ResetZeroesTheFiguresAndKeepsTheMembersListed)
 {
     TPartyHuntStorage storage;
     storage.setPartyMembers({ member(7, 1, 2) }, { { 7, "Orlen Vask" } });
@@ -84,7 +84,14 @@ TEST(PartyHuntStorage, ResetEmptiesEverything)
     storage.setPartyLeaderID(7);
     EXPECT_EQ(leader.count(), 1);
     storage.reset();
-    EXPECT_TRUE(storage.getMembers().empty());
+    ASSERT_EQ(storage.getMembers().size(), 1u);
+    const TPartyMemberData kept = storage.getMembers().front();
+    EXPECT_EQ(kept.creatureId, 7u);
+    EXPECT_EQ(kept.name, "Orlen Vask");
+    EXPECT_EQ(kept.loot, 0);
+    EXPECT_EQ(kept.supplies, 0);
+    EXPECT_EQ(kept.damage, 0u);
+    EXPECT_EQ(kept.healing, 0u);
     EXPECT_FALSE(storage.getLootType());
     EXPECT_EQ(storage.getSessionStart(), 0);
     EXPECT_EQ(storage.getPartyLeaderID(), 0u);

@@ -135,9 +135,13 @@ TEST(GameWindowController, LoginMaskHandsItsTextsToTheLoginAndClearsItself)
     ASSERT_EQ(loginSpy.count(), 1);
     EXPECT_EQ(loginSpy.at(0).at(0).toString(), QStringLiteral("traveller@example.org"));
     EXPECT_EQ(loginSpy.at(0).at(1).toString(), QStringLiteral("secret"));
-    // Not remembering, the mask falls back to the stored address and always drops the password.
-    EXPECT_EQ(email->property("text").toString(), QStringLiteral("stored@example.org"));
+    // A login attempt drops the password and keeps the typed address for the next try (a wrong password
+    // must not make the player type the address again).
+    EXPECT_EQ(email->property("text").toString(), QStringLiteral("traveller@example.org"));
     EXPECT_EQ(password->property("text").toString(), QString());
+    // Not remembering, clearing the mask falls back to the stored address.
+    QMetaObject::invokeMethod(gameWindow, "clearLoginMask");
+    EXPECT_EQ(email->property("text").toString(), QStringLiteral("stored@example.org"));
 
     // An empty password logs nothing in; the game screen logs nothing in.
     QMetaObject::invokeMethod(gameWindow, "tryLogin");

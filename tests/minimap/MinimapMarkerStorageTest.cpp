@@ -8,10 +8,13 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "support/TFakeClockService.h"
+#include "support/TLogMessageCollector.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,39 @@ TEST_F(MinimapMarkerStorage, IconsAboveAByteKeepTheirLowBitsFromTheFile)
     file.add_markers()->set_icon(300);
     storage.setMarkersFromMinimapMarkerFile(file);
     EXPECT_EQ(storage.getMarker({ 0, 0, 0 })->icon, 44);
+}
+
+TEST_F(MinimapMarkerStorage, MarkersOffTheMapAreLeftOutOfTheFileWithAWarning)
+{
+    const struct {
+        uint32_t x, y, z;
+        bool kept;
+    } cases[] = {
+        { 65535, 65535, 15, true },
+        { 65536, 500, 7, false },
+        { 500, 65536, 7, false },
+        { 500, 500, 16, false },
+        { 2147483647, 500, 7, false },
+        { 4294967295u, 4294967295u, 4294967295u, false },
+        { 0, 0, 0, true },
+    };
+    protobuf::minimap::MinimapMarkerFileContent file;
+    std::vector<TWorldMapCoordinate> kept;
+    for (const auto& c : cases) {
+        auto* record = file.add_markers();
+        record->mutable_coordinate()->set_x(c.x);
+        record->mutable_coordinate()->set_y(c.y);
+        record->mutable_coordinate()->set_z(c.z);
+        record->set_description("Far cairn");
+        if (c.kept)
+            kept.push_back({ static_cast<int32_t>(c.x), static_cast<int32_t>(c.y), static_cast<int32_t>(c.z) });
+    }
+    std::sort(kept.begin(), kept.end());
+    testsupport::TLogMessageCollector warnings(QtWarningMsg);
+    storage.setMarkersFromMinimapMarkerFile(file);
+    EXPECT_EQ(coordinatesOf(storage.getAllMarkers()), kept);
+    EXPECT_EQ(warnings.messages().size(), 5) << warnings.text().toStdString();
+    EXPECT_TRUE(warnings.text().contains("2147483647")) << warnings.text().toStdString();
 }
 
 TEST_F(MinimapMarkerStorage, FilteredMarkersComeInCoordinateOrder)

@@ -117,6 +117,43 @@ TEST_F(DynamicallyLoadedImages, MissingEmptyAndUndecodablePicturesFail)
     EXPECT_EQ(client.ready.count(), 0);
 }
 
+TEST_F(DynamicallyLoadedImages, OnlyPngPicturesNoLargerThanTheRequestAreDecoded)
+{
+    QByteArray bmp;
+    QBuffer bmpBuffer(&bmp);
+    bmpBuffer.open(QIODevice::WriteOnly);
+    QImage(32, 32, QImage::Format_RGB32).save(&bmpBuffer, "BMP");
+    // A GIF whose header promises a first frame of 10 x 10 on a canvas of 3000 x 3000: read by guessing its format,
+    // the whole canvas would be allocated and handed on.
+    const QByteArray gif = QByteArray::fromHex("474946383961b80bb80b800000000000ffffff2c000000000a000a000002394488"
+                                               "102142840103060c18102142840811060c183060408408112244183060c0800111"
+                                               "2244881061c0800103064488102142840103060c1814003b");
+    ASSERT_EQ(QImage::fromData(gif).size(), QSize(3000, 3000)) << "the GIF is what the comment says";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool decoded;
+    } cases[] = {
+        { "exact.png", pngOf(32, 32, Qt::red), true },
+        { "smaller.png", pngOf(13, 13, Qt::red), true },
+        { "wider.png", pngOf(33, 32, Qt::red), false },
+        { "huge.png", pngOf(2000, 2000, Qt::red), false },
+        { "bitmap.png", bmp, false },
+        { "canvas.png", gif, false },
+    };
+    TImageClient client(base);
+    for (const auto& c : cases) {
+        server.setReply(QByteArray("/images/32/") + c.name, THttpResponse { 200, "image/png", c.bytes });
+        client.manager->requestImage({ c.name, 32, 32 });
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return client.ready.count() + client.failed.count() == 6; }));
+    QStringList failed;
+    for (const QList<QVariant>& arguments : client.failed)
+        failed.append(arguments.at(0).value<TImageRequest>().imageIdentifier);
+    for (const auto& c : cases)
+        EXPECT_EQ(!failed.contains(c.name), c.decoded) << c.name;
+}
+
 TEST_F(DynamicallyLoadedImages, AtMostSixDownloadsAreInFlight)
 {
     int inFlight = 0;

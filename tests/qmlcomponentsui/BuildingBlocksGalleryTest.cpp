@@ -17,8 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include "QuarnBuildPaths.h"
+#include <functional>
+#include <memory>
 
 using quarn::testsupport::waitUntil;
 
@@ -189,6 +190,46 @@ TEST_F(BuildingBlocksGallery, TableRowClickChoosesTheRow)
     QTest::mouseDClick(m_window.get(), Qt::LeftButton, {}, at(rows, 20, rowHeight * 2.5));
     ASSERT_GE(doubleClicked.count(), 1);
     EXPECT_EQ(doubleClicked[0][0].toInt(), 2);
+}
+
+// The texts a table's rows show, top to bottom.
+QStringList rowTexts(QQuickItem* rows)
+{
+    QStringList texts;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+        for (QQuickItem* child : parent->childItems()) {
+            if (child->isVisible() && child->metaObject()->indexOfProperty("text") >= 0)
+                texts << child->property("text").toString();
+            collect(child);
+        }
+    };
+    collect(rows);
+    return texts;
+}
+
+TEST_F(BuildingBlocksGallery, TableShowsTheRolesOfAnItemModelAndThePropertiesOfAListOfObjects)
+{
+    QQuickItem* table = item("tableView");
+    QQuickItem* rows = item("tableRows");
+    EXPECT_TRUE(waitUntil([&] { return rowTexts(rows).contains(QStringLiteral("Gorse Ember")); }, 5000))
+        << rowTexts(rows).join('|').toStdString();
+
+    // A list of objects, as the hotkey options hand out their rows: each row shows its object's property.
+    QObject lurker;
+    lurker.setObjectName(QStringLiteral("Reed Lurker"));
+    QObject crawler;
+    crawler.setObjectName(QStringLiteral("Fen Crawler"));
+    table->setProperty(
+        "columns", QVariantList { QVariantMap { { "role", "objectName" }, { "caption", "Name" }, { "width", 180 } } });
+    table->setProperty("model", QVariant::fromValue(QList<QObject*> { &lurker, &crawler }));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QStringList texts = rowTexts(rows);
+            return texts.contains(QStringLiteral("Reed Lurker")) && texts.contains(QStringLiteral("Fen Crawler"));
+        },
+        5000))
+        << rowTexts(rows).join('|').toStdString();
+    table->setProperty("model", QVariant());
 }
 
 TEST_F(BuildingBlocksGallery, TooLowBalanceRecoloursTheAmount)

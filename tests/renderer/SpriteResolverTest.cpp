@@ -207,7 +207,8 @@ TEST_F(SpriteResolver, BaseplatesWrapAroundTheStripAndAreMadeOnce)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->getImage().size(), QSize(32, 32));
-    EXPECT_EQ(second->getImage().pixel(0, 0), strip.pixel(32, 0));
+    EXPECT_EQ(second->getImage(), strip.copy(32, 0, 32, 32));
+    EXPECT_NE(second->getImage(), first->getImage()) << "the plates' frames differ";
 }
 
 TEST_F(SpriteResolver, ABaseplateStripThatFailedToLoadGivesEmptyPlates)
@@ -227,14 +228,16 @@ TEST_F(SpriteResolver, ABaseplateStripThatFailedToLoadGivesEmptyPlates)
 
 TEST_F(SpriteResolver, ImageResourcesAreCutFromTheirImageAndAnUnreadableOneIsEmpty)
 {
-    // The synthetic marker strip: 16 by 16 icons, icon i of colour (16 i, 255, 0).
+    // The marker strip: 16 by 16 icons; the second one is cut out.
+    const QImage markers(QStringLiteral(":/images/minimap/markers.png"));
     const auto sprite = resolver.resolveSprite(
         TImageResourceSpriteIdentifier(QStringLiteral(":/images/minimap/markers.png"), QRect(16, 0, 16, 16)));
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(sprite->cropToVisiblePixels);
     ASSERT_EQ(sprite->getImage().size(), QSize(16, 16));
     EXPECT_EQ(sprite->getImage().format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(sprite->getImage().pixel(8, 8), qRgb(16, 255, 0));
+    EXPECT_EQ(sprite->getImage(), markers.copy(16, 0, 16, 16).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_NE(sprite->getImage(), markers.copy(0, 0, 16, 16).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
     const auto unreadable = resolver.resolveSprite(
         TImageResourceSpriteIdentifier(QStringLiteral(":/images/no-such-picture.png"), QRect(0, 0, 16, 16)));

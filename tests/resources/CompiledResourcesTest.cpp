@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QtQml/qqmlprivate.h>
 
 #include <gtest/gtest.h>
@@ -158,5 +159,21 @@ TEST(CompiledResources, EveryBuildingBlockIsCompiledIn)
         EXPECT_TRUE(component.isReady()) << block << ": " << component.errorString().toStdString();
         std::unique_ptr<QObject> object(component.create());
         EXPECT_TRUE(object) << block << ": " << component.errorString().toStdString();
+    }
+}
+
+// A picture that a document names by its fixed path is in the resources, so the player never sees an empty place and
+// the log names no missing file.
+TEST(CompiledResources, EveryPictureADocumentNamesIsCompiledIn)
+{
+    const QRegularExpression picturePath(QStringLiteral("\"(?:qrc:)?(/images/[^\"]+\\.png)\""));
+    for (const QString& document : qmlDocumentsInResources()) {
+        QFile file(document);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << document.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = picturePath.globalMatch(text); match.hasNext();) {
+            const QString picture = match.next().captured(1);
+            EXPECT_TRUE(QFile::exists(':' + picture)) << document.toStdString() << " names " << picture.toStdString();
+        }
     }
 }

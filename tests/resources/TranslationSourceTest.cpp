@@ -320,4 +320,21 @@ TEST(TranslationSourceTest, TheBuiltTranslationBesideTheExecutableGivesTheEnglis
         EXPECT_EQ(translator.translate(nullptr, id.toUtf8().constData()), text) << id.toStdString();
 }
 
+// Slips of typing that a player reads: a capital inside a word that starts in lower case and goes on in lower case
+// ("heAlth", where a name like "macOS" ends in capitals) and a word written twice ("not not").
+TEST(TranslationSourceTest, EnglishTextsHaveNoStrayCapitalsOrDoubledWords)
+{
+    QFile file(translationSource);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString error;
+    const std::map<QString, QString> texts = englishTexts(file.readAll(), error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QRegularExpression slip(QStringLiteral("\\b[a-z]+[A-Z][a-z]\\w*\\b|\\b(\\w+) \\1\\b"));
+    ASSERT_TRUE(slip.match(QStringLiteral("Player show heAlth")).hasMatch());
+    ASSERT_TRUE(slip.match(QStringLiteral("could not not be")).hasMatch());
+    ASSERT_FALSE(slip.match(QStringLiteral("Quarn for macOS")).hasMatch());
+    for (const auto& [id, text] : texts)
+        EXPECT_FALSE(slip.match(text).hasMatch()) << id.toStdString() << ": " << text.toStdString();
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace quarn::shared;
 
@@ -38,10 +39,19 @@ bool isFilledWith(const QImage& image, QRgb color)
     return !image.isNull();
 }
 
-// The colour the build's strip generator gives tile i.
-QRgb generatedTileColor(int index)
+// Tile i of a compiled-in strip as the build drew it, whatever it shows.
+QImage generatedTile(const QImage& strip, int tileWidth, int index)
 {
-    return qRgb(16 * index, 255, 0);
+    return strip.copy(index * tileWidth, 0, tileWidth, strip.height()).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The provider's tile is the build's tile `index` of the strip, and it is not the provider's picture of a missing
+// icon (red) nor blank.
+bool isGeneratedTile(const QImage& tile, const QImage& strip, int tileWidth, int index)
+{
+    const QImage expected = generatedTile(strip, tileWidth, index);
+    return tile.convertToFormat(QImage::Format_ARGB32) == expected && !isFilledWith(expected, red)
+        && !isFilledWith(expected, qRgba(0, 0, 0, 0));
 }
 
 } // namespace
@@ -148,7 +158,7 @@ TEST(ImageProviders, EveryProviderServesItsCompiledInStrip)
             QSize size;
             const QImage tile = provider->requestImage(QString::number(i), &size, QSize());
             EXPECT_EQ(size, QSize(tileWidth, strip.height())) << name.toStdString();
-            EXPECT_TRUE(isFilledWith(tile, generatedTileColor(i))) << name.toStdString() << " " << i;
+            EXPECT_TRUE(isGeneratedTile(tile, strip, tileWidth, i)) << name.toStdString() << " " << i;
         }
     }
     EXPECT_EQ(spellIcon20x20Count(), QImage(":/images/spells/spell-icons-20x20.png").width() / 20);
@@ -156,10 +166,35 @@ TEST(ImageProviders, EveryProviderServesItsCompiledInStrip)
     // The character auction shows an icon of every highlight category: the store objects' (4) and the last one,
     // the bosstiary's (13), are tiles of their own.
     auto* categories = static_cast<QQuickImageProvider*>(engine.imageProvider("charactertrade-categories"));
+    const QImage categoryStrip(":images/icons-charactertrade-highlights.png");
     for (const int category : { 4, 13 })
-        EXPECT_TRUE(isFilledWith(
-            categories->requestImage(QString::number(category), nullptr, QSize()), generatedTileColor(category)))
+        EXPECT_TRUE(isGeneratedTile(categories->requestImage(QString::number(category), nullptr, QSize()),
+            categoryStrip, categoryStrip.height(), category))
             << category;
+}
+
+// The tiles of a strip are pictures of their own, so the interface (and a test) can tell them apart by what they
+// show. Two exceptions: an animation's frames move a highlight across one picture, and a spell icon shows the spell's
+// element or group, which many spells share.
+TEST(ImageProviders, TheTilesOfEveryStripDiffer)
+{
+    for (const auto& definition : imagestripDefinitions()) {
+        if (*definition.resourcePath == '\0')
+            continue;
+        const QImage strip(definition.resourcePath);
+        ASSERT_FALSE(strip.isNull()) << definition.resourcePath;
+        const int tileWidth = definition.tileWidth > 0 ? definition.tileWidth : strip.height();
+        const QString name = definition.providerName;
+        if (name.endsWith(QLatin1String("-animation")) || name.startsWith(QLatin1String("spell-icons"))
+            || strip.width() / tileWidth < 2)
+            continue;
+        std::vector<QImage> tiles;
+        for (int i = 0; i < strip.width() / tileWidth; ++i)
+            tiles.push_back(generatedTile(strip, tileWidth, i));
+        for (size_t a = 0; a < tiles.size(); ++a)
+            for (size_t b = a + 1; b < tiles.size(); ++b)
+                EXPECT_NE(tiles[a], tiles[b]) << name.toStdString() << ": tiles " << a << " and " << b;
+    }
 }
 
 TEST(ImageProviders, RegistrationTableInOrder)

@@ -230,6 +230,21 @@ TEST_F(SoundManager, HostileFilesNeverBecomeABuffer)
     EXPECT_EQ(critical.messages().size(), 2);
 }
 
+TEST_F(SoundManager, AWavWithoutAFormatChunkIsLoggedAndNeverReachesTheLibrary)
+{
+    // Before the check, the library's reader divided by the sample size of the format chunk it had not seen.
+    testsupport::TLogMessageCollector critical;
+    for (const uint16_t id : { 1, 4 }) {
+        arrive(id, testsupport::wavWithDataBeforeFormat());
+        settle();
+        auto sound = manager.getPlayableSound(id);
+        settle();
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(isBuffer(*sound)) << id;
+    }
+    EXPECT_TRUE(critical.text().contains("no format chunk before its data chunk")) << critical.text().toStdString();
+}
+
 TEST_F(SoundManager, UndecodableBytesForABufferArePlayedAsAStream)
 {
     arrive(4, testsupport::randomBytes(2048));

@@ -7,6 +7,8 @@
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "sound/TSoundPlayerManager.h"
+#include "support/HostileAssetFiles.h"
+#include "support/TLogMessageCollector.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 
 #include <QCoreApplication>
@@ -137,6 +139,27 @@ TEST_F(SoundPlayerPool, APlayerWaitingForDataStartsWhenItArrivesAndGivesUpWhenIt
     EXPECT_FALSE(tokens[0]->isPending());
     TSoundPlayerManager::removeFinishedTokens(tokens);
     EXPECT_TRUE(tokens.empty());
+}
+
+TEST_F(SoundPlayerPool, ADamagedStreamIsLoggedAndLeavesThePlayerSilent)
+{
+    auto token = pool->acquireFreePlayer();
+    ASSERT_TRUE(token);
+    (*token)->setPlayableSound(sound(2));
+    (*token)->play();
+    ASSERT_TRUE((*token)->isPlaying());
+
+    // The same player, given a stream that the sound library's reader would divide by zero on, keeps nothing of the
+    // sound it played before.
+    manager.addSoundFileData(
+        QStringLiteral("loop-1.ogg"), std::make_shared<::shared::TReadOnlyMemoryBlob>(testsupport::wavWithDataBeforeFormat()));
+    testsupport::TLogMessageCollector critical;
+    (*token)->setPlayableSound(sound(1));
+    (*token)->play();
+    EXPECT_FALSE((*token)->isPlaying());
+    ASSERT_EQ(critical.messages().size(), 1) << critical.text().toStdString();
+    EXPECT_TRUE(critical.messages()[0].startsWith("Sound 1 is not played: the WAV file has no format chunk"))
+        << critical.text().toStdString();
 }
 
 TEST_F(SoundPlayerPool, FadesMoveInQuantisedStepsAtTheFrameStamps)

@@ -18,24 +18,28 @@ using testsupport::waitUntil;
 // Records every decode it is asked for and announces the result only when the test says so.
 class TRecordingDecompressor : public TSpritesheetDecompressor {
 public:
-    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer&) override
+    void decompressSpritesheet(
+        const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer&, const TAcceptedImage& accepted) override
     {
         requested.push_back(spritesheetId);
+        acceptedFormats.push_back(accepted.format);
     }
     void finish(const TSpritesheetID& spritesheetId, const TSpritesheetPointer& image)
     {
         emit decompressingSpritesheetFinished(spritesheetId, image);
     }
     std::vector<TSpritesheetID> requested;
+    std::vector<QByteArray> acceptedFormats;
 };
 
 // Counts the decodes of a synchronous decompressor.
 class TCountingSynchronousDecompressor : public TSpritesheetDecompressorSynchronous {
 public:
-    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob) override
+    void decompressSpritesheet(const TSpritesheetID& spritesheetId, const TCompressedSpritesheetPointer& blob,
+        const TAcceptedImage& accepted) override
     {
         ++decodes;
-        TSpritesheetDecompressorSynchronous::decompressSpritesheet(spritesheetId, blob);
+        TSpritesheetDecompressorSynchronous::decompressSpritesheet(spritesheetId, blob, accepted);
     }
     int decodes = 0;
 };
@@ -72,6 +76,7 @@ TEST(TSpritesheetManager, TwoEarlyRequestsStartOneDecode)
     EXPECT_EQ(manager.getSpritesheet("a.png"), nullptr);
     EXPECT_EQ(manager.getSpritesheet("a.png"), nullptr);
     EXPECT_EQ(decompressor->requested, std::vector<TSpritesheetID> { "a.png" });
+    EXPECT_EQ(decompressor->acceptedFormats, std::vector<QByteArray> { "PNG" }) << "named by the file, never guessed";
     EXPECT_EQ(missing.size(), 1);
 
     const auto image = std::make_shared<QImage>(384, 384, QImage::Format_ARGB32_Premultiplied);

@@ -129,10 +129,11 @@ TEST_F(StoreQmlObjects, ASaleReadsItsDiscountAndStaysOnSaleAfterItsEnd)
 
     auto disabled = onSale(10, 10, 0);
     disabled.canBeBought = false;
-    disabled.disabledReasons = { "Too far\naway", "No room" };
+    disabled.disabledReasons = { "Too far\naway", "No <room>" };
     disabled.currency = EStoreCurrency::TournamentCoins;
     const TQmlStoreOfferQuantityConfiguration reasons(disabled, clock);
-    EXPECT_EQ(reasons.disabledReasons(), (QStringList { "Too far<br/>away", "No room" }));
+    EXPECT_EQ(reasons.disabledReasons(), (QStringList { "Too far<br/>away", "No &lt;room&gt;" }))
+        << "the server's text is escaped before it enters rich text";
     EXPECT_EQ(reasons.currencyType(), TQmlStoreOfferQuantityConfiguration::TOURNAMENT_COINS);
 }
 

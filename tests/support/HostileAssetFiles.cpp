@@ -66,22 +66,46 @@ QByteArray withBrokenLzipCrc(const QByteArray& packedLzip)
     return out;
 }
 
-QByteArray wavClaimingDataSize(quint32 dataBytes)
+namespace {
+
+// A WAV file: RIFF, WAVE, the format chunk, then a data chunk claiming `dataBytes` around 64 bytes of samples.
+QByteArray wavFile(const TWavFormat& format, quint32 dataBytes)
 {
-    constexpr quint32 sampleRate = 22050;
     QByteArray out("RIFF");
     appendLittleEndian(out, dataBytes > 0xFFFFFFFFu - 36 ? 0xFFFFFFFFu : dataBytes + 36, 4);
     out.append("WAVEfmt ");
     appendLittleEndian(out, 16, 4);
-    appendLittleEndian(out, 1, 2); // PCM
-    appendLittleEndian(out, 1, 2); // mono
-    appendLittleEndian(out, sampleRate, 4);
-    appendLittleEndian(out, sampleRate * 2, 4);
-    appendLittleEndian(out, 2, 2);
-    appendLittleEndian(out, 16, 2);
+    appendLittleEndian(out, format.format, 2);
+    appendLittleEndian(out, format.channels, 2);
+    appendLittleEndian(out, format.sampleRate, 4);
+    appendLittleEndian(out, format.sampleRate * format.channels * (format.bitsPerSample / 8u), 4);
+    appendLittleEndian(out, static_cast<quint32>(format.channels * (format.bitsPerSample / 8u)), 2);
+    appendLittleEndian(out, format.bitsPerSample, 2);
     out.append("data");
     appendLittleEndian(out, dataBytes, 4);
     out.append(QByteArray(64, '\x10'));
+    return out;
+}
+
+} // namespace
+
+QByteArray wavClaimingDataSize(quint32 dataBytes)
+{
+    return wavFile(TWavFormat(), dataBytes);
+}
+
+QByteArray wavWithFormat(const TWavFormat& format)
+{
+    return wavFile(format, 64);
+}
+
+QByteArray wavWithDataBeforeFormat()
+{
+    QByteArray out("RIFF");
+    appendLittleEndian(out, 17, 4);
+    out.append("WAVEdata");
+    appendLittleEndian(out, 5, 4);
+    out.append("\x01\x02\x03\x04\x05", 5);
     return out;
 }
 

@@ -907,7 +907,7 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
             }
         } else if (kind == "looted") {
             const auto& looted = payloadOf<GameserverMessageItemLooted>(client, *index);
-            EXPECT_EQ(QString::fromStdString(looted.object_name()), event.value("text").toString());
+            EXPECT_EQ(looted.object_name(), "gold coin") << "the object's name, without the count the client adds";
             EXPECT_EQ(looted.object().type_id(),
                 static_cast<uint32_t>(event.value("loot").toArray()[0].toObject().value("id").toInt()));
         } else if (kind == "wasted") {
@@ -1509,7 +1509,7 @@ TEST(TestWorldDefault, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLoo
     EXPECT_EQ(int(payloadOf<GameserverMessageStash>(client, *shown).free_slots()),
         file.value("stash").toObject().value("freeSlots").toInt());
 
-    // Ten coins go into the backpack; the stash keeps the rest. More than a stack, or more than it holds, is refused.
+    // Ten coins go into the backpack; the stash keeps the rest.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(10).u8(0));
     shown = client.waitFor(GAMESERVER_MESSAGE_TYPE_STASH, start);
@@ -1524,12 +1524,27 @@ TEST(TestWorldDefault, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLoo
             coins = item.count();
     EXPECT_EQ(coins, 25u + 465u + 10u);
     EXPECT_TRUE(log.contains("retrieve 10 of 3031 from the stash")) << log.join('\n').toStdString();
-    for (const uint32_t amount : { 101u, 0u }) {
+    // More than a stack comes in stacks of 100, one for each of the backpack's four free slots; then it is full.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(390).u8(0));
+    shown = client.waitFor(GAMESERVER_MESSAGE_TYPE_STASH, start);
+    ASSERT_TRUE(shown);
+    expected[3031] -= 390;
+    EXPECT_EQ(stashed(*shown), expected);
+    const auto carried = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
+    ASSERT_TRUE(carried);
+    for (const InventoryItemInfo& item : payloadOf<GameserverMessagePlayerInventory>(client, *carried).items())
+        if (item.object().type_id() == 3031)
+            coins = item.count();
+    EXPECT_EQ(coins, 25u + 465u + 10u + 390u);
+    // More than the stash holds, nothing, or what the full backpack has no room for: the stash's error dialog.
+    for (const auto& [typeId, amount] :
+        std::vector<std::pair<uint16_t, uint32_t>> { { 3031, 101 }, { 2921, 0 }, { 2921, 1 } }) {
         start = client.messages.size();
-        client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(amount).u8(0));
-        const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
-        ASSERT_TRUE(refusal) << amount;
-        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "Sorry, not possible.") << amount;
+        client.send(TPeerMessageBytes(0x28).u8(3).u16(typeId).u32(amount).u8(0));
+        const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG, start);
+        ASSERT_TRUE(refusal) << typeId << " x" << amount;
+        EXPECT_EQ(int(payloadOf<GameserverMessageShowMessageDialog>(client, *refusal).dialog_type()), 30) << typeId;
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
@@ -1637,6 +1652,17 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     const auto dust = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *result);
     ASSERT_TRUE(dust);
     EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *dust).amount(), 50u) << "150 less the fusion's 100";
+
+    // Asked for, the forge's currencies are its running balances.
+    for (const auto& [resource, amount] :
+        std::vector<std::pair<uint8_t, uint64_t>> { { 70, 50 }, { 71, 60 }, { 72, 2 } }) {
+        start = client.messages.size();
+        client.send(TPeerMessageBytes(0xED).u8(resource));
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start);
+        ASSERT_TRUE(answer) << int(resource);
+        EXPECT_EQ(int(payloadOf<GameserverMessageResourceBalance>(client, *answer).resource_type()), resource);
+        EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *answer).amount(), amount) << int(resource);
+    }
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xC0).u16(0).u8(9));
@@ -2362,6 +2388,14 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
     EXPECT_EQ(shown.boss_race_id(), 1102u);
     EXPECT_EQ(shown.outfit().outfit_id(), 128u);
     EXPECT_TRUE(shown.podium_configuration().show_outfit());
+
+    // The podium's "Configure Display" opens the same dialog as using it.
+    before = client.messages.size();
+    client.send(TPeerMessageBytes(0x86).u16(996).u16(1002).u8(7).u16(105).u8(1));
+    const auto configured = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONFIGUREBOSSPODIUM, before);
+    ASSERT_TRUE(configured) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageConfigureBossPodium>(client, *configured).boss_race_id(), 1102u);
+    EXPECT_TRUE(log.contains("configure boss podium at (996,1002,7)")) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
@@ -2541,6 +2575,22 @@ TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaSto
     EXPECT_EQ(houses->getHouse(10002).markerState, HouseMarkerAuctioned);
     EXPECT_EQ(houses->getCharacterHousesInfo().houseCount, 1);
     EXPECT_EQ(houses->getHousesLimits().maxTotal, 3);
+    // Each town of the static houses once, as a player reads it.
+    EXPECT_EQ(houses->getTowns(), (QStringList { "Brinefold", "Harrowmere" }));
+
+    // A town asked for: every one of its houses gets its state, none stays "updating".
+    for (const QString& town : { QStringLiteral("Harrowmere"), QStringLiteral("Brinefold") }) {
+        from = client.messages.size();
+        client.send(quarn::testsupport::peers::TPeerMessageBytes(0xAD).u8(0).string(town));
+        ASSERT_TRUE(waitUntil([&] { return mapParts(from) == 10; }, 5000)) << log.join('\n').toStdString();
+        from = feed(from);
+        for (const THouseInformation& house : houses->getHouses()) {
+            if (house.staticData.town == town) {
+                EXPECT_NE(house.state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateUnknown))
+                    << town.toStdString() << " " << house.staticData.houseId;
+            }
+        }
+    }
 
     EXPECT_TRUE(map->isAreaFullyExplored(2));
     EXPECT_FLOAT_EQ(map->getAreaExploredFraction(1), 0.6f);
@@ -3051,8 +3101,8 @@ TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
-// The store of the world file: the balance at entry, the categories, a category's offers, a purchase the coins pay
-// for and one they do not, a transfer of transferable coins and the history of both.
+// The store of the world file: the balance at entry, the categories, a category's offers, an offer's description, a
+// purchase the coins pay for and one they do not, a transfer of transferable coins and the history of both.
 TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -3089,6 +3139,14 @@ TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor
     EXPECT_EQ(offers.disabled_reasons(0), "Only one lantern sprite per character.");
 
     start = client.messages.size();
+    client.send(TPeerMessageBytes(0xE8).u32(7101));
+    const auto describedAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_OFFERDESCRIPTION, start);
+    ASSERT_TRUE(describedAt);
+    EXPECT_EQ(payloadOf<GameserverMessageOfferDescription>(client, *describedAt).offer_id(), 7101u);
+    EXPECT_EQ(payloadOf<GameserverMessageOfferDescription>(client, *describedAt).description(),
+        "A sharp draught of nettle and mint: you walk faster for an hour.");
+
+    start = client.messages.size();
     client.send(TPeerMessageBytes(0xFC).u32(7001).u8(0));
     const auto boughtAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STORESUCCESS, start);
     const auto newBalance = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREDITBALANCE, start);
@@ -3117,8 +3175,8 @@ TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor
     EXPECT_EQ(history.entries(0).balance_change(), -100) << "the newest first";
     EXPECT_EQ(history.entries(1).description(), "Thistledown Cloak");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
-    for (const char* line : { "store categories", "store offers of Tonics", "store buy 7001 kind 0",
-             "store transfer 100 to Orla Fenwright", "store history" })
+    for (const char* line : { "store categories", "store offers of Tonics", "store description of 7101",
+             "store buy 7001 kind 0", "store transfer 100 to Orla Fenwright", "store history" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 

@@ -403,8 +403,7 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     wealthy->set_description("You own more crystal coins than you can carry.");
     wealthy->set_grade(3);
 
-    // Eight houses in three towns, two of whose names differ only in case: a shop, a guild hall, names ending in 2
-    // and 10, and the rents 101, 9,999 and 15,000.
+    // Eight houses in two towns: a shop, a guild hall, names ending in 2 and 10, and the rents 101, 9,999 and 15,000.
     const struct {
         uint32_t id;
         const char* name;
@@ -430,9 +429,9 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         { 10006, "Saltpan Cottage", "A cottage by the salt pans.", 800, 2, protocolCoordinate(31830, 30830, 7), 20,
             false, "Brinefold", false },
         { 10007, "Harbour Shop", "A shop at the quay.", 2000, 1, protocolCoordinate(31840, 30810, 7), 16, false,
-            "brinefold", true },
+            "Brinefold", true },
         { 10008, "Quay Loft", "Rooms above the quay.", 1200, 2, protocolCoordinate(31850, 30815, 6), 24, false,
-            "brinefold", false },
+            "Brinefold", false },
     };
     for (const auto& entry : houses) {
         auto* house = result.add_houses();
@@ -591,7 +590,7 @@ map::Map TSyntheticAssetSet::mapData()
             0.03125 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31990, 30990, 7), "subarea-10.png", 64, 64, 10, 0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(32080, 30880, 7), "subarea-11.png", 48, 32, 11, 0 },
-        { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31790, 30790, 7), MissingMapPictureFileName, 32, 32, 12, 0 },
+        { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31790, 30790, 7), RemovableMapPictureFileName, 32, 32, 12, 0 },
     };
     for (const auto& entry : files) {
         auto* file = result.add_resource_files();

@@ -23,8 +23,8 @@ public:
     static constexpr const char* MapDataFileName = "mapdata.dat";
     static constexpr const char* SoundsFileName = "sounds.dat";
     static constexpr const char* MinimapMarkersFileName = "minimapmarkers.bin";
-    // The mask of one sub-area is listed in the map asset but never written, as an installation may lack a file.
-    static constexpr const char* MissingMapPictureFileName = "subarea-12.png";
+    // The mask of one sub-area, which a test takes away to see an installation that lacks a file.
+    static constexpr const char* RemovableMapPictureFileName = "subarea-12.png";
 
     // Object ids with a fixed role; every one names an object of the set.
     static constexpr uint32_t GoldCoinId = 3031;

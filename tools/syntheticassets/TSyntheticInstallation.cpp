@@ -2,6 +2,7 @@
 
 #include "syntheticassets/SyntheticSoundClips.h"
 #include "syntheticassets/TSyntheticAssetSet.h"
+#include "syntheticassets/TSyntheticSpritePainter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -176,7 +177,8 @@ std::vector<std::pair<uint32_t, uint32_t>> spriteRangesByKind(const protobuf::ap
 }
 } // namespace
 
-std::vector<TSyntheticInstallation::TSpritesheet> TSyntheticInstallation::spritesheets(int additionalSpritesheets)
+std::vector<TSyntheticInstallation::TSpritesheet> TSyntheticInstallation::spritesheets(
+    int additionalSpritesheets, bool pictured)
 {
     // Objects, effects and missiles are 32x32 sprites, outfits 64x64.
     const int32_t spriteTypeOfKind[] = { 0, 3, 0, 0 };
@@ -198,7 +200,8 @@ std::vector<TSyntheticInstallation::TSpritesheet> TSyntheticInstallation::sprite
             sheet.lastSpriteId = std::min(blockLast, first + spritesPerSheet(spriteType) - 1);
             sheet.spriteType = spriteType;
             const size_t index = sheets.size();
-            sheet.bmp = index % 2 == 1;
+            sheet.bmp = !pictured && index % 2 == 1;
+            sheet.pictured = pictured;
             sheet.packedCodec = index % 3 == 2 ? (index % 2 == 0 ? 4 : 5) : 0;
             sheet.fileName = QString("sprites-%1-%2.%3")
                                  .arg(sheet.firstSpriteId)
@@ -216,15 +219,30 @@ QRgb TSyntheticInstallation::spriteColor(uint32_t spriteId, bool bmp)
         static_cast<int>((151 * spriteId + 128) % 256), bmp ? 255 : static_cast<int>(128 + spriteId % 128));
 }
 
+QRgb TSyntheticInstallation::spriteColor(uint32_t spriteId, const TSpritesheet& spritesheet)
+{
+    return spriteColor(spriteId, spritesheet.bmp || spritesheet.pictured);
+}
+
 QImage TSyntheticInstallation::spritesheetImage(const TSpritesheet& spritesheet)
 {
     QImage image(SheetSide, SheetSide, spritesheet.bmp ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     image.fill(spritesheet.bmp ? qRgb(0, 0, 0) : qRgba(0, 0, 0, 0));
     const QSize size = spriteSize(spritesheet.spriteType);
     const int columns = SheetSide / size.width();
+    if (spritesheet.pictured) {
+        static const TSyntheticSpritePainter painter;
+        QPainter onSheet(&image);
+        for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
+            const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
+            const QRect place(QPoint((cell % columns) * size.width(), (cell / columns) * size.height()), size);
+            painter.paint(onSheet, spriteId, place, spriteColor(spriteId, spritesheet));
+        }
+        return image;
+    }
     for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
         const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
-        const QRgb color = spriteColor(spriteId, spritesheet.bmp);
+        const QRgb color = spriteColor(spriteId, spritesheet);
         for (int y = 0; y < size.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine((cell / columns) * size.height() + y));
             std::fill_n(line + (cell % columns) * size.width(), size.width(), color);
@@ -256,7 +274,7 @@ QString TSyntheticInstallation::compareDecodedSpritesheet(const QImage& decoded,
             (cell % columns) * size.width() + size.width() / 2, (cell / columns) * size.height() + size.height() / 2);
         // Premultiplying the expected colour the same way makes the comparison exact.
         QImage expected(1, 1, QImage::Format_ARGB32);
-        expected.setPixel(0, 0, spriteColor(spriteId, spritesheet.bmp));
+        expected.setPixel(0, 0, spriteColor(spriteId, spritesheet));
         const QRgb wanted = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0);
         if (plain.pixel(centre) != wanted)
             return QString("%1: sprite %2 is #%3, expected #%4")
@@ -288,7 +306,7 @@ struct TInstallationFile {
     QByteArray bytes;
 };
 
-std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets)
+std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets, bool pictured)
 {
     std::vector<TInstallationFile> files;
     QJsonArray content;
@@ -299,7 +317,7 @@ std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets)
         TSyntheticInstallation::pack(
             serialized(TSyntheticAssetSet::appearances()), TSyntheticInstallation::AppearancesPackedCodec) });
 
-    for (const auto& sheet : TSyntheticInstallation::spritesheets(additionalSpritesheets)) {
+    for (const auto& sheet : TSyntheticInstallation::spritesheets(additionalSpritesheets, pictured)) {
         QJsonObject entry = catalogEntry("sprite", sheet.fileName);
         entry.insert("spritetype", sheet.spriteType);
         entry.insert("firstspriteid", static_cast<qint64>(sheet.firstSpriteId));
@@ -323,11 +341,10 @@ std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets)
         content.append(catalogEntry(dataAsset.type, dataAsset.fileName));
         files.push_back({ "assets", dataAsset.fileName, dataAsset.bytes });
     }
-    // The map asset's pictures, which the cyclopedia map asks for by name; one mask stays missing.
+    // The map asset's pictures, which the cyclopedia map asks for by name.
     const auto map = TSyntheticAssetSet::mapData();
     for (const auto& file : map.resource_files())
-        if (file.file_name() != TSyntheticAssetSet::MissingMapPictureFileName)
-            files.push_back({ "assets", QString::fromStdString(file.file_name()), mapPicture(file) });
+        files.push_back({ "assets", QString::fromStdString(file.file_name()), mapPicture(file) });
     files.push_back({ "assets", TSyntheticInstallation::ContentCatalogFileName, QJsonDocument(content).toJson() });
 
     files.push_back({ "sounds", TSyntheticAssetSet::SoundsFileName, serialized(TSyntheticAssetSet::sounds()) });
@@ -344,26 +361,28 @@ std::vector<TInstallationFile> makeInstallationFiles(int additionalSpritesheets)
 
 // The files are the same on every call with the same sheet count, and packing and encoding them costs far more than
 // writing them: a test program that installs the set for each of its tests makes them once.
-const std::vector<TInstallationFile>& installationFiles(int additionalSpritesheets)
+const std::vector<TInstallationFile>& installationFiles(int additionalSpritesheets, bool pictured)
 {
     static std::mutex mutex;
-    static std::map<int, std::vector<TInstallationFile>> made;
+    static std::map<std::pair<int, bool>, std::vector<TInstallationFile>> made;
     const std::lock_guard<std::mutex> lock(mutex);
-    auto found = made.find(additionalSpritesheets);
+    const std::pair<int, bool> key(additionalSpritesheets, pictured);
+    auto found = made.find(key);
     if (found == made.end())
-        found = made.emplace(additionalSpritesheets, makeInstallationFiles(additionalSpritesheets)).first;
+        found = made.emplace(key, makeInstallationFiles(additionalSpritesheets, pictured)).first;
     return found->second;
 }
 
 } // namespace
 
-std::vector<QString> TSyntheticInstallation::writeTo(const QString& baseDirectory, int additionalSpritesheets)
+std::vector<QString> TSyntheticInstallation::writeTo(
+    const QString& baseDirectory, int additionalSpritesheets, bool pictured)
 {
     const QDir base(baseDirectory);
     if (!base.mkpath("assets") || !base.mkpath("sounds"))
         throw std::runtime_error(("cannot create the directories below " + baseDirectory).toStdString());
     std::vector<QString> written;
-    for (const TInstallationFile& file : installationFiles(additionalSpritesheets))
+    for (const TInstallationFile& file : installationFiles(additionalSpritesheets, pictured))
         writeFile(QDir(base.filePath(file.folder)).filePath(file.name), file.bytes, written);
     return written;
 }

@@ -524,7 +524,6 @@ private:
         }
         case EAction::Looted:
             event.things = lootIn(object, 1, 1);
-            event.text = requiredText(object, "text");
             break;
         case EAction::Wasted:
             event.typeId = integerIn(object, "type", 0, 100, 65279);
@@ -749,6 +748,7 @@ private:
             offer.name = requiredText(entry, "name");
             offer.price = static_cast<uint32_t>(integerIn(entry, "price", 0, 0, std::numeric_limits<int32_t>::max()));
             offer.image = entry.value("image").toString();
+            description.offerDescriptions.insert(offer.id, entry.value("description").toString());
             for (const QJsonValue reason : entry.value("disabledReasons").toArray()) {
                 const int index = reason.toInt(-1);
                 if (index < 0 || index >= description.disabledReasons.size())

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -261,9 +262,9 @@ struct TScriptEvent {
     // Experience: the player gains `value` experience; Kill: the creature `speaker` in the look type `typeId` dies
     // and leaves `things`; Impact: `value` hit points of the kind `typeId` (0 healing, 1 damage dealt, 2 damage
     // taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the first of `things`
-    // named `text`, or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player leading.
-    // The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary button
-    // lights up for the boss `value` (0 puts it out).
+    // (named as its type), or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player
+    // leading. The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary
+    // button lights up for the boss `value` (0 puts it out).
     enum class EAction {
         Effect,
         Missile,
@@ -419,6 +420,8 @@ struct TStoreDescription {
     int32_t transferableCoins = 0;
     // The reasons an offer cannot be bought, by index.
     QStringList disabledReasons;
+    // The text each offer's description request is answered with, by offer id.
+    QMap<uint32_t, QString> offerDescriptions;
 };
 
 // The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's

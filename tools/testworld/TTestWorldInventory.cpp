@@ -3,6 +3,8 @@
 #include "support/peers/PeerServerMessages.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quarn::testworld {
 
@@ -12,6 +14,9 @@ namespace {
 // A place off the map: x is 0xFFFF, y an inventory slot or 64 plus a container id, z a container's slot.
 constexpr int ContainerBaseY = 64;
 constexpr uint8_t FailureMode = 21;
+// The message dialog kind of a retrieval the supply stash cannot grant.
+constexpr uint8_t RetrieveErrorDialog = 30;
+constexpr uint32_t MaximumStack = 100;
 constexpr int LowestSlot = 1;
 constexpr int HighestSlot = 10;
 // The slot on the back, where the backpack is worn.
@@ -29,15 +34,50 @@ TTestWorldInventory::TTestWorldInventory(
 
 QByteArray TTestWorldInventory::enterWorld()
 {
+    const std::map<uint8_t, TOpenContainer> wasOpen = std::exchange(m_open, {});
     m_containers = m_description.containers;
     m_equipment = m_description.inventory;
     m_stash = m_description.stash;
-    m_open.clear();
     m_owners.clear();
+    const std::set<int> carried = carriedContents();
+    for (const auto& [containerId, open] : wasOpen) {
+        if (carried.count(open.thing.container) == 0)
+            continue;
+        m_open[containerId] = { open.thing, open.parent, 0 };
+        m_owners[open.thing.container] = { open.thing, open.parent };
+        m_log(QString("reopen %1 as container %2").arg(m_containers[open.thing.container].name).arg(containerId));
+    }
     QByteArray messages;
     for (const auto& [slot, thing] : m_equipment)
         messages += peers::setInventory(static_cast<uint8_t>(slot), m_map.thingBytes(thing));
     return messages + summary();
+}
+
+QByteArray TTestWorldInventory::reopenedContainers() const
+{
+    QByteArray messages;
+    for (const auto& [containerId, open] : m_open)
+        messages += containerMessage(containerId);
+    return messages;
+}
+
+std::set<int> TTestWorldInventory::carriedContents() const
+{
+    std::set<int> carried;
+    std::vector<int> unseen;
+    for (const auto& [slot, thing] : m_equipment)
+        if (thing.container >= 0)
+            unseen.push_back(thing.container);
+    while (!unseen.empty()) {
+        const int contents = unseen.back();
+        unseen.pop_back();
+        if (!carried.insert(contents).second)
+            continue;
+        for (const TThing& thing : m_containers[contents].objects)
+            if (thing.container >= 0)
+                unseen.push_back(thing.container);
+    }
+    return carried;
 }
 
 TTestWorldInventory::TPlace TTestWorldInventory::placeOf(const TTestWorldPosition& at)
@@ -343,24 +383,38 @@ QByteArray TTestWorldInventory::stash() const
 QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount)
 {
     const auto stowed = m_stash.find(typeId);
-    const uint32_t most = isCumulative(typeId) ? 100 : 1;
-    if (stowed == m_stash.end() || amount == 0 || amount > stowed->second || amount > most)
-        return refuse("Sorry, not possible.");
-    if (const QString full = backpackRefusal(); !full.isEmpty())
-        return refuse(full);
+    if (stowed == m_stash.end() || amount == 0 || amount > stowed->second)
+        return refuseRetrieval(QStringLiteral("Your supply stash does not hold that many."));
+    // A cumulative type comes out in stacks, any other one object at a time.
+    const uint32_t perObject = isCumulative(typeId) ? MaximumStack : 1;
+    if (const QString full = backpackRefusal(static_cast<int>((amount + perObject - 1) / perObject)); !full.isEmpty())
+        return refuseRetrieval(full);
     m_log(QString("retrieve %1 of %2 from the stash").arg(amount).arg(typeId));
     if ((stowed->second -= amount) == 0)
         m_stash.erase(stowed);
-    return putIntoBackpack({ typeId, static_cast<uint8_t>(amount), -1 }) + stash();
+    QByteArray messages;
+    for (uint32_t left = amount; left > 0;) {
+        const uint32_t count = std::min(left, perObject);
+        messages
+            += putIntoContainer(m_equipment.at(BackpackSlot).container, { typeId, static_cast<uint8_t>(count), -1 });
+        left -= count;
+    }
+    return messages + summary() + stash();
 }
 
-QString TTestWorldInventory::backpackRefusal() const
+QByteArray TTestWorldInventory::refuseRetrieval(const QString& text) const
+{
+    m_log("refused: " + text);
+    return peers::showMessageDialog(RetrieveErrorDialog, text);
+}
+
+QString TTestWorldInventory::backpackRefusal(int objects) const
 {
     const auto worn = m_equipment.find(BackpackSlot);
     if (worn == m_equipment.end() || worn->second.container < 0)
         return QStringLiteral("You have no backpack to put it in.");
     const TContainerContents& backpack = m_containers[worn->second.container];
-    if (!backpack.pages && backpack.objects.size() >= backpack.slotCount)
+    if (!backpack.pages && backpack.objects.size() + objects > backpack.slotCount)
         return QStringLiteral("You cannot put more objects in this container.");
     return {};
 }

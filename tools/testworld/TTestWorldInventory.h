@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace quarn::testworld {
 
@@ -21,8 +22,11 @@ public:
     TTestWorldInventory(
         const TTestWorldDescription& description, const TTestWorldMap& map, std::function<void(const QString&)> log);
 
-    // Back to the world's equipment and container contents with nothing open; the messages that show the equipment.
+    // Back to the world's equipment and container contents; of the containers open before, those the player carries
+    // stay open, as a server reopens them at a login. The messages that show the equipment.
     QByteArray enterWorld();
+    // The messages that show the containers open at entry, which come before the login's end.
+    QByteArray reopenedContainers() const;
     // Each returns the messages that answer the request; empty when nothing is to be said.
     QByteArray use(const TTestWorldPosition& at, uint16_t typeId, uint8_t index, uint8_t containerId);
     QByteArray move(
@@ -34,15 +38,15 @@ public:
     QByteArray names(const QList<std::pair<uint16_t, uint8_t>>& kinds) const;
     // The supply stash as it is now.
     QByteArray stash() const;
-    // Takes `amount` of a type out of the supply stash into the worn backpack: a stack of at most 100 of a
-    // cumulative type, one object of any other.
+    // Takes `amount` of a type out of the supply stash into the worn backpack: stacks of at most 100 of a
+    // cumulative type, single objects of any other. What it cannot grant it answers with the retrieve error dialog.
     QByteArray retrieve(uint16_t typeId, uint32_t amount);
     // What the player wears, by inventory slot.
     const std::map<int, TThing>& equipment() const { return m_equipment; }
     // What the supply stash holds now, by object type.
     const std::map<uint16_t, uint32_t>& stashContents() const { return m_stash; }
-    // Why the worn backpack cannot take one more object; empty when it can.
-    QString backpackRefusal() const;
+    // Why the worn backpack cannot take `objects` more objects; empty when it can.
+    QString backpackRefusal(int objects = 1) const;
     // Puts `thing` into the worn backpack, which must take it (see backpackRefusal), and names what the player
     // carries now.
     QByteArray putIntoBackpack(const TThing& thing);
@@ -74,11 +78,15 @@ private:
     // Takes `amount` of the thing at the place (all of a single object) and says so to the client.
     QByteArray take(const TPlace& place, uint8_t amount, TThing& taken);
     QByteArray putIntoContainer(int contents, const TThing& thing);
+    // Tells the player, in the supply stash's error dialog, that a retrieval failed, and logs it.
+    QByteArray refuseRetrieval(const QString& text) const;
     // Moves `thing` from `source` into the container contents `contents`, or refuses it.
     QByteArray moveIntoContainer(const TPlace& source, uint8_t amount, TThing& thing, int contents);
     QByteArray putIntoSlot(int slot, const TThing& thing);
     // Whether `contents` is the container of `thing` or lies in it.
     bool liesIn(int contents, const TThing& thing) const;
+    // The contents of the containers the player wears and of those lying in them, at any depth.
+    std::set<int> carriedContents() const;
     // What the player carries, by type, for the inventory summary.
     QByteArray summary() const;
     bool isCumulative(uint16_t typeId) const;

@@ -36,6 +36,7 @@ constexpr uint8_t ClientStop = 0x69;
 constexpr uint8_t ClientEquipObject = 0x77;
 constexpr uint8_t ClientMoveObject = 0x78;
 constexpr uint8_t ClientUseObject = 0x82;
+constexpr uint8_t ClientConfigureShowOffSocket = 0x86;
 constexpr uint8_t ClientUseTwoObjects = 0x83;
 constexpr uint8_t ClientStashAction = 0x28;
 constexpr uint8_t StashActionRetrieve = 3;
@@ -883,17 +884,19 @@ void TTestWorldServer::enterWorld()
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
     const QList<QByteArray> fields
         = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
+    const QByteArray equipment = m_inventory.enterWorld();
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
         + peers::playerDataBasic(m_account->premium, premiumUntil(),
             static_cast<uint8_t>(m_character->promoted ? KnightVocation + PromotedVocationOffset : KnightVocation), {},
             m_character->reachedMain)
+        + m_inventory.reopenedContainers()
         + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
-        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + m_inventory.enterWorld()
+        + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + equipment
         + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     sendVipGroups();
@@ -1112,6 +1115,21 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
     const auto u8 = [&reader] { return static_cast<uint8_t>(reader.unsignedValue(1)); };
     const auto u16 = [&reader] { return static_cast<uint16_t>(reader.unsignedValue(2)); };
     switch (opcode) {
+    case ClientConfigureShowOffSocket: {
+        // The podium's "Configure Display" opens the same dialog as using it.
+        const TTestWorldPosition at = position();
+        const uint16_t typeId = u16();
+        const uint8_t index = u8();
+        if (!reader.ok())
+            return true;
+        if (const QByteArray podium = bossPodiumAt(at, typeId, index); !podium.isEmpty()) {
+            send(podium);
+            log(QString("configure boss podium at %1").arg(at.toString()));
+        } else {
+            log(QString("configure display at %1: no display socket").arg(at.toString()));
+        }
+        return true;
+    }
     case ClientUseObject: {
         const TTestWorldPosition at = position();
         const uint16_t typeId = u16();
@@ -1702,10 +1720,13 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
             static_cast<uint8_t>(event.color), event.speaker));
         log(QString("impact %1 of kind %2").arg(event.value).arg(event.typeId));
         break;
-    case EAction::Looted:
-        send(peers::itemLooted(things.first(), event.text));
-        log("looted " + event.text);
+    case EAction::Looted: {
+        // The message names the object, as the client lists it beside the count it adds up itself.
+        const QString name = m_description.types.at(event.things.first().typeId).name;
+        send(peers::itemLooted(things.first(), name));
+        log(QString("looted %1 %2").arg(event.things.first().count).arg(name));
         break;
+    }
     case EAction::Wasted:
         send(peers::itemWasted(static_cast<uint16_t>(event.typeId)));
         log(QString("wasted %1").arg(event.typeId));
@@ -1865,6 +1886,9 @@ QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
     // The prey's wildcards and tokens change with its requests: the prey answers for them.
     if (const QByteArray prey = m_prey.balanceOf(resource); !prey.isEmpty())
         return prey;
+    // The forge's dust, slivers and cores change at the forge: its running balances answer.
+    if (resource >= ExaltedDustResource && resource - ExaltedDustResource < int(m_forgeBalances.size()))
+        return peers::resourceBalance(resource, m_forgeBalances[resource - ExaltedDustResource]);
     // The trades change the gold, so the world's own running balances answer, not the description's.
     const auto balance = m_resourceBalances.find(resource);
     return peers::resourceBalance(resource, balance == m_resourceBalances.end() ? 0 : balance->second);

@@ -147,6 +147,14 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
         }
         return true;
     }
+    case ClientOfferDescription: {
+        const uint32_t offerId = u32();
+        if (!reader.ok())
+            return true;
+        m_log(QString("store description of %1").arg(offerId));
+        answer = peers::offerDescription(offerId, m_description.offerDescriptions.value(offerId));
+        return true;
+    }
     case ClientBuy: {
         const uint32_t offerId = u32();
         const uint8_t kind = u8();

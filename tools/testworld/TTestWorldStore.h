@@ -1,7 +1,8 @@
 #pragma once
 // The test world's in-game store: it names the player's coins at entry, sends its categories and the offers of a
-// category, the home page (every offer) or a search by name, sells an offer the coins pay for (with the new balance
-// and the success message), gives transferable coins away and keeps a history of both; each request is logged.
+// category, the home page (every offer) or a search by name, describes an offer, sells an offer the coins pay for (with
+// the new balance and the success message), gives transferable coins away and keeps a history of both; each request is
+// logged.
 
 #include "TTestWorldDescription.h"
 
@@ -19,6 +20,7 @@ namespace quarn::testworld {
 class TTestWorldStore {
 public:
     // The client's requests, by opcode.
+    static constexpr uint8_t ClientOfferDescription = 0xE8;
     static constexpr uint8_t ClientTransferCoins = 0xEF;
     static constexpr uint8_t ClientRequestCategories = 0xFA;
     static constexpr uint8_t ClientRequestOffers = 0xFB;

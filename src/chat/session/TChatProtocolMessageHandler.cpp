@@ -13,6 +13,7 @@
 #include "chat/text/TTextStorage.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "protocol/ProtocolEnumConversion.h"
@@ -60,11 +61,13 @@ template <typename Body> void dropOnConversionError(const char* messageName, con
 
 TChatProtocolMessageHandler::TChatProtocolMessageHandler(std::shared_ptr<effects::TEffectStorage> effectStorage,
     std::shared_ptr<TTextStorage> textStorage, std::shared_ptr<TChatChannelStorage> chatChannelStorage,
-    std::shared_ptr<::shared::IClockService> clock, std::shared_ptr<config::TClientOptions> clientOptions,
-    std::shared_ptr<shared::TQuarnUrlTools> linkTool, std::weak_ptr<creatures::TCreature> player)
+    std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage, std::shared_ptr<::shared::IClockService> clock,
+    std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<shared::TQuarnUrlTools> linkTool,
+    std::weak_ptr<creatures::TCreature> player)
     : m_effectStorage(std::move(effectStorage))
     , m_textStorage(std::move(textStorage))
     , m_chatChannelStorage(std::move(chatChannelStorage))
+    , m_itemPriceStorage(std::move(itemPriceStorage))
     , m_clock(std::move(clock))
     , m_clientOptions(std::move(clientOptions))
     , m_linkTool(std::move(linkTool))
@@ -413,9 +416,12 @@ bool TChatProtocolMessageHandler::passesChannelManagementCheck(const QString& te
 
 void TChatProtocolMessageHandler::handleLootMessage(const QString& text)
 {
-    // Item names stay as the server wrote them until the client knows item values to colour them by.
+    // With coloured loot each object's name takes the colour of its value; otherwise it stays as the server wrote it.
     QString chatText = text;
-    THtmlFormattingHelper::replaceNumberCodings(chatText, [](uint16_t, const QString& name) { return name; });
+    const bool coloured = m_colorizeLootStyle != 0 && m_itemPriceStorage;
+    THtmlFormattingHelper::replaceNumberCodings(chatText, [this, coloured](uint16_t typeId, const QString& name) {
+        return coloured ? m_itemPriceStorage->formatWithValueColor(typeId, name) : name;
+    });
     // The map shows HTML: the server's text is escaped before its colour codings become tags.
     QString mapText = chatText.toHtmlEscaped();
     THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(mapText);

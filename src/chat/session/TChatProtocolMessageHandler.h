@@ -25,6 +25,9 @@ class TClientOptions;
 namespace quarn::creatures {
 class TCreature;
 }
+namespace quarn::cyclopedia {
+class TItemPriceStorage;
+}
 namespace quarn::effects {
 class TEffectStorage;
 }
@@ -41,8 +44,9 @@ class TChatProtocolMessageHandler : public QObject {
 public:
     TChatProtocolMessageHandler(std::shared_ptr<effects::TEffectStorage> effectStorage,
         std::shared_ptr<TTextStorage> textStorage, std::shared_ptr<TChatChannelStorage> chatChannelStorage,
-        std::shared_ptr<::shared::IClockService> clock, std::shared_ptr<config::TClientOptions> clientOptions,
-        std::shared_ptr<shared::TQuarnUrlTools> linkTool, std::weak_ptr<creatures::TCreature> player);
+        std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage, std::shared_ptr<::shared::IClockService> clock,
+        std::shared_ptr<config::TClientOptions> clientOptions, std::shared_ptr<shared::TQuarnUrlTools> linkTool,
+        std::weak_ptr<creatures::TCreature> player);
 
     // Nothing is filtered while no list is set.
     void setIgnoreList(std::shared_ptr<TWhiteBlacklist> ignoreList);
@@ -106,6 +110,8 @@ private:
     std::shared_ptr<effects::TEffectStorage> m_effectStorage;
     std::shared_ptr<TTextStorage> m_textStorage;
     std::shared_ptr<TChatChannelStorage> m_chatChannelStorage;
+    // Colours the looted objects' names by their value, when the player asks for coloured loot.
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_itemPriceStorage;
     std::shared_ptr<::shared::IClockService> m_clock;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     TOptionFlags m_options;

@@ -27,6 +27,8 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace quarn::gamewindow {
 
@@ -156,20 +158,27 @@ int64_t THuntingSessionWidgetController::waste() const
     return m_gainWaste ? static_cast<int64_t>(m_gainWaste->getWastedMetrics().totalValue) : 0;
 }
 
-uint32_t THuntingSessionWidgetController::damage(bool lastHour) const
+uint32_t THuntingSessionWidgetController::damage() const
 {
-    if (!m_impact)
-        return 0;
-    const cyclopedia::TImpactRecord& record = m_impact->getDamageRecord();
-    return static_cast<uint32_t>(std::max(0, lastHour ? record.lastHour.total : record.session.total));
+    return m_impact ? static_cast<uint32_t>(std::max(0, m_impact->getDamageRecord().session.total)) : 0;
 }
 
-uint32_t THuntingSessionWidgetController::healing(bool lastHour) const
+uint32_t THuntingSessionWidgetController::healing() const
 {
-    if (!m_impact)
-        return 0;
-    const cyclopedia::TImpactRecord& record = m_impact->getHealingRecord();
-    return static_cast<uint32_t>(std::max(0, lastHour ? record.lastHour.total : record.session.total));
+    return m_impact ? static_cast<uint32_t>(std::max(0, m_impact->getHealingRecord().session.total)) : 0;
+}
+
+uint32_t THuntingSessionWidgetController::perHour(uint32_t amount) const
+{
+    // Over the session's length that the analyser shows, as experience per hour is a rate: within the first hour
+    // the last hour's sum would only repeat the total. A session counts at least one minute, so the first blow
+    // is not taken for an hour's work.
+    constexpr int64_t minuteMs = 60'000;
+    const int64_t lengthMs = m_huntingSession
+        ? std::max(minuteMs, m_huntingSession->getSessionEnd() - m_huntingSession->getSessionStart())
+        : minuteMs;
+    return static_cast<uint32_t>(std::min<double>(
+        std::llround(static_cast<double>(amount) * 60 * minuteMs / static_cast<double>(lengthMs)), UINT32_MAX));
 }
 
 QString THuntingSessionWidgetController::accumulatedXpString() const
@@ -214,22 +223,22 @@ QString THuntingSessionWidgetController::gainWasteSumString() const
 
 QString THuntingSessionWidgetController::damageString() const
 {
-    return ::shared::formatUInt32Figure(damage(false), true);
+    return ::shared::formatUInt32Figure(damage(), true);
 }
 
 QString THuntingSessionWidgetController::damagePerHourString() const
 {
-    return m_impact ? ::shared::formatUInt32Figure(damage(true), true) : QString();
+    return m_impact ? ::shared::formatUInt32Figure(perHour(damage()), true) : QString();
 }
 
 QString THuntingSessionWidgetController::healingString() const
 {
-    return ::shared::formatUInt32Figure(healing(false), true);
+    return ::shared::formatUInt32Figure(healing(), true);
 }
 
 QString THuntingSessionWidgetController::healingPerHourString() const
 {
-    return m_impact ? ::shared::formatUInt32Figure(healing(true), true) : QString();
+    return m_impact ? ::shared::formatUInt32Figure(perHour(healing()), true) : QString();
 }
 
 QStringList THuntingSessionWidgetController::lootedItems() const
@@ -281,10 +290,10 @@ QString THuntingSessionWidgetController::sessionText() const
           << formatLabelledFigure("huntinganalyser_gain", ::shared::formatInt64Figure(gain(), false))
           << formatLabelledFigure("huntinganalyser_waste", ::shared::formatInt64Figure(waste(), false))
           << formatLabelledFigure("huntinganalyser_gain_waste_sum", ::shared::formatInt64Figure(gainWasteSum(), false))
-          << formatLabelledFigure("damage", ::shared::formatUInt32Figure(damage(false), false))
-          << formatLabelledFigure("huntinganalyser_dph", ::shared::formatUInt32Figure(damage(true), false))
-          << formatLabelledFigure("healing", ::shared::formatUInt32Figure(healing(false), false))
-          << formatLabelledFigure("huntinganalyser_hph", ::shared::formatUInt32Figure(healing(true), false));
+          << formatLabelledFigure("damage", ::shared::formatUInt32Figure(damage(), false))
+          << formatLabelledFigure("huntinganalyser_dph", ::shared::formatUInt32Figure(perHour(damage()), false))
+          << formatLabelledFigure("healing", ::shared::formatUInt32Figure(healing(), false))
+          << formatLabelledFigure("huntinganalyser_hph", ::shared::formatUInt32Figure(perHour(healing()), false));
     const QStringList monsters = killedMonsters();
     lines << qtTrId("huntinganalyser_killed_monsters") + QLatin1Char(':')
           << (monsters.isEmpty() ? QStringList { qtTrId("subentry_prefix").arg(qtTrId("huntinganalyser_no_kills")) }
@@ -310,10 +319,10 @@ QJsonDocument THuntingSessionWidgetController::sessionJsonDocument() const
         { qtTrId("huntinganalyser_gain"), ::shared::formatInt64Figure(gain(), false) },
         { qtTrId("huntinganalyser_waste"), ::shared::formatInt64Figure(waste(), false) },
         { qtTrId("huntinganalyser_gain_waste_sum"), ::shared::formatInt64Figure(gainWasteSum(), false) },
-        { qtTrId("damage"), ::shared::formatUInt32Figure(damage(false), false) },
-        { qtTrId("huntinganalyser_dph"), ::shared::formatUInt32Figure(damage(true), false) },
-        { qtTrId("healing"), ::shared::formatUInt32Figure(healing(false), false) },
-        { qtTrId("huntinganalyser_hph"), ::shared::formatUInt32Figure(healing(true), false) },
+        { qtTrId("damage"), ::shared::formatUInt32Figure(damage(), false) },
+        { qtTrId("huntinganalyser_dph"), ::shared::formatUInt32Figure(perHour(damage()), false) },
+        { qtTrId("healing"), ::shared::formatUInt32Figure(healing(), false) },
+        { qtTrId("huntinganalyser_hph"), ::shared::formatUInt32Figure(perHour(healing()), false) },
     };
     if (showBaseXp()) {
         root.insert(qtTrId("huntinganalyser_base_xpgain"), ::shared::formatInt64Figure(experience(true), false));

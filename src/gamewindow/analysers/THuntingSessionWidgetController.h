@@ -105,8 +105,9 @@ private:
     double experiencePerHour(bool base) const;
     int64_t gain() const;
     int64_t waste() const;
-    uint32_t damage(bool lastHour) const;
-    uint32_t healing(bool lastHour) const;
+    uint32_t damage() const;
+    uint32_t healing() const;
+    uint32_t perHour(uint32_t amount) const;
     QString formatNow(const QString& format) const;
     QString exportFilePath(const QString& extension) const;
 

@@ -128,7 +128,7 @@ void TCharacterInfoDialogController::setGameSession(std::shared_ptr<game::IGameS
     m_connections.disconnectAll();
     m_messageBox.close();
     m_rowUpdater.setPlayerDataProvider(nullptr);
-    m_currentDataType = TDataType::INSPECT_CHARACTER;
+    m_currentDataType = firstDataType;
     m_session = std::move(session);
     m_achievements->setGameSession(m_session);
 }

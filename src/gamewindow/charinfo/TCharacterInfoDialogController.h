@@ -179,7 +179,11 @@ private:
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<game::IGameSession> m_session;
     ::shared::TQtConnectionManager m_connections;
-    cyclopedia::ECharacterInfoDataType m_currentDataType = cyclopedia::ECharacterInfoDataType::INSPECT_CHARACTER;
+    // The page shown first is the menu's first, the general statistics: the menu offers no inspection, and a server
+    // that keeps a character's equipment to itself would greet the page with an error it never asked for.
+    static constexpr cyclopedia::ECharacterInfoDataType firstDataType
+        = cyclopedia::ECharacterInfoDataType::GENERAL_STATS;
+    cyclopedia::ECharacterInfoDataType m_currentDataType = firstDataType;
     TSkillsWidgetEntryUpdater m_rowUpdater;
     std::unique_ptr<TAchievementInfoController> m_achievements;
     TMessageDialogController m_messageBox;

@@ -132,9 +132,9 @@ std::shared_ptr<input::TGameActionMoveObject> TContainerController::moveDroppedO
     const auto storage = gameSession() ? gameSession()->getContainerStorage() : nullptr;
     if (!storage)
         return nullptr;
-    const auto target = slot < 0 ? freeAreaSlot : storage->toSlotIndex(m_containerId, static_cast<uint32_t>(slot));
-    const auto destination = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(
-        m_containerId, static_cast<int32_t>(target), 0, 0);
+    const int32_t target = slot < 0 ? freeAreaSlot : containerIndex(slot);
+    const auto destination
+        = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(m_containerId, target, 0, 0);
     return std::make_shared<input::TGameActionMoveObject>(dragged.getSourceLocationContext(),
         dragged.getObjectContext(), dragged.getCount(), destination, dragged.getFlag());
 }
@@ -302,7 +302,12 @@ input::TGameActionList TContainerController::slotActions(int slot) const
     const auto provider = gameSession() ? gameSession()->getContainerGameActionProvider() : nullptr;
     if (!provider || slot < 0)
         return {};
-    return provider->getContainerSlotActions(m_containerId, static_cast<uint32_t>(slot));
+    return provider->getContainerSlotActions(m_containerId, static_cast<uint32_t>(containerIndex(slot)));
+}
+
+int32_t TContainerController::containerIndex(int slot) const
+{
+    return m_information.firstIndex + slot;
 }
 
 int TContainerController::cursorRegion() const

@@ -56,8 +56,8 @@ public:
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     void updateFromContainerInformation(const container::TContainerRenderInformation& information);
     void updateMouseCursorForCurrentSlot();
-    // The dragged move with this container's `slot` of the shown page as its destination (-1 the free area);
-    // none without a session.
+    // The dragged move with this container's `slot` of the shown page as its destination, counted over the whole
+    // container (-1 the free area); none without a session.
     std::shared_ptr<input::TGameActionMoveObject> moveDroppedOnSlot(
         int slot, const input::TGameActionMoveObject& dragged) const;
 
@@ -104,6 +104,8 @@ protected slots:
 
 private:
     input::TGameActionList slotActions(int slot) const;
+    // The QML numbers the slots of the shown page; the server counts the whole container, page by page.
+    int32_t containerIndex(int slot) const;
     int cursorRegion() const;
     QVariant iconRole(int roleIndex) const;
 

@@ -113,6 +113,11 @@ void TContainerStorageController::onLoginRampUpFinished()
         window->second->removeThisContainersOptions();
         window = m_windows.erase(window);
     }
+    // The containers the server opened during the login that the stored layout did not place would stay unseen.
+    if (m_automaticPlacementEnabled)
+        for (const auto& [containerId, window] : m_windows)
+            if (window->parentSidebarId() == noSidebarId)
+                queueContainerForDisplay(containerId);
 }
 
 void TContainerStorageController::onContainerUpdated(container::TContainerID ContainerID, bool IsNewContainer)
@@ -122,7 +127,7 @@ void TContainerStorageController::onContainerUpdated(container::TContainerID Con
         return;
     }
     createContainerWindow(ContainerID, IsNewContainer);
-    if (m_loginRampUpFinished)
+    if (m_loginRampUpFinished && m_automaticPlacementEnabled)
         queueContainerForDisplay(ContainerID);
 }
 
@@ -148,7 +153,9 @@ void TContainerStorageController::onDisplayContainerAsynchronousTriggerd()
         return;
     const container::TContainerID containerId = m_displayQueue.front();
     m_displayQueue.pop_front();
-    if (const auto found = m_windows.find(containerId); found != m_windows.end() && m_sidebarManager)
+    // A window that a restored layout placed while it waited keeps that place.
+    if (const auto found = m_windows.find(containerId);
+        found != m_windows.end() && m_sidebarManager && found->second->parentSidebarId() == noSidebarId)
         m_sidebarManager->addWidgetToFirstSidebarWithRoom(found->second.get());
     if (!m_displayQueue.empty() && !m_displayTimer.isActive())
         m_displayTimer.start();

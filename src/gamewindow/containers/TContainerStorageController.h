@@ -1,7 +1,8 @@
 #pragma once
 // Keeps one container window per open container of the session: makes it when the container arrives, updates
 // it on every change, drops it when the container closes, and places new windows in the sidebars one per turn
-// of the event loop, in the order their containers arrived.
+// of the event loop, in the order their containers arrived. While the sidebar layout is being restored, new
+// windows wait for the layout's own places.
 
 #include "container/TContainer.h"
 #include "input/IGameAction.h"
@@ -48,6 +49,8 @@ public:
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     // Places the window of `containerId` in a sidebar on a later turn of the event loop.
     void queueContainerForDisplay(container::TContainerID containerId);
+    // Whether the window of a container that arrives after the login is placed in the first sidebar with room.
+    void setAutomaticPlacementEnabled(bool enabled) { m_automaticPlacementEnabled = enabled; }
     // Run every frame, so that a modifier key changes the cursor over a resting pointer.
     void updateMouseCursorForAllContainers();
     const TContainerWindows& containerWindows() const { return m_windows; }
@@ -78,6 +81,7 @@ private:
     QQuickItem* m_gameWindowQuickItem;
     TContainerWindows m_windows;
     bool m_loginRampUpFinished = false;
+    bool m_automaticPlacementEnabled = true;
     QTimer m_displayTimer;
     std::deque<container::TContainerID> m_displayQueue;
 };

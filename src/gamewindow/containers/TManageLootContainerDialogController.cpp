@@ -276,10 +276,9 @@ void TManageLootContainerDialogController::removeItemFromList(int typeId)
     const auto lists = blackWhitelist();
     if (!lists || typeId < 0 || typeId > UINT16_MAX)
         return;
-    // The list announces its change when it held the type, which gets it saved and told to the server; the rows
-    // follow at once, whether or not anyone listens.
+    // The list announces its change when it held the type, which gets it saved and told to the server, and brings
+    // this dialog's rows up to date (the dialog listens to the list from the moment it has one).
     lists->eraseFromActiveQuickLootList(static_cast<uint16_t>(typeId));
-    refreshList();
 }
 
 void TManageLootContainerDialogController::showItemDetails(int typeId)

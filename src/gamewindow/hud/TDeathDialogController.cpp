@@ -4,12 +4,16 @@
 #include "gamesession/TGameProtocolMessageHandler.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "input/TGameActionQuitGame.h"
+#include "store/TStoreOpenParameters.h"
+#include "store/TStoreProtocolMessageHandler.h"
 
 #include <QQuickItem>
 
 namespace quarn::gamewindow {
 
 namespace {
+
+constexpr int32_t deathRedemptionOfferDeepLink = 11;
 
 // The dead message arrives while the world is still being updated.
 constexpr int framesBeforeShowing = 5;
@@ -133,8 +137,14 @@ void TDeathDialogController::onWorldEntered()
     if (!m_session || !m_storeRequested)
         return;
     m_storeRequested = false;
-    // The store's message handler, which asks the server for the death-redemption offers, is not
-    // part of the client yet; the flag still ends here so that a later entry does not open it.
+    const auto store = m_session->getStoreProtocolMessageHandler();
+    if (!store)
+        return;
+    // The offers that soften the next death, asked for by their deep link.
+    store::TStoreOpenParameters offers;
+    offers.openType = store::EStoreOpenType::OfferDeepLink;
+    offers.offerDeepLink = deathRedemptionOfferDeepLink;
+    store->requestStoreCategoriesAndOffers(offers);
 }
 
 } // namespace quarn::gamewindow

@@ -145,6 +145,10 @@ void TQuestLogController::onCharacterConfigurationLoaded()
     std::vector<uint16_t> ids;
     for (const questlog::TTrackedQuestFlag& flag : storage->getTrackedQuestFlags())
         ids.push_back(flag.questFlagId);
+    // Nothing stored here (a first login on this computer, or nothing tracked) says nothing about the server's list:
+    // an empty set would make the server forget what it tracks for the character.
+    if (ids.empty())
+        return;
     emit publishGameAction(std::make_shared<input::TGameActionChangeTrackedQuestflags>(ids, addTrackingMode));
 }
 

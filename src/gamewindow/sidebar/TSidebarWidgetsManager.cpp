@@ -7,6 +7,8 @@
 #include "game/TPremiumTimeStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/containers/TContainerController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebar/SessionSidebarOptions.h"
@@ -14,6 +16,7 @@
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/market/TDepotSearchWidgetController.h"
 #include "gamewindow/sidebar/TBossTrackerWidgetController.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "gamewindow/trade/TNPCTradeController.h"
@@ -57,6 +60,10 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
         m_widgets[kind.kind];
     if (m_sidebarManager)
         m_connections.addConnection(connect(m_sidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    if (m_containerStorageController)
+        m_connections.addConnection(connect(m_containerStorageController.get(),
+            &TContainerStorageController::containerRemovedFromStorage, this,
             &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_connections.addConnection(connect(&m_battleListStorage, &TBattleListControllerStorage::publishGameAction, this,
         &TSidebarWidgetsManager::publishGameAction));
@@ -389,12 +396,14 @@ config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() c
     for (const auto& [kind, widget] : m_widgets)
         if (widget)
             widgets.push_back({ static_cast<int>(kind), 0, widget->identifier(), widget->parentSidebarId() });
+    for (const auto& [containerId, window] : m_containerStorageController->containerWindows())
+        widgets.push_back(
+            { static_cast<int>(EWidgetType::CONTAINER), containerId, window->identifier(), window->parentSidebarId() });
     return collectSidebarLayout(sidebarIds, widgets, m_sidebarManager->numberOfSidebars(TSidebarManager::leftSide));
 }
 
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 {
-    // Without the container windows' controller a save would lose the containers of the stored layout.
     if (m_restoring || !m_sidebarOptions || !m_containerStorageController)
         return;
     const config::TSidebarOpenWidgets layout = collectOpenWidgetsLayout();
@@ -413,6 +422,15 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     m_battleListStorage.closeAllBattleLists(false);
     for (const TSidebarWidgetKind& kind : m_kinds)
         onWidgetClosed(kind.kind, false);
+    // The container windows stay open; they leave their columns and come back where the layout puts them.
+    if (m_containerStorageController) {
+        m_containerStorageController->setAutomaticPlacementEnabled(false);
+        if (m_sidebarManager)
+            for (const auto& [containerId, window] : m_containerStorageController->containerWindows())
+                if (const auto column = m_sidebarManager->sidebars().find(window->parentSidebarId());
+                    column != m_sidebarManager->sidebars().end())
+                    column->second->removeWidget(window.get());
+    }
 
     const double width = m_inputs.gameWindowQuickItem ? m_inputs.gameWindowQuickItem->width() : 0;
     const TSidebarLayoutRestore plan = planSidebarLayoutRestore(stored, width);
@@ -422,6 +440,13 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     }
     for (const auto& action : plan.actions)
         emit publishGameAction(action);
+    // The windows the layout did not place go to the first column with room.
+    if (m_containerStorageController) {
+        m_containerStorageController->setAutomaticPlacementEnabled(true);
+        for (const auto& [containerId, window] : m_containerStorageController->containerWindows())
+            if (window->parentSidebarId() == noSidebarId)
+                m_containerStorageController->queueContainerForDisplay(containerId);
+    }
     m_restoring = false;
     m_collapsedRestoreResult.reset();
     if (plan.collapsed)

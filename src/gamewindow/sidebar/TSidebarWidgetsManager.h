@@ -38,8 +38,8 @@ class TSidebarWidgetsManager : public QObject {
 public:
     using EWidgetType = config::EWidgetType;
 
-    // The container windows' controller comes with the container screens; until then it is empty: a stored layout
-    // other than the default is restored, but the layout is not saved, since a save would drop the containers.
+    // Without the container windows' controller the layout is restored but never saved: a save would drop the
+    // container windows (the game client always gives one).
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> sidebarManager,
         std::shared_ptr<TContainerStorageController> containerStorageController,
         std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper,

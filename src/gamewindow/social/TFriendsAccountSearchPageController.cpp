@@ -124,8 +124,10 @@ QString TFriendsAccountSearchPageController::loyaltyTitle() const
 
 QString TFriendsAccountSearchPageController::lastGameLogin() const
 {
+    // An account that hides its information, or one never logged in, has no login time: 0 is no date.
     const auto storage = accountSearchStorageOf(m_session);
-    return storage ? ::shared::formatDate(storage->getLastGameLogin()) : qtTrId("dummy_unknown");
+    return storage && storage->getLastGameLogin() != 0 ? ::shared::formatDate(storage->getLastGameLogin())
+                                                       : qtTrId("dummy_unknown");
 }
 
 QObject* TFriendsAccountSearchPageController::accountBadgeList() const

@@ -261,7 +261,7 @@ void TMinimapRendererQuickItem::setTileType(EMinimapTileType tileType)
     if (tileType == getTileType())
         return;
     m_renderInfos->setTileType(tileType);
-    emit propertyChanged();
+    emit tileTypeChanged();
 }
 
 TMinimapRendererQuickItem::EMinimapTileType TMinimapRendererQuickItem::getUserSelectedTileType() const

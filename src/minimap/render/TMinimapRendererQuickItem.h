@@ -42,7 +42,9 @@ class TMinimapRendererQuickItem : public TScenegraphDrawCommandsRendererQuickIte
     Q_PROPERTY(bool showHouses READ getShowHouses WRITE setShowHouses NOTIFY propertyChanged)
     Q_PROPERTY(QList<bool> minimapMarkersFilter READ getMinimapMarkersFilter WRITE setMinimapMarkersFilter NOTIFY
             propertyChanged)
-    Q_PROPERTY(EMinimapTileType tileType READ getTileType WRITE setTileType NOTIFY propertyChanged)
+    // Of its own signal: a binding of the tile type to the player's choice, which notifies by propertyChanged, would
+    // otherwise be told of its own write while it writes.
+    Q_PROPERTY(EMinimapTileType tileType READ getTileType WRITE setTileType NOTIFY tileTypeChanged)
     Q_PROPERTY(EMinimapTileType userSelectedTileType READ getUserSelectedTileType WRITE setUserSelectedTileType NOTIFY
             propertyChanged)
 
@@ -89,6 +91,7 @@ public:
 
 signals:
     void propertyChanged();
+    void tileTypeChanged();
     void areaClicked(quarn::cyclopedia::TAreaData AreaData);
 
 protected:

@@ -223,8 +223,10 @@ TEST_F(HuntingSessionWidgetTest, FiguresAndListsComeFromTheStorages)
     EXPECT_EQ(widget->xpPerHourString(),
         ::shared::getAbbreviatedDoubleStrings(session->progress->getExperienceTracker()->getExperiencePerHour()));
     EXPECT_EQ(widget->damageString(), QStringList({ "1,500", "1 k", "1k" }).join(separator));
-    EXPECT_EQ(widget->damagePerHourString(), widget->damageString());
     EXPECT_EQ(widget->healingString(), "250");
+    // Per hour of the session of 95 minutes, as experience per hour is a rate, not the total again.
+    EXPECT_EQ(widget->damagePerHourString(), "947");
+    EXPECT_EQ(widget->healingPerHourString(), "158");
     EXPECT_EQ(widget->gainWasteSumString(), "0");
 }
 
@@ -310,9 +312,9 @@ TEST_F(HuntingSessionWidgetTest, TheSessionTextLine13StartsTheMonstersWithoutBas
         "huntinganalyser_waste %1 %2 %3: 0",
         "huntinganalyser_gain_waste_sum %1 %2 %3: 0",
         "damage %1 %2 %3: 1,500",
-        "huntinganalyser_dph %1 %2 %3: 1,500",
+        "huntinganalyser_dph %1 %2 %3: 947",
         "healing %1 %2 %3: 250",
-        "huntinganalyser_hph %1 %2 %3: 250",
+        "huntinganalyser_hph %1 %2 %3: 158",
         "huntinganalyser_killed_monsters %1 %2 %3:",
         "subentry_prefix huntinganalyser_monster 1 Amber Wisp %3 %2 %3",
         "subentry_prefix huntinganalyser_monster 3 mossback rat %3 %2 %3",

@@ -218,7 +218,11 @@ TEST_F(PartyHuntWidgetTest, ALocalResetClearsTheFiguresAndTheLength)
     EXPECT_EQ(widget.sessionLengthString(), "00:00h");
     EXPECT_EQ(widget.totalGain(), 0u);
     EXPECT_EQ(widget.totalBalance(), 0);
-    EXPECT_EQ(widget.memberProxy().rowCount(), 0);
+    EXPECT_EQ(proxyNames(), (QStringList { "Alice", "bob", "carl" })) << "the members stay listed";
+    for (int row = 0; row < widget.memberProxy().rowCount(); ++row)
+        for (const Role role :
+            { Role::GainRole, Role::WasteRole, Role::BalanceRole, Role::DamageRole, Role::HealingRole })
+            EXPECT_EQ(widget.memberProxy().index(row, 0).data(role).toLongLong(), 0) << row << " " << role;
     EXPECT_EQ(widget.lootTypeString(), "partyhunt_loot_type_market %1 %2 %3");
 
     // A start the server sends later than the frozen reference (0 after the reset) is no negative length.

@@ -78,9 +78,23 @@ protected:
     TSentRequests sent { *session->handler };
 };
 
+// The menu starts with the general statistics and offers no inspection: a first showing asks for what it shows,
+// again after a new session.
+TEST_F(CharacterInfoTab, TheFirstShowingAsksForTheGeneralStatisticsTheMenuStartsWith)
+{
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        EXPECT_EQ(tab.dialogCategory(), TCharacterInfoDialogController::GeneralStats);
+        tab.showDialogTab();
+        EXPECT_EQ(sent.take(), (std::vector<TRequest> { { 0, 0, 0 }, { 0, 1, 1 }, { 0, 10, 0 } }));
+        tab.setDialogCategory(TCharacterInfoDialogController::Titles);
+        sent.take();
+        tab.setGameSession(session);
+    }
+}
+
 TEST_F(CharacterInfoTab, ShowingAlwaysRequestsWhileChoosingTheShownCategorySendsNothing)
 {
-    EXPECT_EQ(tab.dialogCategory(), TCharacterInfoDialogController::InspectCharacter);
     tab.showDialogTab(T::GENERAL_STATS);
     // The base information, then the general statistics with the account information the handler adds.
     EXPECT_EQ(sent.take(), (std::vector<TRequest> { { 0, 0, 0 }, { 0, 1, 1 }, { 0, 10, 0 } }));

@@ -58,7 +58,7 @@ public:
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
     std::shared_ptr<chat::TChatProtocolMessageHandler> protocolHandler
         = std::make_shared<chat::TChatProtocolMessageHandler>(std::make_shared<effects::TEffectStorage>(100),
-            std::make_shared<chat::TTextStorage>(clock, 10, 9), storage, clock, clientOptions,
+            std::make_shared<chat::TTextStorage>(clock, 10, 9), storage, nullptr, clock, clientOptions,
             std::make_shared<quarn::shared::TQuarnUrlTools>(), player);
     game::EWorldType worldType = game::EWorldType::OpenPvp;
     game::EWorldTournamentType tournamentType = game::EWorldTournamentType::NoTournamentWorld;

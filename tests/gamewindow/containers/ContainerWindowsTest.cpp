@@ -17,16 +17,25 @@
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
+#include "container/actions/TContainerGameActionProvider.h"
+#include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/TGameActionMoveObject.h"
+#include "input/TGameActionOpenContainerInSpecificSidebar.h"
 #include "input/TGameActionShowConfirmMoveObjectToStashDialog.h"
+#include "input/TGameActionTargetSelected.h"
 #include "input/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameplay/TGenericObjectGameActionProvider.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace quarn::gamewindow::tests {
 namespace {
@@ -61,6 +70,10 @@ public:
     {
         return handler;
     }
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return actionProvider;
+    }
 
     std::shared_ptr<container::TContainerStorage> containers = std::make_shared<container::TContainerStorage>();
     std::shared_ptr<container::TContainerRenderProvider> renderProvider
@@ -72,6 +85,13 @@ public:
             std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(),
             std::make_shared<appearances::TAppearanceInstanceFactory>(std::make_shared<appearances::TAppearancesManager>()),
             std::make_shared<testsupport::TFakeClockService>(0));
+    std::shared_ptr<container::TContainerGameActionProvider> actionProvider
+        = std::make_shared<container::TContainerGameActionProvider>(containers,
+            std::make_shared<container::TStashStorage>(), std::make_shared<container::TDepotSearchDetailListStorage>(),
+            std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>(),
+            std::make_shared<input::TGenericObjectGameActionProvider>(nullptr, nullptr, nullptr, nullptr, nullptr),
+            std::make_shared<appearances::TAppearanceInstanceFactory>(
+                std::make_shared<appearances::TAppearancesManager>()));
 };
 
 std::shared_ptr<container::TContainer> backpack(container::TContainerID id, const QString& name,
@@ -123,6 +143,35 @@ TEST_F(ContainerWindowsTest, ABurstAppearsOnePerTurnInArrivalOrder)
     EXPECT_EQ(windowOf(4).objectID(), 3001u);
 }
 
+TEST_F(ContainerWindowsTest, WindowsOpenedDuringTheLoginAndNotPlacedByTheLayoutArePlacedWhenItEnds)
+{
+    containerSession->containers->addContainer(backpack(2, "Pouch", {}));
+    controller.handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(0, 6));
+    containerSession->containers->addContainer(backpack(6, "Satchel", {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(2).parentSidebarId(), noSidebarId) << "the layout's places come first";
+    emit containerSession->loginRampUpFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(2).parentSidebarId() != noSidebarId; }));
+    EXPECT_EQ(windowOf(6).parentSidebarId(), 0);
+
+    // While the layout is being restored, new windows wait for its places.
+    controller.setAutomaticPlacementEnabled(false);
+    containerSession->containers->addContainer(backpack(8, "Crate", {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(8).parentSidebarId(), noSidebarId);
+    controller.setAutomaticPlacementEnabled(true);
+    containerSession->containers->addContainer(backpack(9, "Bag", {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(9).parentSidebarId() != noSidebarId; }));
+
+    // A window placed while it waited for its turn keeps its place.
+    sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 2);
+    containerSession->containers->addContainer(backpack(10, "Pack", {}));
+    controller.handleGameAction(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(1, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(10).parentSidebarId(), 1);
+    EXPECT_EQ(sidebarManager->sidebars().at(0)->lowerPane()->childItems().count(windowOf(10).widgetQuickItem()), 0);
+}
+
 TEST_F(ContainerWindowsTest, PropertySignalsAreCoalescedAndObjectChangesNeedNone)
 {
     containerSession->containers->addContainer(backpack(2, "Pouch", { object(3002, 5) }));
@@ -161,6 +210,53 @@ TEST_F(ContainerWindowsTest, ADropOnTheFreeAreaLetsTheServerChooseTheSlot)
     }
     TContainerController loose(7, mouseMapper, options, nullptr, &engine);
     EXPECT_EQ(loose.moveDroppedOnSlot(-1, dragged), nullptr) << "no session";
+}
+
+// The QML numbers the slots of the shown page; the server counts them over the whole container. On the second page
+// of eight slots the page's second slot is the container's tenth object, for what is dragged from it as for what is
+// dropped on it; the page buttons offer only the pages there are.
+TEST_F(ContainerWindowsTest, OnALaterPageTheSlotsCountOverTheWholeContainer)
+{
+    container::TContainerObjects page;
+    for (uint8_t count = 9; count <= 16; ++count)
+        page.push_back(object(3031, count));
+    containerSession->containers->addContainer(std::make_shared<container::TContainer>(
+        6, object(3001), "coin satchel", 8, true, false, true, true, 30, 8, page));
+    TContainerController& satchel = windowOf(6);
+    QSignalSpy published(&satchel, &TContainerController::publishGameAction);
+    satchel.onSlotTargetSelected(1);
+    ASSERT_EQ(published.count(), 1);
+    const auto picked = std::dynamic_pointer_cast<input::TGameActionTargetSelected>(
+        published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>());
+    ASSERT_NE(picked, nullptr);
+    const auto* from
+        = dynamic_cast<input::TLocationContainerWithSlotGameActionContext*>(picked->getLocationContext().get());
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->getSlot(), 9) << "the object the player took";
+
+    const auto move = satchel.moveDroppedOnSlot(1, input::TGameActionMoveObject(nullptr, nullptr, 1));
+    ASSERT_NE(move, nullptr);
+    const auto* to = dynamic_cast<input::TLocationContainerWithSlotGameActionContext*>(
+        move->getDestinationLocationContext().get());
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->getSlot(), 9) << "where the player dropped it";
+
+    QCoreApplication::processEvents();
+    const auto button
+        = [&](const char* name) { return dialogtest::findItems(windowOf(6).widgetQuickItem(), name).value(0); };
+    ASSERT_NE(button("containerPreviousPageButton"), nullptr);
+    EXPECT_TRUE(button("containerPreviousPageButton")->isEnabled()) << "page 2 of 4";
+    EXPECT_TRUE(button("containerNextPageButton")->isEnabled());
+    for (const auto& [firstIndex, previous, next] :
+        std::vector<std::tuple<uint32_t, bool, bool>> { { 0, false, true }, { 24, true, false } }) {
+        SCOPED_TRACE(firstIndex);
+        containerSession->containers->addContainer(std::make_shared<container::TContainer>(
+            6, object(3001), "coin satchel", 8, true, false, true, true, 30, firstIndex, page));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(windowOf(6).currentPage(), firstIndex / 8 + 1);
+        EXPECT_EQ(button("containerPreviousPageButton")->isEnabled(), previous);
+        EXPECT_EQ(button("containerNextPageButton")->isEnabled(), next);
+    }
 }
 
 TEST_F(ContainerWindowsTest, ClosingSendsHidesAndForgetsTheHeight)

@@ -1,9 +1,12 @@
 // The dialog after a death: it appears on the fifth frame after the request, tells how the death
-// was counted, re-enters the world on "ok" and "store", logs out on Esc, and a session change
+// was counted, re-enters the world on "ok" and "store" (which asks for the store's death-redemption offers once the
+// world is entered), logs out on Esc, and a session change
 // forgets a death that is still waiting.
 #include "gamewindow/hud/TDeathDialogController.h"
 
 #include "input/TGameActionQuitGame.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "support/TIdTranslator.h"
 
 #include "HudTestSupport.h"
@@ -23,6 +26,19 @@ using gamewindow::TDeathDialogController;
 using gamewindow::hudtest::THudTestSession;
 
 namespace {
+
+// A session whose store asks the server for offers.
+class TStoreHudSession : public THudTestSession {
+public:
+    using THudTestSession::THudTestSession;
+    std::shared_ptr<quarn::store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+    {
+        return store;
+    }
+    std::shared_ptr<quarn::store::TStoreProtocolMessageHandler> store
+        = std::make_shared<quarn::store::TStoreProtocolMessageHandler>(
+            std::make_shared<quarn::store::TStoreStorage>(), nullptr);
+};
 
 class DeathDialog : public ::testing::Test {
 protected:
@@ -61,7 +77,7 @@ protected:
     QQuickWindow window;
     TDeathDialogController dialog { &engine, window.contentItem() };
     gamewindow::hudtest::THudTables tables;
-    std::shared_ptr<THudTestSession> session = std::make_shared<THudTestSession>(&tables.spells, &tables.abilities);
+    std::shared_ptr<TStoreHudSession> session = std::make_shared<TStoreHudSession>(&tables.spells, &tables.abilities);
     std::vector<std::shared_ptr<input::IGameAction>> published;
     std::vector<THudTestSession*> enterWorld;
 };
@@ -143,17 +159,28 @@ TEST_F(DeathDialog, OkEntersTheWorldAndEscLogsOut)
     EXPECT_TRUE(quit->getLogout());
 }
 
-TEST_F(DeathDialog, StoreEntersTheWorldOnceAndWaitsForTheEntry)
+TEST_F(DeathDialog, StoreEntersTheWorldOnceAndAsksForTheDeathRedemptionOffersAtTheEntry)
 {
+    std::vector<quarn::protobuf::protocol::StoreOpenParameters> asked;
+    QObject::connect(session->store.get(), &quarn::store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+        [&](const quarn::protobuf::protocol::GameclientMessageRequestStoreOffers& message) {
+            asked.push_back(message.open_parameters());
+        });
     dialog.setGameSession(session);
     dialog.showDeadMessage(EDeathType::Regular, 100, false);
     dialog.onDialogButtonClicked(gamewindow::TMessageDialogButton::USER_DEFINED, false);
     EXPECT_EQ(enterWorld.size(), 1U);
     EXPECT_TRUE(dialog.isStoreRequested());
     EXPECT_EQ(dialog.getQmlItem(), nullptr);
+    EXPECT_TRUE(asked.empty()) << "not before the entry";
     emit session->playerHandler->worldEntered();
     EXPECT_FALSE(dialog.isStoreRequested()) << "the request ends with the next entry";
     EXPECT_EQ(enterWorld.size(), 1U);
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].open_target(), quarn::protobuf::protocol::STORE_OFFER_DEEPLINK);
+    EXPECT_EQ(asked[0].offer_deeplink(), quarn::protobuf::protocol::STORE_OFFER_DEEPLINK_DEATH_REDEMPTION);
+    emit session->playerHandler->worldEntered();
+    EXPECT_EQ(asked.size(), 1U) << "once";
 }
 
 TEST_F(DeathDialog, ASessionChangeForgetsAWaitingDeath)

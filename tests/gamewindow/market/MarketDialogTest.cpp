@@ -300,7 +300,7 @@ TEST_F(MarketDialog, OfferRowsShowTheirTextsLimitsAndDubiousPrices)
         = { offer(MARKET_OFFER_KIND_BUY, slateHelmet, 5, 76), offer(MARKET_OFFER_KIND_BUY, slateHelmet, 2, 74) };
     offers.sellOffers
         = { offer(MARKET_OFFER_KIND_SELL, slateHelmet, 50, 30), offer(MARKET_OFFER_KIND_SELL, slateHelmet, 10, 0) };
-    session->storage->setMarketOffers(details.item, offers);
+    session->storage->setMarketOffers(offers);
 
     ASSERT_EQ(shown("buyOffersModel").size(), 2);
     ASSERT_EQ(shown("sellOffersModel").size(), 2);
@@ -319,9 +319,9 @@ TEST_F(MarketDialog, OfferRowsShowTheirTextsLimitsAndDubiousPrices)
     EXPECT_EQ(buyAt76->auctionStatus(), qtTrId("market_status_active"));
 
     QPointer<QObject> row = buyAt74;
-    session->storage->setMarketOffers({ glimmerMail, 0 }, {});
+    session->storage->setMarketOffers({});
     EXPECT_TRUE(row.isNull()) << "a rebuilt list deletes its rows";
-    session->storage->setMarketOffers(details.item, offers);
+    session->storage->setMarketOffers(offers);
     row = shownOffer("sellOffersModel", 0);
     market.destroyQmlItem();
     EXPECT_TRUE(row.isNull()) << "the dialog's end deletes its rows";

@@ -12,6 +12,7 @@
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 
+#include <QJsonArray>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -166,6 +167,29 @@ TEST_F(QuestLogDialog, TrackingWaitsForTheServersList)
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->getType(), 72);
     EXPECT_EQ(toggle->getWidgetKind(), 10);
+}
+
+// At login the tracked flags stored with the character are sent again, so tracking survives a login; with none
+// stored, the server keeps the list it has.
+TEST_F(QuestLogDialog, AtLoginOnlyStoredTrackedFlagsAreSentAgain)
+{
+    QSignalSpy actions(&dialog, &TQuestLogController::publishGameAction);
+    for (const auto& [stored, sent] : std::vector<std::pair<QJsonArray, std::vector<std::vector<uint16_t>>>> {
+             { QJsonArray {}, {} }, { QJsonArray { 31, 7 }, { { 31, 7 } } } }) {
+        SCOPED_TRACE(stored.size());
+        actions.clear();
+        session->storage->loadSection({ { "trackedQuests", stored } });
+        dialog.onCharacterConfigurationLoaded();
+        std::vector<std::vector<uint16_t>> published;
+        for (const QList<QVariant>& action : actions) {
+            const auto change = std::dynamic_pointer_cast<input::TGameActionChangeTrackedQuestflags>(
+                action[0].value<std::shared_ptr<input::IGameAction>>());
+            ASSERT_TRUE(change);
+            EXPECT_EQ(change->getMode(), 0);
+            published.push_back(change->getQuestFlagIds());
+        }
+        EXPECT_EQ(published, sent);
+    }
 }
 
 TEST_F(QuestLogDialog, WithoutASessionItShowsAndSendsNothing)

@@ -1,6 +1,6 @@
 // The widgets manager: toggling a kind into a column or out again, the premium and tournament gates, a new session
-// that closes every kind, the game actions that reach the VIP list and the battle lists, the restore of a stored
-// layout, and the table of kinds whose controllers arrive one by one.
+// that closes every kind, the game actions that reach the VIP list and the battle lists, the save and restore of the
+// layout with the container windows, and the table of kinds whose controllers arrive one by one.
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "game/TSpellInfoStorage.h"
@@ -12,10 +12,14 @@
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
+#include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
+#include "gamewindow/containers/TContainerController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "input/TGameActionOpenContainerInSpecificSidebar.h"
 #include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
@@ -26,6 +30,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +105,9 @@ protected:
         // The router hands every published action back, as the game client's does.
         QObject::connect(
             &manager, &TSidebarWidgetsManager::publishGameAction, &manager, &TSidebarWidgetsManager::handleGameAction);
+        QObject::connect(&manager, &TSidebarWidgetsManager::publishGameAction, containers.get(),
+            &TContainerStorageController::handleGameAction);
+        containers->setGameSession(session);
         manager.setPremiumTimeStorage(premiumStorage);
         manager.setGameSession(session);
         for (QSignalSpy* spy : { &published, &visible, &hidden })
@@ -120,6 +128,16 @@ protected:
 
     TRecordingWidget* open(EWidgetType kind) const { return static_cast<TRecordingWidget*>(manager.openWidget(kind)); }
 
+    // The container's window, opened (or moved) into a column as the stored layout's request does it.
+    TContainerController& openContainer(uint8_t containerId, TSidebarID column)
+    {
+        containers->handleGameAction(
+            std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(column, containerId));
+        return *containers->containerWindows().at(containerId);
+    }
+
+    config::TSidebarOpenWidgets stored() const { return session->sidebarOptions->sidebarWidgetsManagerOptions(); }
+
     std::vector<int> kindsOf(const QSignalSpy& spy) const
     {
         std::vector<int> kinds;
@@ -135,7 +153,10 @@ protected:
     std::shared_ptr<TSidebarManager> sidebarManager = std::make_shared<TSidebarManager>(
         &engine, placeholder(10000), placeholder(0), placeholder(10000), placeholder(0));
     std::shared_ptr<TTournamentSession> session = std::make_shared<TTournamentSession>();
-    TSidebarWidgetsManager manager { sidebarManager, nullptr, mouseMapper, nullptr, nullptr, nullptr, nullptr,
+    std::shared_ptr<TContainerStorageController> containers
+        = std::make_shared<TContainerStorageController>(
+            sidebarManager, mouseMapper, std::make_shared<config::TClientOptions>(), &gameWindowItem);
+    TSidebarWidgetsManager manager { sidebarManager, containers, mouseMapper, nullptr, nullptr, nullptr, nullptr,
         &gameWindowItem, testKinds() };
     QSignalSpy published { &manager, &TSidebarWidgetsManager::publishGameAction };
     QSignalSpy visible { &manager, &TSidebarWidgetsManager::widgetVisible };
@@ -314,12 +335,6 @@ TEST_F(SidebarWidgetsManagerTest, EveryActionReachesTheOpenVipListAndTheBattleLi
 
 TEST_F(SidebarWidgetsManagerTest, AStoredLayoutComesBackInItsColumns)
 {
-    // The default layout is what the manager counts as open while it cannot tell containers: nothing happens.
-    session->sidebarOptions->loadSection({});
-    manager.restoreSidebarConfigurationFromOptions();
-    EXPECT_EQ(published.count(), 0);
-    EXPECT_EQ(hidden.count(), 0);
-
     toggle(EWidgetType::SPELL_LIST);
     hidden.clear();
     session->sidebarOptions->setSidebarWidgetsManagerOptions(
@@ -352,6 +367,44 @@ TEST_F(SidebarWidgetsManagerTest, ANarrowWindowRestoresOnlyTheFirstStoredColumn)
     EXPECT_EQ(open(EWidgetType::SPELL_LIST), nullptr);
     // The stored columns stay as they were.
     EXPECT_EQ(session->sidebarOptions->sidebarWidgetsManagerOptions().sidebars.size(), 3U);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheLayoutIsSavedAsItChangesContainerWindowsIncluded)
+{
+    sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 2);
+    sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, 1);
+    toggle(EWidgetType::SKILLS, 0);
+    openContainer(3, 1);
+    toggle(EWidgetType::VIP, 1);
+    openContainer(7, 100);
+    manager.saveCurrentOpenWidgets();
+    const config::TSidebarOpenWidgets expected { { { { 0, 0 } }, { { 8, 3 }, { 3, 0 } }, { { 8, 7 } } }, 1 };
+    EXPECT_EQ(stored(), expected);
+
+    // A closed container leaves the stored layout; so does a closed widget.
+    containers->onContainerRemoved(3);
+    EXPECT_EQ(stored(), (config::TSidebarOpenWidgets { { { { 0, 0 } }, { { 3, 0 } }, { { 8, 7 } } }, 1 }));
+    toggle(EWidgetType::VIP);
+    EXPECT_EQ(stored(), (config::TSidebarOpenWidgets { { { { 0, 0 } }, {}, { { 8, 7 } } }, 1 }));
+}
+
+TEST_F(SidebarWidgetsManagerTest, ARestorePutsTheOpenContainerWindowsWhereTheLayoutSaysAndQueuesTheOthers)
+{
+    TContainerController& satchel = openContainer(4, 0);
+    TContainerController& quiver = openContainer(5, 0);
+    session->sidebarOptions->setSidebarWidgetsManagerOptions(
+        { { { { 0, 0 } }, { { 8, 5 }, { 8, 9 } } }, 0 });
+    EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::rightSide), 2);
+    ASSERT_NE(open(EWidgetType::SKILLS), nullptr);
+    EXPECT_EQ(&*containers->containerWindows().at(5), &quiver) << "the open window itself, moved";
+    EXPECT_EQ(quiver.parentSidebarId(), 1);
+    // A stored container that is not open gets its window, which the login's end drops unless the server opens it.
+    ASSERT_EQ(containers->containerWindows().count(9), 1U);
+    EXPECT_EQ(containers->containerWindows().at(9)->parentSidebarId(), 1);
+    // The open window the layout does not name left its column and waits for the next turn of the event loop.
+    EXPECT_EQ(satchel.parentSidebarId(), noSidebarId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satchel.parentSidebarId() != noSidebarId; }));
+    EXPECT_EQ(satchel.parentSidebarId(), 0) << "the first column with room";
 }
 
 // Issues that bring a kind's controller; once its header exists, its row must have a maker.

@@ -211,5 +211,14 @@ TEST_F(FriendsAccountSearchPage, WithoutASessionNothingIsSentAndTheLoginIsUnknow
     EXPECT_TRUE(page.loyaltyTitle().isEmpty());
 }
 
+TEST_F(FriendsAccountSearchPage, AnAccountThatHidesItsInformationHasAnUnknownLoginNotTheStartOfUnixTime)
+{
+    page.onClickedSearchForCharacter("Mira Solenne");
+    answerSearch(false);
+    EXPECT_TRUE(page.lastGameLogin().startsWith("dummy_unknown")) << page.lastGameLogin().toStdString();
+    answerSearch(true);
+    EXPECT_EQ(page.lastGameLogin(), QDateTime::fromSecsSinceEpoch(lastLogin).toLocalTime().toString("yyyy-MM-dd"));
+}
+
 } // namespace
 } // namespace quarn::gamewindow::socialtests

@@ -13,6 +13,8 @@
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapManager.h"
+#include "minimap/render/TMinimapRenderInfoStorage.h"
+#include "minimap/render/TMinimapRendererQuickItem.h"
 #include "renderer/QmlContextProperties.h"
 #include "renderer/TSpriteResolver.h"
 #include "renderer/TSpriteTextureProvider.h"
@@ -20,6 +22,7 @@
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/EventLoopWait.h"
+#include "worldmap/TWorldMapCamera.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
@@ -68,6 +71,11 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     auto manager = std::make_shared<minimap::TMinimapManager>(session->staticData);
 
     QQmlEngine engine;
+    QStringList warnings;
+    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            warnings << error.toString();
+    });
     QQuickWindow window;
     window.resize(1000, 700);
     window.setColor(QColor("#041020"));
@@ -133,6 +141,28 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
         picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
         return pixelsNear(picture, mapArea, cyclopediaMinimapPictureColour, 4) > mapArea.width() * mapArea.height() / 2;
     })) << "the map picture fills the map after the map view is chosen";
+
+    // "+" doubles the scale, "-" halves it again; the floor slider follows the camera and moves it.
+    auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(mapItem);
+    ASSERT_NE(renderer, nullptr);
+    const auto camera = renderer->getRenderInfoStorage()->getCamera();
+    const float scale = camera->getScaleFactor();
+    for (const auto& [button, expected] :
+        { std::pair { "cyclopediaMapZoomIn", scale * 2 }, std::pair { "cyclopediaMapZoomOut", scale } }) {
+        QQuickItem* zoom = dialogtest::findItems(item, QString::fromLatin1(button)).value(0);
+        ASSERT_NE(zoom, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(zoom, "clicked"));
+        EXPECT_FLOAT_EQ(camera->getScaleFactor(), expected) << button;
+    }
+    QQuickItem* layers = dialogtest::findItems(item, QStringLiteral("cyclopediaMapLayers")).value(0);
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
+    layers->setProperty("value", 6);
+    ASSERT_TRUE(QMetaObject::invokeMethod(layers, "moved"));
+    EXPECT_EQ(camera->getViewportOrigin().z, 6);
+    tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32010, 31010, 7), 1.0F);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return layers->property("currentLayer").toInt() == 7; }));
+    EXPECT_TRUE(warnings.filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.join('\n').toStdString();
     dialog.requestClose();
     gamewindow::TDialogStackController::instance().reset();
 }

@@ -168,9 +168,14 @@ TEST_F(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
     const auto area = [](QQuickItem* shown) {
         return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())).toAlignedRect();
     };
-    // The secret object's slot shows the dither pattern, the synthetic pictures' first tile colour.
-    EXPECT_GT(pixelsNear(picture, area(lootSlots.front()), qRgb(0, 255, 0), 10), 100);
-    EXPECT_EQ(pixelsNear(picture, area(lootSlots.back()), qRgb(0, 255, 0), 10), 0) << "a filler slot stays empty";
+    // The secret object's slot shows the dither pattern over the slot's plain face; inside its frame, a filler slot
+    // shows only its face.
+    const auto patterned = [&](QQuickItem* slot) {
+        const QRect inside = area(slot).adjusted(2, 2, -2, -2);
+        return inside.width() * inside.height() - pixelsNear(picture, inside, qRgb(0x26, 0x26, 0x26), 6);
+    };
+    EXPECT_GT(patterned(lootSlots.front()), 400);
+    EXPECT_EQ(patterned(lootSlots.back()), 0) << "a filler slot stays empty";
     // Physical damage at 200 fills its whole bar; earth, unknown, none of it.
     const QRgb bar = qRgb(0xd0, 0x80, 0x20);
     EXPECT_GT(pixelsNear(picture, area(sensitivities.at(0)), bar, 12), 300);

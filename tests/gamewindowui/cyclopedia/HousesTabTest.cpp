@@ -119,8 +119,7 @@ protected:
 
 TEST_F(HousesTab, TownsAreSortedBehindTheOwnHousesAndTheOptionsCarryTheirValues)
 {
-    EXPECT_EQ(tab.townFilterModel(),
-        (QStringList { qtTrId("houses_my_houses_town_name"), "Brinefold", "brinefold", "Harrowmere" }));
+    EXPECT_EQ(tab.townFilterModel(), (QStringList { qtTrId("houses_my_houses_town_name"), "Brinefold", "Harrowmere" }));
     std::vector<int> states;
     for (QObject* option : tab.statesFitlerModel())
         states.push_back(static_cast<int>(qobject_cast<THousStateFilterOption*>(option)->state()));

@@ -5,8 +5,9 @@
 #include "client/QmlModuleRegistration.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TDialogStackController.h"
-#include "shared/ImageProviders.h"
 #include "input/TGameActionSimple.h"
+#include "qmlcomponents/TTooltipAreaQuickItem.h"
+#include "shared/ImageProviders.h"
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
@@ -39,6 +40,11 @@ TEST(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
     client::registerQmlComponentTypes();
     QQmlEngine engine;
     quarn::shared::registerImageProviders(&engine);
+    QStringList warnings;
+    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            warnings << error.toString();
+    });
     QQuickWindow window;
     window.resize(1000, 700);
     window.setColor(QColor("#041020"));
@@ -107,6 +113,18 @@ TEST(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
     QQuickItem* history = dialogtest::findItems(dialog, QStringLiteral("rewardWallHistory")).value(0);
     ASSERT_NE(history, nullptr);
     EXPECT_GT(pixelsNear(picture, sceneRect(history), qRgb(0xd8, 0xd8, 0xd8), 40), 20) << "the history's letters";
+
+    // A day's card tells its reward and its state in its tooltip.
+    auto* hover = tiles[2]->findChild<qmlcomponents::TTooltipAreaQuickItem*>();
+    ASSERT_NE(hover, nullptr);
+    hover->showTooltip();
+    ASSERT_TRUE(hover->isTooltipVisible()) << warnings.join('\n').toStdString();
+    const auto* tooltip = hover->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->property("text").toString(),
+        wall.dailyRewardHoverText(2) + "<br><br>" + wall.dailyRewardStateHoverText(2));
+    hover->hideTooltip();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     wall.closeDialog();
     gamewindow::TDialogStackController::instance().reset();
 }

@@ -88,6 +88,7 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     }
     EXPECT_NE(buttons[0], buttons[1]);
     EXPECT_NE(buttons[1], buttons[2]);
+    EXPECT_NE(buttons[0], buttons[2]) << "the slot the item does not have looks apart from its empty one";
 
     // The imbued slot is chosen: its time left is written beside the progress bar.
     QQuickItem* progress = dialogtest::findItems(item, QStringLiteral("timeLeftProgressBar")).value(0);

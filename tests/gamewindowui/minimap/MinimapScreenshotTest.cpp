@@ -17,6 +17,7 @@
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/minimap/MinimapDrawingTestSupport.h"
+#include "../ScreenshotPixels.h"
 
 #include "QuarnBuildPaths.h"
 
@@ -93,15 +94,14 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     EXPECT_EQ(picture.pixelColor(scenePoint.toPoint()), minimaptest::checkerColorOf(240, 270));
     EXPECT_TRUE(minimapItem->property("crosshairVisible").toBool());
 
-    // The marker's icon is tile 3 of the strip, which the synthetic picture fills with (48, 255, 0).
+    // The marker's icon is tile 3 of the marker strip, shown smaller than drawn (the scaling blurs it a little).
     const QRectF markerRect
         = shown->item()->mapRectToScene(QRectF(0, 0, shown->item()->width(), shown->item()->height()));
-    int iconPixels = 0;
-    for (int y = qCeil(markerRect.top()); y < qFloor(markerRect.bottom()); ++y)
-        for (int x = qCeil(markerRect.left()); x < qFloor(markerRect.right()); ++x)
-            if (picture.pixelColor(x, y) == QColor(48, 255, 0))
-                ++iconPixels;
-    EXPECT_GT(iconPixels, 20);
+    const QImage icons(QStringLiteral(":/images/minimap/markers.png"));
+    const auto marker = [&](int icon) { return icons.copy(icon * icons.height(), 0, icons.height(), icons.height()); };
+    EXPECT_GT(gamewindowuitest::pictureShare(picture, markerRect.toAlignedRect(), marker(3), 30), 0.6);
+    EXPECT_LT(gamewindowuitest::pictureShare(picture, markerRect.toAlignedRect(), marker(2), 30), 0.3)
+        << "not another icon";
     const QPoint markerCentre = area.fieldToPixel(markerField.x, markerField.y);
     EXPECT_EQ(markerRect.center().toPoint(), minimapItem->mapToScene(markerCentre).toPoint());
 

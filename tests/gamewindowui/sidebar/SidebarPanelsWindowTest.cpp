@@ -16,6 +16,7 @@
 
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
+#include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,15 +37,14 @@ QRect panelSceneRect(const QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
-// The synthetic button pictures are filled with the first tile colour of the icon strips.
-int buttonPicturePixels(const QImage& image, const QRect& area)
+// The button bar's drop-down button shows the menu picture (scaled to the button's face, which blurs it a little).
+bool menuPictureShown(const QImage& image, QQuickItem* buttonBar)
 {
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += (image.pixel(x, y) & 0xffffff) == 0x00ff00 ? 1 : 0;
-    return count;
+    auto* dropDown = buttonBar->findChild<QQuickItem*>(QStringLiteral("buttonBarDropDown"));
+    auto* face = dropDown ? dropDown->property("contentItem").value<QQuickItem*>() : nullptr;
+    return face
+        && gamewindowuitest::pictureShare(image, panelSceneRect(face), QImage(QStringLiteral(":/images/icon-menu.png")), 30)
+        > 0.6;
 }
 
 class SidebarPanelsWindow : public ::testing::Test {
@@ -113,7 +113,7 @@ TEST_F(SidebarPanelsWindow, TheFirstColumnShowsThePanelsAndTheSecondTheRestoredL
     QImage picture;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         picture = fixture.window.grabWindow();
-        return !picture.isNull() && buttonPicturePixels(picture, panelSceneRect(buttonBar)) > 0;
+        return !picture.isNull() && menuPictureShown(picture, buttonBar);
     }));
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-panels.png"));
 

@@ -20,6 +20,7 @@
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
+#include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +32,14 @@
 using namespace quarn;
 using namespace quarn::gamewindow;
 using config::EWidgetType;
+using quarn::testsupport::waitUntil;
 
 namespace {
+
+QRect columnSceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
 
 class TWidgetsSession : public sidebartest::TBattleListTestSession {
 public:
@@ -112,10 +119,7 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
 {
     const EWidgetType kinds[]
         = { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS };
-    const auto sceneRect = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-    };
-    const QRect column = sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
+    const QRect column = columnSceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
     int previousBottom = column.top();
     for (const EWidgetType kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -124,7 +128,7 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
         ASSERT_NE(widget->widgetQuickItem(), nullptr);
         EXPECT_EQ(widget->parentSidebarId(), 0);
         EXPECT_TRUE(widget->widgetQuickItem()->isVisible());
-        const QRect area = sceneRect(widget->widgetQuickItem());
+        const QRect area = columnSceneRect(widget->widgetQuickItem());
         EXPECT_TRUE(column.contains(area)) << "inside the column";
         EXPECT_GE(area.top(), previousBottom) << "below the widget before";
         previousBottom = area.bottom();
@@ -156,6 +160,33 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
     }
     names.sort();
     EXPECT_EQ(names, QStringList({ "Ilsabet Crane", "Moss Tallowby" }));
+}
+
+// The column is full when the player opens the battle list: the widgets make room, and the battle list stands inside
+// the column where the player sees it, not below its end.
+TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
+{
+    ASSERT_EQ(sidebars->sidebars().size(), 1u) << "no other column has room";
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+    skills->setProperty("maxContentHeight", 10000);
+    skills->setProperty(
+        "maximizedContentHeight", skills->property("maximizedContentHeight").toInt() + column->remainingHeight());
+    ASSERT_TRUE(waitUntil([&] { return column->remainingHeight() == 0; }, 5000));
+
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::BATTLE_LIST), 255));
+    TSidebarWidgetControllerBase* battleList = widgets->openWidget(EWidgetType::BATTLE_LIST);
+    ASSERT_NE(battleList, nullptr);
+    EXPECT_EQ(battleList->parentSidebarId(), 0);
+    const QRect area = columnSceneRect(column->sidebarQuickItem());
+    EXPECT_TRUE(waitUntil([&] { return area.contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+        << "the battle list ends at " << columnSceneRect(battleList->widgetQuickItem()).bottom() << ", the column at "
+        << area.bottom();
+    EXPECT_TRUE(battleList->widgetQuickItem()->isVisible());
+    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::UNJUSTIFIED_POINTS })
+        EXPECT_TRUE(area.contains(columnSceneRect(widgets->openWidget(kind)->widgetQuickItem()))) << static_cast<int>(kind);
+    fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 
 } // namespace

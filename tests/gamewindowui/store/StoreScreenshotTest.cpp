@@ -206,5 +206,47 @@ TEST_F(StoreWindow, ACategoryShowsItsOffersWithTheServersPictures)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
+// What a player reads in the store: the coins held beside the search field (the transferable part is only what the
+// market deals in), why an offer cannot be bought, its description once the server sent it, and the first page of
+// the history, which the server counts from 0, as page 1.
+TEST_F(StoreWindow, TheCoinsHeldWhyAnOfferCannotBeBoughtItsDescriptionAndTheHistorysPageShow)
+{
+    store::TStoreBalance balance;
+    balance.total = 1250;
+    balance.confirmed = 500;
+    balance.valid = true;
+    session->storage->setBalance(balance);
+    store::TStoreOffer sprite = screenshotOffer("Lantern Sprite", 21, "amber.png", 2500);
+    sprite.quantityConfigurations[0].canBeBought = false;
+    sprite.quantityConfigurations[0].disabledReasons = { "Only one <sprite> per character." };
+    session->storage->setCategoryOffers("Tonics", { sprite }, 0, store::EStoreSortOrder::Name);
+    emit session->handler->requestOpenStoreDialog();
+    QQuickItem* item = dialog->getQmlItem();
+    ASSERT_NE(item, nullptr);
+    const auto textOf = [&](QQuickItem* within, const char* name) {
+        QQuickItem* found = dialogtest::findItems(within, QLatin1String(name)).value(0);
+        return found && found->isVisible() ? found->property("text").toString() : QString("not shown");
+    };
+    QQuickItem* coins = dialogtest::findItems(item, QStringLiteral("storeCoinBalance")).value(0);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(textOf(coins, "currencyAmount"), "1,250");
+    EXPECT_EQ(textOf(item, "storeDisabledReasons"), "Only one &lt;sprite&gt; per character.");
+    EXPECT_EQ(textOf(item, "storeOfferDescription"), qtTrId("store_description_loading"));
+
+    protobuf::protocol::GameserverMessageOfferDescription description;
+    description.set_offer_id(21);
+    description.set_description("A small glowing companion.");
+    session->handler->handleOfferDescriptionMessage(description);
+    EXPECT_EQ(textOf(item, "storeOfferDescription"), "A small glowing companion.");
+    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-offer.png")));
+
+    store::TStoreTransactionHistoryPage history;
+    history.numberOfPages = 1;
+    session->storage->setTransactionHistory(history);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return textOf(item, "storeHistoryPageText") == "Page 1 of 1"; }, 5000))
+        << textOf(item, "storeHistoryPageText").toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace quarn::storescreenshottest

@@ -29,6 +29,7 @@
 
 using namespace quarn;
 using namespace quarn::gamewindow;
+using quarn::gamewindowuitest::pictureShare;
 using quarn::gamewindowuitest::pixelsNear;
 
 namespace tradescreenshottest {
@@ -163,17 +164,19 @@ TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->property("text").toString(), data.characterName);
 
-    // The synthetic strip fills category c's tile with the colour (16 c, 255, 0): quests are 6, store objects 4.
+    // Category c's icon is tile c of the category strip: quests are 6, store objects 4.
+    const QImage strip(QStringLiteral(":images/icons-charactertrade-highlights.png"));
+    const auto tile = [&](int category) { return strip.copy(category * strip.height(), 0, strip.height(), strip.height()); };
     QImage picture;
-    const auto drawnIn = [&](QRgb colour) {
-        return std::any_of(icons.begin(), icons.end(), [&](QQuickItem* icon) {
-            return pixelsNear(picture, sceneRect(icon), colour, 2) >= icon->width() * icon->height() / 2;
-        });
+    const auto drawnIn = [&](const QImage& icon) {
+        return std::any_of(icons.begin(), icons.end(),
+            [&](QQuickItem* shown) { return pictureShare(picture, sceneRect(shown), icon) > 0.9; });
     };
     ASSERT_TRUE(testsupport::waitUntil([&] {
         picture = base.window.grabWindow();
-        return drawnIn(qRgb(96, 255, 0)) && drawnIn(qRgb(64, 255, 0));
+        return drawnIn(tile(6)) && drawnIn(tile(4));
     })) << "both categories' icons are drawn";
+    EXPECT_FALSE(drawnIn(tile(5))) << "no other category's icon";
     keptPicture(base.window, "character-trade.png");
     EXPECT_GT(pixelsNear(picture, sceneRect(name), qRgb(0xf0, 0xf0, 0xf0), 40), 10) << "the name is drawn";
 }

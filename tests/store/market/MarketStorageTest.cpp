@@ -1,4 +1,4 @@
-// The market storage: how offer lists merge, replace and sort, the offer limits that decide what a player may offer
+// The market storage: how offer lists replace and sort, the offer limits that decide what a player may offer
 // and pay, and the coin object's count.
 #include "market/TMarketStorage.h"
 
@@ -96,34 +96,40 @@ using Ids = std::vector<std::tuple<uint32_t, int32_t, uint32_t>>;
 
 } // namespace
 
-TEST_F(MarketStorageTest, OffersOfTheSameItemMergeThoseOfAnotherReplace)
+// A browse reply carries the whole list it names, browsed again or not: an offer it leaves out was cancelled, bought
+// out or has expired, and an offer of amount 0 is left out too.
+TEST_F(MarketStorageTest, EachBrowseReplyReplacesItsWholeList)
 {
-    const TMarketItemKey pebbles { pebbleId, std::nullopt };
-    storage.setMarketOffers(pebbles,
+    storage.setMarketOffers(
         { { offer(MARKET_OFFER_KIND_BUY, 100, 1, 5, 40), offer(MARKET_OFFER_KIND_BUY, 100, 2, 6, 30),
               offer(MARKET_OFFER_KIND_BUY, 100, 3, 0, 20) },
-            {} });
-    EXPECT_EQ(ids(storage.getMarketOffers().buyOffers), (Ids { { 100, 1, 5 }, { 100, 2, 6 } }))
-        << "a replacement leaves out amount 0";
+            { offer(MARKET_OFFER_KIND_SELL, 100, 4, 1, 50) } });
+    EXPECT_EQ(ids(storage.getMarketOffers().buyOffers), (Ids { { 100, 1, 5 }, { 100, 2, 6 } }));
 
     QSignalSpy changed(&storage, &TMarketStorage::marketOffersChanged);
-    storage.setMarketOffers(pebbles,
-        { { offer(MARKET_OFFER_KIND_BUY, 100, 2, 0, 30), offer(MARKET_OFFER_KIND_BUY, 100, 1, 9, 40),
-              offer(MARKET_OFFER_KIND_BUY, 200, 7, 4, 10), offer(MARKET_OFFER_KIND_BUY, 300, 8, 0, 10) },
-            {} });
-    EXPECT_EQ(ids(storage.getMarketOffers().buyOffers), (Ids { { 100, 1, 9 }, { 200, 7, 4 } }))
-        << "in place, removed by amount 0, appended, and an unknown amount-0 offer ignored";
+    // The same item again: the sell offer was bought out whole, the second buy offer shrank.
+    storage.setMarketOffers(
+        { { offer(MARKET_OFFER_KIND_BUY, 100, 2, 4, 30), offer(MARKET_OFFER_KIND_BUY, 200, 7, 4, 10) }, {} });
+    EXPECT_EQ(ids(storage.getMarketOffers().buyOffers), (Ids { { 100, 2, 4 }, { 200, 7, 4 } }));
+    EXPECT_TRUE(storage.getMarketOffers().sellOffers.empty()) << "the bought-out offer is gone";
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(ids(changed.at(0).at(0).value<TMarketOfferList>().buyOffers), ids(storage.getMarketOffers().buyOffers));
 
-    // The same type with a tier is another item.
-    storage.setMarketOffers({ pebbleId, 0 }, { { offer(MARKET_OFFER_KIND_BUY, 400, 1, 3, 10) }, {} });
-    EXPECT_EQ(ids(storage.getMarketOffers().buyOffers), (Ids { { 400, 1, 3 } }));
+    // The own offers after one of them was cancelled, and the history, each right after itself.
+    storage.setMarketOwnOffers(
+        { {}, { offer(MARKET_OFFER_KIND_SELL, 50, 1, 2, 1), offer(MARKET_OFFER_KIND_SELL, 50, 2, 2, 1) } });
+    storage.setMarketOwnOffers({ {}, { offer(MARKET_OFFER_KIND_SELL, 50, 2, 2, 1) } });
+    EXPECT_EQ(ids(storage.getMarketOwnOffers().sellOffers), (Ids { { 50, 2, 2 } })) << "the cancelled offer is gone";
+    storage.setMarketHistory({ { offer(MARKET_OFFER_KIND_BUY, 10, 1, 1, 1) }, {} });
+    storage.setMarketHistory(
+        { { offer(MARKET_OFFER_KIND_BUY, 20, 1, 1, 1), offer(MARKET_OFFER_KIND_BUY, 10, 1, 1, 1) }, {} });
+    EXPECT_EQ(ids(storage.getMarketHistory().buyOffers), (Ids { { 20, 1, 1 }, { 10, 1, 1 } }))
+        << "in the reply's order";
 }
 
 TEST_F(MarketStorageTest, OffersSortBestPriceFirstThenByEndTime)
 {
-    storage.setMarketOffers({ pebbleId, std::nullopt },
+    storage.setMarketOffers(
         { { offer(MARKET_OFFER_KIND_BUY, 100, 1, 1, 3), offer(MARKET_OFFER_KIND_BUY, 100, 2, 1, 5),
               offer(MARKET_OFFER_KIND_BUY, 90, 4, 1, 5), offer(MARKET_OFFER_KIND_BUY, 90, 3, 1, 5) },
             { offer(MARKET_OFFER_KIND_SELL, 100, 5, 1, 5), offer(MARKET_OFFER_KIND_SELL, 100, 6, 1, 3) } });
@@ -133,32 +139,12 @@ TEST_F(MarketStorageTest, OffersSortBestPriceFirstThenByEndTime)
     EXPECT_EQ(prices(storage.getMarketOffers().sellOffers), (std::vector<uint64_t> { 3, 5 }));
 }
 
-TEST_F(MarketStorageTest, HistoryAndOwnOffersMergeOnlyRightAfterThemselves)
-{
-    storage.setMarketHistory({ { offer(MARKET_OFFER_KIND_BUY, 10, 1, 1, 1) }, {} });
-    storage.setMarketHistory({ { offer(MARKET_OFFER_KIND_BUY, 20, 1, 1, 1) }, {} });
-    EXPECT_EQ(ids(storage.getMarketHistory().buyOffers), (Ids { { 10, 1, 1 }, { 20, 1, 1 } }));
-
-    storage.setMarketOwnOffers({ {}, { offer(MARKET_OFFER_KIND_SELL, 30, 1, 2, 1) } });
-    storage.setMarketHistory({ { offer(MARKET_OFFER_KIND_BUY, 40, 1, 1, 1) }, {} });
-    EXPECT_EQ(ids(storage.getMarketHistory().buyOffers), (Ids { { 40, 1, 1 } }));
-
-    storage.setMarketOwnOffers({ {}, { offer(MARKET_OFFER_KIND_SELL, 50, 1, 2, 1) } });
-    storage.setMarketOwnOffers({ {}, { offer(MARKET_OFFER_KIND_SELL, 50, 2, 2, 1) } });
-    EXPECT_EQ(ids(storage.getMarketOwnOffers().sellOffers), (Ids { { 50, 1, 2 }, { 50, 2, 2 } }));
-
-    // An item whose type id equals no list marker merges with nothing but itself.
-    storage.setMarketOffers({ 65534, std::nullopt }, { {}, { offer(MARKET_OFFER_KIND_SELL, 60, 1, 1, 1) } });
-    storage.setMarketOwnOffers({ {}, { offer(MARKET_OFFER_KIND_SELL, 70, 1, 2, 1) } });
-    EXPECT_EQ(ids(storage.getMarketOwnOffers().sellOffers), (Ids { { 70, 1, 2 } }));
-}
-
 TEST_F(MarketStorageTest, ResetForgetsTheVisitButKeepsDepotAndCoins)
 {
     storage.setObjectCounts({ { { pebbleId, 0 }, 12 } });
     storage.setTransferableCoinBalance(250);
     storage.setActiveOfferCount(4);
-    storage.setMarketOffers({ pebbleId, std::nullopt }, { { offer(MARKET_OFFER_KIND_BUY, 1, 1, 1, 1) }, {} });
+    storage.setMarketOffers({ { offer(MARKET_OFFER_KIND_BUY, 1, 1, 1, 1) }, {} });
     storage.resetMarketData();
     EXPECT_EQ(storage.getActiveOfferCount(), 0);
     EXPECT_TRUE(storage.getMarketOffers().buyOffers.empty());

@@ -1120,6 +1120,11 @@ QByteArray storeSuccess(uint8_t kind, const QString& text)
     return TPeerMessageBytes(0xFE).u8(kind).string(text);
 }
 
+QByteArray offerDescription(uint32_t offerId, const QString& text)
+{
+    return TPeerMessageBytes(0xEA).u32(offerId).string(text);
+}
+
 QByteArray storeError(uint8_t kind, const QString& text)
 {
     return TPeerMessageBytes(0xE0).u8(kind).string(text);

@@ -498,6 +498,8 @@ QByteArray storeCategories(const QList<TPeerStoreCategory>& categories);
 QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers);
 // Kind 0 a purchase, 1 a transfer.
 QByteArray storeSuccess(uint8_t kind, const QString& text);
+// The description of a store offer, as asked for by its id.
+QByteArray offerDescription(uint32_t offerId, const QString& text);
 // Kind 0 purchase failed, 1 purchase error, 2 history, 3 transfer, 4 information.
 QByteArray storeError(uint8_t kind, const QString& text);
 QByteArray transactionHistory(uint32_t page, uint32_t pageCount, const QList<TPeerStoreHistoryEntry>& entries);
