@@ -26,8 +26,9 @@ QuarnSidebarWidget {
     caption: qsTrId("depot_search_caption")
     iconSource: "/images/icon-widget-search.png"
     showLevelUpButton: detailList
-    minContentHeight: 120
-    // Room for the filters and a few rows of the list below them.
+    // Room for the filters and a few rows of the list below them: shrunk further, the list would vanish below the
+    // filters, so a full column scrolls instead.
+    minContentHeight: 540
     initialContentHeight: 540
 
     Lenshelp {

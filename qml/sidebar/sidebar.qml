@@ -25,8 +25,7 @@ Item {
     readonly property int remainingHeight: Math.max(0, lowerView.height - usedHeight)
 
     // Shrinks maximised widgets, the lowest first, down to their smallest content height until
-    // all widgets fit into the column; when that is not enough, minimises them, the lowest first, to
-    // their caption bars. A widget placed in a full column is so shown, never left below its end.
+    // all widgets fit into the column; what still does not fit scrolls.
     function onApplyWindowBounds() {
         let overflow = usedHeight - lowerView.height;
         const widgets = lowerPane.children;
@@ -40,13 +39,14 @@ Item {
                 overflow -= shrink;
             }
         }
-        for (let i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
-            const widget = widgets[i];
-            if (!widget.visible || !widget.maximized || widget.minContentHeight === undefined)
-                continue;
-            overflow -= widget.height - widget.headerHeight;
-            widget.maximized = false;
-        }
+    }
+
+    // A widget placed in a full column comes last, below the column's end: the column scrolls down to it, so the
+    // player sees where it went.
+    function showNewestWidget() {
+        onApplyWindowBounds();
+        lowerPane.forceLayout();
+        lowerView.contentY = Math.max(0, lowerView.contentHeight - lowerView.height);
     }
 
     width: 176 + 2 * margin
@@ -127,8 +127,11 @@ Item {
             objectName: "sidebarLowerPane"
             width: lowerView.width
             height: Math.max(lowerView.height, implicitHeight)
-            // A widget placed here takes its room from the others.
-            onChildrenChanged: Qt.callLater(sidebar.onApplyWindowBounds)
+            property int placedWidgets: 0
+            onChildrenChanged: {
+                Qt.callLater(children.length > placedWidgets ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
+                placedWidgets = children.length;
+            }
         }
     }
 

@@ -100,8 +100,10 @@ void TDynamicallyLoadedImageManager::onDownloadSuccess(QUrl Url, QByteArray Imag
     }
     const QString key = imageUrl(m_baseUrl, request).toString();
     m_pendingDecodes.insert(key, request);
-    // The image server serves PNG pictures of the size asked for; a larger picture is of no use here.
-    const sprites::TSpritesheetDecompressor::TAcceptedImage accepted { "PNG", QSize(request.width, request.height) };
+    // The image server serves PNG pictures of about the size asked for. The item shrinks a larger one to fit, but
+    // a picture more than four times the asked side would only cost memory and time on the GUI thread.
+    const sprites::TSpritesheetDecompressor::TAcceptedImage accepted { "PNG",
+        QSize(request.width * maximumShrinkFactor, request.height * maximumShrinkFactor) };
     try {
         m_pDecoder->decompressSpritesheet(key, std::make_shared<::shared::TReadOnlyMemoryBlob>(ImageData), accepted);
     } catch (const std::exception& error) {

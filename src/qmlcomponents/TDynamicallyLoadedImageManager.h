@@ -31,6 +31,8 @@ class TDynamicallyLoadedImageManager : public QObject {
 public:
     static constexpr int maximumDownloadsInFlight = 6;
     static constexpr qint64 diskCacheBytes = 10485760;
+    // A served picture up to this many times the asked side is shrunk to fit; a larger one is refused.
+    static constexpr int maximumShrinkFactor = 4;
 
     // The decoder must answer synchronously.
     TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QObject* parent,

@@ -33,10 +33,12 @@ void TWorldMapCamera::updateViewportMatrices()
     if (m_scaleFactor != 1.0F)
         view.scale(m_scaleFactor, m_scaleFactor);
     view *= translation;
-    if (view == m_viewMatrix && translation == m_unscaledViewMatrix)
+    // One floor up and a field to the lower right give the same matrices; the floor shown still changed.
+    if (view == m_viewMatrix && translation == m_unscaledViewMatrix && m_origin.z == m_publishedFloor)
         return;
     m_viewMatrix = view;
     m_unscaledViewMatrix = translation;
+    m_publishedFloor = m_origin.z;
     emit cameraViewportChanged();
 }
 

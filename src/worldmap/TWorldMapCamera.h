@@ -20,7 +20,7 @@ public:
     void setViewportOrigin(const TWorldMapSubfieldCoordinate& origin);
     TWorldMapSubfieldCoordinate getViewportOrigin() const { return m_origin; }
     // Recomputes both matrices from the origin and the scale; emits cameraViewportChanged
-    // only when one of them changed.
+    // only when one of them or the origin's floor changed.
     void updateViewportMatrices();
     TWorldMapSubfieldCoordinate mapPixelToSubfield(const QPoint& point) const;
     // Moves the origin so that the map pixel `subfield` comes to lie under the item pixel `point`.
@@ -54,6 +54,7 @@ private:
     QMatrix4x4 m_viewMatrix;
     QMatrix4x4 m_unscaledViewMatrix;
     TWorldMapSubfieldCoordinate m_origin { 0, 0, 0 };
+    int32_t m_publishedFloor = 0;
     QPoint m_referencePoint { 0, 0 };
     TWorldMapSubfieldCoordinate m_referenceSubfield { 0, 0, 0 };
     float m_scaleFactor = 1.0F;

@@ -434,17 +434,29 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
-    // The deepest item that lies at the centre of `item`, searched from the top of the window: where a click there
-    // goes while nothing covers it.
+    // The item that a click at the centre of `item` reaches: the topmost shown item there that takes mouse buttons,
+    // searched as the window delivers a press (children before their parent, the higher z first). Items that take no
+    // buttons, such as the tutorial's overlay over the whole window, let the click through. The window's content item
+    // when nothing takes it.
     QQuickItem* topmostItemAtCentreOf(QQuickItem* item) const
     {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QQuickItem* top = window->contentItem();
-        for (QQuickItem* below = top; below;) {
-            top = below;
-            below = top->childAt(top->mapFromScene(centre).x(), top->mapFromScene(centre).y());
-        }
-        return top;
+        QQuickItem* reached = clickTargetAt(window->contentItem(), centre);
+        return reached ? reached : window->contentItem();
+    }
+
+    static QQuickItem* clickTargetAt(QQuickItem* item, const QPointF& scenePoint)
+    {
+        const QPointF local = item->mapFromScene(scenePoint);
+        if (item->clip() && !item->contains(local))
+            return nullptr;
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if ((*child)->isVisible() && (*child)->isEnabled())
+                if (QQuickItem* reached = clickTargetAt(*child, scenePoint))
+                    return reached;
+        return item->acceptedMouseButtons() != Qt::NoButton && item->contains(local) ? item : nullptr;
     }
 
     // Where each shown container window stands and what lies at its close button's centre: a window that will not
@@ -1870,8 +1882,10 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
         ASSERT_NE(header, nullptr);
         const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
-        QQuickItem* pane = sidebars->sidebars().at(column)->lowerPane();
-        const QPoint target = pane->mapToScene(QPointF(pane->width() / 2, pane->height() - 20)).toPoint();
+        // The column's middle: a widget dropped on a column joins it below its other widgets.
+        QQuickItem* columnItem = sidebars->sidebars().at(column)->sidebarQuickItem();
+        const QPoint target
+            = columnItem->mapToScene(QPointF(columnItem->width() / 2, columnItem->height() / 2)).toPoint();
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
         for (int step = 1; step <= 20; ++step) {
             QTest::mouseMove(window, start + (target - start) * step / 20);
@@ -1879,7 +1893,9 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         }
         ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
-        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000))
+            << "dragged from " << start.x() << "," << start.y() << " to " << target.x() << "," << target.y()
+            << ", the widget stands in column " << int(widget.parentSidebarId());
     };
     QQuickItem* skillsButton = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (skillsButton = findShownItem(gameWindow, "buttonBarButton_skills")); }, 5000));
@@ -1932,15 +1948,26 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
     const int skillsHeight = skills->maximizedContentHeight();
     EXPECT_LT(skillsHeight, heightBefore);
 
-    // Stored as it changed: the first column with a new character's battle list, the second with both, the left one
-    // empty.
+    // Stored as it changed: the first column with a new character's battle list (open, it is battle list 0, which its
+    // own settings mark as the primary one), the second with both, the left one empty.
     const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
         client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
     ASSERT_NE(options, nullptr);
     const config::TSidebarOpenWidgets expected {
-        { { { 1, config::TSidebarOptions::primaryBattleListInstance } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1
+        { { { 1, 0 } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1
     };
-    ASSERT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000));
+    const auto layoutText = [](const config::TSidebarOpenWidgets& layout) {
+        std::string text = std::to_string(layout.leftSidebarCount) + " left:";
+        for (const auto& column : layout.sidebars) {
+            text += " [";
+            for (const auto& entry : column)
+                text += " " + std::to_string(entry.first) + "/" + std::to_string(entry.second);
+            text += " ]";
+        }
+        return text;
+    };
+    ASSERT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000))
+        << layoutText(options->sidebarWidgetsManagerOptions()) << " stored, not " << layoutText(expected);
     ASSERT_TRUE(waitUntil([&] { return options->skillsWidgetOptions().base.contentHeight == skillsHeight; }, 5000));
 
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
@@ -2749,14 +2776,19 @@ TEST_F(ClientWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThePlay
     const std::set<QRgb> grass { grassColour.rgb() };
     const QImage markPicture(sprites::playerMapIconPath);
     ASSERT_FALSE(markPicture.isNull());
-    const std::set<QRgb> mark { markPicture.pixel(markPicture.width() / 2, markPicture.height() / 2) | 0xff000000u };
+    // The mark is a shaded disc: its opaque pixels are its colours.
+    std::set<QRgb> mark;
+    for (int y = 0; y < markPicture.height(); ++y)
+        for (int x = 0; x < markPicture.width(); ++x)
+            if (qAlpha(markPicture.pixel(x, y)) == 255)
+                mark.insert(markPicture.pixel(x, y));
     ASSERT_FALSE(inColours(grassColour.rgb(), mark)) << "the mark stands out from the grass";
 
     QImage picture;
     std::optional<QPointF> markCentre;
     const auto drawn = [&] {
         picture = window->grabWindow();
-        markCentre = centreOfColours(picture, fieldInWindow(player), mark, 40);
+        markCentre = centreOfColours(picture, fieldInWindow(player), mark, 30);
         if (!markCentre || QLineF(*markCentre, QRectF(fieldInWindow(player)).center()).length() > 3)
             return false;
         for (auto field = walked.begin(); field + 1 != walked.end(); ++field) {
@@ -3402,10 +3434,6 @@ TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsN
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
 // stash and inbox, a searched type shows where its pieces lie (the picture is kept as depot-search.png), and the
 // retrieve button takes the depot's first stack into the backpack.
-// Disabled: on a loaded machine the click meant for the locker's close button can land on the depot search widget's
-// own close button while the column still moves its widgets, which closes the search the step then waits for. The
-// handlers, controllers and the widget are covered by their own tests; the step needs a close that does not depend on
-// where the column stands.
 TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -3471,9 +3499,18 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         5000));
     ASSERT_GE(coins->childItems().size(), 2);
     QQuickItem* coinsName = coins->childItems().at(1);
-    const QPointF coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
-    ASSERT_TRUE(widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height())).contains(coinsCentre))
-        << "the found type is shown";
+    // Once the list has laid the found type out.
+    QPointF coinsCentre;
+    QRectF widgetArea;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
+            widgetArea = widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height()));
+            return widgetArea.contains(coinsCentre);
+        },
+        5000))
+        << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y() << ", the widget at "
+        << widgetArea.x() << "," << widgetArea.y() << " " << widgetArea.width() << "x" << widgetArea.height();
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <memory>
 
 using quarn::config::EClientOption;
@@ -65,8 +67,34 @@ protected:
         return cursor ? cursor->pixmap() : QPixmap();
     }
 
-    // The drawn frames are filled with the colour 16 × frame index in red.
-    static int shownFrame() { return qRed(shownPixmap().toImage().pixel(0, 0)) / 16; }
+    // The frame of the cursor's strip that is shown: the one nearest to the shown picture brought to the strip's
+    // size (big cursors are enlarged). No two frames of a strip are alike.
+    static int shownFrame(const QString& strip)
+    {
+        const QImage frames = QImage(strip).convertToFormat(QImage::Format_ARGB32);
+        const int side = frames.height();
+        const QImage shown = shownPixmap()
+                                 .toImage()
+                                 .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32);
+        int nearest = -1;
+        qint64 nearestDistance = std::numeric_limits<qint64>::max();
+        for (int frame = 0; frame < frames.width() / side; ++frame) {
+            qint64 distance = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = frames.pixel(frame * side + x, y);
+                    distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                        + std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+                }
+            if (distance < nearestDistance) {
+                nearest = frame;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
 
     QQmlEngine engine;
     std::shared_ptr<quarn::config::TClientOptions> options = std::make_shared<quarn::config::TClientOptions>();
@@ -191,19 +219,21 @@ TEST_F(TMouseCursorControllerTest, AnimatedCursorsPickTheirFrameByWallClockTime)
     cursorController.onMapWindowEntered();
     const struct {
         int cursorId;
+        const char* strip;
         int64_t milliseconds;
         int frame;
     } cases[] = {
-        { 12, 350, 3 }, // walk: 10 frames a second, 10 frames
-        { 12, 1000, 0 }, { 5, 1500, 3 }, // look: 6 frames a second, 6 frames; the 9th frame wraps round
-        { 0, 1'700'000'000'123, 1 }, // attack, at a real date: needs 64-bit arithmetic
-        { 3, 350, 0 }, // still cursors always show their only frame
+        { 12, ":/cursors/cursor-walk.png", 350, 3 }, // walk: 10 frames a second, 10 frames
+        { 12, ":/cursors/cursor-walk.png", 1000, 0 },
+        { 5, ":/cursors/cursor-look.png", 1500, 3 }, // look: 6 frames a second, 6 frames; the 9th frame wraps round
+        { 0, ":/cursors/cursor-attack.png", 1'700'000'000'123, 1 }, // attack, at a real date: needs 64-bit arithmetic
+        { 3, ":/cursors/cursor-default.png", 350, 0 }, // still cursors always show their only frame
     };
     for (const auto& entry : cases) {
         clock->setNanoseconds(entry.milliseconds * 1'000'000);
         cursorController.setRegionCursor(1, entry.cursorId);
         cursorController.updateCursor();
-        EXPECT_EQ(shownFrame(), entry.frame) << "cursor " << entry.cursorId << " at " << entry.milliseconds;
+        EXPECT_EQ(shownFrame(entry.strip), entry.frame) << "cursor " << entry.cursorId << " at " << entry.milliseconds;
         EXPECT_EQ(shownPixmap().size(), entry.cursorId == 3 ? QSize(18, 18) : QSize(32, 32));
     }
 }
@@ -228,11 +258,11 @@ TEST_F(TMouseCursorControllerTest, BigCursorsDoubleStripsFramesAndHotSpots)
     // Attack's 320 pixels become 640: ten frames of 64 by 64.
     clock->setNanoseconds(900'000'000);
     cursorController.updateCursor();
-    EXPECT_EQ(shownFrame(), 9);
+    EXPECT_EQ(shownFrame(":/cursors/cursor-attack.png"), 9);
     EXPECT_EQ(shownPixmap().size(), QSize(64, 64));
     clock->setNanoseconds(1'000'000'000);
     cursorController.updateCursor();
-    EXPECT_EQ(shownFrame(), 0);
+    EXPECT_EQ(shownFrame(":/cursors/cursor-attack.png"), 0);
 
     cursorController.setResizeHorizontal(true);
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(18, 8));

@@ -117,7 +117,7 @@ TEST_F(DynamicallyLoadedImages, MissingEmptyAndUndecodablePicturesFail)
     EXPECT_EQ(client.ready.count(), 0);
 }
 
-TEST_F(DynamicallyLoadedImages, OnlyPngPicturesNoLargerThanTheRequestAreDecoded)
+TEST_F(DynamicallyLoadedImages, OnlyPngPicturesUpToFourTimesTheAskedSideAreDecoded)
 {
     QByteArray bmp;
     QBuffer bmpBuffer(&bmp);
@@ -136,7 +136,8 @@ TEST_F(DynamicallyLoadedImages, OnlyPngPicturesNoLargerThanTheRequestAreDecoded)
     } cases[] = {
         { "exact.png", pngOf(32, 32, Qt::red), true },
         { "smaller.png", pngOf(13, 13, Qt::red), true },
-        { "wider.png", pngOf(33, 32, Qt::red), false },
+        { "larger.png", pngOf(128, 128, Qt::red), true },
+        { "wider.png", pngOf(129, 32, Qt::red), false },
         { "huge.png", pngOf(2000, 2000, Qt::red), false },
         { "bitmap.png", bmp, false },
         { "canvas.png", gif, false },
@@ -146,7 +147,7 @@ TEST_F(DynamicallyLoadedImages, OnlyPngPicturesNoLargerThanTheRequestAreDecoded)
         server.setReply(QByteArray("/images/32/") + c.name, THttpResponse { 200, "image/png", c.bytes });
         client.manager->requestImage({ c.name, 32, 32 });
     }
-    ASSERT_TRUE(testsupport::waitUntil([&] { return client.ready.count() + client.failed.count() == 6; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return client.ready.count() + client.failed.count() == int(std::size(cases)); }));
     QStringList failed;
     for (const QList<QVariant>& arguments : client.failed)
         failed.append(arguments.at(0).value<TImageRequest>().imageIdentifier);

@@ -40,6 +40,20 @@ TEST(WorldMapCameraTest, OriginMapsToTheItemsTopLeft)
     EXPECT_EQ(changes.size(), 1);
 }
 
+// One floor up and a field to the lower right project to the same pixels; the floor shown changes all the same.
+TEST(WorldMapCameraTest, AnotherFloorWithTheSameProjectionIsAChange)
+{
+    TWorldMapCamera camera;
+    camera.setViewportOrigin({ 100, 200, 7 });
+    const QMatrix4x4 before = camera.getViewMatrix();
+    QSignalSpy changes(&camera, &TWorldMapCamera::cameraViewportChanged);
+    camera.setViewportOrigin({ 132, 232, 6 });
+    EXPECT_EQ(camera.getViewMatrix(), before);
+    EXPECT_EQ(changes.size(), 1);
+    camera.setViewportOrigin({ 100, 200, 7 });
+    EXPECT_EQ(changes.size(), 2);
+}
+
 TEST(WorldMapCameraTest, ScalingKeepsTheReferencePoint)
 {
     const QPoint referencePoints[] = { { 0, 0 }, { 240, 176 }, { 17, 301 } };

@@ -184,7 +184,8 @@ public:
         return picture;
     }
 
-    // Still cursors are one picture, animated ones a strip of frames in which the action's symbol pulses.
+    // Still cursors are one picture, animated ones a strip of frames in which the action's symbol grows through the
+    // cycle: no two frames are alike, so a frame tells which one it is.
     QImage cursor(const TCursorPicture& cursor, int side) const
     {
         const int frames = qMax(1, cursor.frames);
@@ -203,7 +204,7 @@ public:
                     EState::Normal, frame);
                 continue;
             }
-            const qreal pulse = cursor.frames > 0 ? 0.85 + 0.15 * qSin(2 * M_PI * frame / frames) : 1.0;
+            const qreal pulse = cursor.frames > 0 ? 0.75 + 0.25 * frame / frames : 1.0;
             const qreal badge = side * 0.55 * pulse;
             const QPointF badgeCentre(left + side * 0.70, side * 0.70);
             drawSymbol(painter, cursor.symbol.name,

@@ -34,6 +34,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -341,9 +342,12 @@ TEST_F(CyclopediaMapTab, TheCursorShowsTheWalkOnlyWithinReachOnThePlayersFloor)
         const QCursor* cursor = QGuiApplication::overrideCursor();
         return cursor ? cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
     };
-    const QImage defaultPicture = QImage(":/cursors/cursor-default.png").convertToFormat(QImage::Format_ARGB32);
-    const QImage rejectPicture
-        = QImage(":/cursors/cursor-default-reject.png").convertToFormat(QImage::Format_ARGB32);
+    // Through a pixmap as the cursor's picture goes: its half-transparent edges come back rounded.
+    const auto cursorPicture = [](const char* path) {
+        return QPixmap::fromImage(QImage(path)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage defaultPicture = cursorPicture(":/cursors/cursor-default.png");
+    const QImage rejectPicture = cursorPicture(":/cursors/cursor-default-reject.png");
     const auto pointAt = [&](int32_t x, int32_t y) {
         QCursor::setPos(window.mapToGlobal(pixelOf(x, y)));
         tab.hoverAtPixelCoordinate(pixelOf(x, y).x(), pixelOf(x, y).y());

@@ -162,8 +162,8 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
     EXPECT_EQ(names, QStringList({ "Ilsabet Crane", "Moss Tallowby" }));
 }
 
-// The column is full when the player opens the battle list: the widgets make room, and the battle list stands inside
-// the column where the player sees it, not below its end.
+// The column is full when the player opens the battle list: the battle list comes last and the column scrolls down
+// to it, where the player sees it, not below its end unseen.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
 {
     ASSERT_EQ(sidebars->sidebars().size(), 1u) << "no other column has room";
@@ -176,16 +176,24 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
 
     widgets->handleGameAction(
         std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::BATTLE_LIST), 255));
-    TSidebarWidgetControllerBase* battleList = widgets->openWidget(EWidgetType::BATTLE_LIST);
+    TSidebarWidgetControllerBase* battleList = widgets->battleListStorage().primaryBattleList();
     ASSERT_NE(battleList, nullptr);
     EXPECT_EQ(battleList->parentSidebarId(), 0);
-    const QRect area = columnSceneRect(column->sidebarQuickItem());
-    EXPECT_TRUE(waitUntil([&] { return area.contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
-        << "the battle list ends at " << columnSceneRect(battleList->widgetQuickItem()).bottom() << ", the column at "
-        << area.bottom();
+    // The column scrolls down to the new widget.
+    QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
+    ASSERT_NE(view, nullptr);
+    const QRect shown = columnSceneRect(view);
+    QQuickItem* last = widgets->openWidget(EWidgetType::UNJUSTIFIED_POINTS)->widgetQuickItem();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QRect placed = columnSceneRect(battleList->widgetQuickItem());
+            return shown.contains(placed) && placed.top() >= columnSceneRect(last).bottom();
+        },
+        5000))
+        << "the battle list lies at " << columnSceneRect(battleList->widgetQuickItem()).top() << " to "
+        << columnSceneRect(battleList->widgetQuickItem()).bottom() << ", the column shows " << shown.top() << " to "
+        << shown.bottom();
     EXPECT_TRUE(battleList->widgetQuickItem()->isVisible());
-    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::UNJUSTIFIED_POINTS })
-        EXPECT_TRUE(area.contains(columnSceneRect(widgets->openWidget(kind)->widgetQuickItem()))) << static_cast<int>(kind);
     fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 

@@ -216,6 +216,9 @@ TEST_F(StoreWindow, TheCoinsHeldWhyAnOfferCannotBeBoughtItsDescriptionAndTheHist
     balance.confirmed = 500;
     balance.valid = true;
     session->storage->setBalance(balance);
+    store::TStoreCategory tonics;
+    tonics.name = "Tonics";
+    session->storage->addOrUpdateCategory(tonics, {});
     store::TStoreOffer sprite = screenshotOffer("Lantern Sprite", 21, "amber.png", 2500);
     sprite.quantityConfigurations[0].canBeBought = false;
     sprite.quantityConfigurations[0].disabledReasons = { "Only one <sprite> per character." };
