@@ -137,6 +137,7 @@ Item {
                 }
             }
 
+            // The buttons are lower than the style's own height, which would stand out of the 32-pixel bar.
             Row {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
@@ -145,16 +146,19 @@ Item {
 
                 Button {
                     objectName: "manageAccountButton"
+                    height: 28
                     text: qsTrId("manage_account")
                     onClicked: if (gameWindow.controller) { gameWindow.controller.manageAccountPressed(); gameWindow.clearLoginMask(); }
                 }
                 Button {
                     objectName: "manageClientsButton"
+                    height: 28
                     text: qsTrId("manage_clients")
                     onClicked: if (gameWindow.controller) { gameWindow.controller.manageClientsPressed(); gameWindow.clearLoginMask(); }
                 }
                 Button {
                     objectName: "muteAnthemButton"
+                    height: 28
                     readonly property bool musicMuted: gameWindow.controller ? gameWindow.controller.musicMuted : false
                     checkable: true
                     checked: gameWindow.controller ? gameWindow.controller.anthemMuted || musicMuted : false
@@ -166,11 +170,13 @@ Item {
                 }
                 Button {
                     objectName: "optionsButton"
+                    height: 28
                     text: qsTrId("buttonbar_options_open_tooltip")
                     onClicked: if (gameWindow.controller) { gameWindow.controller.optionsPressed(); gameWindow.clearLoginMask(); }
                 }
                 Button {
                     objectName: "quitButton"
+                    height: 28
                     text: qsTrId("quit")
                     onClicked: if (gameWindow.controller) { gameWindow.controller.quitPressed(); gameWindow.clearLoginMask(); }
                 }

@@ -70,7 +70,8 @@ QtObject {
     readonly property int maxCharacterNameLength: 29
 
     // Amounts the player cannot afford.
-    readonly property color tooLowBalanceTextColor: red1
+    // Readable on the frames and panels it is written on.
+    readonly property color tooLowBalanceTextColor: "#ff8080"
     readonly property color gaugeFillColor: "#3c8c3c"
     readonly property color gaugeOverTargetColor: "#c8a040"
     readonly property color graphLineColor: "#40c0f0"

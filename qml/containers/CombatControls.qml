@@ -8,11 +8,14 @@ Row {
     id: combatControls
 
     property QtObject controller: null
+    // The width the nine buttons share; each is at most 20 pixels wide.
+    property real availableWidth: 9 * 20 + 8 * spacing
 
     spacing: 2
 
     component ModeButton: QuarnButton {
-        implicitWidth: 20
+        implicitWidth: Math.floor(Math.min(20, (combatControls.availableWidth + combatControls.spacing) / 9
+                                               - combatControls.spacing))
         implicitHeight: 20
         checkable: false
     }

@@ -193,6 +193,7 @@ QuarnSidebarPanel {
         CombatControls {
             x: 4
             width: parent.width - 8
+            availableWidth: width
             controller: inventoryPanel.panelController
         }
 

@@ -94,6 +94,8 @@ QuarnDialog {
                     objectName: "rewardWallStreakLength"
                     anchors.centerIn: parent
                     font: QuarnStyle.captionFont
+                    // Written on the light streak picture.
+                    color: QuarnStyle.darkTextColor
                     text: dialog.controller ? dialog.controller.rewardStreakLength : 0
                 }
                 Hover { textOf: function() { return dialog.controller.rewardStreakLengthHoverText(); } }

@@ -498,6 +498,8 @@ QuarnDialog {
                         model: 4
                         QuarnButton {
                             objectName: "outfitDialogColourPart" + index
+                            // A digit each: four narrow buttons over the colour grid, not four wide ones past it.
+                            width: 40
                             text: String(index + 1)
                             highlighted: dialog.colourPart === index
                             onClicked: dialog.colourPart = index

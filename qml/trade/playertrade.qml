@@ -104,13 +104,25 @@ QuarnSidebarWidget {
                 function onOwnOfferChanged() { buttons.accepted = false; }
                 function onCounterOfferChanged() { buttons.accepted = false; }
             }
+            // Wraps where the widget is narrower than the text and the buttons beside it.
             QuarnText {
+                id: waiting
                 objectName: "playerTradeWaiting"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Math.ceil(waitingWidth.advanceWidth),
+                                buttons.parent.width - buttons.spacing - rejectButton.width
+                                - (acceptButton.visible ? acceptButton.width + buttons.spacing : 0))
+                wrapMode: Text.Wrap
                 visible: !buttons.hasCounterOffer || buttons.accepted
+                TextMetrics {
+                    id: waitingWidth
+                    font: waiting.font
+                    text: waiting.text
+                }
                 text: buttons.accepted ? qsTrId("player_trade_wait_for_partner") : qsTrId("player_trade_wait_for_offer")
             }
             QuarnButton {
+                id: acceptButton
                 objectName: "playerTradeAcceptButton"
                 height: 18
                 visible: buttons.hasCounterOffer && !buttons.accepted
@@ -123,6 +135,7 @@ QuarnSidebarWidget {
                 }
             }
             QuarnButton {
+                id: rejectButton
                 objectName: "playerTradeRejectButton"
                 height: 18
                 text: buttons.hasCounterOffer ? qsTrId("player_trade_reject") : qsTrId("cancel")

@@ -212,22 +212,6 @@ TEST_F(EveryDialogAndPanel, EveryDocumentKeepsItsItemsInsideAndItsTextsReadable)
     }
     // 61 dialogs, 23 sidebar widgets and 5 sidebar panels when this test was written.
     EXPECT_GE(checked, 80);
-    // Faults found and not mended yet: each must still be found (a mended one leaves this list).
-    const std::pair<const char*, const char*> knownFaults[] = {
-        { "ImbuingDialog.qml: currencyAmount", "contrast" },
-        { "OutfitDialog.qml: ", "lies outside its dialog" },
-        { "RewardWallDialog.qml: rewardWallStreakLength", "contrast" },
-        { "gamewindow.qml: ", "lies outside its dialog" },
-        { "inventory.qml: ", "lies outside its dialog" },
-        { "playertrade.qml: ", "is cut off at the side" },
-    };
-    for (const auto& [prefix, kind] : knownFaults) {
-        const auto isKnown = [&](const QString& fault) {
-            return fault.startsWith(QLatin1String(prefix)) && fault.contains(QLatin1String(kind));
-        };
-        EXPECT_TRUE(std::any_of(faults.cbegin(), faults.cend(), isKnown)) << "mended: " << prefix << kind;
-        faults.erase(std::remove_if(faults.begin(), faults.end(), isKnown), faults.end());
-    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
 }
 
