@@ -253,7 +253,7 @@ TEST_F(BuildingBlocksGallery, TooLowBalanceRecoloursTheAmount)
     EXPECT_EQ(reddishPixels(), 0);
     currency->setProperty("tooLowBalance", true);
     EXPECT_NE(amount->property("color").value<QColor>(), normal);
-    EXPECT_EQ(amount->property("color").value<QColor>(), QColor("#f86060"));
+    EXPECT_EQ(amount->property("color").value<QColor>(), QColor("#ff8080"));
     EXPECT_GT(reddishPixels(), 0);
 
     // The balance view reads the helper's property by name.

@@ -109,7 +109,7 @@ TEST(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
     QQuickItem* streak = dialogtest::findItems(dialog, QStringLiteral("rewardWallStreakLength")).value(0);
     ASSERT_NE(streak, nullptr);
     EXPECT_EQ(streak->property("text").toString(), "2");
-    EXPECT_GT(pixelsNear(picture, sceneRect(streak), qRgb(0xd8, 0xd8, 0xd8), 40), 5) << "the streak's digit";
+    EXPECT_GT(pixelsNear(picture, sceneRect(streak), qRgb(0x20, 0x20, 0x20), 40), 5) << "the streak's dark digit";
     QQuickItem* history = dialogtest::findItems(dialog, QStringLiteral("rewardWallHistory")).value(0);
     ASSERT_NE(history, nullptr);
     EXPECT_GT(pixelsNear(picture, sceneRect(history), qRgb(0xd8, 0xd8, 0xd8), 40), 20) << "the history's letters";
