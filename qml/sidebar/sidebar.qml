@@ -41,12 +41,40 @@ Item {
         }
     }
 
-    // A widget placed in a full column comes last, below the column's end: the column scrolls down to it, so the
-    // player sees where it went.
+    // A widget placed in a full column comes last, below the column's end: the column scrolls to it, so the player
+    // sees where it went, and keeps it in view while it takes its height (its top first when it is taller than the
+    // view), until the player scrolls or a second passes.
+    property Item newestWidget: null
     function showNewestWidget() {
         onApplyWindowBounds();
+        const widgets = lowerPane.children;
+        newestWidget = widgets.length > 0 ? widgets[widgets.length - 1] : null;
+        revealTime.restart();
+        revealNewestWidget();
+    }
+    function revealNewestWidget() {
+        if (!newestWidget)
+            return;
         lowerPane.forceLayout();
-        lowerView.contentY = Math.max(0, lowerView.contentHeight - lowerView.height);
+        const top = newestWidget.y;
+        const bottom = top + newestWidget.height;
+        let contentY = lowerView.contentY;
+        if (bottom > contentY + lowerView.height)
+            contentY = bottom - lowerView.height;
+        if (top < contentY)
+            contentY = top;
+        const most = Math.max(0, lowerView.contentHeight - lowerView.height);
+        lowerView.contentY = Math.max(0, Math.min(most, contentY));
+    }
+    Connections {
+        target: sidebar.newestWidget
+        function onHeightChanged() { Qt.callLater(sidebar.revealNewestWidget); }
+        function onYChanged() { Qt.callLater(sidebar.revealNewestWidget); }
+    }
+    Timer {
+        id: revealTime
+        interval: 1000
+        onTriggered: sidebar.newestWidget = null
     }
 
     width: 176 + 2 * margin
@@ -116,6 +144,7 @@ Item {
             height: lowerPane.height
             acceptedButtons: Qt.NoButton
             onWheel: {
+                sidebar.newestWidget = null;
                 const most = Math.max(0, lowerView.contentHeight - lowerView.height);
                 lowerView.contentY = Math.max(0, Math.min(most, lowerView.contentY - wheel.angleDelta.y / 2));
             }
