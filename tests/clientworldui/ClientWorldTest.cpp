@@ -2261,16 +2261,8 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheLeaderboardWidgetShowsThePlayersRan
     EXPECT_GT(pixelsOffBackground(picture, rows.at(QStringLiteral("Corvin Ashgrove"))), 20) << "drawn";
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widgetItem, "tournamentWidgetConfigureButton")));
-    gamewindow::TContextMenuEntryItem* top10 = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
-                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
-                    entry && entry->getText() == "Show Top 10")
-                    top10 = entry;
-            return top10 != nullptr;
-        },
-        5000));
+    gamewindow::TContextMenuEntryItem* top10 = contextMenuEntry("Show Top 10");
+    ASSERT_NE(top10, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
     emit top10->triggered();
     ASSERT_TRUE(waitUntil([&] { return shownRows().size() == 10; }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("tournament subscription 1: off")) << worldLogText();
@@ -2322,17 +2314,9 @@ TEST_F(ClientWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTra
     QQuickItem* wisp = nameItems().at("Lantern Wisp");
     const QPointF centre = wisp->mapToScene(QPointF(wisp->width() / 2, wisp->height() / 2));
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
-    gamewindow::TContextMenuEntryItem* stop = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
-                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
-                    entry && entry->getText() == qtTrId("bestiary_tracker_stop_tracking").arg("Lantern Wisp"))
-                    stop = entry;
-            return stop != nullptr;
-        },
-        5000))
-        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    gamewindow::TContextMenuEntryItem* stop
+        = contextMenuEntry(qtTrId("bestiary_tracker_stop_tracking").arg("Lantern Wisp"));
+    ASSERT_NE(stop, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
     emit stop->triggered();
     EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({ "Fen Crawler" }); }, 10000))
         << shownNames().join(", ").toStdString() << worldLogText();
@@ -2928,17 +2912,8 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 
     // The forge stands at (996, 996, 7), six fields left of and three above the player.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
-    gamewindow::TContextMenuEntryItem* use = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
-                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
-                    entry && entry->getText() == qtTrId("context_use"))
-                    use = entry;
-            return use != nullptr;
-        },
-        5000))
-        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
     emit use->triggered();
     QQuickItem* forge = nullptr;
     ASSERT_TRUE(
@@ -4659,17 +4634,8 @@ TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
 
     // The podium stands at (996, 1002, 7), six fields left of and three below the player.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 3).center());
-    gamewindow::TContextMenuEntryItem* configure = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
-                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
-                    entry && entry->getText() == QStringLiteral("Configure Display"))
-                    configure = entry;
-            return configure != nullptr;
-        },
-        5000))
-        << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    gamewindow::TContextMenuEntryItem* configure = contextMenuEntry(QStringLiteral("Configure Display"));
+    ASSERT_NE(configure, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
     emit configure->triggered();
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(
@@ -5076,16 +5042,8 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join.png"));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(join));
-    gamewindow::TContextMenuEntryItem* entry = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
-                if (auto* shown = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
-                    shown && shown->getText() == "Join Team")
-                    entry = shown;
-            return entry != nullptr;
-        },
-        5000));
+    gamewindow::TContextMenuEntryItem* entry = contextMenuEntry("Join Team");
+    ASSERT_NE(entry, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
     emit entry->triggered();
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("join team 70000"); }, 10000)) << worldLogText();
 }
