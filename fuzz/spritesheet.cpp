@@ -1,5 +1,5 @@
 // A picture as the decoder reads it for each of its callers: a store picture from the store's image server or its
-// disk cache (PNG, at most the 64 x 64 asked for), and a sprite sheet or map picture of the game world (PNG or BMP as
+// disk cache (PNG, at most four times the 64 x 64 asked for, shrunk later), and a sprite sheet or map picture of the game world (PNG or BMP as
 // its file name says, at most 4096 on a side). What is decoded is never larger than the caller takes.
 
 #include "FuzzSupport.h"
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto blob = std::make_shared<::shared::TReadOnlyMemoryBlob>(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
     const TSpritesheetDecompressor::TAcceptedImage callers[] = {
-        { "PNG", QSize(64, 64) },
+        { "PNG", QSize(64 * 4, 64 * 4) },
         TSpritesheetDecompressor::acceptedSheetImage(QStringLiteral("sprites-1-144.png")),
         TSpritesheetDecompressor::acceptedSheetImage(QStringLiteral("sprites-145-288.bmp")),
     };
