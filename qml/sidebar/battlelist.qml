@@ -4,8 +4,9 @@ import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One battle list in a sidebar: a row per creature with its outfit, name and health bar, framed in
-// the colours of its marks, and the optional filter buttons. Hover, clicks and the configuration
-// menu go to the controller (`widgetController`), which turns them into game actions.
+// the colours of its marks, and the optional filter buttons. Hover, clicks, the configuration menu
+// and a target picked from the rows go to the controller (`widgetController`), which turns them
+// into game actions.
 QuarnSidebarWidget {
     id: battleList
 
@@ -224,6 +225,19 @@ QuarnSidebarWidget {
                     onExited: battleList.currentlyHoveredCreatureChanged(0)
                     onClicked: battleList.creatureClicked(row.creatureID, mouse.button, mouse.modifiers)
                 }
+            }
+        }
+
+        // The target-selection footer: while a selection runs (a rune or an object waiting for its target),
+        // the game window's selection filter finds this item under the pointer and reports the point; the
+        // creature of the row there is the target. Outside a selection it takes no input.
+        QuarnTargetSelection {
+            objectName: "battleListTargetSelection"
+            anchors.fill: rows
+            onTargetSelected: {
+                const row = rows.itemAt(MouseX + rows.contentX, MouseY + rows.contentY);
+                if (row)
+                    battleList.creatureTargetSelected(row.creatureID);
             }
         }
     }

@@ -1,10 +1,15 @@
 #include "cyclopedia/TAchievementStorage.h"
 
-#include "cyclopedia/StaticCyclopediaTables.h"
+#include "cyclopedia/TStaticAchievementStorage.h"
 
 #include <algorithm>
 
 namespace quarn::cyclopedia {
+
+TAchievementStorage::TAchievementStorage()
+    : m_staticAchievements(std::make_shared<TStaticAchievementStorage>())
+{
+}
 
 bool TAchievementStorage::hasAchievement(uint16_t id) const
 {
@@ -15,7 +20,7 @@ bool TAchievementStorage::hasAchievement(uint16_t id) const
 void TAchievementStorage::addAchievement(TCharacterInfoAchievement achievement)
 {
     if (!achievement.secret) {
-        if (const TStaticAchievement* known = findStaticAchievement(achievement.id)) {
+        if (const TStaticAchievement* known = m_staticAchievements->findAchievement(achievement.id)) {
             achievement.grade = known->grade;
             achievement.name = known->name;
             achievement.description = known->description;

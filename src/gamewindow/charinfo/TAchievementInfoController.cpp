@@ -1,7 +1,7 @@
 #include "gamewindow/charinfo/TAchievementInfoController.h"
 
-#include "cyclopedia/StaticCyclopediaTables.h"
 #include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TStaticAchievementStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/charinfo/TQmlAchievement.h"
 
@@ -72,7 +72,7 @@ void TAchievementInfoController::rebuildAchievementList()
         if (m_filterCriterion != Locked)
             rows = unlocked;
         if (m_filterCriterion != Discovered) {
-            for (const auto& known : cyclopedia::staticAchievementTable()) {
+            for (const auto& known : achievements->getStaticAchievementStorage()->getAchievements()) {
                 if (achievements->hasAchievement(known.id))
                     continue;
                 cyclopedia::TCharacterInfoAchievement row;
@@ -118,7 +118,7 @@ void TAchievementInfoController::updateAchievementCounts()
     int grades[4] = { 0, 0, 0, 0 };
     int total = 0;
     if (const auto achievements = achievementsOf(m_session)) {
-        total = static_cast<int>(cyclopedia::staticAchievementTable().size());
+        total = static_cast<int>(achievements->getStaticAchievementStorage()->getAchievements().size());
         for (const auto& achievement : achievements->getAchievements()) {
             ++(achievement.secret ? secret : regular);
             if (achievement.grade >= 1 && achievement.grade <= 4)

@@ -10,6 +10,9 @@
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
+#include "input/TGameActionTargetSelected.h"
+#include "input/TLocationBattleListGameActionContext.h"
+#include "input/TObjectCreatureGameActionContext.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/gameplay/TBattleListGameActionProvider.h"
 #include "support/TFakeClockService.h"
@@ -26,7 +29,8 @@
 
 namespace quarn::gamewindow::sidebartest {
 
-// Every creature's actions: highlight (37), attack (33), look (9) and the context menu (2).
+// Every creature's actions: highlight (37), attack (33), look (9), the creature as a picked target (78) and
+// the context menu (2).
 class TFixedBattleListActionProvider : public creatures::TBattleListGameActionProvider {
 public:
     TFixedBattleListActionProvider()
@@ -40,6 +44,8 @@ public:
         return { std::make_shared<input::TGameActionCreature>(37, creatureId),
             std::make_shared<input::TGameActionCreature>(33, creatureId),
             std::make_shared<input::TGameActionCreature>(9, creatureId),
+            std::make_shared<input::TGameActionTargetSelected>(std::make_shared<input::TLocationBattleListGameActionContext>(),
+                std::make_shared<input::TObjectCreatureGameActionContext>(creatureId)),
             std::make_shared<input::TGameActionSimple>(2) };
     }
 

@@ -1,18 +1,26 @@
 // One battle list: its record in the sidebar options and the round trip that applies every change,
-// the configuration menu, renaming, closing, and what hovering and clicking its rows do.
+// the configuration menu, renaming, closing, and what hovering, clicking and picking its rows as a
+// target do.
 #include "gamewindow/sidebar/TBattleListController.h"
 
 #include "config/TSidebarOptions.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
 #include "input/TGameActionMakeBattleListPrimary.h"
 #include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "input/TGameActionUseOnCreature.h"
+#include "input/TGameActionUseWith.h"
+#include "input/TLocationInventoryGameActionContext.h"
+#include "input/gameplay/TUseWithGameActionHandler.h"
 #include "store/TGameActionOpenStore.h"
+#include "support/EventLoopWait.h"
 
 #include "BattleListTestSupport.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +291,89 @@ TEST_F(BattleListControllerTest, AnyOtherClickPublishesTheResolvedAction)
     EXPECT_EQ(publishedAction(0)->getType(), 33);
     EXPECT_EQ(publishedAction(1)->getType(), 9);
     EXPECT_FALSE(TContextMenuController::instance()->getMenuItem()->isVisible());
+}
+
+TEST_F(BattleListControllerTest, ARowPickedDuringATargetSelectionIsTheTargetOfTheWaitingUse)
+{
+    // The list as a sidebar shows it, two creatures in it, inside the game window item that the target
+    // selection searches.
+    auto list = makeList(0);
+    list->setGameSession(session);
+    QQuickItem* item = list->widgetQuickItem();
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(200, 200));
+    creatures::TBattleListDrawCommand first;
+    first.creatureId = 0x40000005;
+    first.name = QStringLiteral("Mossback Toad");
+    first.sequenceNumber = 1;
+    creatures::TBattleListDrawCommand second = first;
+    second.creatureId = 0x40000006;
+    second.name = QStringLiteral("Cinder Wasp");
+    second.sequenceNumber = 2;
+    model.updateDrawCommands({ first, second });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    auto* rows = item->findChild<QQuickItem*>(QStringLiteral("battleListRows"));
+    ASSERT_NE(rows, nullptr);
+    const auto scenePointOfRow = [rows](int index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row ? row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint() : QPoint(-1, -1);
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return scenePointOfRow(1) != QPoint(-1, -1); }));
+
+    // A use with an object waits for its target: the game window's selection starts, the pick reaches the
+    // list's item, the list publishes the creature as the target and the use goes to that creature.
+    TTargetSelectionController selection(window.contentItem());
+    input::TUseWithGameActionHandler useWith(nullptr);
+    std::vector<std::shared_ptr<input::IGameAction>> fromUseWith;
+    QObject::connect(&useWith, &input::TUseWithGameActionHandler::publishGameAction,
+        [&](std::shared_ptr<input::IGameAction> action) {
+            fromUseWith.push_back(action);
+            selection.handleGameAction(action);
+        });
+    QObject::connect(list.get(), &TBattleListController::publishGameAction, &useWith,
+        &input::TUseWithGameActionHandler::handleGameAction);
+    QObject::connect(&selection, &TTargetSelectionController::publishGameAction, &useWith,
+        &input::TUseWithGameActionHandler::handleGameAction);
+    QSignalSpy picked(item, SIGNAL(creatureTargetSelected(int)));
+    const auto useObjectWith = [&] {
+        useWith.handleGameAction(std::make_shared<input::TGameActionUseWith>(
+            std::make_shared<input::TLocationInventoryGameActionContext>(6), nullptr));
+        ASSERT_TRUE(selection.isSelecting());
+    };
+    const auto usedOn = [&fromUseWith]() -> int64_t {
+        for (const auto& action : fromUseWith)
+            if (const auto* use = dynamic_cast<const input::TGameActionUseOnCreature*>(action.get()))
+                return use->getCreatureId();
+        return -1;
+    };
+
+    useObjectWith();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, scenePointOfRow(1));
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(static_cast<uint32_t>(picked.at(0).at(0).toInt()), second.creatureId);
+    EXPECT_EQ(usedOn(), second.creatureId);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !selection.isSelecting(); }));
+    EXPECT_FALSE(useWith.isSelectingTarget());
+
+    // Below the last row the footer finds no creature: the selection ends without a target.
+    fromUseWith.clear();
+    useObjectWith();
+    const QPoint belowTheRows = scenePointOfRow(1) + QPoint(0, 2 * item->property("rowHeight").toInt());
+    ASSERT_TRUE(rows->contains(rows->mapFromScene(belowTheRows)));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, belowTheRows);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !selection.isSelecting(); }));
+    EXPECT_EQ(picked.count(), 1);
+    EXPECT_EQ(usedOn(), -1);
+    EXPECT_FALSE(useWith.isSelectingTarget());
+
+    // Without a running selection a click on a row is a plain click: it attacks and picks nothing.
+    const int publishedBefore = published->count();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, scenePointOfRow(0));
+    EXPECT_EQ(picked.count(), 1);
+    ASSERT_GT(published->count(), publishedBefore);
+    EXPECT_EQ(publishedAction(published->count() - 1)->getType(), 33);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ namespace {
 
 using housestabtest::THousesTestSession;
 using pp_action = protobuf::protocol::EHouseAction;
+namespace pp = protobuf::protocol;
 
 constexpr uint32_t marketStreet = 10001;
 constexpr uint32_t guildHall = 10002;
@@ -254,6 +255,36 @@ TEST_F(HousesTab, TheBidQuestionShowsTheLimitGroupedAndTheRentShortened)
     }
     EXPECT_TRUE(session->sentHouseActions.empty()) << "a no sends nothing";
     EXPECT_EQ(tab.pendingHouseAction().action, THousesInfoDialogController::noHouseAction);
+}
+
+TEST_F(HousesTab, TheListShowsTheRentOfATournamentWorldsLogin)
+{
+    ASSERT_EQ(cyclopedia::getStaticHouseData(lanternRow2).rent, 101);
+    tab.selectHouse(lanternRow2);
+    const auto listedRent = [this] {
+        for (int row = 0; row < tab.proxy().rowCount(); ++row) {
+            const QModelIndex index = tab.proxy().index(row, 0);
+            if (index.data(THousesModel::HouseIdRole).toUInt() == lanternRow2)
+                return index.data(THousesModel::RentRole).toUInt();
+        }
+        return 0U;
+    };
+    const auto login = [this](pp::EWorldTournamentType tournament, uint32_t rentPercent) {
+        pp::GameserverMessageLoginSuccess message;
+        message.set_tournament_world_type(tournament);
+        message.set_player_factor_percent(0);
+        // Only a tournament world's login carries the rent percentage.
+        if (tournament != pp::NO_TOURNAMENT_WORLD)
+            message.set_cyclopedia_factor_percent(rentPercent);
+        session->handler->handleLoginSuccessMessage(message);
+    };
+    EXPECT_EQ(listedRent(), 101U);
+    login(pp::TOURNAMENT_REGULAR, 150);
+    EXPECT_EQ(listedRent(), 151U) << "101 at 150 %, truncated";
+    login(pp::TOURNAMENT_RESTRICTED_STORE, 20);
+    EXPECT_EQ(listedRent(), 20U);
+    login(pp::NO_TOURNAMENT_WORLD, 0);
+    EXPECT_EQ(listedRent(), 101U) << "another world's login brings the full rent back";
 }
 
 TEST_F(HousesTab, APickedDayIsSentAsTenOClockBerlinTimeInWinterAndSummer)
