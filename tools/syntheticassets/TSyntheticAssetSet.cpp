@@ -190,6 +190,13 @@ const TAppearanceEntry Objects[] = {
             flags.set_multiuse(true);
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
         } },
+    // A weapon of the sword's classification that the forge can move a tier onto.
+    { TSyntheticAssetSet::AxeId, "axe", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.mutable_clothes()->set_slot(6);
+            flags.mutable_upgradeclassification()->set_upgrade_classification(1);
+        } },
 };
 
 // Outfits have one pattern column per direction; the human also has addon rows and a colour layer.
