@@ -3034,7 +3034,8 @@ TEST_F(ClientWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
     collectShownTexts(findShownItem(forge, QStringLiteral("forgeTabBar")), tabs);
     ASSERT_EQ(tabs.count(qtTrId("exaltation_forge_transfer_tab_caption")), 1u);
     ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("exaltation_forge_transfer_tab_caption"))));
-    QObject* transfer = forge->property("controller").value<QObject*>()->property("transferController").value<QObject*>();
+    QObject* transfer
+        = forge->property("controller").value<QObject*>()->property("transferController").value<QObject*>();
     ASSERT_NE(transfer, nullptr);
 
     // The world's transfer group moves the sword's tier 2 onto the axe.
@@ -3050,7 +3051,9 @@ TEST_F(ClientWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
         [&] { return (targets = selectionGridSlots(findShownItem(forge, "targetGrid"))).size() == 1; }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(targets[0]));
     ASSERT_TRUE(waitUntil(
-        [&] { return transfer->property("targetObjectTypeId").toInt() == int(syntheticassets::TSyntheticAssetSet::AxeId); },
+        [&] {
+            return transfer->property("targetObjectTypeId").toInt() == int(syntheticassets::TSyntheticAssetSet::AxeId);
+        },
         5000));
     EXPECT_EQ(transfer->property("targetObjectUpgradeTier").toInt(), 1);
 
@@ -3068,7 +3071,8 @@ TEST_F(ClientWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-transfer-world.png")));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("forge transfer 3300 tier 2 to 3320")); }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.contains(QStringLiteral("forge transfer 3300 tier 2 to 3320")); }, 10000))
         << worldLogText();
     QQuickItem* result = nullptr;
     ASSERT_TRUE(
