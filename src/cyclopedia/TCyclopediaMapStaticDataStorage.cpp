@@ -20,6 +20,7 @@ using worldmap::TWorldMapExtent;
 namespace {
 
 constexpr float localMinimapScaleFactor = 0.03125f;
+constexpr float mapPixelsPerField = 32;
 constexpr int localMinimapTileSize = 256;
 
 TWorldMapCoordinate toCoordinate(const protobuf::shared::Coordinate& coordinate)
@@ -127,12 +128,15 @@ void TCyclopediaMapStaticDataStorage::loadMapAsset(const QByteArray& data)
         case protobuf::map::MAP_FILE_TYPE_SATELLITE:
         case protobuf::map::MAP_FILE_TYPE_MINIMAP: {
             const int type = file.file_type() == protobuf::map::MAP_FILE_TYPE_SATELLITE ? Satellite : Minimap;
-            const auto scale = static_cast<float>(file.scale_factor());
+            // The file counts the picture's pixels per field; the map draws and picks pictures by their pixels per
+            // map pixel, 32 of which make a field, as it does the explored tiles.
+            const auto pixelsPerField = static_cast<float>(file.scale_factor());
+            const TMapScaleFactor scale = pixelsPerField / mapPixelsPerField;
             m_pictureScaleFactors[type].insert(scale);
             m_pictureIndexes[type].insert(volume,
                 { volume,
-                    worldmap::TMapTileMapAreaData {
-                        fileName, scale, QSize(static_cast<int>(width * scale), static_cast<int>(height * scale)) } });
+                    worldmap::TMapTileMapAreaData { fileName, scale,
+                        QSize(static_cast<int>(width * pixelsPerField), static_cast<int>(height * pixelsPerField)) } });
             emit newAssetDataToLoad(assets::TAsset(assets::ASSET_TYPE_MAP_RESOURCE_FILE, fileName, true, false), false);
             break;
         }

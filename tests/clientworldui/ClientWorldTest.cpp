@@ -107,6 +107,7 @@
 #include "support/EventLoopWait.h"
 #include "support/TLogMessageCollector.h"
 #include "syntheticassets/SyntheticSoundClips.h"
+#include "syntheticassets/TSyntheticAssetSet.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 #include "tournament/TTournamentInformationStorage.h"
 #include "tournament/TTournamentProtocolMessageHandler.h"
@@ -3008,6 +3009,97 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+}
+
+// On the forge's transfer tab the player picks the sword of tier 2 and the axe the world offers for it; the world's
+// dust, cores and gold pay for the transfer, which reaches the world. Its result shows the axe at tier 1 and the dust
+// that is left, and one click closes it.
+TEST_F(ClientWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The forge stands at (996, 996, 7), six fields left of and three above the player.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr);
+    emit use->triggered();
+    QQuickItem* forge = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+        << worldLogText();
+    std::map<QString, QQuickItem*> tabs;
+    collectShownTexts(findShownItem(forge, QStringLiteral("forgeTabBar")), tabs);
+    ASSERT_EQ(tabs.count(qtTrId("exaltation_forge_transfer_tab_caption")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("exaltation_forge_transfer_tab_caption"))));
+    QObject* transfer
+        = forge->property("controller").value<QObject*>()->property("transferController").value<QObject*>();
+    ASSERT_NE(transfer, nullptr);
+
+    // The world's transfer group moves the sword's tier 2 onto the axe.
+    QList<QQuickItem*> sources;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (sources = selectionGridSlots(findShownItem(forge, "sourceGrid"))).size() == 1; }, 10000))
+        << worldLogText();
+    EXPECT_EQ(sources[0]->property("slotUpgradeTier").toInt(), 2);
+    ASSERT_NO_FATAL_FAILURE(clickItem(sources[0]));
+    ASSERT_TRUE(waitUntil([&] { return transfer->property("sourceObjectTypeId").toInt() == 3300; }, 5000));
+    QList<QQuickItem*> targets;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (targets = selectionGridSlots(findShownItem(forge, "targetGrid"))).size() == 1; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(targets[0]));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return transfer->property("targetObjectTypeId").toInt() == int(syntheticassets::TSyntheticAssetSet::AxeId);
+        },
+        5000));
+    EXPECT_EQ(transfer->property("targetObjectUpgradeTier").toInt(), 1);
+
+    // 150 dust pay the 100 of a transfer, two cores the one, the world's gold the 250,000 of tier 1.
+    QQuickItem* button = findShownItem(forge, "transferButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }, 10000)) << worldLogText();
+    for (const char* price : { "dustPrice", "corePrice", "goldPrice" }) {
+        QQuickItem* view = findShownItem(forge, QLatin1String(price));
+        ASSERT_NE(view, nullptr) << price;
+        EXPECT_FALSE(view->property("tooLowBalance").toBool()) << price;
+    }
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-transfer-world.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.contains(QStringLiteral("forge transfer 3300 tier 2 to 3320")); }, 10000))
+        << worldLogText();
+    QQuickItem* result = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (result = findShownItem(window->contentItem(), "exaltationResultDialog")); }, 10000))
+        << worldLogText();
+    QQuickItem* close = findShownItem(result, "resultButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return close->isEnabled(); }, 15000));
+    QQuickItem* axe = findShownItem(result, "rightObject");
+    ASSERT_NE(axe, nullptr);
+    EXPECT_EQ(axe->property("typeId").toInt(), int(syntheticassets::TSyntheticAssetSet::AxeId));
+    EXPECT_EQ(axe->property("tier").toInt(), 1);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), findShownItem(result, "resultText")), 20)
+        << "the result's words are drawn";
+
+    // Back at the forge, the dust the world holds after the transfer.
+    ASSERT_NO_FATAL_FAILURE(clickItem(close));
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), "exaltationResultDialog") == nullptr; }, 5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 5000));
+    QQuickItem* dustView = findShownItem(forge, "forgeDustBalance");
+    QQuickItem* dust = dustView ? findShownItem(dustView, QStringLiteral("currencyAmount")) : nullptr;
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return dust->property("text").toString() == "50"; }, 5000))
+        << dust->property("text").toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
 }
 
 // The forge's key opens it to look at: it asks the world for the dust, slivers and cores, and shows what the world

@@ -120,10 +120,13 @@ TEST_F(CyclopediaMapStaticData, LocalMinimapTilesCoverTheMapOnEveryFloor)
     EXPECT_EQ(tiles.size(), expected.size());
     EXPECT_EQ(origins, expected);
     EXPECT_EQ(storage.getTileScaleFactors(LocalMinimap), std::set<float> { 0.03125f });
-    EXPECT_EQ(storage.getTileScaleFactors(Satellite), std::set<float> { 0.5f });
+    // The file's half a pixel per field is a 256 pixels wide picture over its 512 fields, drawn at 1/64 of a pixel
+    // per map pixel.
+    EXPECT_EQ(storage.getTileScaleFactors(Satellite), std::set<float> { 0.015625f });
     const auto satellite = storage.getMapTilesInVolume(Satellite, worldmap::makeFieldVolume({ 32100, 31100, 7 }), 1);
     ASSERT_EQ(satellite.size(), 1u);
     EXPECT_EQ(boost::get<worldmap::TMapTileMapAreaData>(satellite[0].data).pictureSize, QSize(256, 256));
+    EXPECT_EQ(boost::get<worldmap::TMapTileMapAreaData>(satellite[0].data).scaleFactor, 0.015625f);
     EXPECT_TRUE(storage.getMapTilesInVolume(Minimap, worldmap::makeFieldVolume({ 32100, 31100, 7 }), 1).empty())
         << "the minimap picture lies on floor 6";
     EXPECT_TRUE(storage.getMapTilesInVolume(7, worldmap::makeFieldVolume({ 32100, 31100, 7 }), 1).empty());

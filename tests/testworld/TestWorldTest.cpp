@@ -1642,7 +1642,7 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     ASSERT_EQ(groups.fusion_groups(0).objects_size(), 2);
     EXPECT_EQ(groups.fusion_groups(0).objects(1).appearance_type().tier(), 2u);
     ASSERT_EQ(groups.transfer_groups_size(), 1);
-    EXPECT_EQ(groups.transfer_groups(0).targets(0).type_id(), 3051u);
+    EXPECT_EQ(groups.transfer_groups(0).targets(0).type_id(), 3320u);
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xBF).u8(0).u16(3300).u8(1).u16(3300).u8(1).u8(0));

@@ -190,6 +190,13 @@ const TAppearanceEntry Objects[] = {
             flags.set_multiuse(true);
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
         } },
+    // A weapon of the sword's classification that the forge can move a tier onto.
+    { TSyntheticAssetSet::AxeId, "axe", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_take(true);
+            flags.mutable_clothes()->set_slot(6);
+            flags.mutable_upgradeclassification()->set_upgrade_classification(1);
+        } },
 };
 
 // Outfits have one pattern column per direction; the human also has addon rows and a colour layer.
@@ -583,11 +590,10 @@ map::Map TSyntheticAssetSet::mapData()
         double scaleFactor;
     };
     const TMapFileEntry files[] = {
-        // A picture's scale is its pixels per map pixel (32 of them per field): half a pixel and one pixel per field.
+        // A picture's scale is its pixels per field: half a pixel and one pixel.
         { map::MAP_FILE_TYPE_SATELLITE, mapCoordinate(31744, 30720, 7), "satellite-31744-30720-7.png", 512, 512, 0,
-            0.015625 },
-        { map::MAP_FILE_TYPE_MINIMAP, mapCoordinate(31744, 30720, 7), "minimap-31744-30720-7.png", 512, 512, 0,
-            0.03125 },
+            0.5 },
+        { map::MAP_FILE_TYPE_MINIMAP, mapCoordinate(31744, 30720, 7), "minimap-31744-30720-7.png", 512, 512, 0, 1.0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31990, 30990, 7), "subarea-10.png", 64, 64, 10, 0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(32080, 30880, 7), "subarea-11.png", 48, 32, 11, 0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31790, 30790, 7), RemovableMapPictureFileName, 32, 32, 12, 0 },

@@ -36,6 +36,8 @@ public:
     static constexpr uint32_t WritableBookId = 3508;
     static constexpr uint32_t SupplyStashId = 28750;
     static constexpr uint32_t StandardRewardChestId = 19250;
+    // Upgradeable like the sword (3300), in the same classification.
+    static constexpr uint32_t AxeId = 3320;
 
     static quarn::protobuf::appearances::Appearances appearances();
     static quarn::protobuf::staticdata::StaticData staticData();

@@ -122,11 +122,11 @@ void writeFile(const QString& path, const QByteArray& bytes, std::vector<QString
 
 // A picture of the map asset: a sub-area's mask is white where the sub-area lies (an ellipse filling the picture)
 // and transparent elsewhere, one pixel per field; satellite and minimap pictures are plain colour at their scale, which
-// counts pixels per map pixel (32 map pixels to a field).
+// counts pixels per field.
 QByteArray mapPicture(const protobuf::map::MapFile& file)
 {
     const bool mask = file.file_type() == protobuf::map::MAP_FILE_TYPE_SUBAREA;
-    const double scale = mask ? 1.0 : file.scale_factor() * 32;
+    const double scale = mask ? 1.0 : file.scale_factor();
     QImage image(static_cast<int>(file.fields_width() * scale), static_cast<int>(file.fields_height() * scale),
         QImage::Format_ARGB32);
     image.fill(mask ? Qt::transparent : QColor(40, 90, 50));

@@ -431,6 +431,25 @@ TEST_F(LootContainerDialogTest, RemovingATypeGetsItSavedAndTakesItsRow)
     EXPECT_EQ(saved.count(), 1) << "nothing left to save";
 }
 
+// Each time the list's proxy lays its rows out anew, the dialog's view builds its rows again and loses its place in
+// the list. A removal brings the rows up to date once: as often as the list's own announcement of a change does, and
+// the removed row leaves once.
+TEST_F(LootContainerDialogTest, ARemovalLaysTheListOutAsOftenAsTheListsAnnouncement)
+{
+    QAbstractItemModel& model = dialog.listProxy();
+    QSignalSpy laidOut(&model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    emit lootSession->lists->configurationChangedFromUserInput();
+    const int perRefresh = laidOut.count();
+    ASSERT_GT(perRefresh, 0);
+    laidOut.clear();
+
+    dialog.removeItemFromList(ironNailsId);
+    EXPECT_EQ(listedTypes(), std::set<int> { duskPearlId });
+    EXPECT_EQ(laidOut.count(), perRefresh);
+    EXPECT_EQ(removed.count(), 1);
+}
+
 TEST_F(LootContainerDialogTest, TrackedTypesAreHighlighted)
 {
     QAbstractItemModel& model = dialog.listProxy();

@@ -35,6 +35,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace quarn;
@@ -56,14 +58,15 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     session->mapOptions->setShowDisplay(true);
     session->map->setSubAreaMonsters(10, { { 4464, 0 } });
 
-    // The surface and the map view's pictures of the synthetic map, each in a colour of its own, one pixel per field
-    // over its 512 × 512 fields.
+    // The surface and the map view's pictures of the synthetic map, each in a colour of its own, over its 512 × 512
+    // fields: the map view's at one pixel per field, the surface's at half a pixel.
     auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
         std::make_shared<sprites::TSpritesheetCache>(8));
-    for (const auto& [name, colour] : { std::pair { "minimap-31744-30720-7.png", cyclopediaMinimapPictureColour },
-             std::pair { "satellite-31744-30720-7.png", cyclopediaMapPictureColour } }) {
-        auto picture = std::make_shared<QImage>(512, 512, QImage::Format_ARGB32_Premultiplied);
+    for (const auto& [name, colour, side] :
+        { std::tuple { "minimap-31744-30720-7.png", cyclopediaMinimapPictureColour, 512 },
+            std::tuple { "satellite-31744-30720-7.png", cyclopediaMapPictureColour, 256 } }) {
+        auto picture = std::make_shared<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
         picture->fill(colour);
         spritesheets->storeDecompressedSpritesheet(QString::fromLatin1(name), picture);
     }
