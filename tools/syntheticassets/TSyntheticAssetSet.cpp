@@ -134,13 +134,13 @@ const TAppearanceEntry Objects[] = {
         [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::PlatinumCoinId); } },
     { TSyntheticAssetSet::CrystalCoinId, "crystal coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::CrystalCoinId); } },
-    { 3051, "energy ring", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+    { 3051, "spark band", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {
             flags.set_take(true);
             flags.set_wearout(true);
             flags.mutable_clothes()->set_slot(9);
         } },
-    { 3052, "life ring", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+    { 3052, "mending band", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {
             flags.set_take(true);
             flags.set_expirestop(true);
