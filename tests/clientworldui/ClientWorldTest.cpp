@@ -2074,14 +2074,17 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
         },
         10000))
         << worldLogText();
-    // The status bar shows the character's states in the row's order.
+    // The status bar shows the character's states in the row's order (found anew: a placement pass reloads the bar).
     const QStringList stateIcons { ::quarn::shared::getPlayerStateFlagUrl(1), ::quarn::shared::getPlayerStateFlagUrl(19),
         ::quarn::shared::getPlayerStateFlagUrl(28), ::quarn::shared::getPlayerStateFlagUrl(29) };
     QStringList shownIcons;
     EXPECT_TRUE(waitUntil(
         [&] {
             shownIcons.clear();
-            for (const QQuickItem* icon : dialogtest::findItems(statusBar, QStringLiteral("statusBarStateIcon")))
+            QQuickItem* bar = gameWindow->findChild<QQuickItem*>(QStringLiteral("statusBar"));
+            if (!bar)
+                return false;
+            for (const QQuickItem* icon : dialogtest::findItems(bar, QStringLiteral("statusBarStateIcon")))
                 shownIcons << icon->property("source").toUrl().toString();
             return shownIcons == stateIcons;
         },
