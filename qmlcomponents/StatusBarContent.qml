@@ -144,6 +144,7 @@ Item {
             Repeater {
                 model: content.statusController ? content.statusController.playerStates : []
                 Image {
+                    objectName: "statusBarStateIcon"
                     source: modelData.imageSource
                     Tooltip {
                         anchors.fill: parent

@@ -2040,6 +2040,10 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
     events.append(QJsonObject { { "do", "groupCooldown" }, { "after", 4000 }, { "group", 1 }, { "delay", 60000 } });
     events.append(
         QJsonObject { { "do", "spellCooldown" }, { "after", 4000 }, { "spell", coolingSpell }, { "delay", 60000 } });
+    // Burning and rooted in a resting area with its bonus; the world's character is hungry from the start.
+    events.append(QJsonObject { { "do", "playerStates" }, { "after", 4000 }, { "states", QJsonArray { 1, 19 } } });
+    events.append(QJsonObject {
+        { "do", "restingArea" }, { "after", 4000 }, { "bonus", true }, { "text", "Rested by the hearth" } });
     description.insert("events", events);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -2070,6 +2074,23 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
             return icons.size() == 10 && cooling == 2;
         },
         10000))
+        << worldLogText();
+    // The status bar shows the character's states in the row's order (found anew: a placement pass reloads the bar).
+    const QStringList stateIcons { ::quarn::shared::getPlayerStateFlagUrl(1), ::quarn::shared::getPlayerStateFlagUrl(19),
+        ::quarn::shared::getPlayerStateFlagUrl(28), ::quarn::shared::getPlayerStateFlagUrl(29) };
+    QStringList shownIcons;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shownIcons.clear();
+            QQuickItem* bar = gameWindow->findChild<QQuickItem*>(QStringLiteral("statusBar"));
+            if (!bar)
+                return false;
+            for (const QQuickItem* icon : dialogtest::findItems(bar, QStringLiteral("statusBarStateIcon")))
+                shownIcons << icon->property("source").toUrl().toString();
+            return shownIcons == stateIcons;
+        },
+        10000))
+        << shownIcons.join(", ").toStdString() << "\n"
         << worldLogText();
     // The character's skills came with the player data.
     const auto playerData = client->getCurrentGameSession()->getPlayerData();

@@ -217,6 +217,7 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { QByteArray(world("")).replace("[10,10,7]", "[10,10,7],\"skills\":[1,2,3,4,5,6,7,\"x\"]"),
             "a skill of Ada is not a level" },
         { world(R"(,"events":[{"do":"groupCooldown","group":300}])"), "\"group\"" },
+        { world(R"(,"events":[{"do":"playerStates","states":[1,32]}])"), "\"states\" lists numbers from 0 to 31" },
         { world(R"(,"events":[{"do":"message","mode":23,"text":"hit"}])"), "mode 23 carries more than a text" },
         { world(R"(,"events":[{"do":"private","text":"hi"}])"), "\"speaker\" is missing" },
         { world(R"(,"events":[{"do":"marker","at":[1,1,7],"icon":2}])"), "\"text\" is missing" },

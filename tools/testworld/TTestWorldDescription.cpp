@@ -78,7 +78,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "looted", TScriptEvent::EAction::Looted }, { "wasted", TScriptEvent::EAction::Wasted },
         { "partyHunt", TScriptEvent::EAction::PartyHunt }, { "bossTracking", TScriptEvent::EAction::BossTracking },
         { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight },
-        { "blessings", TScriptEvent::EAction::Blessings } };
+        { "blessings", TScriptEvent::EAction::Blessings }, { "playerStates", TScriptEvent::EAction::PlayerStates },
+        { "restingArea", TScriptEvent::EAction::RestingArea } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -470,6 +471,18 @@ private:
         }
         if (event.action == EAction::Modal)
             readModalDialog(object, event);
+        if (event.action == EAction::PlayerStates) {
+            // The message carries the states as the bits of one 32-bit mask.
+            for (const QJsonValue state : object.value("states").toArray()) {
+                if (!state.isDouble() || state.toInt(-1) < 0 || state.toInt(-1) > 31)
+                    failDescription("\"states\" lists numbers from 0 to 31");
+                event.playerStates |= uint32_t { 1 } << state.toInt();
+            }
+        }
+        if (event.action == EAction::RestingArea) {
+            event.value = object.value("inside").toBool(true) ? 1 : 0;
+            event.color = object.value("bonus").toBool() ? 1 : 0;
+        }
         readHuntingEvent(object, event);
         readBosstiaryEvent(object, event);
         m_world.events.append(event);

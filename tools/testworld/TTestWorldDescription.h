@@ -264,7 +264,9 @@ struct TScriptEvent {
     // taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the first of `things`
     // (named as its type), or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player
     // leading. The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary
-    // button lights up for the boss `value` (0 puts it out).
+    // button lights up for the boss `value` (0 puts it out). PlayerStates: the player is in the states of
+    // `playerStates` (bit n for state n); RestingArea: the player enters a resting area (`value` 1) or leaves it (0),
+    // its bonus active with `color` 1 and described by `text`.
     enum class EAction {
         Effect,
         Missile,
@@ -289,7 +291,9 @@ struct TScriptEvent {
         PartyHunt,
         BossTracking,
         BosstiaryHighlight,
-        Blessings
+        Blessings,
+        PlayerStates,
+        RestingArea
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -320,6 +324,7 @@ struct TScriptEvent {
     QList<TPartyMemberFigures> partyMembers;
     // Race id and the second (on the client's clock) the boss's cooldown ends.
     QList<std::pair<uint32_t, uint32_t>> trackedBosses;
+    uint32_t playerStates = 0;
 };
 
 // One boss of the bosstiary: rarity 0 bane, 1 archfoe, 2 nemesis, and the player's kills.

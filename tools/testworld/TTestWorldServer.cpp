@@ -1415,6 +1415,14 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         send(peers::spellGroupCooldown(static_cast<uint8_t>(event.typeId), static_cast<uint32_t>(event.value)));
         log(QString("spell group cooldown %1").arg(event.typeId));
         break;
+    case EAction::PlayerStates:
+        send(peers::playerStates(event.playerStates));
+        log(QString("player states %1").arg(event.playerStates, 0, 16));
+        break;
+    case EAction::RestingArea:
+        send(peers::restingAreaState(event.value != 0, event.color != 0, event.text));
+        log(QString("resting area %1").arg(event.value != 0 ? "entered" : "left"));
+        break;
     case EAction::Death:
         send(peers::dead(
             static_cast<uint8_t>(event.value), static_cast<uint8_t>(event.fairFightFactor), event.subsequentBlessing));

@@ -10,6 +10,7 @@
 #include "gamewindow/SessionProgressStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/SkillRowTexts.h"
 #include "shared/ImageProviders.h"
 #include "store/TGameActionOpenStore.h"
@@ -110,6 +111,7 @@ QString levelText(const game::TPlayerData& playerData)
 TStatusBarController::TStatusBarController(std::shared_ptr<config::TClientOptions> clientOptions)
     : QObject(nullptr)
     , m_clientOptions(std::move(clientOptions))
+    , m_statusPanel(std::make_unique<TPlayerInventoryAndStatusController>(m_clientOptions))
 {
 }
 
@@ -196,8 +198,7 @@ float TStatusBarController::manaShieldPercent() const
 
 QList<QObject*> TStatusBarController::playerStates() const
 {
-    // The state icons come from the inventory panel's controller, which the client does not have yet.
-    return {};
+    return m_statusPanel->playerStates();
 }
 
 QObject* TStatusBarController::xpSkill() const
@@ -377,9 +378,13 @@ void TStatusBarController::onConfigurationChanged()
 
 void TStatusBarController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
+    // The panel first, so that the states it changes on the way still reach QML through the old connections.
+    m_statusPanel->setGameSession(session);
     m_sessionConnections.disconnectAll();
     m_session = std::move(session);
     if (m_session) {
+        m_sessionConnections.addConnection(connect(m_statusPanel.get(),
+            &TPlayerInventoryAndStatusController::playerStatesChanged, this, &TStatusBarController::playerStatesChanged));
         if (const auto data = playerData()) {
             m_sessionConnections.addConnection(connect(
                 data.get(), &game::TPlayerData::playerDataChanged, this, &TStatusBarController::onPlayerDataChanged));

@@ -26,6 +26,7 @@ class IGameAction;
 
 namespace quarn::gamewindow {
 
+class TPlayerInventoryAndStatusController;
 struct TSkillRowValues;
 
 class TStatusBarController : public QObject {
@@ -112,10 +113,12 @@ private:
 
     std::shared_ptr<game::IGameSession> m_session;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
+    // The bar's own inventory and status controller, which turns the character's states into icons.
+    std::unique_ptr<TPlayerInventoryAndStatusController> m_statusPanel;
     DialogAnchor m_dialogAnchor = Invalid;
     DialogStyle m_dialogStyle = Default;
-    // Experience per hour is not measured yet; the experience row tells only what is missing.
-    // Read while the character has no experience tracker.
+    // Read while the session has no experience tracker (no character configuration): the experience row then
+    // tells only what is missing to the next level.
     shared::TNullExperiencePerHourProvider m_noExperienceGain;
     game::TSkillsWidgetEntryData m_experienceEntry;
     game::TSkillsWidgetEntryData* m_remainingEntry = nullptr;

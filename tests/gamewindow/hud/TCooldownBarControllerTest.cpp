@@ -4,6 +4,7 @@
 
 #include "game/RuneTable.h"
 #include "gamewindow/hud/TCooldownProgressDataForQML.h"
+#include "protobuf/server_combat.pb.h"
 #include "shared/ImageProviders.h"
 #include "shared/TextFormatters.h"
 #include "support/TIdTranslator.h"
@@ -12,10 +13,14 @@
 
 #include <QEvent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QSet>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using quarn::gamewindow::TCooldownBarController;
 using quarn::gamewindow::TCooldownProgressDataForQML;
@@ -211,6 +216,45 @@ TEST_F(CooldownBar, ModifiedSpellDataRebuildsACoolingSpellsHoverText)
     EXPECT_NE(cooling[0]->tooltip(), before);
     EXPECT_EQ(cooling[0]->tooltip().toStdString(),
         ("spellcooldown_individual_spell " + spells.getSpellInfo(1).name + " 7 %3").toStdString());
+}
+
+// Every spell group of the protocol and of the spell table has a picture of its own in the strip: not the
+// missing-picture fill of an index past its end, not another group's, and a drawn symbol rather than a flat tile.
+TEST_F(CooldownBar, EveryGroupTheGameKnowsHasAPictureOfItsOwn)
+{
+    std::set<uint8_t> groups;
+    for (int group = 1; group <= quarn::protobuf::protocol::ESpellGroup_MAX; ++group)
+        if (quarn::protobuf::protocol::ESpellGroup_IsValid(group))
+            groups.insert(static_cast<uint8_t>(group));
+    for (const auto& spell : spells)
+        for (const quarn::game::ESpellGroup group : { spell.groupPrimary, spell.groupSecondary })
+            if (group != quarn::game::SPELL_GROUP_NONE)
+                groups.insert(group);
+    ASSERT_GE(groups.size(), 10u);
+
+    auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider("spellgroup-icons-20x20"));
+    ASSERT_NE(provider, nullptr);
+    const auto picture = [provider](const QString& url) {
+        const QString prefix = QStringLiteral("image://spellgroup-icons-20x20/");
+        EXPECT_TRUE(url.startsWith(prefix)) << url.toStdString();
+        return provider->requestImage(url.mid(prefix.size()), nullptr, QSize()).convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage missing = picture(QStringLiteral("image://spellgroup-icons-20x20/9999"));
+    std::map<uint8_t, QImage> pictures;
+    for (const uint8_t group : groups) {
+        SCOPED_TRACE(int(group));
+        const QImage tile = picture(quarn::shared::getSpellGroupIconUrl(group));
+        ASSERT_FALSE(tile.isNull());
+        EXPECT_NE(tile, missing) << "past the strip's end";
+        QSet<QRgb> colours;
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                colours.insert(tile.pixel(x, y));
+        EXPECT_GE(colours.size(), 8) << "a drawn symbol, shaded and rimmed";
+        for (const auto& [other, otherTile] : pictures)
+            EXPECT_NE(tile, otherTile) << "the same picture as group " << int(other);
+        pictures.emplace(group, tile);
+    }
 }
 
 TEST_F(CooldownBar, ASessionChangeShowsIdleListsAndFollowsOnlyTheNewStorage)

@@ -7,9 +7,14 @@
 #include "config/TClientOptions.h"
 #include "cyclopedia/TExperienceChangeTracker.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "creatures/TCreature.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "game/TStatusbarStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/sidebar/PlayerStateList.h"
+#include "gamewindow/sidebar/TStateQMLInfo.h"
 #include "shared/ImageProviders.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
@@ -62,7 +67,17 @@ public:
     {
         return manager;
     }
+    std::weak_ptr<quarn::creatures::TCreature> getPlayerCreature() const override { return player; }
+    std::shared_ptr<quarn::dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override
+    {
+        return dailyReward;
+    }
 
+    std::shared_ptr<quarn::creatures::TCreature> player = quarn::creatures::TCreature::create();
+    std::shared_ptr<quarn::dailyreward::TDailyRewardProtocolMessageHandler> dailyReward
+        = std::make_shared<quarn::dailyreward::TDailyRewardProtocolMessageHandler>(
+            std::make_shared<quarn::dailyreward::TDailyRewardStorage>(), nullptr, nullptr);
     // Declared before the manager, which is made with them.
     std::shared_ptr<TStorage> storage = std::make_shared<TStorage>();
     std::shared_ptr<cyclopedia::TProgressStorage> progress = std::make_shared<cyclopedia::TProgressStorage>();
@@ -282,6 +297,93 @@ TEST_F(StatusBar, TheExperienceRowShowsLevelAndExperience)
     settle();
     EXPECT_EQ(experience->getValueString(), "1,234,567");
     EXPECT_EQ(experience->getAdditionalValueString(), "45");
+}
+
+// The bar shows the character's states as the inventory panel does: each state, the resting area, the
+// player-killer mark and hunger as an icon with its hover text, in the row's order, and QML hears of each change.
+TEST_F(StatusBar, TheCharactersStatesShowAsIconsInTheRowsOrder)
+{
+    using TIcon = std::pair<QString, QString>;
+    const auto state = [](int number) {
+        return TIcon { quarn::shared::getPlayerStateFlagUrl(number), gamewindow::getPlayerStateTooltip(number) };
+    };
+    const TIcon hungry = state(29);
+    const TIcon playerKiller { quarn::shared::getImagestripUrl("playerstate-playerkiller-flags", 3),
+        qtTrId("playerstatus_pkflag_playerkiller") };
+    const TIcon restingWithBonus { quarn::shared::getPlayerStateFlagUrl(28), "Rested: more experience" };
+    const TIcon resting { quarn::shared::getPlayerStateFlagUrl(27), "" };
+    const auto icons = [this] {
+        std::vector<TIcon> shown;
+        for (QObject* object : bar.playerStates()) {
+            const auto* record = qobject_cast<gamewindow::TStateQMLInfo*>(object);
+            EXPECT_NE(record, nullptr);
+            if (record)
+                shown.emplace_back(record->imageSource(), record->tooltip());
+        }
+        return shown;
+    };
+
+    session->playerData->setFoodTime(game::TPlayerSeconds(600));
+    settle();
+    EXPECT_TRUE(bar.playerStates().isEmpty()) << "no session";
+    bar.setGameSession(session);
+    QSignalSpy changed(&bar, &TStatusBarController::playerStatesChanged);
+    struct TCase {
+        const char* what;
+        std::vector<int32_t> states;
+        int foodSeconds;
+        bool inRestingArea;
+        bool restingBonus;
+        uint8_t playerKillerMark;
+        std::vector<TIcon> expected;
+    };
+    const TCase cases[] = {
+        { "well fed, nothing else", {}, 600, false, false, 0, {} },
+        { "burning and poisoned", { 1, 0 }, 600, false, false, 0, { state(0), state(1) } },
+        { "hungry", { 1, 0 }, 0, false, false, 0, { state(0), state(1), hungry } },
+        // Rooted comes right after the elements; a blocked protection zone hides the fighting state.
+        { "fighting in a blocked zone", { 7, 13, 19, 1 }, 0, false, false, 0,
+            { state(1), state(19), state(13), hungry } },
+        { "a player killer", { 7, 13, 19, 1 }, 0, false, false, 4,
+            { state(1), state(19), state(13), playerKiller, hungry } },
+        // The resting area sorts where the protection zone would.
+        { "resting with the bonus", { 13, 1 }, 0, true, true, 4,
+            { state(1), state(13), restingWithBonus, playerKiller, hungry } },
+        { "resting without", { 6 }, 600, true, false, 0, { state(6), resting } },
+        { "all cleared", {}, 600, false, false, 0, {} },
+    };
+    std::vector<TIcon> shownBefore;
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        const int before = changed.count();
+        session->playerData->setPlayerStates(testCase.states);
+        session->playerData->setFoodTime(game::TPlayerSeconds(testCase.foodSeconds));
+        session->player->setPlayerKillerMark(testCase.playerKillerMark);
+        quarn::protobuf::protocol::GameserverMessageRestingAreaState restingArea;
+        restingArea.set_is_in_resting_area(testCase.inRestingArea);
+        restingArea.set_is_resting_bonus_active(testCase.restingBonus);
+        restingArea.set_resting_bonus_text(testCase.restingBonus ? "Rested: more experience" : "");
+        session->dailyReward->handleRestingAreaStateMessage(restingArea);
+        settle();
+        EXPECT_EQ(icons(), testCase.expected);
+        if (testCase.expected != shownBefore) {
+            EXPECT_GT(changed.count(), before) << "QML reads the list anew";
+        }
+        shownBefore = testCase.expected;
+    }
+
+    // A new session's character starts from its own states.
+    session->playerData->setPlayerStates({ 2 });
+    settle();
+    auto next = std::make_shared<TStatusBarTestSession>(&tables.spells, &tables.abilities, installation.basePath());
+    next->playerData->setFoodTime(game::TPlayerSeconds(600));
+    next->playerData->setPlayerStates({ 9 });
+    settle();
+    bar.setGameSession(next);
+    EXPECT_EQ(icons(), std::vector<TIcon> { state(9) });
+    session->playerData->setPlayerStates({ 3 });
+    settle();
+    EXPECT_EQ(icons(), std::vector<TIcon> { state(9) }) << "the old session's character no longer counts";
 }
 
 TEST_F(StatusBar, BarsAreFilledWithinTheirLength)

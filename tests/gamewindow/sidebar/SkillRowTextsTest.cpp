@@ -48,6 +48,39 @@ TEST_F(SkillRowTexts, TheExperienceRowTellsHowFarTheNextLevelIs)
     EXPECT_EQ(values.tooltip, "exp_to_levelup_progress_tooltip 1,300 2,600 " + ::shared::formatHoursAndMinutes(30));
 }
 
+// The experience row's tooltip against the character's level, experience and measured gain: the gain and the
+// time to the next level join it once a whole point an hour is gained; both are cut to whole numbers first.
+TEST_F(SkillRowTexts, TheExperienceTooltipTellsTheGainOnceThereIsOne)
+{
+    struct TCase {
+        uint16_t level;
+        uint64_t experience;
+        double perHour;
+        QString expected;
+    };
+    const TCase cases[] = {
+        { 9, 8000, 0, "exp_to_levelup_tooltip 1,300 %2 %3" },
+        { 9, 8000, 0.9, "exp_to_levelup_tooltip 1,300 %2 %3" },
+        // Less than one point a minute: the gain shows, the time to go stays 0.
+        { 9, 8000, 30, "exp_to_levelup_progress_tooltip 1,300 30 time_hours_and_minutes 0 0 %3" },
+        { 9, 8000, 2600, "exp_to_levelup_progress_tooltip 1,300 2,600 time_hours_and_minutes 0 30 %3" },
+        // 10.8 a minute is cut to 10 before it divides: 130 minutes.
+        { 9, 8000, 650.7, "exp_to_levelup_progress_tooltip 1,300 650 time_hours_and_minutes 2 10 %3" },
+        // Level 101 takes 16,180,000 experience.
+        { 100, 15'000'000, 2'360'000,
+            "exp_to_levelup_progress_tooltip 1,180,000 2,360,000 time_hours_and_minutes 0 30 %3" },
+        { 100, 16'180'000, 0, "exp_to_levelup_tooltip 0 %2 %3" },
+        { 100, 16'500'000, 5000, "exp_to_levelup_progress_tooltip 0 5,000 time_hours_and_minutes 0 0 %3" },
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.expected.toStdString());
+        player.setLevel(testCase.level);
+        player.setExperience(testCase.experience);
+        experiencePerHour.perHour = testCase.perHour;
+        EXPECT_EQ(gamewindow::makeExperienceEntryValues(player, experiencePerHour).tooltip, testCase.expected);
+    }
+}
+
 TEST_F(SkillRowTexts, ASkillIsExplainedByItsBaseAndLoyalty)
 {
     struct TCase {

@@ -667,6 +667,18 @@ QByteArray spellGroupCooldown(uint8_t group, uint32_t delay)
     return message.u8(group).u32(delay);
 }
 
+QByteArray playerStates(uint32_t mask)
+{
+    TPeerMessageBytes message(0xA2);
+    return message.u32(mask);
+}
+
+QByteArray restingAreaState(bool inRestingArea, bool bonusActive, const QString& bonusText)
+{
+    TPeerMessageBytes message(0xA9);
+    return message.boolean(inRestingArea).boolean(bonusActive).string(bonusText);
+}
+
 QByteArray buddyData(const TPeerVip& vip)
 {
     TPeerMessageBytes message(0xD2);

@@ -275,6 +275,10 @@ QByteArray buddyGroupData(const QList<TPeerVipGroup>& groups, uint8_t freeGroups
 // the days the current skull lasts.
 QByteArray unjustifiedPoints(const std::array<std::pair<uint8_t, uint8_t>, 3>& periods, uint8_t skullDays);
 QByteArray spellGroupCooldown(uint8_t group, uint32_t delay);
+// The player's states, bit n standing for state n (burning, rooted, in a protection zone, ...).
+QByteArray playerStates(uint32_t mask);
+// Whether the player stands in a resting area, whether its bonus is active, and the bonus's text.
+QByteArray restingAreaState(bool inRestingArea, bool bonusActive, const QString& bonusText);
 // A text the player may read and change: `object` holds the written object's bytes as a map field shows them.
 QByteArray editText(uint32_t textId, const QByteArray& object, uint16_t maximumLength, const QString& text,
     const QString& author, const QString& date);
