@@ -37,8 +37,9 @@ QuarnSidebarWidget {
         : widgetController.isPartyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
         : widgetController.isPrimary ? "/images/skin/classic/icon-battlelist.png"
         : "/images/skin/classic/icon-battlelist-secondary-widget.png"
-    // A fresh list's stored height is one and a half rows; three rows are the least that shows who is around.
-    minContentHeight: 3 * rowHeight + 2
+    // A fresh list's stored height is one and a half rows; three rows below the toolbar (and the filter buttons when
+    // shown) are the least that shows who is around.
+    minContentHeight: rows.y + 3 * rowHeight
     initialContentHeight: 5 * rowHeight
 
     Lenshelp {

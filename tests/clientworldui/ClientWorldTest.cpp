@@ -6,14 +6,14 @@
 #include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
 #include "gamewindow/highscores/THighscoresDialogController.h"
-#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/prey/TListRerollEntryInfo.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/prey/TPreyPreyPageController.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
-#include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+#include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
 #include "gamewindow/tournament/TTournamentDialogController.h"
@@ -61,6 +61,8 @@
 #include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
+#include "gamewindow/containers/TContainerController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
@@ -75,8 +77,6 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
-#include "gamewindow/containers/TContainerController.h"
-#include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
@@ -96,8 +96,8 @@
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "questlog/TQuestLogStorage.h"
-#include "skillwheel/SkillWheelTables.h"
 #include "shared/ImageProviders.h"
+#include "skillwheel/SkillWheelTables.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
@@ -452,7 +452,8 @@ protected:
         if (item->clip() && !item->contains(local))
             return nullptr;
         QList<QQuickItem*> children = item->childItems();
-        std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        std::stable_sort(
+            children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             if ((*child)->isVisible() && (*child)->isEnabled())
                 if (QQuickItem* reached = clickTargetAt(*child, scenePoint))
@@ -470,13 +471,20 @@ protected:
                 continue;
             const QRectF area = open->mapRectToScene(QRectF(0, 0, open->width(), open->height()));
             text += QString("container window at %1,%2 %3x%4 opacity %5")
-                        .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()).arg(open->opacity());
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(area.width())
+                        .arg(area.height())
+                        .arg(open->opacity());
             if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
                 const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
                 QQuickItem* top = topmostItemAtCentreOf(close);
                 text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
-                            .arg(centre.x()).arg(centre.y()).arg(close->isEnabled())
-                            .arg(top->metaObject()->className()).arg(top->objectName());
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(close->isEnabled())
+                            .arg(top->metaObject()->className())
+                            .arg(top->objectName());
             } else {
                 text += ", no close button shown";
             }
@@ -526,8 +534,8 @@ protected:
 
     // Binds `keys` to the hotkey action `action` (no default key opens what the step needs), enters the world with
     // `character` and presses them.
-    void enterWorldAndPress(const QString& action, const QKeySequence& keys,
-        const QString& character = QStringLiteral("Corvin Ashgrove"))
+    void enterWorldAndPress(
+        const QString& action, const QKeySequence& keys, const QString& character = QStringLiteral("Corvin Ashgrove"))
     {
         bindHotkey(action, keys);
         ASSERT_NO_FATAL_FAILURE(enterWorld(character));
@@ -1743,6 +1751,10 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     ASSERT_NE(list.widgetQuickItem(), nullptr);
     EXPECT_TRUE(list.widgetQuickItem()->isVisible());
     EXPECT_EQ(list.parentSidebarId(), 0);
+    // A fresh list opens tall enough to show three rows whole below its toolbar.
+    const QQuickItem* rows = list.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("battleListRows"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_GE(rows->height(), 3 * list.widgetQuickItem()->property("rowHeight").toInt());
 
     // The first monster in the list's order is attacked, then the next one, then the first again (the world logs
     // the names as it keeps them, the list shows them capitalised).
@@ -1954,9 +1966,7 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
     const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
         client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
     ASSERT_NE(options, nullptr);
-    const config::TSidebarOpenWidgets expected {
-        { { { 1, 0 } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1
-    };
+    const config::TSidebarOpenWidgets expected { { { { 1, 0 } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1 };
     const auto layoutText = [](const config::TSidebarOpenWidgets& layout) {
         std::string text = std::to_string(layout.leftSidebarCount) + " left:";
         for (const auto& column : layout.sidebars) {
@@ -2030,11 +2040,15 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
     QJsonObject description = builtInWorldForWindow();
     QJsonArray events = description.value("events").toArray();
     events.append(QJsonObject { { "do", "death" }, { "after", 6000 }, { "deathType", 0 }, { "fairFightFactor", 70 } });
-    // A spell whose picture the synthetic strip holds, cooling with its group while the status shows.
+    // A spell whose picture the strip holds, cooling with its group while the status shows. The strip is read here:
+    // its image provider is registered only once a client has started.
+    const QImage spellStrip(QStringLiteral(":/images/spells/spell-icons-20x20.png"));
+    ASSERT_FALSE(spellStrip.isNull());
+    const int spellPictures = spellStrip.width() / spellStrip.height();
     const game::TSpellInfoStorage spellTable;
     int coolingSpell = -1;
     for (auto spell = spellTable.begin(); spell != spellTable.end() && coolingSpell < 0; ++spell)
-        if (spell->iconIndex < ::quarn::shared::spellIcon20x20Count())
+        if (spell->iconIndex < spellPictures)
             coolingSpell = spell->enumId;
     ASSERT_GE(coolingSpell, 0);
     events.append(QJsonObject { { "do", "groupCooldown" }, { "after", 4000 }, { "group", 1 }, { "delay", 60000 } });
@@ -2076,8 +2090,9 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
         10000))
         << worldLogText();
     // The status bar shows the character's states in the row's order (found anew: a placement pass reloads the bar).
-    const QStringList stateIcons { ::quarn::shared::getPlayerStateFlagUrl(1), ::quarn::shared::getPlayerStateFlagUrl(19),
-        ::quarn::shared::getPlayerStateFlagUrl(28), ::quarn::shared::getPlayerStateFlagUrl(29) };
+    const QStringList stateIcons { ::quarn::shared::getPlayerStateFlagUrl(1),
+        ::quarn::shared::getPlayerStateFlagUrl(19), ::quarn::shared::getPlayerStateFlagUrl(28),
+        ::quarn::shared::getPlayerStateFlagUrl(29) };
     QStringList shownIcons;
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -2775,9 +2790,8 @@ TEST_F(ClientWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThePlay
         = camera->mapPixelToSubfield(renderer->mapFromScene(fieldInWindow(player).center()).toPoint());
     EXPECT_EQ(worldmap::TWorldMapCoordinate(underCentre.x / 32, underCentre.y / 32, underCentre.z), player);
 
-    const QColor grassColour = client->getAppearancesManager()
-                                   ->getAppearanceType(appearances::EAppearanceKind::OBJECT, 100)
-                                   .automapColor;
+    const QColor grassColour
+        = client->getAppearancesManager()->getAppearanceType(appearances::EAppearanceKind::OBJECT, 100).automapColor;
     ASSERT_TRUE(grassColour.isValid());
     const std::set<QRgb> grass { grassColour.rgb() };
     const QImage markPicture(sprites::playerMapIconPath);
@@ -2900,8 +2914,7 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmed
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), text) > 50; }, 5000))
         << "the result's letters are drawn";
-    ASSERT_NO_FATAL_FAILURE(
-        clickItem(dialogtest::findItems(result, QStringLiteral("messageDialogButton")).value(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(result, QStringLiteral("messageDialogButton")).value(0)));
     EXPECT_TRUE(waitUntil([&] { return tab->resultMessageBox()->getQmlItem() == nullptr; }, 5000));
 }
 
@@ -4195,10 +4208,13 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
 
     const auto dialog = client->getPreyDialogController();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil([&] {
-        QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-        return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
-    }, 10000)) << "the world's prey slots arrive after the entry";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+            return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
+        },
+        10000))
+        << "the world's prey slots arrive after the entry";
     EXPECT_EQ(dialog->activeTab(), gamewindow::TPreyDialogController::PreyCreatures);
     const auto gridSlot = [&]() -> gamewindow::TPreyRenderInfo* {
         const QList<QObject*> shown = dialog->preyPage().preyList();
@@ -4213,10 +4229,12 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
     ASSERT_TRUE(waitUntil([&] { return !firstMonster().isEmpty(); }, 15000));
     const QString before = firstMonster();
     QList<QQuickItem*> views;
-    ASSERT_TRUE(waitUntil([&] {
-        views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
-        return views.size() == 3;
-    }, 15000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
+            return views.size() == 3;
+        },
+        15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(views[1], QStringLiteral("preyListRerollButton"))));
 
     auto& box = dialog->preyPage().listRerollDialog();
@@ -4233,17 +4251,22 @@ TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWo
     EXPECT_EQ(dialog->preyHuntingTaskTokens(), 40);
 
     QQuickItem* grid = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
-        grid = views.size() == 3 ? findShownItem(views[1], QStringLiteral("preyMonsterGrid")) : nullptr;
-        return grid && grid->property("count").toInt() == gridSlot()->listRerollData().size();
-    }, 15000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            views = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singlePreyView"));
+            grid = views.size() == 3 ? findShownItem(views[1], QStringLiteral("preyMonsterGrid")) : nullptr;
+            return grid && grid->property("count").toInt() == gridSlot()->listRerollData().size();
+        },
+        15000));
     // The new list's frame may reach the window a little after the grid has its rows.
     QImage shown;
-    EXPECT_TRUE(waitUntil([&] {
-        shown = window->grabWindow();
-        return pixelsOffBackground(shown, dialog->getQmlItem()) > 500;
-    }, 15000)) << "the dialog is drawn";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown = window->grabWindow();
+            return pixelsOffBackground(shown, dialog->getQmlItem()) > 500;
+        },
+        15000))
+        << "the dialog is drawn";
     shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-world.png")));
 }
 
@@ -4328,13 +4351,15 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     QTest::qWait(100);
     ASSERT_NO_FATAL_FAILURE(clickItem(giftButton));
     QQuickItem* gift = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (gift = findShownItem(window->contentItem(), "transferCreditsDialog")); }, 5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (gift = findShownItem(window->contentItem(), "transferCreditsDialog")); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
     typeText("Orla Fenwick");
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
     EXPECT_TRUE(waitUntil(
         [&] {
-            for (QQuickItem* item : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogMessage")))
+            for (QQuickItem* item :
+                dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogMessage")))
                 if (item->isVisible() && item->property("text").toString() == "Orla Fenwick received your coins.")
                     return true;
             return false;
@@ -4534,10 +4559,13 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("friends action 0")); }, 10000))
         << worldLogText();
     QList<QQuickItem*> names;
-    ASSERT_TRUE(waitUntil([&] {
-        names = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("friendsFriendName"));
-        return names.size() == 3;
-    }, 15000)) << worldLogText();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            names = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("friendsFriendName"));
+            return names.size() == 3;
+        },
+        15000))
+        << worldLogText();
     QStringList shownNames;
     for (QQuickItem* name : names)
         shownNames << name->property("text").toString();
@@ -4564,15 +4592,18 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
     const auto saveShown = qScopeGuard([&] {
         shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("social-friendlist.png")));
     });
-    EXPECT_TRUE(waitUntil([&] {
-        shown = window->grabWindow();
-        for (QQuickItem* name : names) {
-            const QRect area = outfitArea(name);
-            if (pixelsOffPage(shown, area) < area.width() * area.height() / 4)
-                return false;
-        }
-        return true;
-    }, 15000)) << "every friend's outfit is drawn";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown = window->grabWindow();
+            for (QQuickItem* name : names) {
+                const QRect area = outfitArea(name);
+                if (pixelsOffPage(shown, area) < area.width() * area.height() / 4)
+                    return false;
+            }
+            return true;
+        },
+        15000))
+        << "every friend's outfit is drawn";
     const auto pictureOf = [&](QQuickItem* name) { return shown.copy(outfitArea(name)); };
     for (int first = 0; first < names.size(); ++first)
         for (int second = first + 1; second < names.size(); ++second)
@@ -4617,8 +4648,7 @@ TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     QQuickItem* button = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
     const auto highscores = client->getHighscoresDialogController();
     ASSERT_NE(highscores, nullptr);
@@ -4635,7 +4665,8 @@ TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(next));
-    ASSERT_TRUE(waitUntil([&] { return !highscores->showLoadingComponent() && highscores->selectedPage() == 2; }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return !highscores->showLoadingComponent() && highscores->selectedPage() == 2; }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("highscores request 0 page 2 world \"Lanternfall\" vocation -1 category 0"))
         << worldLogText();
@@ -4673,8 +4704,7 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
         << "the playtime indicator shows on a tournament world";
 
     QQuickItem* button = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 10000));
 
@@ -4732,8 +4762,8 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
         },
         10000))
         << worldLogText();
-    EXPECT_TRUE(waitUntil(
-        [&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
+    EXPECT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
 }
 
@@ -4762,8 +4792,8 @@ TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
 }
 
 // Ctrl+K opens the options at the default hotkeys: every row names its action and shows its keys. Typed into the
-// filter, "Open Locate" leaves the locate options' row; a key recorded for it is kept, and pressing it in the world opens
-// the locate options. The chat's own button opens them too.
+// filter, "Open Locate" leaves the locate options' row; a key recorded for it is kept, and pressing it in the world
+// opens the locate options. The chat's own button opens them too.
 TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTheLocateOptions)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
