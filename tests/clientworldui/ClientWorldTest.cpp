@@ -393,6 +393,11 @@ protected:
     // Starts the world and the client in its shown, active window, up to the login mask.
     void startClient(const QJsonObject& description)
     {
+        // The map highlights fields and creatures with the shaders of the graphics pack, which the program registers
+        // from beside its executable; every step registers it, whichever runs first.
+        static const bool graphicsPackRegistered
+            = QResource::registerResource(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc"));
+        ASSERT_TRUE(graphicsPackRegistered);
         startWorld(description);
         // The bench's clock follows the wall clock here, as a player's does: the session's animations and pings run
         // on it.
@@ -1724,9 +1729,6 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
     creatures.append(QJsonObject {
         { "name", "ashen newt" }, { "kind", "monster" }, { "outfit", 35 }, { "start", worldPosition(1000, 1001, 7) } });
     description.insert("creatures", creatures);
-    // The map highlights the attacked creature with the shaders of the graphics pack, which the program registers
-    // from beside its executable.
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc")));
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
