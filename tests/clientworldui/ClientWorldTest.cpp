@@ -593,6 +593,9 @@ protected:
     }
 
     // The middle half of a field `dx`, `dy` fields from the player's.
+    // Chooses "Use" in the context menu of the field dx, dy fields away from the player's.
+    void useOnField(int dx, int dy);
+
     QRect fieldArea(int dx, int dy) const
     {
         const QPointF centre = mapArea.center() + QPointF(dx * fieldSize, dy * fieldSize);
@@ -1461,6 +1464,14 @@ gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
         },
         5000);
     return found;
+}
+
+void ClientWorldTest::useOnField(int dx, int dy)
+{
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(dx, dy).center());
+    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
+    ASSERT_NE(use, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
+    emit use->triggered();
 }
 
 // The weathered chest south-west of the start opens in a window beside the inventory panel; both draw their objects
@@ -2948,10 +2959,7 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
     // The forge stands at (996, 996, 7), six fields left of and three above the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
     QQuickItem* forge = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
@@ -3058,10 +3066,7 @@ TEST_F(ClientWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
     // The forge stands at (996, 996, 7), six fields left of and three above the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr);
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
     QQuickItem* forge = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
@@ -3173,10 +3178,7 @@ TEST_F(ClientWorldTest, TheForgeShowsTheWorldsDustSliversAndCoresAndConvertsDust
 
     // The forge stands at (996, 996, 7), six fields left of and three above the player.
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, -3).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr);
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("forge at (996,996,7)"); }, 10000)) << worldLogText();
     ASSERT_TRUE(
         waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
@@ -3356,10 +3358,7 @@ TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveThei
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
     // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-2, -4).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr);
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(useOnField(-2, -4));
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
         << worldLogText();
@@ -3482,10 +3481,7 @@ TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsN
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
     // The stash stands at (996, 1001, 7), six fields left of and two below the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 2).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr);
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, 2));
     QQuickItem* stash = nullptr;
     const auto slotOf = [&](int typeId) {
         QQuickItem* found = nullptr;
