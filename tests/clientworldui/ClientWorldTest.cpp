@@ -419,6 +419,11 @@ protected:
         // Keys count for the game only while the client is the active application.
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));
+        // A player's client draws as often as the screen takes frames. Every frame the steps draw costs the CPU of
+        // Mesa's software rasteriser, shared with the tests running beside them, and the steps look only at what
+        // the frames show: they draw at 20 frames a second, a limit the graphics options offer.
+        bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
+        bench.clientOptions->setIntOption(config::EClientOption::FrameRateLimit, 20);
         client = &bench.makeClient();
         client->makeRealSessions = true;
         client->initialize(0);
@@ -463,6 +468,16 @@ protected:
             if ((*child)->isVisible() && (*child)->isEnabled())
                 if (QQuickItem* reached = clickTargetAt(*child, scenePoint))
                     return reached;
+        // The popups' overlay covers the whole window while any popup shows, but it takes a click outside its
+        // popups only for a modal one: a tooltip or a menu closes and lets the click through.
+        if (item->inherits("QQuickOverlay"))
+            return std::any_of(children.begin(), children.end(),
+                       [](QQuickItem* popupItem) {
+                           return popupItem->isVisible() && popupItem->parent()
+                               && popupItem->parent()->property("modal").toBool();
+                       })
+                ? item
+                : nullptr;
         return item->acceptedMouseButtons() != Qt::NoButton && item->contains(local) ? item : nullptr;
     }
 
@@ -3562,14 +3577,21 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
     // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
-    // locker's window until the column has laid its widgets out anew: the close button is clicked once nothing
-    // covers it. The new layout may make the widget's item anew: it is looked up again once the window is gone.
+    // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
+    // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
+    // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
+    // gone.
     QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
     ASSERT_NE(locker, nullptr);
     QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
     ASSERT_NE(lockerClose, nullptr);
+    QQuickItem* column = locker;
+    while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
+        column = column->parentItem();
+    ASSERT_NE(column, nullptr);
     ASSERT_TRUE(waitUntil(
         [&] {
+            column->setProperty("contentY", 0);
             QQuickItem* top = topmostItemAtCentreOf(lockerClose);
             return top == lockerClose || lockerClose->isAncestorOf(top);
         },

@@ -13,6 +13,11 @@ TTestProcessEnvironment::TTestProcessEnvironment()
     if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
         m_xServer = std::make_unique<TXvfbServer>();
         qputenv("DISPLAY", m_xServer->display().toLocal8Bit());
+        // Mesa's software rasteriser hands each frame to a thread per core by default. The window tests run
+        // many processes side by side, and those hand-offs cost a third of a window test's CPU time without
+        // its frames arriving any sooner: each process draws in its render thread alone.
+        if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS"))
+            qputenv("LP_NUM_THREADS", "0");
     }
 }
 

@@ -13,7 +13,8 @@ class TTestProcessEnvironment {
 public:
     // Points TMPDIR at a fresh directory, removed at the end: what Qt keeps in the temporary directory, such as
     // the key file of the running-client marker, belongs to this process and the programs it starts. When
-    // QT_QPA_PLATFORM is "xcb" (the "ui" tests), starts an Xvfb server and points DISPLAY at it.
+    // QT_QPA_PLATFORM is "xcb" (the "ui" tests), starts an Xvfb server, points DISPLAY at it and, unless
+    // LP_NUM_THREADS is set, keeps Mesa's software rasteriser in the drawing thread.
     TTestProcessEnvironment();
     ~TTestProcessEnvironment();
     TTestProcessEnvironment(const TTestProcessEnvironment&) = delete;
