@@ -99,6 +99,18 @@ function(quarn_add_module name)
   quarn_set_unity(quarn_${name})
 endfunction()
 
+# quarn_compile_as_test_code(<target>): in the test build (the sanitizer build), code that only the tests run (the
+# test programs, their support and peers, the test world, the synthetic assets and the benchmarks' single runs) is
+# compiled without optimisation, and without UBSan's vptr check. That check makes every call on a polymorphic object
+# test the object's dynamic type where the call is compiled: in the test programs it costs a quarter of their compile
+# time, the largest part of the build, and guards only the tests' own calls. The modules keep it with every other
+# check, and every test still runs under AddressSanitizer and UBSan.
+function(quarn_compile_as_test_code target)
+  if(QUARN_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=vptr)
+  endif()
+endfunction()
+
 # Test and benchmark programs are linked as fixed-address executables: the sanitizers' metadata then needs no
 # relocation when each of the hundreds of test processes starts, which makes every start cheaper and every program
 # a quarter smaller. The code stays position-independent, as Qt requires.
@@ -131,6 +143,7 @@ function(quarn_add_test name)
   # Test code is compiled without optimisation (still with the sanitizers): it is most of what the build
   # compiles, optimising it doubles its compile time, and it runs the optimised modules' code.
   target_compile_options(${target} PRIVATE -O0)
+  quarn_compile_as_test_code(${target})
   quarn_link_test_program(${target})
   quarn_set_unity(${target} ${QUARN_TEST_UNITY_BATCH})
   # Tests find their fixtures through QuarnBuildPaths.h; the sanitizer options come from scripts/test.
