@@ -2413,7 +2413,27 @@ TEST_F(ClientWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShows
     QQuickItem* wisp = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (wisp = cellNamed("monstersRace", "raceID", 64)); }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("open classification Elemental")) << worldLogText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(wisp));
+    // The race list can lay its cells out once more after the wisp's cell first shows: under load a click then
+    // reached the race laid out at the cell's old place. As a player would, the step clicks the wisp's cell again,
+    // where it stands now, while the world has opened another race and not the wisp's.
+    const auto opened = [&] {
+        return std::count_if(worldLog.begin(), worldLog.end(),
+            [](const QString& line) { return line.startsWith(QStringLiteral("open race ")); });
+    };
+    const auto openedBefore = opened();
+    int clicks = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (worldLog.contains(QStringLiteral("open race 64")))
+                return true;
+            if (opened() - openedBefore == clicks && (wisp = cellNamed("monstersRace", "raceID", 64))) {
+                clickItem(wisp);
+                ++clicks;
+            }
+            return false;
+        },
+        10000))
+        << worldLogText();
     QQuickItem* locations = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
