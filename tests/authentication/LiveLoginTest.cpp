@@ -79,7 +79,8 @@ TEST_P(LiveLogin, ReachesTheFirstMapAndPlayerDataAsTypedSignals)
     ASSERT_TRUE(f.tickUntil([&] { return f.hasEvent("PlayerDataCurrent"); }));
 
     const QStringList expected { "LoginSuccess:270544960", "PendingStateEntered", "WorldEntered",
-        "FullMap:1031,987,7:Brisa Mallowmere@1031,987,7", "PlayerDataBasic:1,1893456000,2", "PlayerDataCurrent:185/190,8" };
+        "FullMap:1031,987,7:Brisa Mallowmere@1031,987,7", "PlayerDataBasic:1,1893456000,2",
+        "PlayerDataCurrent:185/190,8" };
     EXPECT_EQ(f.stack->events, expected);
     EXPECT_TRUE(f.stack->errors.isEmpty());
     EXPECT_EQ(f.stack->disconnects, 0);
@@ -91,8 +92,8 @@ TEST_P(LiveLogin, ReachesTheFirstMapAndPlayerDataAsTypedSignals)
 }
 
 INSTANTIATE_TEST_SUITE_P(CompressionModes, LiveLogin,
-    ::testing::Values(peers::EPeerCompression::None, peers::EPeerCompression::PerPacket,
-        peers::EPeerCompression::ContinuousStream),
+    ::testing::Values(
+        peers::EPeerCompression::None, peers::EPeerCompression::PerPacket, peers::EPeerCompression::ContinuousStream),
     [](const ::testing::TestParamInfo<peers::EPeerCompression>& info) {
         switch (info.param) {
         case peers::EPeerCompression::None:
@@ -136,7 +137,12 @@ TEST(LiveLoginSecondary, LogsInWithItsBlockAndTakesEveryMessageOnce)
         return f.hasEvent("WorldEntered") && f.world.clientOpcodes(false).count(ClientConnectionPingBack) == 1
             && f.world.clientOpcodes(true).count(ClientConnectionPingBack) == 1
             && f.world.clientOpcodes(false).contains(ClientPingBack);
-    }));
+    })) << "world entered "
+        << f.hasEvent("WorldEntered") << ", connection pings answered "
+        << f.world.clientOpcodes(false).count(ClientConnectionPingBack) << " and "
+        << f.world.clientOpcodes(true).count(ClientConnectionPingBack) << ", pings answered "
+        << f.world.clientOpcodes(false).count(ClientPingBack) << " and "
+        << f.world.clientOpcodes(true).count(ClientPingBack);
     f.stack->tick();
     EXPECT_EQ(f.stack->events.filter("PendingStateEntered").size(), 1);
     EXPECT_EQ(f.stack->events.filter("WorldEntered").size(), 1);
@@ -203,7 +209,8 @@ TEST(LiveLoginSending, DropsARefusedMessageWithOneLogLineAndKeepsTheConnection)
     f.stack->tick();
 
     ASSERT_EQ(critical.messages().size(), 1);
-    EXPECT_TRUE(critical.messages().front().startsWith("Client message GAMECLIENT_MESSAGE_TYPE_APPLYSKILLGRID not sent:"))
+    EXPECT_TRUE(
+        critical.messages().front().startsWith("Client message GAMECLIENT_MESSAGE_TYPE_APPLYSKILLGRID not sent:"))
         << critical.text().toStdString();
     uint32_t expectedNumber = 1;
     for (const auto& packet : f.world.clientPackets()) {

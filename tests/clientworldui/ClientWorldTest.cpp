@@ -2414,26 +2414,17 @@ TEST_F(ClientWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShows
     ASSERT_TRUE(waitUntil([&] { return (wisp = cellNamed("monstersRace", "raceID", 64)); }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("open classification Elemental")) << worldLogText();
     // The race list can lay its cells out once more after the wisp's cell first shows: under load a click then
-    // reached the race laid out at the cell's old place. As a player would, the step clicks the wisp's cell again,
-    // where it stands now, while the world has opened another race and not the wisp's.
-    const auto opened = [&] {
-        return std::count_if(worldLog.begin(), worldLog.end(),
-            [](const QString& line) { return line.startsWith(QStringLiteral("open race ")); });
-    };
-    const auto openedBefore = opened();
-    int clicks = 0;
+    // reached the race at the cell's place in the earlier layout. The cell is clicked once it is what a click at
+    // its centre reaches.
     ASSERT_TRUE(waitUntil(
         [&] {
-            if (worldLog.contains(QStringLiteral("open race 64")))
-                return true;
-            if (opened() - openedBefore == clicks && (wisp = cellNamed("monstersRace", "raceID", 64))) {
-                clickItem(wisp);
-                ++clicks;
-            }
-            return false;
+            wisp = cellNamed("monstersRace", "raceID", 64);
+            QQuickItem* top = wisp ? topmostItemAtCentreOf(wisp) : nullptr;
+            return top && (top == wisp || wisp->isAncestorOf(top));
         },
         10000))
         << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(wisp));
     QQuickItem* locations = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
