@@ -138,11 +138,11 @@ TEST(LiveLoginSecondary, LogsInWithItsBlockAndTakesEveryMessageOnce)
             && f.world.clientOpcodes(true).count(ClientConnectionPingBack) == 1
             && f.world.clientOpcodes(false).contains(ClientPingBack);
     })) << "world entered "
-        << f.hasEvent("WorldEntered") << ", connection pings answered "
-        << f.world.clientOpcodes(false).count(ClientConnectionPingBack) << " and "
-        << f.world.clientOpcodes(true).count(ClientConnectionPingBack) << ", pings answered "
-        << f.world.clientOpcodes(false).count(ClientPingBack) << " and "
-        << f.world.clientOpcodes(true).count(ClientPingBack);
+        << f.hasEvent("WorldEntered")
+        << "; unprotected port: " << f.world.clientOpcodes(false).count(ClientConnectionPingBack)
+        << " connection ping answers, " << f.world.clientOpcodes(false).count(ClientPingBack)
+        << " ping answers; protected port: " << f.world.clientOpcodes(true).count(ClientConnectionPingBack)
+        << " connection ping answers, " << f.world.clientOpcodes(true).count(ClientPingBack) << " ping answers";
     f.stack->tick();
     EXPECT_EQ(f.stack->events.filter("PendingStateEntered").size(), 1);
     EXPECT_EQ(f.stack->events.filter("WorldEntered").size(), 1);
