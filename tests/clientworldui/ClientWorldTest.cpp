@@ -432,6 +432,23 @@ protected:
         ASSERT_NE(gameWindow, nullptr);
     }
 
+    // Tamsin, who has reached the main land, enters the world and opens the prey dialog with its key; the key is
+    // pressed until the dialog shows, since the world's prey slots arrive after the entry.
+    void openPreyDialogAsTamsin()
+    {
+        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+        const auto dialog = client->getPreyDialogController();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+                return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
+            },
+            10000))
+            << "the world's prey slots arrive after the entry";
+    }
+
     void typeText(const QString& text)
     {
         for (const QChar character : text)
@@ -4233,19 +4250,8 @@ TEST_F(ClientWorldTest, UsingTheImbuingShrineImbuesTheEmptySlotAndShowsTheWorlds
 // world for it, and the world's new list replaces the old one in the slot's grid.
 TEST_F(ClientWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWorldsNewList)
 {
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    // Tamsin has reached the main land.
-    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
-
+    ASSERT_NO_FATAL_FAILURE(openPreyDialogAsTamsin());
     const auto dialog = client->getPreyDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-            return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
-        },
-        10000))
-        << "the world's prey slots arrive after the entry";
     EXPECT_EQ(dialog->activeTab(), gamewindow::TPreyDialogController::PreyCreatures);
     const auto gridSlot = [&]() -> gamewindow::TPreyRenderInfo* {
         const QList<QObject*> shown = dialog->preyPage().preyList();
@@ -4892,18 +4898,8 @@ TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTh
 TEST_F(ClientWorldTest, ThePreyGridNamesEachCreatureAndOneIsPickedByItsName)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    // Tamsin has reached the main land.
-    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    ASSERT_NO_FATAL_FAILURE(openPreyDialogAsTamsin());
     const auto dialog = client->getPreyDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-            return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
-        },
-        10000))
-        << "the world's prey slots arrive after the entry";
     QStringList offered;
     ASSERT_TRUE(waitUntil(
         [&] {
