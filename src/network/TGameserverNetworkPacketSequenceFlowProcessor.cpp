@@ -69,8 +69,8 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
         return;
     const TPacketSequenceNumber number
         = pGameserverMessage->has_metadata() ? pGameserverMessage->metadata().packet_sequence_number() : 0;
-    TReceivedSequenceInfo& info = m_ReceivedSequenceInfo.try_emplace(number, TReceivedSequenceInfo { number, 0, false })
-                                      .first->second;
+    TReceivedSequenceInfo& info
+        = m_ReceivedSequenceInfo.try_emplace(number, TReceivedSequenceInfo { number, 0, false }).first->second;
     m_HighestDecodedSequenceNumber = std::max(m_HighestDecodedSequenceNumber, number);
     if (pGameserverMessage->message_type() == GAMESERVER_MESSAGE_TYPE_PING) {
         ++info.m_PingCount;
@@ -111,12 +111,13 @@ void TGameserverNetworkPacketSequenceFlowProcessor::pingPass()
 
 TPacketSequenceNumber TGameserverNetworkPacketSequenceFlowProcessor::eraseBound() const
 {
-    // A connection in use that has delivered nothing yet does not hold the erasing back:
-    // otherwise a connection that never delivers would keep every entry for the whole session.
-    TPacketSequenceNumber bound = 0;
-    for (const auto& [connectionType, highest] : m_HighestSequenceNumbers)
-        if (highest != 0 && (bound == 0 || highest < bound))
-            bound = highest;
+    // A connection in use that has delivered nothing yet holds the erasing back like one that lags: a second
+    // connection that has just come up brings its first copies after the other one's, and the connection
+    // pings inside them are still answered on it. The horizon below bounds what a connection that never
+    // delivers keeps.
+    const auto lowest = std::min_element(m_HighestSequenceNumbers.begin(), m_HighestSequenceNumbers.end(),
+        [](const auto& a, const auto& b) { return a.second < b.second; });
+    TPacketSequenceNumber bound = lowest == m_HighestSequenceNumbers.end() ? 0 : lowest->second;
     // Nothing at or after the packet being decoded: its later messages still count its pings.
     if (m_SequenceStarted && m_ExpectedSequenceNumber > 0)
         bound = std::min(bound, m_ExpectedSequenceNumber - 1);

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace quarn::authentication;
@@ -129,8 +130,15 @@ TEST(LiveLoginSecondary, LogsInWithItsBlockAndTakesEveryMessageOnce)
     EXPECT_EQ(f.stack->challengesAnswered, 1) << "the secondary challenge is no new primary login";
     EXPECT_EQ(f.info->getXteaKey(), key);
 
-    // From here on the server sends everything on both connections.
+    // From here on the server sends everything on both connections. The client answers on a connection
+    // only once that connection has had a packet after its login, so the ping waits for that.
     f.world.send(peers::pendingStateEntered(), peers::TPeerGameWorld::ESendTo::Both);
+    ASSERT_TRUE(f.tickUntil([&] {
+        return std::all_of(
+            f.stack->packetConnections.begin(), f.stack->packetConnections.end(), [](const auto& connection) {
+                return connection->getState() == quarn::network::EPacketConnectionState::LoginAnswered;
+            });
+    }));
     f.world.send(peers::ping(), peers::TPeerGameWorld::ESendTo::Both);
     f.world.send(peers::worldEntered(), peers::TPeerGameWorld::ESendTo::Both);
     ASSERT_TRUE(f.tickUntil([&] {

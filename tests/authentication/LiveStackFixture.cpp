@@ -50,10 +50,8 @@ TLiveStack::TLiveStack(std::shared_ptr<quarn::testsupport::TFakeClockService> cl
     , m_pObjects(std::make_unique<TObjects>())
 {
     const appearances::TSpecialAppearancesForProtocolParsing specialAppearances;
-    auto first = m_pObjects->packetConnection();
-    auto second = m_pObjects->packetConnection();
-    dual = std::make_shared<TGameserverDualConnection>(
-        std::make_shared<TDualConnectionInfo>(TDualConnectionInfo::TConnections { first, second }), clock,
+    packetConnections = { m_pObjects->packetConnection(), m_pObjects->packetConnection() };
+    dual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(packetConnections), clock,
         std::make_shared<quarn::config::TClientOptions>());
     queue = std::make_shared<TProtocolMessageQueue>(nullptr);
 

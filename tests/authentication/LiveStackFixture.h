@@ -10,6 +10,7 @@
 #include "authentication/TGameserverLoginRequestData.h"
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "network/TGameserverDualConnection.h"
+#include "network/TGameserverNetworkPacketConnection.h"
 #include "network/TNetworkQualityProtocolMessageHandler.h"
 #include "network/TProtocolServerPacketProcessor.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -19,10 +20,11 @@
 #include "support/peers/TPeerGameWorld.h"
 
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace quarn::authentication::test {
 
@@ -43,6 +45,8 @@ public:
     std::shared_ptr<quarn::testsupport::TFakeClockService> clock;
     std::shared_ptr<TAuthenticationAndEncryptionInfo> info;
     std::shared_ptr<network::TGameserverDualConnection> dual;
+    // The dual connection's two packet connections, in its list's order.
+    std::vector<std::shared_ptr<network::TGameserverNetworkPacketConnection>> packetConnections;
     std::shared_ptr<protocol::TProtocolMessageQueue> queue;
     std::shared_ptr<protocol::TProtocolServerPacketProcessor> serverPacketProcessor;
     std::shared_ptr<TLoginProtocolMessageHandler> loginHandler;

@@ -82,8 +82,9 @@ TEST_F(SequenceFlow, APacketOverBothConnectionsPassesOnceAndItsPingsAreAnsweredO
     flow.handlePacket(received(8, EConnectionType::Secondary));
     EXPECT_EQ(forwarded, std::vector<TPacketSequenceNumber> { 8 });
     std::sort(pings.begin(), pings.end());
-    EXPECT_EQ(pings, (std::vector<EConnectionType> { EConnectionType::Primary, EConnectionType::Primary,
-                         EConnectionType::Secondary, EConnectionType::Secondary }));
+    EXPECT_EQ(pings,
+        (std::vector<EConnectionType> { EConnectionType::Primary, EConnectionType::Primary, EConnectionType::Secondary,
+            EConnectionType::Secondary }));
     // Later packets do not repeat the answers.
     flow.handlePacket(received(9, EConnectionType::Secondary));
     flow.handlePacket(received(9, EConnectionType::Primary));
@@ -100,25 +101,39 @@ TEST_F(SequenceFlow, APingInsideAReorderedPacketIsAnsweredOnceAllItsMessagesAreD
     EXPECT_EQ(pings, (std::vector<EConnectionType> { EConnectionType::Primary, EConnectionType::Primary }));
 }
 
-TEST_F(SequenceFlow, AConnectionThatHasDeliveredNothingDoesNotHoldBackForgettingOldNumbers)
+TEST_F(SequenceFlow, AConnectionThatHasDeliveredNothingYetHasItsFirstCopiesAnsweredWithinTheHorizon)
 {
-    // Both connections are in use, the secondary delivers nothing for a long time: the numbers
-    // passed on the primary are forgotten, so a copy of one that comes much later over the
-    // secondary is dropped without an answer (it would otherwise keep every number for the session).
+    // The secondary connection has just come up: the primary brings packets 20 to 30 first, then the
+    // secondary its copies of them. The ping inside 20 is answered on each connection.
     flow.onConnectionsUsedChanged(EConnectionsUsed::Both);
     pingsIn(20, 1);
     for (TPacketSequenceNumber number = 20; number <= 30; ++number)
         flow.handlePacket(received(number, EConnectionType::Primary));
     EXPECT_EQ(pings, std::vector<EConnectionType> { EConnectionType::Primary });
     flow.handlePacket(received(20, EConnectionType::Secondary));
+    EXPECT_EQ(pings, (std::vector<EConnectionType> { EConnectionType::Primary, EConnectionType::Secondary }));
+}
+
+TEST_F(SequenceFlow, AConnectionSilentForLongerThanTheHorizonDoesNotHoldBackForgettingOldNumbers)
+{
+    // The secondary delivers nothing while more numbers than a gap may hold pass on the primary: the old
+    // numbers are forgotten, so a copy that comes that much later is dropped without an answer.
+    flow.onConnectionsUsedChanged(EConnectionsUsed::Both);
+    pingsIn(20, 1);
+    const TPacketSequenceNumber last = 21 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumWaitingPackets;
+    for (TPacketSequenceNumber number = 20; number <= last; ++number)
+        flow.handlePacket(received(number, EConnectionType::Primary));
+    EXPECT_EQ(pings, std::vector<EConnectionType> { EConnectionType::Primary });
+    flow.handlePacket(received(20, EConnectionType::Secondary));
     EXPECT_EQ(pings, std::vector<EConnectionType> { EConnectionType::Primary });
 
     // A copy that the secondary delivers in step with the primary is still answered.
-    pingsIn(31, 1);
-    flow.handlePacket(received(31, EConnectionType::Primary));
-    flow.handlePacket(received(31, EConnectionType::Secondary));
-    EXPECT_EQ(pings, (std::vector<EConnectionType> { EConnectionType::Primary, EConnectionType::Primary,
-                         EConnectionType::Secondary }));
+    pingsIn(last + 1, 1);
+    flow.handlePacket(received(last + 1, EConnectionType::Primary));
+    flow.handlePacket(received(last + 1, EConnectionType::Secondary));
+    EXPECT_EQ(pings,
+        (std::vector<EConnectionType> {
+            EConnectionType::Primary, EConnectionType::Primary, EConnectionType::Secondary }));
 }
 
 TEST_F(SequenceFlow, PacketsWithoutMessagesLeaveNoRecordsWhileTheSecondConnectionIsSilent)
@@ -142,14 +157,15 @@ TEST_F(SequenceFlow, PacketsWithoutMessagesLeaveNoRecordsWhileTheSecondConnectio
     }
     EXPECT_EQ(forwarded.size(), 19999u);
     EXPECT_EQ(pings.size(), 13u);
-    EXPECT_TRUE(std::all_of(pings.begin(), pings.end(), [](EConnectionType type) { return type == EConnectionType::Primary; }));
+    EXPECT_TRUE(
+        std::all_of(pings.begin(), pings.end(), [](EConnectionType type) { return type == EConnectionType::Primary; }));
 }
 
 TEST_F(SequenceFlow, MoreThanTheBoundOfPacketsWaitingBehindAGapIsAnError)
 {
     flow.handlePacket(received(1));
-    for (TPacketSequenceNumber number = 3; number < 3 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumWaitingPackets;
-         ++number)
+    for (TPacketSequenceNumber number = 3;
+         number < 3 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumWaitingPackets; ++number)
         flow.handlePacket(received(number));
     try {
         flow.handlePacket(received(3 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumWaitingPackets));
