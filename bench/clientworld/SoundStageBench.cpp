@@ -15,6 +15,7 @@
 #include "config/TClientOptions.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -134,6 +135,8 @@ void BM_SoundStageOfStartUp(benchmark::State& state)
     state.counters["engine_call_ms"] = medianOf(engineCall);
     state.counters["engine_this_thread_ms"] = medianOf(engineThisThread);
     state.counters["until_controller_ms"] = medianOf(untilController);
+    quarn::bench::reportGoal(
+        { "sound stage of the start-up", quarn::bench::EGoalBound::AtMost, 20, "ms" }, medianOf(stage));
 }
 
 } // namespace
