@@ -62,11 +62,12 @@ std::string figureText(double value, const std::string& unit)
 {
     char text[64];
     const double magnitude = std::fabs(value);
-    const int decimals = magnitude >= 100 || value == std::floor(value) ? 0
-        : magnitude >= 10                                               ? 1
-        : magnitude >= 1                                                ? 2
-                                                                        : 3;
-    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    if (magnitude < 1 && value != 0) {
+        std::snprintf(text, sizeof(text), "%.3g", value);
+    } else {
+        const int decimals = magnitude >= 100 || value == std::floor(value) ? 0 : magnitude >= 10 ? 1 : 2;
+        std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    }
     return unit.empty() ? std::string(text) : unit == "x" ? std::string(text) + "x" : std::string(text) + ' ' + unit;
 }
 
