@@ -190,9 +190,9 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         counters["fps"] = frames / (measurements->recordingMs / 1000.0);
         counters["creature_steps"] = measurements->creatureSteps;
         counters["draw_entries"] = measurements->meanDrawListEntries;
-        label = (std::string(measurements->graphics) + ", window " + std::to_string(measurements->windowWidth)
-            + "x" + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
-            + std::to_string(measurements->mapHeight));
+        label = std::string(measurements->graphics) + ", window " + std::to_string(measurements->windowWidth) + "x"
+            + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
+            + std::to_string(measurements->mapHeight);
     }
     ::munmap(memory, sizeof(TClientWorldMeasurements));
     if (startUpMs.empty())
