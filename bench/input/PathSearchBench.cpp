@@ -5,7 +5,7 @@
 
 #include "input/PathSearch.h"
 #include "input/ReferencePathSearch.h"
-#include "support/InterleavedRatio.h"
+#include "support/GoalReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,8 +150,9 @@ int32_t searchWithReference(const TBenchMap& map, int32_t dx, int32_t dy, std::v
 
 using TRatios = std::vector<std::pair<std::string, quarn::bench::TRatio>>;
 
-// findPath against the plain A* and against the reference, on the same map and destination.
-TRatios measureRatios(benchmark::State& state, const TBenchMap& map, int32_t dx, int32_t dy)
+// findPath against the plain A* and against the reference, on the same map and destination; the goal is to beat the
+// reference.
+TRatios measureRatios(benchmark::State& state, const std::string& name, const TBenchMap& map, int32_t dx, int32_t dy)
 {
     std::vector<ECreatureMoveDirection> path;
     std::vector<ECreatureMoveDirection> referencePath;
@@ -165,6 +166,8 @@ TRatios measureRatios(benchmark::State& state, const TBenchMap& map, int32_t dx,
     state.counters["findPath_ms"] = plain.figure;
     state.counters["plainAStar_ms"] = plain.reference;
     state.counters["reference_ms"] = reference.reference;
+    quarn::bench::reportRatioGoal(
+        { "path search / its first form, " + name, quarn::bench::EGoalBound::Below, 1, "x" }, reference, "ms");
     return { { "ratio", plain }, { "ratio_to_reference", reference } };
 }
 
@@ -182,7 +185,7 @@ void BM_FindPathWorstCase(benchmark::State& state)
         state.SkipWithError("the two searches disagree on the walled-in destination");
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, worstCaseX, worstCaseY, path));
-    quarn::bench::reportRatios(state, measureRatios(state, map, worstCaseX, worstCaseY));
+    quarn::bench::reportRatios(state, measureRatios(state, "worst case", map, worstCaseX, worstCaseY));
 }
 BENCHMARK(BM_FindPathWorstCase)->Unit(benchmark::kMillisecond);
 
@@ -205,7 +208,7 @@ void BM_FindPathStartWalledIn(benchmark::State& state)
         state.SkipWithError("the two searches disagree on the walled-in start");
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, worstCaseX, worstCaseY, path));
-    TRatios ratios = measureRatios(state, map, worstCaseX, worstCaseY);
+    TRatios ratios = measureRatios(state, "start walled in", map, worstCaseX, worstCaseY);
     // Against the worst case of an open start, measured here beside it.
     const TBenchMap open = walledInDestination(worstCaseX, worstCaseY);
     const auto openRatio
@@ -227,7 +230,7 @@ void BM_FindPathTenStepSegment(benchmark::State& state)
     state.counters["steps"] = double(path.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, segmentX, segmentY, path));
-    quarn::bench::reportRatios(state, measureRatios(state, map, segmentX, segmentY));
+    quarn::bench::reportRatios(state, measureRatios(state, "ten-step segment", map, segmentX, segmentY));
 }
 BENCHMARK(BM_FindPathTenStepSegment)->Unit(benchmark::kMillisecond);
 
