@@ -153,7 +153,7 @@ void ImbuementTrackerFramesWithoutStep(benchmark::State& state)
     trackerFramesWithoutStep(state, 13);
     TTracker worn(13);
     TTracker empty(0);
-    const int runs = bench::smokeOr(100, 1);
+    const int runs = bench::smokeOr(10000, 1);
     const auto ratio = bench::interleavedThreadCpuRatio(
         [&] {
             for (int run = 0; run < runs; ++run)
