@@ -1,12 +1,14 @@
 // Asset loading of a large synthetic installation from the start until every sheet is decoded,
 // with one loader worker and one pool thread against the defaults; and the GUI thread's longest
-// time away from its event loop meanwhile.
+// time away from its event loop meanwhile. Each iteration loads once with each, in turns; the speedup is the median
+// of the iterations' own (the goal: at least 0.7 per core).
 
 #include "TAssetLoadingStack.h"
 
 #include "assets/TAssetFileSystemHelper.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -136,22 +139,38 @@ void BM_LargeSetUntilEverySheetIsDecoded(benchmark::State& state)
 {
     ensureApplication();
     static const TLargeInstallation installation;
-    TRunResult single;
-    TRunResult parallel;
+    std::vector<double> singleSeconds;
+    std::vector<double> parallelSeconds;
+    double longestAbsenceMs = 0;
+    double appearancesMs = 0;
     for (auto _ : state) {
-        single = loadEverything(installation, 1, 1);
-        parallel = loadEverything(installation, 0, 0);
+        const TRunResult single = loadEverything(installation, 1, 1);
+        const TRunResult parallel = loadEverything(installation, 0, 0);
+        singleSeconds.push_back(single.seconds);
+        parallelSeconds.push_back(parallel.seconds);
+        longestAbsenceMs = std::max({ longestAbsenceMs, single.longestAbsenceMs, parallel.longestAbsenceMs });
+        appearancesMs = std::max({ appearancesMs, single.appearancesMs, parallel.appearancesMs });
     }
     const double cores = QThread::idealThreadCount();
+    const auto speedup = quarn::bench::ratioOfPairs(singleSeconds, parallelSeconds);
+    auto perCore = speedup;
+    perCore.ratio /= cores;
     state.counters["sheets"] = installation.spritesheetIds.size();
-    state.counters["seconds_one_thread"] = single.seconds;
-    state.counters["seconds_defaults"] = parallel.seconds;
-    state.counters["speedup"] = single.seconds / parallel.seconds;
+    state.counters["seconds_one_thread"] = speedup.figure;
+    state.counters["seconds_defaults"] = speedup.reference;
     state.counters["cores"] = cores;
     state.counters["speedup_goal"] = 0.7 * cores;
-    state.counters["longest_gui_absence_ms"] = std::max(single.longestAbsenceMs, parallel.longestAbsenceMs);
-    state.counters["appearances_parse_ms"] = std::max(single.appearancesMs, parallel.appearancesMs);
+    state.counters["longest_gui_absence_ms"] = longestAbsenceMs;
+    state.counters["appearances_parse_ms"] = appearancesMs;
+    quarn::bench::reportRatios(state, { { "speedup", speedup } });
+    perCore.figure *= 1000;
+    perCore.reference *= 1000;
+    quarn::bench::reportRatioGoal({ "asset loading: one thread / defaults, per core (" + std::to_string(int(cores))
+                                        + " cores)",
+                                      quarn::bench::EGoalBound::AtLeast, 0.7, "x" },
+        perCore, "ms");
 }
-BENCHMARK(BM_LargeSetUntilEverySheetIsDecoded)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LargeSetUntilEverySheetIsDecoded)->Unit(benchmark::kMillisecond)->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
+    ->UseRealTime();
 
 } // namespace

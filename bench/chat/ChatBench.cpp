@@ -11,7 +11,7 @@
 #include "shared/IClockService.h"
 #include "shared/TQuarnUrlTools.h"
 #include "support/CountedHeapAllocations.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/InterleavedRatio.h"
 #include "support/TPlaceholderTranslator.h"
 
 #include <QCoreApplication>
@@ -92,20 +92,21 @@ void TextStorageSteadyFrame(benchmark::State& state)
         allocations += bench::countedHeapAllocations() - before;
     }
     int64_t expired = 0;
-    const double updateMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int frame = 0; frame < 1000; ++frame)
-            texts.updateToTime(frame);
-    });
-    const double loopMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int frame = 0; frame < 1000; ++frame)
-            for (const int64_t expiry : expiries)
-                expired += expiry <= frame ? 1 : 0;
-        benchmark::DoNotOptimize(expired);
-    });
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int frame = 0; frame < 1000; ++frame)
+                texts.updateToTime(frame);
+        },
+        [&] {
+            for (int frame = 0; frame < 1000; ++frame)
+                for (const int64_t expiry : expiries)
+                    expired += expiry <= frame ? 1 : 0;
+            benchmark::DoNotOptimize(expired);
+        });
     state.counters["texts"] = static_cast<double>(expiries.size());
     state.counters["allocations_per_frame"]
         = static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-    state.counters["ratio_to_expiry_loop"] = updateMs / loopMs;
+    bench::reportRatios(state, { { "ratio_to_expiry_loop", ratio } });
     if (texts.getNumberOfSpeechBubbles() != speechBubbles)
         state.SkipWithError("a bubble expired during the steady frames");
 }
@@ -144,21 +145,19 @@ void TalkIntoAFullLocalChat(benchmark::State& state)
     for (auto _ : state)
         handler.handleTalkMessage(message);
     const auto entry = storage->getLocalChatChannel()->getEntry(storage->getLocalChatChannel()->getFirstEntryID());
-    const double handlerMs = bench::leastThreadCpuMilliseconds(
+    const auto ratio = bench::interleavedThreadCpuRatio(
         [&] {
             for (int i = 0; i < messages; ++i)
                 handler.handleTalkMessage(message);
         },
-        5);
-    const double addEntryMs = bench::leastThreadCpuMilliseconds(
         [&] {
             for (int i = 0; i < messages; ++i)
                 storage->getLocalChatChannel()->addEntry(entry);
         },
-        5);
-    state.counters["handler_us_per_message"] = handlerMs * 1000.0 / messages;
-    state.counters["addEntry_us_per_message"] = addEntryMs * 1000.0 / messages;
-    state.counters["ratio_to_addEntry"] = handlerMs / addEntryMs;
+        1);
+    state.counters["handler_us_per_message"] = ratio.figure * 1000.0 / messages;
+    state.counters["addEntry_us_per_message"] = ratio.reference * 1000.0 / messages;
+    bench::reportRatios(state, { { "ratio_to_addEntry", ratio } });
     if (storage->getLocalChatChannel()->getNumberOfEntries() != backlog)
         state.SkipWithError("the local chat is not at its limit");
 }

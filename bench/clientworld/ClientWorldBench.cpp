@@ -9,12 +9,16 @@
 //
 // Each run is a process of its own: a Qt application picks its scene graph once per process. Beside the start-up, the
 // reference of a minimal Qt Quick program (one window of the client's size, one Rectangle, the same platform, scene
-// graph and render loop) from its process start to its first swapped frame, and the ratio of the two.
+// graph and render loop) from its process start to its first swapped frame, and the ratio of the two, run in turns with
+// the program's: the ratio is the median of the runs' own (the goal: at most 2 under the software scene graph), and the
+// goal of the client's work per frame (a 99th percentile of at most 4 ms) is met by the runs' median.
 
 #include "ClientWorldRun.h"
 #include "TClientFrameProbe.h"
 
 #include "config/RendererChoice.h"
+#include "support/GoalReport.h"
+#include "support/SmokeRun.h"
 #include "support/TTestProcessEnvironment.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +127,10 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         return;
     }
     auto* measurements = new (memory) TClientWorldMeasurements();
+    std::vector<double> startUpMs;
+    std::vector<double> referenceStartUpMs;
+    std::vector<double> clientP99s;
+    std::string label;
     for (auto _ : state) {
         *measurements = TClientWorldMeasurements();
         const pid_t run = ::fork();
@@ -164,7 +172,9 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         }
         counters["reference_startup_ms"] = reference.fromProcessStartMs;
         counters["reference_from_main_ms"] = reference.fromMainMs;
-        counters["startup_ratio"] = measurements->startUpMs / reference.fromProcessStartMs;
+        startUpMs.push_back(measurements->startUpMs);
+        referenceStartUpMs.push_back(reference.fromProcessStartMs);
+        clientP99s.push_back(clientP99);
         counters["login_to_characters_ms"] = measurements->loginToCharactersMs;
         counters["enter_to_world_ms"] = measurements->characterToWorldMs;
         counters["client_p50_ms"] = percentileOf(client.data(), frames, 0.5);
@@ -180,20 +190,32 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         counters["fps"] = frames / (measurements->recordingMs / 1000.0);
         counters["creature_steps"] = measurements->creatureSteps;
         counters["draw_entries"] = measurements->meanDrawListEntries;
-        state.SetLabel(std::string(measurements->graphics) + ", window " + std::to_string(measurements->windowWidth)
-            + "x" + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
-            + std::to_string(measurements->mapHeight));
+        label = std::string(measurements->graphics) + ", window " + std::to_string(measurements->windowWidth) + "x"
+            + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
+            + std::to_string(measurements->mapHeight);
     }
     ::munmap(memory, sizeof(TClientWorldMeasurements));
+    if (startUpMs.empty())
+        return;
+    const auto startUp = quarn::bench::ratioOfPairs(startUpMs, referenceStartUpMs);
+    quarn::bench::reportRatios(state, { { "startup_ratio", startUp } }, label);
+    std::sort(clientP99s.begin(), clientP99s.end());
+    const double medianP99 = clientP99s[clientP99s.size() / 2];
+    if (renderer == quarn::config::EQtRenderer::Software)
+        quarn::bench::reportRatioGoal(
+            { "start-up / bare Qt Quick window (software)", quarn::bench::EGoalBound::AtMost, 2, "x" }, startUp, "ms");
+    quarn::bench::reportGoal(
+        { std::string("client-world work per frame, p99 (") + name + ")", quarn::bench::EGoalBound::AtMost, 4, "ms" },
+        medianP99, "median of " + std::to_string(clientP99s.size()) + " runs");
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ClientWorld, software, quarn::config::EQtRenderer::Software, "software")
-    ->Iterations(1)
+    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClientWorld, opengl, quarn::config::EQtRenderer::OpenGL, "opengl")
-    ->Iterations(1)
+    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "config/TClientOptions.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 #include "support/TTemporaryInstallation.h"
 
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <new>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -46,13 +46,6 @@ struct TSoundStageRun {
 };
 
 constexpr double soundControllerTimeoutMs = 10000;
-
-double threadCpuMilliseconds()
-{
-    timespec now {};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void runSoundStage(TSoundStageRun& run)
 {
@@ -79,13 +72,13 @@ void runSoundStage(TSoundStageRun& run)
     QTimer wakeUp;
     wakeUp.start(100);
     const double engineAt = steadyMilliseconds();
-    const double engineCpuAt = threadCpuMilliseconds();
+    const double engineCpuAt = quarn::bench::threadCpuMilliseconds();
     client.startSoundEngine();
     run.engineCallMs = steadyMilliseconds() - engineAt;
     while (!client.getSoundController() && steadyMilliseconds() - engineAt < soundControllerTimeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     run.untilControllerMs = steadyMilliseconds() - engineAt;
-    run.engineThisThreadMs = threadCpuMilliseconds() - engineCpuAt;
+    run.engineThisThreadMs = quarn::bench::threadCpuMilliseconds() - engineCpuAt;
     run.completed = client.getSoundController() != nullptr;
 }
 
@@ -134,6 +127,8 @@ void BM_SoundStageOfStartUp(benchmark::State& state)
     state.counters["engine_call_ms"] = medianOf(engineCall);
     state.counters["engine_this_thread_ms"] = medianOf(engineThisThread);
     state.counters["until_controller_ms"] = medianOf(untilController);
+    quarn::bench::reportGoal(
+        { "sound stage of the start-up", quarn::bench::EGoalBound::AtMost, 20, "ms" }, medianOf(stage));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 // benchmark checks first that index and scan give the same answers.
 
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 #include "syntheticassets/TSyntheticAssetSet.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -85,6 +87,12 @@ std::vector<QString> names(const std::vector<worldmap::TWorldMapAreaIndex::TEntr
     return result;
 }
 
+double microsecondsSince(std::chrono::steady_clock::time_point begin)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Each query benchmark's row in the goal table (no goal is set: the figure only).
 void query(benchmark::State& state, int size, bool throughIndex)
 {
     const TIndexAndList& data = prepared();
@@ -95,20 +103,33 @@ void query(benchmark::State& state, int size, bool throughIndex)
             return;
         }
     size_t next = 0;
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const auto& volume = volumes[next++ % volumes.size()];
         benchmark::DoNotOptimize(throughIndex ? data.index.queryEntries(volume, 1) : data.scan(volume));
     }
+    const double perQuery
+        = microsecondsSince(begin) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["entries"] = static_cast<double>(data.list.size());
+    bench::reportGoal({ std::string("cyclopedia map ") + (size == 1 ? "hover" : "view") + " query through the "
+                              + (throughIndex ? "index" : "scan"),
+                          bench::EGoalBound::None, 0, "us" },
+        perQuery);
 }
 
 void BM_CyclopediaMapLoadLargeAsset(benchmark::State& state)
 {
+    std::vector<double> loads;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         TCyclopediaMapStaticDataStorage storage(nullptr);
         storage.loadMapAsset(largeMapAsset());
         benchmark::DoNotOptimize(storage.getAreaIds());
+        loads.push_back(microsecondsSince(begin) / 1000);
     }
+    std::sort(loads.begin(), loads.end());
+    bench::reportGoal({ "cyclopedia map asset load (world-sized map)", bench::EGoalBound::None, 0, "ms" },
+        loads[loads.size() / 2], "median of " + std::to_string(loads.size()));
 }
 
 void BM_CyclopediaMapHoverQueryIndex(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 
 #include <benchmark/benchmark.h>
@@ -81,13 +82,18 @@ struct TAnalysers {
     THuntingSessionStorage huntingSession { progress };
 };
 
-void reportPercentiles(benchmark::State& state, std::vector<double>& microseconds)
+// The counters, and the goal table's row (no goal is set: the figure only).
+void reportPercentiles(benchmark::State& state, std::vector<double>& microseconds, const std::string& name)
 {
     if (microseconds.empty())
         return;
     std::sort(microseconds.begin(), microseconds.end());
-    state.counters["median_us"] = microseconds[microseconds.size() / 2];
-    state.counters["p99_us"] = microseconds[std::min(microseconds.size() - 1, microseconds.size() * 99 / 100)];
+    const double median = microseconds[microseconds.size() / 2];
+    const double p99 = microseconds[std::min(microseconds.size() - 1, microseconds.size() * 99 / 100)];
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
+    bench::reportGoal(
+        { name + ", p99", bench::EGoalBound::None, 0, "us" }, p99, bench::figureText(median, "us") + " median");
 }
 
 void runFrames(benchmark::State& state, bool fighting)
@@ -110,7 +116,8 @@ void runFrames(benchmark::State& state, bool fighting)
         microseconds.push_back(elapsed);
         state.SetIterationTime(elapsed / 1e6);
     }
-    reportPercentiles(state, microseconds);
+    reportPercentiles(
+        state, microseconds, fighting ? "hunting analysers frame in a fight" : "hunting analysers frame, idle");
 }
 
 void BM_HuntingAnalyserFrameInAFight(benchmark::State& state)
@@ -149,7 +156,7 @@ void BM_HuntingAnalyserDataStep(benchmark::State& state)
         microseconds.push_back(elapsed);
         state.SetIterationTime(elapsed / 1e6);
     }
-    reportPercentiles(state, microseconds);
+    reportPercentiles(state, microseconds, "hunting analysers data step");
 }
 BENCHMARK(BM_HuntingAnalyserDataStep)->UseManualTime()->Iterations(bench::smokeOr<int64_t>(2'000, 20));
 

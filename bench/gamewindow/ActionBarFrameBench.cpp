@@ -1,6 +1,6 @@
 // One frame of the nine action bars: every button polls the session's cooldowns and updates its
 // progress. A bar full of cooling spells, texts and passive abilities against nine empty bars.
-// The program has a main of its own, which holds the application.
+// The program has a main of its own, which holds the application. The goal: a mixed frame under 200 us.
 
 #include "gamewindow/TActionBarController.h"
 #include "gamewindow/TActionButtonController.h"
@@ -14,6 +14,8 @@
 #include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
 #include "shared/ImageProviders.h"
+#include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -107,16 +109,18 @@ void runFrames(benchmark::State& state, bool mixed)
 {
     TNineBars bars(mixed);
     int64_t now = 1000000;
-    // The first frame reports every cooldown; the measured ones only what moved.
+    // The first frame reports every cooldown; the ones after it, the measured ones and the one that settles them, only
+    // what moved.
     bars.frame(now);
     bars.changedCount = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
+    const auto figures = bench::runFramesCountingAllocations(state, [&] {
         now += 16;
         bars.frame(now);
-        ++frames;
-    }
-    state.counters["changedPerFrame"] = frames ? double(bars.changedCount) / double(frames) : 0.0;
+    });
+    state.counters["changedPerFrame"] = double(bars.changedCount) / double(state.iterations() + 1);
+    if (mixed)
+        bench::reportGoal(
+            { "nine mixed action bars frame", bench::EGoalBound::Below, 200, "us" }, figures.microseconds);
 }
 
 void BM_NineActionBarsMixedFrame(benchmark::State& state)

@@ -3,12 +3,15 @@
 // should cost under half of it and say nothing), and the loot analyser's 400 items with one changed count beside
 // emptying and refilling the same rows; the imbuement tracker's countdown over 13 worn objects of three running slots
 // each behind its filter: 60 frames without a step beside the same frames over an empty list (the frames should cost
-// under twice as much), and one stepping frame beside handing the model the same rows anew.
+// under twice as much), and one stepping frame beside handing the model the same rows anew. The two goals are ratios
+// measured in the benchmark of the measured path, beside its reference in turns.
 
 #include "config/TSidebarOptions.h"
 #include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
 #include "gamewindow/analysers/TQmlGainWasteModel.h"
 #include "gamewindow/analysers/TSortedTypedDamageModel.h"
+#include "support/GoalReport.h"
+#include "support/SmokeRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +39,22 @@ void ImpactTypesUnchanged(benchmark::State& state)
     for (auto _ : state)
         proxy.typedDamageModel().setElements(rows);
     benchmark::DoNotOptimize(proxy.rowCount());
+
+    gamewindow::TSortedTypedDamageModel resetProxy;
+    const int runs = bench::smokeOr(1000, 1);
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                proxy.typedDamageModel().setElements(rows);
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run) {
+                resetProxy.typedDamageModel().setElements({});
+                resetProxy.typedDamageModel().setElements(rows);
+            }
+        });
+    bench::reportRatios(state, { { "ratio_to_reset", ratio } });
+    bench::reportRatioGoal({ "impact types merge / reset", bench::EGoalBound::Below, 0.5, "x" }, ratio, "ms");
 }
 BENCHMARK(ImpactTypesUnchanged)->Unit(benchmark::kMicrosecond);
 
@@ -115,18 +134,38 @@ struct TTracker {
 };
 
 // The frames of one second, none of which reaches the next step.
+void framesWithoutStep(TTracker& tracker)
+{
+    for (int frame = 1; frame <= 60; ++frame)
+        tracker.proxy.imbuedObjectsModel().advanceRemainingTimes(tracker.nowMs + frame * 16);
+}
+
 void trackerFramesWithoutStep(benchmark::State& state, int objects)
 {
     TTracker tracker(objects);
     for (auto _ : state)
-        for (int frame = 1; frame <= 60; ++frame)
-            tracker.proxy.imbuedObjectsModel().advanceRemainingTimes(tracker.nowMs + frame * 16);
+        framesWithoutStep(tracker);
     benchmark::DoNotOptimize(tracker.proxy.rowCount());
 }
 
 void ImbuementTrackerFramesWithoutStep(benchmark::State& state)
 {
     trackerFramesWithoutStep(state, 13);
+    TTracker worn(13);
+    TTracker empty(0);
+    const int runs = bench::smokeOr(10000, 1);
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                framesWithoutStep(worn);
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                framesWithoutStep(empty);
+        });
+    bench::reportRatios(state, { { "ratio_to_empty_list", ratio } });
+    bench::reportRatioGoal(
+        { "imbuement tracker frames / over an empty list", bench::EGoalBound::Below, 2, "x" }, ratio, "ms");
 }
 BENCHMARK(ImbuementTrackerFramesWithoutStep)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@
 #include "config/OptionFileEnumerations.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/InterleavedRatio.h"
 #include "support/SmokeRun.h"
 
 #include <benchmark/benchmark.h>
@@ -122,17 +122,18 @@ void BM_BattleListTwentyHealthChanges(benchmark::State& state)
         oneFrame();
 
     const int runs = bench::smokeOr(100, 2);
-    const double changesMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            oneFrame();
-    });
-    const double resetMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run) {
-            changed = !changed;
-            frame.model.resetTo(changed ? frame.changedRows : frame.rows);
-        }
-    });
-    state.counters["reset_over_changes"] = resetMs / changesMs;
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run) {
+                changed = !changed;
+                frame.model.resetTo(changed ? frame.changedRows : frame.rows);
+            }
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                oneFrame();
+        });
+    bench::reportRatios(state, { { "reset_over_changes", ratio } });
     if (!frame.proxiesShowEverybody())
         state.SkipWithError("a list lost rows");
 }

@@ -7,7 +7,7 @@
 #include "chat/TFixedChatChannelIdentifier.h"
 #include "chat/session/TChatChannel.h"
 #include "config/TClientOptions.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/InterleavedRatio.h"
 #include "support/SmokeRun.h"
 
 #include <QTextDocument>
@@ -44,22 +44,23 @@ void BM_ChatViewEntryIntoFullChannel(benchmark::State& state)
         oneEntry();
 
     const int runs = bench::smokeOr(200, 2);
-    const double viewMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            oneEntry();
-    });
     const QString html = view.index(0).data(gamewindow::TChatChannelController::ChatTextRole).toString();
-    const double documentMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run) {
-            QTextDocument document;
-            document.setDefaultFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
-            document.setDocumentMargin(0);
-            document.setTextWidth(600);
-            document.setHtml(html);
-            benchmark::DoNotOptimize(document.size());
-        }
-    });
-    state.counters["ratio_to_document_layout"] = viewMs / documentMs;
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                oneEntry();
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run) {
+                QTextDocument document;
+                document.setDefaultFont(QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+                document.setDocumentMargin(0);
+                document.setTextWidth(600);
+                document.setHtml(html);
+                benchmark::DoNotOptimize(document.size());
+            }
+        });
+    bench::reportRatios(state, { { "ratio_to_document_layout", ratio } });
     if (view.rowCount() != backlog)
         state.SkipWithError("the view does not hold the channel's backlog");
 }

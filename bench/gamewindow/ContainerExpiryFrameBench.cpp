@@ -8,6 +8,7 @@
 #include "appearances/TExpireObjectAppearanceInstance.h"
 #include "config/TClientOptions.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,11 +60,14 @@ void ContainerExpiryTextsFrame(benchmark::State& state)
         windows.push_back(std::move(model));
     }
     int64_t now = 0;
-    bench::runFramesCountingAllocations(state, [&] {
+    const auto figures = bench::runFramesCountingAllocations(state, [&] {
         now += frameStep;
         for (const auto& model : windows)
             model->updateExpiryTexts(now);
     });
+    bench::reportGoal({ "container windows time left frame", bench::EGoalBound::AtMost, 100, "us" }, figures.microseconds);
+    bench::reportGoal({ "container windows time left frame allocations", bench::EGoalBound::AtMost, 0, "allocations" },
+        figures.allocations);
     benchmark::DoNotOptimize(announced);
 }
 BENCHMARK(ContainerExpiryTextsFrame)->Unit(benchmark::kMicrosecond);

@@ -10,8 +10,7 @@
 #include "minimap/render/TMinimapRenderInfoStorage.h"
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "renderer/TResourceSpritesManager.h"
-#include "support/LeastThreadCpuTime.h"
-#include "support/SmokeRun.h"
+#include "support/GoalReport.h"
 #include "worldmap/TWorldMapCamera.h"
 
 #include <QCoreApplication>
@@ -115,28 +114,36 @@ void BM_CyclopediaMapPointerOnLargeMap(benchmark::State& state)
         scene.hover(pixel);
         benchmark::DoNotOptimize(scene.resolveClick(pixel));
     }
-    const int runs = bench::smokeOr(15, 1);
+    const int runs = 3;
     const double perPixel = 1000.0 / static_cast<double>(scene.pixels.size());
-    const double query = perPixel * bench::leastThreadCpuMilliseconds([&] {
+    const auto query = [&] {
         for (const QPoint& pixel : scene.pixels)
             benchmark::DoNotOptimize(scene.query(pixel));
-    }, runs);
-    const double hover = perPixel * bench::leastThreadCpuMilliseconds([&] {
-        for (const QPoint& pixel : scene.pixels)
-            scene.hover(pixel);
-    }, runs);
-    const double click = perPixel * bench::leastThreadCpuMilliseconds([&] {
-        for (const QPoint& pixel : scene.pixels)
-            benchmark::DoNotOptimize(scene.resolveClick(pixel));
-    }, runs);
+    };
+    const auto hover = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (const QPoint& pixel : scene.pixels)
+                scene.hover(pixel);
+        },
+        query, runs);
+    const auto click = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (const QPoint& pixel : scene.pixels)
+                benchmark::DoNotOptimize(scene.resolveClick(pixel));
+        },
+        query, runs);
     const auto pixelCount = static_cast<double>(scene.pixels.size());
     state.counters["records_per_pixel"] = static_cast<double>(records) / pixelCount;
     state.counters["tooltip_share"] = static_cast<double>(tooltips) / pixelCount;
-    state.counters["query_us"] = query;
-    state.counters["hover_us"] = hover;
-    state.counters["click_us"] = click;
-    state.counters["hover_ratio_to_query"] = query > 0 ? hover / query : 0;
-    state.counters["click_ratio_to_query"] = query > 0 ? click / query : 0;
+    state.counters["query_us"] = perPixel * click.reference;
+    state.counters["hover_us"] = perPixel * hover.figure;
+    state.counters["click_us"] = perPixel * click.figure;
+    bench::reportRatios(state, { { "hover_ratio_to_query", hover }, { "click_ratio_to_query", click } });
+    auto clickPerPixel = click;
+    clickPerPixel.figure *= perPixel;
+    clickPerPixel.reference *= perPixel;
+    bench::reportRatioGoal(
+        { "cyclopedia map click / point query", bench::EGoalBound::AtMost, 3, "x" }, clickPerPixel, "us");
 }
 BENCHMARK(BM_CyclopediaMapPointerOnLargeMap)->Unit(benchmark::kMicrosecond);
 

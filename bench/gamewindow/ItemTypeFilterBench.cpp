@@ -7,7 +7,7 @@
 #include "appearances/TAppearanceType.h"
 #include "game/TPlayerData.h"
 #include "support/CountedHeapAllocations.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 
 #include <benchmark/benchmark.h>
@@ -92,22 +92,27 @@ void BM_ItemTypeFilterEveryCriterion(benchmark::State& state)
     const std::vector<TFilterBenchRow> rows = benchRows();
     const game::TPlayerData& player = benchPlayer();
     int accepted = 0;
-    bench::runFramesCountingAllocations(state, [&] { benchmark::DoNotOptimize(accepted = filterAll(rows, player)); });
+    const auto figures = bench::runFramesCountingAllocations(
+        state, [&] { benchmark::DoNotOptimize(accepted = filterAll(rows, player)); });
     if (accepted == 0 || accepted == rowCount)
         state.SkipWithError("the rows do not exercise the filter");
 
     const int runs = bench::smokeOr(20, 1);
-    const double filterMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            benchmark::DoNotOptimize(filterAll(rows, player));
-    });
-    const double readMs = bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            benchmark::DoNotOptimize(readAll(rows, player));
-    });
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                benchmark::DoNotOptimize(filterAll(rows, player));
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                benchmark::DoNotOptimize(readAll(rows, player));
+        });
     state.counters["accepted_rows"] = accepted;
-    state.counters["filter_over_reads"] = filterMs / readMs;
-    state.counters["filter_ms"] = filterMs / runs;
+    bench::reportRatios(state, { { "filter_over_reads", ratio } });
+    state.counters["filter_ms"] = ratio.figure / runs;
+    bench::reportRatioGoal({ "object type filter / bare reads", bench::EGoalBound::AtMost, 2, "x" }, ratio, "ms");
+    bench::reportGoal({ "object type filter allocations per row", bench::EGoalBound::AtMost, 0, "allocations" },
+        figures.allocations / rowCount);
 }
 
 void BM_ItemTypeFilterBareReads(benchmark::State& state)

@@ -6,6 +6,8 @@
 
 #include "config/TClientOptions.h"
 #include "game/TPlayerData.h"
+#include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,11 @@
 namespace {
 
 using namespace quarn;
+
+void reportFrameGoal(const std::string& step, const bench::TFrameFigures& figures)
+{
+    bench::reportGoal({ "market type list: " + step, bench::EGoalBound::Below, 16, "ms" }, figures.microseconds / 1000);
+}
 
 constexpr int typeCount = 1'000;
 constexpr int tiersPerType = 5;
@@ -53,8 +60,8 @@ struct TListFixture {
 void ItemTypeListUnchanged(benchmark::State& state)
 {
     TListFixture list;
-    for (auto _ : state)
-        list.proxy.typeListModel().setElements(list.rows);
+    reportFrameGoal("unchanged rows",
+        bench::runFramesCountingAllocations(state, [&] { list.proxy.typeListModel().setElements(list.rows); }));
     benchmark::DoNotOptimize(list.proxy.rowCount());
 }
 BENCHMARK(ItemTypeListUnchanged)->Unit(benchmark::kMillisecond);
@@ -65,11 +72,11 @@ void ItemTypeListOneChange(benchmark::State& state)
     auto changed = list.rows;
     changed[2'500].appearanceType.id = 9'999;
     bool flip = false;
-    for (auto _ : state) {
+    reportFrameGoal("one row changed", bench::runFramesCountingAllocations(state, [&] {
         list.proxy.typeListModel().setElements(flip ? list.rows : changed);
         benchmark::DoNotOptimize(list.proxy.rowCount());
         flip = !flip;
-    }
+    }));
     benchmark::DoNotOptimize(list.proxy.rowCount());
 }
 BENCHMARK(ItemTypeListOneChange)->Unit(benchmark::kMillisecond);
@@ -78,12 +85,12 @@ void ItemTypeListCategoryChange(benchmark::State& state)
 {
     TListFixture list;
     int category = 1;
-    for (auto _ : state) {
+    reportFrameGoal("category change", bench::runFramesCountingAllocations(state, [&] {
         list.proxy.setCategoryFilter(category);
         // The proxy filters and sorts when it is next read.
         benchmark::DoNotOptimize(list.proxy.rowCount());
         category = category == 1 ? 255 : 1;
-    }
+    }));
     benchmark::DoNotOptimize(list.proxy.rowCount());
 }
 BENCHMARK(ItemTypeListCategoryChange)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@
 #include "skillwheel/TGridConfiguration.h"
 #include "skillwheel/TGridState.h"
 #include "support/CountedHeapAllocations.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 
 #include <QCoreApplication>
@@ -52,6 +52,8 @@ TGridPoints longChainWheel()
     return points;
 }
 
+const char* const wheelNames[] = { "empty", "full", "chain" };
+
 TGridPoints wheel(int kind)
 {
     return kind == 0 ? emptyWheel() : kind == 1 ? fullWheel() : longChainWheel();
@@ -62,7 +64,11 @@ void BM_SkillWheelIsValid(benchmark::State& state)
     const TGridPoints points = wheel(static_cast<int>(state.range(0)));
     if (!points.isValid())
         state.SkipWithError("the distribution should be valid");
-    quarn::bench::runFramesCountingAllocations(state, [&] { benchmark::DoNotOptimize(points.isValid()); });
+    const auto figures
+        = quarn::bench::runFramesCountingAllocations(state, [&] { benchmark::DoNotOptimize(points.isValid()); });
+    quarn::bench::reportGoal({ "skill wheel check allocations (" + std::string(wheelNames[state.range(0)]) + ")",
+                                 quarn::bench::EGoalBound::AtMost, 0, "allocations" },
+        figures.allocations);
 }
 
 void BM_SkillWheelFloodFillReference(benchmark::State& state)
@@ -73,15 +79,16 @@ void BM_SkillWheelFloodFillReference(benchmark::State& state)
 
     // The solver's time as a share of the reference's, on the same distribution.
     const int runs = quarn::bench::smokeOr(2000, 2);
-    const double solverMs = quarn::bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            benchmark::DoNotOptimize(points.isValid());
-    });
-    const double referenceMs = quarn::bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            benchmark::DoNotOptimize(referenceIsValid(points.points));
-    });
-    state.counters["solver_ratio_to_reference"] = solverMs / referenceMs;
+    const auto ratio = quarn::bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                benchmark::DoNotOptimize(points.isValid());
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                benchmark::DoNotOptimize(referenceIsValid(points.points));
+        });
+    quarn::bench::reportRatios(state, { { "solver_ratio_to_reference", ratio } });
 }
 
 // The change with only the fill checks of the 36 tiles: the part of a click that runs the path solver.
@@ -133,17 +140,20 @@ void BM_SkillWheelChangeAndRefresh(benchmark::State& state)
         state.SkipWithError("the dialog refused a click");
 
     const int runs = quarn::bench::smokeOr(200, 2);
-    const double clickMs = quarn::bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            click();
-    });
     TGridState grid { &gridConfiguration, 0, fullWheel() };
     int32_t delta = -1;
-    const double checksMs = quarn::bench::leastThreadCpuMilliseconds([&] {
-        for (int run = 0; run < runs; ++run)
-            changeWithFillChecks(grid, delta);
-    });
-    state.counters["ratio_to_fill_checks"] = clickMs / checksMs;
+    const auto ratio = quarn::bench::interleavedThreadCpuRatio(
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                click();
+        },
+        [&] {
+            for (int run = 0; run < runs; ++run)
+                changeWithFillChecks(grid, delta);
+        });
+    quarn::bench::reportRatios(state, { { "ratio_to_fill_checks", ratio } });
+    quarn::bench::reportGoal({ "skill wheel click", quarn::bench::EGoalBound::Below, 1, "ms" }, ratio.figure / runs,
+        quarn::bench::figureText(ratio.reference / runs, "ms") + " fill checks");
 }
 
 void BM_SkillWheelChangeAndFillChecks(benchmark::State& state)

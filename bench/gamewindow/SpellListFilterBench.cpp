@@ -4,6 +4,8 @@
 
 #include "game/TSpellInfoStorage.h"
 #include "gamewindow/TSpellListDataModelSortFilterProxy.h"
+#include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +25,14 @@ void BM_SpellListRefilterAndSort(benchmark::State& state)
     Proxy proxy(&spells);
     proxy.setShowUnknownSpells(true);
     bool premiumShown = true;
-    for (auto _ : state) {
+    const auto figures = quarn::bench::runFramesCountingAllocations(state, [&] {
         // Every switch re-filters and re-sorts the whole list.
         premiumShown = !premiumShown;
         proxy.setFlag(Proxy::ShowPremiumSpells, premiumShown);
         benchmark::DoNotOptimize(proxy.rowCount());
-    }
+    });
+    quarn::bench::reportGoal(
+        { "spell list re-filter and sort", quarn::bench::EGoalBound::Below, 5, "ms" }, figures.microseconds / 1000);
     if (proxy.rowCount() == 0)
         state.SkipWithError("the list shows no spell");
     state.counters["spells"] = spells.getSpellCount();

@@ -1,6 +1,6 @@
 // One frame of the game screen's status overlays: the cooldown bar's update and the frame-rate
 // indicator's refresh. A clean frame (no cooldown changed) beside a dirty one that rebuilds the
-// lists with every shown group and thirty spells cooling.
+// lists with every shown group and thirty spells cooling (the goal: under 50 us, with no allocation).
 
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
@@ -12,6 +12,7 @@
 #include "game/TSpellInfoStorage.h"
 #include "shared/ImageProviders.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 #include "support/TPlaceholderTranslator.h"
 
 #include <QQmlComponent>
@@ -95,7 +96,12 @@ void BM_StatusOverlaysCleanFrame(benchmark::State& state)
 void BM_StatusOverlaysDirtyFrame(benchmark::State& state)
 {
     TStatusOverlays overlays;
-    quarn::bench::runFramesCountingAllocations(state, [&overlays] { overlays.frame(true); });
+    const auto figures = quarn::bench::runFramesCountingAllocations(state, [&overlays] { overlays.frame(true); });
+    quarn::bench::reportGoal(
+        { "status overlays dirty frame", quarn::bench::EGoalBound::Below, 50, "us" }, figures.microseconds);
+    quarn::bench::reportGoal(
+        { "status overlays dirty frame allocations", quarn::bench::EGoalBound::AtMost, 0, "allocations" },
+        figures.allocations);
 }
 
 BENCHMARK(BM_StatusOverlaysCleanFrame)->Unit(benchmark::kMicrosecond);

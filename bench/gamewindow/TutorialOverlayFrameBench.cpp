@@ -10,6 +10,8 @@
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
+#include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -95,13 +97,12 @@ void BM_TutorialOverlaySteadyFrame(benchmark::State& state)
     overlay.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(true));
     overlay.updateOverlay();
     const int64_t itemsBefore = itemsBelow(scene.overlayParent);
-    int64_t frames = 0;
-    for (auto _ : state) {
-        overlay.updateOverlay();
-        ++frames;
-    }
+    const auto figures = bench::runFramesCountingAllocations(state, [&] { overlay.updateOverlay(); });
+    const double itemsMade = double(itemsBelow(scene.overlayParent) - itemsBefore) / double(state.iterations() + 1);
     state.counters["markers"] = double(overlay.getOverlayItems().size());
-    state.counters["itemsMadePerFrame"] = double(itemsBelow(scene.overlayParent) - itemsBefore) / double(frames);
+    state.counters["itemsMadePerFrame"] = itemsMade;
+    bench::reportGoal({ "tutorial overlay frame: items made", bench::EGoalBound::AtMost, 0, "items" }, itemsMade,
+        bench::figureText(figures.microseconds, "us") + " a frame");
 }
 
 void BM_DragMoveOverMarkedInterface(benchmark::State& state)

@@ -5,7 +5,7 @@
 
 #include "input/PathSearch.h"
 #include "input/ReferencePathSearch.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/GoalReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,23 +148,27 @@ int32_t searchWithReference(const TBenchMap& map, int32_t dx, int32_t dy, std::v
         false, path, false, map.lookup(), noTemporarilyBlockedFields);
 }
 
-// Returns findPath's time.
-double reportRatio(benchmark::State& state, const TBenchMap& map, int32_t dx, int32_t dy)
+using TRatios = std::vector<std::pair<std::string, quarn::bench::TRatio>>;
+
+// findPath against the plain A* and against the reference, on the same map and destination; the goal is to beat the
+// reference.
+TRatios measureRatios(benchmark::State& state, const std::string& name, const TBenchMap& map, int32_t dx, int32_t dy)
 {
     std::vector<ECreatureMoveDirection> path;
     std::vector<ECreatureMoveDirection> referencePath;
     const int32_t result = searchWithFindPath(map, dx, dy, path);
     if (searchWithReference(map, dx, dy, referencePath) != result || referencePath != path)
         state.SkipWithError("findPath and the plain form of the search disagree");
-    const double findPathMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithFindPath(map, dx, dy, path); });
-    const double plainMs = quarn::bench::leastThreadCpuMilliseconds([&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
-    const double referenceMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithReference(map, dx, dy, path); });
-    state.counters["findPath_ms"] = findPathMs;
-    state.counters["plainAStar_ms"] = plainMs;
-    state.counters["ratio"] = findPathMs / plainMs;
-    state.counters["reference_ms"] = referenceMs;
-    state.counters["ratio_to_reference"] = findPathMs / referenceMs;
-    return findPathMs;
+    const auto findPath = [&] { searchWithFindPath(map, dx, dy, path); };
+    const auto plain = quarn::bench::interleavedThreadCpuRatio(
+        findPath, [&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
+    const auto reference = quarn::bench::interleavedThreadCpuRatio(findPath, [&] { searchWithReference(map, dx, dy, path); });
+    state.counters["findPath_ms"] = plain.figure;
+    state.counters["plainAStar_ms"] = plain.reference;
+    state.counters["reference_ms"] = reference.reference;
+    quarn::bench::reportRatioGoal(
+        { "path search / its first form, " + name, quarn::bench::EGoalBound::Below, 1, "x" }, reference, "ms");
+    return { { "ratio", plain }, { "ratio_to_reference", reference } };
 }
 
 constexpr int32_t worstCaseX = 100;
@@ -181,7 +185,7 @@ void BM_FindPathWorstCase(benchmark::State& state)
         state.SkipWithError("the two searches disagree on the walled-in destination");
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, worstCaseX, worstCaseY, path));
-    reportRatio(state, map, worstCaseX, worstCaseY);
+    quarn::bench::reportRatios(state, measureRatios(state, "worst case", map, worstCaseX, worstCaseY));
 }
 BENCHMARK(BM_FindPathWorstCase)->Unit(benchmark::kMillisecond);
 
@@ -204,12 +208,15 @@ void BM_FindPathStartWalledIn(benchmark::State& state)
         state.SkipWithError("the two searches disagree on the walled-in start");
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, worstCaseX, worstCaseY, path));
-    const double walledInMs = reportRatio(state, map, worstCaseX, worstCaseY);
+    TRatios ratios = measureRatios(state, "start walled in", map, worstCaseX, worstCaseY);
     // Against the worst case of an open start, measured here beside it.
     const TBenchMap open = walledInDestination(worstCaseX, worstCaseY);
-    const double openMs = quarn::bench::leastThreadCpuMilliseconds([&] { searchWithFindPath(open, worstCaseX, worstCaseY, path); });
-    state.counters["openWorstCase_ms"] = openMs;
-    state.counters["ratio_to_open_worst_case"] = walledInMs / openMs;
+    const auto openRatio
+        = quarn::bench::interleavedThreadCpuRatio([&] { searchWithFindPath(map, worstCaseX, worstCaseY, path); },
+            [&] { searchWithFindPath(open, worstCaseX, worstCaseY, path); });
+    state.counters["openWorstCase_ms"] = openRatio.reference;
+    ratios.emplace_back("ratio_to_open_worst_case", openRatio);
+    quarn::bench::reportRatios(state, ratios);
 }
 BENCHMARK(BM_FindPathStartWalledIn)->Unit(benchmark::kMillisecond);
 
@@ -223,7 +230,7 @@ void BM_FindPathTenStepSegment(benchmark::State& state)
     state.counters["steps"] = double(path.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(searchWithFindPath(map, segmentX, segmentY, path));
-    reportRatio(state, map, segmentX, segmentY);
+    quarn::bench::reportRatios(state, measureRatios(state, "ten-step segment", map, segmentX, segmentY));
 }
 BENCHMARK(BM_FindPathTenStepSegment)->Unit(benchmark::kMillisecond);
 

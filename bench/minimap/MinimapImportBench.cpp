@@ -1,6 +1,7 @@
 // How long the interface stalls while an older client's automap of 256 areas is imported: a 1 ms timer on the GUI
 // thread notes the longest gap between its ticks from the start of the import to its end (the goal is below 4 ms),
-// beside the import's whole time.
+// beside the import's whole time; and, in turns with each import, the same probe over an idle event loop, the gaps
+// the machine and the timer cause by themselves.
 
 #include "MinimapBenchApplication.h"
 
@@ -10,6 +11,7 @@
 #include "minimap/TMinimapTileStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 
 #include <QDir>
@@ -21,7 +23,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
+
+// The longest gap between the ticks of a 1 ms timer on this thread while `start` runs and `loop` runs until the work
+// that `start` began quits it.
+double longestGuiGap(QEventLoop& loop, const std::function<void()>& start)
+{
+    double longestGap = 0;
+    QElapsedTimer sinceTick;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
+    sinceTick.start();
+    probe.start();
+    start();
+    loop.exec();
+    probe.stop();
+    return longestGap;
+}
+
+double idleLongestGuiGap()
+{
+    QEventLoop loop;
+    return longestGuiGap(loop, [&] { QTimer::singleShot(quarn::bench::smokeOr(500, 20), &loop, &QEventLoop::quit); });
+}
 
 void BM_AutomapImportLongestGuiStall(benchmark::State& state)
 {
@@ -38,7 +69,8 @@ void BM_AutomapImportLongestGuiStall(benchmark::State& state)
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
     }
-    double longestGap = 0;
+    std::vector<double> stalls;
+    std::vector<double> idleGaps;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir installation;
@@ -50,47 +82,34 @@ void BM_AutomapImportLongestGuiStall(benchmark::State& state)
             std::make_shared<quarn::minimap::TMinimapMarkerStorage>(), diskIO);
         QEventLoop loop;
         QObject::connect(&importer, &quarn::config::TMinimapImporter::finished, &loop, &QEventLoop::quit);
-        QElapsedTimer sinceTick;
-        QTimer probe;
-        probe.setInterval(1);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
-            sinceTick.restart();
-        });
         state.ResumeTiming();
-        sinceTick.start();
-        probe.start();
-        importer.importStandaloneAutomapDirectory(automap.path());
-        loop.exec();
-        probe.stop();
+        stalls.push_back(longestGuiGap(loop, [&] { importer.importStandaloneAutomapDirectory(automap.path()); }));
+        state.PauseTiming();
+        idleGaps.push_back(idleLongestGuiGap());
+        state.ResumeTiming();
     }
+    const auto stall = quarn::bench::ratioOfPairs(stalls, idleGaps);
     state.counters["areas"] = areas;
-    state.counters["longest_gui_gap_ms"] = longestGap;
+    state.counters["longest_gui_gap_ms"] = stall.figure;
+    state.counters["idle_longest_gap_ms"] = stall.reference;
+    quarn::bench::reportRatios(state, { { "gap_to_idle", stall } });
+    quarn::bench::reportGoal({ "map import: longest GUI stall", quarn::bench::EGoalBound::Below, 4, "ms" },
+        stall.figure, quarn::bench::figureText(stall.reference, "ms") + " idle");
 }
 
-// The same probe over an idle event loop: the gaps the machine and the timer cause by themselves.
+// The probe over an idle event loop alone.
 void BM_IdleEventLoopLongestGapReference(benchmark::State& state)
 {
     quarn::minimapbench::ensureMinimapBenchApplication();
     double longestGap = 0;
-    for (auto _ : state) {
-        QEventLoop loop;
-        QElapsedTimer sinceTick;
-        QTimer probe;
-        probe.setInterval(1);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
-            sinceTick.restart();
-        });
-        QTimer::singleShot(quarn::bench::smokeOr(500, 20), &loop, &QEventLoop::quit);
-        sinceTick.start();
-        probe.start();
-        loop.exec();
-    }
+    for (auto _ : state)
+        longestGap = std::max(longestGap, idleLongestGuiGap());
     state.counters["longest_gui_gap_ms"] = longestGap;
 }
 
-BENCHMARK(BM_AutomapImportLongestGuiStall)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutomapImportLongestGuiStall)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1));
 BENCHMARK(BM_IdleEventLoopLongestGapReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

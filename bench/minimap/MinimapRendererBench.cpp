@@ -17,7 +17,7 @@
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TSprite.h"
 #include "support/CountedHeapAllocations.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 #include "worldmap/TWorldMapCamera.h"
 
@@ -179,23 +179,25 @@ std::size_t commandCount(const quarn::renderer::IScenegraphDrawCommand& command)
 
 void BM_MinimapRendererDrawCommands(benchmark::State& state)
 {
-    const int runs = quarn::bench::smokeOr(15, 1);
+    const int runs = 15;
     TDrawScene scene;
     scene.rebuild();
     const std::size_t commands = commandCount(*scene.provider.getRootDrawCommand());
-    quarn::bench::runFramesCountingAllocations(state, [&] { scene.rebuild(); });
+    const auto figures = quarn::bench::runFramesCountingAllocations(state, [&] { scene.rebuild(); });
     std::vector<TRectangleRecord> records;
     records.reserve(commands);
     const double scroll = quarn::bench::leastThreadCpuMilliseconds([&] { scene.rebuild(); }, runs);
     // The same commands from lists already computed: a redraw without a change of view.
-    const double commandsOnly
-        = quarn::bench::leastThreadCpuMilliseconds([&] { scene.provider.updateSpriteDrawCommands(); }, runs);
-    const double plain = quarn::bench::leastThreadCpuMilliseconds([&] { fillRecords(records, commands); }, runs);
+    const auto ratio = quarn::bench::interleavedThreadCpuRatio(
+        [&] { scene.provider.updateSpriteDrawCommands(); }, [&] { fillRecords(records, commands); });
     state.counters["commands"] = static_cast<double>(commands);
     state.counters["scroll_ms"] = scroll;
-    state.counters["commands_only_ms"] = commandsOnly;
-    state.counters["plain_loop_ms"] = plain;
-    state.counters["ratio_to_plain_loop"] = plain > 0 ? commandsOnly / plain : 0;
+    state.counters["commands_only_ms"] = ratio.figure;
+    state.counters["plain_loop_ms"] = ratio.reference;
+    quarn::bench::reportRatios(state, { { "ratio_to_plain_loop", ratio } });
+    quarn::bench::reportGoal(
+        { "cyclopedia map renderer frame allocations", quarn::bench::EGoalBound::AtMost, 0, "allocations" },
+        figures.allocations, quarn::bench::figureText(figures.microseconds, "us") + " a frame");
 }
 BENCHMARK(BM_MinimapRendererDrawCommands)->Unit(benchmark::kMicrosecond);
 
@@ -280,18 +282,15 @@ void BM_MinimapRendererIconIndexAgainstScan(benchmark::State& state)
         benchmark::DoNotOptimize(scene.storage->getRenderInfosAt(points[next]));
         next = (next + 1) % points.size();
     }
-    const double query = quarn::bench::leastThreadCpuMilliseconds(
-        [&] {
-            for (const QPoint& point : points)
-                benchmark::DoNotOptimize(scene.storage->getRenderInfosAt(point));
-        },
-        runs);
-    const double linear = quarn::bench::leastThreadCpuMilliseconds(
+    const auto ratio = quarn::bench::interleavedThreadCpuRatio(
         [&] {
             for (const QPoint& point : points)
                 benchmark::DoNotOptimize(scene.scan(list, point));
         },
-        runs);
+        [&] {
+            for (const QPoint& point : points)
+                benchmark::DoNotOptimize(scene.storage->getRenderInfosAt(point));
+        });
     const double rebuild = quarn::bench::leastThreadCpuMilliseconds(
         [&] {
             scene.storage->onMinimapMarkersChanged();
@@ -301,9 +300,9 @@ void BM_MinimapRendererIconIndexAgainstScan(benchmark::State& state)
     state.counters["entries"] = static_cast<double>(list.size());
     state.counters["hits"] = static_cast<double>(hits);
     state.counters["different_answers"] = static_cast<double>(different);
-    state.counters["query_us"] = query * 1000 / static_cast<double>(points.size());
-    state.counters["scan_us"] = linear * 1000 / static_cast<double>(points.size());
-    state.counters["scan_to_query_ratio"] = query > 0 ? linear / query : 0;
+    state.counters["query_us"] = ratio.reference * 1000 / static_cast<double>(points.size());
+    state.counters["scan_us"] = ratio.figure * 1000 / static_cast<double>(points.size());
+    quarn::bench::reportRatios(state, { { "scan_to_query_ratio", ratio } });
     state.counters["rebuild_ms"] = rebuild;
 }
 BENCHMARK(BM_MinimapRendererIconIndexAgainstScan)->Unit(benchmark::kMicrosecond);

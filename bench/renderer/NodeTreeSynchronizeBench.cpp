@@ -5,7 +5,7 @@
 
 #include "BenchWindow.h"
 #include "support/CountedHeapAllocations.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/GoalReport.h"
 
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TQSGScenegraphDrawCommandsNode.h"
@@ -102,7 +102,7 @@ void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
 }
 
 // Beside its own time, how many times faster than building every node afresh an unchanged frame is, both measured
-// here in thread CPU time.
+// here in thread CPU time (the goal: at least ten times).
 void BM_SynchronizeUnchanged(benchmark::State& state)
 {
     const int sprites = static_cast<int>(state.range(0));
@@ -119,17 +119,24 @@ void BM_SynchronizeUnchanged(benchmark::State& state)
         even = !even;
     }
     reportAllocations(state, bench::countedHeapAllocations() - before);
-    const double unchangedMs = bench::leastThreadCpuMilliseconds([&] {
-        root.synchronize(first);
-        root.synchronize(second);
-    }) / 2.0;
-    const double rebuildMs = bench::leastThreadCpuMilliseconds([&] {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene.provider.get());
-        fresh.synchronize(first);
-    });
-    state.counters["unchanged_us"] = unchangedMs * 1000.0;
-    state.counters["rebuild_us"] = rebuildMs * 1000.0;
-    state.counters["times_faster"] = rebuildMs / unchangedMs;
+    // Two unchanged frames against two rebuilds, so that both sides alternate their trees alike.
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] {
+            for (const TTree* tree : { &first, &second }) {
+                qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene.provider.get());
+                fresh.synchronize(*tree);
+            }
+        },
+        [&] {
+            root.synchronize(first);
+            root.synchronize(second);
+        });
+    state.counters["unchanged_us"] = ratio.reference * 1000.0 / 2;
+    state.counters["rebuild_us"] = ratio.figure * 1000.0 / 2;
+    bench::reportRatios(state, { { "times_faster", ratio } });
+    bench::reportRatioGoal(
+        { "rebuild / unchanged frame, " + std::to_string(sprites) + " sprites", bench::EGoalBound::AtLeast, 10, "x" },
+        ratio, "ms");
 }
 
 void BM_SynchronizeTenthChangesClass(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include "BenchWindow.h"
 #include "SyntheticFullView.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 
 #include "chat/text/TTextOverlayRenderProvider.h"
 #include "chat/text/TTextStorage.h"
@@ -207,9 +208,12 @@ void overlayFrame(benchmark::State& state)
     for (auto _ : state)
         scene.frame();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"]
-        = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
+    const double allocations = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"] = allocations;
     state.counters["items_created"] = scene.itemCount() - itemsBefore;
+    bench::reportGoal(
+        { "map overlays frame: items made", bench::EGoalBound::AtMost, 0, "items" }, scene.itemCount() - itemsBefore);
+    bench::reportGoal({ "map overlays frame: allocations", bench::EGoalBound::AtMost, 0, "allocations" }, allocations);
     state.counters["huds"] = static_cast<double>(scene.hudOverlay.getControllers().size());
     state.counters["number_fields"] = static_cast<double>(scene.numberOverlay->getControllers().size());
     state.counters["texts"] = static_cast<double>(scene.bubbleOverlay->getAllControllers().size());

@@ -6,7 +6,7 @@
 // reference loop that only reads each instance's current picture.
 
 #include "support/CountedHeapAllocations.h"
-#include "support/LeastThreadCpuTime.h"
+#include "support/GoalReport.h"
 
 #include "SyntheticFullView.h"
 #include "game/TNextFrameUpdater.h"
@@ -70,7 +70,7 @@ std::size_t readEveryCurrentPicture(const TFullView& view)
 }
 
 // Beside its own time, the draw list against the reference of reading every instance's current picture, both
-// measured here in thread CPU time.
+// measured here in thread CPU time (the goal: at most five times the reference).
 void measureUpdate(benchmark::State& state, bool lightEffects)
 {
     TFullView view;
@@ -84,12 +84,14 @@ void measureUpdate(benchmark::State& state, bool lightEffects)
     state.counters["allocations_per_frame"] = static_cast<double>(bench::countedHeapAllocations() - allocationsBefore) / frames;
     state.counters["entries_before_occlusion"] = static_cast<double>(view.provider->getUnoccludedEntryCount());
     state.counters["entries_after_occlusion"] = static_cast<double>(view.provider->getSpriteDrawCommandInfos()->size());
-    const double drawListMs = bench::leastThreadCpuMilliseconds([&] { view.provider->update(); });
-    const double referenceMs
-        = bench::leastThreadCpuMilliseconds([&] { benchmark::DoNotOptimize(readEveryCurrentPicture(view)); });
-    state.counters["drawList_ms"] = drawListMs;
-    state.counters["readPictures_ms"] = referenceMs;
-    state.counters["ratio"] = drawListMs / referenceMs;
+    const auto ratio = bench::interleavedThreadCpuRatio(
+        [&] { view.provider->update(); }, [&] { benchmark::DoNotOptimize(readEveryCurrentPicture(view)); });
+    state.counters["drawList_ms"] = ratio.figure;
+    state.counters["readPictures_ms"] = ratio.reference;
+    bench::reportRatios(state, { { "ratio", ratio } });
+    bench::reportRatioGoal({ lightEffects ? "draw list with light map / its floor" : "draw list / its floor",
+                               bench::EGoalBound::AtMost, 5, "x" },
+        ratio, "ms");
 }
 
 void drawList(benchmark::State& state)

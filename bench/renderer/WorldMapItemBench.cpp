@@ -6,6 +6,7 @@
 // sprite and, as its reference, a plain copy of a 64 x 64 picture.
 
 #include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 #include "BenchWindow.h"
 
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
@@ -125,6 +126,9 @@ void worldMapFrameOf3000Sprites(benchmark::State& state)
         = static_cast<double>(bench::countedHeapAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["allocations_per_frame"] = allocations;
     state.counters["allocations_per_sprite"] = allocations / static_cast<double>(worldMapBenchEntries);
+    bench::reportGoal({ "world map item steady frame at " + std::to_string(state.range(0)) + " %: allocations per sprite",
+                          bench::EGoalBound::Below, 1, "allocations" },
+        allocations / static_cast<double>(worldMapBenchEntries));
 }
 // Unscaled (a plain group) and at 150 % (under a camera command).
 BENCHMARK(worldMapFrameOf3000Sprites)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 
 #include "shared/TextFormatters.h"
 
-#include "support/LeastThreadCpuTime.h"
+#include "support/InterleavedRatio.h"
 #include "support/SmokeRun.h"
 
 #include <QLocale>
@@ -41,16 +41,16 @@ void BM_AnalyserFigureTexts(benchmark::State& state)
     for (auto _ : state)
         figures();
 
-    const double figuresMs = quarn::bench::leastThreadCpuMilliseconds(figures, quarn::bench::smokeOr(5, 1));
-    const double localeMs = quarn::bench::leastThreadCpuMilliseconds(
+    const auto ratio = quarn::bench::interleavedThreadCpuRatio(
+        figures,
         [&] {
             for (const int64_t value : values) {
                 benchmark::DoNotOptimize(english.toString(qlonglong(value)));
                 benchmark::DoNotOptimize(english.toString(static_cast<double>(value), 'f', 0));
             }
         },
-        quarn::bench::smokeOr(5, 1));
-    state.counters["ratio_to_english_locale"] = figuresMs / localeMs;
+        1);
+    quarn::bench::reportRatios(state, { { "ratio_to_english_locale", ratio } });
 }
 
 BENCHMARK(BM_AnalyserFigureTexts)->Unit(benchmark::kMillisecond);

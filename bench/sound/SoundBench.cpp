@@ -15,6 +15,7 @@
 #include "sound/TSoundMetadataManager.h"
 #include "sound/TSoundPlayerManager.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/GoalReport.h"
 #include "support/SmokeRun.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 
@@ -229,9 +230,10 @@ double wallMilliseconds(const std::function<void()>& run)
 
 // The clips handed at once to the sound manager's decompressor, which decodes them on Qt's global pool, until the
 // last one reported back on this thread (the benchmark's time); beside that the same clips decoded by SFML on one
-// thread. The counters give both (least wall time of the runs), their ratio and that ratio per core of the pool; and
-// two ceilings of that ratio: the machine's, from plain threads, as many as the pool has, decoding the same clips, and
-// the clips' sizes', from each clip's own time handed out in order to as many threads.
+// thread. The counters give both (median wall time of the runs), their ratio (the median of the runs' own) and that
+// ratio per core of the pool (the goal: at least 0.7); and two ceilings of that ratio: the machine's, from plain
+// threads, as many as the pool has, decoding the same clips, and the clips' sizes', from each clip's own time (the
+// least of the runs) handed out in order to as many threads.
 void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
 {
     application();
@@ -244,11 +246,11 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
             ++reported;
             decoded += std::holds_alternative<sound::TRawSoundSamples>(data) ? 1 : 0;
         });
-    // The least wall times over the same runs, taken in turns, so that all meet the same load of the machine.
+    // The wall times of the same runs, taken in turns, so that each run's three meet the same load of the machine.
     const int cores = QThreadPool::globalInstance()->maxThreadCount();
-    double poolMs = std::numeric_limits<double>::max();
-    double oneThreadMs = std::numeric_limits<double>::max();
-    double plainThreadsMs = std::numeric_limits<double>::max();
+    std::vector<double> poolMs;
+    std::vector<double> oneThreadMs;
+    std::vector<double> plainThreadsMs;
     std::vector<double> clipMs(clips.size(), std::numeric_limits<double>::max());
     for (auto _ : state) {
         reported = 0;
@@ -269,19 +271,26 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
             return;
         }
         state.SetIterationTime(runPoolMs / 1000.0);
-        poolMs = std::min(poolMs, runPoolMs);
-        oneThreadMs = std::min(oneThreadMs, runOneThreadMs);
-        plainThreadsMs = std::min(plainThreadsMs, runPlainThreadsMs);
+        poolMs.push_back(runPoolMs);
+        oneThreadMs.push_back(runOneThreadMs);
+        plainThreadsMs.push_back(runPlainThreadsMs);
     }
+    const auto poolSpeedup = bench::ratioOfPairs(oneThreadMs, poolMs);
+    const auto plainSpeedup = bench::ratioOfPairs(oneThreadMs, plainThreadsMs);
+    auto perCore = poolSpeedup;
+    perCore.ratio /= cores;
     state.counters["clips"] = static_cast<double>(clips.size());
-    state.counters["pool_ms"] = poolMs;
-    state.counters["one_thread_ms"] = oneThreadMs;
-    state.counters["pool_speedup"] = oneThreadMs / poolMs;
+    state.counters["pool_ms"] = poolSpeedup.reference;
+    state.counters["one_thread_ms"] = poolSpeedup.figure;
     state.counters["cores"] = cores;
-    // The goal: at least 0.7.
-    state.counters["speedup_per_core"] = oneThreadMs / poolMs / cores;
-    state.counters["plain_threads_ms"] = plainThreadsMs;
-    state.counters["plain_threads_speedup_per_core"] = oneThreadMs / plainThreadsMs / cores;
+    state.counters["speedup_per_core"] = perCore.ratio;
+    state.counters["plain_threads_ms"] = plainSpeedup.reference;
+    state.counters["plain_threads_speedup_per_core"] = plainSpeedup.ratio / cores;
+    bench::reportRatios(state, { { "pool_speedup", poolSpeedup }, { "plain_threads_speedup", plainSpeedup } });
+    bench::reportRatioGoal(
+        { "sound decoding: one thread / pool, per core (" + std::to_string(cores) + " cores)",
+            bench::EGoalBound::AtLeast, 0.7, "x" },
+        perCore, "ms");
     const double clipsMs = std::accumulate(clipMs.begin(), clipMs.end(), 0.0);
     state.counters["clip_sizes_bound_per_core"] = clipsMs / clipSizesBoundMs(clipMs, cores) / cores;
     state.counters["longest_clip_ms"] = *std::max_element(clipMs.begin(), clipMs.end());
@@ -293,4 +302,7 @@ BENCHMARK(BM_PlayableSoundFromSamples)->Arg(1)->Arg(quarn::bench::smokeOr(30, 2)
 BENCHMARK(BM_BareBufferFromSamples)->Arg(1)->Arg(quarn::bench::smokeOr(30, 2))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FadingPlayersPerFrame)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoundControllerFrame)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeClipsOnThePoolBesideOneThread)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DecodeClipsOnThePoolBesideOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1));

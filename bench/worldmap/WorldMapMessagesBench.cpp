@@ -4,6 +4,7 @@
 // factory alone, so that the handlers' own cost shows beside the cost of the instances.
 
 #include "shared/TClockService.h"
+#include "support/InterleavedRatio.h"
 #include "support/SmokeRun.h"
 #include "syntheticworld/SyntheticAppearances.h"
 #include "syntheticworld/SyntheticWorldDelivery.h"
@@ -14,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -138,32 +141,42 @@ double secondsSince(std::chrono::steady_clock::time_point begin)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// Reports the time of applying the messages, the factory's time for the same instances, and
-// the handlers' own cost (the difference) as a multiple of the factory's.
-void reportRatio(benchmark::State& state, double handlers, double factoryAlone)
+// Reports the factory's time for the same instances as the messages', and the handlers' own cost (the difference),
+// per iteration and as a multiple of the factory's: the iterations, each the messages and then the factory, are
+// dealt in turns to a few repetitions, and the multiple is the median of theirs.
+void reportRatio(benchmark::State& state, const std::vector<double>& handlers, const std::vector<double>& factoryAlone)
 {
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["factory_us"] = factoryAlone / iterations * 1e6;
-    state.counters["handlers_own_us"] = (handlers - factoryAlone) / iterations * 1e6;
-    state.counters["own_to_factory"] = factoryAlone > 0 ? (handlers - factoryAlone) / factoryAlone : 0;
+    if (handlers.empty())
+        return;
+    const std::size_t repetitions = std::min<std::size_t>(quarn::bench::ratioRepetitions, handlers.size());
+    std::vector<double> own(repetitions, 0.0);
+    std::vector<double> factory(repetitions, 0.0);
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        own[i % repetitions] += handlers[i] - factoryAlone[i];
+        factory[i % repetitions] += factoryAlone[i];
+    }
+    const double iterations = static_cast<double>(handlers.size());
+    state.counters["factory_us"] = std::accumulate(factory.begin(), factory.end(), 0.0) / iterations * 1e6;
+    state.counters["handlers_own_us"] = std::accumulate(own.begin(), own.end(), 0.0) / iterations * 1e6;
+    quarn::bench::reportRatios(state, { { "own_to_factory", quarn::bench::ratioOfPairs(own, factory) } });
 }
 
 void applyFullMap(benchmark::State& state)
 {
     const auto& messages = stream();
-    double handlers = 0;
-    double factoryAlone = 0;
+    std::vector<double> handlers;
+    std::vector<double> factoryAlone;
     for (auto _ : state) {
         auto session = newSession();
         auto begin = std::chrono::steady_clock::now();
         session->mapHandler->handleFullMapMessage(messages.fullMap);
         const double applied = secondsSince(begin);
         state.SetIterationTime(applied);
-        handlers += applied;
+        handlers.push_back(applied);
         std::vector<std::shared_ptr<void>> made;
         begin = std::chrono::steady_clock::now();
         makeInstancesOf(messages.fullMap.map_area(), made);
-        factoryAlone += secondsSince(begin);
+        factoryAlone.push_back(secondsSince(begin));
         state.PauseTiming();
         made.clear();
         session.reset();
@@ -178,8 +191,8 @@ void applyWalkStep(benchmark::State& state)
     const auto& messages = stream();
     auto session = newSession();
     session->mapHandler->handleFullMapMessage(messages.fullMap);
-    double handlers = 0;
-    double factoryAlone = 0;
+    std::vector<double> handlers;
+    std::vector<double> factoryAlone;
     size_t next = 0;
     for (auto _ : state) {
         const auto& step = messages.steps[next++];
@@ -191,11 +204,11 @@ void applyWalkStep(benchmark::State& state)
         session->effectHandler->handleGraphicalEffectsMessage(step.effects);
         const double applied = secondsSince(begin);
         state.SetIterationTime(applied);
-        handlers += applied;
+        handlers.push_back(applied);
         std::vector<std::shared_ptr<void>> made;
         begin = std::chrono::steady_clock::now();
         makeInstancesOf(step, made);
-        factoryAlone += secondsSince(begin);
+        factoryAlone.push_back(secondsSince(begin));
     }
     reportRatio(state, handlers, factoryAlone);
 }
