@@ -160,15 +160,25 @@ QuarnDialog {
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
 
-                    // The outfit's colours stand for the outfit.
-                    Row {
+                    // The character's outfit as the world draws it, with its colours and add-ons. Loaded, so
+                    // that the list still shows where the program's QML types are not registered.
+                    Loader {
+                        objectName: "characterSelectionOutfit"
                         width: dialog.columnWidths[0]
+                        height: 64
                         visible: dialog.showOutfits
-                        spacing: 2
-                        Repeater {
-                            model: [modelData.outfit.headColor, modelData.outfit.torsoColor,
-                                modelData.outfit.legsColor, modelData.outfit.detailColor]
-                            delegate: Rectangle { width: 12; height: 24; color: modelData }
+                        active: dialog.showOutfits
+                        source: "qrc:/qml/BestiaryRacePicture.qml"
+                        onLoaded: {
+                            const outfit = modelData.outfit;
+                            item.outfitId = outfit.id;
+                            item.headColor = outfit.headColor;
+                            item.torsoColor = outfit.torsoColor;
+                            item.legsColor = outfit.legsColor;
+                            item.detailColor = outfit.detailColor;
+                            item.firstAddOn = outfit.firstAddOn;
+                            item.secondAddOn = outfit.secondAddOn;
+                            item.smooth = dialog.controller ? dialog.controller.clientSettingSmoothFiltering : true;
                         }
                     }
 
