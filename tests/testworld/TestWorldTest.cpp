@@ -2888,18 +2888,20 @@ TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
 }
 
 // The built-in world's promoted knight of level 51 is the character whose own wheel the client opens; the world's
-// other characters enter unpromoted.
-TEST(TestWorldDefault, ThePromotedCharacterEntersWithThePromotionAndHisLevel)
+// other characters enter unpromoted, each with the vocation the character list names.
+TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel)
 {
     struct TCase {
         const char* sessionKey;
         const char* character;
+        int vocation;
         bool promoted;
         uint32_t level;
     };
     const TCase cases[] = {
-        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", true, 51 },
-        { "lanternfall-7f3a", "Tamsin Oakhollow", false, 8 },
+        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", VOCATION_KNIGHT, true, 51 },
+        { "lanternfall-7f3a", "Tamsin Oakhollow", VOCATION_KNIGHT, false, 8 },
+        { "lanternfall-7f3a", "Corvin Ashgrove", VOCATION_SORCERER, false, 12 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.character);
@@ -2910,7 +2912,7 @@ TEST(TestWorldDefault, ThePromotedCharacterEntersWithThePromotionAndHisLevel)
         const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
         ASSERT_TRUE(basic);
         const auto& data = payloadOf<GameserverMessagePlayerDataBasic>(client, *basic);
-        EXPECT_EQ(data.vocation(), VOCATION_KNIGHT);
+        EXPECT_EQ(data.vocation(), c.vocation);
         EXPECT_EQ(data.is_promoted(), c.promoted);
         const auto current = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
         ASSERT_TRUE(current);
