@@ -2422,6 +2422,36 @@ TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// The built-in world moved onto the synthetic map pictures, as scripts/world plays it: every place (starts, fields,
+// events' places) lies the distance further, every other list of numbers (skills, colours) stays.
+TEST(TestWorldDescription, AMovedWorldMovesItsPlacesAndKeepsItsOtherNumbers)
+{
+    const QByteArray json = readSourceFile("tools/testworld/world.json");
+    const TTestWorldDescription original = TTestWorldDescription::fromJson(json);
+    const TTestWorldDescription moved = TTestWorldDescription::fromJson(
+        QJsonDocument(TTestWorldDescription::movedBy(QJsonDocument::fromJson(json).object(), 31000, 30000).toObject())
+            .toJson());
+    const auto movedPosition = [](const TTestWorldPosition& position) {
+        return TTestWorldPosition { position.x + 31000, position.y + 30000, position.z };
+    };
+    const auto same = [](const TTestWorldPosition& a, const TTestWorldPosition& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
+    ASSERT_EQ(moved.accounts.size(), original.accounts.size());
+    const TCharacterDescription& character = original.accounts.front().characters.at(1);
+    const TCharacterDescription& movedCharacter = moved.accounts.front().characters.at(1);
+    EXPECT_TRUE(same(movedCharacter.start, movedPosition(character.start))) << movedCharacter.start.x;
+    EXPECT_EQ(movedCharacter.skills, character.skills);
+    ASSERT_EQ(moved.creatures.size(), original.creatures.size());
+    for (int index = 0; index < original.creatures.size(); ++index)
+        EXPECT_TRUE(same(moved.creatures[index].start, movedPosition(original.creatures[index].start)))
+            << original.creatures[index].name.toStdString();
+    ASSERT_EQ(moved.fields.size(), original.fields.size());
+    for (auto field = original.fields.begin(), movedField = moved.fields.begin(); field != original.fields.end();
+         ++field, ++movedField)
+        EXPECT_TRUE(same(movedField->first, movedPosition(field->first))) << field->first.x << "," << field->first.y;
+}
+
 TEST(TestWorldDescription, AnAccountsPremiumAndItsEndReachThePlayersBasicData)
 {
     struct TCase {
