@@ -183,6 +183,7 @@ QuarnDialog {
                     }
 
                     Row {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[1]
                         spacing: 4
 
@@ -236,6 +237,7 @@ QuarnDialog {
                     }
 
                     Row {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[2]
                         spacing: 2
                         Text {
@@ -252,18 +254,21 @@ QuarnDialog {
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[3]
                         text: modelData.level
                         color: "#f0f0f0"
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[4]
                         text: modelData.vocation
                         color: "#f0f0f0"
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[5]
                         text: modelData.worldRules.length > 0 ? modelData.world + " (" + modelData.worldRules + ")"
                             : modelData.world
