@@ -160,19 +160,30 @@ QuarnDialog {
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
 
-                    // The outfit's colours stand for the outfit.
-                    Row {
+                    // The character's outfit as the world draws it, with its colours and add-ons. Loaded, so
+                    // that the list still shows where the program's QML types are not registered.
+                    Loader {
+                        objectName: "characterSelectionOutfit"
                         width: dialog.columnWidths[0]
+                        height: 64
                         visible: dialog.showOutfits
-                        spacing: 2
-                        Repeater {
-                            model: [modelData.outfit.headColor, modelData.outfit.torsoColor,
-                                modelData.outfit.legsColor, modelData.outfit.detailColor]
-                            delegate: Rectangle { width: 12; height: 24; color: modelData }
+                        active: dialog.showOutfits
+                        source: "qrc:/qml/BestiaryRacePicture.qml"
+                        onLoaded: {
+                            const outfit = modelData.outfit;
+                            item.outfitId = outfit.id;
+                            item.headColor = outfit.headColor;
+                            item.torsoColor = outfit.torsoColor;
+                            item.legsColor = outfit.legsColor;
+                            item.detailColor = outfit.detailColor;
+                            item.firstAddOn = outfit.firstAddOn;
+                            item.secondAddOn = outfit.secondAddOn;
+                            item.smooth = dialog.controller ? dialog.controller.clientSettingSmoothFiltering : true;
                         }
                     }
 
                     Row {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[1]
                         spacing: 4
 
@@ -226,6 +237,7 @@ QuarnDialog {
                     }
 
                     Row {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[2]
                         spacing: 2
                         Text {
@@ -242,18 +254,21 @@ QuarnDialog {
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[3]
                         text: modelData.level
                         color: "#f0f0f0"
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[4]
                         text: modelData.vocation
                         color: "#f0f0f0"
                     }
 
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[5]
                         text: modelData.worldRules.length > 0 ? modelData.world + " (" + modelData.worldRules + ")"
                             : modelData.world

@@ -14,6 +14,8 @@ Item {
     property QtObject chatChannelTabModel: null
     property QtObject secondaryChatChannelModel: null
     property alias currentChatInput: input.text
+    // Set when the line was sent, also by the hotkey that takes Return before the input sees it.
+    property alias chatInputLineJustSent: input.lineJustSent
     readonly property string currentChatInputselectedText: input.selectedText
     // -1 whisper, 0 say, 1 yell.
     property int currentSpeechVolume: 0

@@ -220,30 +220,6 @@ QJsonObject builtInWorldForWindow(const std::map<QString, QJsonObject>& creature
     return description;
 }
 
-// The description with every absolute position (starts, areas, fields, events' places) moved `dx`, `dy` fields: the
-// same world elsewhere on the map.
-QJsonValue worldDescriptionMovedBy(const QJsonValue& value, int dx, int dy)
-{
-    if (value.isArray()) {
-        QJsonArray moved;
-        for (const QJsonValue& entry : value.toArray())
-            moved.append(worldDescriptionMovedBy(entry, dx, dy));
-        return moved;
-    }
-    if (!value.isObject())
-        return value;
-    static const QStringList positionKeys { "start", "from", "to", "at" };
-    QJsonObject object = value.toObject();
-    for (auto entry = object.begin(); entry != object.end(); ++entry) {
-        const QJsonArray position = entry.value().toArray();
-        if (positionKeys.contains(entry.key()) && position.size() == 3)
-            entry.value() = worldPosition(position[0].toInt() + dx, position[1].toInt() + dy, position[2].toInt());
-        else
-            entry.value() = worldDescriptionMovedBy(entry.value(), dx, dy);
-    }
-    return object;
-}
-
 // The colours (without alpha) that the synthetic sprites of an object or outfit's frame group are drawn in.
 std::set<QRgb> spriteColours(const appearances::TAppearancesManager& appearances, appearances::EAppearanceKind kind,
     uint16_t id, appearances::EFrameGroup group)
@@ -2782,7 +2758,8 @@ TEST_F(ClientWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThePlay
     // The synthetic map spans (31744, 30720) to (32256, 31232); the world's fields lie around (1000, 1000).
     constexpr int dx = 31000;
     constexpr int dy = 30000;
-    ASSERT_NO_FATAL_FAILURE(startClient(worldDescriptionMovedBy(builtInWorldForWindow(), dx, dy).toObject()));
+    ASSERT_NO_FATAL_FAILURE(
+        startClient(testworld::TTestWorldDescription::movedBy(builtInWorldForWindow(), dx, dy).toObject()));
     bindHotkey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     // Each click one step, however late the release comes on a loaded machine.

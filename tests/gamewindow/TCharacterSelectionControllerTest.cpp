@@ -3,9 +3,11 @@
 #include "gamewindow/TCharacterSelectionController.h"
 
 #include "DialogTestSupport.h"
+#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/ServerSaveDateTime.h"
 #include "gamewindow/TCharacterInformationModelData.h"
+#include "gamewindow/TOutfitQMLInformation.h"
 #include "input/TGameActionOpenGetPremiumUrl.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/THashHelper.h"
@@ -443,6 +445,40 @@ TEST_F(CharacterSelectionTest, DialogConfirmsTheLastSelectedRowWithReturn)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(aborts, 1);
     EXPECT_EQ(selection.getQmlItem(), nullptr);
+}
+
+// Each row draws the character's outfit with its colours from the login reply at once, before any game: the
+// program's outfit picture, not a stand-in.
+TEST_F(CharacterSelectionTest, EachRowDrawsTheOutfitOfTheLoginReply)
+{
+    client::registerQmlComponentTypes();
+    TPlayDataCharacter character = selectionCharacter("Orrin", 1, 5);
+    character.torsoColor = 19;
+    character.secondAddon = true;
+    selection.setPlayData({ character }, { { 1, selectionWorld(1, "Brindlemoor") } }, TPlaySessionData());
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    selection.showDialog();
+    QQuickItem* item = selection.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (cell = dialogtest::findItems(item, "characterSelectionOutfit").value(0)) != nullptr; }, 5000))
+        << "no outfit picture in the row";
+    ASSERT_TRUE(testsupport::waitUntil([cell] { return cell->property("item").value<QObject*>() != nullptr; }, 5000));
+    auto* picture = cell->property("item").value<QObject*>();
+    EXPECT_TRUE(picture->inherits("quarn::qmlcomponents::TAppearanceInstanceRenderer"));
+    const auto* outfit = qobject_cast<const gamewindow::TOutfitQMLInformation*>(row(0)->getOutfit());
+    ASSERT_NE(outfit, nullptr);
+    EXPECT_EQ(picture->property("outfitId").toInt(), 105);
+    EXPECT_EQ(picture->property("headColor").value<QColor>(), outfit->getHeadColor());
+    EXPECT_EQ(picture->property("torsoColor").value<QColor>(), outfit->getTorsoColor());
+    EXPECT_NE(outfit->getHeadColor(), outfit->getTorsoColor());
+    EXPECT_FALSE(picture->property("firstAddOn").toBool());
+    EXPECT_TRUE(picture->property("secondAddOn").toBool());
+    EXPECT_GT(cell->width(), 0);
+    EXPECT_GT(cell->height(), 60);
 }
 
 } // namespace

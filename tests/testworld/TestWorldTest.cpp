@@ -2422,6 +2422,36 @@ TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// The built-in world moved onto the synthetic map pictures, as scripts/world plays it: every place (starts, fields,
+// events' places) lies the distance further, every other list of numbers (skills, colours) stays.
+TEST(TestWorldDescription, AMovedWorldMovesItsPlacesAndKeepsItsOtherNumbers)
+{
+    const QByteArray json = readSourceFile("tools/testworld/world.json");
+    const TTestWorldDescription original = TTestWorldDescription::fromJson(json);
+    const TTestWorldDescription moved = TTestWorldDescription::fromJson(
+        QJsonDocument(TTestWorldDescription::movedBy(QJsonDocument::fromJson(json).object(), 31000, 30000).toObject())
+            .toJson());
+    const auto movedPosition = [](const TTestWorldPosition& position) {
+        return TTestWorldPosition { position.x + 31000, position.y + 30000, position.z };
+    };
+    const auto same = [](const TTestWorldPosition& a, const TTestWorldPosition& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
+    ASSERT_EQ(moved.accounts.size(), original.accounts.size());
+    const TCharacterDescription& character = original.accounts.front().characters.at(1);
+    const TCharacterDescription& movedCharacter = moved.accounts.front().characters.at(1);
+    EXPECT_TRUE(same(movedCharacter.start, movedPosition(character.start))) << movedCharacter.start.x;
+    EXPECT_EQ(movedCharacter.skills, character.skills);
+    ASSERT_EQ(moved.creatures.size(), original.creatures.size());
+    for (int index = 0; index < original.creatures.size(); ++index)
+        EXPECT_TRUE(same(moved.creatures[index].start, movedPosition(original.creatures[index].start)))
+            << original.creatures[index].name.toStdString();
+    ASSERT_EQ(moved.fields.size(), original.fields.size());
+    for (auto field = original.fields.begin(), movedField = moved.fields.begin(); field != original.fields.end();
+         ++field, ++movedField)
+        EXPECT_TRUE(same(movedField->first, movedPosition(field->first))) << field->first.x << "," << field->first.y;
+}
+
 TEST(TestWorldDescription, AnAccountsPremiumAndItsEndReachThePlayersBasicData)
 {
     struct TCase {
@@ -2888,18 +2918,20 @@ TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
 }
 
 // The built-in world's promoted knight of level 51 is the character whose own wheel the client opens; the world's
-// other characters enter unpromoted.
-TEST(TestWorldDefault, ThePromotedCharacterEntersWithThePromotionAndHisLevel)
+// other characters enter unpromoted, each with the vocation the character list names.
+TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel)
 {
     struct TCase {
         const char* sessionKey;
         const char* character;
+        int vocation;
         bool promoted;
         uint32_t level;
     };
     const TCase cases[] = {
-        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", true, 51 },
-        { "lanternfall-7f3a", "Tamsin Oakhollow", false, 8 },
+        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", VOCATION_KNIGHT, true, 51 },
+        { "lanternfall-7f3a", "Tamsin Oakhollow", VOCATION_KNIGHT, false, 8 },
+        { "lanternfall-7f3a", "Corvin Ashgrove", VOCATION_SORCERER, false, 12 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.character);
@@ -2910,7 +2942,7 @@ TEST(TestWorldDefault, ThePromotedCharacterEntersWithThePromotionAndHisLevel)
         const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
         ASSERT_TRUE(basic);
         const auto& data = payloadOf<GameserverMessagePlayerDataBasic>(client, *basic);
-        EXPECT_EQ(data.vocation(), VOCATION_KNIGHT);
+        EXPECT_EQ(data.vocation(), c.vocation);
         EXPECT_EQ(data.is_promoted(), c.promoted);
         const auto current = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
         ASSERT_TRUE(current);

@@ -1686,6 +1686,28 @@ const TBosstiaryBossDescription* TBosstiaryDescription::boss(uint32_t raceId) co
     return found == bosses.end() ? nullptr : &*found;
 }
 
+QJsonValue TTestWorldDescription::movedBy(const QJsonValue& json, int dx, int dy)
+{
+    if (json.isArray()) {
+        QJsonArray moved;
+        for (const QJsonValue& entry : json.toArray())
+            moved.append(movedBy(entry, dx, dy));
+        return moved;
+    }
+    if (!json.isObject())
+        return json;
+    static const QStringList positionKeys { "start", "from", "to", "at" };
+    QJsonObject object = json.toObject();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        const QJsonArray position = entry.value().toArray();
+        if (positionKeys.contains(entry.key()) && position.size() == 3)
+            entry.value() = QJsonArray { position[0].toInt() + dx, position[1].toInt() + dy, position[2].toInt() };
+        else
+            entry.value() = movedBy(entry.value(), dx, dy);
+    }
+    return object;
+}
+
 TTestWorldDescription TTestWorldDescription::fromJson(const QByteArray& json)
 {
     QJsonParseError error;

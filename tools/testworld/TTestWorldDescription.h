@@ -8,6 +8,7 @@
 #include "support/peers/PeerServerMessages.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -820,6 +821,9 @@ struct TTestWorldDescription {
 
     // Throws std::runtime_error naming the first thing that is missing or wrong.
     static TTestWorldDescription fromJson(const QByteArray& json);
+    // A world file's JSON with every absolute position (starts, areas, fields, events' places) moved `dx`, `dy`
+    // fields: the same world elsewhere on the map.
+    static QJsonValue movedBy(const QJsonValue& json, int dx, int dy);
 };
 
 } // namespace quarn::testworld

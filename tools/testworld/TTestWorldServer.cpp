@@ -106,10 +106,19 @@ constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
 constexpr uint8_t UnspentSkillPointsResource = 80;
 constexpr uint8_t SkillWheelEditMode = 1;
-// The world's basic player data names every character a knight; a promoted one travels as the knight's number plus
-// ten.
+// The skill wheel the world offers is a knight's; in the basic player data a promoted vocation travels as its number
+// plus ten.
 constexpr uint8_t KnightVocation = 1;
 constexpr uint8_t PromotedVocationOffset = 10;
+
+// The protocol's number of a vocation the world file names: 1 knight, 2 paladin, 3 sorcerer, 4 druid, 0 none.
+uint8_t vocationNumber(const QString& vocation)
+{
+    const QString names[] = { "knight", "paladin", "sorcerer", "druid" };
+    const auto found = std::find(std::begin(names), std::end(names), vocation.toLower());
+    return found == std::end(names) ? 0 : static_cast<uint8_t>(found - std::begin(names) + 1);
+}
+
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
 constexpr uint8_t PartyHuntReset = 0;
 constexpr uint8_t PartyHuntSetPriceMode = 1;
@@ -889,10 +898,10 @@ void TTestWorldServer::enterWorld()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
         + peers::playerDataBasic(m_account->premium, premiumUntil(),
-            static_cast<uint8_t>(m_character->promoted ? KnightVocation + PromotedVocationOffset : KnightVocation), {},
-            m_character->reachedMain)
-        + m_inventory.reopenedContainers()
-        + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
+            static_cast<uint8_t>(
+                vocationNumber(m_character->vocation) + (m_character->promoted ? PromotedVocationOffset : 0)),
+            {}, m_character->reachedMain)
+        + m_inventory.reopenedContainers() + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))

@@ -677,6 +677,8 @@ void TChatController::handleGameAction(std::shared_ptr<quarn::input::IGameAction
             m_chatModeManager->endTemporaryChatMode();
         setChatItemProperty("currentChatInput", sendChatText(input, volume, false));
         setChatItemProperty("currentSpeechVolumeButtonState", QString());
+        // The key that sent the line never reached the input: Up must still bring the line back.
+        setChatItemProperty("chatInputLineJustSent", true);
         break;
     }
     case 69: {

@@ -241,6 +241,10 @@ void THousesInfoDialogController::setGameSession(std::shared_ptr<game::IGameSess
 
 void THousesInfoDialogController::showDialogTab()
 {
+    // Without a chosen town the town box shows its first entry, the own houses: the list shows the same, not every
+    // house of every town waiting for a state that nobody asked for.
+    if (m_proxy.townFilter().isEmpty())
+        setTownFilter(m_towns.value(0));
 }
 
 void THousesInfoDialogController::hideDialogTab()

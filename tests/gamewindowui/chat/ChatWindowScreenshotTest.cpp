@@ -1,6 +1,7 @@
 // The chat window drawn in the game window under the test's X server: three tabs, one of them
 // flashing, a local line with time stamp and level, an NPC's keyword link and the secondary view.
-// The picture is kept as chat-window.png in the test's build directory.
+// The picture is kept as chat-window.png in the test's build directory. Also the chat input's Up right after a line
+// was sent.
 #include "gamewindow/chat/TChatController.h"
 
 #include "../../gamewindow/GameWindowTestSupport.h"
@@ -9,6 +10,7 @@
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TFixedChatChannelIdentifier.h"
+#include "input/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "support/EventLoopWait.h"
 
@@ -36,6 +38,9 @@ int chatPixelsNear(const QImage& image, const QRect& area, QRgb colour, int tole
             count += chatPixelNear(image.pixel(x, y), colour, tolerance) ? 1 : 0;
     return count;
 }
+
+// The game action of the hotkey that sends the chat input's line ("PressEnterInChat").
+constexpr int pressEnterInChatAction = 63;
 
 QRect chatSceneRect(QQuickItem* item)
 {
@@ -112,4 +117,42 @@ TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     const QImage npcPicture = fixture.window.grabWindow();
     npcPicture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-window-npc.png"));
     EXPECT_GT(chatPixelsNear(npcPicture, primary, qRgb(32, 160, 255), 40), 5);
+}
+
+// The player sends a line from the chat input and presses Up at once, the line still empty: the sent line comes back
+// to be sent again, and the input tells the movement keys to leave Up alone. Return sends the line either through the
+// chat's hotkey (the "press Enter in chat" action, which takes the key before the input sees it, as in play) or, where
+// no hotkey takes it, through the input itself.
+TEST(ChatInputWindow, UpRightAfterALineWasSentRecallsIt)
+{
+    for (const bool throughHotkey : { true, false }) {
+        SCOPED_TRACE(throughHotkey ? "sent by the hotkey" : "sent by the input");
+        gamewindowtest::TGameWindowFixture fixture;
+        fixture.controller->showGameScreen();
+        QQuickItem* chatItem = fixture.item("chat");
+        ASSERT_TRUE(chatItem);
+        auto session = std::make_shared<gamewindow::tests::TChatTestSession>(fixture.options);
+        gamewindow::TChatController controller(10, fixture.root, chatItem, &fixture.engine, fixture.options,
+            std::make_shared<input::TMouseInputToGameActionMapper>(), nullptr, session->clock,
+            std::make_shared<quarn::shared::TQuarnUrlTools>(), std::make_shared<chat::TChatModeManager>());
+        controller.setGameSession(session);
+        fixture.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window, 30000));
+        QQuickItem* input = dialogtest::findItems(chatItem, "chatInput").value(0);
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        ASSERT_TRUE(input->hasActiveFocus());
+
+        for (const char key : std::string("any news"))
+            QTest::keyClick(&fixture.window, key);
+        ASSERT_EQ(input->property("text").toString(), "any news");
+        if (throughHotkey)
+            controller.handleGameAction(std::make_shared<input::TGameActionSimple>(pressEnterInChatAction));
+        else
+            QTest::keyClick(&fixture.window, Qt::Key_Return);
+        ASSERT_EQ(input->property("text").toString(), "") << "the line was sent";
+        EXPECT_TRUE(input->property("takesVerticalArrowKeys").toBool()) << "Up goes to the input, not to the walk";
+        QTest::keyClick(&fixture.window, Qt::Key_Up);
+        EXPECT_EQ(input->property("text").toString(), "any news");
+    }
 }

@@ -182,6 +182,21 @@ TEST_F(HousesTab, HidingShowsEveryHouseUpdatingAndKeepsOnlyTheStateFilter)
         EXPECT_EQ(text, qtTrId("updating"));
 }
 
+// The tab shown for the first time, or again after it was hidden, lists what its town box shows: the own houses.
+TEST_F(HousesTab, ShownWithoutATownItListsTheOwnHousesItsTownBoxShows)
+{
+    for (int time = 0; time < 2; ++time) {
+        tab.showDialogTab();
+        // The world's answer: the own house rented, the others unoccupied.
+        reportHouses(
+            [](cyclopedia::THousesStorage& houses) { houses.setHouseRented(quayLoft, "Orla Venn", 0, true, 0, 0); });
+        EXPECT_EQ(tab.townFilterModel().value(tab.townFilterCurrentIndex()), qtTrId("houses_my_houses_town_name"));
+        ASSERT_EQ(tab.proxy().rowCount(), 1) << "show " << time;
+        EXPECT_EQ(tab.proxy().index(0, 0).data(THousesModel::HouseIdRole).toUInt(), quayLoft);
+        tab.hideDialogTab();
+    }
+}
+
 TEST_F(HousesTab, ACurrentHouseIsNamedOnlyWhileTheListShowsRows)
 {
     tab.selectHouse(marketStreet);
