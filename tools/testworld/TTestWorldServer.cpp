@@ -106,8 +106,7 @@ constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
 constexpr uint8_t UnspentSkillPointsResource = 80;
 constexpr uint8_t SkillWheelEditMode = 1;
-// The world's basic player data names every character a knight; a promoted one travels as the knight's number plus
-// ten.
+// The vocations' numbers start with the knight's; a promoted vocation travels as its number plus ten.
 constexpr uint8_t KnightVocation = 1;
 constexpr uint8_t PromotedVocationOffset = 10;
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
@@ -192,6 +191,27 @@ peers::EPeerCompression compressionNamed(const QString& name)
     if (name == "stream")
         return peers::EPeerCompression::ContinuousStream;
     return peers::EPeerCompression::None;
+}
+
+// The protocol's number of a vocation named as the login list names it; a name of none of the four is a knight's.
+uint8_t vocationNumber(const QString& vocation)
+{
+    static const QStringList names { "Knight", "Paladin", "Sorcerer", "Druid" };
+    return static_cast<uint8_t>(std::max(0, static_cast<int>(names.indexOf(vocation))) + KnightVocation);
+}
+
+// Each character its own id, counted over the accounts' characters in order: a client keeps its settings for a
+// character under the character's id.
+uint32_t playerIdOf(const QList<TAccountDescription>& accounts, const TCharacterDescription* character)
+{
+    uint32_t id = FirstPlayerId;
+    for (const TAccountDescription& account : accounts)
+        for (const TCharacterDescription& each : account.characters) {
+            if (&each == character)
+                return id;
+            ++id;
+        }
+    return FirstPlayerId;
 }
 } // namespace
 
@@ -390,7 +410,7 @@ void TTestWorldServer::onLogin()
         log("login: " + m_character->name);
         log(QString("login content version: %1").arg(login.contentVersion));
         peers::TPeerLoginSuccess success;
-        success.playerId = FirstPlayerId;
+        success.playerId = playerIdOf(m_description.accounts, m_character);
         success.beatDuration = 50;
         success.speedA = 857.36;
         success.speedB = 261.29;
@@ -869,7 +889,7 @@ void TTestWorldServer::enterWorld()
 {
     if (!m_character || m_playerId != 0)
         return;
-    m_playerId = FirstPlayerId;
+    m_playerId = playerIdOf(m_description.accounts, m_character);
     m_playerPosition = m_character->start;
     m_playerOutfit = m_character->outfit;
     peers::TPeerPlayerCreature player;
@@ -889,10 +909,10 @@ void TTestWorldServer::enterWorld()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
         + peers::playerDataBasic(m_account->premium, premiumUntil(),
-            static_cast<uint8_t>(m_character->promoted ? KnightVocation + PromotedVocationOffset : KnightVocation), {},
-            m_character->reachedMain)
-        + m_inventory.reopenedContainers()
-        + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
+            static_cast<uint8_t>(
+                vocationNumber(m_character->vocation) + (m_character->promoted ? PromotedVocationOffset : 0)),
+            {}, m_character->reachedMain)
+        + m_inventory.reopenedContainers() + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
