@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// The assemble-a-team tab of the social dialog: the team's settings and activity on the left, the listed team
-// with its members and applicants on the right.
+// The assemble-a-team tab of the social dialog: the team's settings on the left; on the right the activities to list
+// the team for, and once it is listed the team with its members and applicants.
 Item {
     id: page
     objectName: "teamAssemblePage"
@@ -155,66 +155,15 @@ Item {
                             onTriggered: assembleStartTime.startTime.setTime(assembleHour.value, assembleMinute.value)
                         }
                         QuarnText {
+                            objectName: "teamAssembleTimeText"
                             height: assembleHour.height
                             verticalAlignment: Text.AlignVCenter
-                            text: assembleStartTime.startTime ? assembleStartTime.startTime.localDateString + " ("
-                                + assembleStartTime.startTime.serverTimeString + ")" : ""
+                            // The server's time only beside a picked time: both name a missing one alike.
+                            text: !assembleStartTime.startTime ? "" : assembleStartTime.startTime.hour < 0
+                                ? assembleStartTime.startTime.localDateString
+                                : assembleStartTime.startTime.localDateString + " ("
+                                    + assembleStartTime.startTime.serverTimeString + ")"
                         }
-                    }
-                }
-            }
-
-            Flow {
-                id: activityFilter
-                width: parent.width
-                spacing: QuarnStyle.marginRelated
-                visible: !page.assembled
-                QuarnText { text: qsTrId("teamfinder_activity_type"); height: knightBox.height; verticalAlignment: Text.AlignVCenter }
-                Repeater {
-                    model: [ { property: "showBosses", id: QT_TRID_NOOP("teamfinder_activty_boss") },
-                             { property: "showHunts", id: QT_TRID_NOOP("teamfinder_activty_hunt") },
-                             { property: "showQuests", id: QT_TRID_NOOP("teamfinder_activty_quest") },
-                             { property: "showOther", id: QT_TRID_NOOP("teamfinder_activty_other") } ]
-                    delegate: CheckBox {
-                        text: qsTrId(modelData.id)
-                        checked: page.activities ? page.activities[modelData.property] : true
-                        onToggled: page.activities[modelData.property] = checked
-                    }
-                }
-                TextField {
-                    objectName: "teamAssembleActivityFilter"
-                    width: 150
-                    onTextChanged: if (page.activities) page.activities.nameFilter = text
-                }
-            }
-
-            ListView {
-                id: activitiesView
-                objectName: "teamAssembleActivities"
-                width: parent.width
-                // What the settings, the activity filter and the buttons and texts below leave of the column.
-                height: Math.max(60, parent.height - settingsFrame.height - activityFilter.height - 200)
-                visible: !page.assembled
-                clip: true
-                model: page.activities
-                currentIndex: -1
-                delegate: Item {
-                    width: activitiesView.width
-                    height: 20
-                    Rectangle {
-                        anchors.fill: parent
-                        color: QuarnStyle.buttonHoveredColor
-                        visible: activitiesView.currentIndex === index
-                    }
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: QuarnStyle.marginRelated
-                        QuarnText { width: 80; text: model.typeName }
-                        QuarnText { textFormat: Text.PlainText; text: model.alias === "" ? model.name : model.name + " (" + model.alias + ")" }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: activitiesView.currentIndex = index
                     }
                 }
             }
@@ -266,6 +215,7 @@ Item {
                 }
             }
             QuarnText {
+                objectName: "teamAssembleInfo"
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTrId("teamfinder_assembleteam_info")
@@ -278,10 +228,72 @@ Item {
             height: parent.height
             caption: qsTrId("teamfinder_team")
 
-            QuarnText {
-                anchors.centerIn: parent
+            // Before a team is listed, the frame offers the activities to list it for.
+            Column {
+                anchors.fill: parent
+                anchors.margins: QuarnStyle.marginRelated
+                anchors.topMargin: QuarnStyle.captionBarHeight + QuarnStyle.marginRelated
+                spacing: QuarnStyle.marginRelated
                 visible: !page.assembled
-                text: qsTrId("teamfinder_no_team")
+                QuarnText {
+                    id: noTeam
+                    objectName: "teamAssembleNoTeam"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("teamfinder_no_team")
+                }
+                Flow {
+                    id: activityFilter
+                    width: parent.width
+                    spacing: QuarnStyle.marginRelated
+                    QuarnText { text: qsTrId("teamfinder_activity_type"); height: knightBox.height; verticalAlignment: Text.AlignVCenter }
+                    Repeater {
+                        model: [ { property: "showBosses", id: QT_TRID_NOOP("teamfinder_activty_boss") },
+                                 { property: "showHunts", id: QT_TRID_NOOP("teamfinder_activty_hunt") },
+                                 { property: "showQuests", id: QT_TRID_NOOP("teamfinder_activty_quest") },
+                                 { property: "showOther", id: QT_TRID_NOOP("teamfinder_activty_other") } ]
+                        delegate: CheckBox {
+                            text: qsTrId(modelData.id)
+                            checked: page.activities ? page.activities[modelData.property] : true
+                            onToggled: page.activities[modelData.property] = checked
+                        }
+                    }
+                    TextField {
+                        objectName: "teamAssembleActivityFilter"
+                        width: 150
+                        onTextChanged: if (page.activities) page.activities.nameFilter = text
+                    }
+                }
+
+                ListView {
+                    id: activitiesView
+                    objectName: "teamAssembleActivities"
+                    width: parent.width
+                    // What the notice and the activity filter above leave of the frame.
+                    height: Math.max(60, parent.height - noTeam.height - activityFilter.height - 2 * parent.spacing)
+                    clip: true
+                    model: page.activities
+                    currentIndex: -1
+                    delegate: Item {
+                        width: activitiesView.width
+                        height: 20
+                        Rectangle {
+                            anchors.fill: parent
+                            color: QuarnStyle.buttonHoveredColor
+                            visible: activitiesView.currentIndex === index
+                        }
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: QuarnStyle.marginRelated
+                            QuarnText { width: 80; text: model.typeName }
+                            QuarnText { textFormat: Text.PlainText; text: model.alias === "" ? model.name : model.name + " (" + model.alias + ")" }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: activitiesView.currentIndex = index
+                        }
+                    }
+                }
             }
             Column {
                 anchors.fill: parent

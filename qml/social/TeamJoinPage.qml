@@ -145,10 +145,12 @@ Item {
                         onTriggered: startTimeRow.startTime.setTime(joinHour.value, joinMinute.value)
                     }
                     QuarnText {
+                        objectName: "teamJoinFilterTimeText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: startTimeRow.startTime
-                            ? startTimeRow.startTime.localDateString + " (" + startTimeRow.startTime.serverTimeString + ")"
-                            : ""
+                        // The server's time only beside a picked time: both name a missing one alike.
+                        text: !startTimeRow.startTime ? "" : startTimeRow.startTime.hour < 0
+                            ? startTimeRow.startTime.localDateString
+                            : startTimeRow.startTime.localDateString + " (" + startTimeRow.startTime.serverTimeString + ")"
                     }
                 }
                 Row {

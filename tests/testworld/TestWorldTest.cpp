@@ -2952,17 +2952,28 @@ TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel
 }
 
 // The player data at entry and the cyclopedia's statistics tell one character's figures alike: each character
-// those of its own level, and the blessings it holds as the blessings dialog lists them.
+// those of its own level and vocation, under an id of its own (the client keeps a character's settings under its id),
+// and the blessings it holds as the blessings dialog lists them.
 TEST(TestWorldDefault, ACharactersFiguresAtEntryAreThoseOfItsStatisticsAndItsLevel)
 {
     namespace peers = quarn::testsupport::peers;
+    struct TCase {
+        const char* character;
+        int vocation;
+    };
+    const TCase cases[] = { { "Tamsin Oakhollow", VOCATION_KNIGHT }, { "Corvin Ashgrove", VOCATION_SORCERER } };
     std::map<uint32_t, uint64_t> experienceByLevel;
-    for (const char* character : { "Tamsin Oakhollow", "Corvin Ashgrove" }) {
-        SCOPED_TRACE(character);
+    std::set<uint32_t> playerIds;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.character);
         TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
         TTestWorldClient client;
-        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", character));
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", c.character));
+        playerIds.insert(payloadOf<GameserverMessageLoginSuccess>(client, 0).player_creature_id());
         client.send(QByteArray(1, '\x0F'));
+        const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
+        ASSERT_TRUE(basic);
+        EXPECT_EQ(static_cast<int>(payloadOf<GameserverMessagePlayerDataBasic>(client, *basic).vocation()), c.vocation);
         const auto entry = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
         ASSERT_TRUE(entry);
         const auto current = payloadOf<GameserverMessagePlayerDataCurrent>(client, *entry);
@@ -2986,6 +2997,7 @@ TEST(TestWorldDefault, ACharactersFiguresAtEntryAreThoseOfItsStatisticsAndItsLev
         EXPECT_EQ(current.stamina_minutes(), general.stamina_minutes());
         EXPECT_EQ(current.food_seconds(), general.food_seconds());
         EXPECT_EQ(current.offline_training_minutes(), general.offline_training_minutes());
+        EXPECT_EQ(current.free_capacity(), general.free_capacity());
         EXPECT_GT(current.mana(), 0u);
         EXPECT_GT(current.soul_points(), 0u);
         EXPECT_GT(current.stamina_minutes(), 0u);
@@ -3009,6 +3021,7 @@ TEST(TestWorldDefault, ACharactersFiguresAtEntryAreThoseOfItsStatisticsAndItsLev
     }
     ASSERT_EQ(experienceByLevel.size(), 2u);
     EXPECT_LT(experienceByLevel.at(8), experienceByLevel.at(12)) << "a higher level has more experience";
+    EXPECT_EQ(playerIds.size(), 2u) << "each character its own id";
 }
 
 TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)

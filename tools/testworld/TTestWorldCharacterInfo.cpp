@@ -144,7 +144,8 @@ QByteArray TTestWorldCharacterInfo::generalStatistics(const TCharacterDescriptio
     bytes.u32(shown.health).u32(shown.maximumHealth).u32(shown.mana).u32(shown.maximumMana).u8(shown.soul);
     bytes.u16(shown.staminaMinutes).u16(shown.foodSeconds).u16(shown.offlineTrainingMinutes);
     bytes.u16(shown.baseSpeed).u16(shown.baseSpeed);
-    bytes.u32(shown.capacity).u32(shown.capacity).u32(35000);
+    // The total and base capacity, then the free capacity as the player data tells it.
+    bytes.u32(shown.capacity).u32(shown.capacity).u32(shown.capacity);
     bytes.u8(static_cast<uint32_t>(SkillTypes.size()));
     for (size_t i = 0; i < SkillTypes.size(); ++i)
         bytes.u8(SkillTypes[i]).u16(character.skills[i]).u16(character.skills[i]).u16(character.skills[i]).u16(0);

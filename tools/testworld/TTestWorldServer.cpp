@@ -202,6 +202,20 @@ peers::EPeerCompression compressionNamed(const QString& name)
         return peers::EPeerCompression::ContinuousStream;
     return peers::EPeerCompression::None;
 }
+
+// Each character its own id, counted over the accounts' characters in order: a client keeps its settings for a
+// character under the character's id.
+uint32_t playerIdOf(const QList<TAccountDescription>& accounts, const TCharacterDescription* character)
+{
+    uint32_t id = FirstPlayerId;
+    for (const TAccountDescription& account : accounts)
+        for (const TCharacterDescription& each : account.characters) {
+            if (&each == character)
+                return id;
+            ++id;
+        }
+    return FirstPlayerId;
+}
 } // namespace
 
 TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QObject* parent)
@@ -399,7 +413,7 @@ void TTestWorldServer::onLogin()
         log("login: " + m_character->name);
         log(QString("login content version: %1").arg(login.contentVersion));
         peers::TPeerLoginSuccess success;
-        success.playerId = FirstPlayerId;
+        success.playerId = playerIdOf(m_description.accounts, m_character);
         success.beatDuration = 50;
         success.speedA = 857.36;
         success.speedB = 261.29;
@@ -878,7 +892,7 @@ void TTestWorldServer::enterWorld()
 {
     if (!m_character || m_playerId != 0)
         return;
-    m_playerId = FirstPlayerId;
+    m_playerId = playerIdOf(m_description.accounts, m_character);
     m_playerPosition = m_character->start;
     m_playerOutfit = m_character->outfit;
     peers::TPeerPlayerCreature player;

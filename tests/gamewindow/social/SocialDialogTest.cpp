@@ -206,6 +206,55 @@ TEST_F(SocialDialog, TheRefreshButtonShowsOnTheJoinTabAndAsksForTheTeamListOnlyW
     EXPECT_FALSE(dialog->refreshButtonVisible());
 }
 
+// The team pages as a player meets them. The assemble page's left column holds the settings, the buttons and the
+// notice, which fill the page already: the activity filter and the activities to list the team for lie in the team
+// frame, which is empty until a team is listed. A start time not picked is named once, without the server's time.
+TEST_F(SocialDialog, TheAssemblePagesActivitiesLieInTheTeamFrameAndAMissingStartTimeIsNamedOnce)
+{
+    const auto insideOf = [](QQuickItem* item, QQuickItem* frame) {
+        for (QQuickItem* parent = item; parent; parent = parent->parentItem())
+            if (parent == frame)
+                return true;
+        return false;
+    };
+    const auto only = [](QQuickItem* root, const QString& name) {
+        const auto found = dialogtest::findItems(root, name);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.isEmpty() ? nullptr : found.front();
+    };
+    open(6);
+    QQuickItem* page = loadedPage();
+    ASSERT_TRUE(page);
+    QQuickItem* teamFrame = only(page, "teamAssembleTeamFrame");
+    ASSERT_TRUE(teamFrame);
+    for (const char* name : { "teamAssembleActivityFilter", "teamAssembleActivities" }) {
+        QQuickItem* part = only(page, name);
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(insideOf(part, teamFrame)) << name;
+        EXPECT_TRUE(part->isVisible()) << name << " while no team is listed";
+    }
+    for (const char* name : { "teamAssembleIncludeParty", "teamAssembleInfo" }) {
+        QQuickItem* part = only(page, name);
+        ASSERT_TRUE(part);
+        EXPECT_FALSE(insideOf(part, teamFrame)) << name;
+    }
+    QQuickItem* assembleTime = only(page, "teamAssembleTimeText");
+    ASSERT_TRUE(assembleTime);
+    EXPECT_FALSE(assembleTime->property("text").toString().isEmpty());
+    EXPECT_FALSE(assembleTime->property("text").toString().contains('('))
+        << assembleTime->property("text").toString().toStdString();
+
+    open(5);
+    QQuickItem* joinPage = loadedPage();
+    ASSERT_TRUE(joinPage);
+    QQuickItem* joinTime = only(joinPage, "teamJoinFilterTimeText");
+    ASSERT_TRUE(joinTime);
+    EXPECT_FALSE(joinTime->property("text").toString().isEmpty());
+    EXPECT_FALSE(joinTime->property("text").toString().contains('('))
+        << joinTime->property("text").toString().toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
 TEST_F(SocialDialog, TheBackButtonFollowsTheCharacterViewAndClosesIt)
 {
     open(2);
