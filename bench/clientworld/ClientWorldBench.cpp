@@ -199,8 +199,7 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         return;
     const auto startUp = quarn::bench::ratioOfPairs(startUpMs, referenceStartUpMs);
     quarn::bench::reportRatios(state, { { "startup_ratio", startUp } }, label);
-    std::sort(clientP99s.begin(), clientP99s.end());
-    const double medianP99 = clientP99s[clientP99s.size() / 2];
+    const double medianP99 = quarn::bench::medianOf(clientP99s);
     if (renderer == quarn::config::EQtRenderer::Software)
         quarn::bench::reportRatioGoal(
             { "start-up / bare Qt Quick window (software)", quarn::bench::EGoalBound::AtMost, 2, "x" }, startUp, "ms");

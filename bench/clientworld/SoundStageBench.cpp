@@ -82,12 +82,6 @@ void runSoundStage(TSoundStageRun& run)
     run.completed = client.getSoundController() != nullptr;
 }
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_SoundStageOfStartUp(benchmark::State& state)
 {
     void* memory = ::mmap(nullptr, sizeof(TSoundStageRun), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -122,13 +116,13 @@ void BM_SoundStageOfStartUp(benchmark::State& state)
     ::munmap(memory, sizeof(TSoundStageRun));
     if (stage.empty())
         return;
-    state.counters["stage_ms"] = medianOf(stage);
+    state.counters["stage_ms"] = quarn::bench::medianOf(stage);
     state.counters["stage_max_ms"] = *std::max_element(stage.begin(), stage.end());
-    state.counters["engine_call_ms"] = medianOf(engineCall);
-    state.counters["engine_this_thread_ms"] = medianOf(engineThisThread);
-    state.counters["until_controller_ms"] = medianOf(untilController);
+    state.counters["engine_call_ms"] = quarn::bench::medianOf(engineCall);
+    state.counters["engine_this_thread_ms"] = quarn::bench::medianOf(engineThisThread);
+    state.counters["until_controller_ms"] = quarn::bench::medianOf(untilController);
     quarn::bench::reportGoal(
-        { "sound stage of the start-up", quarn::bench::EGoalBound::AtMost, 20, "ms" }, medianOf(stage));
+        { "sound stage of the start-up", quarn::bench::EGoalBound::AtMost, 20, "ms" }, quarn::bench::medianOf(stage));
 }
 
 } // namespace

@@ -127,9 +127,8 @@ void BM_CyclopediaMapLoadLargeAsset(benchmark::State& state)
         benchmark::DoNotOptimize(storage.getAreaIds());
         loads.push_back(microsecondsSince(begin) / 1000);
     }
-    std::sort(loads.begin(), loads.end());
     bench::reportGoal({ "cyclopedia map asset load (world-sized map)", bench::EGoalBound::None, 0, "ms" },
-        loads[loads.size() / 2], "median of " + std::to_string(loads.size()));
+        bench::medianOf(loads), "median of " + std::to_string(loads.size()));
 }
 
 void BM_CyclopediaMapHoverQueryIndex(benchmark::State& state)

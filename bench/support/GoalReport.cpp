@@ -28,6 +28,8 @@ void writeRow(const TGoal& goal, double figure, const std::string& figureColumn,
     const std::string& ratio, const std::string& note)
 {
     const char* path = std::getenv("QUARN_BENCH_GOALS");
+    if (path == nullptr || *path == '\0')
+        return;
     const std::string row = goal.name + '\t' + figureColumn + '\t' + (reference.empty() ? "-" : reference) + '\t'
         + (ratio.empty() ? "-" : ratio) + '\t'
         + (goal.bound == EGoalBound::None ? "-" : boundText(goal.bound) + (' ' + figureText(goal.value, goal.unit)))
@@ -36,8 +38,6 @@ void writeRow(const TGoal& goal, double figure, const std::string& figureColumn,
                 : goal.isMetBy(figure)    ? "met"
                                           : "MISSED")
         + note + '\n';
-    if (path == nullptr || *path == '\0')
-        return;
     std::ofstream(path, std::ios::app) << row;
 }
 

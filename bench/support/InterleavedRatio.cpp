@@ -9,16 +9,12 @@
 
 namespace quarn::bench {
 
-namespace {
-
 double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-} // namespace
 
 double threadCpuMilliseconds()
 {

@@ -40,6 +40,9 @@ TRatio interleavedThreadCpuRatio(
 void reportRatios(
     benchmark::State& state, const std::vector<std::pair<std::string, TRatio>>& ratios, const std::string& label = {});
 
+// The middle value (the mean of the two middle ones for an even count); `values` must not be empty.
+double medianOf(std::vector<double> values);
+
 double threadCpuMilliseconds();
 // The least thread CPU time of `runs` runs (one in a smoke run), for a figure that has no reference beside it.
 double leastThreadCpuMilliseconds(const std::function<void()>& run, int runs);
