@@ -39,10 +39,10 @@ int main(int argc, char* argv[])
     try {
         using quarn::testworld::TTestWorldDescription;
         QByteArray json = file.readAll();
-        if (dx != 0 || dy != 0)
-            json = QJsonDocument(
-                TTestWorldDescription::movedBy(QJsonDocument::fromJson(json).object(), dx, dy).toObject())
-                       .toJson();
+        // A file that is no JSON object is passed on as it is: reading it names the fault.
+        const QJsonDocument document = QJsonDocument::fromJson(json);
+        if ((dx != 0 || dy != 0) && document.isObject())
+            json = QJsonDocument(TTestWorldDescription::movedBy(document.object(), dx, dy).toObject()).toJson();
         const auto description = TTestWorldDescription::fromJson(json);
         quarn::testworld::TTestWorldServer server(description);
         QObject::connect(&server, &quarn::testworld::TTestWorldServer::logged, [](const QString& line) {
