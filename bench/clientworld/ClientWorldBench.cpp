@@ -1,5 +1,6 @@
-// The program in its real window on an X server of its own (Xvfb), logged in to the local test world by key and
-// mouse, once under the software scene graph and once under OpenGL (Mesa's llvmpipe on Xvfb). Reported per run:
+// The program in its real window on an X server of its own (Xvfb) and with a message bus of its own, as on a desktop,
+// logged in to the local test world by key and mouse, once under the software scene graph and once under OpenGL
+// (Mesa's llvmpipe on Xvfb). Reported per run:
 // start-up to the login screen, login to the character list and the character's Enter to the first drawn world
 // frame; then over 600 frames of the world, with its creatures walking (the player stands: the client does not
 // walk yet), the median and 99th percentile of the client's own work per frame (its frame tick, which builds the
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -43,12 +45,36 @@ namespace {
 
 using quarn::clientworldbench::TClientWorldMeasurements;
 
-// A temporary directory and an X server for the runs, for the whole benchmark process.
+// A message bus of the runs' own, as a player's desktop session has one. Without a bus Qt's accessibility bridge,
+// which the first Qt Quick Controls item asks, waits for one that never comes (about 60 ms of the start-up, measured
+// with and without a bus): a wait no desktop has, and one the bare reference window, without controls, never meets.
+// The bus ends with the benchmark. Without dbus-daemon the runs go on without a bus, and the label says so.
+bool startSessionBus()
+{
+    FILE* daemon = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+    if (!daemon)
+        return false;
+    char address[512] = {};
+    long pid = 0;
+    const bool started = std::fscanf(daemon, "%511s %ld", address, &pid) == 2 && pid > 0;
+    ::pclose(daemon);
+    if (!started)
+        return false;
+    static const pid_t busPid = static_cast<pid_t>(pid);
+    std::atexit([] { ::kill(busPid, SIGTERM); });
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+    return true;
+}
+
+bool sessionBusStarted = false;
+
+// A temporary directory, an X server and a message bus for the runs, for the whole benchmark process.
 void prepareClientWorldEnvironment()
 {
     static std::unique_ptr<quarn::testsupport::TTestProcessEnvironment> environment;
     if (environment)
         return;
+    sessionBusStarted = startSessionBus();
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("QT_QUICK_BACKEND");
     qunsetenv("QSG_RENDER_LOOP");
@@ -190,7 +216,7 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         counters["fps"] = frames / (measurements->recordingMs / 1000.0);
         counters["creature_steps"] = measurements->creatureSteps;
         counters["draw_entries"] = measurements->meanDrawListEntries;
-        label = std::string(measurements->graphics) + ", window " + std::to_string(measurements->windowWidth) + "x"
+        label = std::string(measurements->graphics) + (sessionBusStarted ? "" : ", no message bus") + ", window " + std::to_string(measurements->windowWidth) + "x"
             + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
             + std::to_string(measurements->mapHeight);
     }

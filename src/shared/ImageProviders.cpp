@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
 
@@ -26,6 +28,11 @@ const QString monsterClassifications[] = { "Amphibic", "Aquatic", "Bird", "Const
 QString stripUrl(const char* providerName, int index)
 {
     return imageProviderUrlFormat.arg(QLatin1String(providerName)).arg(index);
+}
+
+QImage decodeStrip(const TImagestripDefinition& definition)
+{
+    return *definition.resourcePath == '\0' ? QImage() : QImage(QLatin1String(definition.resourcePath));
 }
 
 } // namespace
@@ -81,13 +88,18 @@ const std::vector<TImagestripDefinition>& imagestripDefinitions()
 
 void registerImageProviders(QQmlEngine* engine)
 {
-    for (const TImagestripDefinition& definition : imagestripDefinitions()) {
+    // Decoding the strips one after another held up the start screen by tens of milliseconds; they are independent,
+    // so the pool decodes them side by side.
+    const std::vector<TImagestripDefinition>& definitions = imagestripDefinitions();
+    const QVector<QImage> strips = QtConcurrent::blockingMapped<QVector<QImage>>(definitions, decodeStrip);
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const TImagestripDefinition& definition = definitions[i];
         const QString name = QLatin1String(definition.providerName);
         if (*definition.resourcePath == '\0') {
             engine->addImageProvider(name, new TOptimized1PixelBorderImageProvider);
             continue;
         }
-        const QImage strip(QLatin1String(definition.resourcePath));
+        const QImage& strip = strips[static_cast<int>(i)];
         auto* provider = definition.tileWidth > 0 ? new TImagestripImageProvider(strip, definition.tileWidth)
                                                   : new TImagestripImageProvider(strip);
         if (name == QLatin1String(spellIcons20x20))
