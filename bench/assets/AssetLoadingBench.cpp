@@ -1,11 +1,14 @@
 // Asset loading of a large synthetic installation from the start until every sheet is decoded,
 // with one loader worker and one pool thread against the defaults; and the GUI thread's longest
 // time away from its event loop meanwhile. Each iteration loads once with each, in turns; the speedup is the median
-// of the iterations' own (the goal: at least 0.7 per core).
+// of the iterations' own (the goal: at least 0.7 per core). Beside it the machine's own ceiling of that ratio: the same
+// sheets decoded by the program's decoder on one plain thread and on as many plain threads as the pool has.
 
 #include "TAssetLoadingStack.h"
 
 #include "assets/TAssetFileSystemHelper.h"
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/GoalReport.h"
@@ -21,7 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 #include <vector>
 #include <stdexcept>
 
@@ -135,12 +140,62 @@ TRunResult loadEverything(const TLargeInstallation& installation, unsigned worke
     return result;
 }
 
+// The large set's sheet files, as the loader finds them on disk.
+std::vector<std::pair<TSyntheticInstallation::TSpritesheet, QByteArray>> largeSetSheetFiles()
+{
+    std::vector<std::pair<TSyntheticInstallation::TSpritesheet, QByteArray>> files;
+    for (const auto& sheet : TSyntheticInstallation::spritesheets(LargeSetAdditionalSpritesheets))
+        files.emplace_back(sheet, TSyntheticInstallation::spritesheetFile(sheet));
+    return files;
+}
+
+// Every sheet decoded by the program's decoder on `threadCount` plain threads that each take the next sheet: what the
+// machine allows for that work, without the loader, the pool and the reports to the GUI thread. Seconds.
+double decodeOnPlainThreads(
+    const std::vector<std::pair<TSyntheticInstallation::TSpritesheet, QByteArray>>& files, int threadCount)
+{
+    std::atomic<std::size_t> next { 0 };
+    std::atomic<bool> decoded { true };
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::thread> threads;
+    for (int index = 0; index < threadCount; ++index)
+        threads.emplace_back([&] {
+            quarn::sprites::TSpritesheetDecompressorSynchronous decompressor;
+            bool sheetDecoded = false;
+            QObject::connect(&decompressor, &quarn::sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished,
+                [&](const quarn::sprites::TSpritesheetID&, const quarn::sprites::TSpritesheetPointer& image) {
+                    sheetDecoded = image && !image->isNull();
+                });
+            for (std::size_t file = next++; file < files.size(); file = next++) {
+                const auto& [sheet, bytes] = files[file];
+                const std::shared_ptr<shared::TReadOnlyMemoryBlob> blob = sheet.packedCodec
+                    ? std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(bytes)
+                    : std::make_shared<shared::TReadOnlyMemoryBlob>(bytes);
+                sheetDecoded = false;
+                decompressor.decompressSpritesheet(sheet.fileName, blob,
+                    quarn::sprites::TSpritesheetDecompressor::acceptedSheetImage(sheet.fileName));
+                if (!sheetDecoded)
+                    decoded = false;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    if (!decoded)
+        throw std::runtime_error("a sheet did not decode on the plain threads");
+    return clock.nsecsElapsed() / 1e9;
+}
+
 void BM_LargeSetUntilEverySheetIsDecoded(benchmark::State& state)
 {
     ensureApplication();
     static const TLargeInstallation installation;
     std::vector<double> singleSeconds;
     std::vector<double> parallelSeconds;
+    std::vector<double> plainOneSeconds;
+    std::vector<double> plainAllSeconds;
+    static const auto sheetFiles = largeSetSheetFiles();
+    const int cores = QThread::idealThreadCount();
     double longestAbsenceMs = 0;
     double appearancesMs = 0;
     for (auto _ : state) {
@@ -148,11 +203,13 @@ void BM_LargeSetUntilEverySheetIsDecoded(benchmark::State& state)
         const TRunResult parallel = loadEverything(installation, 0, 0);
         singleSeconds.push_back(single.seconds);
         parallelSeconds.push_back(parallel.seconds);
+        plainOneSeconds.push_back(decodeOnPlainThreads(sheetFiles, 1));
+        plainAllSeconds.push_back(decodeOnPlainThreads(sheetFiles, cores));
         longestAbsenceMs = std::max({ longestAbsenceMs, single.longestAbsenceMs, parallel.longestAbsenceMs });
         appearancesMs = std::max({ appearancesMs, single.appearancesMs, parallel.appearancesMs });
     }
-    const double cores = QThread::idealThreadCount();
     const auto speedup = quarn::bench::ratioOfPairs(singleSeconds, parallelSeconds);
+    const auto plainSpeedup = quarn::bench::ratioOfPairs(plainOneSeconds, plainAllSeconds);
     auto perCore = speedup;
     perCore.ratio /= cores;
     state.counters["sheets"] = installation.spritesheetIds.size();
@@ -162,13 +219,22 @@ void BM_LargeSetUntilEverySheetIsDecoded(benchmark::State& state)
     state.counters["speedup_goal"] = 0.7 * cores;
     state.counters["longest_gui_absence_ms"] = longestAbsenceMs;
     state.counters["appearances_parse_ms"] = appearancesMs;
-    quarn::bench::reportRatios(state, { { "speedup", speedup } });
+    state.counters["plain_threads_speedup_per_core"] = plainSpeedup.ratio / cores;
+    quarn::bench::reportRatios(state, { { "speedup", speedup }, { "plain_threads_speedup", plainSpeedup } });
     perCore.figure *= 1000;
     perCore.reference *= 1000;
-    quarn::bench::reportRatioGoal({ "asset loading: one thread / defaults, per core (" + std::to_string(int(cores))
+    quarn::bench::reportRatioGoal({ "asset loading: one thread / defaults, per core (" + std::to_string(cores)
                                         + " cores)",
                                       quarn::bench::EGoalBound::AtLeast, 0.7, "x" },
         perCore, "ms");
+    auto plainPerCore = plainSpeedup;
+    plainPerCore.ratio /= cores;
+    plainPerCore.figure *= 1000;
+    plainPerCore.reference *= 1000;
+    quarn::bench::reportRatioGoal({ "sheet decoding, the machine's ceiling: one plain thread / " + std::to_string(cores)
+                                        + ", per core",
+                                      quarn::bench::EGoalBound::None, 0, "x" },
+        plainPerCore, "ms");
 }
 BENCHMARK(BM_LargeSetUntilEverySheetIsDecoded)->Unit(benchmark::kMillisecond)->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
     ->UseRealTime();

@@ -291,6 +291,12 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
         { "sound decoding: one thread / pool, per core (" + std::to_string(cores) + " cores)",
             bench::EGoalBound::AtLeast, 0.7, "x" },
         perCore, "ms");
+    auto plainPerCore = plainSpeedup;
+    plainPerCore.ratio /= cores;
+    bench::reportRatioGoal({ "sound decoding, the machine's ceiling: one plain thread / " + std::to_string(cores)
+                                 + ", per core",
+                               bench::EGoalBound::None, 0, "x" },
+        plainPerCore, "ms");
     const double clipsMs = std::accumulate(clipMs.begin(), clipMs.end(), 0.0);
     state.counters["clip_sizes_bound_per_core"] = clipsMs / clipSizesBoundMs(clipMs, cores) / cores;
     state.counters["longest_clip_ms"] = *std::max_element(clipMs.begin(), clipMs.end());
