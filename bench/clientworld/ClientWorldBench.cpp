@@ -20,8 +20,10 @@
 // frame, the skills, the battle list, the backpack's window, the minimap, the hunting and loot analysers and the running
 // cooldown bar. Its goals: the client's work per frame a 99th percentile of at most 4 ms, and no heap allocation of the
 // main thread in the frame's tick and synchronisation once the world has settled (the mean over the timed frames, the
-// runs' median). Beside them, without a goal, the allocations of the processing of the server's messages (new chat
-// lines and creatures have to be kept somewhere) and of the whole frame on the main thread (Qt's rendering and events).
+// runs' median). Beside them, without a goal: the 99th percentile of the main thread's processor time in the same
+// parts (the work without the waits for a processor that a loaded machine adds), and the allocations of the processing
+// of the server's messages (new chat lines and creatures have to be kept somewhere) and of the whole frame on the main
+// thread (Qt's rendering and events too).
 
 #include "ClientWorldRun.h"
 #include "TClientFrameProbe.h"
@@ -151,6 +153,7 @@ void BM_ClientWorld(
     std::vector<double> startUpMs;
     std::vector<double> referenceStartUpMs;
     std::vector<double> clientP99s;
+    std::vector<double> clientCpuP99s;
     std::vector<double> frameAllocations;
     std::vector<double> pollAllocations;
     std::vector<double> wholeFrameAllocations;
@@ -203,6 +206,7 @@ void BM_ClientWorld(
             referenceStartUpMs.push_back(reference.fromProcessStartMs);
         }
         clientP99s.push_back(clientP99);
+        clientCpuP99s.push_back(percentileOf(measurements->cpuMs, frames, 0.99));
         frameAllocations.push_back(meanOf(measurements->clientAllocations, frames));
         pollAllocations.push_back(meanOf(measurements->pollAllocations, frames));
         wholeFrameAllocations.push_back(meanOf(measurements->frameAllocations, frames));
@@ -215,6 +219,8 @@ void BM_ClientWorld(
         counters["enter_to_world_ms"] = measurements->characterToWorldMs;
         counters["client_p50_ms"] = percentileOf(client.data(), frames, 0.5);
         counters["client_p99_ms"] = clientP99;
+        counters["client_cpu_p50_ms"] = percentileOf(measurements->cpuMs, frames, 0.5);
+        counters["client_cpu_p99_ms"] = clientCpuP99s.back();
         counters["tick_p50_ms"] = percentileOf(measurements->tickMs, frames, 0.5);
         counters["tick_p99_ms"] = percentileOf(measurements->tickMs, frames, 0.99);
         counters["sync_p50_ms"] = percentileOf(measurements->syncMs, frames, 0.5);
@@ -245,6 +251,9 @@ void BM_ClientWorld(
             { std::string("busy client-world work per frame, p99 (") + name + ")", quarn::bench::EGoalBound::AtMost,
                 4, "ms" },
             medianP99, runs);
+        quarn::bench::reportGoal({ std::string("busy client-world processor time per frame, p99 (") + name + ")",
+                                     quarn::bench::EGoalBound::None, 0, "ms" },
+            quarn::bench::medianOf(clientCpuP99s), "main thread's processor time, " + runs);
         quarn::bench::reportGoal({ std::string("busy client-world allocations per frame (") + name + ")",
                                      quarn::bench::EGoalBound::AtMost, 0, "allocations" },
             quarn::bench::medianOf(frameAllocations), "tick and synchronisation, " + runs);

@@ -362,6 +362,7 @@ void runClientWorldSteps(int renderer, EClientWorldScene scene, TClientWorldMeas
         measurements.tickMs[i] = frames[i].tickMs;
         measurements.syncMs[i] = frames[i].syncMs;
         measurements.pollMs[i] = frames[i].pollMs;
+        measurements.cpuMs[i] = frames[i].cpuMs;
         measurements.clientAllocations[i] = frames[i].clientAllocations;
         measurements.pollAllocations[i] = frames[i].pollAllocations;
         measurements.frameAllocations[i] = frames[i].frameAllocations;

@@ -37,6 +37,8 @@ struct TClientWorldMeasurements {
     double syncMs[frameCount] = {};
     // The session's processing of the server's messages since the frame before.
     double pollMs[frameCount] = {};
+    // The main thread's processor time in the three.
+    double cpuMs[frameCount] = {};
     // Heap allocations (operator new) of the program's main thread in the tick and the synchronisation, in the
     // processing of the server's messages, and from one frame on screen to the next.
     int64_t clientAllocations[frameCount] = {};

@@ -2,6 +2,7 @@
 
 #include "client/TGameClient.h"
 #include "support/CountedHeapAllocations.h"
+#include "support/InterleavedRatio.h"
 
 #include <QEventLoop>
 #include <QEvent>
@@ -41,6 +42,7 @@ TClientFrameProbe::TClientFrameProbe(QQuickWindow* window)
         window, &QQuickWindow::beforeSynchronizing, this,
         [this] {
             m_syncStart = steadyMilliseconds();
+            m_syncCpuStart = quarn::bench::threadCpuMilliseconds();
             m_syncAllocationsStart = allocationsOfThisThread();
         },
         Qt::DirectConnection));
@@ -48,6 +50,7 @@ TClientFrameProbe::TClientFrameProbe(QQuickWindow* window)
         window, &QQuickWindow::afterSynchronizing, this,
         [this] {
             m_current.syncMs = steadyMilliseconds() - m_syncStart;
+            m_current.cpuMs += quarn::bench::threadCpuMilliseconds() - m_syncCpuStart;
             m_current.clientAllocations += allocationsOfThisThread() - m_syncAllocationsStart;
         },
         Qt::DirectConnection));
@@ -95,6 +98,7 @@ bool TClientFrameProbe::eventFilter(QObject* watched, QEvent* event)
     // The poll timer's own timer event: its timeout, and with it the session's processing, follows at once.
     if (watched == m_pollTimer && event->type() == QEvent::Timer) {
         m_pollStart = steadyMilliseconds();
+        m_pollCpuStart = quarn::bench::threadCpuMilliseconds();
         m_pollAllocationsStart = allocationsOfThisThread();
     }
     return false;
@@ -136,9 +140,12 @@ bool TClientFrameProbe::recordFrames(
             m_current = TFrame();
             m_current.pollMs = m_pendingPollMs;
             m_current.pollAllocations = m_pendingPollAllocations;
+            m_current.cpuMs = m_pendingPollCpuMs;
+            m_pendingPollCpuMs = 0;
             m_pendingPollMs = 0;
             m_pendingPollAllocations = 0;
             m_tickAllocationsStart = allocationsOfThisThread();
+            m_tickCpuStart = quarn::bench::threadCpuMilliseconds();
             m_current.startedAt = steadyMilliseconds();
         },
         Qt::DirectConnection);
@@ -148,6 +155,7 @@ bool TClientFrameProbe::recordFrames(
         m_window, &QQuickWindow::afterAnimating, this,
         [this] {
             m_current.tickMs = steadyMilliseconds() - m_current.startedAt;
+            m_current.cpuMs += quarn::bench::threadCpuMilliseconds() - m_tickCpuStart;
             m_current.clientAllocations += allocationsOfThisThread() - m_tickAllocationsStart;
         },
         Qt::DirectConnection);
@@ -155,12 +163,14 @@ bool TClientFrameProbe::recordFrames(
     // start, a connection after the client's own the end.
     m_pollTimer = pollTimer;
     m_pendingPollMs = 0;
+    m_pendingPollCpuMs = 0;
     m_pendingPollAllocations = 0;
     pollTimer->installEventFilter(this);
     const auto pollEnd = connect(
         pollTimer, &QTimer::timeout, this,
         [this] {
             m_pendingPollMs += steadyMilliseconds() - m_pollStart;
+            m_pendingPollCpuMs += quarn::bench::threadCpuMilliseconds() - m_pollCpuStart;
             m_pendingPollAllocations += allocationsOfThisThread() - m_pollAllocationsStart;
         },
         Qt::DirectConnection);

@@ -31,6 +31,9 @@ public:
         double syncMs = 0;
         // The session's packet processing since the previous frame.
         double pollMs = 0;
+        // The processor time this thread spent in the tick, the synchronisation and the packet processing: what they
+        // took without the time the thread waited for a processor (on a loaded machine, most of the spread).
+        double cpuMs = 0;
         double renderMs = 0;
         // In the tick and the synchronisation; in the packet processing; and from the previous frame on screen to this
         // one (the rendering, the events between frames and Qt's own work too).
@@ -71,6 +74,10 @@ private:
     int m_wanted = 0;
     TFrame m_current;
     double m_syncStart = 0;
+    double m_syncCpuStart = 0;
+    double m_tickCpuStart = 0;
+    double m_pollCpuStart = 0;
+    double m_pendingPollCpuMs = 0;
     int64_t m_syncAllocationsStart = 0;
     double m_renderStart = 0;
     int64_t m_tickAllocationsStart = 0;
