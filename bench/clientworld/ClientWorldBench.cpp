@@ -12,7 +12,19 @@
 // reference of a minimal Qt Quick program (one window of the client's size, one Rectangle, the same platform, scene
 // graph and render loop) from its process start to its first swapped frame, and the ratio of the two, run in turns with
 // the program's: the ratio is the median of the runs' own (the goal: at most 2 under the software scene graph), and the
-// goal of the client's work per frame (a 99th percentile of at most 4 ms) is met by the runs' median.
+// goal of the client's work per frame (a 99th percentile of at most 4 ms) is met by the runs' median. The client's work
+// also holds the session's processing of the server's messages, which runs on a timer of its own between frames: each
+// frame is charged with what ran since the frame before.
+//
+// The busy world (BusyWorld.h) runs the same way under the software scene graph, without the start-up reference: 200
+// creatures walking across the view with their names and health bars, a line in the open help channel about every
+// frame, the skills, the battle list, the backpack's window, the minimap, the hunting and loot analysers and the running
+// cooldown bar. Its goals: the client's work per frame a 99th percentile of at most 4 ms, and no heap allocation of the
+// main thread in the frame's tick and synchronisation once the world has settled (the mean over the timed frames, the
+// runs' median). Beside them, without a goal: the 99th percentile of the main thread's processor time in the same
+// parts (the work without the waits for a processor that a loaded machine adds), and the allocations of the processing
+// of the server's messages (new chat lines and creatures have to be kept somewhere) and of the whole frame on the main
+// thread (Qt's rendering and events too).
 
 #include "ClientWorldRun.h"
 #include "TClientFrameProbe.h"
@@ -43,6 +55,7 @@
 
 namespace {
 
+using quarn::clientworldbench::EClientWorldScene;
 using quarn::clientworldbench::TClientWorldMeasurements;
 
 // A message bus of the runs' own, as a player's desktop session has one. Without a bus Qt's accessibility bridge,
@@ -139,8 +152,18 @@ double percentileOf(const double* values, int count, double fraction)
     return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
 }
 
-void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer, const char* name)
+double meanOf(const int64_t* values, int count)
 {
+    double sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += static_cast<double>(values[i]);
+    return count > 0 ? sum / count : 0;
+}
+
+void BM_ClientWorld(
+    benchmark::State& state, quarn::config::EQtRenderer renderer, EClientWorldScene scene, const char* name)
+{
+    const bool busy = scene == EClientWorldScene::Busy;
     try {
         prepareClientWorldEnvironment();
     } catch (const std::exception& error) {
@@ -156,19 +179,24 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
     std::vector<double> startUpMs;
     std::vector<double> referenceStartUpMs;
     std::vector<double> clientP99s;
+    std::vector<double> clientCpuP99s;
+    std::vector<double> frameAllocations;
+    std::vector<double> pollAllocations;
+    std::vector<double> wholeFrameAllocations;
     std::string label;
     for (auto _ : state) {
         *measurements = TClientWorldMeasurements();
         const pid_t run = ::fork();
         if (run == 0) {
             // The program's log goes to a file beside the benchmark, not between its results.
-            const std::string log = std::string(QUARN_BINARY_DIR "/bench/clientworld-") + name + ".log";
+            const std::string log
+                = std::string(QUARN_BINARY_DIR "/bench/clientworld-") + (busy ? "busy-" : "") + name + ".log";
             const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (output >= 0) {
                 ::dup2(output, STDOUT_FILENO);
                 ::dup2(output, STDERR_FILENO);
             }
-            quarn::clientworldbench::runClientWorld(static_cast<int>(renderer), *measurements);
+            quarn::clientworldbench::runClientWorld(static_cast<int>(renderer), scene, *measurements);
             ::_exit(0);
         }
         int status = 0;
@@ -182,7 +210,8 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         const int frames = measurements->framesRecorded;
         std::vector<double> client(static_cast<std::size_t>(frames));
         for (int i = 0; i < frames; ++i)
-            client[static_cast<std::size_t>(i)] = measurements->tickMs[i] + measurements->syncMs[i];
+            client[static_cast<std::size_t>(i)]
+                = measurements->tickMs[i] + measurements->syncMs[i] + measurements->pollMs[i];
         const double clientP99 = percentileOf(client.data(), frames, 0.99);
         state.SetIterationTime(clientP99 / 1000.0);
 
@@ -190,25 +219,40 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         counters["startup_to_login_ms"] = measurements->startUpMs;
         counters["startup_application_ms"] = measurements->constructionMs;
         counters["startup_window_ms"] = measurements->windowMs;
-        const TReferenceStartUp reference
-            = measureReferenceStartUp(renderer, measurements->windowWidth, measurements->windowHeight);
-        if (reference.fromProcessStartMs < 0) {
-            state.SkipWithError("the start-up reference (quarn_minimalwindow) did not show its window");
-            break;
+        if (!busy) {
+            const TReferenceStartUp reference
+                = measureReferenceStartUp(renderer, measurements->windowWidth, measurements->windowHeight);
+            if (reference.fromProcessStartMs < 0) {
+                state.SkipWithError("the start-up reference (quarn_minimalwindow) did not show its window");
+                break;
+            }
+            counters["reference_startup_ms"] = reference.fromProcessStartMs;
+            counters["reference_from_main_ms"] = reference.fromMainMs;
+            startUpMs.push_back(measurements->startUpMs);
+            referenceStartUpMs.push_back(reference.fromProcessStartMs);
         }
-        counters["reference_startup_ms"] = reference.fromProcessStartMs;
-        counters["reference_from_main_ms"] = reference.fromMainMs;
-        startUpMs.push_back(measurements->startUpMs);
-        referenceStartUpMs.push_back(reference.fromProcessStartMs);
         clientP99s.push_back(clientP99);
+        clientCpuP99s.push_back(percentileOf(measurements->cpuMs, frames, 0.99));
+        frameAllocations.push_back(meanOf(measurements->clientAllocations, frames));
+        pollAllocations.push_back(meanOf(measurements->pollAllocations, frames));
+        wholeFrameAllocations.push_back(meanOf(measurements->frameAllocations, frames));
+        counters["allocations_per_frame"] = frameAllocations.back();
+        counters["poll_allocations_per_frame"] = pollAllocations.back();
+        counters["whole_frame_allocations"] = wholeFrameAllocations.back();
+        counters["frames_allocating"] = static_cast<double>(std::count_if(measurements->clientAllocations,
+            measurements->clientAllocations + frames, [](int64_t allocations) { return allocations > 0; }));
         counters["login_to_characters_ms"] = measurements->loginToCharactersMs;
         counters["enter_to_world_ms"] = measurements->characterToWorldMs;
         counters["client_p50_ms"] = percentileOf(client.data(), frames, 0.5);
         counters["client_p99_ms"] = clientP99;
+        counters["client_cpu_p50_ms"] = percentileOf(measurements->cpuMs, frames, 0.5);
+        counters["client_cpu_p99_ms"] = clientCpuP99s.back();
         counters["tick_p50_ms"] = percentileOf(measurements->tickMs, frames, 0.5);
         counters["tick_p99_ms"] = percentileOf(measurements->tickMs, frames, 0.99);
         counters["sync_p50_ms"] = percentileOf(measurements->syncMs, frames, 0.5);
         counters["sync_p99_ms"] = percentileOf(measurements->syncMs, frames, 0.99);
+        counters["poll_p50_ms"] = percentileOf(measurements->pollMs, frames, 0.5);
+        counters["poll_p99_ms"] = percentileOf(measurements->pollMs, frames, 0.99);
         counters["render_p50_ms"] = percentileOf(measurements->renderMs, frames, 0.5);
         counters["render_p99_ms"] = percentileOf(measurements->renderMs, frames, 0.99);
         counters["frame_p50_ms"] = percentileOf(measurements->wholeMs, frames, 0.5);
@@ -216,31 +260,62 @@ void BM_ClientWorld(benchmark::State& state, quarn::config::EQtRenderer renderer
         counters["fps"] = frames / (measurements->recordingMs / 1000.0);
         counters["creature_steps"] = measurements->creatureSteps;
         counters["draw_entries"] = measurements->meanDrawListEntries;
-        label = std::string(measurements->graphics) + (sessionBusStarted ? "" : ", no message bus") + ", window " + std::to_string(measurements->windowWidth) + "x"
+        counters["creatures"] = measurements->meanCreatures;
+        counters["chat_lines_per_s"] = measurements->chatLines / (measurements->recordingMs / 1000.0);
+        label = std::string(measurements->graphics) + (sessionBusStarted ? "" : ", no message bus") + ", window "
+            + std::to_string(measurements->windowWidth) + "x"
             + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
             + std::to_string(measurements->mapHeight);
     }
     ::munmap(memory, sizeof(TClientWorldMeasurements));
-    if (startUpMs.empty())
+    if (clientP99s.empty())
         return;
+    const double medianP99 = quarn::bench::medianOf(clientP99s);
+    const std::string runs = "median of " + std::to_string(clientP99s.size()) + " runs";
+    if (busy) {
+        state.SetLabel(label);
+        quarn::bench::reportGoal(
+            { std::string("busy client-world work per frame, p99 (") + name + ")", quarn::bench::EGoalBound::AtMost,
+                4, "ms" },
+            medianP99, runs);
+        quarn::bench::reportGoal({ std::string("busy client-world processor time per frame, p99 (") + name + ")",
+                                     quarn::bench::EGoalBound::None, 0, "ms" },
+            quarn::bench::medianOf(clientCpuP99s), "main thread's processor time, " + runs);
+        quarn::bench::reportGoal({ std::string("busy client-world allocations per frame (") + name + ")",
+                                     quarn::bench::EGoalBound::AtMost, 0, "allocations" },
+            quarn::bench::medianOf(frameAllocations), "tick and synchronisation, " + runs);
+        quarn::bench::reportGoal({ std::string("busy client-world allocations of the server's messages per frame (")
+                                         + name + ")",
+                                     quarn::bench::EGoalBound::None, 0, "allocations" },
+            quarn::bench::medianOf(pollAllocations), runs);
+        quarn::bench::reportGoal({ std::string("busy client-world allocations of the main thread per frame (") + name
+                                         + ")",
+                                     quarn::bench::EGoalBound::None, 0, "allocations" },
+            quarn::bench::medianOf(wholeFrameAllocations), runs);
+        return;
+    }
     const auto startUp = quarn::bench::ratioOfPairs(startUpMs, referenceStartUpMs);
     quarn::bench::reportRatios(state, { { "startup_ratio", startUp } }, label);
-    const double medianP99 = quarn::bench::medianOf(clientP99s);
     if (renderer == quarn::config::EQtRenderer::Software)
         quarn::bench::reportRatioGoal(
             { "start-up / bare Qt Quick window (software)", quarn::bench::EGoalBound::AtMost, 2, "x" }, startUp, "ms");
     quarn::bench::reportGoal(
         { std::string("client-world work per frame, p99 (") + name + ")", quarn::bench::EGoalBound::AtMost, 4, "ms" },
-        medianP99, "median of " + std::to_string(clientP99s.size()) + " runs");
+        medianP99, runs);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_ClientWorld, software, quarn::config::EQtRenderer::Software, "software")
+BENCHMARK_CAPTURE(BM_ClientWorld, software, quarn::config::EQtRenderer::Software, EClientWorldScene::Quiet, "software")
     ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ClientWorld, opengl, quarn::config::EQtRenderer::OpenGL, "opengl")
+BENCHMARK_CAPTURE(BM_ClientWorld, opengl, quarn::config::EQtRenderer::OpenGL, EClientWorldScene::Quiet, "opengl")
+    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_ClientWorld, busy_software, quarn::config::EQtRenderer::Software, EClientWorldScene::Busy, "software")
     ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

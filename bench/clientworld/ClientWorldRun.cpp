@@ -1,16 +1,24 @@
 #include "ClientWorldRun.h"
 
+#include "BusyWorld.h"
 #include "TClientFrameProbe.h"
 #include "support/SmokeRun.h"
 
+#include "chat/session/TChatChannelStorage.h"
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
+#include "config/THotkeyOptions.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/containers/TContainerStorageController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
@@ -21,6 +29,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QKeySequence>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickItem>
@@ -29,6 +39,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include "QuarnBuildPaths.h"
@@ -85,6 +96,101 @@ void typeInto(QQuickWindow* window, const QString& text)
         QTest::keyClick(window, character.toLatin1());
 }
 
+// The busy scene opens the analysers by keys of its own: no default hotkey opens them.
+const QKeySequence huntingAnalyserKeys(QStringLiteral("Alt+H"));
+const QKeySequence lootAnalyserKeys(QStringLiteral("Alt+J"));
+
+void bindHotkey(config::TClientOptions& options, const QString& action, const QKeySequence& keys)
+{
+    config::THotkeyOptions hotkeys = options.getHotkeyOptions();
+    config::TQuarnHotkeyActionSetting setting;
+    setting.action = action;
+    hotkeys.assignBinding(hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, keys, setting);
+    options.setHotkeyOptions(hotkeys);
+}
+
+// The first item below `root` in the item tree named `name` that is shown (and shows `text`, when one is given).
+QQuickItem* findShownItem(QQuickItem* root, const QString& name, const QString& text = {})
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name && child->isVisible()
+            && (text.isEmpty() || child->property("text").toString() == text))
+            return child;
+        if (QQuickItem* found = findShownItem(child, name, text))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickOnCentre(QQuickWindow* window, QQuickItem* item, Qt::MouseButton button)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, button, Qt::NoModifier, centre.toPoint());
+}
+
+// Runs the event loop until `condition` holds, at most about ten seconds; whether it holds.
+bool waitUntil(TClientFrameProbe& probe, const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 1000 && !condition(); ++i)
+        probe.runFor(10);
+    return condition();
+}
+
+gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
+{
+    for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
+        if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object); entry && entry->getText() == text)
+            return entry;
+    return nullptr;
+}
+
+// As a player opens them: the help channel, the skills and the two analysers by their keys, the backpack's window from
+// its inventory slot's menu (the battle list and the minimap are a new character's layout); returns once all show.
+void openBusyScreens(QQuickWindow* window, client::TGameClient* client, TClientFrameProbe& probe)
+{
+    const auto session = client->getCurrentGameSession();
+    const auto widgets = client->getSidebarWidgetsManager();
+    const auto containers = client->getContainerStorageController();
+    requireThat(session && widgets && containers, "the game screen lacks its sidebar or containers");
+    QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QTest::keySequence(window, huntingAnalyserKeys);
+    QTest::keySequence(window, lootAnalyserKeys);
+    QQuickItem* backpackSlot = nullptr;
+    requireThat(waitUntil(probe,
+                    [&] {
+                        backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+                        return backpackSlot && backpackSlot->property("typeID").toInt() != 0;
+                    }),
+        "the backpack's inventory slot did not show");
+    clickOnCentre(window, backpackSlot, Qt::RightButton);
+    gamewindow::TContextMenuEntryItem* open = nullptr;
+    requireThat(waitUntil(probe, [&] { return (open = contextMenuEntry(qtTrId("context_open_new_window"))) != nullptr; }),
+        "the backpack's menu offers no \"Open\"");
+    emit open->triggered();
+    // The channel's tab, clicked, shows its lines.
+    const QString helpName = qtTrId("chat_channel_name_help");
+    QQuickItem* helpTab = nullptr;
+    requireThat(waitUntil(probe,
+                    [&] {
+                        helpTab = findShownItem(window->contentItem(), QStringLiteral("chatTabName"), helpName);
+                        return helpTab != nullptr;
+                    }),
+        "the help channel's tab did not show");
+    clickOnCentre(window, helpTab, Qt::LeftButton);
+    const auto allShown = [&] {
+        const gamewindow::TChatChannelTabController& tabs = client->getChatController()->getTabs();
+        const QModelIndex shownTab = tabs.index(tabs.getCurrentRowId());
+        return tabs.data(shownTab, gamewindow::TChatChannelTabController::ChannelNameRole).toString() == helpName
+            && widgets->openWidget(config::EWidgetType::SKILLS)
+            && widgets->openWidget(config::EWidgetType::HUNTING_SESSION_ANALYSER)
+            && widgets->openWidget(config::EWidgetType::LOOT_ANALYSER) && widgets->battleListStorage().primaryBattleList()
+            && !containers->containerWindows().empty();
+    };
+    requireThat(waitUntil(probe, allShown),
+        "the help channel, the sidebar's widgets or the backpack's window did not open");
+}
+
 std::shared_ptr<renderer::TWorldMapRenderProvider::TDrawList> drawListOf(client::TGameClient* client)
 {
     const auto session = client->getCurrentGameSession();
@@ -111,8 +217,9 @@ QByteArray graphicsOf(QQuickWindow* window, TClientFrameProbe& probe)
     return "OpenGL: " + driver;
 }
 
-void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
+void runClientWorldSteps(int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements)
 {
+    const bool busy = scene == EClientWorldScene::Busy;
     testsupport::TTemporaryInstallation installation;
     syntheticassets::TSyntheticInstallation::writeTo(installation.basePath());
     QDir().mkpath(installation.applicationPath());
@@ -132,10 +239,21 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
         config::TClientOptions options(std::make_shared<shared::TQuarnFileSystemHelper>(
             QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>()));
         options.setRendererIndex(renderer);
+        if (busy) {
+            bindHotkey(options, QStringLiteral("ToggleHuntingSessionAnalyserWidget"), huntingAnalyserKeys);
+            bindHotkey(options, QStringLiteral("ToggleLootAnalyserWidget"), lootAnalyserKeys);
+        }
         options.saveToJsonFile();
     }
-    testsupport::TTestWorldProcess world(
-        QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"), installation.path(QStringLiteral("testworld.log")));
+    QString worldPath;
+    if (busy) {
+        worldPath = installation.path(QStringLiteral("busyworld.json"));
+        const QByteArray json = busyWorldJson(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
+        requireThat(!json.isEmpty(), "the built-in world's file cannot be read");
+        installation.writeFile(QStringLiteral("busyworld.json"), json);
+    }
+    testsupport::TTestWorldProcess world(QStringLiteral(QUARN_BINARY_DIR "/bin/testworld"),
+        installation.path(QStringLiteral("testworld.log")), worldPath);
     installation.writeFile(QStringLiteral("conf/config.ini"),
         QStringLiteral("[URLS]\nloginWebService=%1\n").arg(world.loginUrl()).toUtf8());
 
@@ -190,6 +308,8 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
         clientWorldStepTimeoutMs);
     requireThat(worldAt >= 0, "the world was not drawn");
     measurements.characterToWorldMs = worldAt - enterAt;
+    if (busy)
+        openBusyScreens(window, client, probe);
 
     // A smoke run only shows that the world draws and the figures come out: a short warm-up does.
     probe.runFor(quarn::bench::smokeOr(clientWorldWarmUpMs, 200));
@@ -207,10 +327,12 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
     requireThat(creatures != nullptr, "the session keeps no creatures");
     std::map<uint32_t, worldmap::TWorldMapCoordinate> lastPositions;
     double drawListEntries = 0;
+    double creatureCount = 0;
     const auto countBetweenFrames = [&] {
         for (const auto& [id, creature] : creatures->getCreatures()) {
             if (id == creatures->getPlayerId())
                 continue;
+            ++creatureCount;
             const auto known = lastPositions.find(id);
             if (known != lastPositions.end() && !(known->second == creature->getPosition()))
                 ++measurements.creatureSteps;
@@ -219,6 +341,10 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
         if (const auto drawList = drawListOf(client))
             drawListEntries += static_cast<double>(drawList->size());
     };
+    const auto chat = session->getChatChannelStorage();
+    requireThat(chat != nullptr, "the session keeps no chat");
+    const auto lineCounter = QObject::connect(chat.get(), &chat::TChatChannelStorage::entryAddedToChatChannel,
+        [&measurements] { ++measurements.chatLines; });
     const double recordingAt = steadyMilliseconds();
     // A smoke run only shows that the world draws and the figures come out.
     const int frameCount = quarn::bench::smokeOr(TClientWorldMeasurements::frameCount, 60);
@@ -226,23 +352,33 @@ void runClientWorldSteps(int renderer, TClientWorldMeasurements& measurements)
                     countBetweenFrames),
         "the frames were not drawn in time (or the client's frame tick was not found)");
     measurements.recordingMs = steadyMilliseconds() - recordingAt;
+    QObject::disconnect(lineCounter);
+    // What the busy world looked like, to be looked at beside the figures.
+    if (busy)
+        window->grabWindow().save(QStringLiteral(QUARN_BINARY_DIR "/bench/clientworld-busy.png"));
     const auto& frames = probe.frames();
     measurements.framesRecorded = static_cast<int>(frames.size());
     for (std::size_t i = 0; i < frames.size() && i < TClientWorldMeasurements::frameCount; ++i) {
         measurements.tickMs[i] = frames[i].tickMs;
         measurements.syncMs[i] = frames[i].syncMs;
+        measurements.pollMs[i] = frames[i].pollMs;
+        measurements.cpuMs[i] = frames[i].cpuMs;
+        measurements.clientAllocations[i] = frames[i].clientAllocations;
+        measurements.pollAllocations[i] = frames[i].pollAllocations;
+        measurements.frameAllocations[i] = frames[i].frameAllocations;
         measurements.renderMs[i] = frames[i].renderMs;
         measurements.wholeMs[i] = frames[i].wholeMs;
     }
     measurements.meanDrawListEntries = drawListEntries / static_cast<double>(frames.size());
+    measurements.meanCreatures = creatureCount / static_cast<double>(frames.size());
 }
 
 } // namespace
 
-void runClientWorld(int renderer, TClientWorldMeasurements& measurements)
+void runClientWorld(int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements)
 {
     try {
-        runClientWorldSteps(renderer, measurements);
+        runClientWorldSteps(renderer, scene, measurements);
         measurements.completed = true;
     } catch (const std::exception& error) {
         copyText(measurements.failure, sizeof(measurements.failure), error.what());

@@ -3,7 +3,17 @@
 // key and mouse, entering the world, then the timing of the world's frames. The results go into a plain structure
 // that a parent process can read from shared memory.
 
+#include <cstdint>
+
 namespace quarn::clientworldbench {
+
+enum class EClientWorldScene {
+    // The built-in world: a few creatures and the world's script.
+    Quiet,
+    // The busy world (BusyWorld.h), played with the help channel, the skills, the battle list, the backpack's window,
+    // the minimap, the hunting and loot analysers and the cooldown bar in view.
+    Busy
+};
 
 struct TClientWorldMeasurements {
     static constexpr int frameCount = 600;
@@ -25,12 +35,24 @@ struct TClientWorldMeasurements {
     int framesRecorded = 0;
     double tickMs[frameCount] = {};
     double syncMs[frameCount] = {};
+    // The session's processing of the server's messages since the frame before.
+    double pollMs[frameCount] = {};
+    // The main thread's processor time in the three.
+    double cpuMs[frameCount] = {};
+    // Heap allocations (operator new) of the program's main thread in the tick and the synchronisation, in the
+    // processing of the server's messages, and from one frame on screen to the next.
+    int64_t clientAllocations[frameCount] = {};
+    int64_t pollAllocations[frameCount] = {};
+    int64_t frameAllocations[frameCount] = {};
     double renderMs[frameCount] = {};
     double wholeMs[frameCount] = {};
     double recordingMs = 0;
     // Steps of the other creatures seen by the client while the frames were timed.
     int creatureSteps = 0;
     double meanDrawListEntries = 0;
+    // Creatures the client kept (the player's own aside) and chat lines it received, while the frames were timed.
+    double meanCreatures = 0;
+    int chatLines = 0;
     int windowWidth = 0;
     int windowHeight = 0;
     int mapWidth = 0;
@@ -39,6 +61,6 @@ struct TClientWorldMeasurements {
 
 // `renderer` is the renderer option's value (the software scene graph or OpenGL). Reports a failure in the
 // structure, never by an exception.
-void runClientWorld(int renderer, TClientWorldMeasurements& measurements);
+void runClientWorld(int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements);
 
 } // namespace quarn::clientworldbench

@@ -1,14 +1,26 @@
 #include "TClientFrameProbe.h"
 
 #include "client/TGameClient.h"
+#include "support/CountedHeapAllocations.h"
+#include "support/InterleavedRatio.h"
 
 #include <QEventLoop>
+#include <QEvent>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <chrono>
 
 namespace quarn::clientworldbench {
+
+namespace {
+
+int64_t allocationsOfThisThread()
+{
+    return quarn::bench::countedHeapAllocationsOfThisThread();
+}
+
+} // namespace
 
 double steadyMilliseconds()
 {
@@ -27,11 +39,21 @@ TClientFrameProbe::TClientFrameProbe(QQuickWindow* window)
         },
         Qt::DirectConnection));
     m_connections.push_back(connect(
-        window, &QQuickWindow::beforeSynchronizing, this, [this] { m_syncStart = steadyMilliseconds(); },
+        window, &QQuickWindow::beforeSynchronizing, this,
+        [this] {
+            m_syncStart = steadyMilliseconds();
+            m_syncCpuStart = quarn::bench::threadCpuMilliseconds();
+            m_syncAllocationsStart = allocationsOfThisThread();
+        },
         Qt::DirectConnection));
     m_connections.push_back(connect(
         window, &QQuickWindow::afterSynchronizing, this,
-        [this] { m_current.syncMs = steadyMilliseconds() - m_syncStart; }, Qt::DirectConnection));
+        [this] {
+            m_current.syncMs = steadyMilliseconds() - m_syncStart;
+            m_current.cpuMs += quarn::bench::threadCpuMilliseconds() - m_syncCpuStart;
+            m_current.clientAllocations += allocationsOfThisThread() - m_syncAllocationsStart;
+        },
+        Qt::DirectConnection));
     m_connections.push_back(connect(
         window, &QQuickWindow::beforeRendering, this, [this] { m_renderStart = steadyMilliseconds(); },
         Qt::DirectConnection));
@@ -47,13 +69,18 @@ TClientFrameProbe::TClientFrameProbe(QQuickWindow* window)
                 if (m_quit)
                     m_quit();
             }
-            if (!m_recording || m_current.startedAt <= 0)
+            if (!m_recording || m_current.startedAt <= 0) {
+                m_lastSwapAllocations = allocationsOfThisThread();
                 return;
+            }
             m_current.wholeMs = now - m_current.startedAt;
+            m_current.frameAllocations = allocationsOfThisThread() - m_lastSwapAllocations;
             m_frames.push_back(m_current);
             m_current = TFrame();
             if (m_betweenFrames)
                 m_betweenFrames();
+            // What the probe itself does between frames is not the frame's.
+            m_lastSwapAllocations = allocationsOfThisThread();
             if (static_cast<int>(m_frames.size()) >= m_wanted && m_quit)
                 m_quit();
         },
@@ -64,6 +91,17 @@ TClientFrameProbe::~TClientFrameProbe()
 {
     for (const auto& connection : m_connections)
         disconnect(connection);
+}
+
+bool TClientFrameProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    // The poll timer's own timer event: its timeout, and with it the session's processing, follows at once.
+    if (watched == m_pollTimer && event->type() == QEvent::Timer) {
+        m_pollStart = steadyMilliseconds();
+        m_pollCpuStart = quarn::bench::threadCpuMilliseconds();
+        m_pollAllocationsStart = allocationsOfThisThread();
+    }
+    return false;
 }
 
 double TClientFrameProbe::waitForDrawnFrame(const std::function<bool()>& shown, int timeoutMs)
@@ -90,6 +128,9 @@ void TClientFrameProbe::runFor(int milliseconds)
 bool TClientFrameProbe::recordFrames(
     client::TGameClient* client, int count, int timeoutMs, const std::function<void()>& betweenFrames)
 {
+    auto* pollTimer = client->findChild<QTimer*>(QStringLiteral("sessionPollTimer"));
+    if (!pollTimer)
+        return false;
     // The client's tick goes between the probe's two marks: connected again, after the first mark.
     if (!disconnect(m_window, &QQuickWindow::afterAnimating, client, &client::TGameClient::onBeforeRenderFrameMainThread))
         return false;
@@ -97,6 +138,14 @@ bool TClientFrameProbe::recordFrames(
         m_window, &QQuickWindow::afterAnimating, this,
         [this] {
             m_current = TFrame();
+            m_current.pollMs = m_pendingPollMs;
+            m_current.pollAllocations = m_pendingPollAllocations;
+            m_current.cpuMs = m_pendingPollCpuMs;
+            m_pendingPollCpuMs = 0;
+            m_pendingPollMs = 0;
+            m_pendingPollAllocations = 0;
+            m_tickAllocationsStart = allocationsOfThisThread();
+            m_tickCpuStart = quarn::bench::threadCpuMilliseconds();
             m_current.startedAt = steadyMilliseconds();
         },
         Qt::DirectConnection);
@@ -104,7 +153,27 @@ bool TClientFrameProbe::recordFrames(
         &client::TGameClient::onBeforeRenderFrameMainThread, Qt::DirectConnection);
     const auto end = connect(
         m_window, &QQuickWindow::afterAnimating, this,
-        [this] { m_current.tickMs = steadyMilliseconds() - m_current.startedAt; }, Qt::DirectConnection);
+        [this] {
+            m_current.tickMs = steadyMilliseconds() - m_current.startedAt;
+            m_current.cpuMs += quarn::bench::threadCpuMilliseconds() - m_tickCpuStart;
+            m_current.clientAllocations += allocationsOfThisThread() - m_tickAllocationsStart;
+        },
+        Qt::DirectConnection);
+    // The session's processing of the server's messages runs on the client's poll timer; its timer event marks the
+    // start, a connection after the client's own the end.
+    m_pollTimer = pollTimer;
+    m_pendingPollMs = 0;
+    m_pendingPollCpuMs = 0;
+    m_pendingPollAllocations = 0;
+    pollTimer->installEventFilter(this);
+    const auto pollEnd = connect(
+        pollTimer, &QTimer::timeout, this,
+        [this] {
+            m_pendingPollMs += steadyMilliseconds() - m_pollStart;
+            m_pendingPollCpuMs += quarn::bench::threadCpuMilliseconds() - m_pollCpuStart;
+            m_pendingPollAllocations += allocationsOfThisThread() - m_pollAllocationsStart;
+        },
+        Qt::DirectConnection);
 
     m_frames.clear();
     m_frames.reserve(static_cast<std::size_t>(count));
@@ -121,6 +190,9 @@ bool TClientFrameProbe::recordFrames(
     disconnect(begin);
     // The client keeps its tick.
     disconnect(end);
+    disconnect(pollEnd);
+    pollTimer->removeEventFilter(this);
+    m_pollTimer = nullptr;
     return static_cast<int>(m_frames.size()) >= count;
 }
 

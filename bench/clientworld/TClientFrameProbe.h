@@ -1,10 +1,13 @@
 #pragma once
 // Watches the frames of the client's real window: when the first frame showing something is on screen, and per frame
-// how long the client's own frame tick, the scene-graph synchronisation and the scene graph's rendering take.
+// how long the client's own frame tick, the scene-graph synchronisation and the scene graph's rendering take, how long
+// the session's processing of what the server sent took since the frame before (it runs on its own timer, on the same
+// thread, between frames), and the heap allocations of this thread in these parts and in the whole frame.
 
 #include <QMetaObject>
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,7 +29,17 @@ public:
     struct TFrame {
         double tickMs = 0;
         double syncMs = 0;
+        // The session's packet processing since the previous frame.
+        double pollMs = 0;
+        // The processor time this thread spent in the tick, the synchronisation and the packet processing: what they
+        // took without the time the thread waited for a processor (on a loaded machine, most of the spread).
+        double cpuMs = 0;
         double renderMs = 0;
+        // In the tick and the synchronisation; in the packet processing; and from the previous frame on screen to this
+        // one (the rendering, the events between frames and Qt's own work too).
+        int64_t clientAllocations = 0;
+        int64_t pollAllocations = 0;
+        int64_t frameAllocations = 0;
         // From the start of the client's tick to the frame on screen, without the wait between frames.
         double wholeMs = 0;
         double startedAt = 0;
@@ -34,6 +47,8 @@ public:
 
     explicit TClientFrameProbe(QQuickWindow* window);
     ~TClientFrameProbe() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Runs the event loop until a frame is on screen whose preparation (after the animations, before the
     // synchronisation) saw `shown` hold; returns when that frame was swapped, or a negative number after the timeout.
@@ -59,7 +74,20 @@ private:
     int m_wanted = 0;
     TFrame m_current;
     double m_syncStart = 0;
+    double m_syncCpuStart = 0;
+    double m_tickCpuStart = 0;
+    double m_pollCpuStart = 0;
+    double m_pendingPollCpuMs = 0;
+    int64_t m_syncAllocationsStart = 0;
     double m_renderStart = 0;
+    int64_t m_tickAllocationsStart = 0;
+    int64_t m_lastSwapAllocations = 0;
+    // The session's packet processing since the last frame began.
+    QObject* m_pollTimer = nullptr;
+    double m_pollStart = 0;
+    int64_t m_pollAllocationsStart = 0;
+    double m_pendingPollMs = 0;
+    int64_t m_pendingPollAllocations = 0;
     std::vector<TFrame> m_frames;
     std::function<void()> m_betweenFrames;
 };

@@ -7,12 +7,14 @@
 namespace {
 
 std::atomic<int64_t> heapAllocationCount { 0 };
+thread_local int64_t heapAllocationCountOfThisThread = 0;
 
 } // namespace
 
 void* operator new(std::size_t size)
 {
     heapAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++heapAllocationCountOfThisThread;
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
@@ -22,6 +24,7 @@ void* operator new(std::size_t size)
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     heapAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++heapAllocationCountOfThisThread;
     return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -45,6 +48,11 @@ namespace quarn::bench {
 int64_t countedHeapAllocations()
 {
     return heapAllocationCount.load(std::memory_order_relaxed);
+}
+
+int64_t countedHeapAllocationsOfThisThread()
+{
+    return heapAllocationCountOfThisThread;
 }
 
 } // namespace quarn::bench

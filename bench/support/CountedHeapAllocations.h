@@ -9,6 +9,8 @@
 namespace quarn::bench {
 
 int64_t countedHeapAllocations();
+// Those of the calling thread only: a program's other threads (its pools, the sound device's) allocate in between.
+int64_t countedHeapAllocationsOfThisThread();
 
 // What the measured frames took on average: the wall time and the heap allocations of one frame.
 struct TFrameFigures {

@@ -245,8 +245,13 @@ bool TCreature::hasVisibleFrame() const
 std::vector<QColor> TCreature::getFrameColours() const
 {
     std::vector<QColor> colours;
-    frameColours(false, colours);
+    getFrameColours(colours);
     return colours;
+}
+
+void TCreature::getFrameColours(std::vector<QColor>& colours) const
+{
+    frameColours(false, colours);
 }
 
 std::vector<QColor> TCreature::getWorldMapFrameColours() const

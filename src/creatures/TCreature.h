@@ -130,6 +130,8 @@ public:
     bool isTemporaryMarkActive() const { return m_temporaryMarkActive; }
     bool hasVisibleFrame() const;
     std::vector<QColor> getFrameColours() const;
+    // The same into `colours`, which keeps its capacity from call to call.
+    void getFrameColours(std::vector<QColor>& colours) const;
     std::vector<QColor> getWorldMapFrameColours() const;
     // The same into `colours` (cleared first), for the per-frame drawing that allocates nothing.
     void getWorldMapFrameColours(std::vector<QColor>& colours) const;

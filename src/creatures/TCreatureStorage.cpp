@@ -54,14 +54,19 @@ std::map<uint32_t, std::shared_ptr<TCreature>> TCreatureStorage::getListedCreatu
     const worldmap::TWorldMapCuboid& volume) const
 {
     std::map<uint32_t, std::shared_ptr<TCreature>> listed;
-    for (const auto& [id, creature] : m_creatures) {
-        if (id == m_playerId || creature->isDead())
-            continue;
-        if (creature->hasSharedExperienceState()
-            || (creature->isListed() && isInsideListedVolume(creature->getPosition(), volume)))
+    for (const auto& [id, creature] : m_creatures)
+        if (isListedCreature(id, *creature, volume))
             listed.emplace(id, creature);
-    }
     return listed;
+}
+
+bool TCreatureStorage::isListedCreature(
+    uint32_t id, const TCreature& creature, const worldmap::TWorldMapCuboid& volume) const
+{
+    if (id == m_playerId || creature.isDead())
+        return false;
+    return creature.hasSharedExperienceState()
+        || (creature.isListed() && isInsideListedVolume(creature.getPosition(), volume));
 }
 
 bool TCreatureStorage::isInsideListedVolume(

@@ -29,6 +29,8 @@ public:
     // The creatures for the battle list: not the player, not dead, and in a shared-experience
     // party state or listed inside the volume (seen from its highest floor).
     std::map<uint32_t, std::shared_ptr<TCreature>> getListedCreatures(const worldmap::TWorldMapCuboid& volume) const;
+    // Whether the creature of that id is one of them.
+    bool isListedCreature(uint32_t id, const TCreature& creature, const worldmap::TWorldMapCuboid& volume) const;
     // Whether the position lies in the volume as the battle list sees it: shifted by its floor's
     // distance from the volume's highest floor.
     static bool isInsideListedVolume(

@@ -12,7 +12,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace quarn::worldmap {
 
@@ -45,14 +45,12 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         m_controllers.clear();
         return;
     }
-    const auto infos = m_renderProvider->getCreatureHUDInfos();
-    std::unordered_set<uint32_t> gone;
-    for (const auto& entry : m_controllers)
-        gone.insert(entry.first);
+    auto infos = m_renderProvider->getCreatureHUDInfos();
+    m_shownIds.clear();
     const float scale = m_camera->getScaleFactor();
     const double side = static_cast<double>(scale) * 32.0;
-    for (auto info : infos) {
-        gone.erase(info.creatureId);
+    for (auto& info : infos) {
+        m_shownIds.push_back(info.creatureId);
         auto& controller = m_controllers[info.creatureId];
         if (!controller)
             controller = std::make_shared<TCreatureHUDController>(
@@ -63,8 +61,11 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         controller->setInfo(info, QRectF(point, QSizeF(side, side)));
         controller->refreshItem();
     }
-    for (const auto id : gone)
-        m_controllers.erase(id);
+    // The ids of this frame, sorted, tell which controllers go; the list keeps its capacity for the next frame.
+    std::sort(m_shownIds.begin(), m_shownIds.end());
+    for (auto entry = m_controllers.begin(); entry != m_controllers.end();)
+        entry = std::binary_search(m_shownIds.begin(), m_shownIds.end(), entry->first) ? std::next(entry)
+                                                                                        : m_controllers.erase(entry);
 }
 
 } // namespace quarn::worldmap

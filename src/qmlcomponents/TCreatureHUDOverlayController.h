@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QQmlComponent;
 class QQuickItem;
@@ -49,6 +50,8 @@ private:
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
     QQuickItem* m_overlayItem;
     std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>> m_controllers;
+    // The creatures shown in the frame being refreshed.
+    std::vector<uint32_t> m_shownIds;
     std::unique_ptr<QQmlComponent> m_component;
 };
 

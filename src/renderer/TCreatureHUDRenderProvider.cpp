@@ -104,7 +104,9 @@ bool TCreatureHUDRenderProvider::hasDisplay(const TCreature& creature) const
 
 std::vector<TCreatureHUDInfo> TCreatureHUDRenderProvider::getCreatureHUDInfos()
 {
-    auto creatures = m_worldMapStorage->getCreaturesInVolume(m_viewport->getPlayerAreaVolume());
+    auto& creatures = m_creatures;
+    creatures.clear();
+    m_worldMapStorage->appendCreaturesInVolume(m_viewport->getPlayerAreaVolume(), creatures);
     const bool playerListed = std::any_of(
         creatures.begin(), creatures.end(), [](const std::shared_ptr<TCreature>& c) { return c && c->isPlayer(); });
     if (!playerListed)
@@ -117,6 +119,8 @@ std::vector<TCreatureHUDInfo> TCreatureHUDRenderProvider::getCreatureHUDInfos()
     for (const auto& creature : creatures)
         if (creature && hasDisplay(*creature))
             infos.push_back(createCreatureHUDInfo(*creature, topmostVisibleFloor));
+    // The creatures are not kept alive until the next frame.
+    creatures.clear();
     return infos;
 }
 

@@ -51,6 +51,8 @@ private:
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
     std::shared_ptr<game::TPlayerData> m_playerData;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
+    // The creatures of the frame being built; kept with its capacity.
+    std::vector<std::shared_ptr<TCreature>> m_creatures;
 
     bool m_playerHudEnabled = false;
     bool m_playerShowName = false;

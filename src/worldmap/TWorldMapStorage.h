@@ -38,6 +38,9 @@ public:
     std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> getFieldsInVolume(
         const TWorldMapCuboid& volume) const;
     std::vector<std::shared_ptr<creatures::TCreature>> getCreaturesInVolume(const TWorldMapCuboid& volume) const;
+    // The same, added at the end of `creatures` (which keeps its capacity from call to call).
+    void appendCreaturesInVolume(
+        const TWorldMapCuboid& volume, std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const;
     // Empty outside the stored volume.
     std::shared_ptr<TWorldMapField> getOrCreateField(const TWorldMapCoordinate& coordinate);
     // An empty field removes the entry; nothing happens outside the stored volume.

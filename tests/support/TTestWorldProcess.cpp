@@ -20,10 +20,11 @@ constexpr int pollIntervalMs = 10;
 const QByteArray loginUrlPrefix = "loginWebService=";
 } // namespace
 
-TTestWorldProcess::TTestWorldProcess(const QString& program, const QString& logPath)
+TTestWorldProcess::TTestWorldProcess(const QString& program, const QString& logPath, const QString& worldPath)
 {
     const QByteArray programPath = QFile::encodeName(program);
     const QByteArray outputPath = QFile::encodeName(logPath);
+    const QByteArray worldFile = QFile::encodeName(worldPath);
     m_pid = ::fork();
     if (m_pid == 0) {
         const int output = ::open(outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -31,7 +32,10 @@ TTestWorldProcess::TTestWorldProcess(const QString& program, const QString& logP
             ::_exit(126);
         ::dup2(output, STDOUT_FILENO);
         ::dup2(output, STDERR_FILENO);
-        ::execl(programPath.constData(), programPath.constData(), static_cast<char*>(nullptr));
+        if (worldFile.isEmpty())
+            ::execl(programPath.constData(), programPath.constData(), static_cast<char*>(nullptr));
+        else
+            ::execl(programPath.constData(), programPath.constData(), worldFile.constData(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     if (m_pid < 0)

@@ -1,7 +1,7 @@
 #pragma once
 // The local test world as the player meets it: its own program in a process of its own, serving its built-in world
-// on 127.0.0.1, its output in a file; asked to stop as scripts/world stops it, and stopped (by its process id) when
-// this object goes at the latest.
+// (or that of a world file) on 127.0.0.1, its output in a file; asked to stop as scripts/world stops it, and stopped
+// (by its process id) when this object goes at the latest.
 
 #include <QString>
 #include <sys/types.h>
@@ -10,9 +10,10 @@ namespace quarn::testsupport {
 
 class TTestWorldProcess {
 public:
-    // Starts `program` with its output going to `logPath`; throws std::runtime_error when it cannot start or names
-    // no login address within a few seconds.
-    TTestWorldProcess(const QString& program, const QString& logPath);
+    // Starts `program` with its output going to `logPath`, serving the world of the file `worldPath` (its built-in one
+    // when that is empty); throws std::runtime_error when it cannot start or names no login address within a few
+    // seconds.
+    TTestWorldProcess(const QString& program, const QString& logPath, const QString& worldPath = {});
     ~TTestWorldProcess();
     TTestWorldProcess(const TTestWorldProcess&) = delete;
     TTestWorldProcess& operator=(const TTestWorldProcess&) = delete;

@@ -244,6 +244,14 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"vipLogin","name":"Odo"}])"), "\"Odo\" logs in but is no VIP" },
         { world(R"(,"unjustifiedPoints":[1,2,3])"), "\"unjustifiedPoints\" holds seven numbers" },
         { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x"}])"), "a modal dialog needs a button" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"monster","outfit":21,"start":[1,1,7],"walks":"up"}])"),
+            "Grub walks neither north, east, south nor west" },
+        { world(R"(,"creatures":[{"name":"Grub","kind":"monster","outfit":21,"start":[1,1,7],"roam":2,)"
+                R"("walks":"east"}])"),
+            "Grub both roams and walks" },
+        { world(R"(,"events":[{"do":"channel","channel":5,"speaker":"Odo","text":"hi"}])"), "no channel 5 to talk in" },
+        { world(R"(,"channels":[{"id":5,"name":"Trade"}],"events":[{"do":"channel","channel":5,"text":"hi"}])"),
+            "\"speaker\" is missing" },
         { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x","buttons":[{"label":"ok","id":256}]}])"),
             "\"id\" is 256, outside 0 to 255" },
         { QByteArray(world("")).replace("\"ground\"", "\"ground\",\"maxTextLength\":-1"), "\"maxTextLength\" is -1" },
@@ -2419,6 +2427,93 @@ TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
     EXPECT_EQ(step.creature_id(), 0x40000001u);
     EXPECT_FALSE(step.has_from_position());
     EXPECT_EQ(std::abs(int(step.to_position().x()) - 196) + std::abs(int(step.to_position().y()) - 204), 1);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// A creature that walks east crosses the player's view field by field, leaves it at its east edge, starts again at the
+// far west end of its row (out of view: nothing is sent) and comes into view at the west edge.
+TEST(TestWorldDescription, AWalkingCreatureCrossesTheViewAndStartsAgainAtTheFarEndOfItsRow)
+{
+    const TTestWorldDescription description
+        = TTestWorldDescription::fromJson(QByteArray(WalkingWorldJson)
+                                              .replace(R"("start": [196, 204, 7], "roam": 2 })",
+                                                  R"("start": [207, 196, 7], "walks": "east" })"));
+    TTestWorldServer server(description);
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    // What the client learns of the walker's row (no other creature comes there), in order.
+    const auto rowSteps = [&] {
+        QStringList steps;
+        for (size_t i = *fullMap; i < client.messages.size(); ++i) {
+            switch (client.messages[i]->message_type()) {
+            case GAMESERVER_MESSAGE_TYPE_MOVECREATURE:
+                if (const auto& move = payloadOf<GameserverMessageMoveCreature>(client, i); move.to_position().y() == 196)
+                    steps << QString("move %1").arg(move.to_position().x());
+                break;
+            case GAMESERVER_MESSAGE_TYPE_DELETEONMAP:
+                if (const auto& at = payloadOf<GameserverMessageDeleteOnMap>(client, i).object_position().coordinate();
+                    at.y() == 196)
+                    steps << QString("delete %1").arg(at.x());
+                break;
+            case GAMESERVER_MESSAGE_TYPE_CREATEONMAP:
+                if (const auto& creation = payloadOf<GameserverMessageCreateOnMap>(client, i);
+                    creation.position().y() == 196)
+                    steps << QString("create %1 0x%2")
+                                 .arg(creation.position().x())
+                                 .arg(creation.object().GetExtension(creature_data).creature_id(), 0, 16);
+                break;
+            default:
+                break;
+            }
+        }
+        return steps;
+    };
+    // The ground ends at x 210 and begins at x 190; the view spans x 192 to 209.
+    ASSERT_TRUE(waitUntil([&] { return rowSteps().size() >= 5; })) << rowSteps().join(", ").toStdString();
+    EXPECT_EQ(rowSteps().mid(0, 5),
+        QStringList({ "move 208", "move 209", "delete 209", "create 192 0x40000001", "move 193" }));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// A channel event's lines reach the player only in a channel the player has joined.
+TEST(TestWorldDescription, AChannelEventTalksInTheChannelOnceThePlayerHasJoinedIt)
+{
+    QByteArray json(WalkingWorldJson);
+    json.replace(R"("events": [)", R"("channels": [ { "id": 5, "name": "Trade" } ],
+  "events": [ { "do": "channel", "after": 10, "every": 20, "channel": 5, "speaker": "Odila Furrow",
+    "text": "Selling bread, two coins a loaf" },)");
+    TTestWorldServer server(TTestWorldDescription::fromJson(json));
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    // The effect comes every 50 ms from 20 ms on: by its second one the channel's line has come round twice.
+    const auto firstEffect = client.waitFor(GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS, *fullMap);
+    ASSERT_TRUE(firstEffect);
+    const auto secondEffect = client.waitFor(GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS, *firstEffect + 1);
+    ASSERT_TRUE(secondEffect);
+    const auto channelTalk = [&](size_t from) -> std::optional<size_t> {
+        for (size_t i = from; i < client.messages.size(); ++i)
+            if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_TALK
+                && payloadOf<GameserverMessageTalk>(client, i).has_channel_id())
+                return i;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(channelTalk(*fullMap)) << "nothing in a channel the player has not joined";
+
+    const size_t joined = client.messages.size();
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0x98).u16(5));
+    std::optional<size_t> line;
+    ASSERT_TRUE(waitUntil([&] { return (line = channelTalk(joined)).has_value(); }));
+    const auto& talk = payloadOf<GameserverMessageTalk>(client, *line);
+    EXPECT_EQ(talk.channel_id(), 5u);
+    EXPECT_EQ(talk.speaker_name(), "Odila Furrow");
+    EXPECT_EQ(talk.mode(), CHATMESSAGE_MODE_CHANNEL);
+    EXPECT_EQ(talk.text(), "Selling bread, two coins a loaf");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -114,6 +114,40 @@ TEST_F(BattleListRowsTest, RowsCarryTheCreatureInIdOrder)
     EXPECT_EQ(partnerRow.stateImages[2], "image://creaturestateflags-party/2");
 }
 
+// The rows of a frame take the texts of unchanged frames and state marks from the frame before; a creature whose
+// marks or frame changed since gets them anew.
+TEST_F(BattleListRowsTest, TheNextBuildKeepsUnchangedTextsAndMakesChangedOnesAnew)
+{
+    const auto steady = listedCreature(0x40000002, { 101, 99, 7 });
+    const auto changing = listedCreature(0x40000003, { 97, 104, 7 });
+    steady->setGuildFlag(3);
+    options->setBoolOption(config::EClientOption::GameWindowShowTargetFrame, true);
+    const std::vector<TBattleListDrawCommand> first = provider.getBattleListRows();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(first[1].frameColourNames.isEmpty());
+
+    changing->setGuildFlag(3);
+    changing->setPartyFlag(3);
+    storage->setAttackedCreature(0x40000003);
+    steady->setPosition({ 102, 99, 7 });
+    const std::vector<TBattleListDrawCommand> next = provider.getBattleListRows();
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[0].distance, 2);
+    EXPECT_EQ(next[0].stateImages, first[0].stateImages);
+    EXPECT_TRUE(next[0].stateImages.isSharedWith(first[0].stateImages)) << "not made anew";
+    EXPECT_EQ(next[1].stateImages,
+        (QStringList { "", "image://creaturestateflags-guild/2", "image://creaturestateflags-party/2", "" }));
+    EXPECT_EQ(next[1].frameColours, QVector<QColor> { attackTargetMarkColor });
+    EXPECT_EQ(next[1].frameColourNames, QStringList { "#ff0000" });
+
+    // And back: the attack ends, the frame goes.
+    storage->setAttackedCreature(0);
+    const std::vector<TBattleListDrawCommand> last = provider.getBattleListRows();
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_TRUE(last[1].frameColours.isEmpty());
+    EXPECT_TRUE(last[1].frameColourNames.isEmpty());
+}
+
 TEST_F(BattleListRowsTest, NoPlayerCreatureNoRows)
 {
     listedCreature(0x40000002, { 101, 99, 7 });
@@ -138,8 +172,8 @@ TEST_F(BattleListRowsTest, EitherTargetOptionShowsTheRedFrameOnlyInTheRows)
         options->setBoolOption(config::EClientOption::GameWindowShowTargetHighlight, frame.highlightOption);
         const auto rows = provider.getBattleListRows();
         ASSERT_EQ(rows.size(), 1u);
-        const std::vector<QColor> expected
-            = frame.shown ? std::vector<QColor> { attackTargetMarkColor } : std::vector<QColor> {};
+        const QVector<QColor> expected
+            = frame.shown ? QVector<QColor> { attackTargetMarkColor } : QVector<QColor> {};
         EXPECT_EQ(rows[0].frameColours, expected);
         EXPECT_EQ(rows[0].frameColourNames, frame.shown ? QStringList { "#ff0000" } : QStringList {});
         EXPECT_FALSE(TCreature::getShowTargetFrame()) << "the map's own switch is back";

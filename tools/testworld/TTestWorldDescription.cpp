@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace quarn::testworld {
 
@@ -79,7 +80,7 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "partyHunt", TScriptEvent::EAction::PartyHunt }, { "bossTracking", TScriptEvent::EAction::BossTracking },
         { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight },
         { "blessings", TScriptEvent::EAction::Blessings }, { "playerStates", TScriptEvent::EAction::PlayerStates },
-        { "restingArea", TScriptEvent::EAction::RestingArea } };
+        { "restingArea", TScriptEvent::EAction::RestingArea }, { "channel", TScriptEvent::EAction::Channel } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -391,6 +392,16 @@ private:
             failDescription(QString("%1 has no outfit").arg(creature.name));
         creature.start = positionIn(object, "start");
         creature.roam = integerIn(object, "roam", 0, 0, 50);
+        if (object.contains("walks")) {
+            static const std::map<QString, std::pair<int, int>> directions { { "north", { 0, -1 } },
+                { "east", { 1, 0 } }, { "south", { 0, 1 } }, { "west", { -1, 0 } } };
+            const auto direction = directions.find(object.value("walks").toString());
+            if (direction == directions.end())
+                failDescription(QString("%1 walks neither north, east, south nor west").arg(creature.name));
+            if (creature.roam != 0)
+                failDescription(QString("%1 both roams and walks").arg(creature.name));
+            std::tie(creature.walkX, creature.walkY) = direction->second;
+        }
         creature.movesById = object.value("movesById").toBool();
         creature.lightIntensity = static_cast<uint8_t>(integerIn(object, "lightIntensity", 0, 0, 255));
         creature.lightColor = static_cast<uint8_t>(integerIn(object, "lightColor", 0, 0, 255));
@@ -443,7 +454,14 @@ private:
             if (!listed)
                 failDescription(QString("\"%1\" logs in but is no VIP").arg(event.speaker));
         }
-        if (event.action == EAction::Say || event.action == EAction::Private) {
+        if (event.action == EAction::Channel) {
+            event.value = integerIn(object, "channel", 0, 0, 65535);
+            const bool offered = std::any_of(m_world.channels.begin(), m_world.channels.end(),
+                [&](const TChannelDescription& channel) { return channel.id == event.value; });
+            if (!offered)
+                failDescription(QString("no channel %1 to talk in").arg(event.value));
+        }
+        if (event.action == EAction::Say || event.action == EAction::Private || event.action == EAction::Channel) {
             event.speaker = requiredText(object, "speaker");
             event.text = requiredText(object, "text");
         }

@@ -197,6 +197,11 @@ struct TCreatureDescription {
     TTestWorldPosition start;
     // How far it walks from its start, in fields along each axis; 0 keeps it in place.
     int roam = 0;
+    // Instead of roaming it walks one way ("walks": "north", "east", "south" or "west"), one field every time the
+    // creatures step; where the next field cannot hold it, it goes back to the far end of its row or column and
+    // walks across again. (0, 0) for one that does not walk so.
+    int walkX = 0;
+    int walkY = 0;
     // Its steps name it by its id rather than by its field and stack position: the protocol has both forms.
     bool movesById = false;
     uint8_t lightIntensity = 0;
@@ -255,7 +260,8 @@ struct TModalOptionDescription {
 };
 
 struct TScriptEvent {
-    // Private: a private message from `speaker`; Message: a server text of mode `value`; News: the news of type
+    // Private: a private message from `speaker`; Channel: `speaker` says `text` in the server channel `value` once the
+    // player has joined it; Message: a server text of mode `value`; News: the news of type
     // `value` to show, or with `notificationOnly` only to light the news button; Marker: a minimap marker at `at`
     // with the icon `typeId` and the description `text`; SpellCooldown and GroupCooldown: the spell or spell group
     // `typeId` cools down for `value` ms; VipLogin: the VIP named `speaker` logs in; Modal: a server modal dialog.
@@ -294,7 +300,8 @@ struct TScriptEvent {
         BosstiaryHighlight,
         Blessings,
         PlayerStates,
-        RestingArea
+        RestingArea,
+        Channel
     };
     EAction action = EAction::Effect;
     int after = 0;

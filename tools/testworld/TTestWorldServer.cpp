@@ -288,7 +288,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
         creature.lightIntensity = description.lightIntensity;
         creature.lightColor = description.lightColor;
         m_map.addCreature(creature, description.start);
-        if (description.roam > 0)
+        if (description.roam > 0 || description.walkX != 0 || description.walkY != 0)
             m_roamingCreatures.append({ creature.id, i });
     }
 
@@ -1035,8 +1035,24 @@ void TTestWorldServer::onCreatureTimer()
     static const std::array<std::pair<int, int>, 4> directions { { { 0, -1 }, { 1, 0 }, { 0, 1 }, { -1, 0 } } };
     for (const auto& [creatureId, index] : m_roamingCreatures) {
         const TCreatureDescription& description = m_description.creatures[index];
-        const auto [dx, dy] = directions[std::uniform_int_distribution<size_t>(0, directions.size() - 1)(m_random)];
         const TTestWorldPosition from = *m_map.positionOf(creatureId);
+        if (description.walkX != 0 || description.walkY != 0) {
+            const int dx = description.walkX;
+            const int dy = description.walkY;
+            TTestWorldPosition to { from.x + dx, from.y + dy, from.z };
+            // At the end of its way it starts again from the far end of its row or column.
+            if (!m_map.canHoldThings(to)) {
+                to = from;
+                while (m_map.canHoldThings({ to.x - dx, to.y - dy, to.z })) {
+                    to.x -= dx;
+                    to.y -= dy;
+                }
+            }
+            if (m_map.isWalkable(to))
+                moveCreatureInView(creatureId, to, description.movesById);
+            continue;
+        }
+        const auto [dx, dy] = directions[std::uniform_int_distribution<size_t>(0, directions.size() - 1)(m_random)];
         const TTestWorldPosition to { from.x + dx, from.y + dy, from.z };
         if (std::abs(to.x - description.start.x) > description.roam
             || std::abs(to.y - description.start.y) > description.roam || !m_map.isWalkable(to))
@@ -1417,6 +1433,11 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
     }
     case EAction::Private:
         send(peers::talk(m_nextStatementId++, event.speaker, OtherSpeakerLevel, PrivateFromMode, event.text));
+        break;
+    case EAction::Channel:
+        if (m_joinedChannels.count(static_cast<uint16_t>(event.value)) != 0)
+            send(peers::talkInChannel(m_nextStatementId++, event.speaker, OtherSpeakerLevel, ChannelMode,
+                static_cast<uint16_t>(event.value), event.text));
         break;
     case EAction::Message:
         send(peers::textMessage(static_cast<uint8_t>(event.value), event.text));

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,8 @@ struct TBattleListDrawCommand {
     float healthFraction = 0.0F;
     QColor healthColour;
     float manaFraction = 0.0F;
-    std::vector<QColor> frameColours;
+    // Shared between copies: the rows of one frame start from those of the frame before.
+    QVector<QColor> frameColours;
     QStringList frameColourNames;
     TCreatureStateFlags stateFlags;
     QStringList stateImages;

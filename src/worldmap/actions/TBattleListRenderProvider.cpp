@@ -43,11 +43,8 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
     const worldmap::TWorldMapCoordinate& corner = viewportVolume.highestTopLeftCoordinate;
     const worldmap::TWorldMapCuboid volume(
         worldmap::TWorldMapCoordinate(corner.x + shear, corner.y + shear, corner.z), viewportVolume.extent);
-    const std::map<uint32_t, std::shared_ptr<TCreature>> listed = m_creatureStorage->getListedCreatures(volume);
     // The first build after the list was empty takes everybody present as already seen.
-    if (m_seenCreatures.empty())
-        for (const auto& [id, creature] : listed)
-            m_seenCreatures.insert(id);
+    const bool firstBuild = m_seenCreatures.empty();
 
     // The battle list shows the target frame when either option asks for it, whatever the map
     // shows; the switch is shared by every creature, so it goes back even when a row throws.
@@ -59,8 +56,15 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
             || m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight)));
 
     const uint32_t highlightedId = m_creatureStorage->getHighlightedId();
-    rows.reserve(listed.size());
-    for (const auto& [id, creature] : listed) {
+    rows.reserve(m_lastRows.size());
+    auto lastRow = m_lastRows.cbegin();
+    for (const auto& [id, creature] : m_creatureStorage->getCreatures()) {
+        if (!m_creatureStorage->isListedCreature(id, *creature, volume))
+            continue;
+        while (lastRow != m_lastRows.cend() && lastRow->creatureId < id)
+            ++lastRow;
+        const TBattleListDrawCommand* last
+            = lastRow != m_lastRows.cend() && lastRow->creatureId == id ? &*lastRow : nullptr;
         TBattleListDrawCommand row;
         if (creature->getCreatureType() == TCreature::CreatureTypePlayerSummon)
             row.stateFlags.summonMark = creature->getMasterId() == player->getId() ? ownSummonMark : otherSummonMark;
@@ -71,7 +75,7 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
         const std::vector<TCreatureOtherIcon>& icons = creature->getIcons();
         row.isFiendish = std::any_of(icons.begin(), icons.end(),
             [](const TCreatureOtherIcon& icon) { return isFiendishMonsterIcon(icon.icon); });
-        if (m_seenCreatures.insert(id).second)
+        if (m_seenCreatures.insert(id).second && !firstBuild)
             creature->renewSequenceNumber();
 
         row.creatureId = id;
@@ -79,9 +83,16 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
         row.healthFraction = creature->getHealthFraction();
         row.healthColour = healthRatioColor(row.healthFraction);
         row.manaFraction = creature->getManaFraction();
-        row.frameColours = creature->getFrameColours();
-        for (const QColor& colour : row.frameColours)
-            row.frameColourNames.push_back(colour.name());
+        creature->getFrameColours(m_frameColours);
+        if (last && std::equal(m_frameColours.cbegin(), m_frameColours.cend(), last->frameColours.cbegin(),
+                        last->frameColours.cend())) {
+            row.frameColours = last->frameColours;
+            row.frameColourNames = last->frameColourNames;
+        } else {
+            row.frameColours = QVector<QColor>(m_frameColours.cbegin(), m_frameColours.cend());
+            for (const QColor& colour : row.frameColours)
+                row.frameColourNames.push_back(colour.name());
+        }
         row.stateFlags.guildFlag = creature->getGuildFlag();
         row.stateFlags.partyFlag = creature->getPartyFlag();
         row.stateFlags.playerKillerMark = creature->getPlayerKillerMark();
@@ -94,22 +105,32 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
         row.isOnMap = creature->isListed() && TCreatureStorage::isInsideListedVolume(position, volume);
         row.vocation = creature->getVocation();
 
-        for (const TCreatureOtherIcon& icon : icons)
-            if (hasCreatureIcon(icon.icon))
-                row.stateImages.push_back(getIconImageSource(icon.icon));
-        row.stateImages.push_back(
-            getStripImageSource(QStringLiteral("creaturestateflags-summon"), row.stateFlags.summonMark));
-        row.stateImages.push_back(
-            getStripImageSource(QStringLiteral("creaturestateflags-guild"), row.stateFlags.guildFlag));
-        row.stateImages.push_back(
-            getStripImageSource(QStringLiteral("creaturestateflags-party"), row.stateFlags.partyFlag));
-        row.stateImages.push_back(
-            getStripImageSource(QStringLiteral("creaturestateflags-playerkiller"), row.stateFlags.playerKillerMark));
+        if (last && last->stateFlags == row.stateFlags) {
+            row.stateImages = last->stateImages;
+        } else {
+            for (const TCreatureOtherIcon& icon : icons)
+                if (hasCreatureIcon(icon.icon))
+                    row.stateImages.push_back(getIconImageSource(icon.icon));
+            row.stateImages.push_back(
+                getStripImageSource(QStringLiteral("creaturestateflags-summon"), row.stateFlags.summonMark));
+            row.stateImages.push_back(
+                getStripImageSource(QStringLiteral("creaturestateflags-guild"), row.stateFlags.guildFlag));
+            row.stateImages.push_back(
+                getStripImageSource(QStringLiteral("creaturestateflags-party"), row.stateFlags.partyFlag));
+            row.stateImages.push_back(getStripImageSource(
+                QStringLiteral("creaturestateflags-playerkiller"), row.stateFlags.playerKillerMark));
+        }
         rows.push_back(std::move(row));
     }
 
+    const auto isListed = [&rows](uint32_t id) {
+        const auto found = std::lower_bound(rows.cbegin(), rows.cend(), id,
+            [](const TBattleListDrawCommand& row, uint32_t wanted) { return row.creatureId < wanted; });
+        return found != rows.cend() && found->creatureId == id;
+    };
     for (auto seen = m_seenCreatures.begin(); seen != m_seenCreatures.end();)
-        seen = listed.count(*seen) == 0 ? m_seenCreatures.erase(seen) : std::next(seen);
+        seen = isListed(*seen) ? std::next(seen) : m_seenCreatures.erase(seen);
+    m_lastRows.assign(rows.cbegin(), rows.cend());
     return rows;
 }
 

@@ -53,6 +53,10 @@ private:
     const std::shared_ptr<game::TPlayerData> m_playerData;
     std::map<uint32_t, int32_t> m_tutorialMarkers;
     std::set<uint32_t> m_seenCreatures;
+    // The rows of the last build, in creature-id order: a row whose frames or state marks did not change takes their
+    // texts from there instead of making them anew. Kept with its capacity, as is the list of a creature's frames.
+    std::vector<TBattleListDrawCommand> m_lastRows;
+    std::vector<QColor> m_frameColours;
 };
 
 } // namespace quarn::creatures
