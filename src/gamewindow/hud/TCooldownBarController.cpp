@@ -13,22 +13,6 @@
 
 namespace quarn::gamewindow {
 
-namespace {
-
-const char* const groupListProperty = "spellGroupCooldowns";
-const char* const spellListProperty = "spellCooldowns";
-
-QObject* makeEntry(const QString& sourceURL, int64_t remaining, int64_t total, const QString& tooltip)
-{
-    // The low 32 bits, as QML's int holds them.
-    auto* entry = new TCooldownProgressDataForQML(sourceURL, static_cast<int>(remaining), static_cast<int>(total), tooltip);
-    // The bar holds it only as long as a list refers to it.
-    QQmlEngine::setObjectOwnership(entry, QQmlEngine::JavaScriptOwnership);
-    return entry;
-}
-
-} // namespace
-
 TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInfoStorage, QObject* bar)
     : QObject(nullptr)
     , m_spellInfoStorage(spellInfoStorage)
@@ -40,16 +24,30 @@ TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInf
             m_spellTexts.clear();
             m_dirty = true;
         });
+    // Writing a list into a "var" property makes the QML engine hold the old list for a moment in a persistent
+    // value, and the engine unmaps the memory page of such values again as soon as its last value is freed. A value
+    // held here keeps that page, which spares every write of a list the unmapping: measured, two writes took 200 to
+    // 370 us without it and 10 to 17 us with it, on a virtual machine where unmapping is slow.
+    if (QQmlEngine* engine = bar ? qmlEngine(bar) : nullptr)
+        m_persistentPlace = engine->newObject();
     writeIdleGroupList();
 }
 
-TCooldownBarController::~TCooldownBarController() = default;
+// The entries go with the controller: the bar must not keep lists of them.
+TCooldownBarController::~TCooldownBarController()
+{
+    for (TBarList* list : { &m_groupList, &m_spellList }) {
+        startList(*list);
+        writeList(*list);
+    }
+}
 
 void TCooldownBarController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
     m_cooldownStorage.reset();
     writeIdleGroupList();
-    writeList(spellListProperty, {});
+    startList(m_spellList);
+    writeList(m_spellList);
     m_connections.disconnectAll();
     m_session = std::move(session);
     if (!m_session)
@@ -71,18 +69,18 @@ void TCooldownBarController::updateWithTimestamp(int64_t timestamp)
     if (!m_dirty || !m_session || !m_cooldownStorage)
         return;
 
-    QList<QObject*> groups;
-    for (const game::TSpellGroupCooldownEntry& entry : m_cooldownStorage->getSpellGroupCooldowns(timestamp)) {
-        const TIconTexts& texts = groupTexts(entry.group);
-        groups.append(makeEntry(texts.sourceURL, entry.remaining, entry.total, texts.tooltip));
-    }
-    writeList(groupListProperty, groups);
+    startList(m_groupList);
+    m_cooldownStorage->collectSpellGroupCooldowns(timestamp, m_groupCooldowns);
+    for (const game::TSpellGroupCooldownEntry& entry : m_groupCooldowns)
+        addEntry(m_groupList, groupTexts(entry.group), entry.remaining, entry.total);
+    writeList(m_groupList);
 
-    QList<QObject*> spells;
-    for (const game::TSpellCooldownEntry& entry : m_cooldownStorage->getSpellCooldowns(timestamp))
+    startList(m_spellList);
+    m_cooldownStorage->collectSpellCooldowns(timestamp, m_spellCooldowns);
+    for (const game::TSpellCooldownEntry& entry : m_spellCooldowns)
         if (const TIconTexts* texts = spellTexts(entry.spellId))
-            spells.append(makeEntry(texts->sourceURL, entry.remaining, entry.total, texts->tooltip));
-    writeList(spellListProperty, spells);
+            addEntry(m_spellList, *texts, entry.remaining, entry.total);
+    writeList(m_spellList);
 
     m_dirty = false;
 }
@@ -130,18 +128,41 @@ const TCooldownBarController::TIconTexts* TCooldownBarController::spellTexts(uin
 
 void TCooldownBarController::writeIdleGroupList()
 {
-    QList<QObject*> groups;
-    for (uint8_t group : game::TCooldownStorage::shownSpellGroups()) {
-        const TIconTexts& texts = groupTexts(group);
-        groups.append(makeEntry(texts.sourceURL, 0, 1, texts.tooltip));
-    }
-    writeList(groupListProperty, groups);
+    startList(m_groupList);
+    for (uint8_t group : game::TCooldownStorage::shownSpellGroups())
+        addEntry(m_groupList, groupTexts(group), 0, 1);
+    writeList(m_groupList);
 }
 
-void TCooldownBarController::writeList(const char* property, const QList<QObject*>& entries)
+void TCooldownBarController::startList(TBarList& list)
 {
+    list.currentSet ^= 1;
+    list.filled = 0;
+}
+
+void TCooldownBarController::addEntry(TBarList& list, const TIconTexts& texts, int64_t remaining, int64_t total)
+{
+    auto& entrySet = list.entrySets[list.currentSet];
+    const auto index = static_cast<size_t>(list.filled);
+    if (index == entrySet.size()) {
+        entrySet.push_back(std::make_unique<TCooldownProgressDataForQML>());
+        QQmlEngine::setObjectOwnership(entrySet.back().get(), QQmlEngine::CppOwnership);
+    }
+    TCooldownProgressDataForQML& entry = *entrySet[index];
+    entry.setValues(texts.sourceURL, static_cast<int>(remaining), static_cast<int>(total), texts.tooltip);
+    if (list.filled < list.entries.size())
+        list.entries[list.filled] = &entry;
+    else
+        list.entries.append(&entry);
+    ++list.filled;
+}
+
+void TCooldownBarController::writeList(TBarList& list)
+{
+    if (list.filled < list.entries.size())
+        list.entries.erase(list.entries.begin() + list.filled, list.entries.end());
     if (m_bar)
-        m_bar->setProperty(property, QVariant::fromValue(entries));
+        m_bar->setProperty(list.property, QVariant::fromValue(list.entries));
 }
 
 } // namespace quarn::gamewindow

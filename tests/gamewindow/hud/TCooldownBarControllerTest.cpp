@@ -1,5 +1,6 @@
 // The cooldown strip: the idle groups, one rebuild per cooldown change on the next frame, spells
-// whose icon lies outside the strip left out, and the spells' hover texts.
+// whose icon lies outside the strip left out, the spells' hover texts, and entries that are filled
+// again for later lists but never while the bar shows them.
 #include "gamewindow/hud/TCooldownBarController.h"
 
 #include "game/RuneTable.h"
@@ -280,6 +281,56 @@ TEST_F(CooldownBar, ASessionChangeShowsIdleListsAndFollowsOnlyTheNewStorage)
     controller.updateWithTimestamp(now);
     expectIdleGroups();
     EXPECT_TRUE(bar.list("spellCooldowns").isEmpty());
+}
+
+TEST_F(CooldownBar, ARebuildKeepsTheShownEntriesAndFillsThoseOfTheListBefore)
+{
+    controller.setGameSession(session);
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    controller.updateWithTimestamp(now);
+    const QList<TCooldownProgressDataForQML*> first = bar.list("spellCooldowns");
+    const QList<TCooldownProgressDataForQML*> firstGroups = bar.list("spellGroupCooldowns");
+    ASSERT_EQ(first.size(), 1);
+
+    session->cooldowns->setSpellCooldown(2, now + 1200);
+    controller.updateWithTimestamp(now + 100);
+    const QList<TCooldownProgressDataForQML*> second = bar.list("spellCooldowns");
+    ASSERT_EQ(second.size(), 2);
+    for (TCooldownProgressDataForQML* entry : second)
+        EXPECT_FALSE(first.contains(entry)) << "an entry of the list the bar showed until now";
+    for (TCooldownProgressDataForQML* entry : bar.list("spellGroupCooldowns"))
+        EXPECT_FALSE(firstGroups.contains(entry)) << "an entry of the group list the bar showed until now";
+    EXPECT_EQ(first[0]->remainingDurationMilliseconds(), 900) << "changed while the bar showed it";
+    EXPECT_EQ(second[0]->remainingDurationMilliseconds(), 800);
+    EXPECT_EQ(second[1]->remainingDurationMilliseconds(), 1100);
+
+    // The third list is made of the first one's entries, filled anew.
+    session->cooldowns->overwriteSpellCooldown(1, now + 2000);
+    controller.updateWithTimestamp(now + 200);
+    const QList<TCooldownProgressDataForQML*> third = bar.list("spellCooldowns");
+    ASSERT_EQ(third.size(), 2);
+    EXPECT_EQ(third[0], first[0]);
+    EXPECT_EQ(third[0]->remainingDurationMilliseconds(), 1800);
+    EXPECT_EQ(third[0]->tooltip(), controller.spellTooltip(1));
+    EXPECT_EQ(third[1]->remainingDurationMilliseconds(), 1000);
+    EXPECT_EQ(third[1]->tooltip(), controller.spellTooltip(2));
+    const QList<TCooldownProgressDataForQML*> groups = bar.list("spellGroupCooldowns");
+    ASSERT_EQ(groups.size(), firstGroups.size());
+    for (int i = 0; i < groups.size(); ++i)
+        EXPECT_EQ(groups[i], firstGroups[i]);
+}
+
+TEST_F(CooldownBar, TheEntriesLeaveTheBarWithTheController)
+{
+    TBarItem otherBar;
+    auto other = std::make_unique<TCooldownBarController>(&spells, &otherBar);
+    other->setGameSession(session);
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    other->updateWithTimestamp(now);
+    ASSERT_EQ(otherBar.list("spellCooldowns").size(), 1);
+    other.reset();
+    EXPECT_TRUE(otherBar.list("spellGroupCooldowns").isEmpty());
+    EXPECT_TRUE(otherBar.list("spellCooldowns").isEmpty());
 }
 
 } // namespace
