@@ -12,7 +12,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace quarn::worldmap {
 
@@ -45,26 +45,30 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         m_controllers.clear();
         return;
     }
-    const auto infos = m_renderProvider->getCreatureHUDInfos();
-    std::unordered_set<uint32_t> gone;
-    for (const auto& entry : m_controllers)
-        gone.insert(entry.first);
+    const auto& infos = m_renderProvider->getCreatureHUDInfos();
+    m_listedIds.clear();
     const float scale = m_camera->getScaleFactor();
     const double side = static_cast<double>(scale) * 32.0;
-    for (auto info : infos) {
-        gone.erase(info.creatureId);
+    for (const auto& info : infos) {
+        m_listedIds.push_back(info.creatureId);
         auto& controller = m_controllers[info.creatureId];
         if (!controller)
             controller = std::make_shared<TCreatureHUDController>(
                 qmlcomponents::startOverlayIncubation(*m_component), m_overlayItem);
         const auto& p = info.position;
         const QPointF point = m_camera->getViewMatrix().map(QPointF(p.x + 32 * p.z, p.y + 32 * p.z));
-        info.scaleFactor = scale;
-        controller->setInfo(info, QRectF(point, QSizeF(side, side)));
+        m_scaledInfo = info;
+        m_scaledInfo.scaleFactor = scale;
+        controller->setInfo(m_scaledInfo, QRectF(point, QSizeF(side, side)));
         controller->refreshItem();
     }
-    for (const auto id : gone)
-        m_controllers.erase(id);
+    std::sort(m_listedIds.begin(), m_listedIds.end());
+    for (auto entry = m_controllers.begin(); entry != m_controllers.end();) {
+        if (std::binary_search(m_listedIds.begin(), m_listedIds.end(), entry->first))
+            ++entry;
+        else
+            entry = m_controllers.erase(entry);
+    }
 }
 
 } // namespace quarn::worldmap

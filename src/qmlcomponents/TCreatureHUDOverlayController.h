@@ -4,8 +4,11 @@
 
 #include <QObject>
 
+#include "renderer/TCreatureHUDInfo.h"
+
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QQmlComponent;
 class QQuickItem;
@@ -50,6 +53,9 @@ private:
     QQuickItem* m_overlayItem;
     std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>> m_controllers;
     std::unique_ptr<QQmlComponent> m_component;
+    // Kept between frames for their room: a frame's record with the camera's scale, and the ids it lists.
+    creatures::TCreatureHUDInfo m_scaledInfo;
+    std::vector<uint32_t> m_listedIds;
 };
 
 } // namespace quarn::worldmap

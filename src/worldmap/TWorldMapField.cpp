@@ -87,10 +87,15 @@ TWorldMapField::~TWorldMapField()
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::getCreatures() const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> creatures;
+    appendCreatures(creatures);
+    return creatures;
+}
+
+void TWorldMapField::appendCreatures(std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const
+{
     for (const auto& instance : m_appearanceInstances)
         if (asPlaceholder(instance.get()))
             creatures.push_back(creatureOf(instance.get()));
-    return creatures;
 }
 
 void TWorldMapField::setAppearanceInstances(const TInstances& instances)

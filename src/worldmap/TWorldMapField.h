@@ -38,6 +38,8 @@ public:
     const TInstances& getAppearanceInstancesInDrawOrder() const { return m_appearanceInstancesInDrawOrder; }
     // In stack order; an empty pointer for a placeholder whose creature is gone.
     std::vector<std::shared_ptr<creatures::TCreature>> getCreatures() const;
+    // The same appended to `creatures`.
+    void appendCreatures(std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const;
     // Replaces the whole stack; instances beyond the tenth are dropped.
     void setAppearanceInstances(const TInstances& instances);
     // Returns the instance that fell off the end of the stack, or empty.

@@ -80,12 +80,17 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::getCreature
     const TWorldMapCuboid& volume) const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> creatures;
-    for (const auto& entry : m_fields)
-        if (volume.containsWorldMapCoordinate(entry.first)) {
-            const auto onField = entry.second->getCreatures();
-            creatures.insert(creatures.end(), onField.begin(), onField.end());
-        }
+    collectCreaturesInVolume(volume, creatures);
     return creatures;
+}
+
+void TWorldMapStorage::collectCreaturesInVolume(
+    const TWorldMapCuboid& volume, std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const
+{
+    creatures.clear();
+    for (const auto& entry : m_fields)
+        if (volume.containsWorldMapCoordinate(entry.first))
+            entry.second->appendCreatures(creatures);
 }
 
 std::shared_ptr<TWorldMapField> TWorldMapStorage::getOrCreateField(const TWorldMapCoordinate& coordinate)
