@@ -24,12 +24,13 @@ TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInf
             m_spellTexts.clear();
             m_dirty = true;
         });
-    // Writing a list into a "var" property makes the QML engine hold the old list for a moment in a persistent
-    // value, and the engine unmaps the memory page of such values again as soon as its last value is freed. A value
-    // held here keeps that page, which spares every write of a list the unmapping: measured, two writes took 200 to
-    // 370 us without it and 10 to 17 us with it, on a virtual machine where unmapping is slow.
+    // A QML item gets its lists as values of its engine. Written as a QVariant, each list would make the engine
+    // read the old one back into a QVariant (an allocation, and a persistent value of the engine, whose memory page
+    // the engine unmaps as soon as its last value is freed). The item's value held here also keeps such a page:
+    // measured on a virtual machine where unmapping is slow, two writes took 200 to 370 us without it, 10 to 17 us
+    // with it.
     if (QQmlEngine* engine = bar ? qmlEngine(bar) : nullptr)
-        m_persistentPlace = engine->newObject();
+        m_barValue = engine->toScriptValue(bar);
     writeIdleGroupList();
 }
 
@@ -142,27 +143,50 @@ void TCooldownBarController::startList(TBarList& list)
 
 void TCooldownBarController::addEntry(TBarList& list, const TIconTexts& texts, int64_t remaining, int64_t total)
 {
-    auto& entrySet = list.entrySets[list.currentSet];
-    const auto index = static_cast<size_t>(list.filled);
-    if (index == entrySet.size()) {
-        entrySet.push_back(std::make_unique<TCooldownProgressDataForQML>());
-        QQmlEngine::setObjectOwnership(entrySet.back().get(), QQmlEngine::CppOwnership);
+    if (list.filled == list.entrySets[list.currentSet].size()) {
+        QJSEngine* engine = barEngine();
+        for (size_t set = 0; set < list.entrySets.size(); ++set) {
+            auto& entries = list.entrySets[set];
+            entries.push_back(std::make_unique<TCooldownProgressDataForQML>());
+            QQmlEngine::setObjectOwnership(entries.back().get(), QQmlEngine::CppOwnership);
+            if (engine)
+                list.entryValues[set].push_back(engine->toScriptValue<QObject*>(entries.back().get()));
+        }
     }
-    TCooldownProgressDataForQML& entry = *entrySet[index];
-    entry.setValues(texts.sourceURL, static_cast<int>(remaining), static_cast<int>(total), texts.tooltip);
-    if (list.filled < list.entries.size())
-        list.entries[list.filled] = &entry;
-    else
-        list.entries.append(&entry);
-    ++list.filled;
+    list.entrySets[list.currentSet][list.filled++]->setValues(
+        texts.sourceURL, static_cast<int>(remaining), static_cast<int>(total), texts.tooltip);
 }
 
 void TCooldownBarController::writeList(TBarList& list)
 {
-    if (list.filled < list.entries.size())
-        list.entries.erase(list.entries.begin() + list.filled, list.entries.end());
-    if (m_bar)
-        m_bar->setProperty(list.property, QVariant::fromValue(list.entries));
+    if (!m_bar)
+        return;
+    const auto& entries = list.entrySets[list.currentSet];
+    if (QJSEngine* engine = barEngine()) {
+        QJSValue& array = list.arrays[list.currentSet];
+        quint32& length = list.arrayLengths[list.currentSet];
+        if (!array.isArray())
+            array = engine->newArray();
+        const auto& values = list.entryValues[list.currentSet];
+        const auto filled = static_cast<quint32>(list.filled);
+        for (; length < filled; ++length)
+            array.setProperty(length, values[length]);
+        if (length > filled) {
+            length = filled;
+            array.setProperty(QStringLiteral("length"), length);
+        }
+        m_barValue.setProperty(list.property, array);
+        return;
+    }
+    QList<QObject*> shown;
+    for (size_t index = 0; index < list.filled; ++index)
+        shown.append(entries[index].get());
+    m_bar->setProperty(list.property.toLatin1().constData(), QVariant::fromValue(shown));
+}
+
+QJSEngine* TCooldownBarController::barEngine() const
+{
+    return m_bar && m_barValue.isQObject() ? qmlEngine(m_bar) : nullptr;
 }
 
 } // namespace quarn::gamewindow

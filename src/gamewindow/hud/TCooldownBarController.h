@@ -55,16 +55,19 @@ private:
         QString tooltip;
     };
 
-    // One of the bar's two lists. Its entries come in two sets that take turns: a rebuild fills the set
-    // the bar does not show, so no entry changes while QML reads it.
+    // One of the bar's two lists. Its entries come in two sets that take turns: a rebuild fills the set the bar does
+    // not show, so no entry changes while QML reads it. Both sets grow together. For a QML bar each set also has an
+    // array of the bar's engine that lists its entries, and the entries' values in that engine are kept: a rebuild
+    // only sets the array's length, so it makes nothing the engine would have to collect.
     struct TBarList {
-        const char* property;
+        QString property;
         std::array<std::vector<std::unique_ptr<TCooldownProgressDataForQML>>, 2> entrySets;
-        // The set being filled, or the one shown since the last write.
+        std::array<std::vector<QJSValue>, 2> entryValues;
+        std::array<QJSValue, 2> arrays;
+        std::array<quint32, 2> arrayLengths {};
+        // The set being filled, or the one shown since the last write, and how many of its entries the list has.
         size_t currentSet = 0;
-        // The list last written, overwritten in place by the next so that it keeps its room.
-        QList<QObject*> entries;
-        int filled = 0;
+        size_t filled = 0;
     };
 
     // The same for a spell whose information the caller has read already.
@@ -76,7 +79,9 @@ private:
     // Starts a list on the set the bar does not show.
     static void startList(TBarList& list);
     // `remaining` and `total` in their low 32 bits, as QML's int holds them.
-    static void addEntry(TBarList& list, const TIconTexts& texts, int64_t remaining, int64_t total);
+    void addEntry(TBarList& list, const TIconTexts& texts, int64_t remaining, int64_t total);
+    // The bar's QML engine, or null for a bar that QML did not make.
+    QJSEngine* barEngine() const;
     void writeList(TBarList& list);
 
     game::TSpellInfoStorage* m_spellInfoStorage;
@@ -88,14 +93,14 @@ private:
     bool m_dirty = false;
     std::unordered_map<uint8_t, TIconTexts> m_groupTexts;
     std::unordered_map<uint16_t, std::optional<TIconTexts>> m_spellTexts;
-    TBarList m_groupList { "spellGroupCooldowns", {}, 0, {}, 0 };
-    TBarList m_spellList { "spellCooldowns", {}, 0, {}, 0 };
+    TBarList m_groupList { QStringLiteral("spellGroupCooldowns"), {}, {}, {}, {}, 0, 0 };
+    TBarList m_spellList { QStringLiteral("spellCooldowns"), {}, {}, {}, {}, 0, 0 };
     // The storage's records of a rebuild, kept to reuse their room.
     std::vector<game::TSpellGroupCooldownEntry> m_groupCooldowns;
     std::vector<game::TSpellCooldownEntry> m_spellCooldowns;
-    // A value of the bar's QML engine that only occupies a place among the engine's persistent values (see the
+    // The bar's QML item as a value of its engine, undefined for a bar that QML did not make (see the
     // constructor).
-    QJSValue m_persistentPlace;
+    QJSValue m_barValue;
 };
 
 } // namespace quarn::gamewindow

@@ -13,7 +13,10 @@
 #include "HudTestSupport.h"
 
 #include <QEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickImageProvider>
 #include <QSet>
 #include <QUrl>
@@ -318,6 +321,48 @@ TEST_F(CooldownBar, ARebuildKeepsTheShownEntriesAndFillsThoseOfTheListBefore)
     ASSERT_EQ(groups.size(), firstGroups.size());
     for (int i = 0; i < groups.size(); ++i)
         EXPECT_EQ(groups[i], firstGroups[i]);
+}
+
+// The game window's bar is a QML item: it gets each list as an array of the entries, once per rebuild.
+TEST_F(CooldownBar, AQmlBarGetsEachListAsAnArrayOfTheEntries)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem { property var spellGroupCooldowns: []; property var spellCooldowns: "
+                      "[]; property int spellWrites: 0; onSpellCooldownsChanged: ++spellWrites }",
+        QUrl(QStringLiteral("qrc:/CooldownBarTest.qml")));
+    const std::unique_ptr<QObject> qmlBar(component.create());
+    ASSERT_NE(qmlBar, nullptr) << component.errorString().toStdString();
+    const auto evaluate = [&qmlBar](const QString& expression) {
+        return QQmlExpression(qmlContext(qmlBar.get()), qmlBar.get(), expression).evaluate();
+    };
+    const auto entry = [&evaluate](const char* list, int index) {
+        return qobject_cast<TCooldownProgressDataForQML*>(
+            evaluate(QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(index)).value<QObject*>());
+    };
+    TCooldownBarController qmlController(&spells, qmlBar.get());
+    EXPECT_EQ(evaluate("spellGroupCooldowns.length").toInt(), 9);
+    ASSERT_NE(entry("spellGroupCooldowns", 1), nullptr);
+    EXPECT_EQ(entry("spellGroupCooldowns", 1)->sourceURL(), quarn::shared::getSpellGroupIconUrl(2));
+
+    qmlController.setGameSession(session);
+    const int writesBefore = evaluate("spellWrites").toInt();
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    qmlController.updateWithTimestamp(now);
+    qmlController.updateWithTimestamp(now + 16);
+    EXPECT_EQ(evaluate("spellWrites").toInt(), writesBefore + 1);
+    ASSERT_EQ(evaluate("spellCooldowns.length").toInt(), 1);
+    TCooldownProgressDataForQML* const first = entry("spellCooldowns", 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->remainingDurationMilliseconds(), 900);
+    EXPECT_EQ(evaluate("spellCooldowns[0].remainingDurationMilliseconds").toInt(), 900);
+    EXPECT_EQ(evaluate("spellCooldowns[0].tooltip").toString(), qmlController.spellTooltip(1));
+
+    session->cooldowns->setSpellCooldown(2, now + 1200);
+    qmlController.updateWithTimestamp(now + 100);
+    ASSERT_EQ(evaluate("spellCooldowns.length").toInt(), 2);
+    EXPECT_NE(entry("spellCooldowns", 0), first);
+    EXPECT_EQ(evaluate("spellCooldowns[1].remainingDurationMilliseconds").toInt(), 1100);
+    EXPECT_EQ(evaluate("spellWrites").toInt(), writesBefore + 2);
 }
 
 TEST_F(CooldownBar, TheEntriesLeaveTheBarWithTheController)
