@@ -24,11 +24,10 @@ TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInf
             m_spellTexts.clear();
             m_dirty = true;
         });
-    // A QML item gets its lists as values of its engine. Written as a QVariant, each list would make the engine
-    // read the old one back into a QVariant (an allocation, and a persistent value of the engine, whose memory page
-    // the engine unmaps as soon as its last value is freed). The item's value held here also keeps such a page:
-    // measured on a virtual machine where unmapping is slow, two writes took 200 to 370 us without it, 10 to 17 us
-    // with it.
+    // A QML item gets its lists as arrays of its engine, through the item's value kept here. Written as QVariants,
+    // each list would be converted into a new array and the old one read back into a QVariant: allocations, garbage
+    // for the engine to collect, and a persistent value whose memory page the engine unmaps again at once (on a
+    // virtual machine where unmapping is slow, the two lists of a frame took 200 to 370 us that way).
     if (QQmlEngine* engine = bar ? qmlEngine(bar) : nullptr)
         m_barValue = engine->toScriptValue(bar);
     writeIdleGroupList();
