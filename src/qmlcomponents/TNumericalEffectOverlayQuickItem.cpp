@@ -13,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 
-
 namespace quarn::worldmap {
 
 TNumericalEffectOverlayQuickItem::TNumericalEffectOverlayQuickItem(QQuickItem* parent)

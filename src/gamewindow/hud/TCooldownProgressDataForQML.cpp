@@ -2,8 +2,8 @@
 
 namespace quarn::gamewindow {
 
-void TCooldownProgressDataForQML::setValues(const QString& sourceURL, int remainingDurationMilliseconds,
-    int totalDurationMilliseconds, const QString& tooltip)
+void TCooldownProgressDataForQML::setValues(
+    const QString& sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds, const QString& tooltip)
 {
     m_sourceURL = sourceURL;
     m_remainingDurationMilliseconds = remainingDurationMilliseconds;
