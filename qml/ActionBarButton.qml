@@ -16,6 +16,11 @@ Item {
     property int remainingPercent: 0
     property int remainingValue: 0
     property bool remainingIsDurationMs: true
+    // What the cooldown number reads, as a count and its unit (0 none, 1 a plain count, 2 hours, 3 minutes,
+    // 4 seconds, 5 milliseconds shown in tenths of seconds). The remaining time changes every frame, these mostly
+    // once a second: the number's text is made again only when they change.
+    property int cooldownCount: 0
+    property int cooldownUnit: 0
     // An equip button shows its new state until the server confirms it.
     property bool waitForEquipeToChange: false
 
@@ -28,23 +33,35 @@ Item {
             slot.remainingPercent = RemainingPercent
             slot.remainingValue = RemainingValue
             slot.remainingIsDurationMs = IsDurationMs
+            slot.readCooldownCount(RemainingValue, IsDurationMs)
         }
         function onChanged() { slot.waitForEquipeToChange = false }
     }
 
+    function readCooldownCount(value, isDurationMs) {
+        var seconds = value / 1000
+        var unit = value <= 0 ? 0 : !isDurationMs ? 1 : seconds >= 3600 ? 2 : seconds >= 60 ? 3 : seconds >= 10 ? 4 : 5
+        cooldownCount = unit === 2 ? Math.floor(seconds / 3600)
+            : unit === 3 ? Math.floor(seconds / 60)
+            : unit === 4 ? Math.floor(seconds) : value
+        cooldownUnit = unit
+    }
+
     function cooldownText() {
-        if (remainingValue <= 0)
+        switch (cooldownUnit) {
+        case 0:
             return ""
-        if (!remainingIsDurationMs)
-            return remainingValue.toString()
-        var seconds = remainingValue / 1000
-        if (seconds >= 3600)
-            return Math.floor(seconds / 3600) + "h"
-        if (seconds >= 60)
-            return Math.floor(seconds / 60) + "m"
-        if (seconds >= 10)
-            return Math.floor(seconds) + "s"
-        return seconds.toFixed(1)
+        case 1:
+            return cooldownCount.toString()
+        case 2:
+            return cooldownCount + "h"
+        case 3:
+            return cooldownCount + "m"
+        case 4:
+            return cooldownCount + "s"
+        default:
+            return (cooldownCount / 1000).toFixed(1)
+        }
     }
 
     Image {

@@ -49,6 +49,11 @@ public:
     TNumericalEffects::const_iterator getNumericalEffectsEnd(const worldmap::TWorldMapCoordinate& coordinate) const;
     // The fields with numbers whose floor lies in the closed range, in map order.
     std::vector<worldmap::TWorldMapCoordinate> getNumericalEffectCoordinates(int lowestFloor, int highestFloor) const;
+    // Every field's numbers, in the order of the fields.
+    const std::map<worldmap::TWorldMapCoordinate, TNumericalEffects>& getNumericalEffectsByField() const
+    {
+        return m_numericalEffects;
+    }
     bool hasNumericalEffects(const worldmap::TWorldMapCoordinate& coordinate) const;
     size_t getTotalEffectCount() const { return m_effects.size() + static_cast<size_t>(m_numericalEffectCount); }
     // Advances effects and numbers to `now`, then drops the finished ones.

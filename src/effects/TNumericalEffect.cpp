@@ -11,6 +11,7 @@ TNumericalEffect::TNumericalEffect(
     const worldmap::TWorldMapCoordinate& position, int32_t value, const QColor& colour, int64_t now)
     : m_position(position)
     , m_value(value)
+    , m_text(QString::number(value))
     , m_colour(colour)
     , m_timing(now, now + displayDurationMilliseconds)
 {
@@ -35,6 +36,11 @@ QColor TNumericalEffect::getColor() const
 int32_t TNumericalEffect::getValue() const
 {
     return m_value;
+}
+
+QString TNumericalEffect::getText() const
+{
+    return m_text;
 }
 
 int64_t TNumericalEffect::getStartTime() const
@@ -62,6 +68,7 @@ bool TNumericalEffect::mergeIfPossible(const TNumericalEffect& other)
     if (!canMergeWith(other))
         return false;
     m_value += other.m_value;
+    m_text = QString::number(m_value);
     return true;
 }
 

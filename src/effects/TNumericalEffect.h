@@ -6,6 +6,7 @@
 #include "shared/TWorldMapCoordinate.h"
 
 #include <QColor>
+#include <QString>
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     virtual worldmap::TWorldMapCoordinate getPosition() const;
     virtual QColor getColor() const;
     virtual int32_t getValue() const;
+    // The value as the overlay shows it, made once for each value.
+    virtual QString getText() const;
     virtual int64_t getStartTime() const;
     virtual bool advance(int64_t now);
     virtual bool isFinished() const;
@@ -35,6 +38,7 @@ public:
 private:
     worldmap::TWorldMapCoordinate m_position;
     int32_t m_value;
+    QString m_text;
     QColor m_colour;
     animation::TDurationTween m_timing;
 };

@@ -99,13 +99,18 @@ bool isRuneObjectType(uint16_t objectTypeId)
 
 bool findRuneObjectTypeOfSpell(uint16_t spellId, uint16_t& runeObjectTypeId)
 {
-    for (const auto& [objectTypeId, info] : buildRuneTable()) {
-        if (info.spellId == spellId) {
-            runeObjectTypeId = objectTypeId;
-            return true;
-        }
-    }
-    return false;
+    // Asked for every cooling spell on every frame: the table is searched by spell only once.
+    static const std::map<uint16_t, uint16_t> firstRuneOfSpell = [] {
+        std::map<uint16_t, uint16_t> runes;
+        for (const auto& [objectTypeId, info] : buildRuneTable())
+            runes.emplace(info.spellId, objectTypeId);
+        return runes;
+    }();
+    const auto rune = firstRuneOfSpell.find(spellId);
+    if (rune == firstRuneOfSpell.end())
+        return false;
+    runeObjectTypeId = rune->second;
+    return true;
 }
 
 } // namespace quarn::game

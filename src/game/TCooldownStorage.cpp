@@ -63,16 +63,19 @@ void TCooldownStorage::setMultiUseCooldown(int64_t start, int64_t end)
     emit multiUseCooldownChanged();
 }
 
+// Only abilities of the table are kept, so that the readers, which run every frame, need not look them up.
 void TCooldownStorage::setPassiveAbilityCooldown(uint8_t abilityId, int64_t remaining, int64_t total, bool running)
 {
-    m_passiveAbilityCooldowns[abilityId]
-        = TPassiveAbilityCooldown { remaining, total, m_wallClock->currentDateTime().toMSecsSinceEpoch(), running };
+    if (m_passiveAbilityInfoStorage->findPassiveAbilityInfo(abilityId))
+        m_passiveAbilityCooldowns[abilityId]
+            = TPassiveAbilityCooldown { remaining, total, m_wallClock->currentDateTime().toMSecsSinceEpoch(), running };
     emit passiveAbilityCooldownChanged();
 }
 
 void TCooldownStorage::setPassiveAbilityCounter(uint8_t abilityId, int32_t current, int32_t maximum)
 {
-    m_passiveAbilityCounters[abilityId] = TPassiveAbilityCounter { current, maximum };
+    if (m_passiveAbilityInfoStorage->findPassiveAbilityInfo(abilityId))
+        m_passiveAbilityCounters[abilityId] = TPassiveAbilityCounter { current, maximum };
     emit passiveAbilityCounterChanged();
 }
 
@@ -114,23 +117,35 @@ int64_t TCooldownStorage::totalSpellCooldown(uint16_t spellId) const
 std::vector<TSpellCooldownEntry> TCooldownStorage::getSpellCooldowns(int64_t now) const
 {
     std::vector<TSpellCooldownEntry> entries;
-    const TSpellTable& spells = buildSpellTable();
-    for (const auto& [spellId, end] : m_spellCooldownEnds) {
-        if (end > now && spells.count(spellId) != 0)
-            entries.push_back({ spellId, end - now, totalSpellCooldown(spellId) });
-    }
+    collectSpellCooldowns(now, entries);
     return entries;
 }
 
 std::vector<TSpellGroupCooldownEntry> TCooldownStorage::getSpellGroupCooldowns(int64_t now) const
 {
     std::vector<TSpellGroupCooldownEntry> entries;
+    collectSpellGroupCooldowns(now, entries);
+    return entries;
+}
+
+void TCooldownStorage::collectSpellCooldowns(int64_t now, std::vector<TSpellCooldownEntry>& entries) const
+{
+    entries.clear();
+    const TSpellTable& spells = buildSpellTable();
+    for (const auto& [spellId, end] : m_spellCooldownEnds) {
+        if (end > now && spells.count(spellId) != 0)
+            entries.push_back({ spellId, end - now, totalSpellCooldown(spellId) });
+    }
+}
+
+void TCooldownStorage::collectSpellGroupCooldowns(int64_t now, std::vector<TSpellGroupCooldownEntry>& entries) const
+{
+    entries.clear();
     for (uint8_t group : shownSpellGroups()) {
         const int64_t start = m_groupCooldownStarts.at(group);
         const int64_t end = m_groupCooldownEnds.at(group);
         entries.push_back({ group, std::max<int64_t>(end - now, 0), std::max<int64_t>(end - start, 1) });
     }
-    return entries;
 }
 
 TCooldownInfo TCooldownStorage::getSpellCooldown(uint16_t spellId, int64_t now) const
@@ -184,7 +199,7 @@ TCooldownInfo TCooldownStorage::getRuneCooldown(uint16_t objectTypeId, int64_t n
 TPassiveAbilityCooldown TCooldownStorage::getPassiveAbilityCooldown(uint8_t abilityId) const
 {
     const auto entry = m_passiveAbilityCooldowns.find(abilityId);
-    if (entry == m_passiveAbilityCooldowns.end() || !m_passiveAbilityInfoStorage->findPassiveAbilityInfo(abilityId))
+    if (entry == m_passiveAbilityCooldowns.end())
         return {};
     return entry->second;
 }
@@ -192,7 +207,7 @@ TPassiveAbilityCooldown TCooldownStorage::getPassiveAbilityCooldown(uint8_t abil
 TPassiveAbilityCounter TCooldownStorage::getPassiveAbilityCounter(uint8_t abilityId) const
 {
     const auto entry = m_passiveAbilityCounters.find(abilityId);
-    if (entry == m_passiveAbilityCounters.end() || !m_passiveAbilityInfoStorage->findPassiveAbilityInfo(abilityId))
+    if (entry == m_passiveAbilityCounters.end())
         return {};
     return entry->second;
 }

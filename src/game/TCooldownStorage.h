@@ -51,6 +51,9 @@ public:
     virtual std::vector<TSpellCooldownEntry> getSpellCooldowns(int64_t now) const;
     // Always the shown groups, in their order.
     virtual std::vector<TSpellGroupCooldownEntry> getSpellGroupCooldowns(int64_t now) const;
+    // The same into `entries`, which are replaced: a reader that keeps its vector allocates nothing per frame.
+    virtual void collectSpellCooldowns(int64_t now, std::vector<TSpellCooldownEntry>& entries) const;
+    virtual void collectSpellGroupCooldowns(int64_t now, std::vector<TSpellGroupCooldownEntry>& entries) const;
     virtual TCooldownInfo getSpellCooldown(uint16_t spellId, int64_t now) const;
     virtual TCooldownInfo getSpellGroupCooldown(uint8_t group, int64_t now) const;
     // The spell's own cooldown joined with those of its groups.

@@ -465,18 +465,13 @@ void TActionBarController::updateWithTimestamp(qint64 now)
                 button->setCooldown(cooldown.total, cooldown.end);
             break;
         }
-        case TActionButtonController::PASSIVEABILITY: {
-            const auto ability = m_passiveAbilityInfoStorage
-                ? m_passiveAbilityInfoStorage->findPassiveAbilityInfo(button->passiveAbilityId())
-                : std::nullopt;
-            if (!ability)
-                break;
-            if (ability->dataKind == game::TPassiveAbilityInfo::COUNTER)
-                button->setCounterCooldown(cooldowns->getPassiveAbilityCounter(ability->enumId));
+        // A button shows only an ability of the table, and its progress type follows the ability's kind.
+        case TActionButtonController::PASSIVEABILITY:
+            if (button->progressType() == TActionButtonController::COUNTER_COOLDOWN)
+                button->setCounterCooldown(cooldowns->getPassiveAbilityCounter(button->passiveAbilityId()));
             else
-                button->setAnchoredCooldown(cooldowns->getPassiveAbilityCooldown(ability->enumId));
+                button->setAnchoredCooldown(cooldowns->getPassiveAbilityCooldown(button->passiveAbilityId()));
             break;
-        }
         default:
             break;
         }

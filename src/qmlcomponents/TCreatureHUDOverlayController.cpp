@@ -45,27 +45,30 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         m_controllers.clear();
         return;
     }
-    auto infos = m_renderProvider->getCreatureHUDInfos();
-    m_shownIds.clear();
+    const auto& infos = m_renderProvider->getCreatureHUDInfos();
+    m_listedIds.clear();
     const float scale = m_camera->getScaleFactor();
     const double side = static_cast<double>(scale) * 32.0;
-    for (auto& info : infos) {
-        m_shownIds.push_back(info.creatureId);
+    for (const auto& info : infos) {
+        m_listedIds.push_back(info.creatureId);
         auto& controller = m_controllers[info.creatureId];
         if (!controller)
             controller = std::make_shared<TCreatureHUDController>(
                 qmlcomponents::startOverlayIncubation(*m_component), m_overlayItem);
         const auto& p = info.position;
         const QPointF point = m_camera->getViewMatrix().map(QPointF(p.x + 32 * p.z, p.y + 32 * p.z));
-        info.scaleFactor = scale;
-        controller->setInfo(info, QRectF(point, QSizeF(side, side)));
+        m_scaledInfo = info;
+        m_scaledInfo.scaleFactor = scale;
+        controller->setInfo(m_scaledInfo, QRectF(point, QSizeF(side, side)));
         controller->refreshItem();
     }
-    // The ids of this frame, sorted, tell which controllers go; the list keeps its capacity for the next frame.
-    std::sort(m_shownIds.begin(), m_shownIds.end());
-    for (auto entry = m_controllers.begin(); entry != m_controllers.end();)
-        entry = std::binary_search(m_shownIds.begin(), m_shownIds.end(), entry->first) ? std::next(entry)
-                                                                                        : m_controllers.erase(entry);
+    std::sort(m_listedIds.begin(), m_listedIds.end());
+    for (auto entry = m_controllers.begin(); entry != m_controllers.end();) {
+        if (std::binary_search(m_listedIds.begin(), m_listedIds.end(), entry->first))
+            ++entry;
+        else
+            entry = m_controllers.erase(entry);
+    }
 }
 
 } // namespace quarn::worldmap

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "renderer/TCreatureHUDInfo.h"
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,9 +52,10 @@ private:
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
     QQuickItem* m_overlayItem;
     std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>> m_controllers;
-    // The creatures shown in the frame being refreshed.
-    std::vector<uint32_t> m_shownIds;
     std::unique_ptr<QQmlComponent> m_component;
+    // Kept between frames for their room: a frame's record with the camera's scale, and the ids it lists.
+    creatures::TCreatureHUDInfo m_scaledInfo;
+    std::vector<uint32_t> m_listedIds;
 };
 
 } // namespace quarn::worldmap

@@ -23,39 +23,53 @@ QObject* TCreatureHUDQmlRenderInfo::getCreatureOtherIcons() const
 
 void TCreatureHUDQmlRenderInfo::setInfo(const creatures::TCreatureHUDInfo& info)
 {
-    const creatures::TCreatureHUDInfo old = m_info;
+    // Compared before the record is taken over, which reuses the room of the old one: a frame allocates nothing.
+    const auto& old = m_info;
+    const bool nameChange = old.name != info.name;
+    const bool healthChange = old.healthPercent != info.healthPercent;
+    const bool manaChange = old.manaPercent != info.manaPercent;
+    const bool manaShieldChange = old.manaShieldPercent != info.manaShieldPercent;
+    const bool healthColorChange = healthChange || old.covered != info.covered || old.lightness != info.lightness;
+    const bool showNameChange = old.showName != info.showName;
+    const bool showHealthBarChange = old.showHealthBar != info.showHealthBar;
+    const bool showManaBarChange = old.showManaBar != info.showManaBar;
+    const bool showManaShieldBarChange = old.showManaShieldBar != info.showManaShieldBar;
+    const bool showBarsChange = old.showBars != info.showBars;
+    const bool arcsChange = old.showArcs != info.showArcs || old.arcDistance != info.arcDistance
+        || old.arcOpacity != info.arcOpacity || old.arcWidth != info.arcWidth || old.arcHeight != info.arcHeight;
+    const bool scaleChange = old.scaleFactor != info.scaleFactor;
+    const bool flagsChange = old.stateFlags != info.stateFlags;
     m_info = info;
-    if (old.name != info.name)
+    if (nameChange)
         emit nameChanged();
-    if (old.healthPercent != info.healthPercent)
+    if (healthChange)
         emit healthPercentChanged();
-    if (old.manaPercent != info.manaPercent)
+    if (manaChange)
         emit manaPercentChanged();
-    if (old.manaShieldPercent != info.manaShieldPercent)
+    if (manaShieldChange)
         emit manaShieldPercentChanged();
-    if (old.healthPercent != info.healthPercent || old.covered != info.covered || old.lightness != info.lightness)
+    if (healthColorChange)
         emit healthColorChanged();
-    if (old.showName != info.showName)
+    if (showNameChange)
         emit showCreatureNameChanged();
-    if (old.showHealthBar != info.showHealthBar) {
+    if (showHealthBarChange) {
         emit healthPercentChanged();
         emit healthColorChanged();
         emit showHealthBarChanged();
     }
-    if (old.showManaBar != info.showManaBar) {
+    if (showManaBarChange) {
         emit manaPercentChanged();
         emit showManaBarChanged();
     }
-    if (old.showManaShieldBar != info.showManaShieldBar)
+    if (showManaShieldBarChange)
         emit showManaShieldBarChanged();
-    if (old.showBars != info.showBars)
+    if (showBarsChange)
         emit showBarsChanged();
-    if (old.showArcs != info.showArcs || old.arcDistance != info.arcDistance || old.arcOpacity != info.arcOpacity
-        || old.arcWidth != info.arcWidth || old.arcHeight != info.arcHeight)
+    if (arcsChange)
         emit showArcsChanged();
-    if (old.scaleFactor != info.scaleFactor)
+    if (scaleChange)
         emit scaleFactorChanged();
-    if (old.stateFlags != info.stateFlags) {
+    if (flagsChange) {
         rebuildOtherIconModel();
         emit horizontalCreatureIconsChanged();
         emit verticalCreatureIconsChanged();

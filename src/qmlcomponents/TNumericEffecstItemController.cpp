@@ -35,7 +35,7 @@ double TNumericEffecstItemController::getEffectPercentForIndex(int index) const
 }
 
 void TNumericEffecstItemController::setPositionAndEntries(
-    const QPoint& position, std::vector<effects::TNumericalEffectOverlayEntry> entries)
+    const QPoint& position, const std::vector<effects::TNumericalEffectOverlayEntry>& entries)
 {
     bool changed = false;
     if (position != m_position) {
@@ -45,7 +45,7 @@ void TNumericEffecstItemController::setPositionAndEntries(
         changed = true;
     }
     if (entries != m_entries) {
-        m_entries = std::move(entries);
+        m_entries = entries;
         changed = true;
     }
     if (changed)

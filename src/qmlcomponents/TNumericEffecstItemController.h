@@ -32,7 +32,8 @@ public:
     Q_INVOKABLE double getEffectPercentForIndex(int index) const;
 
     // Moves the item and announces the numbers, each only when it changed.
-    void setPositionAndEntries(const QPoint& position, std::vector<effects::TNumericalEffectOverlayEntry> entries);
+    void setPositionAndEntries(
+        const QPoint& position, const std::vector<effects::TNumericalEffectOverlayEntry>& entries);
     // Takes the item once its creation has finished; a failed creation is logged and not retried.
     void tryTakeItem();
     QQuickItem* getItem() const { return m_item; }

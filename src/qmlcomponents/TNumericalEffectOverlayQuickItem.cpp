@@ -13,8 +13,6 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 
-#include <set>
-
 namespace quarn::worldmap {
 
 TNumericalEffectOverlayQuickItem::TNumericalEffectOverlayQuickItem(QQuickItem* parent)
@@ -50,14 +48,10 @@ void TNumericalEffectOverlayQuickItem::updateNumericalEffects()
 {
     if (!m_ready || !m_component)
         return;
-    const auto groups = m_renderProvider->collectNumericalEffects(
+    const auto& groups = m_renderProvider->collectNumericalEffects(
         m_renderVolumeProvider->getRenderVolume(), m_renderVolumeProvider->getPlayerAreaFloor());
-    std::set<worldmap::TWorldMapCoordinate> gone;
-    for (const auto& entry : m_controllers)
-        gone.insert(gone.end(), entry.first);
     for (const auto& group : groups) {
         const auto& field = group.coordinate;
-        gone.erase(field);
         const auto fieldInfo = m_worldMapStorage->getField(field);
         const int32_t elevation = fieldInfo ? fieldInfo->getElevation() : 0;
         const QPoint mapPixel(
@@ -70,8 +64,16 @@ void TNumericalEffectOverlayQuickItem::updateNumericalEffects()
         controller->setPositionAndEntries(position, group.entries);
         controller->tryTakeItem();
     }
-    for (const auto& field : gone)
-        m_controllers.erase(field);
+    // The groups come in the order of their fields, as the controllers lie: one pass drops the fields without numbers.
+    auto group = groups.begin();
+    for (auto entry = m_controllers.begin(); entry != m_controllers.end();) {
+        while (group != groups.end() && group->coordinate < entry->first)
+            ++group;
+        if (group != groups.end() && group->coordinate == entry->first)
+            ++entry;
+        else
+            entry = m_controllers.erase(entry);
+    }
 }
 
 } // namespace quarn::worldmap

@@ -83,15 +83,20 @@ void TSpeechBubbleController::setBubbleText(bool show, const QString& text, cons
         m_stale = true;
         return;
     }
-    QString shown = isHtml ? text : text.toHtmlEscaped();
     if (colour != m_textColor) {
         m_textColor = colour;
         emit formatChanged();
     }
-    shown.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
-    if (shown != m_text) {
-        m_text = shown;
-        emit textChanged();
+    // The shown text is made again only when its source changed: most frames repeat it.
+    if (m_sourceText.isNull() || text != m_sourceText || isHtml != m_sourceIsHtml) {
+        m_sourceText = text;
+        m_sourceIsHtml = isHtml;
+        QString shown = isHtml ? text : text.toHtmlEscaped();
+        shown.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
+        if (shown != m_text) {
+            m_text = shown;
+            emit textChanged();
+        }
     }
     m_stale = false;
 }

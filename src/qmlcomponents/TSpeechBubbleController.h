@@ -79,6 +79,9 @@ private:
     bool m_isVisible = false;
     bool m_stale = false;
     QString m_text;
+    // What `m_text` was made from.
+    QString m_sourceText;
+    bool m_sourceIsHtml = false;
     QColor m_textColor;
     QColor m_styleColor;
     bool m_isHtmlText = false;

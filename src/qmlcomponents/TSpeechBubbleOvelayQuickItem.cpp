@@ -19,14 +19,6 @@ namespace quarn::worldmap {
 
 namespace {
 
-struct TBubbleText {
-    QString text;
-    QColor colour;
-    worldmap::TWorldMapSubfieldCoordinate anchor;
-    bool visible;
-    bool isHtml;
-};
-
 int floorToInt(double value)
 {
     return static_cast<int>(std::floor(value));
@@ -111,21 +103,19 @@ void TSpeechBubbleOvelayQuickItem::updateNpcBubbles()
         controller->setStale();
     if (!m_textStorage || !m_textStorage->isAnyNpcSpeechBubbleVisible())
         return;
-    std::vector<TBubbleText> texts;
     const int count = m_textStorage->getNumberOfNpcSpeechBubbles();
+    size_t shown = 0;
     for (int index = 0; index < count; ++index) {
         const auto& bubble = m_textStorage->getNpcSpeechBubble(index);
         if (!bubble.current().visible)
             continue;
+        if (shown == m_npcBubbleControllers.size())
+            m_npcBubbleControllers.push_back(createController(Qt::white, Qt::black));
+        auto& controller = *m_npcBubbleControllers[shown++];
         const auto field = bubble.getPosition();
-        texts.push_back({ bubble.getDisplayText(), bubble.getColour(),
-            worldmap::TWorldMapSubfieldCoordinate(32 * field.x + 16, 32 * field.y, field.z), true, true });
-    }
-    while (m_npcBubbleControllers.size() < texts.size())
-        m_npcBubbleControllers.push_back(createController(Qt::white, Qt::black));
-    for (size_t k = 0; k < texts.size(); ++k) {
-        m_npcBubbleControllers[k]->setBubbleText(true, texts[k].text, texts[k].colour, true);
-        m_npcBubbleControllers[k]->positionBubble(*m_camera, texts[k].anchor);
+        controller.setBubbleText(true, bubble.getDisplayText(), bubble.getColour(), true);
+        controller.positionBubble(
+            *m_camera, worldmap::TWorldMapSubfieldCoordinate(32 * field.x + 16, 32 * field.y, field.z));
     }
 }
 
@@ -133,7 +123,7 @@ void TSpeechBubbleOvelayQuickItem::updateFieldTexts()
 {
     for (const auto& controller : m_fieldTextControllers)
         controller->setStale();
-    const auto entries = m_textTracker->collectFieldTextEntries();
+    const auto& entries = m_textTracker->collectFieldTextEntries();
     while (m_fieldTextControllers.size() < entries.size())
         m_fieldTextControllers.push_back(createController(Qt::white, Qt::black));
     for (size_t k = 0; k < entries.size(); ++k) {
@@ -169,7 +159,8 @@ void TSpeechBubbleOvelayQuickItem::layoutBubbles()
         }
         area.setDesiredPosition(QPoint(x, y));
     }
-    std::vector<chat::TSpeechBubbleBox> boxes;
+    auto& boxes = m_boxes;
+    boxes.clear();
     for (size_t index = 0; index < m_allControllers.size(); ++index) {
         auto& controller = *m_allControllers[index];
         controller.tryCreateItem();

@@ -3,6 +3,8 @@
 // the NPC bubbles and the texts over fields, each placed where it asks to be and then pushed
 // apart from the others so that no two overlap.
 
+#include "chat/text/TSpeechBubbleBox.h"
+
 #include <QQuickItem>
 
 #include <array>
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<QQmlComponent> m_component;
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_fieldTextControllers;
     std::vector<TSpeechBubbleController*> m_allControllers;
+    // The layout's boxes, kept for their room.
+    std::vector<chat::TSpeechBubbleBox> m_boxes;
 };
 
 } // namespace quarn::worldmap

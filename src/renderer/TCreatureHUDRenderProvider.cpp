@@ -102,11 +102,10 @@ bool TCreatureHUDRenderProvider::hasDisplay(const TCreature& creature) const
         && (m_creatureShowName || m_creatureShowHealth || m_creatureShowMarks || m_creatueShowNpcIcon);
 }
 
-std::vector<TCreatureHUDInfo> TCreatureHUDRenderProvider::getCreatureHUDInfos()
+const std::vector<TCreatureHUDInfo>& TCreatureHUDRenderProvider::getCreatureHUDInfos()
 {
     auto& creatures = m_creatures;
-    creatures.clear();
-    m_worldMapStorage->appendCreaturesInVolume(m_viewport->getPlayerAreaVolume(), creatures);
+    m_worldMapStorage->collectCreaturesInVolume(m_viewport->getPlayerAreaVolume(), creatures);
     const bool playerListed = std::any_of(
         creatures.begin(), creatures.end(), [](const std::shared_ptr<TCreature>& c) { return c && c->isPlayer(); });
     if (!playerListed)
@@ -114,14 +113,20 @@ std::vector<TCreatureHUDInfo> TCreatureHUDRenderProvider::getCreatureHUDInfos()
             creatures.push_back(std::move(player));
     const int32_t topmostVisibleFloor
         = worldmap::getFirstVisibleFloor(*m_worldMapStorage, m_viewport->getCenterField());
-    std::vector<TCreatureHUDInfo> infos;
-    infos.reserve(creatures.size());
-    for (const auto& creature : creatures)
-        if (creature && hasDisplay(*creature))
-            infos.push_back(createCreatureHUDInfo(*creature, topmostVisibleFloor));
-    // The creatures are not kept alive until the next frame.
+    size_t count = 0;
+    for (const auto& creature : creatures) {
+        if (!creature || !hasDisplay(*creature))
+            continue;
+        if (count == m_infos.size())
+            m_infos.push_back(createCreatureHUDInfo(*creature, topmostVisibleFloor));
+        else
+            m_infos[count] = createCreatureHUDInfo(*creature, topmostVisibleFloor);
+        ++count;
+    }
+    m_infos.resize(count);
+    // The creatures are not held beyond the frame.
     creatures.clear();
-    return infos;
+    return m_infos;
 }
 
 TCreatureHUDInfo TCreatureHUDRenderProvider::createCreatureHUDInfo(

@@ -37,8 +37,9 @@ public:
         std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
         std::shared_ptr<game::TPlayerData> playerData, std::shared_ptr<config::TClientOptions> clientOptions);
 
-    // This frame's displays, in the map storage's order of the creatures.
-    virtual std::vector<TCreatureHUDInfo> getCreatureHUDInfos();
+    // This frame's displays, in the map storage's order of the creatures; valid until the next call. The provider
+    // keeps the records and overwrites them, so a steady frame allocates nothing.
+    virtual const std::vector<TCreatureHUDInfo>& getCreatureHUDInfos();
     virtual TCreatureHUDInfo createCreatureHUDInfo(const TCreature& creature, int32_t topmostVisibleFloor);
 
 private:
@@ -51,8 +52,8 @@ private:
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
     std::shared_ptr<game::TPlayerData> m_playerData;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
-    // The creatures of the frame being built; kept with its capacity.
     std::vector<std::shared_ptr<TCreature>> m_creatures;
+    std::vector<TCreatureHUDInfo> m_infos;
 
     bool m_playerHudEnabled = false;
     bool m_playerShowName = false;

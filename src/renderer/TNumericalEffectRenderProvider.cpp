@@ -13,22 +13,27 @@ TNumericalEffectRenderProvider::TNumericalEffectRenderProvider(
 {
 }
 
-std::vector<TNumericalEffectsOfField> TNumericalEffectRenderProvider::collectNumericalEffects(
-    const worldmap::TWorldMapCuboid& renderVolume, int32_t playerFloor) const
+const std::vector<TNumericalEffectsOfField>& TNumericalEffectRenderProvider::collectNumericalEffects(
+    const worldmap::TWorldMapCuboid& renderVolume, int32_t playerFloor)
 {
     const int32_t topFloor = renderVolume.highestTopLeftCoordinate.z;
     const int32_t bottomFloor = topFloor + static_cast<int32_t>(renderVolume.extent.z) - 1;
-    std::vector<TNumericalEffectsOfField> groups;
-    for (const auto& coordinate : m_effectStorage->getNumericalEffectCoordinates(topFloor, bottomFloor)) {
+    size_t count = 0;
+    for (const auto& [coordinate, effects] : m_effectStorage->getNumericalEffectsByField()) {
+        if (coordinate.z < topFloor || coordinate.z > bottomFloor)
+            continue;
         if (coordinate.z != playerFloor && !worldmap::isNotCoveredFromAbove(*m_worldMapStorage, coordinate, topFloor))
             continue;
-        TNumericalEffectsOfField group { coordinate, {} };
-        const auto end = m_effectStorage->getNumericalEffectsEnd(coordinate);
-        for (auto it = m_effectStorage->getNumericalEffectsBegin(coordinate); it != end; ++it)
-            group.entries.push_back({ (*it)->getProgress(), QString::number((*it)->getValue()), (*it)->getColor() });
-        groups.push_back(std::move(group));
+        if (count == m_groups.size())
+            m_groups.emplace_back();
+        TNumericalEffectsOfField& group = m_groups[count++];
+        group.coordinate = coordinate;
+        group.entries.clear();
+        for (const auto& effect : effects)
+            group.entries.push_back({ effect->getProgress(), effect->getText(), effect->getColor() });
     }
-    return groups;
+    m_groups.resize(count);
+    return m_groups;
 }
 
 } // namespace quarn::effects

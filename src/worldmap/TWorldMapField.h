@@ -38,7 +38,7 @@ public:
     const TInstances& getAppearanceInstancesInDrawOrder() const { return m_appearanceInstancesInDrawOrder; }
     // In stack order; an empty pointer for a placeholder whose creature is gone.
     std::vector<std::shared_ptr<creatures::TCreature>> getCreatures() const;
-    // The same, added at the end of `creatures` (which keeps its capacity from call to call).
+    // The same appended to `creatures`.
     void appendCreatures(std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const;
     // Replaces the whole stack; instances beyond the tenth are dropped.
     void setAppearanceInstances(const TInstances& instances);

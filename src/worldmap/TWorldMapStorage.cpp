@@ -80,13 +80,14 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::getCreature
     const TWorldMapCuboid& volume) const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> creatures;
-    appendCreaturesInVolume(volume, creatures);
+    collectCreaturesInVolume(volume, creatures);
     return creatures;
 }
 
-void TWorldMapStorage::appendCreaturesInVolume(
+void TWorldMapStorage::collectCreaturesInVolume(
     const TWorldMapCuboid& volume, std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const
 {
+    creatures.clear();
     for (const auto& entry : m_fields)
         if (volume.containsWorldMapCoordinate(entry.first))
             entry.second->appendCreatures(creatures);

@@ -38,8 +38,8 @@ public:
     std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> getFieldsInVolume(
         const TWorldMapCuboid& volume) const;
     std::vector<std::shared_ptr<creatures::TCreature>> getCreaturesInVolume(const TWorldMapCuboid& volume) const;
-    // The same, added at the end of `creatures` (which keeps its capacity from call to call).
-    void appendCreaturesInVolume(
+    // The same into `creatures`, which are replaced: a caller that keeps its vector allocates nothing per frame.
+    void collectCreaturesInVolume(
         const TWorldMapCuboid& volume, std::vector<std::shared_ptr<creatures::TCreature>>& creatures) const;
     // Empty outside the stored volume.
     std::shared_ptr<TWorldMapField> getOrCreateField(const TWorldMapCoordinate& coordinate);

@@ -78,6 +78,38 @@ TEST_F(TTextOverlayProviderTest, FieldTextsCarryHeadingAndLines)
     EXPECT_EQ(anchorOf(entries[1]), std::make_tuple(112, 128, 6));
 }
 
+// The provider and the bubbles keep their texts from frame to frame: each change of the lines shows at once.
+TEST_F(TTextOverlayProviderTest, FieldTextsFollowEveryChangeOfTheLines)
+{
+    storage->addSpeech("Tamwick", ESpeechVolume::Say, "first", Qt::yellow, { 100, 200, 7 });
+    const QString header = storage->getSpeechBubble(0)->getHeader();
+    EXPECT_EQ(provider.collectFieldTextEntries().at(0).text, header + "\nfirst");
+
+    clock->setNanoseconds(int64_t(1000) * 1000000);
+    storage->addSpeech("Tamwick", ESpeechVolume::Say, "second", Qt::yellow, { 100, 200, 7 });
+    storage->addSpeech("a gloomfang", ESpeechVolume::Bark, "Grrr", Qt::red, { 3, 4, 6 });
+    auto entries = provider.collectFieldTextEntries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].text, header + "\nfirst\nsecond");
+    EXPECT_EQ(entries[1].text, "Grrr");
+
+    // Clearing the oldest text empties the bubble's first line.
+    storage->clearOldestMessage();
+    entries = provider.collectFieldTextEntries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].text, header + "\n\nsecond");
+
+    // The first line has ended: it leaves the text.
+    storage->updateToTime(1001);
+    entries = provider.collectFieldTextEntries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].text, header + "\nsecond");
+
+    // Every line has ended: the list shrinks.
+    storage->updateToTime(1000000);
+    EXPECT_TRUE(provider.collectFieldTextEntries().empty());
+}
+
 TEST(SpeechBubbleEntryTest, TheFlagDoesNotCountForEquality)
 {
     TSpeechBubbleEntry a;

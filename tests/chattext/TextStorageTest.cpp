@@ -114,6 +114,8 @@ TEST_F(TTextStorageTest, NpcSentencesShowKeywordsAndWaitTheirTurn)
     EXPECT_TRUE(storage.getNpcSpeechBubble(0).current().text.startsWith("Ask me"));
     advanceTo(5000);
     EXPECT_EQ(storage.getNpcSpeechBubble(0).current().text, "Farewell.");
+    // The bubble keeps its display text only while heading and sentence stay.
+    EXPECT_EQ(storage.getNpcSpeechBubble(0).getDisplayText(), bubble.getHeader() + "\nFarewell.");
     EXPECT_THROW(storage.getNpcSpeechBubble(1), std::out_of_range);
 }
 

@@ -8,8 +8,10 @@ TEST(TNumericalEffect, NumbersOfOneColourOnOneFieldMergeWithinTheWindow)
 {
     const worldmap::TWorldMapCoordinate field(10, 10, 7);
     TNumericalEffect first(field, 30, Qt::red, 1000);
+    EXPECT_EQ(first.getText(), "30");
     EXPECT_TRUE(first.mergeIfPossible(TNumericalEffect(field, 12, Qt::red, 1050)));
     EXPECT_EQ(first.getValue(), 42);
+    EXPECT_EQ(first.getText(), "42") << "the shown text follows the sum";
     EXPECT_FALSE(first.mergeIfPossible(TNumericalEffect(field, 5, Qt::red, 1150)));
     EXPECT_FALSE(first.mergeIfPossible(TNumericalEffect(field, 5, Qt::blue, 1000)));
     EXPECT_FALSE(first.mergeIfPossible(TNumericalEffect({ 10, 10, 6 }, 5, Qt::red, 1000)));

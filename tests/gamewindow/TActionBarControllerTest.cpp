@@ -6,7 +6,10 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,64 @@ TEST_F(TActionBarControllerTest, EachFrameReportsCooldownsThatChanged)
     const int before = counter.count();
     bar->updateWithTimestamp(now + 700);
     EXPECT_EQ(counter.count(), before) << "without a session a frame does nothing";
+}
+
+// The cooldown number of a button as its QML slot shows it: hours, minutes, whole seconds, tenths below ten seconds,
+// a counter's plain value. It is made again only when it reads differently, so each step is checked after the last.
+TEST_F(TActionBarControllerTest, TheCooldownNumberReadsInTheUnitOfTheRemainingTime)
+{
+    const auto bar = makeBar(1);
+    ASSERT_NE(bar->qmlItem(), nullptr);
+    // The button's slot, its cooldown overlay and the overlay's number, through the item tree.
+    const std::function<QQuickItem*(QQuickItem*, const std::function<bool(QQuickItem*)>&)> find
+        = [&find](QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems()) {
+            if (wanted(child))
+                return child;
+            if (QQuickItem* found = find(child, wanted))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* slot = find(bar->qmlItem(), [&bar](QQuickItem* item) {
+        return item->objectName() == QStringLiteral("actionBarButton")
+            && item->property("button").value<QObject*>() == bar->buttonById(1).get();
+    });
+    ASSERT_NE(slot, nullptr);
+    QQuickItem* number = find(
+        slot, [](QQuickItem* item) { return item->objectName() == QStringLiteral("actionButtonCooldown"); });
+    ASSERT_NE(number, nullptr);
+    QQuickItem* text
+        = find(number, [](QQuickItem* item) { return item->metaObject()->indexOfProperty("text") >= 0; });
+    ASSERT_NE(text, nullptr);
+    struct TCase {
+        int percent;
+        int value;
+        bool isDurationMs;
+        const char* shown;
+    };
+    const TCase cases[] = {
+        { 90, 3 * 3600 * 1000 + 5, true, "3h" },
+        { 90, 3 * 3600 * 1000 - 1, true, "2h" },
+        { 85, 3599000, true, "59m" },
+        { 80, 90000, true, "1m" },
+        { 70, 15500, true, "15s" },
+        { 70, 14200, true, "14s" },
+        { 60, 10000, true, "10s" },
+        { 50, 9960, true, "10.0" },
+        { 50, 9900, true, "9.9" },
+        { 40, 1540, true, "1.5" },
+        { 40, 1490, true, "1.5" },
+        { 40, 40, true, "0.0" },
+        { 0, 0, true, "" },
+        { 75, 3, false, "3" },
+        { 100, 4, false, "4" },
+        { 0, -1, false, "" },
+    };
+    for (const TCase& c : cases) {
+        emit bar->buttonById(1)->cooldownChanged(c.percent, c.value, c.isDurationMs);
+        EXPECT_EQ(text->property("text").toString().toStdString(), c.shown) << c.value;
+    }
 }
 
 TEST_F(TActionBarControllerTest, SpellsAreUsableOnlyWhenKnownAndAllowed)

@@ -103,6 +103,28 @@ TEST_F(NumericalEffectOverlay, AFieldLosesItsItemInTheFrameItsNumbersEnd)
     EXPECT_TRUE(scene.spinUntil([&item] { return item.isNull(); }));
 }
 
+TEST_F(NumericalEffectOverlay, OnlyTheFieldsWhoseNumbersEndedLoseTheirItems)
+{
+    const worldmap::TWorldMapCoordinate first { 104, 105, 7 };
+    const worldmap::TWorldMapCoordinate middle { 105, 105, 7 };
+    const worldmap::TWorldMapCoordinate last { 106, 105, 7 };
+    const QColor red(240, 10, 10);
+    scene.session->effects->addNumericalEffect(std::make_shared<effects::TNumericalEffect>(middle, 1, red, 0));
+    for (const auto& field : { first, last })
+        scene.session->effects->addNumericalEffect(std::make_shared<effects::TNumericalEffect>(field, 2, red, 100000));
+    ASSERT_TRUE(scene.spinUntil([this] { return allItemsMade(); }));
+    QPointer<QQuickItem> firstItem = itemOf(first);
+    QPointer<QQuickItem> lastItem = itemOf(last);
+    // The middle number has ended; the others have not even begun to rise.
+    scene.session->effects->advance(50000);
+    overlay->updateNumericalEffects();
+    ASSERT_EQ(overlay->getControllers().size(), 2U);
+    EXPECT_EQ(overlay->getControllers().count(middle), 0U);
+    EXPECT_EQ(itemOf(first), firstItem.data());
+    EXPECT_EQ(itemOf(last), lastItem.data());
+    EXPECT_EQ(overlay->getControllers().at(last)->getTextForIndex(0), "2");
+}
+
 TEST_F(NumericalEffectOverlay, IndexesOutOfRangeGiveNothing)
 {
     addNumber({ 105, 105, 7 }, 3);

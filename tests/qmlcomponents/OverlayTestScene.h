@@ -28,7 +28,7 @@ namespace quarn::worldmap::overlaytest {
 class TScriptedHUDProvider : public creatures::TCreatureHUDRenderProvider {
 public:
     explicit TScriptedHUDProvider(std::shared_ptr<config::TClientOptions> options);
-    std::vector<creatures::TCreatureHUDInfo> getCreatureHUDInfos() override { return infos; }
+    const std::vector<creatures::TCreatureHUDInfo>& getCreatureHUDInfos() override { return infos; }
 
     std::vector<creatures::TCreatureHUDInfo> infos;
 };

@@ -84,6 +84,25 @@ TEST_F(SpeechBubbleOverlay, CreatureTextIsEscapedAndNpcHtmlIsNot)
     EXPECT_TRUE(overlay->getNpcBubbleControllers()[0]->isHtmlText());
 }
 
+// A text is escaped and broken into lines once; a repeated one announces nothing, a changed one shows at once.
+TEST_F(SpeechBubbleOverlay, AControllerRemakesItsTextOnlyWhenTheSourceChanges)
+{
+    auto* area = overlay->getAreaController(0);
+    QSignalSpy changes(area, &TSpeechBubbleController::textChanged);
+    area->setBubbleText(true, "a < b\nc", Qt::white, false);
+    area->setBubbleText(true, "a < b\nc", Qt::white, false);
+    EXPECT_EQ(area->getText(), "a &lt; b<br>\nc");
+    EXPECT_EQ(changes.count(), 1);
+    area->setBubbleText(true, "a < b\nc", Qt::white, true);
+    EXPECT_EQ(area->getText(), "a < b<br>\nc") << "HTML is not escaped";
+    area->setBubbleText(true, "d", Qt::white, true);
+    EXPECT_EQ(area->getText(), "d");
+    EXPECT_EQ(changes.count(), 3);
+    area->setBubbleText(false, "e", Qt::white, true);
+    EXPECT_TRUE(area->isStale());
+    EXPECT_EQ(area->getText(), "d") << "a hidden text only turns stale";
+}
+
 TEST_F(SpeechBubbleOverlay, ControllersAreKeptAndSurplusOnesHidden)
 {
     const char* speakers[] { "Ana", "Bo", "Cyrin", "Dell", "Esk" };

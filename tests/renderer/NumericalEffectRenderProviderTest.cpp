@@ -54,6 +54,23 @@ TEST_F(TNumericalEffectProviderTest, ListsEachFieldWithItsNumbersInOrder)
     EXPECT_EQ(groups[1].entries.at(0).text, "3");
 }
 
+// The provider overwrites the groups of the frame before: each list stands on its own.
+TEST_F(TNumericalEffectProviderTest, EachFrameListsOnlyItsOwnNumbers)
+{
+    add({ 105, 105, 7 }, 120, Qt::red);
+    add({ 106, 105, 7 }, 3, Qt::red);
+    add({ 106, 105, 7 }, 4, Qt::blue);
+    ASSERT_EQ(provider.collectNumericalEffects(volume, 7).size(), 2U);
+    scene.effects->advance(100000);
+    add({ 107, 105, 7 }, 9, Qt::green);
+    const auto& groups = provider.collectNumericalEffects(volume, 7);
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_EQ(groups[0].coordinate, worldmap::TWorldMapCoordinate(107, 105, 7));
+    ASSERT_EQ(groups[0].entries.size(), 1U);
+    EXPECT_EQ(groups[0].entries[0].text, "9");
+    EXPECT_EQ(groups[0].entries[0].colour, QColor(Qt::green));
+}
+
 TEST_F(TNumericalEffectProviderTest, NumbersOffThePlayersFloorShowOnlyWhereUncovered)
 {
     add({ 105, 105, 7 }, 1, Qt::red);

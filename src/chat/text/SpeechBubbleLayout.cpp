@@ -71,8 +71,10 @@ double accumulateBubblePushes(
 
 void layoutSpeechBubbles(double width, double height, std::vector<TSpeechBubbleBox>& boxes)
 {
-    std::vector<TBubbleMovementRange> ranges;
-    ranges.reserve(boxes.size());
+    // Kept from call to call (the overlay lays out every frame on the GUI thread) so that a frame allocates nothing.
+    static thread_local std::vector<TBubbleMovementRange> ranges;
+    static thread_local std::vector<std::pair<double, double>> pushes;
+    ranges.clear();
     // A box moves at most one pixel per axis and pass and never leaves its range, so more passes
     // than the widest range cannot help; the bound keeps a crowded screen from stalling a frame.
     double widestRange = 0.0;
@@ -91,7 +93,7 @@ void layoutSpeechBubbles(double width, double height, std::vector<TSpeechBubbleB
         box.y = std::max(box.y, 0.0);
     }
     const int maximumPasses = static_cast<int>(std::ceil(widestRange)) + 1;
-    std::vector<std::pair<double, double>> pushes(boxes.size());
+    pushes.assign(boxes.size(), { 0.0, 0.0 });
     double previousEnergy = std::numeric_limits<double>::infinity();
     for (int pass = 0; pass < maximumPasses; ++pass) {
         const double energy = accumulateBubblePushes(boxes, pushes);

@@ -4,7 +4,12 @@ namespace quarn::chat {
 
 QString TNpcSpeechBubble::getDisplayText() const
 {
-    return QStringLiteral("%1\n%2").arg(m_header, m_current.text);
+    if (m_displayText.isNull() || m_header != m_displayedHeader || m_current.text != m_displayedSentence) {
+        m_displayedHeader = m_header;
+        m_displayedSentence = m_current.text;
+        m_displayText = QStringLiteral("%1\n%2").arg(m_header, m_current.text);
+    }
+    return m_displayText;
 }
 
 void TNpcSpeechBubble::reset(

@@ -28,6 +28,10 @@ private:
     QString m_header;
     QColor m_colour { Qt::transparent };
     worldmap::TWorldMapCoordinate m_position { 0, 0, 0 };
+    // The display text and what it was made from, so that it is made again only when those change.
+    mutable QString m_displayText;
+    mutable QString m_displayedHeader;
+    mutable QString m_displayedSentence;
 };
 
 } // namespace quarn::chat

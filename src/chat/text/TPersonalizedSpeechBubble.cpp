@@ -1,5 +1,7 @@
 #include "chat/text/TPersonalizedSpeechBubble.h"
 
+#include <QStringList>
+
 namespace quarn::chat {
 
 namespace {
@@ -38,14 +40,34 @@ void TPersonalizedSpeechBubble::addLine(const QString& text, int64_t now, int64_
     while (m_lines.size() > maximumNumberOfLines)
         m_lines.pop_front();
     m_latestExpiry = std::max(m_latestExpiry, now + duration);
+    makeText();
 }
 
 void TPersonalizedSpeechBubble::updateToTime(int64_t time)
 {
     for (auto& line : m_lines)
         line.updateVisibility(time);
+    const size_t lines = m_lines.size();
     while (!m_lines.empty() && !m_lines.front().visible)
         m_lines.pop_front();
+    if (m_lines.size() != lines)
+        makeText();
+}
+
+void TPersonalizedSpeechBubble::clearFirstLine()
+{
+    if (m_lines.empty())
+        return;
+    m_lines.front().clear();
+    makeText();
+}
+
+void TPersonalizedSpeechBubble::makeText()
+{
+    QStringList lines;
+    for (const auto& line : m_lines)
+        lines.append(line.text);
+    m_text = (m_header.isEmpty() ? QString() : m_header + QLatin1Char('\n')) + lines.join(QLatin1Char('\n'));
 }
 
 bool TPersonalizedSpeechBubble::isSameSpeech(const QString& speakerName, ESpeechVolume volume, const QColor& colour,

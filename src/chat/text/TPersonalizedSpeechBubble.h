@@ -21,6 +21,8 @@ public:
     void addLine(const QString& text, int64_t now, int64_t duration);
     // Updates the lines' visibility and drops expired lines from the front.
     void updateToTime(int64_t time);
+    // Empties the oldest line, as when the screen has too many texts; the next update drops it.
+    void clearFirstLine();
     bool isSameSpeech(const QString& speakerName, ESpeechVolume volume, const QColor& colour,
         const worldmap::TWorldMapCoordinate& position) const;
 
@@ -30,7 +32,8 @@ public:
     worldmap::TWorldMapCoordinate getPosition() const { return m_position; }
     QString getHeader() const { return m_header; }
     const std::deque<TTimedText>& getLines() const { return m_lines; }
-    std::deque<TTimedText>& getLines() { return m_lines; }
+    // The heading (when there is one) and the lines, one per line; made again only when the lines change.
+    QString getText() const { return m_text; }
     int64_t getLatestExpiry() const { return m_latestExpiry; }
 
 private:
@@ -40,7 +43,10 @@ private:
     worldmap::TWorldMapCoordinate m_position;
     QString m_header;
     std::deque<TTimedText> m_lines;
+    QString m_text;
     int64_t m_latestExpiry = 0;
+
+    void makeText();
 };
 
 } // namespace quarn::chat

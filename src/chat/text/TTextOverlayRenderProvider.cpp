@@ -2,8 +2,6 @@
 
 #include "chat/text/TTextStorage.h"
 
-#include <QStringList>
-
 namespace quarn::chat {
 
 TTextOverlayRenderProvider::TTextOverlayRenderProvider(std::shared_ptr<TTextStorage> textStorage)
@@ -59,30 +57,27 @@ std::vector<TSpeechBubbleEntry> TTextOverlayRenderProvider::collectChangedFixedE
     return changed;
 }
 
-std::vector<TSpeechBubbleEntry> TTextOverlayRenderProvider::collectFieldTextEntries() const
+const std::vector<TSpeechBubbleEntry>& TTextOverlayRenderProvider::collectFieldTextEntries()
 {
-    std::vector<TSpeechBubbleEntry> entries;
-    if (!m_textStorage->hasSpeechBubbles())
-        return entries;
-    const int count = m_textStorage->getNumberOfSpeechBubbles();
-    for (int index = 0; index < count; ++index) {
+    size_t count = 0;
+    const int bubbles = m_textStorage->hasSpeechBubbles() ? m_textStorage->getNumberOfSpeechBubbles() : 0;
+    for (int index = 0; index < bubbles; ++index) {
         const auto bubble = m_textStorage->getSpeechBubble(index);
         if (bubble->getLines().empty())
             continue;
-        QStringList lines;
-        for (const auto& line : bubble->getLines())
-            lines.append(line.text);
+        if (count == m_fieldTextEntries.size())
+            m_fieldTextEntries.emplace_back();
+        TSpeechBubbleEntry& entry = m_fieldTextEntries[count++];
         const auto field = bubble->getPosition();
-        TSpeechBubbleEntry entry;
         entry.kind = TSpeechBubbleEntry::fieldTextKind;
         entry.visible = true;
         entry.colour = bubble->getColour();
         entry.position = worldmap::TWorldMapSubfieldCoordinate(32 * field.x + 16, 32 * field.y, field.z);
-        const QString header = bubble->getHeader();
-        entry.text = (header.isEmpty() ? QString() : header + QLatin1Char('\n')) + lines.join(QLatin1Char('\n'));
-        entries.push_back(std::move(entry));
+        entry.text = bubble->getText();
+        entry.flag = 0;
     }
-    return entries;
+    m_fieldTextEntries.resize(count);
+    return m_fieldTextEntries;
 }
 
 } // namespace quarn::chat

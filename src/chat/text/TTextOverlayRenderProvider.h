@@ -21,11 +21,13 @@ public:
 
     // The areas 0 to 3 whose entry differs from the one returned before, in area order.
     virtual std::vector<TSpeechBubbleEntry> collectChangedFixedEntries();
-    virtual std::vector<TSpeechBubbleEntry> collectFieldTextEntries() const;
+    // Valid until the next call, which overwrites the entries in place so that a steady frame allocates nothing.
+    virtual const std::vector<TSpeechBubbleEntry>& collectFieldTextEntries();
 
 private:
     TSpeechBubbleEntry readFixedEntry(int32_t kind) const;
 
+    std::vector<TSpeechBubbleEntry> m_fieldTextEntries;
     std::shared_ptr<TTextStorage> m_textStorage;
     std::array<TSpeechBubbleEntry, fixedAreaCount + 1> m_lastEntries;
 };

@@ -170,10 +170,17 @@ TNpcSpeechBubble& TTextStorage::getNpcSpeechBubble(int index)
 
 void TTextStorage::clearOldestMessage()
 {
+    // The oldest is a text of its own or the first line of a speech bubble, which clears its lines itself.
     TTimedText* oldest = nullptr;
-    const auto consider = [&oldest](TTimedText& candidate) {
-        if (!oldest || candidate.start < oldest->start)
+    TPersonalizedSpeechBubble* oldestBubble = nullptr;
+    int64_t oldestStart = 0;
+    const auto isOlder = [&](int64_t start) { return (!oldest && !oldestBubble) || start < oldestStart; };
+    const auto consider = [&](TTimedText& candidate) {
+        if (isOlder(candidate.start)) {
             oldest = &candidate;
+            oldestBubble = nullptr;
+            oldestStart = candidate.start;
+        }
     };
     if (m_centreMessage.visible)
         consider(m_centreMessage);
@@ -185,9 +192,14 @@ void TTextStorage::clearOldestMessage()
         if (bubble.current().visible)
             consider(bubble.current());
     for (const auto& bubble : m_speechBubbles)
-        if (!bubble->getLines().empty())
-            consider(bubble->getLines().front());
-    if (oldest)
+        if (!bubble->getLines().empty() && isOlder(bubble->getLines().front().start)) {
+            oldest = nullptr;
+            oldestBubble = bubble.get();
+            oldestStart = bubble->getLines().front().start;
+        }
+    if (oldestBubble)
+        oldestBubble->clearFirstLine();
+    else if (oldest)
         oldest->clear();
 }
 

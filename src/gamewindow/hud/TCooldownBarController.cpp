@@ -13,22 +13,6 @@
 
 namespace quarn::gamewindow {
 
-namespace {
-
-const char* const groupListProperty = "spellGroupCooldowns";
-const char* const spellListProperty = "spellCooldowns";
-
-QObject* makeEntry(const QString& sourceURL, int64_t remaining, int64_t total, const QString& tooltip)
-{
-    // The low 32 bits, as QML's int holds them.
-    auto* entry = new TCooldownProgressDataForQML(sourceURL, static_cast<int>(remaining), static_cast<int>(total), tooltip);
-    // The bar holds it only as long as a list refers to it.
-    QQmlEngine::setObjectOwnership(entry, QQmlEngine::JavaScriptOwnership);
-    return entry;
-}
-
-} // namespace
-
 TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInfoStorage, QObject* bar)
     : QObject(nullptr)
     , m_spellInfoStorage(spellInfoStorage)
@@ -40,16 +24,30 @@ TCooldownBarController::TCooldownBarController(game::TSpellInfoStorage* spellInf
             m_spellTexts.clear();
             m_dirty = true;
         });
+    // A QML item gets its lists as arrays of its engine, through the item's value kept here. Written as QVariants,
+    // each list would be converted into a new array and the old one read back into a QVariant: allocations, garbage
+    // for the engine to collect, and a persistent value whose memory page the engine unmaps again at once (on a
+    // virtual machine where unmapping is slow, the two lists of a frame took 200 to 370 us that way).
+    if (QQmlEngine* engine = bar ? qmlEngine(bar) : nullptr)
+        m_barValue = engine->toScriptValue(bar);
     writeIdleGroupList();
 }
 
-TCooldownBarController::~TCooldownBarController() = default;
+// The entries go with the controller: the bar must not keep lists of them.
+TCooldownBarController::~TCooldownBarController()
+{
+    for (TBarList* list : { &m_groupList, &m_spellList }) {
+        startList(*list);
+        writeList(*list);
+    }
+}
 
 void TCooldownBarController::setGameSession(std::shared_ptr<game::IGameSession> session)
 {
     m_cooldownStorage.reset();
     writeIdleGroupList();
-    writeList(spellListProperty, {});
+    startList(m_spellList);
+    writeList(m_spellList);
     m_connections.disconnectAll();
     m_session = std::move(session);
     if (!m_session)
@@ -71,18 +69,18 @@ void TCooldownBarController::updateWithTimestamp(int64_t timestamp)
     if (!m_dirty || !m_session || !m_cooldownStorage)
         return;
 
-    QList<QObject*> groups;
-    for (const game::TSpellGroupCooldownEntry& entry : m_cooldownStorage->getSpellGroupCooldowns(timestamp)) {
-        const TIconTexts& texts = groupTexts(entry.group);
-        groups.append(makeEntry(texts.sourceURL, entry.remaining, entry.total, texts.tooltip));
-    }
-    writeList(groupListProperty, groups);
+    startList(m_groupList);
+    m_cooldownStorage->collectSpellGroupCooldowns(timestamp, m_groupCooldowns);
+    for (const game::TSpellGroupCooldownEntry& entry : m_groupCooldowns)
+        addEntry(m_groupList, groupTexts(entry.group), entry.remaining, entry.total);
+    writeList(m_groupList);
 
-    QList<QObject*> spells;
-    for (const game::TSpellCooldownEntry& entry : m_cooldownStorage->getSpellCooldowns(timestamp))
+    startList(m_spellList);
+    m_cooldownStorage->collectSpellCooldowns(timestamp, m_spellCooldowns);
+    for (const game::TSpellCooldownEntry& entry : m_spellCooldowns)
         if (const TIconTexts* texts = spellTexts(entry.spellId))
-            spells.append(makeEntry(texts->sourceURL, entry.remaining, entry.total, texts->tooltip));
-    writeList(spellListProperty, spells);
+            addEntry(m_spellList, *texts, entry.remaining, entry.total);
+    writeList(m_spellList);
 
     m_dirty = false;
 }
@@ -130,18 +128,64 @@ const TCooldownBarController::TIconTexts* TCooldownBarController::spellTexts(uin
 
 void TCooldownBarController::writeIdleGroupList()
 {
-    QList<QObject*> groups;
-    for (uint8_t group : game::TCooldownStorage::shownSpellGroups()) {
-        const TIconTexts& texts = groupTexts(group);
-        groups.append(makeEntry(texts.sourceURL, 0, 1, texts.tooltip));
-    }
-    writeList(groupListProperty, groups);
+    startList(m_groupList);
+    for (uint8_t group : game::TCooldownStorage::shownSpellGroups())
+        addEntry(m_groupList, groupTexts(group), 0, 1);
+    writeList(m_groupList);
 }
 
-void TCooldownBarController::writeList(const char* property, const QList<QObject*>& entries)
+void TCooldownBarController::startList(TBarList& list)
 {
-    if (m_bar)
-        m_bar->setProperty(property, QVariant::fromValue(entries));
+    list.currentSet ^= 1;
+    list.filled = 0;
+}
+
+void TCooldownBarController::addEntry(TBarList& list, const TIconTexts& texts, int64_t remaining, int64_t total)
+{
+    if (list.filled == list.entrySets[list.currentSet].size()) {
+        QJSEngine* engine = barEngine();
+        for (size_t set = 0; set < list.entrySets.size(); ++set) {
+            auto& entries = list.entrySets[set];
+            entries.push_back(std::make_unique<TCooldownProgressDataForQML>());
+            QQmlEngine::setObjectOwnership(entries.back().get(), QQmlEngine::CppOwnership);
+            if (engine)
+                list.entryValues[set].push_back(engine->toScriptValue<QObject*>(entries.back().get()));
+        }
+    }
+    list.entrySets[list.currentSet][list.filled++]->setValues(
+        texts.sourceURL, static_cast<int>(remaining), static_cast<int>(total), texts.tooltip);
+}
+
+void TCooldownBarController::writeList(TBarList& list)
+{
+    if (!m_bar)
+        return;
+    const auto& entries = list.entrySets[list.currentSet];
+    if (QJSEngine* engine = barEngine()) {
+        QJSValue& array = list.arrays[list.currentSet];
+        quint32& length = list.arrayLengths[list.currentSet];
+        if (!array.isArray())
+            array = engine->newArray();
+        const auto& values = list.entryValues[list.currentSet];
+        const auto filled = static_cast<quint32>(list.filled);
+        for (; length < filled; ++length)
+            array.setProperty(length, values[length]);
+        if (length > filled) {
+            length = filled;
+            array.setProperty(QStringLiteral("length"), length);
+        }
+        m_barValue.setProperty(list.property, array);
+        return;
+    }
+    QList<QObject*> shown;
+    for (size_t index = 0; index < list.filled; ++index)
+        shown.append(entries[index].get());
+    m_bar->setProperty(list.property.toLatin1().constData(), QVariant::fromValue(shown));
+}
+
+QJSEngine* TCooldownBarController::barEngine() const
+{
+    return m_bar && m_barValue.isQObject() ? qmlEngine(m_bar) : nullptr;
 }
 
 } // namespace quarn::gamewindow

@@ -2,13 +2,13 @@
 
 namespace quarn::gamewindow {
 
-TCooldownProgressDataForQML::TCooldownProgressDataForQML(
-    QString sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds, QString tooltip)
-    : m_sourceURL(std::move(sourceURL))
-    , m_remainingDurationMilliseconds(remainingDurationMilliseconds)
-    , m_totalDurationMilliseconds(totalDurationMilliseconds)
-    , m_tooltip(std::move(tooltip))
+void TCooldownProgressDataForQML::setValues(
+    const QString& sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds, const QString& tooltip)
 {
+    m_sourceURL = sourceURL;
+    m_remainingDurationMilliseconds = remainingDurationMilliseconds;
+    m_totalDurationMilliseconds = totalDurationMilliseconds;
+    m_tooltip = tooltip;
 }
 
 } // namespace quarn::gamewindow

@@ -1,6 +1,7 @@
 #pragma once
 // One icon of the cooldown bar as QML reads it: the picture, the time left when the list was built,
-// the full length and the hover text. QML owns it and animates the progress itself.
+// the full length and the hover text. QML animates the progress itself. The bar's controller owns it
+// and fills it again for a later list, never while a list the bar shows holds it.
 
 #include <QObject>
 #include <QString>
@@ -14,8 +15,10 @@ class TCooldownProgressDataForQML : public QObject {
     Q_PROPERTY(int totalDurationMilliseconds MEMBER m_totalDurationMilliseconds CONSTANT)
     Q_PROPERTY(QString tooltip MEMBER m_tooltip CONSTANT)
 public:
-    TCooldownProgressDataForQML(
-        QString sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds, QString tooltip);
+    TCooldownProgressDataForQML() = default;
+
+    void setValues(const QString& sourceURL, int remainingDurationMilliseconds, int totalDurationMilliseconds,
+        const QString& tooltip);
 
     const QString& sourceURL() const { return m_sourceURL; }
     int remainingDurationMilliseconds() const { return m_remainingDurationMilliseconds; }
@@ -24,8 +27,8 @@ public:
 
 private:
     QString m_sourceURL;
-    int m_remainingDurationMilliseconds;
-    int m_totalDurationMilliseconds;
+    int m_remainingDurationMilliseconds = 0;
+    int m_totalDurationMilliseconds = 0;
     QString m_tooltip;
 };
 

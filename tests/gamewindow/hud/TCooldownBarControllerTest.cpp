@@ -1,5 +1,6 @@
 // The cooldown strip: the idle groups, one rebuild per cooldown change on the next frame, spells
-// whose icon lies outside the strip left out, and the spells' hover texts.
+// whose icon lies outside the strip left out, the spells' hover texts, and entries that are filled
+// again for later lists but never while the bar shows them.
 #include "gamewindow/hud/TCooldownBarController.h"
 
 #include "game/RuneTable.h"
@@ -12,7 +13,10 @@
 #include "HudTestSupport.h"
 
 #include <QEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickImageProvider>
 #include <QSet>
 #include <QUrl>
@@ -280,6 +284,98 @@ TEST_F(CooldownBar, ASessionChangeShowsIdleListsAndFollowsOnlyTheNewStorage)
     controller.updateWithTimestamp(now);
     expectIdleGroups();
     EXPECT_TRUE(bar.list("spellCooldowns").isEmpty());
+}
+
+TEST_F(CooldownBar, ARebuildKeepsTheShownEntriesAndFillsThoseOfTheListBefore)
+{
+    controller.setGameSession(session);
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    controller.updateWithTimestamp(now);
+    const QList<TCooldownProgressDataForQML*> first = bar.list("spellCooldowns");
+    const QList<TCooldownProgressDataForQML*> firstGroups = bar.list("spellGroupCooldowns");
+    ASSERT_EQ(first.size(), 1);
+
+    session->cooldowns->setSpellCooldown(2, now + 1200);
+    controller.updateWithTimestamp(now + 100);
+    const QList<TCooldownProgressDataForQML*> second = bar.list("spellCooldowns");
+    ASSERT_EQ(second.size(), 2);
+    for (TCooldownProgressDataForQML* entry : second)
+        EXPECT_FALSE(first.contains(entry)) << "an entry of the list the bar showed until now";
+    for (TCooldownProgressDataForQML* entry : bar.list("spellGroupCooldowns"))
+        EXPECT_FALSE(firstGroups.contains(entry)) << "an entry of the group list the bar showed until now";
+    EXPECT_EQ(first[0]->remainingDurationMilliseconds(), 900) << "changed while the bar showed it";
+    EXPECT_EQ(second[0]->remainingDurationMilliseconds(), 800);
+    EXPECT_EQ(second[1]->remainingDurationMilliseconds(), 1100);
+
+    // The third list is made of the first one's entries, filled anew.
+    session->cooldowns->overwriteSpellCooldown(1, now + 2000);
+    controller.updateWithTimestamp(now + 200);
+    const QList<TCooldownProgressDataForQML*> third = bar.list("spellCooldowns");
+    ASSERT_EQ(third.size(), 2);
+    EXPECT_EQ(third[0], first[0]);
+    EXPECT_EQ(third[0]->remainingDurationMilliseconds(), 1800);
+    EXPECT_EQ(third[0]->tooltip(), controller.spellTooltip(1));
+    EXPECT_EQ(third[1]->remainingDurationMilliseconds(), 1000);
+    EXPECT_EQ(third[1]->tooltip(), controller.spellTooltip(2));
+    const QList<TCooldownProgressDataForQML*> groups = bar.list("spellGroupCooldowns");
+    ASSERT_EQ(groups.size(), firstGroups.size());
+    for (int i = 0; i < groups.size(); ++i)
+        EXPECT_EQ(groups[i], firstGroups[i]);
+}
+
+// The game window's bar is a QML item: it gets each list as an array of the entries, once per rebuild.
+TEST_F(CooldownBar, AQmlBarGetsEachListAsAnArrayOfTheEntries)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem { property var spellGroupCooldowns: []; property var spellCooldowns: "
+                      "[]; property int spellWrites: 0; onSpellCooldownsChanged: ++spellWrites }",
+        QUrl(QStringLiteral("qrc:/CooldownBarTest.qml")));
+    const std::unique_ptr<QObject> qmlBar(component.create());
+    ASSERT_NE(qmlBar, nullptr) << component.errorString().toStdString();
+    const auto evaluate = [&qmlBar](const QString& expression) {
+        return QQmlExpression(qmlContext(qmlBar.get()), qmlBar.get(), expression).evaluate();
+    };
+    const auto entry = [&evaluate](const char* list, int index) {
+        return qobject_cast<TCooldownProgressDataForQML*>(
+            evaluate(QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(index)).value<QObject*>());
+    };
+    TCooldownBarController qmlController(&spells, qmlBar.get());
+    EXPECT_EQ(evaluate("spellGroupCooldowns.length").toInt(), 9);
+    ASSERT_NE(entry("spellGroupCooldowns", 1), nullptr);
+    EXPECT_EQ(entry("spellGroupCooldowns", 1)->sourceURL(), quarn::shared::getSpellGroupIconUrl(2));
+
+    qmlController.setGameSession(session);
+    const int writesBefore = evaluate("spellWrites").toInt();
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    qmlController.updateWithTimestamp(now);
+    qmlController.updateWithTimestamp(now + 16);
+    EXPECT_EQ(evaluate("spellWrites").toInt(), writesBefore + 1);
+    ASSERT_EQ(evaluate("spellCooldowns.length").toInt(), 1);
+    TCooldownProgressDataForQML* const first = entry("spellCooldowns", 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->remainingDurationMilliseconds(), 900);
+    EXPECT_EQ(evaluate("spellCooldowns[0].remainingDurationMilliseconds").toInt(), 900);
+    EXPECT_EQ(evaluate("spellCooldowns[0].tooltip").toString(), qmlController.spellTooltip(1));
+
+    session->cooldowns->setSpellCooldown(2, now + 1200);
+    qmlController.updateWithTimestamp(now + 100);
+    ASSERT_EQ(evaluate("spellCooldowns.length").toInt(), 2);
+    EXPECT_NE(entry("spellCooldowns", 0), first);
+    EXPECT_EQ(evaluate("spellCooldowns[1].remainingDurationMilliseconds").toInt(), 1100);
+    EXPECT_EQ(evaluate("spellWrites").toInt(), writesBefore + 2);
+}
+
+TEST_F(CooldownBar, TheEntriesLeaveTheBarWithTheController)
+{
+    TBarItem otherBar;
+    auto other = std::make_unique<TCooldownBarController>(&spells, &otherBar);
+    other->setGameSession(session);
+    session->cooldowns->setSpellCooldown(1, now + 900);
+    other->updateWithTimestamp(now);
+    ASSERT_EQ(otherBar.list("spellCooldowns").size(), 1);
+    other.reset();
+    EXPECT_TRUE(otherBar.list("spellGroupCooldowns").isEmpty());
+    EXPECT_TRUE(otherBar.list("spellCooldowns").isEmpty());
 }
 
 } // namespace
