@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <zlib.h>
@@ -219,6 +220,9 @@ bool TMinimapImporter::start(std::function<void()> work)
     m_tiles = 0;
     m_markers = 0;
     QtConcurrent::run(&m_worker, [this, work = std::move(work)] {
+        // The reading is background work of this importer's own thread: it gives way at once to the interface's
+        // thread, which would otherwise wait for a core while it and the disk thread hold both.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
         work();
         // Every area applied and every tile on disk before the import counts as finished.
         m_freeSlots.acquire(queuedAreas);
