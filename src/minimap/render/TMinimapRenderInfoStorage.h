@@ -52,7 +52,7 @@ public:
     // Not owned: the manager lives as long as the QML engine that publishes it.
     void setResourceSpritesManager(sprites::TResourceSpritesManager* icons);
     sprites::TResourceSpritesManager* getResourceSpritesManager() const { return m_icons; }
-    std::shared_ptr<worldmap::TWorldMapCamera> getCamera() const { return m_camera; }
+    const std::shared_ptr<worldmap::TWorldMapCamera>& getCamera() const { return m_camera; }
 
     // The pictures of the tile type over floorCount floors from the camera's, at one resolution.
     TRenderInfos getMapTilesInView(int floorCount) const;
