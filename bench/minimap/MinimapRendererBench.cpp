@@ -1,7 +1,9 @@
-// The cyclopedia map's two hot paths. Building its draw commands for a view over the eight floors above ground
-// (64 map pictures, 2,000 marker icons, 100 highlighted sub-areas), beside a plain loop that fills a reserved vector
-// with as many rectangle-and-id records. And what lies under the pointer on every mouse move, among 4,000 icons and
-// 1,000 sub-areas: the icon index's rebuild and point query beside a scan of the same rectangles with the same answers.
+// The cyclopedia map's hot paths. Its draw commands for a view over the eight floors above ground (64 map pictures,
+// 2,000 marker icons, 100 highlighted sub-areas): a frame in which the storage is told of a camera signal but the
+// view stays, beside a plain loop that fills a reserved vector with as many rectangle-and-id records, and the whole
+// tree built anew; a drag of the map, frame by frame. And what lies under the pointer on every mouse move, among
+// 4,000 icons and 1,000 sub-areas: the icon index's rebuild and point query beside a scan of the same rectangles with
+// the same answers.
 
 #include "MinimapBenchApplication.h"
 
@@ -27,8 +29,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -144,10 +149,16 @@ struct TDrawScene : TMapScene {
         provider.setLevelSeparator(0.3F);
     }
 
+    // A frame after the camera's signal: every list of the storage is stale, the view itself has not moved.
+    void steadyFrame()
+    {
+        storage->onCameraViewportChanged();
+        provider.updateSpriteDrawCommands();
+    }
+
     void rebuild()
     {
-        // A change of the view makes every list stale, as a scroll of the map does.
-        storage->onCameraViewportChanged();
+        provider.markStale();
         provider.updateSpriteDrawCommands();
     }
 
@@ -183,15 +194,15 @@ void BM_MinimapRendererDrawCommands(benchmark::State& state)
     TDrawScene scene;
     scene.rebuild();
     const std::size_t commands = commandCount(*scene.provider.getRootDrawCommand());
-    const auto figures = quarn::bench::runFramesCountingAllocations(state, [&] { scene.rebuild(); });
+    const auto figures = quarn::bench::runFramesCountingAllocations(state, [&] { scene.steadyFrame(); });
     std::vector<TRectangleRecord> records;
     records.reserve(commands);
-    const double scroll = quarn::bench::leastThreadCpuMilliseconds([&] { scene.rebuild(); }, runs);
+    const double rebuild = quarn::bench::leastThreadCpuMilliseconds([&] { scene.rebuild(); }, runs);
     // The same commands from lists already computed: a redraw without a change of view.
     const auto ratio = quarn::bench::interleavedThreadCpuRatio(
         [&] { scene.provider.updateSpriteDrawCommands(); }, [&] { fillRecords(records, commands); });
     state.counters["commands"] = static_cast<double>(commands);
-    state.counters["scroll_ms"] = scroll;
+    state.counters["rebuild_ms"] = rebuild;
     state.counters["commands_only_ms"] = ratio.figure;
     state.counters["plain_loop_ms"] = ratio.reference;
     quarn::bench::reportRatios(state, { { "ratio_to_plain_loop", ratio } });
@@ -200,6 +211,47 @@ void BM_MinimapRendererDrawCommands(benchmark::State& state)
         figures.allocations, quarn::bench::figureText(figures.microseconds, "us") + " a frame");
 }
 BENCHMARK(BM_MinimapRendererDrawCommands)->Unit(benchmark::kMicrosecond);
+
+// A drag of the map with the middle button: the camera moves 8 × 4 pixels a frame for 300 frames (75 by 37 fields),
+// each frame updating the draw commands. A frame that builds the tree anew allocates; one that moves it does not.
+void BM_MinimapRendererScroll(benchmark::State& state)
+{
+    const int frames = quarn::bench::smokeOr(300, 20);
+    const QPoint step(8, 4);
+    TDrawScene scene;
+    const auto camera = scene.storage->getCamera();
+    const quarn::worldmap::TWorldMapSubfieldCoordinate start = camera->getViewportOrigin();
+    std::vector<int64_t> allocations;
+    allocations.reserve(static_cast<std::size_t>(frames));
+    const auto drag = [&] {
+        camera->setViewportOrigin(start);
+        scene.provider.updateSpriteDrawCommands();
+        allocations.clear();
+        for (int frame = 1; frame <= frames; ++frame) {
+            const int64_t before = quarn::bench::countedHeapAllocations();
+            camera->setViewportOrigin({ start.x + frame * step.x(), start.y + frame * step.y(), start.z });
+            scene.provider.updateSpriteDrawCommands();
+            allocations.push_back(quarn::bench::countedHeapAllocations() - before);
+        }
+    };
+    for (auto _ : state)
+        drag();
+    const double dragMs = quarn::bench::leastThreadCpuMilliseconds(drag, 5);
+    std::vector<double> perFrame(allocations.begin(), allocations.end());
+    const double building = static_cast<double>(
+        std::count_if(allocations.begin(), allocations.end(), [](int64_t count) { return count > 0; }));
+    const double mean = std::accumulate(perFrame.begin(), perFrame.end(), 0.0) / static_cast<double>(frames);
+    state.counters["frames"] = frames;
+    state.counters["frame_us"] = dragMs * 1000 / frames;
+    state.counters["building_frames"] = building;
+    state.counters["mean_allocations_per_frame"] = mean;
+    quarn::bench::reportGoal({ "cyclopedia map renderer scroll frame allocations (median)",
+                                 quarn::bench::EGoalBound::AtMost, 0, "allocations" },
+        quarn::bench::medianOf(perFrame),
+        quarn::bench::figureText(mean, "allocations") + " mean, " + std::to_string(static_cast<int>(building)) + " of "
+            + std::to_string(frames) + " frames build anew");
+}
+BENCHMARK(BM_MinimapRendererScroll)->Unit(benchmark::kMillisecond);
 
 // 4,000 markers and 1,000 sub-areas of 6 × 6 fields in a view of 190 × 190 fields, asked at 1,000 points (a smoke
 // run, compiled without optimisation and with the sanitizers, asks 64 sub-areas and 250 markers at 50 points).

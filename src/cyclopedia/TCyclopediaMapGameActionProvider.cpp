@@ -12,16 +12,22 @@ namespace quarn::cyclopedia {
 
 namespace {
 
+// The most actions a list gets: the four below, two for a marker and the map's selection, which the tab puts first.
+constexpr std::size_t mostActions = 7;
+
 // Walk, smart click, teleport and the context menu.
 std::vector<std::shared_ptr<input::IGameAction>> makePlaceActions(
     const worldmap::TWorldMapCoordinate& coordinate, int floor)
 {
     const worldmap::TWorldMapCoordinate target(
         coordinate.x + coordinate.z - floor, coordinate.y + coordinate.z - floor, floor);
-    auto walk = input::makeWalkToCoordinateAction(target, false);
-    return { walk, std::make_shared<input::TGameActionSmartClick>(walk),
-        std::make_shared<input::TGameActionTeleportToCoordinate>(coordinate),
-        std::make_shared<input::TGameActionContextMenu>() };
+    std::vector<std::shared_ptr<input::IGameAction>> actions;
+    actions.reserve(mostActions);
+    actions.push_back(input::makeWalkToCoordinateAction(target, false));
+    actions.push_back(std::make_shared<input::TGameActionSmartClick>(actions.front()));
+    actions.push_back(std::make_shared<input::TGameActionTeleportToCoordinate>(coordinate));
+    actions.push_back(std::make_shared<input::TGameActionContextMenu>());
+    return actions;
 }
 
 } // namespace

@@ -126,7 +126,8 @@ const std::map<int, TMouseControlTable>& mouseControlTables()
     return tables;
 }
 
-std::vector<int> findMouseControlActions(const TMouseControlTable& table, int objectKind, int button, int modifiers)
+const std::vector<int>* findMouseControlRowActions(
+    const TMouseControlTable& table, int objectKind, int button, int modifiers)
 {
     const TMouseControlRow* anyKindRow = nullptr;
     for (const TMouseControlRow& row : table) {
@@ -135,10 +136,16 @@ std::vector<int> findMouseControlActions(const TMouseControlTable& table, int ob
         if (!matches)
             continue;
         if (row.objectKind != 0)
-            return row.actions;
+            return &row.actions;
         anyKindRow = &row;
     }
-    return anyKindRow ? anyKindRow->actions : std::vector<int> {};
+    return anyKindRow ? &anyKindRow->actions : nullptr;
+}
+
+std::vector<int> findMouseControlActions(const TMouseControlTable& table, int objectKind, int button, int modifiers)
+{
+    const std::vector<int>* actions = findMouseControlRowActions(table, objectKind, button, modifiers);
+    return actions ? *actions : std::vector<int> {};
 }
 
 const std::vector<std::pair<int, bool>> movementBlockingModifierKeys {

@@ -44,6 +44,9 @@ const std::map<int, TMouseControlTable>& mouseControlTables();
 // The actions of the first matching row of the clicked kind, else of the last
 // matching row of any kind (0), else none.
 std::vector<int> findMouseControlActions(const TMouseControlTable& table, int objectKind, int button, int modifiers);
+// The same row's actions in place; null where findMouseControlActions gives none.
+const std::vector<int>* findMouseControlRowActions(
+    const TMouseControlTable& table, int objectKind, int button, int modifiers);
 
 // Keys that stop a movement key from moving the player while held: (Qt key, keypad flag).
 extern const std::vector<std::pair<int, bool>> movementBlockingModifierKeys;

@@ -84,9 +84,12 @@ std::vector<int32_t> TMouseInputToGameActionMapper::findMouseActionTypes(
 std::shared_ptr<IGameAction> TMouseInputToGameActionMapper::resolveMouseClickAction(
     int32_t placeKind, int32_t button, int32_t modifiers, const TGameActionList& candidates) const
 {
-    const TGameActionList selected
-        = selectGameActionsByType(candidates, findMouseActionTypes(placeKind, button, modifiers));
-    return selected.empty() ? nullptr : selected.front();
+    // The first type of the row that a candidate has, as selectGameActionsByType would put first.
+    if (const std::vector<int>* types = findMouseControlRowActions(m_activeTable, placeKind, button, modifiers))
+        for (const int32_t type : *types)
+            if (std::shared_ptr<IGameAction> action = findGameActionByType(candidates, type))
+                return action;
+    return nullptr;
 }
 
 } // namespace quarn::input

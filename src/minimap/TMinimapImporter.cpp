@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <zlib.h>
@@ -44,19 +45,13 @@ bool isMapField(int64_t x, int64_t y, int64_t z)
         && z <= worldmap::deepestFloor;
 }
 
-// `colourAt` and `costAt` give the byte of the field (dx, dy) of the area.
-template <typename TByteOf>
-TMinimapTile tileFrom(const TMinimapTileID& origin, const QByteArray& colours, const QByteArray& costs, TByteOf byteOf)
+// The byte of the field (dx, dy) of the area lies at dx × dxStride + dy × dyStride of both arrays.
+TMinimapTile tileFrom(
+    const TMinimapTileID& origin, const QByteArray& colours, const QByteArray& costs, int dxStride, int dyStride)
 {
     TMinimapTile tile(origin);
-    for (int dy = 0; dy < TMinimapTile::size; ++dy)
-        for (int dx = 0; dx < TMinimapTile::size; ++dx) {
-            const worldmap::TWorldMapCoordinate field(origin.x + dx, origin.y + dy, origin.z);
-            const int byte = byteOf(dx, dy);
-            tile.setColorIndex(field, static_cast<uint8_t>(colours[byte]));
-            const auto cost = static_cast<uint8_t>(costs[byte]);
-            tile.setWaypointCost(field, cost, cost == TMinimapTile::impassableWaypointCost);
-        }
+    tile.setAllFields(reinterpret_cast<const uchar*>(colours.constData()),
+        reinterpret_cast<const uchar*>(costs.constData()), dxStride, dyStride);
     tile.setLoaded();
     return tile;
 }
@@ -123,7 +118,7 @@ std::optional<TMinimapImporter::TImportedArea> TMinimapImporter::readStandaloneA
     }
     TImportedArea area;
     // x-major: byte dx * 256 + dy.
-    area.tile = tileFrom(*origin, colours, costs, [](int dx, int dy) { return dx * TMinimapTile::size + dy; });
+    area.tile = tileFrom(*origin, colours, costs, TMinimapTile::size, 1);
 
     QDataStream stream(&input);
     stream.setByteOrder(QDataStream::LittleEndian);
@@ -198,7 +193,7 @@ std::optional<TMinimapImporter::TImportedArea> TMinimapImporter::readBrowserMini
     // A tile elsewhere than at a tile's origin would be written under a name no one reads.
     if (!colours.isEmpty() && !costs.isEmpty() && isTileOrigin(origin)) {
         // y-major: byte dy * 256 + dx.
-        area.tile = tileFrom(origin, colours, costs, [](int dx, int dy) { return dy * TMinimapTile::size + dx; });
+        area.tile = tileFrom(origin, colours, costs, 1, TMinimapTile::size);
     }
     for (const QJsonValue& value : object.value("mapmarkers").toArray()) {
         const QJsonObject marker = value.toObject();
@@ -225,6 +220,9 @@ bool TMinimapImporter::start(std::function<void()> work)
     m_tiles = 0;
     m_markers = 0;
     QtConcurrent::run(&m_worker, [this, work = std::move(work)] {
+        // The reading is background work of this importer's own thread: it gives way at once to the interface's
+        // thread, which would otherwise wait for a core while it and the disk thread hold both.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
         work();
         // Every area applied and every tile on disk before the import counts as finished.
         m_freeSlots.acquire(queuedAreas);

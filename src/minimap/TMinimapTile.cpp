@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 namespace quarn::minimap {
 
 namespace {
@@ -146,6 +148,24 @@ void TMinimapTile::setColorAndWaypointCost(
 {
     setColor(field, color);
     setWaypointCost(field, cost, impassable);
+}
+
+void TMinimapTile::setAllFields(const uchar* colorIndices, const uchar* waypointCosts, int dxStride, int dyStride)
+{
+    bool changed = false;
+    for (int dy = 0; dy < size; ++dy) {
+        uchar* colors = m_colorImage.scanLine(dy);
+        uchar* costs = m_waypointCostImage.scanLine(dy);
+        for (int dx = 0; dx < size; ++dx) {
+            const int byte = dx * dxStride + dy * dyStride;
+            const uchar cost = waypointCosts[byte];
+            const uchar stored = cost == impassableWaypointCost ? cost : std::min<uchar>(cost, highestWaypointCost);
+            changed = changed || colors[dx] != colorIndices[byte] || costs[dx] != stored;
+            colors[dx] = colorIndices[byte];
+            costs[dx] = stored;
+        }
+    }
+    m_dirty = m_dirty || changed;
 }
 
 void TMinimapTile::merge(const TMinimapTile& other)

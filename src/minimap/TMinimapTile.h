@@ -52,6 +52,10 @@ public:
     virtual QImage getWaypointCostImage() const { return m_waypointCostImage; }
     virtual void setColorAndWaypointCost(
         const worldmap::TWorldMapCoordinate& field, const QColor& color, uint8_t cost, bool impassable);
+    // Every field at once, as setColorIndex and setWaypointCost (255 impassable) would store them one by one: the
+    // bytes of the field (origin x + dx, origin y + dy) are at dx × dxStride + dy × dyStride of both arrays, which
+    // hold 65536 bytes each.
+    virtual void setAllFields(const uchar* colorIndices, const uchar* waypointCosts, int dxStride, int dyStride);
     virtual bool isLoaded() const { return m_loaded; }
     virtual void setLoaded() { m_loaded = true; }
     // Fills the fields this tile has not seen (colour 0, cost 254) from `other`; the tile becomes loaded and dirty.

@@ -14,6 +14,7 @@ public:
     int32_t getKind() const override { return KindCamera; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
     const QMatrix4x4& getMatrix() const { return m_matrix; }
+    void setMatrix(const QMatrix4x4& matrix) { m_matrix = matrix; }
 
 private:
     TCameraScenegraphDrawCommand(const TCameraScenegraphDrawCommand& other) = default;

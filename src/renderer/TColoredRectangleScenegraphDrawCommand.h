@@ -16,6 +16,7 @@ public:
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
     const QColor& getColor() const { return m_color; }
     const QRectF& getRect() const { return m_rect; }
+    void setRect(const QRectF& rect) { m_rect = rect; }
 
 private:
     TColoredRectangleScenegraphDrawCommand(const TColoredRectangleScenegraphDrawCommand& other) = default;

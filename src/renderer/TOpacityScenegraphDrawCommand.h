@@ -12,6 +12,7 @@ public:
     int32_t getKind() const override { return KindOpacity; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
     float getOpacity() const { return m_opacity; }
+    void setOpacity(float opacity) { m_opacity = opacity; }
 
 private:
     TOpacityScenegraphDrawCommand(const TOpacityScenegraphDrawCommand& other) = default;

@@ -13,14 +13,6 @@ namespace quarn::sprites {
 
 namespace {
 
-// Integer halves, and the left and top truncated toward zero.
-QRect resourceRectCenteredAt(int32_t width, int32_t height, const QPointF& center)
-{
-    const int left = static_cast<int>(center.x() - width / 2);
-    const int top = static_cast<int>(center.y() - height / 2);
-    return QRect(left, top, width, height);
-}
-
 int resourceSpritesManagerPointerType()
 {
     static const int type = qRegisterMetaType<TResourceSpritesManager*>("TResourceSpritesManager*");
@@ -57,6 +49,14 @@ TResourceSpritesManager::~TResourceSpritesManager() = default;
 TResourceSpritesManager::TResourceSpriteEntry& TResourceSpritesManager::getOrCreateResourceSpriteEntry(int32_t id)
 {
     return m_resourceSprites[id];
+}
+
+// Integer halves, and the left and top truncated toward zero.
+QRect TResourceSpritesManager::resourceRectCenteredAt(int32_t width, int32_t height, const QPointF& center)
+{
+    const int left = static_cast<int>(center.x() - width / 2);
+    const int top = static_cast<int>(center.y() - height / 2);
+    return QRect(left, top, width, height);
 }
 
 const TResourceSpritesManager::TResourceSpriteEntry* TResourceSpritesManager::findResourceSpriteEntry(int32_t id) const

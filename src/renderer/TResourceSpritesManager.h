@@ -40,6 +40,8 @@ public:
     const TResourceSpriteEntry* findResourceSpriteEntry(int32_t id) const;
     // One icon of the id centred on the point; throws std::out_of_range for an unknown id.
     QRect getResourceSpriteRectCenteredAt(int32_t id, const QPointF& center) const;
+    // Where an icon of the size lies when it is centred on the point.
+    static QRect resourceRectCenteredAt(int32_t width, int32_t height, const QPointF& center);
 
     // The manager published as "ResourceSpritesManager"; null when there is none.
     static TResourceSpritesManager* getResourceSpritesManagerFromContext(const QQmlContext* context);

@@ -14,6 +14,8 @@ public:
     bool hasChildren() const override { return false; }
     bool getNeedsAnotherUpdate() const override { return m_needsAnotherUpdate; }
     void setNeedsAnotherUpdate(bool needsAnotherUpdate) { m_needsAnotherUpdate = needsAnotherUpdate; }
+    // For a command that is reused for a new frame: it counts as newly made.
+    void takeNextId();
 
 protected:
     // A new command with the next id.
@@ -21,8 +23,6 @@ protected:
     // A copy that keeps the source's id and flag.
     TScenegraphDrawCommandBase(const TScenegraphDrawCommandBase& other) = default;
     TScenegraphDrawCommandBase& operator=(const TScenegraphDrawCommandBase&) = delete;
-    // For a command that is reused for a new frame: it counts as newly made.
-    void takeNextId();
 
 private:
     int32_t m_id;

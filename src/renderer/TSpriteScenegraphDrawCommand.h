@@ -23,6 +23,8 @@ public:
 
     const sprites::ISpriteIdentifier& getSpriteIdentifier() const { return *m_spriteIdentifier; }
     const QRect& getTargetRect() const { return m_targetRect; }
+    // Moves the picture; the command stays the same one.
+    void setTargetRect(const QRect& targetRect) { m_targetRect = targetRect; }
     int32_t getHighlight() const { return m_highlight; }
     void setHighlight(int32_t highlight) { m_highlight = highlight; }
     bool getSmoothTextureFiltering() const { return m_smoothTextureFiltering; }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace quarn::minimap::tests {
 namespace {
@@ -427,6 +428,135 @@ TEST_F(MinimapRendererDrawCommands, HighlightedSubAreasBlinkOnlyOnceThereAreAny)
     storage->setHighlightedAreaIds({});
     provider.updateSpriteDrawCommands();
     EXPECT_EQ(blinking().getOpacity(), 0.5F);
+    renderer::setHighlightPulseAlpha(pulse);
+}
+
+// What a tree shows inside the camera's item: each coloured rectangle and picture that reaches into it, in item
+// pixels, with its opacity (sorted: what lies where, not in which order).
+using TDrawn = std::tuple<int, uint32_t, qreal, qreal, qreal, qreal, QRgb, float>;
+
+void collectDrawn(const IScenegraphDrawCommand& command, const QMatrix4x4& matrix, float opacity, const QRectF& item,
+    std::vector<TDrawn>& drawn)
+{
+    QMatrix4x4 childMatrix = matrix;
+    float childOpacity = opacity;
+    QRectF rectangle;
+    uint32_t picture = 0;
+    QRgb colour = 0;
+    switch (command.getKind()) {
+    case IScenegraphDrawCommand::KindCamera:
+        childMatrix = matrix * static_cast<const renderer::TCameraScenegraphDrawCommand&>(command).getMatrix();
+        break;
+    case IScenegraphDrawCommand::KindOpacity:
+        childOpacity *= static_cast<const renderer::TOpacityScenegraphDrawCommand&>(command).getOpacity();
+        break;
+    case IScenegraphDrawCommand::KindSprite: {
+        const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command);
+        rectangle = matrix.mapRect(QRectF(sprite.getTargetRect()));
+        picture = sprite.getSpriteIdentifier().hash();
+        break;
+    }
+    case IScenegraphDrawCommand::KindColoredRectangle: {
+        const auto& filled = static_cast<const renderer::TColoredRectangleScenegraphDrawCommand&>(command);
+        rectangle = matrix.mapRect(filled.getRect());
+        colour = filled.getColor().rgba();
+        break;
+    }
+    default:
+        break;
+    }
+    if (!rectangle.isNull() && rectangle.intersects(item))
+        drawn.emplace_back(command.getKind(), picture, rectangle.x(), rectangle.y(), rectangle.width(),
+            rectangle.height(), colour, opacity);
+    if (const auto* group = dynamic_cast<const TScenegraphDrawCommandWithChilds*>(&command))
+        for (const auto& child : group->getChildren())
+            collectDrawn(*child, childMatrix, childOpacity, item, drawn);
+}
+
+std::vector<TDrawn> drawnInItem(TMinimapRendererScenegraphDrawCommandProvider& provider, QSize size)
+{
+    std::vector<TDrawn> drawn;
+    collectDrawn(*provider.getRootDrawCommand(), QMatrix4x4(), 1.0F, QRectF(QPointF(0, 0), size), drawn);
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+}
+
+TEST_F(MinimapRendererDrawCommands, AfterAScrollTheTreeDrawsWhatAFreshTreeDraws)
+{
+    // Markers on a grid of 7 fields, the player on a deeper floor, shading and a blinking sub-area.
+    storage->setMinimapMarkersFilter(markerFilter({}, true));
+    for (int32_t x = 31960; x < 32120; x += 7)
+        for (int32_t y = 30960; y < 31120; y += 7)
+            setMarker({ x, y, 5 }, static_cast<uint8_t>((x + y) % 20));
+    mapStorage->onPlayerPositionWasUpdated({ 32000, 31000, 6 });
+    storage->setHighlightedAreaIds({ 10 });
+    provider.setShowZones(true);
+    provider.setLevelSeparator(0.5F);
+    const QSize size(1000, 700);
+    struct TCase {
+        float scale;
+        QPoint move; // in map pixels
+        bool moved; // whether the tree built before is kept
+    };
+    const TCase cases[] = {
+        { 1.0F, { 40, 24 }, true },
+        { 1.0F, { -200, 100 }, true },
+        { 0.5F, { 7, -3 }, true },
+        { 0.5F, { 33, 65 }, true },
+        { 1.0F, { 32 * 30, 0 }, false },
+        { 0.5F, { 0, -32 * 40 }, false },
+    };
+    for (const TCase& test : cases) {
+        lookAt(31990, 30990, 5, size);
+        camera->setScaleKeepingPoint(test.scale);
+        provider.updateSpriteDrawCommands();
+        // The drag begins: a field further, the tree is built for a view with a margin around it.
+        const auto origin = camera->getViewportOrigin();
+        camera->setViewportOrigin({ origin.x + 32, origin.y + 32, origin.z });
+        provider.updateSpriteDrawCommands();
+        const auto* firstIcon = iconGroup().getChildren().at(0).get();
+        camera->setViewportOrigin({ origin.x + 32 + test.move.x(), origin.y + 32 + test.move.y(), origin.z });
+        provider.updateSpriteDrawCommands();
+        EXPECT_EQ(iconGroup().getChildren().at(0).get() == firstIcon, test.moved)
+            << "scale " << test.scale << ", move " << test.move.x() << ", " << test.move.y();
+
+        TMinimapRendererScenegraphDrawCommandProvider fresh { storage };
+        fresh.setShowZones(true);
+        fresh.setLevelSeparator(0.5F);
+        fresh.updateSpriteDrawCommands();
+        const std::vector<TDrawn> drawn = drawnInItem(provider, size);
+        EXPECT_GT(drawn.size(), 10u);
+        EXPECT_EQ(drawn, drawnInItem(fresh, size))
+            << "scale " << test.scale << ", move " << test.move.x() << ", " << test.move.y();
+        camera->setScaleKeepingPoint(1.0F);
+    }
+}
+
+TEST_F(MinimapRendererDrawCommands, AChangeOtherThanTheCamerasBuildsTheTreeAnew)
+{
+    storage->setMinimapMarkersFilter(markerFilter({}, true));
+    setMarker({ 32000, 31000, 7 }, 1);
+    provider.updateSpriteDrawCommands();
+    const auto* firstIcon = iconGroup().getChildren().at(0).get();
+    const std::size_t icons = iconGroup().getChildren().size();
+    provider.updateSpriteDrawCommands();
+    EXPECT_EQ(iconGroup().getChildren().at(0).get(), firstIcon) << "nothing changed: the tree stays";
+    setMarker({ 32001, 31000, 7 }, 2);
+    provider.updateSpriteDrawCommands();
+    EXPECT_EQ(iconGroup().getChildren().size(), icons + 1) << "the new marker is drawn at once";
+    const auto* nowFirst = iconGroup().getChildren().at(0).get();
+    provider.markStale();
+    provider.updateSpriteDrawCommands();
+    EXPECT_NE(iconGroup().getChildren().at(0).get(), nowFirst) << "built anew when asked";
+    // The blinking follows the pulse in a frame that keeps the tree.
+    const float pulse = renderer::highlightPulseAlpha();
+    storage->setHighlightedAreaIds({ 10 });
+    provider.setShowZones(true);
+    renderer::setHighlightPulseAlpha(0.5F);
+    provider.updateSpriteDrawCommands();
+    renderer::setHighlightPulseAlpha(0.25F);
+    provider.updateSpriteDrawCommands();
+    EXPECT_EQ(blinking().getOpacity(), 0.25F);
     renderer::setHighlightPulseAlpha(pulse);
 }
 

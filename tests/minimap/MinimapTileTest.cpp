@@ -105,6 +105,43 @@ TEST(MinimapTile, OnlyARealChangeMakesTheTileDirty)
     EXPECT_FALSE(again.isDirty()) << "colour and cost already stored";
 }
 
+TEST(MinimapTile, SettingEveryFieldAtOnceStoresWhatFieldByFieldSettingStores)
+{
+    // Every byte value in both arrays, in both byte orders of the older clients' files.
+    QByteArray colours(TMinimapTile::size * TMinimapTile::size, Qt::Uninitialized);
+    QByteArray costs(colours.size(), Qt::Uninitialized);
+    for (int byte = 0; byte < colours.size(); ++byte) {
+        colours[byte] = static_cast<char>(byte * 7 % 256);
+        costs[byte] = static_cast<char>(byte * 13 % 256);
+    }
+    struct TCase {
+        int dxStride;
+        int dyStride;
+    };
+    for (const TCase test : { TCase { TMinimapTile::size, 1 }, TCase { 1, TMinimapTile::size } }) {
+        TMinimapTile oneByOne(minimapTileTestOrigin);
+        for (int dy = 0; dy < TMinimapTile::size; ++dy)
+            for (int dx = 0; dx < TMinimapTile::size; ++dx) {
+                const TWorldMapCoordinate field(minimapTileTestOrigin.x + dx, minimapTileTestOrigin.y + dy, 7);
+                const int byte = dx * test.dxStride + dy * test.dyStride;
+                oneByOne.setColorIndex(field, static_cast<uint8_t>(colours[byte]));
+                const auto cost = static_cast<uint8_t>(costs[byte]);
+                oneByOne.setWaypointCost(field, cost, cost == TMinimapTile::impassableWaypointCost);
+            }
+        TMinimapTile atOnce(minimapTileTestOrigin);
+        atOnce.setAllFields(reinterpret_cast<const uchar*>(colours.constData()),
+            reinterpret_cast<const uchar*>(costs.constData()), test.dxStride, test.dyStride);
+        EXPECT_EQ(atOnce.getColorImage(), oneByOne.getColorImage()) << "dx stride " << test.dxStride;
+        EXPECT_EQ(atOnce.getWaypointCostImage(), oneByOne.getWaypointCostImage()) << "dx stride " << test.dxStride;
+        EXPECT_TRUE(atOnce.isDirty());
+        // The same fields again change nothing.
+        TMinimapTile same(minimapTileTestOrigin, oneByOne.getColorImage(), oneByOne.getWaypointCostImage());
+        same.setAllFields(reinterpret_cast<const uchar*>(colours.constData()),
+            reinterpret_cast<const uchar*>(costs.constData()), test.dxStride, test.dyStride);
+        EXPECT_FALSE(same.isDirty());
+    }
+}
+
 TEST(MinimapTile, ChangesDoNotReachImagesHandedOutBefore)
 {
     TMinimapTile tile(minimapTileTestOrigin);

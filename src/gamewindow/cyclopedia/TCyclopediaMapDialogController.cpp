@@ -285,9 +285,15 @@ input::TGameActionList TCyclopediaMapDialogController::buildClickCandidates(int 
     const worldmap::TWorldMapCoordinate field = fieldAtPixel(pixel);
     std::shared_ptr<input::IGameAction> selectionItem;
     bool markerActionsTaken = false;
-    for (const auto& record : m_rendererItem->getRenderInfoStorage()->getRenderInfosAt(pixel)) {
+    auto underPixel = m_rendererItem->getRenderInfoStorage()->getRenderInfosAt(pixel);
+    // The point query has already looked for the sub-area whose shape holds the pixel's field.
+    worldmap::TGenericWorldMapAreaData* subAreaUnderPixel = nullptr;
+    for (auto& record : underPixel) {
         const auto& data = cyclopediaMapRecordData(record);
-        if (boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(&data)) {
+        if (boost::get<worldmap::TSubAreaWorldMapAreaData>(&data)) {
+            if (!subAreaUnderPixel)
+                subAreaUnderPixel = &record;
+        } else if (boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(&data)) {
             if (markerActionsTaken || !m_markerStorage)
                 continue;
             if (const auto marker = m_markerStorage->getMarker(record.volume.highestTopLeftCoordinate)) {
@@ -302,7 +308,10 @@ input::TGameActionList TCyclopediaMapDialogController::buildClickCandidates(int 
     }
     if (!markerActionsTaken)
         actions = m_gameActionProvider->getGameActionsForCoordinate(field, floor);
-    if (!selectionItem && field.z <= cyclopediaMapSurfaceFloor && m_staticData) {
+    if (!selectionItem && m_staticData && subAreaUnderPixel && field.z == cyclopediaMapSurfaceFloor) {
+        // On the ground floor the pixel's field is the surface field itself: the point query's sub-area is the one.
+        selectionItem = std::make_shared<input::TGameActionCyclopediaMapSelectionItem>(std::move(*subAreaUnderPixel));
+    } else if (!selectionItem && field.z <= cyclopediaMapSurfaceFloor && m_staticData) {
         const worldmap::TWorldMapCoordinate surface(
             field.x + field.z - cyclopediaMapSurfaceFloor, field.y + field.z - cyclopediaMapSurfaceFloor,
             cyclopediaMapSurfaceFloor);

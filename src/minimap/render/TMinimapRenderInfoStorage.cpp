@@ -56,6 +56,7 @@ void TMinimapRenderInfoStorage::setCyclopediaMapStaticDataStorage(
         m_staticDataConnections.addConnection(
             connect(m_staticData.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged, this,
                 &TMinimapRenderInfoStorage::onMinimapMarkersChanged));
+    ++m_revision;
     onCameraViewportChanged();
 }
 
@@ -77,6 +78,7 @@ void TMinimapRenderInfoStorage::setCyclopediaMapStorage(std::shared_ptr<cycloped
         m_mapStorageConnections.addConnection(connect(mapStorage, &TCyclopediaMapStorage::clickedAreaChanged, this,
             &TMinimapRenderInfoStorage::onClickedAreaChanged));
     }
+    ++m_revision;
     onCameraViewportChanged();
 }
 
@@ -98,6 +100,12 @@ bool TMinimapRenderInfoStorage::isViewAboveGround() const
 
 TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMapTilesInView(int floorCount) const
 {
+    return getMapTilesInVolume(getView(), floorCount);
+}
+
+TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMapTilesInVolume(
+    const worldmap::TWorldMapCuboid& volume, int floorCount) const
+{
     if (!m_staticData)
         return {};
     // The finest pictures that are not finer than the view; the coarsest when the view is coarser than all.
@@ -109,7 +117,7 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMapTilesIn
         scale = notFiner != scales.rend() ? *notFiner : *scales.begin();
     }
     TRenderInfos tiles;
-    for (auto& record : m_staticData->getMapTilesInVolume(m_tileType, getView(), floorCount)) {
+    for (auto& record : m_staticData->getMapTilesInVolume(m_tileType, volume, floorCount)) {
         const auto* picture = alternative<worldmap::TMapTileMapAreaData>(record);
         const auto* explored = alternative<worldmap::TMinimapTileMapAreaData>(record);
         if ((picture && picture->scaleFactor == scale) || (explored && explored->scaleFactor == scale))
@@ -120,27 +128,33 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMapTilesIn
 
 TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getRenderInfos()
 {
-    if (!m_renderInfosStale)
-        return m_renderInfos;
-    m_renderInfosStale = false;
-    m_renderInfos.clear();
+    if (m_renderInfosStale) {
+        m_renderInfosStale = false;
+        m_renderInfos = getRenderInfosInVolume(getView());
+    }
+    return m_renderInfos;
+}
+
+TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getRenderInfosInVolume(
+    const worldmap::TWorldMapCuboid& volume) const
+{
+    TRenderInfos kept;
     if (!m_staticData)
-        return m_renderInfos;
-    const worldmap::TWorldMapCuboid view = getView();
-    TRenderInfos candidates = m_staticData->getMarkersInVolume(view);
+        return kept;
+    TRenderInfos candidates = m_staticData->getMarkersInVolume(volume);
     const auto append = [&candidates](TRenderInfos records) {
         candidates.insert(
             candidates.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
     };
     std::set<uint16_t> discoveredSubAreas;
     if (m_mapStorage) {
-        TRenderInfos passages = m_mapStorage->getPassagesInVolume(view);
+        TRenderInfos passages = m_mapStorage->getPassagesInVolume(volume);
         for (auto& passage : passages)
             alternative<worldmap::TPassageMapAreaData>(passage)->flag
                 = passage.volume.highestTopLeftCoordinate == m_highlightedPassage ? 1 : 0;
         append(std::move(passages));
-        append(m_mapStorage->getViewpointsInVolume(view));
-        append(m_mapStorage->getActiveRaidsInVolume(view));
+        append(m_mapStorage->getViewpointsInVolume(volume));
+        append(m_mapStorage->getActiveRaidsInVolume(volume));
         candidates.push_back(m_mapStorage->getPlayerPositionAreaData());
         if (m_showNPCMarkers) {
             for (const auto& [subAreaId, subArea] : m_staticData->getSubAreas())
@@ -165,9 +179,9 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getRenderInfo
         else if (alternative<worldmap::THouseMarkerWorldMapAreaData>(record))
             keep = m_showHouses;
         if (keep)
-            m_renderInfos.push_back(std::move(record));
+            kept.push_back(std::move(record));
     }
-    return m_renderInfos;
+    return kept;
 }
 
 TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getAreasInView() const
@@ -232,18 +246,25 @@ void TMinimapRenderInfoStorage::colourSubArea(worldmap::TSubAreaWorldMapAreaData
 
 TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getHighlightedSubareas()
 {
-    if (!m_highlightStale)
-        return m_highlightedSubareas;
-    m_highlightStale = false;
-    m_highlightedSubareas.clear();
-    if (!m_staticData || !isViewAboveGround())
-        return m_highlightedSubareas;
-    for (auto& record : m_staticData->getSubAreasInVolume(getView())) {
-        const auto* subArea = alternative<worldmap::TSubAreaWorldMapAreaData>(record);
-        if (subArea && m_highlightedAreaIds.count(subArea->subAreaId) > 0)
-            m_highlightedSubareas.push_back(std::move(record));
+    if (m_highlightStale) {
+        m_highlightStale = false;
+        m_highlightedSubareas = getHighlightedSubareasInVolume(getView());
     }
     return m_highlightedSubareas;
+}
+
+TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getHighlightedSubareasInVolume(
+    const worldmap::TWorldMapCuboid& volume) const
+{
+    TRenderInfos highlighted;
+    if (!m_staticData || !isViewAboveGround())
+        return highlighted;
+    for (auto& record : m_staticData->getSubAreasInVolume(volume)) {
+        const auto* subArea = alternative<worldmap::TSubAreaWorldMapAreaData>(record);
+        if (subArea && m_highlightedAreaIds.count(subArea->subAreaId) > 0)
+            highlighted.push_back(std::move(record));
+    }
+    return highlighted;
 }
 
 void TMinimapRenderInfoStorage::rebuildIconIndex()
@@ -299,6 +320,7 @@ void TMinimapRenderInfoStorage::setHighlightedAreaIds(std::set<uint16_t> areaIds
 {
     m_highlightedAreaIds = std::move(areaIds);
     m_highlightStale = true;
+    ++m_revision;
     emit renderInfosChanged();
 }
 
@@ -362,6 +384,7 @@ void TMinimapRenderInfoStorage::markRenderInfosStale()
 {
     m_renderInfosStale = true;
     m_iconIndexStale = true;
+    ++m_revision;
     emit renderInfosChanged();
 }
 

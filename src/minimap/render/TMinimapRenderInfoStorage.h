@@ -52,14 +52,18 @@ public:
     // Not owned: the manager lives as long as the QML engine that publishes it.
     void setResourceSpritesManager(sprites::TResourceSpritesManager* icons);
     sprites::TResourceSpritesManager* getResourceSpritesManager() const { return m_icons; }
-    std::shared_ptr<worldmap::TWorldMapCamera> getCamera() const { return m_camera; }
+    const std::shared_ptr<worldmap::TWorldMapCamera>& getCamera() const { return m_camera; }
 
     // The pictures of the tile type over floorCount floors from the camera's, at one resolution.
     TRenderInfos getMapTilesInView(int floorCount) const;
+    TRenderInfos getMapTilesInVolume(const worldmap::TWorldMapCuboid& volume, int floorCount) const;
     TRenderInfos getRenderInfos();
+    // The icons to draw in any volume of the camera's floor, not cached.
+    TRenderInfos getRenderInfosInVolume(const worldmap::TWorldMapCuboid& volume) const;
     // Areas and sub-areas with their colours, raid levels and donation flags; empty underground.
     TRenderInfos getAreasInView() const;
     TRenderInfos getHighlightedSubareas();
+    TRenderInfos getHighlightedSubareasInVolume(const worldmap::TWorldMapCuboid& volume) const;
     // The icons and sub-areas under a point of the item, the topmost first.
     TRenderInfos getRenderInfosAt(const QPoint& itemPoint);
 
@@ -79,6 +83,8 @@ public:
     bool getShowHouses() const { return m_showHouses; }
     void setShowViewpoints(bool show);
     bool getShowViewpoints() const { return m_showViewpoints; }
+    // Counts the changes of what is drawn other than the camera's: equal revisions over the same view draw the same.
+    uint64_t getRevision() const { return m_revision; }
 
 signals:
     void renderInfosChanged();
@@ -114,6 +120,7 @@ private:
     bool m_renderInfosStale = true;
     bool m_highlightStale = true;
     bool m_iconIndexStale = true;
+    uint64_t m_revision = 0;
     std::set<uint8_t> m_markerIcons;
     bool m_showNPCMarkers = false;
     bool m_showPassages = false;

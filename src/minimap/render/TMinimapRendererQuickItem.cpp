@@ -106,11 +106,17 @@ void TMinimapRendererQuickItem::applyMinimapOptions()
     const float separator = storage ? storage->getShadingValue() : 0.0F;
     if (separator != m_provider->getLevelSeparator()) {
         m_provider->setLevelSeparator(separator);
-        requestRebuild();
+        updateSoon();
     }
 }
 
 void TMinimapRendererQuickItem::requestRebuild()
+{
+    m_provider->markStale();
+    updateSoon();
+}
+
+void TMinimapRendererQuickItem::updateSoon()
 {
     m_rebuild = true;
     polish();
@@ -118,12 +124,12 @@ void TMinimapRendererQuickItem::requestRebuild()
 
 void TMinimapRendererQuickItem::onCameraViewportChanged()
 {
-    requestRebuild();
+    updateSoon();
 }
 
 void TMinimapRendererQuickItem::onRenderInfosChanged()
 {
-    requestRebuild();
+    updateSoon();
 }
 
 bool TMinimapRendererQuickItem::getShowExploreOverlay() const
@@ -137,7 +143,7 @@ void TMinimapRendererQuickItem::setShowExploreOverlay(bool show)
         return;
     m_provider->setShowExploreOverlay(show);
     emit propertyChanged();
-    requestRebuild();
+    updateSoon();
 }
 
 void TMinimapRendererQuickItem::setShowAreaCaptions(bool show)
@@ -145,7 +151,7 @@ void TMinimapRendererQuickItem::setShowAreaCaptions(bool show)
     if (show == m_showAreaCaptions)
         return;
     m_showAreaCaptions = show;
-    requestRebuild();
+    updateSoon();
     emit propertyChanged();
 }
 
@@ -160,7 +166,7 @@ void TMinimapRendererQuickItem::setShowZones(bool show)
         return;
     m_provider->setShowZones(show);
     emit propertyChanged();
-    requestRebuild();
+    updateSoon();
 }
 
 int TMinimapRendererQuickItem::getLevelSeparator() const
@@ -303,7 +309,7 @@ void TMinimapRendererQuickItem::componentComplete()
         if (auto* icons = sprites::TResourceSpritesManager::getResourceSpritesManagerFromContext(context))
             m_renderInfos->setResourceSpritesManager(icons);
     }
-    requestRebuild();
+    updateSoon();
 }
 
 void TMinimapRendererQuickItem::updatePolish()

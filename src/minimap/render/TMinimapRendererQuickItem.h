@@ -107,6 +107,8 @@ private slots:
 private:
     // Null without a session.
     cyclopedia::TCyclopediaMapCharacterConfigurationStorage* options() const;
+    // Updates the draw commands (moving them where only the camera moved) and the captions at the next polish.
+    void updateSoon();
     // Shows, moves and drops the captions of the areas in view.
     void updateAreaCaptions();
     void setOptionFlag(

@@ -191,6 +191,7 @@ TEST_F(CyclopediaMapTab, ClickCandidatesPutTheSelectionFirstThenTheMarkersOrTheF
         { "a marker's field in sub-area 10", 7, { 31995, 30995, 7 }, withPlace({ 279 }, { 87, 89 }) },
         { "the passage before its sub-area", 7, { 32000, 31000, 7 }, withPlace({ 279 }, { 86 }) },
         { "sub-area 11 where its mask is white", 7, { 32085, 30885, 7 }, withPlace({ 279 }, { 86 }) },
+        { "the same field of sub-area 11 seen from floor 6", 6, { 32086, 30886, 6 }, withPlace({ 279 }, { 86 }) },
         { "sub-area 11 where its mask is clear", 7, { 32120, 30885, 7 }, withPlace({}, { 86 }) },
         { "beyond every sub-area", 7, { 32200, 31200, 7 }, withPlace({}, { 86 }) },
         { "underground under sub-area 10", 8, { 31995, 31005, 8 }, withPlace({}, { 86 }) },
@@ -207,6 +208,14 @@ TEST_F(CyclopediaMapTab, ClickCandidatesPutTheSelectionFirstThenTheMarkersOrTheF
     const auto onPassage = tab.buildClickCandidates(pixelOf(32000, 31000).x(), pixelOf(32000, 31000).y());
     const auto& item = static_cast<const input::TGameActionCyclopediaMapSelectionItem&>(*onPassage.front());
     EXPECT_EQ(item.getAreaData().data.which(), 6);
+    // On the ground floor the sub-area's item holds the sub-area's own record.
+    lookAt(32083, 30883, 7);
+    const auto onSubArea = tab.buildClickCandidates(pixelOf(32085, 30885).x(), pixelOf(32085, 30885).y());
+    const auto& subAreaItem = static_cast<const input::TGameActionCyclopediaMapSelectionItem&>(*onSubArea.front());
+    const auto* subArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&subAreaItem.getAreaData().data);
+    ASSERT_NE(subArea, nullptr);
+    EXPECT_EQ(subArea->subAreaId, 11);
+    EXPECT_EQ(subAreaItem.getAreaData().volume.highestTopLeftCoordinate, TWorldMapCoordinate(32080, 30880, 7));
 }
 
 TEST_F(CyclopediaMapTab, AClickSelectsOrOpensTheContextMenuAndAHousePublishesOneTurnLater)
