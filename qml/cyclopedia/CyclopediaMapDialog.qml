@@ -62,12 +62,18 @@ Item {
                 acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
                 property point pressPoint
                 property bool dragged: false
-                onPressed: { pressPoint = Qt.point(mouse.x, mouse.y); dragged = false; }
+                onPressed: {
+                    pressPoint = Qt.point(mouse.x, mouse.y);
+                    dragged = false;
+                    // The camera moves by distances from the map point it remembers under its reference point: a
+                    // drag measures from the point pressed, so that the map follows the pointer the whole way.
+                    if (mouse.button === Qt.MiddleButton)
+                        renderer.camera.referencePoint = pressPoint;
+                }
                 onPositionChanged: {
                     if (pressed && (mouse.buttons & Qt.MiddleButton)) {
                         renderer.camera.moveDistanceRelativeToReferencePoint(
                             Qt.point(pressPoint.x - mouse.x, pressPoint.y - mouse.y));
-                        pressPoint = Qt.point(mouse.x, mouse.y);
                         dragged = true;
                     }
                     if (page.controller)
@@ -184,6 +190,7 @@ Item {
                         Row {
                             spacing: QuarnStyle.marginRelated
                             QuarnMinimapRose {
+                                objectName: "cyclopediaMapRose"
                                 timeOfDay: page.controller ? page.controller.timeOfDayNormalized : 0
                                 onMouseButtonClicked: {
                                     if (offsetX === 0 && offsetY === 0) {
@@ -191,6 +198,8 @@ Item {
                                             page.controller.centerToPlayer();
                                         return;
                                     }
+                                    // From the map point now at the centre, not the one a drag started from.
+                                    renderer.camera.referencePoint = Qt.point(renderer.width / 2, renderer.height / 2);
                                     renderer.camera.moveDistanceRelativeToReferencePoint(
                                         Qt.point(offsetX * renderer.width / 4, offsetY * renderer.height / 4));
                                 }

@@ -165,6 +165,24 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     EXPECT_EQ(camera->getViewportOrigin().z, 6);
     tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32010, 31010, 7), 1.0F);
     EXPECT_TRUE(testsupport::waitUntil([&] { return layers->property("currentLayer").toInt() == 7; }));
+
+    // A middle-button drag moves the map with the pointer the whole way, and the rose then moves it a quarter of the
+    // view from where the drag left it.
+    const worldmap::TWorldMapSubfieldCoordinate beforeDrag = camera->getViewportOrigin();
+    const float dragScale = camera->getScaleFactor();
+    QTest::mousePress(&window, Qt::MiddleButton, Qt::NoModifier, centre.toPoint());
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&window, (centre + QPointF(-10 * step, -5 * step)).toPoint());
+    QTest::mouseRelease(&window, Qt::MiddleButton, Qt::NoModifier, (centre + QPointF(-40, -20)).toPoint());
+    const worldmap::TWorldMapSubfieldCoordinate afterDrag = camera->getViewportOrigin();
+    EXPECT_NEAR(afterDrag.x - beforeDrag.x, 40 / dragScale, 1);
+    EXPECT_NEAR(afterDrag.y - beforeDrag.y, 20 / dragScale, 1);
+    QQuickItem* rose = dialogtest::findItems(item, QStringLiteral("cyclopediaMapRose")).value(0);
+    ASSERT_NE(rose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(rose, "mouseButtonClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
+    EXPECT_NEAR(camera->getViewportOrigin().x - afterDrag.x, mapItem->width() / 4 / dragScale, 1);
+    EXPECT_EQ(camera->getViewportOrigin().y, afterDrag.y);
+
     EXPECT_TRUE(warnings.filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.join('\n').toStdString();
     dialog.requestClose();
     gamewindow::TDialogStackController::instance().reset();
