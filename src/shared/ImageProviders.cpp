@@ -6,10 +6,11 @@
 
 #include <QImage>
 #include <QQmlEngine>
-#include <QVector>
-#include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
+#include <vector>
 
 namespace quarn::shared {
 
@@ -89,9 +90,18 @@ const std::vector<TImagestripDefinition>& imagestripDefinitions()
 void registerImageProviders(QQmlEngine* engine)
 {
     // Decoding the strips one after another held up the start screen by tens of milliseconds; they are independent,
-    // so the pool decodes them side by side.
+    // so a few threads decode them side by side.
     const std::vector<TImagestripDefinition>& definitions = imagestripDefinitions();
-    const QVector<QImage> strips = QtConcurrent::blockingMapped<QVector<QImage>>(definitions, decodeStrip);
+    std::vector<QImage> strips(definitions.size());
+    std::atomic<std::size_t> next { 0 };
+    std::vector<std::thread> decoders(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, strips.size()));
+    for (std::thread& decoder : decoders)
+        decoder = std::thread([&] {
+            for (std::size_t index = next++; index < strips.size(); index = next++)
+                strips[index] = decodeStrip(definitions[index]);
+        });
+    for (std::thread& decoder : decoders)
+        decoder.join();
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const TImagestripDefinition& definition = definitions[i];
         const QString name = QLatin1String(definition.providerName);
@@ -99,7 +109,7 @@ void registerImageProviders(QQmlEngine* engine)
             engine->addImageProvider(name, new TOptimized1PixelBorderImageProvider);
             continue;
         }
-        const QImage& strip = strips[static_cast<int>(i)];
+        const QImage& strip = strips[i];
         auto* provider = definition.tileWidth > 0 ? new TImagestripImageProvider(strip, definition.tileWidth)
                                                   : new TImagestripImageProvider(strip);
         if (name == QLatin1String(spellIcons20x20))
