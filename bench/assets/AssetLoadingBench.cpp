@@ -12,6 +12,7 @@
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/GoalReport.h"
+#include "support/PlainThreads.h"
 #include "support/SmokeRun.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
@@ -24,9 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <set>
-#include <thread>
 #include <vector>
 #include <stdexcept>
 
@@ -149,38 +148,28 @@ std::vector<std::pair<TSyntheticInstallation::TSpritesheet, QByteArray>> largeSe
     return files;
 }
 
-// Every sheet decoded by the program's decoder on `threadCount` plain threads that each take the next sheet: what the
-// machine allows for that work, without the loader, the pool and the reports to the GUI thread. Seconds.
+// Every sheet decoded by the program's decoder on `threadCount` plain threads: what the machine allows for that work,
+// without the loader, the pool and the reports to the GUI thread. Seconds.
 double decodeOnPlainThreads(
     const std::vector<std::pair<TSyntheticInstallation::TSpritesheet, QByteArray>>& files, int threadCount)
 {
-    std::atomic<std::size_t> next { 0 };
-    std::atomic<bool> decoded { true };
     QElapsedTimer clock;
     clock.start();
-    std::vector<std::thread> threads;
-    for (int index = 0; index < threadCount; ++index)
-        threads.emplace_back([&] {
-            quarn::sprites::TSpritesheetDecompressorSynchronous decompressor;
-            bool sheetDecoded = false;
-            QObject::connect(&decompressor, &quarn::sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished,
-                [&](const quarn::sprites::TSpritesheetID&, const quarn::sprites::TSpritesheetPointer& image) {
-                    sheetDecoded = image && !image->isNull();
-                });
-            for (std::size_t file = next++; file < files.size(); file = next++) {
-                const auto& [sheet, bytes] = files[file];
-                const std::shared_ptr<shared::TReadOnlyMemoryBlob> blob = sheet.packedCodec
-                    ? std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(bytes)
-                    : std::make_shared<shared::TReadOnlyMemoryBlob>(bytes);
-                sheetDecoded = false;
-                decompressor.decompressSpritesheet(sheet.fileName, blob,
-                    quarn::sprites::TSpritesheetDecompressor::acceptedSheetImage(sheet.fileName));
-                if (!sheetDecoded)
-                    decoded = false;
-            }
-        });
-    for (std::thread& thread : threads)
-        thread.join();
+    const bool decoded = quarn::bench::runOnPlainThreads(files.size(), threadCount, [&](std::size_t file) {
+        const auto& [sheet, bytes] = files[file];
+        const std::shared_ptr<shared::TReadOnlyMemoryBlob> blob = sheet.packedCodec
+            ? std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(bytes)
+            : std::make_shared<shared::TReadOnlyMemoryBlob>(bytes);
+        quarn::sprites::TSpritesheetDecompressorSynchronous decompressor;
+        bool sheetDecoded = false;
+        QObject::connect(&decompressor, &quarn::sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished,
+            [&](const quarn::sprites::TSpritesheetID&, const quarn::sprites::TSpritesheetPointer& image) {
+                sheetDecoded = image && !image->isNull();
+            });
+        decompressor.decompressSpritesheet(
+            sheet.fileName, blob, quarn::sprites::TSpritesheetDecompressor::acceptedSheetImage(sheet.fileName));
+        return sheetDecoded;
+    });
     if (!decoded)
         throw std::runtime_error("a sheet did not decode on the plain threads");
     return clock.nsecsElapsed() / 1e9;

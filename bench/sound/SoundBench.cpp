@@ -16,6 +16,7 @@
 #include "sound/TSoundPlayerManager.h"
 #include "support/CountedHeapAllocations.h"
 #include "support/GoalReport.h"
+#include "support/PlainThreads.h"
 #include "support/SmokeRun.h"
 #include "syntheticassets/SyntheticSoundClips.h"
 
@@ -30,12 +31,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <numeric>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -202,24 +201,6 @@ double clipSizesBoundMs(const std::vector<double>& clipMs, int threadCount)
     return *std::max_element(freeAt.begin(), freeAt.end());
 }
 
-// The same clips on `threadCount` plain threads that each take the next clip: what the machine itself allows, without
-// the pool, its futures and the reports to this thread.
-bool decodeOnPlainThreads(const std::vector<QByteArray>& clips, int threadCount)
-{
-    std::atomic<std::size_t> next { 0 };
-    std::atomic<bool> decoded { true };
-    std::vector<std::thread> threads;
-    for (int index = 0; index < threadCount; ++index)
-        threads.emplace_back([&] {
-            for (std::size_t clip = next++; clip < clips.size(); clip = next++)
-                if (!decodeOnOneThread({ clips[clip] }))
-                    decoded = false;
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    return decoded;
-}
-
 double wallMilliseconds(const std::function<void()>& run)
 {
     QElapsedTimer timer;
@@ -265,7 +246,9 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
         bool allDecoded = true;
         const double runOneThreadMs = wallMilliseconds([&] { allDecoded = decodeOnOneThread(clips, &clipMs); });
         const double runPlainThreadsMs
-            = wallMilliseconds([&] { allDecoded = decodeOnPlainThreads(clips, cores) && allDecoded; });
+            = wallMilliseconds([&] { allDecoded = bench::runOnPlainThreads(clips.size(), cores,
+                                                  [&](std::size_t clip) { return decodeOnOneThread({ clips[clip] }); })
+                    && allDecoded; });
         if (decoded != clips.size() || !allDecoded) {
             state.SkipWithError("not every clip was decoded");
             return;
