@@ -7,10 +7,10 @@
 #include "TAssetLoadingStack.h"
 
 #include "assets/TAssetFileSystemHelper.h"
-#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
-#include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "shared/TFileSystemHelper.h"
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "support/GoalReport.h"
 #include "support/PlainThreads.h"
 #include "support/SmokeRun.h"
@@ -26,8 +26,8 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -212,20 +212,22 @@ void BM_LargeSetUntilEverySheetIsDecoded(benchmark::State& state)
     quarn::bench::reportRatios(state, { { "speedup", speedup }, { "plain_threads_speedup", plainSpeedup } });
     perCore.figure *= 1000;
     perCore.reference *= 1000;
-    quarn::bench::reportRatioGoal({ "asset loading: one thread / defaults, per core (" + std::to_string(cores)
-                                        + " cores)",
-                                      quarn::bench::EGoalBound::AtLeast, 0.7, "x" },
+    quarn::bench::reportRatioGoal(
+        { "asset loading: one thread / defaults, per core (" + std::to_string(cores) + " cores)",
+            quarn::bench::EGoalBound::AtLeast, 0.7, "x" },
         perCore, "ms");
     auto plainPerCore = plainSpeedup;
     plainPerCore.ratio /= cores;
     plainPerCore.figure *= 1000;
     plainPerCore.reference *= 1000;
-    quarn::bench::reportRatioGoal({ "sheet decoding, the machine's ceiling: one plain thread / " + std::to_string(cores)
-                                        + ", per core",
-                                      quarn::bench::EGoalBound::None, 0, "x" },
+    quarn::bench::reportRatioGoal(
+        { "sheet decoding, the machine's ceiling: one plain thread / " + std::to_string(cores) + ", per core",
+            quarn::bench::EGoalBound::None, 0, "x" },
         plainPerCore, "ms");
 }
-BENCHMARK(BM_LargeSetUntilEverySheetIsDecoded)->Unit(benchmark::kMillisecond)->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
+BENCHMARK(BM_LargeSetUntilEverySheetIsDecoded)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
     ->UseRealTime();
 
 } // namespace

@@ -14,8 +14,9 @@ namespace quarn::clientworldbench {
 
 namespace {
 
-// Every character stands at (1000, 1000, 7); the client's map window shows x 992 to 1009 and y 994 to 1007. The creatures walk in the window's rows (all but the player's), each row 32 fields long, 7
-// beyond the window's west edge and 6 beyond its east one, so that they come into view and leave it again.
+// Every character stands at (1000, 1000, 7); the client's map window shows x 992 to 1009 and y 994 to 1007. The
+// creatures walk in the window's rows (all but the player's), each row 32 fields long, 7 beyond the window's west edge
+// and 6 beyond its east one, so that they come into view and leave it again.
 constexpr int playerX = 1000;
 constexpr int playerY = 1000;
 constexpr int floorZ = 7;
@@ -71,17 +72,17 @@ QJsonArray busyEvents()
     for (auto spell = spells.begin(); spell != spells.end() && cast < 3; ++spell, ++cast)
         events.append(QJsonObject { { "do", "spellCooldown" }, { "after", 500 + 100 * cast },
             { "every", 2000 * (cast + 1) }, { "spell", spell->enumId }, { "delay", 2000 * (cast + 1) } });
-    events.append(QJsonObject { { "do", "groupCooldown" }, { "after", 500 }, { "every", 2000 }, { "group", 1 },
-        { "delay", 2000 } });
-    events.append(QJsonObject { { "do", "groupCooldown" }, { "after", 700 }, { "every", 1000 }, { "group", 2 },
-        { "delay", 1000 } });
+    events.append(QJsonObject {
+        { "do", "groupCooldown" }, { "after", 500 }, { "every", 2000 }, { "group", 1 }, { "delay", 2000 } });
+    events.append(QJsonObject {
+        { "do", "groupCooldown" }, { "after", 700 }, { "every", 1000 }, { "group", 2 }, { "delay", 1000 } });
     // The hunt the hunting and loot analysers follow.
     events.append(QJsonObject { { "do", "impact" }, { "after", 600 }, { "every", 400 }, { "kind", "damageDealt" },
         { "value", 210 }, { "damageType", 1 } });
     events.append(QJsonObject { { "do", "impact" }, { "after", 800 }, { "every", 700 }, { "kind", "damageTaken" },
         { "value", 35 }, { "damageType", 0 }, { "source", "cinder beetle" } });
-    events.append(QJsonObject { { "do", "impact" }, { "after", 900 }, { "every", 900 }, { "kind", "healing" },
-        { "value", 50 } });
+    events.append(
+        QJsonObject { { "do", "impact" }, { "after", 900 }, { "every", 900 }, { "kind", "healing" }, { "value", 50 } });
     events.append(QJsonObject { { "do", "kill" }, { "after", 1000 }, { "every", 1000 }, { "name", "reed lurker" },
         { "outfit", 21 },
         { "loot", QJsonArray { QJsonObject { { "id", 3506 } }, QJsonObject { { "id", 3031 }, { "count", 9 } } } } });

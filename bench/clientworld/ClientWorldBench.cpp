@@ -18,13 +18,13 @@
 //
 // The busy world (BusyWorld.h) runs the same way under the software scene graph, without the start-up reference: 200
 // creatures walking across the view with their names and health bars, a line in the open help channel about every
-// frame, the skills, the battle list, the backpack's window, the minimap, the hunting and loot analysers and the running
-// cooldown bar. Its goals: the client's work per frame a 99th percentile of at most 4 ms, and no heap allocation of the
-// main thread in the frame's tick and synchronisation once the world has settled (the mean over the timed frames, the
-// runs' median). Beside them, without a goal: the 99th percentile of the main thread's processor time in the same
-// parts (the work without the waits for a processor that a loaded machine adds), and the allocations of the processing
-// of the server's messages (new chat lines and creatures have to be kept somewhere) and of the whole frame on the main
-// thread (Qt's rendering and events too).
+// frame, the skills, the battle list, the backpack's window, the minimap, the hunting and loot analysers and the
+// running cooldown bar. Its goals: the client's work per frame a 99th percentile of at most 4 ms, and no heap
+// allocation of the main thread in the frame's tick and synchronisation once the world has settled (the mean over the
+// timed frames, the runs' median). Beside them, without a goal: the 99th percentile of the main thread's processor time
+// in the same parts (the work without the waits for a processor that a loaded machine adds), and the allocations of the
+// processing of the server's messages (new chat lines and creatures have to be kept somewhere) and of the whole frame
+// on the main thread (Qt's rendering and events too).
 
 #include "ClientWorldRun.h"
 #include "TClientFrameProbe.h"
@@ -36,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QuarnBuildPaths.h"
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -44,14 +45,13 @@
 #include <cstdlib>
 #include <exception>
 #include <fcntl.h>
-#include <string>
 #include <memory>
 #include <new>
+#include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include "QuarnBuildPaths.h"
 
 namespace {
 
@@ -263,9 +263,8 @@ void BM_ClientWorld(
         counters["creatures"] = measurements->meanCreatures;
         counters["chat_lines_per_s"] = measurements->chatLines / (measurements->recordingMs / 1000.0);
         label = std::string(measurements->graphics) + (sessionBusStarted ? "" : ", no message bus") + ", window "
-            + std::to_string(measurements->windowWidth) + "x"
-            + std::to_string(measurements->windowHeight) + ", map " + std::to_string(measurements->mapWidth) + "x"
-            + std::to_string(measurements->mapHeight);
+            + std::to_string(measurements->windowWidth) + "x" + std::to_string(measurements->windowHeight) + ", map "
+            + std::to_string(measurements->mapWidth) + "x" + std::to_string(measurements->mapHeight);
     }
     ::munmap(memory, sizeof(TClientWorldMeasurements));
     if (clientP99s.empty())
@@ -274,9 +273,8 @@ void BM_ClientWorld(
     const std::string runs = "median of " + std::to_string(clientP99s.size()) + " runs";
     if (busy) {
         state.SetLabel(label);
-        quarn::bench::reportGoal(
-            { std::string("busy client-world work per frame, p99 (") + name + ")", quarn::bench::EGoalBound::AtMost,
-                4, "ms" },
+        quarn::bench::reportGoal({ std::string("busy client-world work per frame, p99 (") + name + ")",
+                                     quarn::bench::EGoalBound::AtMost, 4, "ms" },
             medianP99, runs);
         quarn::bench::reportGoal({ std::string("busy client-world processor time per frame, p99 (") + name + ")",
                                      quarn::bench::EGoalBound::None, 0, "ms" },
@@ -284,13 +282,13 @@ void BM_ClientWorld(
         quarn::bench::reportGoal({ std::string("busy client-world allocations per frame (") + name + ")",
                                      quarn::bench::EGoalBound::AtMost, 0, "allocations" },
             quarn::bench::medianOf(frameAllocations), "tick and synchronisation, " + runs);
-        quarn::bench::reportGoal({ std::string("busy client-world allocations of the server's messages per frame (")
-                                         + name + ")",
-                                     quarn::bench::EGoalBound::None, 0, "allocations" },
+        quarn::bench::reportGoal(
+            { std::string("busy client-world allocations of the server's messages per frame (") + name + ")",
+                quarn::bench::EGoalBound::None, 0, "allocations" },
             quarn::bench::medianOf(pollAllocations), runs);
-        quarn::bench::reportGoal({ std::string("busy client-world allocations of the main thread per frame (") + name
-                                         + ")",
-                                     quarn::bench::EGoalBound::None, 0, "allocations" },
+        quarn::bench::reportGoal(
+            { std::string("busy client-world allocations of the main thread per frame (") + name + ")",
+                quarn::bench::EGoalBound::None, 0, "allocations" },
             quarn::bench::medianOf(wholeFrameAllocations), runs);
         return;
     }

@@ -7,8 +7,8 @@
 #include "chat/session/TChatChannelStorage.h"
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
-#include "config/THotkeyOptions.h"
 #include "config/TClientOptions.h"
+#include "config/THotkeyOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
@@ -38,11 +38,11 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
+#include "QuarnBuildPaths.h"
 #include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
-#include "QuarnBuildPaths.h"
 
 namespace quarn::clientworldbench {
 
@@ -165,7 +165,8 @@ void openBusyScreens(QQuickWindow* window, client::TGameClient* client, TClientF
         "the backpack's inventory slot did not show");
     clickOnCentre(window, backpackSlot, Qt::RightButton);
     gamewindow::TContextMenuEntryItem* open = nullptr;
-    requireThat(waitUntil(probe, [&] { return (open = contextMenuEntry(qtTrId("context_open_new_window"))) != nullptr; }),
+    requireThat(
+        waitUntil(probe, [&] { return (open = contextMenuEntry(qtTrId("context_open_new_window"))) != nullptr; }),
         "the backpack's menu offers no \"Open\"");
     emit open->triggered();
     // The channel's tab, clicked, shows its lines.
@@ -184,11 +185,11 @@ void openBusyScreens(QQuickWindow* window, client::TGameClient* client, TClientF
         return tabs.data(shownTab, gamewindow::TChatChannelTabController::ChannelNameRole).toString() == helpName
             && widgets->openWidget(config::EWidgetType::SKILLS)
             && widgets->openWidget(config::EWidgetType::HUNTING_SESSION_ANALYSER)
-            && widgets->openWidget(config::EWidgetType::LOOT_ANALYSER) && widgets->battleListStorage().primaryBattleList()
-            && !containers->containerWindows().empty();
+            && widgets->openWidget(config::EWidgetType::LOOT_ANALYSER)
+            && widgets->battleListStorage().primaryBattleList() && !containers->containerWindows().empty();
     };
-    requireThat(waitUntil(probe, allShown),
-        "the help channel, the sidebar's widgets or the backpack's window did not open");
+    requireThat(
+        waitUntil(probe, allShown), "the help channel, the sidebar's widgets or the backpack's window did not open");
 }
 
 std::shared_ptr<renderer::TWorldMapRenderProvider::TDrawList> drawListOf(client::TGameClient* client)
@@ -343,8 +344,8 @@ void runClientWorldSteps(int renderer, EClientWorldScene scene, TClientWorldMeas
     };
     const auto chat = session->getChatChannelStorage();
     requireThat(chat != nullptr, "the session keeps no chat");
-    const auto lineCounter = QObject::connect(chat.get(), &chat::TChatChannelStorage::entryAddedToChatChannel,
-        [&measurements] { ++measurements.chatLines; });
+    const auto lineCounter = QObject::connect(
+        chat.get(), &chat::TChatChannelStorage::entryAddedToChatChannel, [&measurements] { ++measurements.chatLines; });
     const double recordingAt = steadyMilliseconds();
     // A smoke run only shows that the world draws and the figures come out.
     const int frameCount = quarn::bench::smokeOr(TClientWorldMeasurements::frameCount, 60);

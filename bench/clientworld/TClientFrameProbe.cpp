@@ -4,8 +4,8 @@
 #include "support/CountedHeapAllocations.h"
 #include "support/InterleavedRatio.h"
 
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 #include <QQuickWindow>
 #include <QTimer>
 

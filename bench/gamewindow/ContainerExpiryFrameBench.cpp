@@ -65,7 +65,8 @@ void ContainerExpiryTextsFrame(benchmark::State& state)
         for (const auto& model : windows)
             model->updateExpiryTexts(now);
     });
-    bench::reportGoal({ "container windows time left frame", bench::EGoalBound::AtMost, 100, "us" }, figures.microseconds);
+    bench::reportGoal(
+        { "container windows time left frame", bench::EGoalBound::AtMost, 100, "us" }, figures.microseconds);
     bench::reportGoal({ "container windows time left frame allocations", bench::EGoalBound::AtMost, 0, "allocations" },
         figures.allocations);
     benchmark::DoNotOptimize(announced);

@@ -5,11 +5,11 @@
 #include "gamewindow/pointer/TDragAndDropController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 
-#include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/TTutorialMarkerQuickItem.h"
 #include "support/CountedHeapAllocations.h"
 #include "support/GoalReport.h"
 

@@ -162,7 +162,8 @@ TRatios measureRatios(benchmark::State& state, const std::string& name, const TB
     const auto findPath = [&] { searchWithFindPath(map, dx, dy, path); };
     const auto plain = quarn::bench::interleavedThreadCpuRatio(
         findPath, [&] { benchmark::DoNotOptimize(plainForwardAStar(map, dx, dy)); });
-    const auto reference = quarn::bench::interleavedThreadCpuRatio(findPath, [&] { searchWithReference(map, dx, dy, path); });
+    const auto reference
+        = quarn::bench::interleavedThreadCpuRatio(findPath, [&] { searchWithReference(map, dx, dy, path); });
     state.counters["findPath_ms"] = plain.figure;
     state.counters["plainAStar_ms"] = plain.reference;
     state.counters["reference_ms"] = reference.reference;

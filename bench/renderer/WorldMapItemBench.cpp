@@ -5,9 +5,9 @@
 // synthetic world's full view, repeated. Beside it, the masked composition of one 64 x 64 outfit
 // sprite and, as its reference, a plain copy of a 64 x 64 picture.
 
+#include "BenchWindow.h"
 #include "support/CountedHeapAllocations.h"
 #include "support/GoalReport.h"
-#include "BenchWindow.h"
 
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "qmlcomponents/TWorldMapQuickItem.h"
@@ -126,8 +126,9 @@ void worldMapFrameOf3000Sprites(benchmark::State& state)
         = static_cast<double>(bench::countedHeapAllocations() - before) / static_cast<double>(state.iterations());
     state.counters["allocations_per_frame"] = allocations;
     state.counters["allocations_per_sprite"] = allocations / static_cast<double>(worldMapBenchEntries);
-    bench::reportGoal({ "world map item steady frame at " + std::to_string(state.range(0)) + " %: allocations per sprite",
-                          bench::EGoalBound::Below, 1, "allocations" },
+    bench::reportGoal(
+        { "world map item steady frame at " + std::to_string(state.range(0)) + " %: allocations per sprite",
+            bench::EGoalBound::Below, 1, "allocations" },
         allocations / static_cast<double>(worldMapBenchEntries));
 }
 // Unscaled (a plain group) and at 150 % (under a camera command).

@@ -9,8 +9,8 @@
 #include "sound/TActiveSoundPlayer.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
-#include "sound/TSoundDecompressorThreadpool.h"
 #include "sound/TSoundDataEntry.h"
+#include "sound/TSoundDecompressorThreadpool.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "sound/TSoundPlayerManager.h"
@@ -245,10 +245,11 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
         });
         bool allDecoded = true;
         const double runOneThreadMs = wallMilliseconds([&] { allDecoded = decodeOnOneThread(clips, &clipMs); });
-        const double runPlainThreadsMs
-            = wallMilliseconds([&] { allDecoded = bench::runOnPlainThreads(clips.size(), cores,
-                                                  [&](std::size_t clip) { return decodeOnOneThread({ clips[clip] }); })
-                    && allDecoded; });
+        const double runPlainThreadsMs = wallMilliseconds([&] {
+            allDecoded = bench::runOnPlainThreads(clips.size(), cores, [&](std::size_t clip) {
+                return decodeOnOneThread({ clips[clip] });
+            }) && allDecoded;
+        });
         if (decoded != clips.size() || !allDecoded) {
             state.SkipWithError("not every clip was decoded");
             return;
@@ -270,15 +271,14 @@ void BM_DecodeClipsOnThePoolBesideOneThread(benchmark::State& state)
     state.counters["plain_threads_ms"] = plainSpeedup.reference;
     state.counters["plain_threads_speedup_per_core"] = plainSpeedup.ratio / cores;
     bench::reportRatios(state, { { "pool_speedup", poolSpeedup }, { "plain_threads_speedup", plainSpeedup } });
-    bench::reportRatioGoal(
-        { "sound decoding: one thread / pool, per core (" + std::to_string(cores) + " cores)",
-            bench::EGoalBound::AtLeast, 0.7, "x" },
+    bench::reportRatioGoal({ "sound decoding: one thread / pool, per core (" + std::to_string(cores) + " cores)",
+                               bench::EGoalBound::AtLeast, 0.7, "x" },
         perCore, "ms");
     auto plainPerCore = plainSpeedup;
     plainPerCore.ratio /= cores;
-    bench::reportRatioGoal({ "sound decoding, the machine's ceiling: one plain thread / " + std::to_string(cores)
-                                 + ", per core",
-                               bench::EGoalBound::None, 0, "x" },
+    bench::reportRatioGoal(
+        { "sound decoding, the machine's ceiling: one plain thread / " + std::to_string(cores) + ", per core",
+            bench::EGoalBound::None, 0, "x" },
         plainPerCore, "ms");
     const double clipsMs = std::accumulate(clipMs.begin(), clipMs.end(), 0.0);
     state.counters["clip_sizes_bound_per_core"] = clipsMs / clipSizesBoundMs(clipMs, cores) / cores;

@@ -20,8 +20,7 @@ struct TFrameFigures {
 
 // Runs `frame` once to settle, then once per benchmark iteration, and reports the heap allocations per frame as
 // the counter "allocations_per_frame".
-template <typename Frame>
-TFrameFigures runFramesCountingAllocations(benchmark::State& state, Frame&& frame)
+template <typename Frame> TFrameFigures runFramesCountingAllocations(benchmark::State& state, Frame&& frame)
 {
     frame();
     int64_t frames = 0;

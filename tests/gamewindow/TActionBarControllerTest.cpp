@@ -188,11 +188,10 @@ TEST_F(TActionBarControllerTest, TheCooldownNumberReadsInTheUnitOfTheRemainingTi
             && item->property("button").value<QObject*>() == bar->buttonById(1).get();
     });
     ASSERT_NE(slot, nullptr);
-    QQuickItem* number = find(
-        slot, [](QQuickItem* item) { return item->objectName() == QStringLiteral("actionButtonCooldown"); });
+    QQuickItem* number
+        = find(slot, [](QQuickItem* item) { return item->objectName() == QStringLiteral("actionButtonCooldown"); });
     ASSERT_NE(number, nullptr);
-    QQuickItem* text
-        = find(number, [](QQuickItem* item) { return item->metaObject()->indexOfProperty("text") >= 0; });
+    QQuickItem* text = find(number, [](QQuickItem* item) { return item->metaObject()->indexOfProperty("text") >= 0; });
     ASSERT_NE(text, nullptr);
     struct TCase {
         int percent;

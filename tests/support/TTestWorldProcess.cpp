@@ -35,7 +35,8 @@ TTestWorldProcess::TTestWorldProcess(const QString& program, const QString& logP
         if (worldFile.isEmpty())
             ::execl(programPath.constData(), programPath.constData(), static_cast<char*>(nullptr));
         else
-            ::execl(programPath.constData(), programPath.constData(), worldFile.constData(), static_cast<char*>(nullptr));
+            ::execl(
+                programPath.constData(), programPath.constData(), worldFile.constData(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     if (m_pid < 0)

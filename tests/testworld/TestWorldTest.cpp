@@ -282,7 +282,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"characterInfo":{"achievements":[{"id":7,"secret":true}]})"), "\"name\" is missing" },
         { world(R"(,"characterInfo":{"items":[{"place":"attic","type":100}]})"), "place \"attic\" is none of" },
         { world(R"(,"characterInfo":{"items":[{"place":"depot","type":101}]})"), "item type 101 is not a type" },
-        { world(R"(,"characterInfo":{"titles":[{"id":2,"name":"a"},{"id":2,"name":"b"}]})"), "title 2 is listed twice" },
+        { world(R"(,"characterInfo":{"titles":[{"id":2,"name":"a"},{"id":2,"name":"b"}]})"),
+            "title 2 is listed twice" },
         { world(R"(,"characterInfo":{"currentTitle":4})"), "the current title 4 is none" },
         { world(R"(,"characterInfo":{"refused":[12]})"), "kind 12 lies outside 0 to 11" },
         { world(R"(,"lootContainers":{"containers":[{"category":30,"id":100}]})"), "type 100 is no container" },
@@ -332,10 +333,12 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "\"amount\" is 0, outside 1 to 65535" },
         { world(R"(,"store":{"categories":[{"name":"Cloaks","parent":"Wardrobe"}]})"),
             "the store category \"Cloaks\" comes before its parent \"Wardrobe\"" },
-        { world(R"(,"store":{"categories":[{"name":"Home"}]})"), "the store category name \"Home\" is the store's own" },
+        { world(R"(,"store":{"categories":[{"name":"Home"}]})"),
+            "the store category name \"Home\" is the store's own" },
         { world(R"(,"store":{"categories":[{"name":"Tonics"},{"name":"Tonics"}]})"),
             "the store category \"Tonics\" is listed twice" },
-        { world(R"(,"store":{"categories":[{"name":"Tonics"}],"offers":[{"id":4,"name":"Tonic","category":"Cloaks"}]})"),
+        { world(
+              R"(,"store":{"categories":[{"name":"Tonics"}],"offers":[{"id":4,"name":"Tonic","category":"Cloaks"}]})"),
             "the store offer 4 is in the unknown category \"Cloaks\"" },
         { world(R"(,"store":{"categories":[{"name":"Tonics"}],"offers":[{"id":4,"name":"Tonic","category":"Tonics"},)"
                 R"({"id":4,"name":"Tonic","category":"Tonics"}]})"),
@@ -2434,10 +2437,9 @@ TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
 // far west end of its row (out of view: nothing is sent) and comes into view at the west edge.
 TEST(TestWorldDescription, AWalkingCreatureCrossesTheViewAndStartsAgainAtTheFarEndOfItsRow)
 {
-    const TTestWorldDescription description
-        = TTestWorldDescription::fromJson(QByteArray(WalkingWorldJson)
-                                              .replace(R"("start": [196, 204, 7], "roam": 2 })",
-                                                  R"("start": [207, 196, 7], "walks": "east" })"));
+    const TTestWorldDescription description = TTestWorldDescription::fromJson(
+        QByteArray(WalkingWorldJson)
+            .replace(R"("start": [196, 204, 7], "roam": 2 })", R"("start": [207, 196, 7], "walks": "east" })"));
     TTestWorldServer server(description);
     TTestWorldClient client;
     ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
@@ -2450,7 +2452,8 @@ TEST(TestWorldDescription, AWalkingCreatureCrossesTheViewAndStartsAgainAtTheFarE
         for (size_t i = *fullMap; i < client.messages.size(); ++i) {
             switch (client.messages[i]->message_type()) {
             case GAMESERVER_MESSAGE_TYPE_MOVECREATURE:
-                if (const auto& move = payloadOf<GameserverMessageMoveCreature>(client, i); move.to_position().y() == 196)
+                if (const auto& move = payloadOf<GameserverMessageMoveCreature>(client, i);
+                    move.to_position().y() == 196)
                     steps << QString("move %1").arg(move.to_position().x());
                 break;
             case GAMESERVER_MESSAGE_TYPE_DELETEONMAP:

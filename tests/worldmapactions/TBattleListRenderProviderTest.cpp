@@ -172,8 +172,7 @@ TEST_F(BattleListRowsTest, EitherTargetOptionShowsTheRedFrameOnlyInTheRows)
         options->setBoolOption(config::EClientOption::GameWindowShowTargetHighlight, frame.highlightOption);
         const auto rows = provider.getBattleListRows();
         ASSERT_EQ(rows.size(), 1u);
-        const QVector<QColor> expected
-            = frame.shown ? QVector<QColor> { attackTargetMarkColor } : QVector<QColor> {};
+        const QVector<QColor> expected = frame.shown ? QVector<QColor> { attackTargetMarkColor } : QVector<QColor> {};
         EXPECT_EQ(rows[0].frameColours, expected);
         EXPECT_EQ(rows[0].frameColourNames, frame.shown ? QStringList { "#ff0000" } : QStringList {});
         EXPECT_FALSE(TCreature::getShowTargetFrame()) << "the map's own switch is back";

@@ -203,8 +203,8 @@ void TMinimapRendererScenegraphDrawCommandProvider::build(
         QColor shade(Qt::black);
         shade.setAlphaF(wanted.levelSeparator);
         for (int deeper = deepestDrawnFloor; deeper > floor; --deeper) {
-            auto rectangle = std::make_unique<renderer::TColoredRectangleScenegraphDrawCommand>(
-                shade, shadeRectangle(view));
+            auto rectangle
+                = std::make_unique<renderer::TColoredRectangleScenegraphDrawCommand>(shade, shadeRectangle(view));
             m_shades.push_back(rectangle.get());
             floorGroups[deeper - floor]->addChild(std::move(rectangle));
         }

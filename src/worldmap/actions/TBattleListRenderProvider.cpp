@@ -84,8 +84,9 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
         row.healthColour = healthRatioColor(row.healthFraction);
         row.manaFraction = creature->getManaFraction();
         creature->getFrameColours(m_frameColours);
-        if (last && std::equal(m_frameColours.cbegin(), m_frameColours.cend(), last->frameColours.cbegin(),
-                        last->frameColours.cend())) {
+        if (last
+            && std::equal(m_frameColours.cbegin(), m_frameColours.cend(), last->frameColours.cbegin(),
+                last->frameColours.cend())) {
             row.frameColours = last->frameColours;
             row.frameColourNames = last->frameColourNames;
         } else {
