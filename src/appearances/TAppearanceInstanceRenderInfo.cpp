@@ -5,9 +5,7 @@ namespace quarn::appearances {
 std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapSubfieldExtent>
 TAppearanceInstanceRenderInfo::getCoordinateAndExtent() const
 {
-    return { field,
-        worldmap::TWorldMapSubfieldExtent(movementOffset.x - displacement.x - displacement.z,
-            movementOffset.y - displacement.y - displacement.z, movementOffset.z) };
+    return { field, worldmap::TWorldMapSubfieldExtent(getDrawnOffsetX(), getDrawnOffsetY(), movementOffset.z) };
 }
 
 } // namespace quarn::appearances

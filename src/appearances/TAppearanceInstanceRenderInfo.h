@@ -28,6 +28,9 @@ struct TAppearanceInstanceRenderInfo {
     // The field and the pixel offset at which the picture is drawn there: the elevation
     // (displacement z) lifts a picture diagonally up and to the left.
     std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapSubfieldExtent> getCoordinateAndExtent() const;
+    // The offset's x and y alone, for the per-frame path that needs no copies of the field.
+    int32_t getDrawnOffsetX() const { return movementOffset.x - displacement.x - displacement.z; }
+    int32_t getDrawnOffsetY() const { return movementOffset.y - displacement.y - displacement.z; }
 };
 
 } // namespace quarn::appearances

@@ -5,7 +5,8 @@ namespace quarn::appearances {
 void TWorldMapAppearanceInstance::appendRenderInfos(
     const worldmap::TWorldMapCoordinate& field, std::vector<TAppearanceInstanceRenderInfo>& renderInfos) const
 {
-    TAppearanceInstanceRenderInfo renderInfo;
+    // Made in place in the caller's list: no entry to build beside it and move.
+    TAppearanceInstanceRenderInfo& renderInfo = renderInfos.emplace_back();
     renderInfo.appearanceType = &getAppearanceType();
     renderInfo.spriteInfo = getCurrentSpriteInfo();
     renderInfo.field = field;
@@ -13,7 +14,6 @@ void TWorldMapAppearanceInstance::appendRenderInfos(
     renderInfo.movementOffset = getMovementOffset();
     renderInfo.layer = TAppearanceInstanceRenderInfo::LayerInstance;
     renderInfo.creature = isCreatureAppearance() ? 1 : 0;
-    renderInfos.push_back(std::move(renderInfo));
 }
 
 } // namespace quarn::appearances

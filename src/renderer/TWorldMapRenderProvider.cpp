@@ -30,6 +30,19 @@ int32_t floorModulo(int32_t value, int32_t divisor)
     return remainder < 0 ? remainder + divisor : remainder;
 }
 
+// The same cell as floorModulo for a value measured from a multiple of `size`: the sprites of the view lie within a
+// field or two of the grid, so a division is needed only for one far outside it.
+int32_t wrapIntoGrid(int32_t value, int32_t size)
+{
+    if (value >= 0 && value < size)
+        return value;
+    if (value < 0 && value >= -size)
+        return value + size;
+    if (value >= size && value < 2 * size)
+        return value - size;
+    return floorModulo(value, size);
+}
+
 bool sameCoordinate(const worldmap::TWorldMapCoordinate& a, const worldmap::TWorldMapCoordinate& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
@@ -97,6 +110,7 @@ void TWorldMapRenderProvider::update()
         return;
 
     m_showTargetHighlight = m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight);
+    m_nearbyFloorWeight = config::soundDistanceModifierForZ();
     m_unsorted.clear();
     m_lightSources.clear();
     m_drawnTypes.clear();
@@ -104,6 +118,10 @@ void TWorldMapRenderProvider::update()
     m_occlusionWidth = volume.extent.x + 2;
     m_occlusionHeight = volume.extent.y + 2;
     m_occlusionGrid.assign(std::size_t(m_occlusionWidth) * std::size_t(m_occlusionHeight), emptyOcclusionCell);
+    // Every floor of the volume is drawn into the same screen columns and rows, those of its top-left field.
+    const worldmap::TWorldMapCoordinate& corner = volume.highestTopLeftCoordinate;
+    m_occlusionColumnOrigin = corner.z + corner.x - floorModulo(corner.z + corner.x, m_occlusionWidth);
+    m_occlusionRowOrigin = corner.z + corner.y - floorModulo(corner.z + corner.y, m_occlusionHeight);
 
     addFieldsDrawCommandInfos(volume);
     addEffectDrawCommandInfos(volume);
@@ -131,7 +149,7 @@ void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const world
     if (player.z > providerGroundFloor && field.z != player.z)
         return;
     const int32_t distance = std::max(std::abs(field.x - player.x), std::abs(field.y - player.y))
-        + std::abs(field.z - player.z) * config::soundDistanceModifierForZ();
+        + std::abs(field.z - player.z) * m_nearbyFloorWeight;
     if (distance < 0 || distance >= nearbyDistanceRings)
         return;
     ++m_nearbyObjectTypeCounts[typeId][std::size_t(distance)];
@@ -174,15 +192,15 @@ void TWorldMapRenderProvider::seatEntriesOnLyingObjects()
                 return a.neighbour < b.neighbour;
             return a.sequence < b.sequence;
         });
-    for (auto& [index, record] : m_entriesNearLyingObjects) {
+    for (const std::size_t index : m_entriesNearLyingObjects) {
         // Drawn after a large lying object whose picture reaches over this field.
+        TAppearanceInstanceSpriteDrawCommandInfo& record = m_unsorted[index].record;
         const TLyingObjectNeighbour* lying = findLyingObjectNeighbour(record.sortCoordinate);
         if (!lying)
             continue;
         record.ownStackPosition = record.stackPosition;
         record.stackPosition = lying->stackPosition;
         record.sortCoordinate = lying->lyingObjectField;
-        m_unsorted[index].sortKey = record.makeSortKey();
     }
 }
 
@@ -221,35 +239,36 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
         const bool mouseOver = variant != appearances::IAppearanceInstanceSpriteInfo::VariantCreatureMark
             && variant != appearances::IAppearanceInstanceSpriteInfo::VariantHighlightBaseplate;
         const int32_t category = Record::getDrawCategory(type, renderInfo.creature != 0);
-        const auto [drawnField, offset] = renderInfo.getCoordinateAndExtent();
-        Record record(std::move(renderInfo.spriteInfo), drawnField, offset.x, offset.y, stackPosition,
-            Record::getDrawClass(category), renderInfo.layer);
-        TAppearanceInstanceSpriteDrawCommandInfoCompact compact = std::move(record).toCompact();
-        // Their sort keys need only the record's place; its sprite info has moved into the entry.
+        const worldmap::TWorldMapCoordinate& drawnField = renderInfo.field;
+        const int32_t offsetX = renderInfo.getDrawnOffsetX();
+        const int32_t offsetY = renderInfo.getDrawnOffsetY();
+        TUnsortedEntry& entry = m_unsorted.emplace_back(std::move(renderInfo.spriteInfo), drawnField, offsetX, offsetY,
+            stackPosition, Record::getDrawClass(category), renderInfo.layer);
         if (category == Record::CategoryTopObject || category == Record::CategoryCreature)
-            m_entriesNearLyingObjects.emplace_back(m_unsorted.size(), std::move(record));
+            m_entriesNearLyingObjects.push_back(m_unsorted.size() - 1);
         if (&instance == m_highlightedInstance && mouseOver) {
-            compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
+            entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
         } else if (m_showTargetHighlight && creature) {
             if (creature->getId() == m_creatureStorage->getAttackId())
-                compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
+                entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
             else if (creature->getId() == m_creatureStorage->getFollowId())
-                compact.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
+                entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
         }
-        m_unsorted.push_back(std::move(compact));
 
-        // Lights sit at the drawn position of the thing, which moves along with a walking creature.
-        const worldmap::TWorldMapSubfieldCoordinate lightPosition(
-            drawnField.x * providerFieldPixels + offset.x - offset.z,
-            drawnField.y * providerFieldPixels + offset.y - offset.z, drawnField.z);
+        // Lights sit at the drawn position of the thing, which moves along with a walking creature; most things
+        // give none, so the position is made only for those that do.
+        const auto lightPosition = [&, lift = renderInfo.movementOffset.z] {
+            return worldmap::TWorldMapSubfieldCoordinate(drawnField.x * providerFieldPixels + offsetX - lift,
+                drawnField.y * providerFieldPixels + offsetY - lift, drawnField.z);
+        };
         if (givesLight(type, instance))
-            m_lightSources.push_back({ lightPosition, { type.lightBrightness, type.lightColor } });
+            m_lightSources.push_back({ lightPosition(), { type.lightBrightness, type.lightColor } });
         if (type.allSpritesOpaque && renderInfo.movementOffset.x == 0 && renderInfo.movementOffset.y == 0
             && renderInfo.displacement.z == 0)
-            addOccluder(m_unsorted.back());
+            addOccluder(entry.record);
         // A creature's pictures (frame, mount, body) share one place: its light is added once.
         if (creature && !creatureDone) {
-            addCreatureLightsAndTypes(*creature, lightPosition, type);
+            addCreatureLightsAndTypes(*creature, lightPosition(), type);
             creatureDone = true;
         } else if (!creature) {
             noteDrawnType(type);
@@ -284,40 +303,42 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
         noteDrawnType(placeholderType);
 }
 
-void TWorldMapRenderProvider::addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry)
+void TWorldMapRenderProvider::addOccluder(const TAppearanceInstanceSpriteDrawCommandInfo& record)
 {
-    const int32_t firstColumn = entry.x / providerFieldPixels;
-    const int32_t firstRow = entry.y / providerFieldPixels;
-    for (int32_t row = firstRow; row < firstRow + entry.height / providerFieldPixels; ++row)
-        for (int32_t column = firstColumn; column < firstColumn + entry.width / providerFieldPixels; ++column) {
+    const int32_t firstColumn = record.x / providerFieldPixels;
+    const int32_t firstRow = record.y / providerFieldPixels;
+    for (int32_t row = firstRow; row < firstRow + record.size.height() / providerFieldPixels; ++row)
+        for (int32_t column = firstColumn; column < firstColumn + record.size.width() / providerFieldPixels; ++column) {
             int32_t& cell = occlusionCell(column, row);
-            cell = std::min(cell, entry.z);
+            cell = std::min(cell, record.sortCoordinate.z);
         }
 }
 
 int32_t& TWorldMapRenderProvider::occlusionCell(int32_t column, int32_t row)
 {
-    return m_occlusionGrid[std::size_t(floorModulo(column, m_occlusionWidth))
-        + std::size_t(m_occlusionWidth) * std::size_t(floorModulo(row, m_occlusionHeight))];
+    return m_occlusionGrid[std::size_t(wrapIntoGrid(column - m_occlusionColumnOrigin, m_occlusionWidth))
+        + std::size_t(m_occlusionWidth) * std::size_t(wrapIntoGrid(row - m_occlusionRowOrigin, m_occlusionHeight))];
 }
 
 void TWorldMapRenderProvider::hideOccludedDrawCommandInfos()
 {
     for (auto& entry : m_unsorted) {
-        if (entry.x % providerFieldPixels != 0 || entry.y % providerFieldPixels != 0) {
-            entry.hidden = 0;
+        const TAppearanceInstanceSpriteDrawCommandInfo& record = entry.record;
+        if (record.x % providerFieldPixels != 0 || record.y % providerFieldPixels != 0) {
+            entry.hidden = false;
             continue;
         }
-        const int32_t firstColumn = entry.x / providerFieldPixels;
-        const int32_t firstRow = entry.y / providerFieldPixels;
+        const int32_t firstColumn = record.x / providerFieldPixels;
+        const int32_t firstRow = record.y / providerFieldPixels;
         bool covered = true;
-        for (int32_t row = firstRow; covered && row < firstRow + entry.height / providerFieldPixels; ++row)
-            for (int32_t column = firstColumn; column < firstColumn + entry.width / providerFieldPixels; ++column)
-                if (occlusionCell(column, row) >= entry.z) {
+        for (int32_t row = firstRow; covered && row < firstRow + record.size.height() / providerFieldPixels; ++row)
+            for (int32_t column = firstColumn; column < firstColumn + record.size.width() / providerFieldPixels;
+                 ++column)
+                if (occlusionCell(column, row) >= record.sortCoordinate.z) {
                     covered = false;
                     break;
                 }
-        entry.hidden = covered ? 1 : 0;
+        entry.hidden = covered;
     }
 }
 
@@ -336,9 +357,8 @@ void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMa
         const int32_t offsetX = uint8_t(position.x % providerFieldPixels);
         const int32_t offsetY = uint8_t(position.y % providerFieldPixels);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
-        Record record(spriteInfo, field, offsetX, offsetY, int32_t(index),
+        m_unsorted.emplace_back(spriteInfo, field, offsetX, offsetY, int32_t(index),
             Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
-        m_unsorted.push_back(std::move(record).toCompact());
         noteDrawnType(type);
         if (type.lightBrightness != 0)
             m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
@@ -353,9 +373,9 @@ void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
         return;
     const int64_t milliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
     const auto frame = std::size_t((milliseconds * baseplateFramesPerSecond / 1000) % baseplateFrameCount);
-    TAppearanceInstanceSpriteDrawCommandInfo record(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
+    m_unsorted.emplace_back(m_baseplates[frame], m_highlightedField, 0, 0, 0,
+        TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass { 3, 7 },
         appearances::TAppearanceInstanceRenderInfo::LayerInstance);
-    m_unsorted.push_back(std::move(record).toCompact());
 }
 
 void TWorldMapRenderProvider::noteDrawnType(const appearances::TAppearanceType& type)
@@ -378,17 +398,21 @@ void TWorldMapRenderProvider::reportDrawnTypes()
 
 void TWorldMapRenderProvider::publishSortedDrawList()
 {
+    // Most entries of a full view lie under roofs: only the drawn ones get their sort keys and published entries.
     m_sortEntries.clear();
     for (std::size_t index = 0; index < m_unsorted.size(); ++index)
-        if (m_unsorted[index].hidden == 0)
-            m_sortEntries.push_back({ m_unsorted[index].sortKey, uint32_t(index) });
+        if (!m_unsorted[index].hidden)
+            m_sortEntries.push_back({ m_unsorted[index].record.makeSortKey(), uint32_t(index) });
     m_sorter.sort(m_sortEntries);
     TDrawList& published = *m_spriteDrawCommandInfos;
     published.clear();
     published.reserve(m_sortEntries.size());
     // The unsorted entries are rebuilt next frame: the visible ones hand over their sprite infos.
-    for (const auto& entry : m_sortEntries)
-        published.push_back(std::move(m_unsorted[entry.index]));
+    for (const auto& sorted : m_sortEntries) {
+        TUnsortedEntry& entry = m_unsorted[sorted.index];
+        published.push_back(std::move(entry.record).toCompact());
+        published.back().highlight = entry.highlight;
+    }
 }
 
 std::shared_ptr<TLightMap> TWorldMapRenderProvider::takeLightMapFromPool(const TLightMap::TParameters& parameters)

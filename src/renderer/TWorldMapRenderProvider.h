@@ -64,6 +64,20 @@ public:
     std::size_t getUnoccludedEntryCount() const { return m_unsorted.size(); }
 
 private:
+    // An entry of the frame before the occlusion pass: the full record, whose sort key and published entry are made
+    // only once it is known to be drawn.
+    struct TUnsortedEntry {
+        // Makes the record in place from its constructor's arguments.
+        template <typename... TArguments>
+        explicit TUnsortedEntry(TArguments&&... arguments)
+            : record(std::forward<TArguments>(arguments)...)
+        {
+        }
+        TAppearanceInstanceSpriteDrawCommandInfo record;
+        uint32_t highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightNone;
+        bool hidden = false;
+    };
+
     struct TLyingObjectNeighbour {
         worldmap::TWorldMapCoordinate neighbour;
         worldmap::TWorldMapCoordinate lyingObjectField;
@@ -82,7 +96,7 @@ private:
     void addLyingObjectNeighbours(const worldmap::TWorldMapCoordinate& lyingObjectField, uint8_t stackPosition);
     void seatEntriesOnLyingObjects();
     const TLyingObjectNeighbour* findLyingObjectNeighbour(const worldmap::TWorldMapCoordinate& field) const;
-    void addOccluder(const TAppearanceInstanceSpriteDrawCommandInfoCompact& entry);
+    void addOccluder(const TAppearanceInstanceSpriteDrawCommandInfo& record);
     void hideOccludedDrawCommandInfos();
     void addHighlightedFieldBaseplate();
     void countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field);
@@ -114,16 +128,21 @@ private:
 
     // Scratch space of one update, kept so that a steady frame allocates nothing.
     bool m_showTargetHighlight = false;
-    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> m_unsorted;
+    // The sound settings' weight of a floor difference, read once per update.
+    int32_t m_nearbyFloorWeight = 0;
+    std::vector<TUnsortedEntry> m_unsorted;
     std::vector<TLightSource> m_lightSources;
     std::vector<int32_t> m_occlusionGrid;
     int32_t m_occlusionWidth = 0;
     int32_t m_occlusionHeight = 0;
+    // Multiples of the grid's width and height near the view's first column and row, which the cells count from.
+    int32_t m_occlusionColumnOrigin = 0;
+    int32_t m_occlusionRowOrigin = 0;
     std::vector<const appearances::TAppearanceType*> m_drawnTypes;
     std::array<const appearances::TAppearanceType*, 256> m_recentDrawnTypes {};
     std::vector<TLyingObjectNeighbour> m_lyingObjectNeighbours;
     // Top objects and creatures by their index in m_unsorted: a lying object beside them re-seats them.
-    std::vector<std::pair<std::size_t, TAppearanceInstanceSpriteDrawCommandInfo>> m_entriesNearLyingObjects;
+    std::vector<std::size_t> m_entriesNearLyingObjects;
     std::vector<std::shared_ptr<appearances::TEffectInstance>> m_effectsInVolume;
     std::vector<uint16_t> m_touchedNearbyRows;
     std::vector<TSortKeyRadixSorter::TEntry> m_sortEntries;
