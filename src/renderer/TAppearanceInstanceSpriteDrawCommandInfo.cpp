@@ -68,8 +68,16 @@ TAppearanceInstanceSpriteDrawCommandInfo::TAppearanceInstanceSpriteDrawCommandIn
     , layer(layer)
     , size(this->spriteInfo->getSize())
 {
-    x = (field.z + field.x) * recordFieldPixels + offsetX - size.width() + recordFieldPixels;
-    y = (field.z + field.y) * recordFieldPixels + offsetY - size.height() + recordFieldPixels;
+    const QPoint corner = placeSprite(size, field, offsetX, offsetY);
+    x = corner.x();
+    y = corner.y();
+}
+
+QPoint TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(
+    const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY)
+{
+    return { (field.z + field.x) * recordFieldPixels + offsetX - size.width() + recordFieldPixels,
+        (field.z + field.y) * recordFieldPixels + offsetY - size.height() + recordFieldPixels };
 }
 
 uint64_t TAppearanceInstanceSpriteDrawCommandInfo::makeSortKey() const

@@ -31,6 +31,10 @@ public:
     // grounds, then lying and common objects.
     static int32_t getDrawCategory(const appearances::TAppearanceType& type, bool creature);
     static TDrawClass getDrawClass(int32_t category);
+    // The top-left corner in world pixels of a sprite of `size` on `field`, drawn `offsetX`, `offsetY` pixels from
+    // its place.
+    static QPoint placeSprite(
+        const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY);
 
     // A sprite on `field` drawn `offsetX`, `offsetY` pixels from its place; a sprite larger
     // than a field grows up and to the left.

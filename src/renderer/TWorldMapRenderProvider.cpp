@@ -30,8 +30,8 @@ int32_t floorModulo(int32_t value, int32_t divisor)
     return remainder < 0 ? remainder + divisor : remainder;
 }
 
-// The same cell as floorModulo for a value measured from a multiple of `size`: the sprites of the view lie within a
-// field or two of the grid, so a division is needed only for one far outside it.
+// The remainder that is never negative, for a value that lies within a grid's size of the grid, as the sprites of
+// the view do: a division is needed only for one far outside it.
 int32_t wrapIntoGrid(int32_t value, int32_t size)
 {
     if (value >= 0 && value < size)
@@ -112,6 +112,7 @@ void TWorldMapRenderProvider::update()
     m_showTargetHighlight = m_clientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight);
     m_nearbyFloorWeight = config::soundDistanceModifierForZ();
     m_unsorted.clear();
+    m_metEntryCount = 0;
     m_lightSources.clear();
     m_drawnTypes.clear();
     m_recentDrawnTypes.fill(nullptr);
@@ -120,13 +121,13 @@ void TWorldMapRenderProvider::update()
     m_occlusionGrid.assign(std::size_t(m_occlusionWidth) * std::size_t(m_occlusionHeight), emptyOcclusionCell);
     // Every floor of the volume is drawn into the same screen columns and rows, those of its top-left field.
     const worldmap::TWorldMapCoordinate& corner = volume.highestTopLeftCoordinate;
-    m_occlusionColumnOrigin = corner.z + corner.x - floorModulo(corner.z + corner.x, m_occlusionWidth);
-    m_occlusionRowOrigin = corner.z + corner.y - floorModulo(corner.z + corner.y, m_occlusionHeight);
+    m_occlusionColumnOrigin = corner.z + corner.x;
+    m_occlusionRowOrigin = corner.z + corner.y;
 
+    addOccluders(volume);
     addFieldsDrawCommandInfos(volume);
     addEffectDrawCommandInfos(volume);
     addHighlightedFieldBaseplate();
-    hideOccludedDrawCommandInfos();
     reportDrawnTypes();
     publishSortedDrawList();
 
@@ -154,6 +155,33 @@ void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const world
         return;
     ++m_nearbyObjectTypeCounts[typeId][std::size_t(distance)];
     m_touchedNearbyRows.push_back(typeId);
+}
+
+void TWorldMapRenderProvider::addOccluders(const worldmap::TWorldMapCuboid& volume)
+{
+    // The opaque pictures first, so that an entry they cover is known as it is met and never made. A thing's
+    // pictures are all of its own type: only things of an opaque type are asked for theirs.
+    for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
+        if (!volume.containsWorldMapCoordinate(coordinate))
+            continue;
+        for (const auto& instance : field->getAppearanceInstances()) {
+            const appearances::TWorldMapAppearanceInstance* onMap = instance->asWorldMapAppearanceInstance();
+            if (!onMap || !instance->getAppearanceType().allSpritesOpaque)
+                continue;
+            m_renderInfos.clear();
+            onMap->appendRenderInfos(coordinate, m_renderInfos);
+            for (const auto& renderInfo : m_renderInfos) {
+                if (!renderInfo.spriteInfo || !renderInfo.appearanceType || !renderInfo.appearanceType->allSpritesOpaque
+                    || renderInfo.movementOffset.x != 0 || renderInfo.movementOffset.y != 0
+                    || renderInfo.displacement.z != 0)
+                    continue;
+                const QSize size = renderInfo.spriteInfo->getSize();
+                addOccluder(TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(
+                                size, renderInfo.field, renderInfo.getDrawnOffsetX(), renderInfo.getDrawnOffsetY()),
+                    size, renderInfo.field.z);
+            }
+        }
+    }
 }
 
 void TWorldMapRenderProvider::addFieldsDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
@@ -242,17 +270,18 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
         const worldmap::TWorldMapCoordinate& drawnField = renderInfo.field;
         const int32_t offsetX = renderInfo.getDrawnOffsetX();
         const int32_t offsetY = renderInfo.getDrawnOffsetY();
-        TUnsortedEntry& entry = m_unsorted.emplace_back(std::move(renderInfo.spriteInfo), drawnField, offsetX, offsetY,
-            stackPosition, Record::getDrawClass(category), renderInfo.layer);
-        if (category == Record::CategoryTopObject || category == Record::CategoryCreature)
-            m_entriesNearLyingObjects.push_back(m_unsorted.size() - 1);
-        if (&instance == m_highlightedInstance && mouseOver) {
-            entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
-        } else if (m_showTargetHighlight && creature) {
-            if (creature->getId() == m_creatureStorage->getAttackId())
-                entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
-            else if (creature->getId() == m_creatureStorage->getFollowId())
-                entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
+        if (TUnsortedEntry* entry = addEntryUnlessCovered(std::move(renderInfo.spriteInfo), drawnField, offsetX,
+                offsetY, stackPosition, Record::getDrawClass(category), renderInfo.layer)) {
+            if (category == Record::CategoryTopObject || category == Record::CategoryCreature)
+                m_entriesNearLyingObjects.push_back(m_unsorted.size() - 1);
+            if (&instance == m_highlightedInstance && mouseOver) {
+                entry->highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
+            } else if (m_showTargetHighlight && creature) {
+                if (creature->getId() == m_creatureStorage->getAttackId())
+                    entry->highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
+                else if (creature->getId() == m_creatureStorage->getFollowId())
+                    entry->highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
+            }
         }
 
         // Lights sit at the drawn position of the thing, which moves along with a walking creature; most things
@@ -263,9 +292,6 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
         };
         if (givesLight(type, instance))
             m_lightSources.push_back({ lightPosition(), { type.lightBrightness, type.lightColor } });
-        if (type.allSpritesOpaque && renderInfo.movementOffset.x == 0 && renderInfo.movementOffset.y == 0
-            && renderInfo.displacement.z == 0)
-            addOccluder(entry.record);
         // A creature's pictures (frame, mount, body) share one place: its light is added once.
         if (creature && !creatureDone) {
             addCreatureLightsAndTypes(*creature, lightPosition(), type);
@@ -303,43 +329,49 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
         noteDrawnType(placeholderType);
 }
 
-void TWorldMapRenderProvider::addOccluder(const TAppearanceInstanceSpriteDrawCommandInfo& record)
+TWorldMapRenderProvider::TUnsortedEntry* TWorldMapRenderProvider::addEntryUnlessCovered(
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo,
+    const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY, int32_t stackPosition,
+    TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass drawClass, uint8_t layer)
 {
-    const int32_t firstColumn = record.x / providerFieldPixels;
-    const int32_t firstRow = record.y / providerFieldPixels;
-    for (int32_t row = firstRow; row < firstRow + record.size.height() / providerFieldPixels; ++row)
-        for (int32_t column = firstColumn; column < firstColumn + record.size.width() / providerFieldPixels; ++column) {
+    ++m_metEntryCount;
+    const QSize size = spriteInfo->getSize();
+    if (isCovered(TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, field, offsetX, offsetY), size, field.z))
+        return nullptr;
+    return &m_unsorted.emplace_back(std::move(spriteInfo), field, offsetX, offsetY, stackPosition, drawClass, layer);
+}
+
+void TWorldMapRenderProvider::addOccluder(const QPoint& corner, const QSize& size, int32_t floor)
+{
+    const int32_t firstColumn = corner.x() / providerFieldPixels;
+    const int32_t firstRow = corner.y() / providerFieldPixels;
+    for (int32_t row = firstRow; row < firstRow + size.height() / providerFieldPixels; ++row)
+        for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column) {
             int32_t& cell = occlusionCell(column, row);
-            cell = std::min(cell, record.sortCoordinate.z);
+            cell = std::min(cell, floor);
         }
 }
 
 int32_t& TWorldMapRenderProvider::occlusionCell(int32_t column, int32_t row)
 {
+    // The grid repeats over the map, so that a sprite beyond its edges still lands in it; occluders and the sprites
+    // they cover go through the same cells whatever column and row the grid counts from.
     return m_occlusionGrid[std::size_t(wrapIntoGrid(column - m_occlusionColumnOrigin, m_occlusionWidth))
         + std::size_t(m_occlusionWidth) * std::size_t(wrapIntoGrid(row - m_occlusionRowOrigin, m_occlusionHeight))];
 }
 
-void TWorldMapRenderProvider::hideOccludedDrawCommandInfos()
+bool TWorldMapRenderProvider::isCovered(const QPoint& corner, const QSize& size, int32_t floor)
 {
-    for (auto& entry : m_unsorted) {
-        const TAppearanceInstanceSpriteDrawCommandInfo& record = entry.record;
-        if (record.x % providerFieldPixels != 0 || record.y % providerFieldPixels != 0) {
-            entry.hidden = false;
-            continue;
-        }
-        const int32_t firstColumn = record.x / providerFieldPixels;
-        const int32_t firstRow = record.y / providerFieldPixels;
-        bool covered = true;
-        for (int32_t row = firstRow; covered && row < firstRow + record.size.height() / providerFieldPixels; ++row)
-            for (int32_t column = firstColumn; column < firstColumn + record.size.width() / providerFieldPixels;
-                 ++column)
-                if (occlusionCell(column, row) >= record.sortCoordinate.z) {
-                    covered = false;
-                    break;
-                }
-        entry.hidden = covered;
-    }
+    // Only a sprite on whole fields can lie wholly under opaque pictures of floors above.
+    if (corner.x() % providerFieldPixels != 0 || corner.y() % providerFieldPixels != 0)
+        return false;
+    const int32_t firstColumn = corner.x() / providerFieldPixels;
+    const int32_t firstRow = corner.y() / providerFieldPixels;
+    for (int32_t row = firstRow; row < firstRow + size.height() / providerFieldPixels; ++row)
+        for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column)
+            if (occlusionCell(column, row) >= floor)
+                return false;
+    return true;
 }
 
 void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
@@ -357,7 +389,7 @@ void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMa
         const int32_t offsetX = uint8_t(position.x % providerFieldPixels);
         const int32_t offsetY = uint8_t(position.y % providerFieldPixels);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
-        m_unsorted.emplace_back(spriteInfo, field, offsetX, offsetY, int32_t(index),
+        addEntryUnlessCovered(spriteInfo, field, offsetX, offsetY, int32_t(index),
             Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
         noteDrawnType(type);
         if (type.lightBrightness != 0)
@@ -373,8 +405,7 @@ void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
         return;
     const int64_t milliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
     const auto frame = std::size_t((milliseconds * baseplateFramesPerSecond / 1000) % baseplateFrameCount);
-    m_unsorted.emplace_back(m_baseplates[frame], m_highlightedField, 0, 0, 0,
-        TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass { 3, 7 },
+    addEntryUnlessCovered(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
         appearances::TAppearanceInstanceRenderInfo::LayerInstance);
 }
 
@@ -398,11 +429,9 @@ void TWorldMapRenderProvider::reportDrawnTypes()
 
 void TWorldMapRenderProvider::publishSortedDrawList()
 {
-    // Most entries of a full view lie under roofs: only the drawn ones get their sort keys and published entries.
     m_sortEntries.clear();
     for (std::size_t index = 0; index < m_unsorted.size(); ++index)
-        if (!m_unsorted[index].hidden)
-            m_sortEntries.push_back({ m_unsorted[index].record.makeSortKey(), uint32_t(index) });
+        m_sortEntries.push_back({ m_unsorted[index].record.makeSortKey(), uint32_t(index) });
     m_sorter.sort(m_sortEntries);
     TDrawList& published = *m_spriteDrawCommandInfos;
     published.clear();

@@ -60,12 +60,12 @@ public:
     // Installed by the map window, which knows the context menu.
     void setContextMenuVisibilityQuery(std::function<bool()> query) { m_contextMenuVisible = std::move(query); }
     worldmap::TWorldMapCoordinate getPlayerPosition() const { return m_playerPosition; }
-    // Entries of the last update before the occlusion pass, for statistics.
-    std::size_t getUnoccludedEntryCount() const { return m_unsorted.size(); }
+    // Entries the last update met, those under opaque pictures included, for statistics.
+    std::size_t getUnoccludedEntryCount() const { return m_metEntryCount; }
 
 private:
-    // An entry of the frame before the occlusion pass: the full record, whose sort key and published entry are made
-    // only once it is known to be drawn.
+    // An entry of the frame before it is sorted: the full record, whose sort key and published entry are made once
+    // the frame's re-seating on lying objects is done.
     struct TUnsortedEntry {
         // Makes the record in place from its constructor's arguments.
         template <typename... TArguments>
@@ -75,7 +75,6 @@ private:
         }
         TAppearanceInstanceSpriteDrawCommandInfo record;
         uint32_t highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightNone;
-        bool hidden = false;
     };
 
     struct TLyingObjectNeighbour {
@@ -96,8 +95,13 @@ private:
     void addLyingObjectNeighbours(const worldmap::TWorldMapCoordinate& lyingObjectField, uint8_t stackPosition);
     void seatEntriesOnLyingObjects();
     const TLyingObjectNeighbour* findLyingObjectNeighbour(const worldmap::TWorldMapCoordinate& field) const;
-    void addOccluder(const TAppearanceInstanceSpriteDrawCommandInfo& record);
-    void hideOccludedDrawCommandInfos();
+    void addOccluders(const worldmap::TWorldMapCuboid& volume);
+    // Null for an entry that opaque pictures of floors above cover wholly: it is counted, not kept.
+    TUnsortedEntry* addEntryUnlessCovered(std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo,
+        const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY, int32_t stackPosition,
+        TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass drawClass, uint8_t layer);
+    void addOccluder(const QPoint& corner, const QSize& size, int32_t floor);
+    bool isCovered(const QPoint& corner, const QSize& size, int32_t floor);
     void addHighlightedFieldBaseplate();
     void countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field);
     void publishSortedDrawList();
@@ -131,11 +135,12 @@ private:
     // The sound settings' weight of a floor difference, read once per update.
     int32_t m_nearbyFloorWeight = 0;
     std::vector<TUnsortedEntry> m_unsorted;
+    std::size_t m_metEntryCount = 0;
     std::vector<TLightSource> m_lightSources;
     std::vector<int32_t> m_occlusionGrid;
     int32_t m_occlusionWidth = 0;
     int32_t m_occlusionHeight = 0;
-    // Multiples of the grid's width and height near the view's first column and row, which the cells count from.
+    // The view's first screen column and row, which the cells count from.
     int32_t m_occlusionColumnOrigin = 0;
     int32_t m_occlusionRowOrigin = 0;
     std::vector<const appearances::TAppearanceType*> m_drawnTypes;

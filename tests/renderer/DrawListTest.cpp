@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace quarn::renderer::tests {
@@ -43,6 +44,24 @@ public:
 
 private:
     worldmap::TWorldMapSubfieldCoordinate m_position;
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> m_picture;
+};
+
+// A plain map object whose current picture can move on between updates, as an animation's does.
+class TSwitchingObject : public appearances::TWorldMapAppearanceInstance {
+public:
+    TSwitchingObject(const appearances::TAppearanceType& type, uint32_t number)
+        : TWorldMapAppearanceInstance(type, appearances::TAnimationInfo {})
+        , m_picture(picture(number))
+    {
+    }
+    const std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo>& getCurrentSpriteInfo() const override
+    {
+        return m_picture;
+    }
+    void show(uint32_t number) { m_picture = picture(number); }
+
+private:
     std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> m_picture;
 };
 
@@ -175,6 +194,49 @@ TEST_F(TDrawListTest, OpaqueRoofsHideWhatLiesBelow)
     for (const uint32_t shown : { 1U, 3U, 4U, 5U })
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), shown), 1) << shown;
     EXPECT_EQ(scene.provider->getUnoccludedEntryCount(), 6U);
+}
+
+TEST_F(TDrawListTest, AChangeBetweenTwoUpdatesShowsInTheSecond)
+{
+    const auto animated = std::make_shared<TSwitchingObject>(common, 2);
+    // Two floors, the ground at (104, 104, 7) on the screen square of a roof at (105, 105, 6).
+    const auto underARoofsPlace = [this] {
+        scene.volume->setRenderVolume(worldmap::TWorldMapCuboid({ 100, 100, 6 }, { 18, 14, 2 }));
+        scene.place({ 104, 104, 7 }, { shows(ground, 2) });
+    };
+    const auto putUpRoof = [this] { scene.place({ 105, 105, 6 }, { shows(roof, 1) }); };
+    struct TCase {
+        const char* change;
+        std::function<void()> before;
+        std::function<void()> between;
+        TNumbers first;
+        TNumbers second;
+    };
+    const std::vector<TCase> cases {
+        { "the thing's animation moves on",
+            [&] {
+                scene.place({ 105, 105, 7 }, { shows(ground, 1), animated });
+            },
+            [&] { animated->show(3); }, { 1, 2 }, { 1, 3 } },
+        { "the roof is taken away",
+            [&] {
+                underARoofsPlace();
+                putUpRoof();
+            },
+            [this] {
+                scene.place({ 105, 105, 6 }, {});
+            },
+            { 1 }, { 2 } },
+        { "a roof is put up", underARoofsPlace, putUpRoof, { 2 }, { 1 } },
+    };
+    for (const auto& tested : cases) {
+        SCOPED_TRACE(tested.change);
+        scene = TSceneSession();
+        tested.before();
+        EXPECT_EQ(scene.drawnPictures(), tested.first);
+        tested.between();
+        EXPECT_EQ(scene.drawnPictures(), tested.second);
+    }
 }
 
 TEST_F(TDrawListTest, OccludersLeftOfAndAboveTheOrigin)
