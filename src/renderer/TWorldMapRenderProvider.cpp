@@ -341,23 +341,35 @@ TWorldMapRenderProvider::TUnsortedEntry* TWorldMapRenderProvider::addEntryUnless
     return &m_unsorted.emplace_back(std::move(spriteInfo), field, offsetX, offsetY, stackPosition, drawClass, layer);
 }
 
-void TWorldMapRenderProvider::addOccluder(const QPoint& corner, const QSize& size, int32_t floor)
-{
-    const int32_t firstColumn = corner.x() / providerFieldPixels;
-    const int32_t firstRow = corner.y() / providerFieldPixels;
-    for (int32_t row = firstRow; row < firstRow + size.height() / providerFieldPixels; ++row)
-        for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column) {
-            int32_t& cell = occlusionCell(column, row);
-            cell = std::min(cell, floor);
-        }
-}
-
-int32_t& TWorldMapRenderProvider::occlusionCell(int32_t column, int32_t row)
+template <typename TVisit>
+bool TWorldMapRenderProvider::forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit)
 {
     // The grid repeats over the map, so that a sprite beyond its edges still lands in it; occluders and the sprites
     // they cover go through the same cells whatever column and row the grid counts from.
-    return m_occlusionGrid[std::size_t(wrapIntoGrid(column - m_occlusionColumnOrigin, m_occlusionWidth))
-        + std::size_t(m_occlusionWidth) * std::size_t(wrapIntoGrid(row - m_occlusionRowOrigin, m_occlusionHeight))];
+    const int32_t firstColumn
+        = wrapIntoGrid(corner.x() / providerFieldPixels - m_occlusionColumnOrigin, m_occlusionWidth);
+    int32_t row = wrapIntoGrid(corner.y() / providerFieldPixels - m_occlusionRowOrigin, m_occlusionHeight);
+    for (int32_t rowsLeft = size.height() / providerFieldPixels; rowsLeft > 0; --rowsLeft) {
+        int32_t* cells = m_occlusionGrid.data() + std::size_t(row) * std::size_t(m_occlusionWidth);
+        int32_t column = firstColumn;
+        for (int32_t columnsLeft = size.width() / providerFieldPixels; columnsLeft > 0; --columnsLeft) {
+            if (!visit(cells[column]))
+                return false;
+            if (++column == m_occlusionWidth)
+                column = 0;
+        }
+        if (++row == m_occlusionHeight)
+            row = 0;
+    }
+    return true;
+}
+
+void TWorldMapRenderProvider::addOccluder(const QPoint& corner, const QSize& size, int32_t floor)
+{
+    forEachOcclusionCell(corner, size, [floor](int32_t& cell) {
+        cell = std::min(cell, floor);
+        return true;
+    });
 }
 
 bool TWorldMapRenderProvider::isCovered(const QPoint& corner, const QSize& size, int32_t floor)
@@ -365,13 +377,7 @@ bool TWorldMapRenderProvider::isCovered(const QPoint& corner, const QSize& size,
     // Only a sprite on whole fields can lie wholly under opaque pictures of floors above.
     if (corner.x() % providerFieldPixels != 0 || corner.y() % providerFieldPixels != 0)
         return false;
-    const int32_t firstColumn = corner.x() / providerFieldPixels;
-    const int32_t firstRow = corner.y() / providerFieldPixels;
-    for (int32_t row = firstRow; row < firstRow + size.height() / providerFieldPixels; ++row)
-        for (int32_t column = firstColumn; column < firstColumn + size.width() / providerFieldPixels; ++column)
-            if (occlusionCell(column, row) >= floor)
-                return false;
-    return true;
+    return forEachOcclusionCell(corner, size, [floor](const int32_t& cell) { return cell < floor; });
 }
 
 void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)

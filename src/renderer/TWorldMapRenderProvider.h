@@ -110,7 +110,9 @@ private:
     std::shared_ptr<TLightMap> createLightMap(const worldmap::TWorldMapCuboid& volume);
     std::shared_ptr<TLightMap> takeLightMapFromPool(const TLightMap::TParameters& parameters);
     void updateLookupCaches(bool withOpenSky);
-    int32_t& occlusionCell(int32_t column, int32_t row);
+    // Visits the grid cells under a sprite while `visit` returns true; whether it did so for every one.
+    template <typename TVisit>
+    bool forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit);
 
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_renderVolumeProvider;
     std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
