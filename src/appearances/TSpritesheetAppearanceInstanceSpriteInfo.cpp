@@ -11,6 +11,7 @@ TSpritesheetAppearanceInstanceSpriteInfo::TSpritesheetAppearanceInstanceSpriteIn
 {
     if (!m_sprite)
         throw std::invalid_argument("a spritesheet sprite info needs a sprite");
+    m_spriteId = m_sprite->spriteId;
 }
 
 std::unique_ptr<sprites::ISpriteIdentifier> TSpritesheetAppearanceInstanceSpriteInfo::clone() const

@@ -20,12 +20,14 @@ public:
     int32_t getVariant() const override { return VariantSpritesheet; }
     QRect getRectangle() const override { return m_rectangle; }
     QSize getSize() const override;
-    uint32_t getSpriteId() const { return m_sprite->spriteId; }
+    uint32_t getSpriteId() const { return m_spriteId; }
     const sprites::TSpriteFromSpritesheetInfo& getSprite() const { return *m_sprite; }
 
 private:
     std::shared_ptr<const sprites::TSpriteFromSpritesheetInfo> m_sprite;
     QRect m_rectangle;
+    // The sprite's id beside it: comparing and hashing infos, as every frame's node tree does, reads no sprite.
+    uint32_t m_spriteId = 0;
 };
 
 } // namespace quarn::appearances

@@ -145,7 +145,6 @@
 #include <QThread>
 #include <QtDebug>
 
-#include <numeric>
 #include <stdexcept>
 
 namespace quarn::client {
@@ -999,10 +998,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
     int64_t latencyOffsetMicroseconds = 0;
     {
         QMutexLocker lock(&m_frameMutex);
-        const std::vector<int64_t> durations = m_pFrameLatencyStopWatch->durations();
-        if (!durations.empty())
-            latencyOffsetMicroseconds = std::accumulate(durations.begin(), durations.end(), int64_t { 0 })
-                / static_cast<int64_t>(durations.size()) / 1000;
+        latencyOffsetMicroseconds = m_pFrameLatencyStopWatch->meanDuration() / 1000;
         m_pFrameLatencyStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
     }

@@ -57,23 +57,19 @@ void TWorldMapQuickItem::setSmoothTextureFiltering(bool smooth)
 
 std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::drawCommands()
 {
-    // The last frame's sprite commands are shown again with this frame's entries: a steady frame makes none.
+    // The last frame's root and sprite commands are shown again with this frame's entries: a steady frame makes none.
+    const int32_t lastKind = m_drawCommands ? m_drawCommands->getKind() : renderer::IScenegraphDrawCommand::KindBase;
     renderer::TScenegraphDrawCommandWithChilds::TChildren sprites;
-    if (m_drawCommands
-        && (m_drawCommands->getKind() == renderer::IScenegraphDrawCommand::KindWithChilds
-            || m_drawCommands->getKind() == renderer::IScenegraphDrawCommand::KindCamera))
+    if (lastKind == renderer::IScenegraphDrawCommand::KindWithChilds
+        || lastKind == renderer::IScenegraphDrawCommand::KindCamera)
         sprites = static_cast<renderer::TScenegraphDrawCommandWithChilds&>(*m_drawCommands).takeChildren();
-    auto group = std::make_unique<renderer::TScenegraphDrawCommandWithChilds>();
-    if (!m_ready) {
-        m_drawCommands = std::move(group);
-        return m_drawCommands;
-    }
+    // Until the item is set up, an empty group: nothing is drawn.
     QMatrix4x4 matrix;
     float scale = 1.0F;
-    if (m_cameraViewport) {
+    if (m_ready && m_cameraViewport) {
         matrix = m_cameraViewport->getTransformationMatrix();
         scale = m_cameraViewport->getScaleFactor();
-    } else {
+    } else if (m_ready) {
         const TWorldMapSubfieldCoordinate origin = m_viewport->getTopLeftVisibleSubfield();
         m_sessionCamera->setViewportOrigin(origin);
         m_ownCamera->setViewportOrigin(origin);
@@ -81,15 +77,20 @@ std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::drawComma
         scale = m_ownCamera->getScaleFactor();
     }
     QPoint offset = matrix.map(QPoint(0, 0));
-    renderer::TScenegraphDrawCommandWithChilds* root = group.get();
-    std::unique_ptr<renderer::TCameraScenegraphDrawCommand> camera;
     // Scaled, the sprites stay on whole pixels of the map and the scene graph scales them.
     if (scale != 1.0F) {
         offset /= scale;
         matrix.translate(static_cast<float>(-offset.x()), static_cast<float>(-offset.y()), 0.0F);
-        camera = renderer::makeCameraScenegraphDrawCommand(matrix);
-        root = camera.get();
+        if (lastKind == renderer::IScenegraphDrawCommand::KindCamera)
+            static_cast<renderer::TCameraScenegraphDrawCommand&>(*m_drawCommands).setMatrix(matrix);
+        else
+            m_drawCommands = renderer::makeCameraScenegraphDrawCommand(matrix);
+    } else if (lastKind != renderer::IScenegraphDrawCommand::KindWithChilds) {
+        m_drawCommands = std::make_unique<renderer::TScenegraphDrawCommandWithChilds>();
     }
+    auto& root = static_cast<renderer::TScenegraphDrawCommandWithChilds&>(*m_drawCommands);
+    if (!m_ready)
+        return m_drawCommands;
     std::size_t count = 0;
     if (const auto& drawList = m_renderProvider->getSpriteDrawCommandInfos()) {
         sprites.reserve(drawList->size());
@@ -113,11 +114,7 @@ std::unique_ptr<renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::drawComma
         }
     }
     sprites.resize(count);
-    root->setChildren(std::move(sprites));
-    if (camera)
-        m_drawCommands = std::move(camera);
-    else
-        m_drawCommands = std::move(group);
+    root.setChildren(std::move(sprites));
     return m_drawCommands;
 }
 

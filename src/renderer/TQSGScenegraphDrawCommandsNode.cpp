@@ -158,8 +158,9 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
         auto* sprite = static_cast<TQSGSpriteNode*>(current);
         const std::shared_ptr<renderer::TSpriteTexture>& held = sprite->getSpriteTexture();
         if (held && !held->isProvisional() && sprite->drewSprite(command.getSpriteIdentifier())) {
+            // The node's own reference keeps the texture: it joins this frame's retained ones only when the node
+            // lets go of it (see retainTextureOf).
             m_textureProvider->markDrawnAgain(*held);
-            m_currentTextures.push_back(held);
             sprite->updatePlacement(command);
             return sprite;
         }
@@ -183,6 +184,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
         m_result.needsAnotherFrame = true;
         if (currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite) {
             sprite = static_cast<TQSGSpriteNode*>(current);
+            retainTextureOf(*sprite);
             sprite->updateFromDrawCommand(command, texture);
         } else {
             auto highlighted = m_highlightedSpritePool.take();
@@ -191,6 +193,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
         }
     } else if (currentKind == IQSGScenegraphDrawCommandNode::KindSprite) {
         sprite = static_cast<TQSGSpriteNode*>(current);
+        retainTextureOf(*sprite);
         sprite->updateFromDrawCommand(command, texture);
     } else {
         auto plain = m_spritePool.take();
@@ -220,6 +223,13 @@ std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::textur
     return texture;
 }
 
+void TQSGScenegraphDrawCommandsNode::retainTextureOf(const TQSGSpriteNode& sprite)
+{
+    const std::shared_ptr<renderer::TSpriteTexture>& held = sprite.getSpriteTexture();
+    if (held && !held->isProvisional())
+        m_currentTextures.push_back(held);
+}
+
 void TQSGScenegraphDrawCommandsNode::releaseChildren(QSGNode* parent, QSGNode* from)
 {
     while (from) {
@@ -238,8 +248,12 @@ void TQSGScenegraphDrawCommandsNode::releaseNode(QSGNode* node)
         delete node;
         return;
     }
+    const int kind = drawCommandNode->kind();
+    if (kind == IQSGScenegraphDrawCommandNode::KindSprite
+        || kind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite)
+        retainTextureOf(*static_cast<TQSGSpriteNode*>(node));
     drawCommandNode->prepareForReuse();
-    switch (drawCommandNode->kind()) {
+    switch (kind) {
     case IQSGScenegraphDrawCommandNode::KindWithChildren:
         m_withChildrenPool.put(std::unique_ptr<TQSGNodeWithChildren>(static_cast<TQSGNodeWithChildren*>(node)));
         break;

@@ -50,6 +50,9 @@ private:
     QSGNode* reconcileSprite(QSGNode* parent, QSGNode* current, int currentKind,
         const renderer::TSpriteScenegraphDrawCommand& command);
     std::shared_ptr<renderer::TSpriteTexture> textureForSprite(const renderer::TSpriteScenegraphDrawCommand& command);
+    // A sprite node about to let go of its texture hands it to this frame's retained ones: a texture stays
+    // referenced until the end of the synchronisation after the last one that drew it.
+    void retainTextureOf(const TQSGSpriteNode& sprite);
     // Puts `node` in the place of `current` under `parent` (appends it when there is none).
     template<typename T>
     T* place(QSGNode* parent, QSGNode* current, std::unique_ptr<T> node);

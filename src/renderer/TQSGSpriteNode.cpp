@@ -19,7 +19,8 @@ void TQSGSpriteNode::prepareForReuse()
 
 bool TQSGSpriteNode::drewSprite(const sprites::ISpriteIdentifier& identifier) const
 {
-    return m_drawnIdentifier && sprites::isSameSprite(*m_drawnIdentifier, identifier);
+    return m_drawnIdentifier
+        && (m_drawnIdentifier.get() == &identifier || sprites::isSameSprite(*m_drawnIdentifier, identifier));
 }
 
 void TQSGSpriteNode::updateFromDrawCommand(
@@ -41,23 +42,29 @@ void TQSGSpriteNode::updateFromDrawCommand(
         }
         changed = true;
     }
-    if (!m_drawnIdentifier || !sprites::isSameSprite(*m_drawnIdentifier, command.getSpriteIdentifier()))
-        m_drawnIdentifier = command.getSpriteIdentifier().clone();
-    const QSGTexture::Filtering filtering = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
-    if (filtering != this->filtering())
-        setFiltering(filtering);
+    if (!drewSprite(command.getSpriteIdentifier()))
+        m_drawnIdentifier = command.getSharedSpriteIdentifier();
+    applyFiltering(command);
     if (changed && m_texture)
         placeTexture();
 }
 
 void TQSGSpriteNode::updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command)
 {
-    const QSGTexture::Filtering filtering = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
-    if (filtering != this->filtering())
-        setFiltering(filtering);
+    applyFiltering(command);
     if (command.getTargetRect() != m_targetRect) {
         m_targetRect = command.getTargetRect();
         placeTexture();
+    }
+}
+
+void TQSGSpriteNode::applyFiltering(const renderer::TSpriteScenegraphDrawCommand& command)
+{
+    const QSGTexture::Filtering filtering
+        = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
+    if (filtering != m_filtering) {
+        m_filtering = filtering;
+        setFiltering(filtering);
     }
 }
 

@@ -42,10 +42,14 @@ public:
 
 private:
     void placeTexture();
+    void applyFiltering(const renderer::TSpriteScenegraphDrawCommand& command);
 
     QRect m_targetRect;
+    // The filtering last set, beside the other fields an unchanged frame reads (the material's lies elsewhere).
+    QSGTexture::Filtering m_filtering = QSGTexture::Nearest;
     std::shared_ptr<renderer::TSpriteTexture> m_texture;
-    std::unique_ptr<sprites::ISpriteIdentifier> m_drawnIdentifier;
+    // Shared with the command that drew it: identifiers never change once made.
+    std::shared_ptr<const sprites::ISpriteIdentifier> m_drawnIdentifier;
 };
 
 } // namespace quarn::qmlcomponents

@@ -22,6 +22,11 @@ public:
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
 
     const sprites::ISpriteIdentifier& getSpriteIdentifier() const { return *m_spriteIdentifier; }
+    // For a node that remembers what it drew: the identifier itself, with no copy.
+    const std::shared_ptr<const sprites::ISpriteIdentifier>& getSharedSpriteIdentifier() const
+    {
+        return m_spriteIdentifier;
+    }
     const QRect& getTargetRect() const { return m_targetRect; }
     // Moves the picture; the command stays the same one.
     void setTargetRect(const QRect& targetRect) { m_targetRect = targetRect; }

@@ -1,5 +1,7 @@
 #include "shared/TRingBufferStopWatch.h"
 
+#include <numeric>
+
 namespace shared {
 
 TRingBufferStopWatch::TRingBufferStopWatch(int capacity, std::shared_ptr<IClockService> clock)
@@ -25,6 +27,14 @@ void TRingBufferStopWatch::stop()
 std::vector<int64_t> TRingBufferStopWatch::durations() const
 {
     return { m_durations.begin(), m_durations.end() };
+}
+
+int64_t TRingBufferStopWatch::meanDuration() const
+{
+    if (m_durations.empty())
+        return 0;
+    return std::accumulate(m_durations.begin(), m_durations.end(), int64_t { 0 })
+        / static_cast<int64_t>(m_durations.size());
 }
 
 } // namespace shared

@@ -20,6 +20,8 @@ public:
     void stop();
     // The recorded durations in nanoseconds, oldest first.
     std::vector<int64_t> durations() const;
+    // Their mean in whole nanoseconds (0 while none is recorded), read where they lie: each frame asks for it.
+    int64_t meanDuration() const;
 
 private:
     boost::circular_buffer<int64_t> m_durations;

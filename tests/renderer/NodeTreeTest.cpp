@@ -1,8 +1,10 @@
 #include "RendererTestScene.h"
 
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "config/PlatformCapabilities.h"
 #include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "renderer/HighlightPulse.h"
+#include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "renderer/TColoredRectangleScenegraphDrawCommand.h"
 #include "renderer/TOpacityScenegraphDrawCommand.h"
@@ -303,6 +305,59 @@ TEST_F(NodeTreeReconciliation, AnUnchangedSpriteKeepsItsTextureOnlyWhileTheProvi
     EXPECT_FALSE(node->getSpriteTexture()->isProvisional());
     EXPECT_EQ(scene.provider->getTexture(TRendererTestScene::sprite(9)->getSpriteIdentifier()), node->getSpriteTexture());
     EXPECT_EQ(scene.grab().pixelColor(20, 20), TRendererTestScene::spriteColor(9));
+}
+
+// An unchanged sprite's node keeps its texture without a look-up; the pictures it shows next must still be the new
+// ones, and a texture it lets go of must still be at hand for the rest of that synchronisation.
+TEST_F(NodeTreeReconciliation, AChangeAfterAnUnchangedFrameShows)
+{
+    TRendererTestScene scene;
+    // As the world map does: its commands live on from frame to frame and are pointed at the next picture.
+    auto reused = std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
+        std::move(*TRendererTestScene::sprite(5, 0, 0)));
+    renderer::TAppearanceInstanceSpriteScenegraphDrawCommand* command = reused.get();
+    const TSynchronisation first = scene.show(group(list(std::move(reused), TRendererTestScene::sprite(6, 40, 0))));
+    ASSERT_EQ(first.shape, "1[4 4]");
+    const TSynchronisation unchanged = scene.show(std::move(scene.item->tree));
+    ASSERT_EQ(unchanged.nodes, first.nodes);
+
+    const auto seven = TRendererTestScene::sprite(7);
+    command->showSpriteInfo(
+        std::static_pointer_cast<const appearances::IAppearanceInstanceSpriteInfo>(seven->getSharedSpriteIdentifier()),
+        0, 0);
+    const TSynchronisation changed = scene.show(std::move(scene.item->tree));
+    ASSERT_EQ(changed.nodes, first.nodes);
+    const QImage picture = scene.grab();
+    EXPECT_EQ(picture.pixelColor(16, 16), TRendererTestScene::spriteColor(7));
+    EXPECT_EQ(picture.pixelColor(56, 16), TRendererTestScene::spriteColor(6));
+}
+
+TEST_F(NodeTreeReconciliation, APictureMovingToAnotherNodeAfterAnUnchangedFrameKeepsItsTexture)
+{
+    // Outside the software renderer, a texture outside the atlas is remembered only while something holds it.
+    config::setActiveRenderer(1);
+    TRendererTestScene scene;
+    const auto frame = [](uint32_t left, uint32_t right) {
+        return group(list(TRendererTestScene::sprite(left, 0, 0), TRendererTestScene::sprite(right, 40, 0)));
+    };
+    const TSynchronisation first = scene.show(frame(5, 6));
+    ASSERT_EQ(first.shape, "1[4 4]");
+    const auto* left = static_cast<const qmlcomponents::TQSGSpriteNode*>(first.nodes.at(1));
+    const auto* right = static_cast<const qmlcomponents::TQSGSpriteNode*>(first.nodes.at(2));
+    ASSERT_FALSE(left->getSpriteTexture()->getTexture()->isAtlasTexture());
+    const std::weak_ptr<renderer::TSpriteTexture> five = left->getSpriteTexture();
+    const std::weak_ptr<renderer::TSpriteTexture> six = right->getSpriteTexture();
+    ASSERT_EQ(scene.show(frame(5, 6)).nodes, first.nodes);
+
+    // The left node lets go of the first picture before the right one asks for it.
+    const TSynchronisation swapped = scene.show(frame(6, 5));
+    ASSERT_EQ(swapped.nodes, first.nodes);
+    EXPECT_EQ(left->getSpriteTexture(), six.lock());
+    ASSERT_TRUE(right->getSpriteTexture());
+    EXPECT_EQ(right->getSpriteTexture(), five.lock()) << "the texture was made anew";
+    const QImage picture = scene.grab();
+    EXPECT_EQ(picture.pixelColor(16, 16), TRendererTestScene::spriteColor(6));
+    EXPECT_EQ(picture.pixelColor(56, 16), TRendererTestScene::spriteColor(5));
 }
 
 } // namespace

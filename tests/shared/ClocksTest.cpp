@@ -87,6 +87,7 @@ TEST(TRingBufferStopWatch, KeepsTheLastDurationsAndIgnoresStopsWithoutStart)
     TRingBufferStopWatch watch(10, clock);
     watch.stop();
     EXPECT_TRUE(watch.durations().empty());
+    EXPECT_EQ(watch.meanDuration(), 0);
 
     for (int64_t i = 1; i <= 11; ++i) {
         watch.start();
@@ -96,4 +97,6 @@ TEST(TRingBufferStopWatch, KeepsTheLastDurationsAndIgnoresStopsWithoutStart)
     }
     const std::vector<int64_t> expected { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
     EXPECT_EQ(watch.durations(), expected);
+    // 65 / 10, in whole nanoseconds: of the kept durations only, not of the one pushed out.
+    EXPECT_EQ(watch.meanDuration(), 6);
 }
