@@ -9,9 +9,9 @@
 #include "game/TQmlBlessingDialogData.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/market/TMarketController.h"
+#include "shared/ImageProviders.h"
 #include "store/TGameActionOpenStore.h"
 #include "support/TFakeClockService.h"
-#include "shared/ImageProviders.h"
 #include "support/TIdTranslator.h"
 
 #include <QQmlEngine>

@@ -107,9 +107,9 @@ protected:
         storage.setNextDailyRewardUnlockTime(now - 60);
         storage.setDailyRewardJokerAmount(1);
         storage.setInstantRewardAccessAmount(2);
-        storage.setDailyRewardHistory(
-            { { now - 86400, dailyreward::EDailyRewardHistoryKind::Collection, QStringLiteral("Collected day 2."), 2 },
-                { now - 3600, dailyreward::EDailyRewardHistoryKind::SupportTool, QStringLiteral("Streak mended."), 2 } });
+        storage.setDailyRewardHistory({ { now - 86400, dailyreward::EDailyRewardHistoryKind::Collection,
+                                            QStringLiteral("Collected day 2."), 2 },
+            { now - 3600, dailyreward::EDailyRewardHistoryKind::SupportTool, QStringLiteral("Streak mended."), 2 } });
         wall.setPremiumTimeStorage(premium);
         wall.setGameSession(session);
         wall.handleGameAction(std::make_shared<input::TGameActionSimple>(237));
@@ -126,8 +126,8 @@ protected:
     QQmlEngine engine;
     QStringList warnings;
     QQuickWindow window;
-    const std::shared_ptr<testsupport::TFakeClockService> clock = std::make_shared<testsupport::TFakeClockService>(
-        QDateTime::currentSecsSinceEpoch() * int64_t(1'000'000'000));
+    const std::shared_ptr<testsupport::TFakeClockService> clock
+        = std::make_shared<testsupport::TFakeClockService>(QDateTime::currentSecsSinceEpoch() * int64_t(1'000'000'000));
     const std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(clock);
     const std::shared_ptr<dailyrewardtest::TDailyRewardTestSession> session
         = std::make_shared<dailyrewardtest::TDailyRewardTestSession>();
