@@ -163,6 +163,7 @@ QuarnDialog {
                         value: dialog.controller ? dialog.controller.instantRewardAccessAmount : 0
                     }
                     QuarnButton {
+                        objectName: "rewardWallMoreInstantAccesses"
                         text: "+"
                         implicitWidth: 18
                         ToolTip.visible: hovered
@@ -302,6 +303,7 @@ QuarnDialog {
                     height: 16
                     QuarnText { width: 150; leftPadding: 3; text: modelData.timestamp }
                     QuarnText {
+                        objectName: "rewardWallHistoryStreak"
                         width: 110
                         leftPadding: 3
                         text: modelData.newRewardStreakLength

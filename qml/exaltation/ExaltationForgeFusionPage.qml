@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Layouts 1.15
 import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
@@ -121,11 +122,13 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 model: page.controller ? page.controller.fusionObjectsModel : null
-                selectedTypeID: page.fusionObjectTypeId
-                selectedUpgradeTier: page.fusionObjectUpgradeTier
                 onClicked: if (page.controller) page.controller.fusionObjectSelected(typeID, upgradeTier)
                 onSlotEntered: page.hoverText = page.selectionHoverText()
             }
+            // A click marks its slot in the grid at once, which ends a plain binding of the marked slot; these put
+            // the controller's choice back whenever it changes (a fusion or a new list clears it).
+            Binding { target: fusionGrid; property: "selectedTypeID"; value: page.fusionObjectTypeId }
+            Binding { target: fusionGrid; property: "selectedUpgradeTier"; value: page.fusionObjectUpgradeTier }
             Image { source: "/images/icon-arrow-rightlarge.png" }
             ExaltationForgeObject {
                 objectName: "fusionResultObject"
@@ -154,10 +157,10 @@ ColumnLayout {
                     implicitWidth: 2 * slotSize + 2
                     implicitHeight: slotSize + 2
                     model: page.controller ? page.controller.resourceObjectsModel : null
-                    selectedTypeID: page.resourceObjectTypeId
-                    selectedUpgradeTier: page.fusionObjectUpgradeTier
                     onClicked: if (page.controller) page.controller.resourceObjectSelected(typeID)
                 }
+                Binding { target: resourceGrid; property: "selectedTypeID"; value: page.resourceObjectTypeId }
+                Binding { target: resourceGrid; property: "selectedUpgradeTier"; value: page.fusionObjectUpgradeTier }
                 ExaltationForgeObject {
                     visible: !resourceGrid.visible
                     typeId: page.resourceObjectTypeId

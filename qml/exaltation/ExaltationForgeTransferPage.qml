@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Layouts 1.15
 import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
@@ -106,10 +107,12 @@ ColumnLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     model: page.controller ? page.controller.sourceObjectsModel : null
-                    selectedTypeID: page.sourceObjectTypeId
-                    selectedUpgradeTier: page.sourceObjectUpgradeTier
                     onClicked: if (page.controller) page.controller.sourceSelected(typeID, upgradeTier)
                 }
+                // A click marks its slot in the grid at once, which ends a plain binding of the marked slot; these
+                // put the controller's choice back whenever it changes (a new list clears it).
+                Binding { target: sourceGrid; property: "selectedTypeID"; value: page.sourceObjectTypeId }
+                Binding { target: sourceGrid; property: "selectedUpgradeTier"; value: page.sourceObjectUpgradeTier }
             }
             Image { source: "/images/icon-arrow-rightlarge.png" }
             ExaltationForgeHoverColumn {
@@ -120,10 +123,10 @@ ColumnLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     model: page.controller ? page.controller.targetObjectsModel : null
-                    selectedTypeID: page.targetObjectTypeId
                     selectedUpgradeTier: 0
                     onClicked: if (page.controller) page.controller.targetSelected(typeID)
                 }
+                Binding { target: targetGrid; property: "selectedTypeID"; value: page.targetObjectTypeId }
             }
         }
     }

@@ -13,9 +13,17 @@ Column {
     property bool showsHistory: false
     readonly property QtObject currentOffer: rows.currentIndex >= 0 && rows.currentIndex < offers.length
         ? offers[rows.currentIndex] : null
-    readonly property var columnWidths: [70, 90, 100, 140, 130]
+    // The item column takes what the list has left, so that the bidder's name fits beside the item.
+    readonly property var columnWidths: [70, 90, 100, 140, Math.max(130, width - 400)]
 
     spacing: 2
+
+    // The item with the offer's bidder (or, in the history, its state) in brackets. Anonymous offers and the
+    // player's own offers come without a bidder: they show the item alone.
+    function itemText(offer) {
+        const note = showsHistory ? offer.auctionStatus : offer.bidder;
+        return note.length > 0 ? offer.itemNameWithTier + " (" + note + ")" : offer.itemNameWithTier;
+    }
 
     QuarnText { text: offerList.caption; font.bold: true }
     Row {
@@ -49,9 +57,9 @@ Column {
             Row {
                 Repeater {
                     model: [offer.amountText, offer.piecePriceText, offer.totalPriceText, offer.endsAtTime,
-                        offer.itemNameWithTier + " (" + (offerList.showsHistory ? offer.auctionStatus : offer.bidder)
-                            + ")"]
+                        offerList.itemText(offer)]
                     QuarnText {
+                        objectName: index === 4 ? "marketOfferItem" : ""
                         width: offerList.columnWidths[index]
                         // Amount texts hold their variants, longest first; the first one stands for the row.
                         text: String(modelData).split("\u009c")[0]

@@ -118,19 +118,13 @@ QuarnDialog {
         Row {
             spacing: 8
 
-            CheckBox {
-                id: trackBox
+            QuarnMenuOptionCheckBox {
                 objectName: "questLogTrackCheckBox"
+                text: qsTrId("quest_tracker_show_in_quest_tracker")
                 enabled: dialog.controller !== null && partView.currentIndex >= 0
                          && (dialog.controller.isTracked || dialog.controller.canTrackAdditionalQuestflags)
                 checked: dialog.controller ? dialog.controller.isTracked : false
                 onToggled: if (dialog.controller) dialog.controller.setTrackingOfQuestflag(checked)
-                contentItem: QuarnText {
-                    leftPadding: trackBox.indicator.width + trackBox.spacing
-                    text: qsTrId("quest_tracker_show_in_quest_tracker")
-                    verticalAlignment: Text.AlignVCenter
-                    color: trackBox.enabled ? QuarnStyle.textColor : QuarnStyle.disabledTextColor
-                }
             }
 
             QuarnGuiHelp {

@@ -42,10 +42,13 @@ constexpr int wallProgressSeconds = 86400;
 constexpr int32_t instantRewardAccessOfferDeepLink = 2;
 constexpr int32_t wallPremiumCategoryDeepLink = 0;
 
-const QString hoverRed = QColor(0xD3, 0x3C, 0x3C).name();
-const QString hoverGreen = QColor(0x44, 0xAD, 0x25).name();
-const QString hoverLight = QColor(0xC0, 0xC0, 0xC0).name();
-const QString hoverGrey = QColor(0x70, 0x70, 0x70).name();
+// The colours inside the tooltip texts. The tooltips are the program's own (dark text on light grey), so each colour
+// reads at a contrast of at least 4.5:1 there: the part of a reward that applies to the player in the tooltip's own
+// text colour, the other part in a dimmer grey, a condition not met in dark red and one met in dark green.
+const QString hoverRed = QColor(0x9A, 0x00, 0x00).name();
+const QString hoverGreen = QColor(0x0F, 0x56, 0x0F).name();
+const QString hoverLight = QColor(0x20, 0x20, 0x20).name();
+const QString hoverGrey = QColor(0x4A, 0x4A, 0x4A).name();
 
 QString wallLessThanAMinute()
 {

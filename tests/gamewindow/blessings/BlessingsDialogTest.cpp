@@ -2,13 +2,16 @@
 #include "gamewindow/blessings/TBlessingsDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TQmlBlessingDialogData.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/market/TMarketController.h"
+#include "shared/ImageProviders.h"
 #include "store/TGameActionOpenStore.h"
 #include "support/TFakeClockService.h"
-#include "shared/ImageProviders.h"
 #include "support/TIdTranslator.h"
 
 #include <QQmlEngine>
@@ -17,6 +20,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include "../market/MarketTestSupport.h"
 
 namespace quarn::gamewindow {
 namespace {
@@ -87,6 +92,33 @@ TEST_F(BlessingsDialog, ASecondAnswerReplacesTheDataAndTheItem)
     EXPECT_NE(dialog.getQmlItem(), first);
     EXPECT_EQ(shown()->getBlessingsWithCharges().front()->property("blessingCharges").toInt(), 1);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// The blessings answer that arrives while the market is open shows on top of it; the market stays open beneath and
+// shows again once the blessings are closed, by the button or by the server's next answer and its close.
+TEST_F(BlessingsDialog, AnAnswerOverTheMarketLeavesTheMarketOpenBeneath)
+{
+    TDialogStackController::instance() = std::make_shared<TDialogStackController>(nullptr);
+    const auto marketSession = std::make_shared<market::markettest::TMarketSession>();
+    market::TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
+    market.setGameSession(marketSession);
+    emit marketSession->handler->requestOpenMarketDialog();
+    ASSERT_NE(market.getQmlItem(), nullptr);
+
+    for (int answers = 1; answers <= 2; ++answers) {
+        SCOPED_TRACE(answers);
+        emit session->handler->requestBlessingsDialog(answer(0));
+        ASSERT_TRUE(dialog.isShown());
+        EXPECT_EQ(TDialogStackController::instance()->getDialogs().back(), &dialog) << "the blessings on top";
+        EXPECT_TRUE(market.isShown()) << "the market beneath";
+        EXPECT_FALSE(market.getQmlItem()->isVisible());
+    }
+    dialog.requestClose();
+    EXPECT_TRUE(market.isShown());
+    ASSERT_NE(market.getQmlItem(), nullptr);
+    EXPECT_TRUE(market.getQmlItem()->isVisible()) << "the market shows again";
+    market.closeDialog();
+    TDialogStackController::instance().reset();
 }
 
 TEST_F(BlessingsDialog, OnlyABlessingTheStoreSellsLinksToItsOffer)

@@ -420,7 +420,7 @@ TEST_F(RewardWall, TooltipsNameTheWallsStateAndEscapeTheServersNames)
     const QString bonus = wall.restingBonusHoverText(2);
     EXPECT_TRUE(bonus.startsWith("Warm &lt;b&gt;Hearth&lt;/b&gt; %1")) << bonus.toStdString();
     EXPECT_FALSE(bonus.contains("<b>"));
-    EXPECT_TRUE(bonus.contains(qtTrId("rewardwall_resting_area_bonus_locked").arg("#d33c3c")));
+    EXPECT_TRUE(bonus.contains(qtTrId("rewardwall_resting_area_bonus_locked").arg("#9a0000")));
     EXPECT_TRUE(bonus.endsWith(qtTrId("rewardwall_resting_area_active_bonuses")
                                + "Warm &lt;b&gt;Hearth&lt;/b&gt; %1, Warm &lt;b&gt;Hearth&lt;/b&gt; %1"))
         << bonus.toStdString();

@@ -192,6 +192,26 @@ TEST_F(QuestLogDialog, AtLoginOnlyStoredTrackedFlagsAreSentAgain)
     }
 }
 
+// The tracking check box draws its mark beside its label, never over the label's letters.
+TEST_F(QuestLogDialog, TheTrackingMarkStandsBesideItsLabel)
+{
+    dialog.showDialog();
+    ASSERT_NE(dialog.getQmlItem(), nullptr);
+    auto* box = dialog.getQmlItem()->findChild<QQuickItem*>(QStringLiteral("questLogTrackCheckBox"));
+    ASSERT_NE(box, nullptr);
+    auto* mark = box->property("indicator").value<QQuickItem*>();
+    auto* label = box->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(mark && label);
+    EXPECT_EQ(label->property("text").toString(), qtTrId("quest_tracker_show_in_quest_tracker"));
+    // Both in the box's coordinates: the mark's span, and the letters' span after the label's own padding.
+    const QRectF markArea = mark->mapRectToItem(box, QRectF(0, 0, mark->width(), mark->height()));
+    const qreal lettersLeft = label->mapToItem(box, QPointF(label->property("leftPadding").toReal(), 0)).x();
+    const qreal lettersRight = lettersLeft + label->property("contentWidth").toReal();
+    EXPECT_GT(markArea.width(), 0);
+    EXPECT_LE(markArea.right(), lettersLeft) << "the mark ends before the first letter";
+    EXPECT_LE(lettersRight, box->width() + 0.5) << "the last letter lies inside the box";
+}
+
 TEST_F(QuestLogDialog, WithoutASessionItShowsAndSendsNothing)
 {
     dialog.setGameSession(nullptr);

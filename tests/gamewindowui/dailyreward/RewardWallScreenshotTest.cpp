@@ -8,10 +8,12 @@
 #include "input/TGameActionSimple.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
 #include "shared/ImageProviders.h"
+#include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/dailyreward/DailyRewardTestSupport.h"
+#include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
@@ -20,9 +22,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 
@@ -35,55 +41,101 @@ QRect sceneRect(const QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
-TEST(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
+// The tooltip areas drawn below `root`.
+QList<qmlcomponents::TTooltipAreaQuickItem*> tooltipAreas(QQuickItem* root)
 {
-    client::registerQmlComponentTypes();
-    QQmlEngine engine;
-    quarn::shared::registerImageProviders(&engine);
-    QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings << error.toString();
-    });
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-
-    const auto clock = std::make_shared<testsupport::TFakeClockService>(
-        QDateTime::currentSecsSinceEpoch() * int64_t(1'000'000'000));
-    const uint32_t now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
-    const auto premium = std::make_shared<game::TPremiumTimeStorage>(clock);
-    premium->setPremiumData(true, 0);
-    const auto session = std::make_shared<dailyrewardtest::TDailyRewardTestSession>();
-    session->fillWall();
-    auto& storage = *session->storage;
-    for (int day = 3; day < 7; ++day) {
-        storage.startAddReward();
-        for (const bool premiumReward : { false, true })
-            storage.addFixedItemsReward(premiumReward, static_cast<uint32_t>(day), 0,
-                { dailyrewardtest::objectKey(dailyrewardtest::TDailyRewardTestSession::lamp) }, { 1 });
-        storage.finishAddReward();
+    QList<qmlcomponents::TTooltipAreaQuickItem*> areas;
+    for (QQuickItem* child : root->childItems()) {
+        if (auto* area = qobject_cast<qmlcomponents::TTooltipAreaQuickItem*>(child))
+            areas << area;
+        areas << tooltipAreas(child);
     }
-    storage.addRestingAreaBonus(2, QStringLiteral("Hearty Meals"));
-    storage.addRestingAreaBonus(7, QStringLiteral("Mending Sleep"));
-    storage.setMaxFreeRewardStreakLength(3);
-    storage.setRewardStreakLength(2);
-    storage.setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Running);
-    storage.setRewardStreakExpiryTime(now + 5 * 3600);
-    storage.setNextDailyRewardPosition(2);
-    storage.setNextDailyRewardUnlockTime(now - 60);
-    storage.setDailyRewardJokerAmount(1);
-    storage.setInstantRewardAccessAmount(2);
-    storage.setDailyRewardHistory(
-        { { now - 86400, dailyreward::EDailyRewardHistoryKind::Collection, QStringLiteral("Collected day 2."), 2 } });
+    return areas;
+}
 
-    gamewindow::TRewardWallDialogController wall(clock, &engine, window.contentItem());
-    wall.setPremiumTimeStorage(premium);
-    wall.setGameSession(session);
-    wall.handleGameAction(std::make_shared<input::TGameActionSimple>(237));
+// The shown text item below `root` that reads `text`, or none.
+QQuickItem* shownText(QQuickItem* root, const QString& text)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickText") && child->property("text").toString() == text)
+            return child;
+        if (QQuickItem* found = shownText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+class RewardWallWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        // The wall as the player reads it: the colours of its tooltips are in the English texts.
+        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+        QCoreApplication::installTranslator(&english);
+        quarn::shared::registerImageProviders(&engine);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                warnings << error.toString();
+        });
+        window.resize(1000, 700);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+
+        const uint32_t now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+        premium->setPremiumData(true, 0);
+        session->fillWall();
+        auto& storage = *session->storage;
+        for (int day = 3; day < 7; ++day) {
+            storage.startAddReward();
+            for (const bool premiumReward : { false, true })
+                storage.addFixedItemsReward(premiumReward, static_cast<uint32_t>(day), 0,
+                    { dailyrewardtest::objectKey(dailyrewardtest::TDailyRewardTestSession::lamp) }, { 1 });
+            storage.finishAddReward();
+        }
+        storage.addRestingAreaBonus(2, QStringLiteral("Hearty Meals"));
+        storage.addRestingAreaBonus(7, QStringLiteral("Mending Sleep"));
+        storage.setMaxFreeRewardStreakLength(3);
+        storage.setRewardStreakLength(2);
+        storage.setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Running);
+        storage.setRewardStreakExpiryTime(now + 5 * 3600);
+        storage.setNextDailyRewardPosition(2);
+        storage.setNextDailyRewardUnlockTime(now - 60);
+        storage.setDailyRewardJokerAmount(1);
+        storage.setInstantRewardAccessAmount(2);
+        storage.setDailyRewardHistory({ { now - 86400, dailyreward::EDailyRewardHistoryKind::Collection,
+                                            QStringLiteral("Collected day 2."), 2 },
+            { now - 3600, dailyreward::EDailyRewardHistoryKind::SupportTool, QStringLiteral("Streak mended."), 2 } });
+        wall.setPremiumTimeStorage(premium);
+        wall.setGameSession(session);
+        wall.handleGameAction(std::make_shared<input::TGameActionSimple>(237));
+    }
+
+    void TearDown() override
+    {
+        wall.closeDialog();
+        gamewindow::TDialogStackController::instance().reset();
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    QTranslator english;
+    QQmlEngine engine;
+    QStringList warnings;
+    QQuickWindow window;
+    const std::shared_ptr<testsupport::TFakeClockService> clock
+        = std::make_shared<testsupport::TFakeClockService>(QDateTime::currentSecsSinceEpoch() * int64_t(1'000'000'000));
+    const std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(clock);
+    const std::shared_ptr<dailyrewardtest::TDailyRewardTestSession> session
+        = std::make_shared<dailyrewardtest::TDailyRewardTestSession>();
+    gamewindow::TRewardWallDialogController wall { clock, &engine, window.contentItem() };
+};
+
+TEST_F(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
+{
     QQuickItem* dialog = wall.getQmlItem();
     ASSERT_NE(dialog, nullptr);
     QTest::qWait(200);
@@ -123,10 +175,74 @@ TEST(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(tooltip->property("text").toString(),
         wall.dailyRewardHoverText(2) + "<br><br>" + wall.dailyRewardStateHoverText(2));
+    window.grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rewardwall-daytooltip.png")));
     hover->hideTooltip();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-    wall.closeDialog();
-    gamewindow::TDialogStackController::instance().reset();
+}
+
+// Every tooltip of the wall is the program's own (dark text on light grey), and every colour its rich text puts in
+// (a reward that applies or not, a condition met or not) reads at a contrast of at least 4.5:1 there.
+TEST_F(RewardWallWindow, EveryTooltipAndTheColoursInItReadOnTheTooltipBackground)
+{
+    QQuickItem* dialog = wall.getQmlItem();
+    ASSERT_NE(dialog, nullptr);
+    const QRegularExpression inlineColour(QStringLiteral("color=\"(#[0-9a-fA-F]{6})\""));
+    int coloured = 0;
+    const QList<qmlcomponents::TTooltipAreaQuickItem*> areas = tooltipAreas(dialog);
+    ASSERT_GE(areas.size(), 10);
+    for (qmlcomponents::TTooltipAreaQuickItem* area : areas) {
+        area->showTooltip();
+        auto* tooltip = area->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!tooltip || tooltip->property("text").toString().isEmpty()) {
+            area->hideTooltip();
+            continue;
+        }
+        const QString text = tooltip->property("text").toString();
+        SCOPED_TRACE(text.toStdString());
+        const QColor background = tooltip->property("color").value<QColor>();
+        EXPECT_EQ(background, QColor("#c0c0c0")) << "the program's tooltip background";
+        for (auto match = inlineColour.globalMatch(text); match.hasNext();) {
+            const QColor colour(match.next().captured(1));
+            EXPECT_GE(gamewindowuitest::contrastRatio(colour, background), 4.5) << colour.name().toStdString();
+            ++coloured;
+        }
+        const QQuickItem* letters = shownText(tooltip, text);
+        ASSERT_NE(letters, nullptr);
+        EXPECT_GE(gamewindowuitest::contrastRatio(letters->property("color").value<QColor>(), background), 4.5);
+        area->hideTooltip();
+    }
+    EXPECT_GT(coloured, 0) << "the day's rewards and the bonuses colour their parts";
+}
+
+// Where the pointer rests on a control, the wall explains in a tooltip of the program's colours, whose text reads
+// clearly against its background: the button that gets more instant accesses, and a history entry the support changed.
+TEST_F(RewardWallWindow, TooltipsUnderThePointerAreReadable)
+{
+    QQuickItem* dialog = wall.getQmlItem();
+    ASSERT_NE(dialog, nullptr);
+    const QList<QQuickItem*> historyStreaks = dialogtest::findItems(dialog, QStringLiteral("rewardWallHistoryStreak"));
+    ASSERT_EQ(historyStreaks.size(), 2);
+    const std::vector<std::pair<QQuickItem*, QString>> cases {
+        { dialogtest::findItems(dialog, QStringLiteral("rewardWallMoreInstantAccesses")).value(0),
+            qtTrId("rewardwall_get_more_instant_reward_access_tooltip") },
+        { historyStreaks[1], qtTrId("rewardwall_history_changed_by_support_tooltip") },
+    };
+    for (const auto& [pointed, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_NE(pointed, nullptr);
+        QTest::mouseMove(&window, sceneRect(pointed).center());
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (shown = shownText(window.contentItem(), text)) != nullptr; }));
+        EXPECT_EQ(shown->property("color").value<QColor>(), QColor("#202020")) << "the tooltips' dark text";
+        const QImage picture = window.grabWindow();
+        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rewardwall-tooltip.png")));
+        const QStringList faults = gamewindowuitest::layoutAndContrastFaults(shown->parentItem(), picture);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        QTest::mouseMove(&window, QPoint(2, 2));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return shownText(window.contentItem(), text) == nullptr; }));
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 } // namespace rewardwallscreenshottest

@@ -3,6 +3,7 @@
 // The picture is kept as forge-fusion.png in the test's build directory.
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/exaltation/TExaltationForgeFusionPageController.h"
+#include "gamewindow/exaltation/TExaltationForgeTransferPageController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 
 #include "appearances/EAppearanceKind.h"
@@ -50,8 +51,9 @@
 namespace quarn::forgescreenshottest {
 namespace {
 
-// The synthetic sword, of upgrade classification 1.
+// The synthetic sword and axe, both of upgrade classification 1.
 constexpr uint16_t sword = 3300;
+constexpr uint16_t axe = syntheticassets::TSyntheticAssetSet::AxeId;
 
 // The synthetic appearances over their spritesheets, decoded at once and opaque, so that every sprite shows its own
 // colour on screen.
@@ -125,6 +127,21 @@ int pixelsIn(const QImage& picture, const QRect& area, const std::set<QRgb>& col
 QRect sceneRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+// The cells of the named selection grid that are drawn as chosen.
+int markedSlots(QQuickItem* page, const char* gridName)
+{
+    QQuickItem* grid = dialogtest::findItems(page, QLatin1String(gridName)).value(0);
+    if (!grid)
+        return -1;
+    QQuickItem* cells = dialogtest::findItems(grid, QStringLiteral("itemSlots")).value(0);
+    if (!cells)
+        return -1;
+    int marked = 0;
+    for (QQuickItem* slot : cells->property("contentItem").value<QQuickItem*>()->childItems())
+        marked += slot->property("selected").toBool();
+    return marked;
 }
 
 class ForgeWindow : public ::testing::Test {
@@ -246,6 +263,64 @@ TEST_F(ForgeWindow, TheFusionTabDrawsTheChosenSwordAndItsPriceAndTheGoldBalanceD
     session->playerData->setInventoryGold(9999);
     EXPECT_TRUE(testsupport::waitUntil([&] { return gold->property("tooLowBalance").toBool(); }));
     EXPECT_FALSE(button->isEnabled());
+    dialog.requestClose();
+}
+
+// The player picks by clicking a grid's slot; what the controller then clears (after a fusion, or when the server
+// sends new groups) is no longer marked in the grids.
+TEST_F(ForgeWindow, AClickedSlotLosesItsMarkWhenTheControllerClearsTheChoice)
+{
+    dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
+    auto* fusion = qobject_cast<gamewindow::TExaltationForgeFusionPageController*>(dialog.fusionController());
+    ASSERT_NE(fusion, nullptr);
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    // Clicks the slot of the given tier in the named grid, once the page has laid it out.
+    const auto clickSlot = [&](const char* gridName, int tier) {
+        QQuickItem* grid = dialogtest::findItems(item, QLatin1String(gridName)).value(0);
+        QQuickItem* cells = grid ? dialogtest::findItems(grid, QStringLiteral("itemSlots")).value(0) : nullptr;
+        QQuickItem* cell = nullptr;
+        const bool found = cells && testsupport::waitUntil([&] {
+            for (QQuickItem* each : cells->property("contentItem").value<QQuickItem*>()->childItems())
+                if (each->isVisible() && each->property("slotTypeID").toInt() != 0
+                    && each->property("slotUpgradeTier").toInt() == tier)
+                    cell = each;
+            return cell != nullptr;
+        });
+        if (found)
+            QTest::mouseClick(&window, Qt::LeftButton, {}, sceneRect(cell).center());
+        return found;
+    };
+
+    ASSERT_TRUE(clickSlot("fusionGrid", 1));
+    ASSERT_EQ(fusion->fusionObjectTypeId(), sword);
+    EXPECT_EQ(markedSlots(item, "fusionGrid"), 1);
+    ASSERT_TRUE(clickSlot("resourceGrid", 1));
+    ASSERT_NE(fusion->resourceObjectTypeId(), 0);
+    EXPECT_EQ(markedSlots(item, "resourceGrid"), 1);
+    fusion->requestFusion(false, false);
+    EXPECT_EQ(markedSlots(item, "fusionGrid"), 0) << "a fusion clears the choice";
+    EXPECT_EQ(markedSlots(item, "resourceGrid"), 0);
+    ASSERT_TRUE(clickSlot("fusionGrid", 1));
+    EXPECT_EQ(markedSlots(item, "fusionGrid"), 1) << "the grid marks the next click again";
+
+    session->storage->setTransferGroups({ { { { sword, 2, 1 } }, { { axe, 0, 1 } } } });
+    dialog.requestTabSwitch(gamewindow::TExaltationForgeDialogController::Transfer);
+    item = dialog.getQmlItem();
+    auto* transfer = qobject_cast<gamewindow::TExaltationForgeTransferPageController*>(dialog.transferController());
+    ASSERT_NE(transfer, nullptr);
+    ASSERT_TRUE(clickSlot("sourceGrid", 2));
+    ASSERT_EQ(transfer->sourceObjectTypeId(), sword);
+    ASSERT_TRUE(clickSlot("targetGrid", 0));
+    ASSERT_EQ(transfer->targetObjectTypeId(), axe);
+    EXPECT_EQ(markedSlots(item, "sourceGrid"), 1);
+    EXPECT_EQ(markedSlots(item, "targetGrid"), 1);
+    // After a transfer the server sends the groups anew, and the page starts over without a choice.
+    session->storage->setTransferGroups({ { { { sword, 2, 2 } }, { { axe, 0, 1 } } } });
+    EXPECT_EQ(transfer->sourceObjectTypeId(), 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return markedSlots(item, "sourceGrid") == 0; }))
+        << "the new list marks no source";
+    EXPECT_EQ(markedSlots(item, "targetGrid"), 0);
     dialog.requestClose();
 }
 

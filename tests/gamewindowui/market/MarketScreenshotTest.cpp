@@ -1,0 +1,93 @@
+// The market dialog in a real window, in English: the offers of one item, a named bidder's and an anonymous one, each
+// row naming the item and, where the offer shows one, its bidder. The picture is kept as market.png in the test's
+// build directory.
+#include "gamewindow/market/TMarketController.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TDialogStackController.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../../gamewindow/market/MarketTestSupport.h"
+#include "../LayoutAndContrastCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
+
+namespace quarn::market::markettest {
+namespace {
+
+// The texts of the items, one line each.
+std::string shownTexts(const QList<QQuickItem*>& items)
+{
+    QStringList texts;
+    for (const QQuickItem* item : items)
+        texts << item->property("text").toString();
+    return texts.join('\n').toStdString();
+}
+
+TEST(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
+{
+    client::registerQmlComponentTypes();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    QQmlEngine engine;
+    QStringList warnings;
+    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            warnings << error.toString();
+    });
+    QQuickWindow window;
+    window.resize(1000, 700);
+    window.setColor(QColor("#041020"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+
+    const auto session = std::make_shared<TMarketSession>();
+    TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
+    market.setGameSession(session);
+    emit session->handler->requestOpenMarketDialog();
+    QQuickItem* dialog = market.getQmlItem();
+    ASSERT_NE(dialog, nullptr);
+    market.onMarketCategoryItemSelected(slateHelmet, 0);
+
+    TMarketOffer anonymous = offer(MARKET_OFFER_KIND_BUY, slateHelmet, 1, 120);
+    anonymous.characterName.clear();
+    TMarketOfferList offers;
+    offers.sellOffers = { offer(MARKET_OFFER_KIND_SELL, slateHelmet, 4, 260) };
+    offers.buyOffers = { offer(MARKET_OFFER_KIND_BUY, slateHelmet, 2, 150), anonymous };
+    session->storage->setMarketOffers(offers);
+    QCoreApplication::processEvents();
+
+    const auto itemTexts = [dialog](const char* list) {
+        QQuickItem* shown = dialogtest::findItems(dialog, QLatin1String(list)).value(0);
+        return shown ? shownTexts(dialogtest::findItems(shown, QStringLiteral("marketOfferItem"))) : std::string();
+    };
+    EXPECT_EQ(itemTexts("marketSellOffers"), "slate helmet (Orvy Tallow)");
+    EXPECT_EQ(itemTexts("marketBuyOffers"), "slate helmet (Orvy Tallow)\nslate helmet")
+        << "an anonymous offer names the item alone";
+
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("market.png")));
+    const QStringList faults = gamewindowuitest::layoutAndContrastFaults(dialog, picture);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+
+    market.closeDialog();
+    gamewindow::TDialogStackController::instance().reset();
+    QCoreApplication::removeTranslator(&english);
+}
+
+} // namespace
+} // namespace quarn::market::markettest
