@@ -58,15 +58,15 @@ void TPartyHuntStorage::setPartyLeaderID(uint32_t leaderId)
 
 void TPartyHuntStorage::reset()
 {
-    // The members stay listed with their figures at zero, as the server's reset of the party leaves them: a reset
-    // starts the counting anew, it does not forget who hunted.
+    // The members stay listed with their figures at zero, and their leader with them, as the server's reset of the
+    // party leaves them: a reset starts the counting anew, it does not forget who hunted nor who led (the rows would
+    // lose the leader's mark until the server next reports the party).
     std::vector<TPartyMemberData> members;
     for (const TPartyMemberData& member : m_members)
         members.push_back({ member.creatureId, member.name, member.inParty });
     setPartyMembers(members, m_memberNames);
     setLootType(false);
     setSessionStart(0);
-    setPartyLeaderID(0);
 }
 
 void TPartyHuntStorage::updatePartyHuntTotals()

@@ -34,7 +34,8 @@ public:
     void setLootType(bool lootType);
     void setSessionStart(int seconds);
     void setPartyLeaderID(uint32_t leaderId);
-    // The widget's local reset: every member's figures, the loot type, the session start and the leader become 0.
+    // The widget's local reset: every member's figures, the loot type and the session start become 0; the members
+    // and their leader stay.
     void reset();
 
     std::vector<TPartyMemberData> getMembers() const { return m_members; }

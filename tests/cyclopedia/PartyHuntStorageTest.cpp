@@ -73,7 +73,7 @@ TEST(PartyHuntStorage, FiguresBeyondThirtyTwoBitsStayWhole)
     }
 }
 
-TEST(PartyHuntStorage, ResetZeroesTheFiguresAndKeepsTheMembersListed)
+TEST(PartyHuntStorage, ResetZeroesTheFiguresAndKeepsTheMembersAndTheirLeader)
 {
     TPartyHuntStorage storage;
     storage.setPartyMembers({ member(7, 1, 2) }, { { 7, "Orlen Vask" } });
@@ -94,7 +94,8 @@ TEST(PartyHuntStorage, ResetZeroesTheFiguresAndKeepsTheMembersListed)
     EXPECT_EQ(kept.healing, 0u);
     EXPECT_FALSE(storage.getLootType());
     EXPECT_EQ(storage.getSessionStart(), 0);
-    EXPECT_EQ(storage.getPartyLeaderID(), 0u);
+    EXPECT_EQ(storage.getPartyLeaderID(), 7u) << "the rows keep their leader";
+    EXPECT_EQ(leader.count(), 1);
     EXPECT_EQ(storage.getTotalLoot(), 0);
 }
 

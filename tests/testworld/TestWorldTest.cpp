@@ -150,6 +150,20 @@ void collectFields(const MapArea& area, TFieldContents& contents)
     }
 }
 
+// The show-off socket a map area puts on the field (x, y, z); the default record when the field holds none.
+ShowOffSocketObject socketAt(const MapArea& area, int x, int y, int z)
+{
+    for (const MapField& field : area.field_data().fields().fields()) {
+        const Coordinate& at = field.GetExtension(map_field_extra_data).coordinate();
+        if (int(at.x()) != x || int(at.y()) != y || int(at.z()) != z)
+            continue;
+        for (const AppearanceInstance& object : field.objects())
+            if (object.HasExtension(show_off_socket_object))
+                return object.GetExtension(show_off_socket_object);
+    }
+    return ShowOffSocketObject();
+}
+
 QStringList fieldAt(const TFieldContents& fields, int x, int y, int z)
 {
     const auto found = fields.find({ x, y, z });
@@ -901,6 +915,13 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
         if (kind == "experience") {
             EXPECT_EQ(payloadOf<GameserverMessageXpChanged>(client, *index).experience_gained(),
                 event.value("value").toInt());
+            // The player's own figures follow with the experience the gain brings, which the skills show.
+            const auto entry = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
+            const auto gained = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT, *index);
+            ASSERT_TRUE(entry && gained);
+            EXPECT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *gained).experience(),
+                payloadOf<GameserverMessagePlayerDataCurrent>(client, *entry).experience()
+                    + static_cast<uint64_t>(event.value("value").toInt()));
         } else if (kind == "kill") {
             const auto& kill = payloadOf<GameserverMessageKillTracking>(client, *index);
             EXPECT_EQ(QString::fromStdString(kill.creature().name()), event.value("name").toString());
@@ -2374,6 +2395,14 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
     ASSERT_TRUE(highlight);
     EXPECT_EQ(payloadOf<GameserverMessageBosstiaryHighlight>(client, *highlight).highlight(), 1102u);
 
+    // The podium stands on the map showing itself and nothing on it, as its dialog tells.
+    const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    const ShowOffSocketObject atEntry
+        = socketAt(payloadOf<GameserverMessageFullMap>(client, *fullMap).map_area(), 996, 1002, 7);
+    EXPECT_TRUE(atEntry.show_floor()) << "a podium drawn as nothing";
+    EXPECT_FALSE(atEntry.outfit().has_outfit_id()) << "nobody on it";
+
     // Using the podium opens its dialog; the chosen configuration is logged and shows at the next use.
     before = client.messages.size();
     client.send(TPeerMessageBytes(0x82).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(0));
@@ -2387,9 +2416,24 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
     EXPECT_TRUE(offered.podium_configuration().show_socket());
     EXPECT_FALSE(offered.podium_configuration().show_outfit());
 
+    const size_t configuredFrom = client.messages.size();
     client.send(
         TPeerMessageBytes(0x9F).u32(1102).u16(996).u16(1002).u8(7).u16(105).u8(1).u8(3).boolean(false).boolean(true));
     ASSERT_TRUE(waitUntil([&] { return log.filter("boss configuration").size() == 1; }, 5000));
+    // The map's podium changes with it: the boss on it, facing west, without the podium's own picture.
+    const auto removed = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEONMAP, configuredFrom);
+    const auto placed = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, configuredFrom);
+    ASSERT_TRUE(removed && placed) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageDeleteOnMap>(client, *removed).object_position().stack_position(), 1u);
+    const auto& recreated = payloadOf<GameserverMessageCreateOnMap>(client, *placed);
+    EXPECT_EQ(recreated.position().x(), 996u);
+    EXPECT_EQ(recreated.position().y(), 1002u);
+    EXPECT_EQ(recreated.stack_position(), 1u);
+    EXPECT_EQ(recreated.object().type_id(), 105u);
+    const ShowOffSocketObject& onMap = recreated.object().GetExtension(show_off_socket_object);
+    EXPECT_EQ(onMap.outfit().outfit_id(), 128u);
+    EXPECT_EQ(onMap.direction(), 3);
+    EXPECT_FALSE(onMap.show_floor());
     EXPECT_EQ(log.filter("boss configuration").first(),
         "boss configuration: race 1102 at (996,1002,7) (type 105, stack 1), direction 3, socket 0, boss 1");
     before = client.messages.size();
@@ -3052,6 +3096,27 @@ TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel
 // The player data at entry and the cyclopedia's statistics tell one character's figures alike: each character
 // those of its own level and vocation, under an id of its own (the client keeps a character's settings under its id),
 // and the blessings it holds as the blessings dialog lists them.
+// A level 8 character starts 40 % of the way from 4,200 to 6,400 experience (5,080); level 10 takes 9,300.
+TEST(TestWorldCharacterInfo, ExperienceGainsCarryTheLevelAndItsPercent)
+{
+    TCharacterDescription character;
+    character.level = 8;
+    const struct {
+        uint64_t gained;
+        uint64_t experience;
+        uint16_t level;
+        uint8_t percent;
+    } cases[] = { { 0, 5080, 8, 40 }, { 1100, 6180, 8, 90 }, { 1320, 6400, 9, 0 }, { 4220, 9300, 10, 0 },
+        { 4219, 9299, 9, 99 } };
+    for (const auto& c : cases) {
+        auto figures = TTestWorldCharacterInfo::figures(character);
+        TTestWorldCharacterInfo::gainExperience(figures, c.gained);
+        EXPECT_EQ(figures.experience, c.experience) << c.gained;
+        EXPECT_EQ(figures.level, c.level) << c.gained;
+        EXPECT_EQ(figures.levelPercent, c.percent) << c.gained;
+    }
+}
+
 TEST(TestWorldDefault, ACharactersFiguresAtEntryAreThoseOfItsStatisticsAndItsLevel)
 {
     namespace peers = quarn::testsupport::peers;

@@ -3,6 +3,7 @@
 #include "support/peers/PeerServerMessages.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quarn::testworld {
 
@@ -38,10 +39,9 @@ peers::TPeerPlayerFigures TTestWorldCharacterInfo::figures(const TCharacterDescr
 {
     const int64_t level = std::max(character.level, 1);
     peers::TPeerPlayerFigures figures;
-    figures.levelPercent = 40;
-    figures.experience
-        = levelExperience(level) + (levelExperience(level + 1) - levelExperience(level)) * figures.levelPercent / 100;
     figures.level = static_cast<uint16_t>(level);
+    // 40 % of the way to the next level.
+    gainExperience(figures, levelExperience(level) + (levelExperience(level + 1) - levelExperience(level)) * 40 / 100);
     figures.maximumHealth = static_cast<uint32_t>(145 + 5 * level);
     figures.health = figures.maximumHealth;
     figures.maximumMana = static_cast<uint32_t>(35 + 5 * level);
@@ -54,6 +54,19 @@ peers::TPeerPlayerFigures TTestWorldCharacterInfo::figures(const TCharacterDescr
     figures.offlineTrainingMinutes = 720;
     figures.baseSpeed = 220;
     return figures;
+}
+
+void TTestWorldCharacterInfo::gainExperience(peers::TPeerPlayerFigures& figures, uint64_t gained)
+{
+    figures.experience += gained;
+    int64_t level = std::max<int64_t>(figures.level, 1);
+    while (level < std::numeric_limits<uint16_t>::max() && levelExperience(level + 1) <= figures.experience)
+        ++level;
+    const uint64_t reached = levelExperience(level);
+    figures.level = static_cast<uint16_t>(level);
+    figures.levelPercent = static_cast<uint8_t>(figures.experience < reached
+            ? 0
+            : (figures.experience - reached) * 100 / (levelExperience(level + 1) - reached));
 }
 
 bool TTestWorldCharacterInfo::handle(
@@ -89,7 +102,7 @@ QByteArray TTestWorldCharacterInfo::reply(
     case 0:
         return message.raw(baseInformation(subject));
     case 1:
-        return message.raw(generalStatistics(*subject.character));
+        return message.raw(generalStatistics(subject));
     case 2:
         return message.raw(combatStatistics());
     case Deaths:
@@ -125,9 +138,10 @@ QByteArray TTestWorldCharacterInfo::baseInformation(const TCharacterInfoSubject&
     return bytes.u8(subject.outfitAddOns).boolean(false).boolean(true).string(m_description.title);
 }
 
-QByteArray TTestWorldCharacterInfo::generalStatistics(const TCharacterDescription& character)
+QByteArray TTestWorldCharacterInfo::generalStatistics(const TCharacterInfoSubject& subject)
 {
-    const peers::TPeerPlayerFigures shown = figures(character);
+    const peers::TPeerPlayerFigures& shown = subject.figures;
+    const TCharacterDescription& character = *subject.character;
     peers::TPeerMessageBytes bytes;
     // Experience, level and its percent; the base gain, no tournament factor, bonus or boost, the stamina factor.
     bytes.u64(shown.experience)

@@ -30,6 +30,8 @@ struct TCharacterInfoSubject {
         QByteArray thing;
     };
     QList<TWorn> worn;
+    // Its current figures: the experience it has gained since it entered the world among them.
+    testsupport::peers::TPeerPlayerFigures figures;
 };
 
 class TTestWorldCharacterInfo {
@@ -44,6 +46,8 @@ public:
     // entry and the general statistics both tell: the experience the character's level takes (and 40 % of the way to
     // the next), the hit points and mana of that level.
     static testsupport::peers::TPeerPlayerFigures figures(const TCharacterDescription& character);
+    // Adds `gained` experience to `figures`; the level and the percent of the way to the next follow it.
+    static void gainExperience(testsupport::peers::TPeerPlayerFigures& figures, uint64_t gained);
 
     // Reads one character information request and sets `answer` to its reply; false for any other opcode. A request
     // cut short is answered with nothing.
@@ -53,7 +57,7 @@ public:
 private:
     QByteArray reply(uint8_t kind, uint16_t entriesPerPage, uint16_t page, const TCharacterInfoSubject& subject) const;
     QByteArray baseInformation(const TCharacterInfoSubject& subject) const;
-    static QByteArray generalStatistics(const TCharacterDescription& character);
+    static QByteArray generalStatistics(const TCharacterInfoSubject& subject);
     QByteArray combatStatistics() const;
     static QByteArray events(
         const QList<TCharacterInfoDescription::TEvent>& list, bool kills, uint16_t entriesPerPage, uint16_t page);

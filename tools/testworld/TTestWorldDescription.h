@@ -42,7 +42,7 @@ enum class EThingKind {
     Cumulative, // a count byte follows the id
     Container, // two flags follow the id
     Expiring, // its remaining seconds and a never-used flag follow the id (a lit torch)
-    Socket, // a show-off socket: what it shows (here nothing, looking south, no floor) follows the id
+    Socket, // a show-off socket: what it shows (at first nothing but itself, looking south) follows the id
     Upgradeable, // its tier (here 0) follows the id
 };
 
@@ -61,11 +61,20 @@ struct TThingType {
     bool supplyStash = false;
 };
 
+// What a show-off socket shows: an outfit (none for look type 0) facing `direction`, and the socket itself or not.
+struct TSocketDisplay {
+    testsupport::peers::TPeerLook outfit;
+    uint8_t direction = 2;
+    bool showsSocket = true;
+};
+
 struct TThing {
     uint16_t typeId = 0;
     uint8_t count = 1;
     // Index into the containers, or -1.
     int container = -1;
+    // Only for a show-off socket.
+    TSocketDisplay socket {};
 };
 
 struct TContainerContents {

@@ -158,6 +158,22 @@ const TThing* TTestWorldMap::thingAt(const TTestWorldPosition& at, uint16_t type
     return nullptr;
 }
 
+std::optional<uint8_t> TTestWorldMap::setSocketDisplay(
+    const TTestWorldPosition& at, uint16_t typeId, const TSocketDisplay& display)
+{
+    const auto type = m_description.types.find(typeId);
+    const auto found = m_fields.find(at);
+    if (type == m_description.types.end() || type->second.kind != EThingKind::Socket || found == m_fields.end())
+        return std::nullopt;
+    QList<TThing>& things = found->second.things;
+    for (int index = 0; index < things.size(); ++index)
+        if (things[index].typeId == typeId) {
+            things[index].socket = display;
+            return thingStackPosition(found->second, index);
+        }
+    return std::nullopt;
+}
+
 const TThing* TTestWorldMap::topThing(const TTestWorldPosition& at) const
 {
     const auto found = m_fields.find(at);
@@ -185,9 +201,9 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     case EThingKind::Expiring:
         bytes.u32(3600).boolean(true);
         break;
-    // No outfit (nor object look), no mount, looking south, no floor.
     case EThingKind::Socket:
-        bytes.u16(0).u16(0).u16(0).u8(2).boolean(false);
+        bytes.raw(testsupport::peers::showOffSocketDetails(
+            thing.socket.outfit, thing.socket.direction, thing.socket.showsSocket));
         break;
     case EThingKind::Upgradeable:
         bytes.u8(0);

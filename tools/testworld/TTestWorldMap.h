@@ -52,6 +52,10 @@ public:
     uint8_t putThing(const TTestWorldPosition& at, const TThing& thing);
     // The container thing whose type lies at `at`, if any.
     const TThing* thingAt(const TTestWorldPosition& at, uint16_t typeId) const;
+    // Shows `display` on the show-off socket of type `typeId` at `at`; returns the socket's stack position, none when
+    // the field holds no such socket.
+    std::optional<uint8_t> setSocketDisplay(
+        const TTestWorldPosition& at, uint16_t typeId, const TSocketDisplay& display);
     // The thing the client sees on top of the field: the first above the creatures (the protocol counts a stack from
     // the top down), else the last below them; none on an empty field.
     const TThing* topThing(const TTestWorldPosition& at) const;

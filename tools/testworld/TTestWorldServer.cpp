@@ -716,7 +716,7 @@ QByteArray TTestWorldServer::skillWheel() const
 bool TTestWorldServer::handleCharacterInfoMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     TCharacterInfoSubject subject { m_playerId != 0 ? m_character : nullptr, m_account, m_playerOutfit,
-        m_playerOutfitColours, m_playerOutfitAddOns, {} };
+        m_playerOutfitColours, m_playerOutfitAddOns, {}, m_playerFigures };
     for (const auto& [slot, thing] : m_inventory.equipment()) {
         const auto type = m_description.types.find(thing.typeId);
         subject.worn.append({ static_cast<uint8_t>(slot),
@@ -905,6 +905,7 @@ void TTestWorldServer::enterWorld()
     m_map.addCreature(player, m_playerPosition);
     m_known.clear();
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
+    m_playerFigures = TTestWorldCharacterInfo::figures(*m_character);
     const QList<QByteArray> fields
         = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
     const QByteArray equipment = m_inventory.enterWorld();
@@ -915,7 +916,7 @@ void TTestWorldServer::enterWorld()
             static_cast<uint8_t>(
                 vocationNumber(m_character->vocation) + (m_character->promoted ? PromotedVocationOffset : 0)),
             {}, m_character->reachedMain)
-        + m_inventory.reopenedContainers() + peers::playerDataCurrent(TTestWorldCharacterInfo::figures(*m_character))
+        + m_inventory.reopenedContainers() + peers::playerDataCurrent(m_playerFigures)
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
@@ -1684,11 +1685,9 @@ QByteArray TTestWorldServer::bossPodiumAt(const TTestWorldPosition& at, uint16_t
     if (!bosstiary.podiumAt || !(*bosstiary.podiumAt == at) || typeId != bosstiary.podiumType)
         return {};
     peers::TPeerPodium podium;
-    for (const TBossPodiumSkinDescription& skin : bosstiary.podiumSkins) {
+    for (const TBossPodiumSkinDescription& skin : bosstiary.podiumSkins)
         podium.skins.append({ skin.name, skin.raceId, { skin.lookType, skin.colours, skin.addOns } });
-        if (skin.raceId == m_podiumRaceId && podium.current.lookType == 0 && m_podiumShowsBoss)
-            podium.current = podium.skins.last().look;
-    }
+    podium.current = podiumDisplay().outfit;
     podium.currentRaceId = static_cast<uint16_t>(m_podiumRaceId);
     podium.position = { static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint16_t>(at.z) };
     podium.typeId = typeId;
@@ -1697,6 +1696,20 @@ QByteArray TTestWorldServer::bossPodiumAt(const TTestWorldPosition& at, uint16_t
     podium.showBoss = m_podiumShowsBoss;
     podium.direction = m_podiumDirection;
     return peers::configureBossPodium(podium);
+}
+
+TSocketDisplay TTestWorldServer::podiumDisplay() const
+{
+    TSocketDisplay display;
+    display.direction = m_podiumDirection;
+    display.showsSocket = m_podiumShowsSocket;
+    if (m_podiumShowsBoss)
+        for (const TBossPodiumSkinDescription& skin : m_description.bosstiary.podiumSkins)
+            if (skin.raceId == m_podiumRaceId) {
+                display.outfit = { skin.lookType, skin.colours, skin.addOns };
+                break;
+            }
+    return display;
 }
 
 bool TTestWorldServer::handleBosstiaryMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
@@ -1737,6 +1750,16 @@ bool TTestWorldServer::handleBosstiaryMessage(uint8_t opcode, peers::TPeerFieldR
         m_podiumShowsSocket = showSocket;
         m_podiumShowsBoss = showBoss;
         m_podiumDirection = direction;
+        // The podium shows the configuration on the map too.
+        const auto podiumType = static_cast<uint16_t>(typeId);
+        const auto shownAt = m_map.setSocketDisplay(at, podiumType, podiumDisplay());
+        if (shownAt && TTestWorldMap::isInWindow(m_playerPosition, at)) {
+            const auto x = static_cast<uint16_t>(at.x);
+            const auto y = static_cast<uint16_t>(at.y);
+            const auto z = static_cast<uint8_t>(at.z);
+            send(peers::deleteOnMap(x, y, z, *shownAt)
+                + peers::createOnMap(x, y, z, *shownAt, m_map.thingBytes(*m_map.thingAt(at, podiumType))));
+        }
         log(QString("boss configuration: race %1 at %2 (type %3, stack %4), direction %5, socket %6, boss %7")
                 .arg(raceId)
                 .arg(at.toString())
@@ -1760,7 +1783,9 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
         things.append(m_map.thingBytes(thing));
     switch (event.action) {
     case EAction::Experience:
-        send(peers::xpChanged(event.value, event.value));
+        // The analyser counts the gain; the character's own figures carry the experience it now has.
+        TTestWorldCharacterInfo::gainExperience(m_playerFigures, static_cast<uint64_t>(event.value));
+        send(peers::xpChanged(event.value, event.value) + peers::playerDataCurrent(m_playerFigures));
         log(QString("experience %1").arg(event.value));
         break;
     case EAction::Kill:

@@ -113,6 +113,8 @@ private:
     QByteArray bossSlots() const;
     // The podium's configuration dialog, when the player uses the world's boss podium.
     QByteArray bossPodiumAt(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition) const;
+    // What the podium shows as the player configured it.
+    TSocketDisplay podiumDisplay() const;
     bool handleBestiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the market's, the quest log's and the daily reward wall's requests; false for another opcode.
     bool handleFeatureMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
@@ -181,6 +183,8 @@ private:
     std::array<uint8_t, 4> m_playerOutfitColours { 10, 20, 30, 40 };
     uint8_t m_playerOutfitAddOns = 0;
     TTestWorldPosition m_playerPosition;
+    // The player's hit points, experience and the rest, as they change in the world.
+    testsupport::peers::TPeerPlayerFigures m_playerFigures;
     std::set<uint32_t> m_known;
     QList<std::pair<int, int>> m_path;
     QTimer m_pathTimer;

@@ -205,7 +205,7 @@ TEST_F(PartyHuntWidgetTest, TheLeadersEntriesAskTheServer)
     EXPECT_EQ(widget.totalGain(), 2350u) << "the server's answer changes the figures, not the request";
 }
 
-TEST_F(PartyHuntWidgetTest, ALocalResetClearsTheFiguresAndTheLength)
+TEST_F(PartyHuntWidgetTest, ALocalResetClearsTheFiguresAndTheLengthButNotTheLeader)
 {
     widget.setGameSession(session);
     party(noPartyFlag);
@@ -219,6 +219,7 @@ TEST_F(PartyHuntWidgetTest, ALocalResetClearsTheFiguresAndTheLength)
     EXPECT_EQ(widget.totalGain(), 0u);
     EXPECT_EQ(widget.totalBalance(), 0);
     EXPECT_EQ(proxyNames(), (QStringList { "Alice", "bob", "carl" })) << "the members stay listed";
+    EXPECT_TRUE(widget.memberProxy().index(1, 0).data(Role::IsLeaderRole).toBool()) << "bob keeps his leader's mark";
     for (int row = 0; row < widget.memberProxy().rowCount(); ++row)
         for (const Role role :
             { Role::GainRole, Role::WasteRole, Role::BalanceRole, Role::DamageRole, Role::HealingRole })

@@ -947,6 +947,12 @@ TPeerMessageBytes& look(TPeerMessageBytes& message, const TPeerLook& look)
 
 } // namespace
 
+QByteArray showOffSocketDetails(const TPeerLook& outfit, uint8_t direction, bool showsSocket)
+{
+    TPeerMessageBytes details;
+    return look(details, outfit).u16(0).u8(direction).boolean(showsSocket);
+}
+
 QByteArray bosstiaryStaticData(const std::array<uint16_t, 9>& unlockKills, const std::array<uint16_t, 9>& bossPoints)
 {
     TPeerMessageBytes message(0x61);

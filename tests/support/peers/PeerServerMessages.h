@@ -432,6 +432,9 @@ struct TPeerPodium {
     uint8_t direction = 2;
 };
 QByteArray configureBossPodium(const TPeerPodium& podium);
+// What follows a show-off socket's id on a map field: the outfit it shows (none for look type 0), no mount, the
+// direction it faces and whether the socket itself is drawn.
+QByteArray showOffSocketDetails(const TPeerLook& outfit, uint8_t direction, bool showsSocket);
 
 // One good of an NPC's offer list: the object type with its stack count or liquid byte, and its prices per piece.
 struct TPeerNpcOffer {
