@@ -485,15 +485,16 @@ void TGameClient::setUpMainWindow()
         createGameScreenObjects();
         getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(action));
     };
-    m_startScreenActionConnections = { connect(m_pKeyboardShortcutHandler.get(),
-                                           &quarn::input::TKeyboardShortcutHandler::publishGameAction, this, buildFirst),
-        connect(m_pGameWindowController.get(), &quarn::gamewindow::TGameWindowController::publishGameAction, this,
-            buildFirst),
-        connect(m_pAuthenticationProcessController.get(),
-            &quarn::authentication::TAuthenticationProcessController::publishGameAction, this, buildFirst),
-        connect(quarn::gamewindow::TContextMenuController::instance().get(),
-            &quarn::gamewindow::TContextMenuController::publishGameAction, this, buildFirst),
-        connect(this, &TGameClient::publishGameAction, this, buildFirst) };
+    m_startScreenActionConnections
+        = { connect(m_pKeyboardShortcutHandler.get(), &quarn::input::TKeyboardShortcutHandler::publishGameAction, this,
+                buildFirst),
+              connect(m_pGameWindowController.get(), &quarn::gamewindow::TGameWindowController::publishGameAction, this,
+                  buildFirst),
+              connect(m_pAuthenticationProcessController.get(),
+                  &quarn::authentication::TAuthenticationProcessController::publishGameAction, this, buildFirst),
+              connect(quarn::gamewindow::TContextMenuController::instance().get(),
+                  &quarn::gamewindow::TContextMenuController::publishGameAction, this, buildFirst),
+              connect(this, &TGameClient::publishGameAction, this, buildFirst) };
 
     if (!m_pendingErrorText.isEmpty()) {
         emit m_pAuthenticationProcessController->abort();

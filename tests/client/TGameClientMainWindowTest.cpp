@@ -45,8 +45,8 @@
 #include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -207,7 +207,8 @@ TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichF
             return;
         atFirstFrame.drawn = true;
         atFirstFrame.login = client.getAuthenticationProcessController() && client.getCharacterSelectionController();
-        const std::pair<const char*, bool> gameScreen[] = { { "map window", client.getMapWindowController() != nullptr },
+        const std::pair<const char*, bool> gameScreen[] = { { "map window",
+                                                                client.getMapWindowController() != nullptr },
             { "chat", client.getChatController() != nullptr }, { "sidebars", client.getSidebarManager() != nullptr },
             { "dialogs", client.getSkillWheelDialogController() != nullptr },
             { "screenshots", client.getScreenshotManager() != nullptr } };
