@@ -51,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -247,7 +248,16 @@ TEST_F(GameClientMainWindow, AnActionOfTheStartScreenBeforeTheGameScreenIsBuiltB
     ASSERT_TRUE(waitUntil([&] { return clickedWithGameScreen.has_value(); }, 20000));
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_FALSE(*clickedWithGameScreen) << "the click came before the game screen's objects";
-    QQuickItem* options = gameWindowItem(client, "optionsMenuDialog");
+    // A dialog is an item of the dialog placeholder, not its QObject child.
+    const std::function<QQuickItem*(QQuickItem*)> findOptions = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QLatin1String("optionsMenuDialog"))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findOptions(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem* options = findOptions(gameWindowItem(client, "dialogPlaceholder"));
     ASSERT_NE(options, nullptr) << "the options button opened its dialog";
     EXPECT_TRUE(options->isVisible());
     EXPECT_NE(client.getChatController(), nullptr);
