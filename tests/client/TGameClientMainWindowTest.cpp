@@ -221,11 +221,11 @@ TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichF
     ASSERT_TRUE(QTest::qWaitForWindowExposed(bench.window.get()));
     client.initialize(0);
 
-    ASSERT_TRUE(waitUntil([&] { return client.getScreenshotManager() || !errors.isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (atFirstFrame.drawn && client.getScreenshotManager()) || !errors.isEmpty(); }, 20000));
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    ASSERT_TRUE(atFirstFrame.drawn);
     EXPECT_TRUE(atFirstFrame.login) << "the login mask works from its first frame";
-    EXPECT_EQ(atFirstFrame.gameScreen, QStringList {});
+    EXPECT_EQ(atFirstFrame.gameScreen.join(", ").toStdString(), "") << "made before the login mask's first frame";
     // The game screen follows on its own, whole, the frame after.
     EXPECT_NE(client.getMapWindowController(), nullptr);
     EXPECT_NE(client.getChatController(), nullptr);
