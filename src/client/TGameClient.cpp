@@ -168,6 +168,11 @@ const char* const windowTitleExtensionProperty = "windowTitleExtension";
 // What the crash report says about the game the player was in.
 const QStringList gameCrashMetadataKeys { QStringLiteral("Character"), QStringLiteral("Server"),
     QStringLiteral("Position"), QStringLiteral("UnprotectedWorldAddress"), QStringLiteral("ProtectedWorldAddress") };
+
+QString startUpErrorText(const std::exception& error)
+{
+    return QStringLiteral("The client could not start: %1").arg(error.what());
+}
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
@@ -385,9 +390,10 @@ void TGameClient::startLoadingAssetsAfterStartScreen()
 void TGameClient::onStartScreenShown()
 {
     disconnect(m_startScreenShownConnection);
-    // The device opens on a pool thread: the assets' work is not held up by it.
+    // The device opens on a pool thread: the assets' work is not held up by it, nor by the game screen's objects.
     startSoundEngine();
     startLoadingAssetsAfterStartScreen();
+    createGameScreenObjects();
 }
 
 void TGameClient::setPackageIsUpToDate(bool upToDate)
@@ -459,32 +465,64 @@ void TGameClient::setUpMainWindow()
             m_pQuarnFileSystemHelper, m_pClock);
         m_pGameWindowController->createGameWindowItem();
         setMainWindow(m_pGameWindowController->getGameWindowItem()->window());
-        createMainWindowObjects();
-        registerGameActionRouting();
-        m_pEventsUploader->requestUpdate();
+        createStartScreenObjects();
     } catch (const std::exception& error) {
         // Half a main window cannot be played with: the player learns why, and the log keeps it.
-        emit showErrorAsPopupAndCriticalLog(QStringLiteral("The client could not start: %1").arg(error.what()));
+        emit showErrorAsPopupAndCriticalLog(startUpErrorText(error));
         startLoadingAssetsAfterStartScreen();
         return;
     }
-    // The loader's threads and the handling of what they load, and the opening of the audio device, would hold up
-    // the start screen's first frame; a window that draws no frame (hidden or minimised) keeps them waiting only
-    // briefly.
+    // The game screen's objects, the loader's threads and the handling of what they load, and the opening of the
+    // audio device would hold up the start screen's first frame; a window that draws no frame (hidden or minimised)
+    // keeps them waiting only briefly.
     m_startScreenShownConnection = connect(
         m_pMainWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onStartScreenShown, Qt::QueuedConnection);
     QTimer::singleShot(assetsWaitForStartScreenAtMostMs, this, &TGameClient::onStartScreenShown);
+    // Until then an action of the start screen (a click on its options button, a key) builds the game screen's
+    // objects first, so that it reaches its handler.
+    const auto buildFirst = [this](std::shared_ptr<quarn::input::IGameAction> action) {
+        createGameScreenObjects();
+        getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(action));
+    };
+    m_startScreenActionConnections
+        = { connect(m_pKeyboardShortcutHandler.get(), &quarn::input::TKeyboardShortcutHandler::publishGameAction, this,
+                buildFirst),
+              connect(m_pGameWindowController.get(), &quarn::gamewindow::TGameWindowController::publishGameAction, this,
+                  buildFirst),
+              connect(m_pAuthenticationProcessController.get(),
+                  &quarn::authentication::TAuthenticationProcessController::publishGameAction, this, buildFirst),
+              connect(quarn::gamewindow::TContextMenuController::instance().get(),
+                  &quarn::gamewindow::TContextMenuController::publishGameAction, this, buildFirst),
+              connect(this, &TGameClient::publishGameAction, this, buildFirst) };
 
     if (!m_pendingErrorText.isEmpty()) {
         emit m_pAuthenticationProcessController->abort();
         emit showErrorAsPopupAndCriticalLog(m_pendingErrorText);
     }
     showClientOptionsNotices();
+}
+
+void TGameClient::createGameScreenObjects()
+{
+    if (m_gameScreenObjectsCreated || !m_pGameWindowController)
+        return;
+    m_gameScreenObjectsCreated = true;
+    for (const auto& connection : m_startScreenActionConnections)
+        disconnect(connection);
+    m_startScreenActionConnections.clear();
+    try {
+        createGameScreenControllers();
+        registerGameActionRouting();
+        m_pEventsUploader->requestUpdate();
+    } catch (const std::exception& error) {
+        emit showErrorAsPopupAndCriticalLog(startUpErrorText(error));
+        return;
+    }
     emit publishGameAction(std::make_shared<quarn::sound::TGameActionSoundTrigger>(
         quarn::sound::TSoundTriggerData { quarn::sound::TGameWindowState { true } }));
 }
 
-void TGameClient::createMainWindowObjects()
+void TGameClient::createStartScreenObjects()
 {
     using quarn::gamewindow::TGameWindowController;
     using quarn::gamewindow::TMessageDialogController;
@@ -512,28 +550,6 @@ void TGameClient::createMainWindowObjects()
 
     quarn::gamewindow::TContextMenuController::instance()
         = std::make_shared<quarn::gamewindow::TContextMenuController>(m_pQmlEngine, contentItem, m_pEventFilterManager);
-
-    m_pLenshelpManager
-        = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
-    m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
-        findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
-    m_pChatController
-        = std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
-            dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
-            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager);
-    connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
-        &quarn::gamewindow::TChatController::onMessageFiltered);
-    createActionBarManagers(m_pGameWindowController->getGameWindowItem());
-
-    m_pSidebarManager = std::make_shared<quarn::gamewindow::TSidebarManager>(m_pQmlEngine,
-        findGameWindowItem("rightSidebarPlaceholder"), findGameWindowItem("rightSidebarManager"),
-        findGameWindowItem("leftSidebarPlaceholder"), findGameWindowItem("leftSidebarManager"));
-    connect(m_pMapWindowController.get(), &quarn::gamewindow::TMapWindowController::unusedWidthChanged,
-        m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::onUnusedWidthChanged);
-    connect(m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
-        &TGameClient::numberOfSidebarsChanged);
-    // The sidebar buttons learn the free width now; later changes follow the map pane.
-    m_pMapWindowController->onUnusedWidthChanged();
 
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
@@ -573,6 +589,37 @@ void TGameClient::createMainWindowObjects()
         m_pQuitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
     m_pLoginAdviceDialog = makeMessageDialog(true);
     m_pConfigurationDialog = makeMessageDialog(true);
+}
+
+void TGameClient::createGameScreenControllers()
+{
+    QQuickItem* dialogPlaceholder = findGameWindowItem("dialogPlaceholder");
+    QQuickItem* contentItem = m_pMainWindow->contentItem();
+    auto* windowController = m_pGameWindowController.get();
+    using quarn::gamewindow::TGameWindowController;
+
+    m_pLenshelpManager
+        = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
+    m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
+        findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    m_pChatController
+        = std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
+            dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
+            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager);
+    connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
+        &quarn::gamewindow::TChatController::onMessageFiltered);
+    createActionBarManagers(m_pGameWindowController->getGameWindowItem());
+
+    m_pSidebarManager = std::make_shared<quarn::gamewindow::TSidebarManager>(m_pQmlEngine,
+        findGameWindowItem("rightSidebarPlaceholder"), findGameWindowItem("rightSidebarManager"),
+        findGameWindowItem("leftSidebarPlaceholder"), findGameWindowItem("leftSidebarManager"));
+    connect(m_pMapWindowController.get(), &quarn::gamewindow::TMapWindowController::unusedWidthChanged,
+        m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::onUnusedWidthChanged);
+    connect(m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+        &TGameClient::numberOfSidebarsChanged);
+    // The sidebar buttons learn the free width now; later changes follow the map pane.
+    m_pMapWindowController->onUnusedWidthChanged();
+
     m_pWhiteBlacklistDialogController = std::make_shared<quarn::gamewindow::TWhiteBlacklistDialogController>(
         m_pQmlEngine, dialogPlaceholder, m_pWhiteBlacklist);
 
@@ -1185,6 +1232,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 
 void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session)
 {
+    if (session)
+        createGameScreenObjects();
     // The uploader takes the character's last values from the session it leaves, before that one shuts down.
     if (m_pLoginRequestUploader)
         m_pLoginRequestUploader->setGameSession(session);

@@ -427,11 +427,16 @@ protected:
         const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo);
 
 private:
-    // Binds the client to the game window: its controllers, their items and the game-action routing. Runs once,
-    // on the first turn after the appearances are readable. A game window that lacks an item the set-up needs
-    // stops it and is reported as a start-up error naming the item.
+    // Binds the client to the game window in two steps. First, on the turn after initialisation, the game window
+    // with its start screen and what the login needs; the rest waits for the start screen's first frame. A game
+    // window that lacks an item the set-up needs stops it and is reported as a start-up error naming the item.
     void setUpMainWindow();
-    void createMainWindowObjects();
+    void createStartScreenObjects();
+    // The one place where the game screen's controllers, the sidebars and action bars, the dialogs and the
+    // game-action routing are made, once: after the start screen's first frame, or at once when something needs
+    // them before (an action of the start screen, a game session).
+    void createGameScreenObjects();
+    void createGameScreenControllers();
     // The panels and widgets managers of the sidebars, given what they need and following the mode switches.
     void createSidebarManagers(QQuickItem* dialogPlaceholder);
     void registerGameActionRouting();
@@ -483,6 +488,9 @@ private:
     // Set from the start until the assets start loading, after the start screen's first frame.
     bool m_assetsWaitForStartScreen = false;
     QMetaObject::Connection m_startScreenShownConnection;
+    bool m_gameScreenObjectsCreated = false;
+    // While the game screen's objects wait, the start screen's actions reach the client instead of the router.
+    std::vector<QMetaObject::Connection> m_startScreenActionConnections;
 
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<quarn::shared::TQuarnUrlTools> m_pUrlTools;

@@ -45,10 +45,15 @@
 #include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace quarn::client::tests {
 namespace {
@@ -184,6 +189,83 @@ TEST_F(GameClientMainWindow, TheGameWindowIsBuiltOnceInTheClientWindowAndWired)
     QCoreApplication::processEvents();
     EXPECT_EQ(initializedWith.size(), 1);
     EXPECT_EQ(bench.placeholder->childItems().size(), 1);
+}
+
+TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichFollowsRightAfter)
+{
+    TTestGameClient& client = bench.makeClient();
+    QObject::connect(
+        &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
+    // What the first frame that shows the login mask found made.
+    struct {
+        bool drawn = false;
+        bool login = false;
+        QStringList gameScreen;
+    } atFirstFrame;
+    QObject::connect(bench.window.get(), &QQuickWindow::frameSwapped, [&] {
+        QQuickItem* email = client.getGameWindowController() ? gameWindowItem(client, "email_address") : nullptr;
+        if (atFirstFrame.drawn || !email || !email->isVisible())
+            return;
+        atFirstFrame.drawn = true;
+        atFirstFrame.login = client.getAuthenticationProcessController() && client.getCharacterSelectionController();
+        const std::pair<const char*, bool> gameScreen[] = { { "map window",
+                                                                client.getMapWindowController() != nullptr },
+            { "chat", client.getChatController() != nullptr }, { "sidebars", client.getSidebarManager() != nullptr },
+            { "dialogs", client.getSkillWheelDialogController() != nullptr },
+            { "screenshots", client.getScreenshotManager() != nullptr } };
+        for (const auto& [name, made] : gameScreen)
+            if (made)
+                atFirstFrame.gameScreen << name;
+    });
+    bench.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bench.window.get()));
+    client.initialize(0);
+
+    ASSERT_TRUE(
+        waitUntil([&] { return (atFirstFrame.drawn && client.getScreenshotManager()) || !errors.isEmpty(); }, 20000));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(atFirstFrame.login) << "the login mask works from its first frame";
+    EXPECT_EQ(atFirstFrame.gameScreen.join(", ").toStdString(), "") << "made before the login mask's first frame";
+    // The game screen follows on its own, whole, the frame after.
+    EXPECT_NE(client.getMapWindowController(), nullptr);
+    EXPECT_NE(client.getChatController(), nullptr);
+    EXPECT_NE(client.getSidebarManager(), nullptr);
+    EXPECT_NE(client.getSkillWheelDialogController(), nullptr);
+}
+
+TEST_F(GameClientMainWindow, AnActionOfTheStartScreenBeforeTheGameScreenIsBuiltBuildsItFirstAndIsHandled)
+{
+    TTestGameClient& client = bench.makeClient();
+    QObject::connect(
+        &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
+    client.initialize(0);
+    // Right after the start screen was set up, its options button is clicked.
+    std::optional<bool> clickedWithGameScreen;
+    QObject::connect(client.findChild<QTimer*>("mainWindowTimer"), &QTimer::timeout, [&] {
+        clickedWithGameScreen = client.getChatController() != nullptr;
+        client.getGameWindowController()->optionsPressed();
+    });
+    ASSERT_TRUE(waitUntil([&] { return clickedWithGameScreen.has_value(); }, 20000));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_FALSE(*clickedWithGameScreen) << "the click came before the game screen's objects";
+    // A dialog is an item of the dialog placeholder, not its QObject child.
+    const std::function<QQuickItem*(QQuickItem*)> findOptions = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QLatin1String("optionsMenuDialog"))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findOptions(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem* options = findOptions(gameWindowItem(client, "dialogPlaceholder"));
+    ASSERT_NE(options, nullptr) << "the options button opened its dialog";
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_NE(client.getChatController(), nullptr);
+    // Built once: the start screen's first frame, or the wait for it, builds nothing more.
+    const auto dialogs = gameWindowItem(client, "dialogPlaceholder")->childItems();
+    ASSERT_TRUE(waitUntil([&] { return client.getSoundController() != nullptr; }, 20000));
+    EXPECT_EQ(gameWindowItem(client, "dialogPlaceholder")->childItems(), dialogs);
+    EXPECT_TRUE(options->isVisible());
 }
 
 TEST_F(GameClientMainWindow, ActionsOfTheClientReachTheInterfaceThroughTheRouter)
