@@ -111,8 +111,7 @@ private:
     std::shared_ptr<TLightMap> takeLightMapFromPool(const TLightMap::TParameters& parameters);
     void updateLookupCaches(bool withOpenSky);
     // Visits the grid cells under a sprite while `visit` returns true; whether it did so for every one.
-    template <typename TVisit>
-    bool forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit);
+    template <typename TVisit> bool forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit);
 
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_renderVolumeProvider;
     std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
