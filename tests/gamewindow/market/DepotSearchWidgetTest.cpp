@@ -3,6 +3,7 @@
 #include "gamewindow/market/TDepotSearchWidgetController.h"
 
 #include "../DialogTestSupport.h"
+#include "MarketTestSupport.h"
 
 #include "appearances/EObjectCategory.h"
 #include "appearances/TAppearanceMarketProperties.h"
@@ -39,48 +40,6 @@ constexpr uint16_t ridgeSword = 6102; // swords, classified
 constexpr uint16_t wickerBasket = 6103; // a container
 constexpr uint16_t unknownType = 6199; // not in the appearances
 
-class TDepotAppearances : public appearances::TAppearancesManager {
-public:
-    TDepotAppearances()
-    {
-        add(plainCloak, "plain cloak", EObjectCategory::CATEGORY_ARMORS, std::nullopt, false);
-        add(ridgeSword, "ridge sword", EObjectCategory::CATEGORY_SWORDS, 1, false);
-        add(wickerBasket, "wicker basket", EObjectCategory::CATEGORY_CONTAINERS, std::nullopt, true);
-    }
-    const appearances::TAppearanceType& getAppearanceType(appearances::EAppearanceKind, uint16_t id) const override
-    {
-        return m_types.at(id);
-    }
-    bool hasAppearanceType(appearances::EAppearanceKind, uint16_t id) const override { return m_types.count(id) > 0; }
-    std::vector<appearances::TAppearanceType> getMarketAppearanceTypes() const override
-    {
-        std::vector<appearances::TAppearanceType> types;
-        for (const auto& [id, type] : m_types)
-            types.push_back(type);
-        return types;
-    }
-
-private:
-    void add(uint16_t id, const QString& name, EObjectCategory category, std::optional<uint8_t> classification,
-        bool container)
-    {
-        appearances::TAppearanceType& type = m_types[id];
-        type.id = id;
-        type.name = name;
-        type.marketCategory = category;
-        type.upgradeClassification = classification;
-        type.container = container;
-        auto market = std::make_shared<appearances::TAppearanceMarketProperties>();
-        market->name = name;
-        market->category = category;
-        market->showAsObjectId = id;
-        type.marketProperties = market;
-        type.insertFrameGroup(appearances::EFrameGroup::OBJECT_INITIAL, {});
-    }
-
-    std::map<uint16_t, appearances::TAppearanceType> m_types;
-};
-
 class TDepotSession : public game::IGameSession {
 public:
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return appearances; }
@@ -91,7 +50,10 @@ public:
         return details;
     }
 
-    std::shared_ptr<appearances::TAppearancesManager> appearances = std::make_shared<TDepotAppearances>();
+    std::shared_ptr<appearances::TAppearancesManager> appearances = std::make_shared<market::markettest::TMarketAppearances>(std::vector<market::markettest::TMarketType> {
+        { plainCloak, "plain cloak", EObjectCategory::CATEGORY_ARMORS, {} },
+        { ridgeSword, "ridge sword", EObjectCategory::CATEGORY_SWORDS, 1 },
+        { wickerBasket, "wicker basket", EObjectCategory::CATEGORY_CONTAINERS, {}, true } });
     std::shared_ptr<game::TPlayerData> player = std::make_shared<game::TPlayerData>();
     std::shared_ptr<container::TObjectCountStorage> counts = std::make_shared<container::TObjectCountStorage>();
     std::shared_ptr<container::TDepotSearchDetailListStorage> details

@@ -27,14 +27,26 @@ constexpr uint16_t glimmerMail = 5102; // armours, classified
 constexpr uint16_t murkDraught = 5103; // potions
 constexpr uint16_t cinderRune = 5104; // runes
 
+// One object type sold on the market.
+struct TMarketType {
+    uint16_t id;
+    QString name;
+    EObjectCategory category;
+    std::optional<uint8_t> classification;
+    bool container = false;
+};
+
+// Appearances that know only the given types; by default the four above.
 class TMarketAppearances : public appearances::TAppearancesManager {
 public:
-    TMarketAppearances()
+    explicit TMarketAppearances(const std::vector<TMarketType>& types = {
+                                    { slateHelmet, "slate helmet", EObjectCategory::CATEGORY_HELMETS_AND_HATS, {} },
+                                    { glimmerMail, "glimmer mail", EObjectCategory::CATEGORY_ARMORS, 2 },
+                                    { murkDraught, "murk draught", EObjectCategory::CATEGORY_POTIONS, {} },
+                                    { cinderRune, "cinder rune", EObjectCategory::CATEGORY_RUNES, {} } })
     {
-        add(slateHelmet, "slate helmet", EObjectCategory::CATEGORY_HELMETS_AND_HATS, std::nullopt);
-        add(glimmerMail, "glimmer mail", EObjectCategory::CATEGORY_ARMORS, 2);
-        add(murkDraught, "murk draught", EObjectCategory::CATEGORY_POTIONS, std::nullopt);
-        add(cinderRune, "cinder rune", EObjectCategory::CATEGORY_RUNES, std::nullopt);
+        for (const TMarketType& type : types)
+            add(type);
     }
     const appearances::TAppearanceType& getAppearanceType(appearances::EAppearanceKind, uint16_t id) const override
     {
@@ -50,17 +62,18 @@ public:
     }
 
 private:
-    void add(uint16_t id, const QString& name, EObjectCategory category, std::optional<uint8_t> classification)
+    void add(const TMarketType& marketType)
     {
-        appearances::TAppearanceType& type = m_types[id];
-        type.id = id;
-        type.name = name;
-        type.marketCategory = category;
-        type.upgradeClassification = classification;
+        appearances::TAppearanceType& type = m_types[marketType.id];
+        type.id = marketType.id;
+        type.name = marketType.name;
+        type.marketCategory = marketType.category;
+        type.upgradeClassification = marketType.classification;
+        type.container = marketType.container;
         auto market = std::make_shared<appearances::TAppearanceMarketProperties>();
-        market->name = name;
-        market->category = category;
-        market->showAsObjectId = id;
+        market->name = marketType.name;
+        market->category = marketType.category;
+        market->showAsObjectId = marketType.id;
         type.marketProperties = market;
         type.insertFrameGroup(appearances::EFrameGroup::OBJECT_INITIAL, {});
     }
