@@ -2221,7 +2221,8 @@ TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLig
                 return item;
         return nullptr;
     };
-    ASSERT_NE(hobbItem(), nullptr);
+    // The list view makes its rows when it next lays itself out, not when its model grows.
+    ASSERT_TRUE(waitUntil([&] { return hobbItem() != nullptr; }, 5000));
     const QColor offline = hobbItem()->property("color").value<QColor>();
 
     // The scripted login: the row turns from the offline colour to the highlight and then to the online colour.
