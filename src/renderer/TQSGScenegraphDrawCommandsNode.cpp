@@ -79,15 +79,47 @@ T* TQSGScenegraphDrawCommandsNode::place(QSGNode* parent, QSGNode* current, std:
     return placed;
 }
 
-QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
+inline QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
     QSGNode* parent, QSGNode* current, const IScenegraphDrawCommand& command)
 {
-    const int currentKind = current ? nodeKind(current) : IQSGScenegraphDrawCommandNode::KindForeign;
     if (command.getNeedsAnotherUpdate())
         m_result.needsAnotherFrame = true;
+    if (command.getKind() != IScenegraphDrawCommand::KindSprite)
+        return reconcileOtherNode(parent, current, command);
+    // Most commands are sprites, and in most frames most of them are unchanged: that is found here, inline in the
+    // loop over a group's children.
+    const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command);
+    if (TQSGSpriteNode* kept = keepUnchangedSprite(current, sprite))
+        return kept;
+    return reconcileSprite(parent, current, sprite);
+}
 
+inline TQSGSpriteNode* TQSGScenegraphDrawCommandsNode::keepUnchangedSprite(
+    QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command)
+{
+    // A plain sprite node that drew the same picture keeps its texture: the provider would hand out the very same
+    // one while it is not provisional (it marks each texture it drops as provisional).
+    if (!current || typeid(*current) != typeid(TQSGSpriteNode)
+        || command.getHighlight() != renderer::TSpriteScenegraphDrawCommand::HighlightNone)
+        return nullptr;
+    auto* sprite = static_cast<TQSGSpriteNode*>(current);
+    const std::shared_ptr<renderer::TSpriteTexture>& held = sprite->getSpriteTexture();
+    if (!held || held->isProvisional() || !sprite->drewSprite(command.getSpriteIdentifier()))
+        return nullptr;
+    // The node's own reference keeps the texture: it joins this frame's retained ones only when the node lets go of
+    // it (see retainTextureOf).
+    m_textureProvider->markDrawnAgain(*held);
+    sprite->updatePlacement(command);
+    return sprite;
+}
+
+QSGNode* TQSGScenegraphDrawCommandsNode::reconcileOtherNode(
+    QSGNode* parent, QSGNode* current, const IScenegraphDrawCommand& command)
+{
+    const int kind = command.getKind();
+    const int currentKind = current ? nodeKind(current) : IQSGScenegraphDrawCommandNode::KindForeign;
     QSGNode* node = current;
-    switch (command.getKind()) {
+    switch (kind) {
     case IScenegraphDrawCommand::KindWithChilds:
         if (currentKind != IQSGScenegraphDrawCommandNode::KindWithChildren)
             node = place(parent, current, m_withChildrenPool.take());
@@ -112,10 +144,6 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
         node = opacityNode;
         break;
     }
-    case IScenegraphDrawCommand::KindSprite:
-        node = reconcileSprite(
-            parent, current, currentKind, static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command));
-        break;
     case IScenegraphDrawCommand::KindColoredRectangle: {
         auto* rectangle = currentKind == IQSGScenegraphDrawCommandNode::KindColoredRectangle
             ? static_cast<TQSGColoredRectangleNode*>(current)
@@ -135,7 +163,6 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
         return nullptr;
 
     QSGNode* cursor = node->firstChild();
-    const int kind = command.getKind();
     if ((kind == IScenegraphDrawCommand::KindWithChilds || kind == IScenegraphDrawCommand::KindCamera
             || kind == IScenegraphDrawCommand::KindOpacity)
         && command.hasChildren()) {
@@ -149,22 +176,9 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
 }
 
 QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
-    QSGNode* parent, QSGNode* current, int currentKind, const renderer::TSpriteScenegraphDrawCommand& command)
+    QSGNode* parent, QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command)
 {
-    // A plain sprite node that drew the same picture keeps its texture: the provider would hand out the very same
-    // one while it is not provisional (it marks each texture it drops as provisional).
-    if (currentKind == IQSGScenegraphDrawCommandNode::KindSprite
-        && command.getHighlight() == renderer::TSpriteScenegraphDrawCommand::HighlightNone) {
-        auto* sprite = static_cast<TQSGSpriteNode*>(current);
-        const std::shared_ptr<renderer::TSpriteTexture>& held = sprite->getSpriteTexture();
-        if (held && !held->isProvisional() && sprite->drewSprite(command.getSpriteIdentifier())) {
-            // The node's own reference keeps the texture: it joins this frame's retained ones only when the node
-            // lets go of it (see retainTextureOf).
-            m_textureProvider->markDrawnAgain(*held);
-            sprite->updatePlacement(command);
-            return sprite;
-        }
-    }
+    const int currentKind = current ? nodeKind(current) : IQSGScenegraphDrawCommandNode::KindForeign;
     const bool currentIsSprite = currentKind == IQSGScenegraphDrawCommandNode::KindSprite
         || currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite;
     const std::shared_ptr<renderer::TSpriteTexture> texture = textureForSprite(command);

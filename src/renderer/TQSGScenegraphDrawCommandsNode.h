@@ -47,8 +47,13 @@ public:
 
 private:
     QSGNode* reconcileNode(QSGNode* parent, QSGNode* current, const renderer::IScenegraphDrawCommand& command);
-    QSGNode* reconcileSprite(QSGNode* parent, QSGNode* current, int currentKind,
-        const renderer::TSpriteScenegraphDrawCommand& command);
+    // `current` itself when it is a plain sprite node that draws the command's picture with a texture it may keep
+    // (only its place and filtering are brought up to date); null otherwise.
+    TQSGSpriteNode* keepUnchangedSprite(QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command);
+    // A sprite that keepUnchangedSprite does not keep. The node it leaves in place has no children.
+    QSGNode* reconcileSprite(QSGNode* parent, QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command);
+    // Any command other than a sprite.
+    QSGNode* reconcileOtherNode(QSGNode* parent, QSGNode* current, const renderer::IScenegraphDrawCommand& command);
     std::shared_ptr<renderer::TSpriteTexture> textureForSprite(const renderer::TSpriteScenegraphDrawCommand& command);
     // A sprite node about to let go of its texture hands it to this frame's retained ones: a texture stays
     // referenced until the end of the synchronisation after the last one that drew it.

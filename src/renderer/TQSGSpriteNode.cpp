@@ -1,9 +1,7 @@
 #include "renderer/TQSGSpriteNode.h"
 
 #include "renderer/NodeRectangles.h"
-#include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTexture.h"
-#include "sprites/ISpriteIdentifier.h"
 
 namespace quarn::qmlcomponents {
 
@@ -15,12 +13,6 @@ void TQSGSpriteNode::prepareForReuse()
 {
     m_texture.reset();
     m_targetRect = QRect();
-}
-
-bool TQSGSpriteNode::drewSprite(const sprites::ISpriteIdentifier& identifier) const
-{
-    return m_drawnIdentifier
-        && (m_drawnIdentifier.get() == &identifier || sprites::isSameSprite(*m_drawnIdentifier, identifier));
 }
 
 void TQSGSpriteNode::updateFromDrawCommand(
@@ -49,7 +41,7 @@ void TQSGSpriteNode::updateFromDrawCommand(
         placeTexture();
 }
 
-void TQSGSpriteNode::updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command)
+void TQSGSpriteNode::applyPlacement(const renderer::TSpriteScenegraphDrawCommand& command)
 {
     applyFiltering(command);
     if (command.getTargetRect() != m_targetRect) {
@@ -60,8 +52,7 @@ void TQSGSpriteNode::updatePlacement(const renderer::TSpriteScenegraphDrawComman
 
 void TQSGSpriteNode::applyFiltering(const renderer::TSpriteScenegraphDrawCommand& command)
 {
-    const QSGTexture::Filtering filtering
-        = command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
+    const QSGTexture::Filtering filtering = filteringOf(command);
     if (filtering != m_filtering) {
         m_filtering = filtering;
         setFiltering(filtering);

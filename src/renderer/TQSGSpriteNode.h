@@ -4,18 +4,15 @@
 // It stands in the tree only with a texture: the scene graph cannot draw one without.
 
 #include "renderer/IQSGScenegraphDrawCommandNode.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "sprites/ISpriteIdentifier.h"
 
 #include <QRect>
 #include <QSGSimpleTextureNode>
 
 #include <memory>
 
-namespace quarn::sprites {
-class ISpriteIdentifier;
-}
-
 namespace quarn::renderer {
-class TSpriteScenegraphDrawCommand;
 class TSpriteTexture;
 }
 
@@ -31,16 +28,31 @@ public:
 
     virtual void updateFromDrawCommand(
         const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture);
-    // Whether the identifier is the one of the command this node last drew.
-    bool drewSprite(const sprites::ISpriteIdentifier& identifier) const;
+    // Whether the identifier is the one of the command this node last drew (mostly that very object). Inline, as
+    // updatePlacement: an unchanged frame asks both of every sprite node.
+    bool drewSprite(const sprites::ISpriteIdentifier& identifier) const
+    {
+        return m_drawnIdentifier
+            && (m_drawnIdentifier.get() == &identifier || sprites::isSameSprite(*m_drawnIdentifier, identifier));
+    }
     // For a command of the picture this node draws, with the texture it holds: only the place and the filtering
     // may have changed.
-    void updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command);
+    void updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command)
+    {
+        if (command.getTargetRect() != m_targetRect || filteringOf(command) != m_filtering)
+            applyPlacement(command);
+    }
 
     const QRect& getTargetRect() const { return m_targetRect; }
     const std::shared_ptr<renderer::TSpriteTexture>& getSpriteTexture() const { return m_texture; }
 
 private:
+    static QSGTexture::Filtering filteringOf(const renderer::TSpriteScenegraphDrawCommand& command)
+    {
+        return command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
+    }
+    // The place and filtering of a command whose picture this node draws already.
+    void applyPlacement(const renderer::TSpriteScenegraphDrawCommand& command);
     void placeTexture();
     void applyFiltering(const renderer::TSpriteScenegraphDrawCommand& command);
 

@@ -47,6 +47,14 @@ TTree highlighted(uint32_t spriteId, int highlight)
     return command;
 }
 
+// A command that is not complete yet: it asks for another frame.
+TTree incomplete(uint32_t spriteId)
+{
+    auto command = TRendererTestScene::sprite(spriteId);
+    command->setNeedsAnotherUpdate(true);
+    return command;
+}
+
 TTree smooth(uint32_t spriteId, bool smoothFiltering)
 {
     auto command = TRendererTestScene::sprite(spriteId);
@@ -123,6 +131,11 @@ TEST_F(NodeTreeReconciliation, FrameSequences)
             { { [] { return group(list(TRendererTestScene::undecodedSprite(), highlighted(2, 1))); }, "1[5]", true } } },
         { "a provisional texture is drawn and asks for another frame",
             { { [] { return group(list(TRendererTestScene::provisionalSprite())); }, "1[4]", true } } },
+        { "a sprite that asks for another update gets the next frame, also when it is unchanged",
+            { { [] { return group(list(incomplete(1))); }, "1[4]", true },
+                { [] { return group(list(incomplete(1))); }, "1[4]", true, EReuse::SameAsPrevious },
+                { [] { return group(list(TRendererTestScene::sprite(1))); }, "1[4]", false,
+                    EReuse::SameAsPrevious } } },
         { "a camera and an opacity group keep their nodes when unchanged",
             { { [] { return group(list(TRendererTestScene::camera(2.0f, list(TRendererTestScene::sprite(1))),
                         TRendererTestScene::translucent(0.5f, list(TRendererTestScene::sprite(2))))); },
