@@ -14,6 +14,8 @@ Item {
     property QtObject controller: null
     readonly property bool inGame: state === "INGAME"
     readonly property QtObject statusBarController: controller ? controller.statusBarController : null
+    // Read by the game screen's chat pane; kept here, since the game screen may not be made yet.
+    property bool keepChatInputFocus: false
 
     // Whether the status bar is switched on and its controller places it at `anchor`.
     function statusBarShownAt(anchor) {
@@ -28,12 +30,10 @@ Item {
         }
     ]
     onStateChanged: {
-        if (state === "INGAME") {
+        if (state === "INGAME")
             bindFocusToChatInput();
-            mapWindowPane.clearShaders();
-        } else {
+        else
             setFocusToLoginTextField();
-        }
     }
     onControllerChanged: {
         if (!controller)
@@ -46,13 +46,13 @@ Item {
 
     function bindFocusToChatInput() {
         if (state === "INGAME")
-            chatPane.keepChatInputFocus = true;
+            keepChatInputFocus = true;
         else
             setFocusToLoginTextField();
     }
 
     function releaseFocusFromChatInput() {
-        chatPane.keepChatInputFocus = false;
+        keepChatInputFocus = false;
     }
 
     function setFocusToLoginTextField() {
@@ -475,325 +475,336 @@ Item {
         }
     }
 
-    // Game screen.
-    Item {
+    // Game screen: made when the controller asks for it, not with the window, so that the start screen's first
+    // frame does not wait for the sidebars, the map pane and the chat.
+    Loader {
         id: gameLayout
         objectName: "gameLayout"
         visible: gameWindow.inGame
         anchors.fill: parent
-
-        // The sidebar columns at the window's edges, the first opened outermost; each side's
-        // buttons to open and close columns lie between its columns and the map.
-        Row {
-            id: leftSidebarPlaceholder
-            objectName: "leftSidebarPlaceholder"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-        }
-        SidebarManager {
-            id: leftSidebarManager
-            objectName: "leftSidebarManager"
-            position: "left"
-            anchors.left: leftSidebarPlaceholder.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-        }
-        Row {
-            id: rightSidebarPlaceholder
-            objectName: "rightSidebarPlaceholder"
-            layoutDirection: Qt.RightToLeft
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-        }
-        SidebarManager {
-            id: rightSidebarManager
-            objectName: "rightSidebarManager"
-            position: "right"
-            anchors.right: rightSidebarPlaceholder.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-        }
-
-        // The status bar has four places; the controller's anchor names the one that loads it.
-        Loader {
-            id: statusBarLeftLoader
-            objectName: "statusBarLeftLoader"
-            anchors.left: leftSidebarManager.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: item && active ? item.implicitWidth : 0
-            active: gameWindow.statusBarShownAt(StatusBarController.Left)
-            source: "qrc:/qmlcomponents/StatusBarLeft.qml"
-            onLoaded: item.statusController = gameWindow.statusBarController
-        }
-        Loader {
-            id: statusBarRightLoader
-            objectName: "statusBarRightLoader"
-            anchors.right: rightSidebarManager.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: item && active ? item.implicitWidth : 0
-            active: gameWindow.statusBarShownAt(StatusBarController.Right)
-            source: "qrc:/qmlcomponents/StatusBarRight.qml"
-            onLoaded: item.statusController = gameWindow.statusBarController
-        }
-
-        Item {
-            id: actionBarContainerLeft
-            objectName: "actionBarContainerLeft"
-            anchors.left: statusBarLeftLoader.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: leftActionBars.visible ? leftActionBars.implicitWidth : 0
-            VerticalActionBarContainer {
-                id: leftActionBars
-                objectName: "leftActionBars"
-                anchors.fill: parent
-                leftActionBars: true
+        active: false
+        sourceComponent: Item {
+            // The sidebar columns at the window's edges, the first opened outermost; each side's
+            // buttons to open and close columns lie between its columns and the map.
+            Row {
+                id: leftSidebarPlaceholder
+                objectName: "leftSidebarPlaceholder"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
             }
-        }
-        Item {
-            id: actionBarContainerRight
-            objectName: "actionBarContainerRight"
-            anchors.right: statusBarRightLoader.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: rightActionBars.visible ? rightActionBars.implicitWidth : 0
-            VerticalActionBarContainer {
-                id: rightActionBars
-                objectName: "rightActionBars"
-                anchors.fill: parent
+            SidebarManager {
+                id: leftSidebarManager
+                objectName: "leftSidebarManager"
+                position: "left"
+                anchors.left: leftSidebarPlaceholder.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
             }
-        }
+            Row {
+                id: rightSidebarPlaceholder
+                objectName: "rightSidebarPlaceholder"
+                layoutDirection: Qt.RightToLeft
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+            }
+            SidebarManager {
+                id: rightSidebarManager
+                objectName: "rightSidebarManager"
+                position: "right"
+                anchors.right: rightSidebarPlaceholder.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+            }
 
-        Column {
-            id: centreColumn
-            objectName: "mainFrame"
-            anchors.left: actionBarContainerLeft.right
-            anchors.right: actionBarContainerRight.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-
+            // The status bar has four places; the controller's anchor names the one that loads it.
             Loader {
-                id: statusBarTopLoader
-                objectName: "statusBarTopLoader"
-                width: parent.width
-                height: item && active ? item.implicitHeight : 0
-                active: gameWindow.statusBarShownAt(StatusBarController.Top)
-                source: "qrc:/qmlcomponents/StatusBar.qml"
-                onLoaded: {
-                    item.statusController = gameWindow.statusBarController;
-                    item.width = Qt.binding(() => statusBarTopLoader.width);
-                }
+                id: statusBarLeftLoader
+                objectName: "statusBarLeftLoader"
+                anchors.left: leftSidebarManager.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: item && active ? item.implicitWidth : 0
+                active: gameWindow.statusBarShownAt(StatusBarController.Left)
+                source: "qrc:/qmlcomponents/StatusBarLeft.qml"
+                onLoaded: item.statusController = gameWindow.statusBarController
+            }
+            Loader {
+                id: statusBarRightLoader
+                objectName: "statusBarRightLoader"
+                anchors.right: rightSidebarManager.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: item && active ? item.implicitWidth : 0
+                active: gameWindow.statusBarShownAt(StatusBarController.Right)
+                source: "qrc:/qmlcomponents/StatusBarRight.qml"
+                onLoaded: item.statusController = gameWindow.statusBarController
             }
 
             Item {
-                id: upperPane
-                objectName: "gamewindowUpperPane"
-                width: parent.width
-                // The map's height the player chose; the pane keeps it as far as the window allows.
-                property int desiredMapWindowHeight: 352
-                height: Math.max(mapWindowPane.minimumHeight, Math.min(
-                    mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
-                    centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
-                        - statusBarTopLoader.height - statusBarBottomLoader.height))
-
-                MapWindowPane {
-                    id: mapWindowPane
-                    objectName: "mapWindowPane"
+                id: actionBarContainerLeft
+                objectName: "actionBarContainerLeft"
+                anchors.left: statusBarLeftLoader.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: leftActionBars.visible ? leftActionBars.implicitWidth : 0
+                VerticalActionBarContainer {
+                    id: leftActionBars
+                    objectName: "leftActionBars"
+                    anchors.fill: parent
+                    leftActionBars: true
+                }
+            }
+            Item {
+                id: actionBarContainerRight
+                objectName: "actionBarContainerRight"
+                anchors.right: statusBarRightLoader.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: rightActionBars.visible ? rightActionBars.implicitWidth : 0
+                VerticalActionBarContainer {
+                    id: rightActionBars
+                    objectName: "rightActionBars"
                     anchors.fill: parent
                 }
-
-                FpsLatencyIndicator {
-                    id: quarnFpsLatencyIndicator
-                    objectName: "quarnFpsLatencyIndicator"
-                    x: 8
-                    y: 8
-                    z: 1
-                }
-
-                RemainingTournamentPlaytimeIndicator {
-                    id: quarnRemainingTournamentPlaytimeIndicator
-                    objectName: "quarnRemainingTournamentPlaytimeIndicator"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    y: 8
-                    z: 1
-                }
             }
 
-            Item {
-                id: cooldownAndActionBars
-                objectName: "cooldownAndActionBars"
-                width: parent.width
-                height: cooldownBar.height + bottomActionBars.height
+            Column {
+                id: centreColumn
+                objectName: "mainFrame"
+                anchors.left: actionBarContainerLeft.right
+                anchors.right: actionBarContainerRight.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+
+                Loader {
+                    id: statusBarTopLoader
+                    objectName: "statusBarTopLoader"
+                    width: parent.width
+                    height: item && active ? item.implicitHeight : 0
+                    active: gameWindow.statusBarShownAt(StatusBarController.Top)
+                    source: "qrc:/qmlcomponents/StatusBar.qml"
+                    onLoaded: {
+                        item.statusController = gameWindow.statusBarController;
+                        item.width = Qt.binding(() => statusBarTopLoader.width);
+                    }
+                }
 
                 Item {
-                    id: cooldownBar
-                    objectName: "cooldownBar"
+                    id: upperPane
+                    objectName: "gamewindowUpperPane"
                     width: parent.width
-                    height: visible ? 24 : 0
-                    clip: true
+                    // The map's height the player chose; the pane keeps it as far as the window allows.
+                    property int desiredMapWindowHeight: 352
+                    height: Math.max(mapWindowPane.minimumHeight, Math.min(
+                        mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
+                        centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
+                            - statusBarTopLoader.height - statusBarBottomLoader.height))
 
-                    // Written by the cooldown bar's controller: lists of icons with the time left when the
-                    // list was made and the whole length; each icon runs down on its own from there.
-                    property var spellGroupCooldowns: []
-                    property var spellCooldowns: []
-
-                    Component {
-                        id: cooldownIcon
-                        Item {
-                            objectName: "cooldownIcon"
-                            width: 22
-                            height: 22
-                            property real fraction: modelData.totalDurationMilliseconds > 0
-                                ? modelData.remainingDurationMilliseconds / modelData.totalDurationMilliseconds : 0
-
-                            Image {
-                                anchors.centerIn: parent
-                                source: modelData.sourceURL
-                            }
-                            Rectangle {
-                                objectName: "cooldownShade"
-                                anchors.bottom: parent.bottom
-                                width: parent.width
-                                height: parent.height * parent.fraction
-                                color: "#a0000000"
-                            }
-                            NumberAnimation on fraction {
-                                running: modelData.remainingDurationMilliseconds > 0
-                                to: 0
-                                duration: Math.max(0, modelData.remainingDurationMilliseconds)
-                            }
-                            Tooltip {
-                                anchors.fill: parent
-                                text: modelData.tooltip
-                            }
-                        }
+                    MapWindowPane {
+                        id: mapWindowPane
+                        objectName: "mapWindowPane"
+                        anchors.fill: parent
                     }
 
-                    Row {
-                        x: 2
-                        y: 1
-                        spacing: 2
-                        Repeater {
-                            objectName: "spellGroupCooldownRepeater"
-                            model: cooldownBar.spellGroupCooldowns
-                            delegate: cooldownIcon
-                        }
-                        Item { width: 8; height: 1 }
-                        Repeater {
-                            objectName: "spellCooldownRepeater"
-                            model: cooldownBar.spellCooldowns
-                            delegate: cooldownIcon
-                        }
+                    FpsLatencyIndicator {
+                        id: quarnFpsLatencyIndicator
+                        objectName: "quarnFpsLatencyIndicator"
+                        x: 8
+                        y: 8
+                        z: 1
+                    }
+
+                    RemainingTournamentPlaytimeIndicator {
+                        id: quarnRemainingTournamentPlaytimeIndicator
+                        objectName: "quarnRemainingTournamentPlaytimeIndicator"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        y: 8
+                        z: 1
                     }
                 }
-                HorizontalActionBarContainer {
-                    id: bottomActionBars
-                    objectName: "bottomActionBars"
-                    anchors.top: cooldownBar.bottom
+
+                Item {
+                    id: cooldownAndActionBars
+                    objectName: "cooldownAndActionBars"
                     width: parent.width
-                    height: visible ? implicitHeight : 0
-                }
-            }
+                    height: cooldownBar.height + bottomActionBars.height
 
-            Rectangle {
-                id: splitHandle
-                objectName: "mapChatSplitHandle"
-                width: parent.width
-                height: 6
-                color: "#303030"
-                MouseArea {
-                    anchors.fill: parent
-                    // The client's own cursor controller shows the resize arrow: its override cursor would hide
-                    // a shape set here.
-                    hoverEnabled: true
-                    function setResizeCursor(enabled) {
-                        if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
-                            quarnMouseCursorController.setResizeVertical(enabled);
+                    Item {
+                        id: cooldownBar
+                        objectName: "cooldownBar"
+                        width: parent.width
+                        height: visible ? 24 : 0
+                        clip: true
+
+                        // Written by the cooldown bar's controller: lists of icons with the time left when the
+                        // list was made and the whole length; each icon runs down on its own from there.
+                        property var spellGroupCooldowns: []
+                        property var spellCooldowns: []
+
+                        Component {
+                            id: cooldownIcon
+                            Item {
+                                objectName: "cooldownIcon"
+                                width: 22
+                                height: 22
+                                property real fraction: modelData.totalDurationMilliseconds > 0
+                                    ? modelData.remainingDurationMilliseconds / modelData.totalDurationMilliseconds : 0
+
+                                Image {
+                                    anchors.centerIn: parent
+                                    source: modelData.sourceURL
+                                }
+                                Rectangle {
+                                    objectName: "cooldownShade"
+                                    anchors.bottom: parent.bottom
+                                    width: parent.width
+                                    height: parent.height * parent.fraction
+                                    color: "#a0000000"
+                                }
+                                NumberAnimation on fraction {
+                                    running: modelData.remainingDurationMilliseconds > 0
+                                    to: 0
+                                    duration: Math.max(0, modelData.remainingDurationMilliseconds)
+                                }
+                                Tooltip {
+                                    anchors.fill: parent
+                                    text: modelData.tooltip
+                                }
+                            }
+                        }
+
+                        Row {
+                            x: 2
+                            y: 1
+                            spacing: 2
+                            Repeater {
+                                objectName: "spellGroupCooldownRepeater"
+                                model: cooldownBar.spellGroupCooldowns
+                                delegate: cooldownIcon
+                            }
+                            Item { width: 8; height: 1 }
+                            Repeater {
+                                objectName: "spellCooldownRepeater"
+                                model: cooldownBar.spellCooldowns
+                                delegate: cooldownIcon
+                            }
+                        }
                     }
-                    onEntered: setResizeCursor(true)
-                    onExited: if (!pressed) setResizeCursor(false)
-                    onReleased: if (!containsMouse) setResizeCursor(false)
-                    property real pressY
-                    onPressed: pressY = mouse.y
-                    onPositionChanged: {
-                        var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
-                        upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border, wanted);
+                    HorizontalActionBarContainer {
+                        id: bottomActionBars
+                        objectName: "bottomActionBars"
+                        anchors.top: cooldownBar.bottom
+                        width: parent.width
+                        height: visible ? implicitHeight : 0
+                    }
+                }
+
+                Rectangle {
+                    id: splitHandle
+                    objectName: "mapChatSplitHandle"
+                    width: parent.width
+                    height: 6
+                    color: "#303030"
+                    MouseArea {
+                        anchors.fill: parent
+                        // The client's own cursor controller shows the resize arrow: its override cursor would hide
+                        // a shape set here.
+                        hoverEnabled: true
+                        function setResizeCursor(enabled) {
+                            if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+                                quarnMouseCursorController.setResizeVertical(enabled);
+                        }
+                        onEntered: setResizeCursor(true)
+                        onExited: if (!pressed) setResizeCursor(false)
+                        onReleased: if (!containsMouse) setResizeCursor(false)
+                        property real pressY
+                        onPressed: pressY = mouse.y
+                        onPositionChanged: {
+                            var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
+                            upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border, wanted);
+                        }
+                    }
+                }
+
+                Item {
+                    id: chatPane
+                    objectName: "chatPane"
+                    readonly property bool keepChatInputFocus: gameWindow.keepChatInputFocus
+                    readonly property int minimumHeight: 80
+                    width: parent.width
+                    height: centreColumn.height - upperPane.height - cooldownAndActionBars.height - splitHandle.height
+                        - statusBarTopLoader.height - statusBarBottomLoader.height
+
+                    Chat {
+                        anchors.fill: parent
+                    }
+                }
+
+                Loader {
+                    id: statusBarBottomLoader
+                    objectName: "statusBarBottomLoader"
+                    width: parent.width
+                    height: item && active ? item.implicitHeight : 0
+                    active: gameWindow.statusBarShownAt(StatusBarController.Bottom)
+                    source: "qrc:/qmlcomponents/StatusBar.qml"
+                    onLoaded: {
+                        item.statusController = gameWindow.statusBarController;
+                        item.width = Qt.binding(() => statusBarBottomLoader.width);
                     }
                 }
             }
 
-            Item {
-                id: chatPane
-                objectName: "chatPane"
-                property bool keepChatInputFocus: false
-                readonly property int minimumHeight: 80
-                width: parent.width
-                height: centreColumn.height - upperPane.height - cooldownAndActionBars.height - splitHandle.height
-                    - statusBarTopLoader.height - statusBarBottomLoader.height
-
-                Chat {
-                    anchors.fill: parent
+            Connections {
+                target: gameWindow
+                function onStateChanged() {
+                    if (gameWindow.state === "INGAME")
+                        mapWindowPane.clearShaders();
                 }
             }
 
-            Loader {
-                id: statusBarBottomLoader
-                objectName: "statusBarBottomLoader"
-                width: parent.width
-                height: item && active ? item.implicitHeight : 0
-                active: gameWindow.statusBarShownAt(StatusBarController.Bottom)
-                source: "qrc:/qmlcomponents/StatusBar.qml"
-                onLoaded: {
-                    item.statusController = gameWindow.statusBarController;
-                    item.width = Qt.binding(() => statusBarBottomLoader.width);
-                }
+            Timer {
+                id: mapWindowHeightTimer
+                interval: 0
+                onTriggered: if (gameWindow.controller) gameWindow.controller.mapWindowHeightChanged(mapWindowPane.mapWindowHeight)
+            }
+            Connections {
+                target: mapWindowPane
+                function onHeightChanged() { mapWindowHeightTimer.restart(); }
+            }
+
+            Timer {
+                id: sideWidthTimer
+                interval: 0
+                onTriggered: if (gameWindow.controller)
+                    gameWindow.controller.leftAndRightStatusActionBarWidthChanged(actionBarContainerLeft.width
+                        + actionBarContainerRight.width
+                        + (statusBarLeftLoader.item && statusBarLeftLoader.item.visible ? statusBarLeftLoader.width : 0)
+                        + (statusBarRightLoader.item && statusBarRightLoader.item.visible ? statusBarRightLoader.width : 0))
+            }
+            Connections {
+                target: statusBarLeftLoader
+                function onWidthChanged() { sideWidthTimer.restart(); }
+                function onVisibleChanged() { sideWidthTimer.restart(); }
+                function onStatusChanged() { sideWidthTimer.restart(); }
+            }
+            Connections {
+                target: statusBarRightLoader
+                function onWidthChanged() { sideWidthTimer.restart(); }
+                function onVisibleChanged() { sideWidthTimer.restart(); }
+                function onStatusChanged() { sideWidthTimer.restart(); }
+            }
+            Connections {
+                target: actionBarContainerLeft
+                function onWidthChanged() { sideWidthTimer.restart(); }
+            }
+            Connections {
+                target: actionBarContainerRight
+                function onWidthChanged() { sideWidthTimer.restart(); }
             }
         }
-    }
-
-    Timer {
-        id: mapWindowHeightTimer
-        interval: 0
-        onTriggered: if (gameWindow.controller) gameWindow.controller.mapWindowHeightChanged(mapWindowPane.mapWindowHeight)
-    }
-    Connections {
-        target: mapWindowPane
-        function onHeightChanged() { mapWindowHeightTimer.restart(); }
-    }
-
-    Timer {
-        id: sideWidthTimer
-        interval: 0
-        onTriggered: if (gameWindow.controller)
-            gameWindow.controller.leftAndRightStatusActionBarWidthChanged(actionBarContainerLeft.width
-                + actionBarContainerRight.width
-                + (statusBarLeftLoader.item && statusBarLeftLoader.item.visible ? statusBarLeftLoader.width : 0)
-                + (statusBarRightLoader.item && statusBarRightLoader.item.visible ? statusBarRightLoader.width : 0))
-    }
-    Connections {
-        target: statusBarLeftLoader
-        function onWidthChanged() { sideWidthTimer.restart(); }
-        function onVisibleChanged() { sideWidthTimer.restart(); }
-        function onStatusChanged() { sideWidthTimer.restart(); }
-    }
-    Connections {
-        target: statusBarRightLoader
-        function onWidthChanged() { sideWidthTimer.restart(); }
-        function onVisibleChanged() { sideWidthTimer.restart(); }
-        function onStatusChanged() { sideWidthTimer.restart(); }
-    }
-    Connections {
-        target: actionBarContainerLeft
-        function onWidthChanged() { sideWidthTimer.restart(); }
-    }
-    Connections {
-        target: actionBarContainerRight
-        function onWidthChanged() { sideWidthTimer.restart(); }
     }
 
     RenderDriver {

@@ -593,6 +593,7 @@ void TGameClient::createStartScreenObjects()
 
 void TGameClient::createGameScreenControllers()
 {
+    m_pGameWindowController->createGameScreenItem();
     QQuickItem* dialogPlaceholder = findGameWindowItem("dialogPlaceholder");
     QQuickItem* contentItem = m_pMainWindow->contentItem();
     auto* windowController = m_pGameWindowController.get();

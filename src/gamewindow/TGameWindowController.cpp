@@ -197,6 +197,16 @@ void TGameWindowController::createGameWindowItem()
         setWindowColor(QColor(QStringLiteral("#041020")));
 }
 
+void TGameWindowController::createGameScreenItem()
+{
+    QQuickItem* gameLayout = findItem("gameLayout");
+    if (!gameLayout || gameLayout->property("active").toBool())
+        return;
+    // The loader makes its item at once.
+    gameLayout->setProperty("active", true);
+    onClientOptionsChangedAfterShowGameWindows();
+}
+
 void TGameWindowController::showStartScreen()
 {
     updateHint();

@@ -117,13 +117,17 @@ public:
     // Creates the game window item under the root item; called once, right after construction.
     // Throws std::runtime_error when the document does not load.
     void createGameWindowItem();
+    // Makes the game screen's items (sidebars, map pane, chat, action bars) in the game window item, which the start
+    // screen is shown without; later calls change nothing. Its named items are found from then on.
+    void createGameScreenItem();
     void showStartScreen();
     void showGameScreen();
     // Asks whether the renderer chosen for this start is to be kept after a restart.
     void askToKeepRenderer(int rendererIndex);
 
     QQuickItem* getGameWindowItem() const;
-    // The item's named children that other controllers are built on; null when missing.
+    // The item's named children that other controllers are built on; null when missing (the game screen's until
+    // createGameScreenItem).
     QQuickItem* mapWindowPane() const;
     QQuickItem* cooldownBarItem() const;
     QQuickItem* fpsLatencyIndicatorItem() const;

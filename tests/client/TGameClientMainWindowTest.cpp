@@ -212,7 +212,8 @@ TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichF
                                                                 client.getMapWindowController() != nullptr },
             { "chat", client.getChatController() != nullptr }, { "sidebars", client.getSidebarManager() != nullptr },
             { "dialogs", client.getSkillWheelDialogController() != nullptr },
-            { "screenshots", client.getScreenshotManager() != nullptr } };
+            { "screenshots", client.getScreenshotManager() != nullptr },
+            { "game screen items", gameWindowItem(client, "mapWindowPane") != nullptr } };
         for (const auto& [name, made] : gameScreen)
             if (made)
                 atFirstFrame.gameScreen << name;

@@ -29,11 +29,12 @@ inline void registerGameWindowTypes()
     client::registerQmlComponentTypes();
 }
 
-// A game window controller with its item in a 1280 by 800 window, and every game action it publishes.
+// A game window controller with its item in a 1280 by 800 window, and every game action it publishes. The item has
+// its game screen made too, unless `withGameScreen` is false.
 class TGameWindowFixture {
 public:
     explicit TGameWindowFixture(QUrl hints = QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")),
-        std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> files = nullptr)
+        std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> files = nullptr, bool withGameScreen = true)
         : hintsUrl(std::move(hints))
     {
         registerGameWindowTypes();
@@ -45,6 +46,8 @@ public:
         QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction,
             [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
         controller->createGameWindowItem();
+        if (withGameScreen)
+            controller->createGameScreenItem();
     }
 
     ~TGameWindowFixture()

@@ -71,6 +71,39 @@ TEST(GameWindowController, DocumentHasTheNamedItemsOfBothFaces)
         fixture.controller->getDragAndDropController());
 }
 
+TEST(GameWindowController, TheGameScreenIsMadeWhenAskedForOnceWithTheOptionsApplied)
+{
+    TGameWindowFixture fixture(QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")), nullptr, false);
+    auto& options = *fixture.options;
+    for (const char* name :
+        { "loginMask", "email_address", "password", "login", "dialogPlaceholder", "tutorialOverlay", "renderDriver" })
+        EXPECT_NE(fixture.item(name), nullptr) << name;
+    for (const char* name : { "mapWindowPane", "chatPane", "cooldownBar", "gamewindowUpperPane",
+             "leftSidebarPlaceholder", "rightSidebarManager", "bottomActionBars", "mainFrame" })
+        EXPECT_EQ(fixture.item(name), nullptr) << name;
+    EXPECT_EQ(fixture.controller->mapWindowPane(), nullptr);
+    EXPECT_EQ(fixture.controller->cooldownBarItem(), nullptr);
+    // Options changed before the game screen exists reach it when it is made.
+    options.setIntOption(EClientOption::MapWindowHeight, 500);
+    options.setBoolOption(EClientOption::CooldownBarEnabled, false);
+
+    fixture.controller->createGameScreenItem();
+    QQuickItem* pane = fixture.controller->mapWindowPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane, fixture.item("mapWindowPane"));
+    ASSERT_NE(fixture.controller->cooldownBarItem(), nullptr);
+    EXPECT_FALSE(fixture.controller->cooldownBarItem()->isVisible());
+    EXPECT_EQ(fixture.item("gamewindowUpperPane")->property("desiredMapWindowHeight").toInt(), 500);
+    for (const char* name : { "chatPane", "leftSidebarPlaceholder", "rightSidebarManager", "bottomActionBars" })
+        EXPECT_NE(fixture.item(name), nullptr) << name;
+    EXPECT_FALSE(fixture.item("gameLayout")->isVisible());
+
+    fixture.controller->createGameScreenItem();
+    EXPECT_EQ(fixture.controller->mapWindowPane(), pane);
+    EXPECT_EQ(
+        fixture.controller->getGameWindowItem()->findChildren<QQuickItem*>(QStringLiteral("mapWindowPane")).size(), 1);
+}
+
 TEST(GameWindowController, SwitchesBetweenStartScreenAndGameScreen)
 {
     TGameWindowFixture fixture;
