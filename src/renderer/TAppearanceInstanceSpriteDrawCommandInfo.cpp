@@ -1,7 +1,5 @@
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
-#include "shared/TWorldMapSubfieldCoordinate.h"
-
 #include <array>
 
 namespace quarn::renderer {
@@ -71,13 +69,6 @@ TAppearanceInstanceSpriteDrawCommandInfo::TAppearanceInstanceSpriteDrawCommandIn
     const QPoint corner = placeSprite(size, field, offsetX, offsetY);
     x = corner.x();
     y = corner.y();
-}
-
-QPoint TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(
-    const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY)
-{
-    return { (field.z + field.x) * recordFieldPixels + offsetX - size.width() + recordFieldPixels,
-        (field.z + field.y) * recordFieldPixels + offsetY - size.height() + recordFieldPixels };
 }
 
 uint64_t TAppearanceInstanceSpriteDrawCommandInfo::makeSortKey() const

@@ -6,6 +6,7 @@
 #include "appearances/TAppearanceType.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 #include "shared/TWorldMapCoordinate.h"
+#include "shared/TWorldMapSubfieldCoordinate.h"
 
 namespace quarn::renderer {
 
@@ -34,7 +35,12 @@ public:
     // The top-left corner in world pixels of a sprite of `size` on `field`, drawn `offsetX`, `offsetY` pixels from
     // its place.
     static QPoint placeSprite(
-        const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY);
+        const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY)
+    {
+        constexpr int32_t pixels = worldmap::TWorldMapSubfieldCoordinate::pixelsPerField;
+        return { (field.z + field.x) * pixels + offsetX - size.width() + pixels,
+            (field.z + field.y) * pixels + offsetY - size.height() + pixels };
+    }
 
     // A sprite on `field` drawn `offsetX`, `offsetY` pixels from its place; a sprite larger
     // than a field grows up and to the left.

@@ -263,24 +263,29 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
             continue;
         const appearances::TAppearanceType& type = *renderInfo.appearanceType;
         countNearbyObjectType(type.id, renderInfo.field);
-        const int32_t variant = renderInfo.spriteInfo->getVariant();
-        const bool mouseOver = variant != appearances::IAppearanceInstanceSpriteInfo::VariantCreatureMark
-            && variant != appearances::IAppearanceInstanceSpriteInfo::VariantHighlightBaseplate;
-        const int32_t category = Record::getDrawCategory(type, renderInfo.creature != 0);
         const worldmap::TWorldMapCoordinate& drawnField = renderInfo.field;
         const int32_t offsetX = renderInfo.getDrawnOffsetX();
         const int32_t offsetY = renderInfo.getDrawnOffsetY();
-        if (TUnsortedEntry* entry = addEntryUnlessCovered(std::move(renderInfo.spriteInfo), drawnField, offsetX,
-                offsetY, stackPosition, Record::getDrawClass(category), renderInfo.layer)) {
+        // Most entries lie under the floors above: what only a kept entry needs is worked out once it is kept.
+        if (!isEntryCovered(renderInfo.spriteInfo->getSize(), drawnField, offsetX, offsetY)) {
+            const int32_t category = Record::getDrawCategory(type, renderInfo.creature != 0);
+            TUnsortedEntry& entry = m_unsorted.emplace_back(std::move(renderInfo.spriteInfo), drawnField, offsetX,
+                offsetY, stackPosition, Record::getDrawClass(category), renderInfo.layer);
             if (category == Record::CategoryTopObject || category == Record::CategoryCreature)
                 m_entriesNearLyingObjects.push_back(m_unsorted.size() - 1);
-            if (&instance == m_highlightedInstance && mouseOver) {
-                entry->highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
+            // The frame around a creature and the base plate are not what the mouse is over.
+            const auto pointable = [&entry] {
+                const int32_t variant = entry.record.spriteInfo->getVariant();
+                return variant != appearances::IAppearanceInstanceSpriteInfo::VariantCreatureMark
+                    && variant != appearances::IAppearanceInstanceSpriteInfo::VariantHighlightBaseplate;
+            };
+            if (&instance == m_highlightedInstance && pointable()) {
+                entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightUnderMouse;
             } else if (m_showTargetHighlight && creature) {
                 if (creature->getId() == m_creatureStorage->getAttackId())
-                    entry->highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
+                    entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightAttacked;
                 else if (creature->getId() == m_creatureStorage->getFollowId())
-                    entry->highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
+                    entry.highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightFollowed;
             }
         }
 
@@ -329,18 +334,6 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
         noteDrawnType(placeholderType);
 }
 
-TWorldMapRenderProvider::TUnsortedEntry* TWorldMapRenderProvider::addEntryUnlessCovered(
-    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo,
-    const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY, int32_t stackPosition,
-    TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass drawClass, uint8_t layer)
-{
-    ++m_metEntryCount;
-    const QSize size = spriteInfo->getSize();
-    if (isCovered(TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, field, offsetX, offsetY), size, field.z))
-        return nullptr;
-    return &m_unsorted.emplace_back(std::move(spriteInfo), field, offsetX, offsetY, stackPosition, drawClass, layer);
-}
-
 template <typename TVisit>
 bool TWorldMapRenderProvider::forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit)
 {
@@ -372,12 +365,15 @@ void TWorldMapRenderProvider::addOccluder(const QPoint& corner, const QSize& siz
     });
 }
 
-bool TWorldMapRenderProvider::isCovered(const QPoint& corner, const QSize& size, int32_t floor)
+bool TWorldMapRenderProvider::isEntryCovered(
+    const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY)
 {
+    ++m_metEntryCount;
+    const QPoint corner = TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, field, offsetX, offsetY);
     // Only a sprite on whole fields can lie wholly under opaque pictures of floors above.
     if (corner.x() % providerFieldPixels != 0 || corner.y() % providerFieldPixels != 0)
         return false;
-    return forEachOcclusionCell(corner, size, [floor](const int32_t& cell) { return cell < floor; });
+    return forEachOcclusionCell(corner, size, [floor = field.z](const int32_t& cell) { return cell < floor; });
 }
 
 void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
@@ -395,8 +391,9 @@ void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMa
         const int32_t offsetX = uint8_t(position.x % providerFieldPixels);
         const int32_t offsetY = uint8_t(position.y % providerFieldPixels);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
-        addEntryUnlessCovered(spriteInfo, field, offsetX, offsetY, int32_t(index),
-            Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
+        if (!isEntryCovered(spriteInfo->getSize(), field, offsetX, offsetY))
+            m_unsorted.emplace_back(spriteInfo, field, offsetX, offsetY, int32_t(index),
+                Record::getDrawClass(Record::getDrawCategory(type, false)), 0);
         noteDrawnType(type);
         if (type.lightBrightness != 0)
             m_lightSources.push_back({ position, { type.lightBrightness, type.lightColor } });
@@ -411,8 +408,11 @@ void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
         return;
     const int64_t milliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
     const auto frame = std::size_t((milliseconds * baseplateFramesPerSecond / 1000) % baseplateFrameCount);
-    addEntryUnlessCovered(m_baseplates[frame], m_highlightedField, 0, 0, 0, { 3, 7 },
-        appearances::TAppearanceInstanceRenderInfo::LayerInstance);
+    const auto& baseplate = m_baseplates[frame];
+    if (!isEntryCovered(baseplate->getSize(), m_highlightedField, 0, 0))
+        m_unsorted.emplace_back(baseplate, m_highlightedField, 0, 0, 0,
+            TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass { 3, 7 },
+            appearances::TAppearanceInstanceRenderInfo::LayerInstance);
 }
 
 void TWorldMapRenderProvider::noteDrawnType(const appearances::TAppearanceType& type)

@@ -96,12 +96,11 @@ private:
     void seatEntriesOnLyingObjects();
     const TLyingObjectNeighbour* findLyingObjectNeighbour(const worldmap::TWorldMapCoordinate& field) const;
     void addOccluders(const worldmap::TWorldMapCuboid& volume);
-    // Null for an entry that opaque pictures of floors above cover wholly: it is counted, not kept.
-    TUnsortedEntry* addEntryUnlessCovered(std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> spriteInfo,
-        const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY, int32_t stackPosition,
-        TAppearanceInstanceSpriteDrawCommandInfo::TDrawClass drawClass, uint8_t layer);
+    // Whether opaque pictures of floors above wholly cover a sprite of `size` drawn on `field`, which is then counted
+    // but never made: every entry met goes through here.
+    bool isEntryCovered(
+        const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY);
     void addOccluder(const QPoint& corner, const QSize& size, int32_t floor);
-    bool isCovered(const QPoint& corner, const QSize& size, int32_t floor);
     void addHighlightedFieldBaseplate();
     void countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field);
     void publishSortedDrawList();

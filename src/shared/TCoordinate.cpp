@@ -16,15 +16,6 @@ namespace {
 
 } // namespace
 
-TCoordinate::TCoordinate(int32_t x, int32_t y, int32_t z)
-    : x(x)
-    , y(y)
-    , z(z)
-{
-}
-
-TCoordinate::~TCoordinate() = default;
-
 TCoordinate TCoordinate::operator+(const TExtent& extent) const
 {
     return { wrappingSum(x, extent.x), wrappingSum(y, extent.y), wrappingSum(z, extent.z) };

@@ -13,10 +13,16 @@ class TExtent;
 class TCoordinate {
 public:
     TCoordinate() = default;
-    TCoordinate(int32_t x, int32_t y, int32_t z);
+    // Made and destroyed inline: positions are made by the thousand on the per-frame paths.
+    TCoordinate(int32_t x, int32_t y, int32_t z)
+        : x(x)
+        , y(y)
+        , z(z)
+    {
+    }
     TCoordinate(const TCoordinate&) = default;
     TCoordinate& operator=(const TCoordinate&) = default;
-    virtual ~TCoordinate();
+    virtual ~TCoordinate() = default;
 
     // Componentwise sum; wraps around like the 32-bit integers it holds.
     virtual TCoordinate operator+(const TExtent& extent) const;

@@ -11,7 +11,7 @@ public:
     TExtent() = default;
     TExtent(const TExtent&) = default;
     TExtent& operator=(const TExtent&) = default;
-    ~TExtent() override;
+    ~TExtent() override = default;
 };
 
 } // namespace shared

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QMetaType>
 
+#include <tuple>
+
 namespace quarn::worldmap {
 
 // Floors 0 to 6 lie above the ground floor, 8 to 15 below it.
@@ -19,16 +21,31 @@ public:
     using ::shared::TCoordinate::TCoordinate;
     TWorldMapCoordinate() = default;
     // Takes the components of a sum such as corner + extent.
-    explicit TWorldMapCoordinate(const ::shared::TCoordinate& coordinate);
+    explicit TWorldMapCoordinate(const ::shared::TCoordinate& coordinate)
+        : ::shared::TCoordinate(coordinate.x, coordinate.y, coordinate.z)
+    {
+    }
     TWorldMapCoordinate(const TWorldMapCoordinate&) = default;
     TWorldMapCoordinate& operator=(const TWorldMapCoordinate&) = default;
-    ~TWorldMapCoordinate() override;
+    ~TWorldMapCoordinate() override = default;
 };
 
-bool operator==(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b);
-bool operator!=(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b);
+inline bool operator==(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+inline bool operator!=(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b)
+{
+    return !(a == b);
+}
+
 // By x, then y, then z: the key order of every map keyed by field.
-bool operator<(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b);
+inline bool operator<(const TWorldMapCoordinate& a, const TWorldMapCoordinate& b)
+{
+    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+}
+
 QDebug operator<<(QDebug debug, const TWorldMapCoordinate& coordinate);
 
 } // namespace quarn::worldmap

@@ -12,7 +12,7 @@ public:
     TWorldMapExtent() = default;
     TWorldMapExtent(const TWorldMapExtent&) = default;
     TWorldMapExtent& operator=(const TWorldMapExtent&) = default;
-    ~TWorldMapExtent() override;
+    ~TWorldMapExtent() override = default;
 };
 
 } // namespace quarn::worldmap

@@ -10,6 +10,4 @@ TWorldMapSubfieldCoordinate::TWorldMapSubfieldCoordinate(const TWorldMapCoordina
 {
 }
 
-TWorldMapSubfieldCoordinate::~TWorldMapSubfieldCoordinate() = default;
-
 } // namespace quarn::worldmap

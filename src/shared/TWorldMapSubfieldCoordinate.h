@@ -18,7 +18,7 @@ public:
     explicit TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& field);
     TWorldMapSubfieldCoordinate(const TWorldMapSubfieldCoordinate&) = default;
     TWorldMapSubfieldCoordinate& operator=(const TWorldMapSubfieldCoordinate&) = default;
-    ~TWorldMapSubfieldCoordinate() override;
+    ~TWorldMapSubfieldCoordinate() override = default;
 };
 
 } // namespace quarn::worldmap

@@ -11,7 +11,7 @@ public:
     TWorldMapSubfieldExtent() = default;
     TWorldMapSubfieldExtent(const TWorldMapSubfieldExtent&) = default;
     TWorldMapSubfieldExtent& operator=(const TWorldMapSubfieldExtent&) = default;
-    ~TWorldMapSubfieldExtent() override;
+    ~TWorldMapSubfieldExtent() override = default;
 };
 
 } // namespace quarn::worldmap

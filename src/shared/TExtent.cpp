@@ -1,7 +1,0 @@
-#include "shared/TExtent.h"
-
-namespace shared {
-
-TExtent::~TExtent() = default;
-
-} // namespace shared

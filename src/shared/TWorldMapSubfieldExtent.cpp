@@ -1,7 +1,0 @@
-#include "shared/TWorldMapSubfieldExtent.h"
-
-namespace quarn::worldmap {
-
-TWorldMapSubfieldExtent::~TWorldMapSubfieldExtent() = default;
-
-} // namespace quarn::worldmap
