@@ -43,11 +43,6 @@ int32_t wrapIntoGrid(int32_t value, int32_t size)
     return floorModulo(value, size);
 }
 
-bool sameCoordinate(const worldmap::TWorldMapCoordinate& a, const worldmap::TWorldMapCoordinate& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 bool givesLight(const appearances::TAppearanceType& type, const appearances::TAppearanceInstance& instance)
 {
     if (type.lightBrightness == 0)
@@ -239,7 +234,7 @@ const TWorldMapRenderProvider::TLyingObjectNeighbour* TWorldMapRenderProvider::f
         [](const worldmap::TWorldMapCoordinate& key, const TLyingObjectNeighbour& entry) {
             return key < entry.neighbour;
         });
-    if (end == m_lyingObjectNeighbours.begin() || !sameCoordinate(std::prev(end)->neighbour, field))
+    if (end == m_lyingObjectNeighbours.begin() || std::prev(end)->neighbour != field)
         return nullptr;
     return &*std::prev(end);
 }
@@ -404,7 +399,7 @@ void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMa
 
 void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
 {
-    if (sameCoordinate(m_highlightedField, worldmap::TWorldMapCoordinate(0, 0, 0)))
+    if (m_highlightedField == worldmap::TWorldMapCoordinate(0, 0, 0))
         return;
     const int64_t milliseconds = m_clock->currentDateTime().toMSecsSinceEpoch();
     const auto frame = std::size_t((milliseconds * baseplateFramesPerSecond / 1000) % baseplateFrameCount);

@@ -1,3 +1,4 @@
+#include "../gamewindow/DialogTestSupport.h"
 #include "TGameClientTestSupport.h"
 
 #include "client/QmlModuleRegistration.h"
@@ -45,15 +46,7 @@ Item {
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
         [&](const std::shared_ptr<quarn::input::IGameAction>& action) { onTheBus.push_back(action->getType()); });
     // The list's buttons are items of the bar, not its QObject children.
-    const std::function<QQuickItem*(QQuickItem*)> findButton = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == QLatin1String("actionBarButton"))
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findButton(child))
-                return found;
-        return nullptr;
-    };
-    QQuickItem* button = findButton(window.get());
+    QQuickItem* button = quarn::dialogtest::findItems(window.get(), QStringLiteral("actionBarButton")).value(0);
     ASSERT_TRUE(button);
     QMetaObject::invokeMethod(button->property("button").value<QObject*>(), "onTriggered");
     EXPECT_EQ(onTheBus, std::vector<int32_t> { 234 });

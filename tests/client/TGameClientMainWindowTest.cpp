@@ -1,5 +1,6 @@
 // The main window set-up of the game client: the game window and its controllers in the client window, the routing
 // of game actions between them, the notices start-up left pending, and a game window that lacks an item.
+#include "../gamewindow/DialogTestSupport.h"
 #include "TGameClientTestSupport.h"
 
 #include "authentication/weblogin/TAuthenticationProcessController.h"
@@ -250,15 +251,9 @@ TEST_F(GameClientMainWindow, AnActionOfTheStartScreenBeforeTheGameScreenIsBuiltB
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_FALSE(*clickedWithGameScreen) << "the click came before the game screen's objects";
     // A dialog is an item of the dialog placeholder, not its QObject child.
-    const std::function<QQuickItem*(QQuickItem*)> findOptions = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == QLatin1String("optionsMenuDialog"))
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findOptions(child))
-                return found;
-        return nullptr;
-    };
-    QQuickItem* options = findOptions(gameWindowItem(client, "dialogPlaceholder"));
+    QQuickItem* options
+        = dialogtest::findItems(gameWindowItem(client, "dialogPlaceholder"), QStringLiteral("optionsMenuDialog"))
+              .value(0);
     ASSERT_NE(options, nullptr) << "the options button opened its dialog";
     EXPECT_TRUE(options->isVisible());
     EXPECT_NE(client.getChatController(), nullptr);
