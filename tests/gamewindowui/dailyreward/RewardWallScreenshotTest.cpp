@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -221,6 +222,11 @@ TEST_F(RewardWallWindow, TooltipsUnderThePointerAreReadable)
 {
     QQuickItem* dialog = wall.getQmlItem();
     ASSERT_NE(dialog, nullptr);
+    // The pointer goes where the controls are drawn: only once a frame is out have the dialog's layouts placed them,
+    // and a control that moves under a resting pointer gets no hover.
+    QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    ASSERT_TRUE(drawn.wait(10000));
     const QList<QQuickItem*> historyStreaks = dialogtest::findItems(dialog, QStringLiteral("rewardWallHistoryStreak"));
     ASSERT_EQ(historyStreaks.size(), 2);
     const std::vector<std::pair<QQuickItem*, QString>> cases {
