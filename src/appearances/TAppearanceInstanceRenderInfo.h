@@ -17,6 +17,9 @@ struct TAppearanceInstanceRenderInfo {
     static constexpr uint8_t LayerMount = 1;
     static constexpr uint8_t LayerRider = 2;
 
+    // Provided, so that a record made in place is not first cleared as a whole: every member has its own default.
+    TAppearanceInstanceRenderInfo() { }
+
     const TAppearanceType* appearanceType = nullptr;
     std::shared_ptr<const IAppearanceInstanceSpriteInfo> spriteInfo;
     worldmap::TWorldMapCoordinate field;

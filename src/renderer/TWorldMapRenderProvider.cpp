@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <tuple>
 
 namespace quarn::renderer {
 
@@ -119,7 +120,6 @@ void TWorldMapRenderProvider::update()
     m_occlusionColumnOrigin = corner.z + corner.x;
     m_occlusionRowOrigin = corner.z + corner.y;
 
-    addOccluders(volume);
     addFieldsDrawCommandInfos(volume);
     addEffectDrawCommandInfos(volume);
     addHighlightedFieldBaseplate();
@@ -152,47 +152,34 @@ void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const world
     m_touchedNearbyRows.push_back(typeId);
 }
 
-void TWorldMapRenderProvider::addOccluders(const worldmap::TWorldMapCuboid& volume)
-{
-    // The opaque pictures first, so that an entry they cover is known as it is met and never made. A thing's
-    // pictures are all of its own type: only things of an opaque type are asked for theirs.
-    for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
-        if (!volume.containsWorldMapCoordinate(coordinate))
-            continue;
-        for (const auto& instance : field->getAppearanceInstances()) {
-            const appearances::TWorldMapAppearanceInstance* onMap = instance->asWorldMapAppearanceInstance();
-            if (!onMap || !instance->getAppearanceType().allSpritesOpaque)
-                continue;
-            m_renderInfos.clear();
-            onMap->appendRenderInfos(coordinate, m_renderInfos);
-            for (const auto& renderInfo : m_renderInfos) {
-                if (!renderInfo.spriteInfo || !renderInfo.appearanceType || !renderInfo.appearanceType->allSpritesOpaque
-                    || renderInfo.movementOffset.x != 0 || renderInfo.movementOffset.y != 0
-                    || renderInfo.displacement.z != 0)
-                    continue;
-                const QSize size = renderInfo.spriteInfo->getSize();
-                addOccluder(TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(
-                                size, renderInfo.field, renderInfo.getDrawnOffsetX(), renderInfo.getDrawnOffsetY()),
-                    size, renderInfo.field.z);
-            }
-        }
-    }
-}
-
 void TWorldMapRenderProvider::addFieldsDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
 {
-    // One walk in the storage's own order, without copying its field list; entries that a lying object met later in
-    // the walk may re-seat are settled after it.
+    // One walk over the storage, without copying its field list, that lays the opaque pictures into the occlusion
+    // grid as it meets them. It runs backwards: a picture of a floor above that covers a field lies to the lower
+    // right of it, further on in the storage's order, so most covered entries meet their cover first and are never
+    // made. An entry that the grid did not yet cover is tested again once the walk is done.
     m_lyingObjectNeighbours.clear();
     m_entriesNearLyingObjects.clear();
-    for (const auto& [coordinate, field] : m_worldMapStorage->getFields()) {
+    m_fieldEntryStarts.clear();
+    const auto& fields = m_worldMapStorage->getFields();
+    for (auto walked = fields.rbegin(); walked != fields.rend(); ++walked) {
+        const auto& [coordinate, field] = *walked;
         if (!volume.containsWorldMapCoordinate(coordinate))
             continue;
+        m_fieldEntryStarts.push_back(uint32_t(m_unsorted.size()));
         const auto& instances = field->getAppearanceInstances();
         for (std::size_t position = 0; position < instances.size(); ++position) {
             if (instances[position]->getAppearanceType().lyingObject)
                 addLyingObjectNeighbours(coordinate, uint8_t(position));
             addAppearanceInstanceDrawCommandInfos(coordinate, int32_t(position), *instances[position]);
+        }
+    }
+    m_fieldEntryCount = m_unsorted.size();
+    for (TUnsortedEntry& entry : m_unsorted) {
+        const TAppearanceInstanceSpriteDrawCommandInfo& record = entry.record;
+        if (isCoveredAt(QPoint(record.x, record.y), record.size, record.sortCoordinate.z)) {
+            entry.covered = true;
+            entry.record.spriteInfo.reset();
         }
     }
     seatEntriesOnLyingObjects();
@@ -203,17 +190,17 @@ void TWorldMapRenderProvider::addLyingObjectNeighbours(const worldmap::TWorldMap
     for (const auto& neighbour :
         { worldmap::TWorldMapCoordinate(q.x, q.y - 1, q.z), worldmap::TWorldMapCoordinate(q.x - 1, q.y, q.z),
             worldmap::TWorldMapCoordinate(q.x - 1, q.y - 1, q.z) })
-        m_lyingObjectNeighbours.push_back({ neighbour, q, stack, uint32_t(m_lyingObjectNeighbours.size()) });
+        m_lyingObjectNeighbours.push_back({ neighbour, q, stack });
 }
 
 void TWorldMapRenderProvider::seatEntriesOnLyingObjects()
 {
-    // A plain sort with the order of discovery as the last key: a stable sort would allocate.
+    // Among the lying objects beside one field, the last in the storage's order wins: the one on the greatest
+    // field, and on that field the highest in the stack.
     std::sort(m_lyingObjectNeighbours.begin(), m_lyingObjectNeighbours.end(),
         [](const TLyingObjectNeighbour& a, const TLyingObjectNeighbour& b) {
-            if (a.neighbour < b.neighbour || b.neighbour < a.neighbour)
-                return a.neighbour < b.neighbour;
-            return a.sequence < b.sequence;
+            return std::tie(a.neighbour, a.lyingObjectField, a.stackPosition)
+                < std::tie(b.neighbour, b.lyingObjectField, b.stackPosition);
         });
     for (const std::size_t index : m_entriesNearLyingObjects) {
         // Drawn after a large lying object whose picture reaches over this field.
@@ -252,6 +239,8 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
     const std::shared_ptr<creatures::TCreature> creature = placeholder ? placeholder->getCreature() : nullptr;
     m_renderInfos.clear();
     onMap->appendRenderInfos(field, m_renderInfos);
+    // A thing's pictures are all of its own type: only things of an opaque type can hide what lies below.
+    const bool opaqueThing = instance.getAppearanceType().allSpritesOpaque;
     bool creatureDone = false;
     for (auto& renderInfo : m_renderInfos) {
         if (!renderInfo.spriteInfo || !renderInfo.appearanceType)
@@ -261,8 +250,14 @@ void TWorldMapRenderProvider::addAppearanceInstanceDrawCommandInfos(
         const worldmap::TWorldMapCoordinate& drawnField = renderInfo.field;
         const int32_t offsetX = renderInfo.getDrawnOffsetX();
         const int32_t offsetY = renderInfo.getDrawnOffsetY();
+        const QSize size = renderInfo.spriteInfo->getSize();
+        // An opaque picture hides only where it rests on its field: not while it moves or is lifted.
+        if (opaqueThing && type.allSpritesOpaque && renderInfo.movementOffset.x == 0 && renderInfo.movementOffset.y == 0
+            && renderInfo.displacement.z == 0)
+            addOccluder(TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, drawnField, offsetX, offsetY), size,
+                drawnField.z);
         // Most entries lie under the floors above: what only a kept entry needs is worked out once it is kept.
-        if (!isEntryCovered(renderInfo.spriteInfo->getSize(), drawnField, offsetX, offsetY)) {
+        if (!isEntryCovered(size, drawnField, offsetX, offsetY)) {
             const int32_t category = Record::getDrawCategory(type, renderInfo.creature != 0);
             TUnsortedEntry& entry = m_unsorted.emplace_back(std::move(renderInfo.spriteInfo), drawnField, offsetX,
                 offsetY, stackPosition, Record::getDrawClass(category), renderInfo.layer);
@@ -330,17 +325,17 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
 }
 
 template <typename TVisit>
-bool TWorldMapRenderProvider::forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit)
+bool TWorldMapRenderProvider::forEachOcclusionCell(
+    int32_t fieldColumn, int32_t fieldRow, int32_t columns, int32_t rows, TVisit visit)
 {
     // The grid repeats over the map, so that a sprite beyond its edges still lands in it; occluders and the sprites
     // they cover go through the same cells whatever column and row the grid counts from.
-    const int32_t firstColumn
-        = wrapIntoGrid(corner.x() / providerFieldPixels - m_occlusionColumnOrigin, m_occlusionWidth);
-    int32_t row = wrapIntoGrid(corner.y() / providerFieldPixels - m_occlusionRowOrigin, m_occlusionHeight);
-    for (int32_t rowsLeft = size.height() / providerFieldPixels; rowsLeft > 0; --rowsLeft) {
+    const int32_t firstColumn = wrapIntoGrid(fieldColumn - m_occlusionColumnOrigin, m_occlusionWidth);
+    int32_t row = wrapIntoGrid(fieldRow - m_occlusionRowOrigin, m_occlusionHeight);
+    for (int32_t rowsLeft = rows; rowsLeft > 0; --rowsLeft) {
         int32_t* cells = m_occlusionGrid.data() + std::size_t(row) * std::size_t(m_occlusionWidth);
         int32_t column = firstColumn;
-        for (int32_t columnsLeft = size.width() / providerFieldPixels; columnsLeft > 0; --columnsLeft) {
+        for (int32_t columnsLeft = columns; columnsLeft > 0; --columnsLeft) {
             if (!visit(cells[column]))
                 return false;
             if (++column == m_occlusionWidth)
@@ -354,21 +349,38 @@ bool TWorldMapRenderProvider::forEachOcclusionCell(const QPoint& corner, const Q
 
 void TWorldMapRenderProvider::addOccluder(const QPoint& corner, const QSize& size, int32_t floor)
 {
-    forEachOcclusionCell(corner, size, [floor](int32_t& cell) {
-        cell = std::min(cell, floor);
-        return true;
-    });
+    forEachOcclusionCell(corner.x() / providerFieldPixels, corner.y() / providerFieldPixels,
+        size.width() / providerFieldPixels, size.height() / providerFieldPixels, [floor](int32_t& cell) {
+            cell = std::min(cell, floor);
+            return true;
+        });
 }
 
 bool TWorldMapRenderProvider::isEntryCovered(
     const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY)
 {
     ++m_metEntryCount;
-    const QPoint corner = TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, field, offsetX, offsetY);
-    // Only a sprite on whole fields can lie wholly under opaque pictures of floors above.
-    if (corner.x() % providerFieldPixels != 0 || corner.y() % providerFieldPixels != 0)
+    return isCoveredAt(
+        TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, field, offsetX, offsetY), size, field.z);
+}
+
+bool TWorldMapRenderProvider::isCoveredAt(const QPoint& corner, const QSize& size, int32_t floor)
+{
+    // Only a sprite on whole fields can lie wholly under opaque pictures of floors above (the low bits say so for
+    // corners left of or above the map's origin too).
+    if (((corner.x() | corner.y()) & (providerFieldPixels - 1)) != 0)
         return false;
-    return forEachOcclusionCell(corner, size, [floor = field.z](const int32_t& cell) { return cell < floor; });
+    const int32_t column = corner.x() / providerFieldPixels;
+    const int32_t row = corner.y() / providerFieldPixels;
+    const int32_t columns = size.width() / providerFieldPixels;
+    const int32_t rows = size.height() / providerFieldPixels;
+    if (columns == 1 && rows == 1) {
+        // Most sprites fill one field: one cell decides.
+        const int32_t cellColumn = wrapIntoGrid(column - m_occlusionColumnOrigin, m_occlusionWidth);
+        const int32_t cellRow = wrapIntoGrid(row - m_occlusionRowOrigin, m_occlusionHeight);
+        return m_occlusionGrid[std::size_t(cellRow) * std::size_t(m_occlusionWidth) + std::size_t(cellColumn)] < floor;
+    }
+    return forEachOcclusionCell(column, row, columns, rows, [floor](const int32_t& cell) { return cell < floor; });
 }
 
 void TWorldMapRenderProvider::addEffectDrawCommandInfos(const worldmap::TWorldMapCuboid& volume)
@@ -430,9 +442,20 @@ void TWorldMapRenderProvider::reportDrawnTypes()
 
 void TWorldMapRenderProvider::publishSortedDrawList()
 {
+    // Entries go to the sort in the storage's order of fields, which decides between equal keys: the walk met the
+    // fields backwards, each field's entries in order.
     m_sortEntries.clear();
-    for (std::size_t index = 0; index < m_unsorted.size(); ++index)
-        m_sortEntries.push_back({ m_unsorted[index].record.makeSortKey(), uint32_t(index) });
+    const auto addSortEntries = [this](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index)
+            if (!m_unsorted[index].covered)
+                m_sortEntries.push_back({ m_unsorted[index].record.makeSortKey(), uint32_t(index) });
+    };
+    std::size_t fieldsEnd = m_fieldEntryCount;
+    for (auto start = m_fieldEntryStarts.rbegin(); start != m_fieldEntryStarts.rend(); ++start) {
+        addSortEntries(*start, fieldsEnd);
+        fieldsEnd = *start;
+    }
+    addSortEntries(m_fieldEntryCount, m_unsorted.size());
     m_sorter.sort(m_sortEntries);
     TDrawList& published = *m_spriteDrawCommandInfos;
     published.clear();

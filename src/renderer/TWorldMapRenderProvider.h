@@ -75,14 +75,14 @@ private:
         }
         TAppearanceInstanceSpriteDrawCommandInfo record;
         uint32_t highlight = TAppearanceInstanceSpriteDrawCommandInfoCompact::HighlightNone;
+        // Found under opaque pictures only once the walk was done: never published.
+        bool covered = false;
     };
 
     struct TLyingObjectNeighbour {
         worldmap::TWorldMapCoordinate neighbour;
         worldmap::TWorldMapCoordinate lyingObjectField;
         uint8_t stackPosition;
-        // Order of discovery: among entries for one neighbour the last one found wins.
-        uint32_t sequence;
     };
 
     void resetNearbyObjectTypeCounts();
@@ -95,11 +95,12 @@ private:
     void addLyingObjectNeighbours(const worldmap::TWorldMapCoordinate& lyingObjectField, uint8_t stackPosition);
     void seatEntriesOnLyingObjects();
     const TLyingObjectNeighbour* findLyingObjectNeighbour(const worldmap::TWorldMapCoordinate& field) const;
-    void addOccluders(const worldmap::TWorldMapCuboid& volume);
-    // Whether opaque pictures of floors above wholly cover a sprite of `size` drawn on `field`, which is then counted
-    // but never made: every entry met goes through here.
+    // Whether the opaque pictures of floors above that the grid holds so far wholly cover a sprite of `size` drawn
+    // on `field`, which is then never made: every entry met goes through here and is counted.
     bool isEntryCovered(
         const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY);
+    // The same for a sprite whose top-left pixel is `corner`, drawn on `floor`.
+    bool isCoveredAt(const QPoint& corner, const QSize& size, int32_t floor);
     void addOccluder(const QPoint& corner, const QSize& size, int32_t floor);
     void addHighlightedFieldBaseplate();
     void countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field);
@@ -109,8 +110,10 @@ private:
     std::shared_ptr<TLightMap> createLightMap(const worldmap::TWorldMapCuboid& volume);
     std::shared_ptr<TLightMap> takeLightMapFromPool(const TLightMap::TParameters& parameters);
     void updateLookupCaches(bool withOpenSky);
-    // Visits the grid cells under a sprite while `visit` returns true; whether it did so for every one.
-    template <typename TVisit> bool forEachOcclusionCell(const QPoint& corner, const QSize& size, TVisit visit);
+    // Visits the grid cells of `columns` x `rows` fields from a sprite's top-left field (in screen fields) while
+    // `visit` returns true; whether it did so for every one.
+    template <typename TVisit>
+    bool forEachOcclusionCell(int32_t fieldColumn, int32_t fieldRow, int32_t columns, int32_t rows, TVisit visit);
 
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_renderVolumeProvider;
     std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
@@ -135,6 +138,10 @@ private:
     // The sound settings' weight of a floor difference, read once per update.
     int32_t m_nearbyFloorWeight = 0;
     std::vector<TUnsortedEntry> m_unsorted;
+    // Where each field's entries begin in m_unsorted, in the order the walk met the fields, and how many entries
+    // the fields gave (effects and the base plate follow them).
+    std::vector<uint32_t> m_fieldEntryStarts;
+    std::size_t m_fieldEntryCount = 0;
     std::size_t m_metEntryCount = 0;
     std::vector<TLightSource> m_lightSources;
     std::vector<int32_t> m_occlusionGrid;

@@ -122,6 +122,27 @@ TEST_F(TDrawListTest, CreaturesAndTopsBesideALyingObjectAreDrawnAfterIt)
     EXPECT_EQ(scene.drawnPictures(), (TNumbers { 1, 7, 4, 2, 5, 3, 6 }));
 }
 
+TEST_F(TDrawListTest, BesideTwoLyingObjectsTheLastOnTheMapWins)
+{
+    // The top object at (109, 109) lies beside corpses on (109, 110) and (110, 110): it follows the second.
+    scene.place({ 109, 109, 7 }, { shows(ground, 1), shows(top, 2) });
+    scene.place({ 109, 110, 7 }, { shows(ground, 3), shows(corpse, 4, 64) });
+    scene.place({ 110, 110, 7 }, { shows(ground, 5), shows(corpse, 6, 64) });
+    const TNumbers drawn = scene.drawnPictures();
+    const auto at = [&drawn](uint32_t number) { return std::find(drawn.begin(), drawn.end(), number) - drawn.begin(); };
+    EXPECT_GT(at(2), at(6));
+    EXPECT_GT(at(6), at(4));
+}
+
+TEST_F(TDrawListTest, TopsSeatedOnOneLyingObjectKeepTheMapsOrder)
+{
+    // Both tops follow the corpse on (110, 110) with equal keys: the one first on the map is drawn first.
+    scene.place({ 110, 109, 7 }, { shows(ground, 1), shows(top, 2) });
+    scene.place({ 109, 110, 7 }, { shows(ground, 3), shows(top, 4) });
+    scene.place({ 110, 110, 7 }, { shows(ground, 5), shows(corpse, 6, 64) });
+    EXPECT_EQ(scene.drawnPictures(), (TNumbers { 3, 1, 5, 6, 4, 2 }));
+}
+
 TEST_F(TDrawListTest, EffectsAndMissilesFollowTheObjectsOfTheirFloor)
 {
     scene.volume->setRenderVolume(worldmap::TWorldMapCuboid({ 100, 100, 6 }, { 18, 14, 2 }));
@@ -194,6 +215,34 @@ TEST_F(TDrawListTest, OpaqueRoofsHideWhatLiesBelow)
     for (const uint32_t shown : { 1U, 3U, 4U, 5U })
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), shown), 1) << shown;
     EXPECT_EQ(scene.provider->getUnoccludedEntryCount(), 6U);
+}
+
+TEST_F(TDrawListTest, ALargePictureIsHiddenOnlyWhereRoofsCoverAllItsFields)
+{
+    // A 64-pixel picture on (105, 105, 7) takes the screen squares of the roofs on (105..106, 105..106, 6). The roof
+    // on (105, 105, 6) comes after the picture's own field in the map's order.
+    struct TCase {
+        const char* roofs;
+        std::vector<worldmap::TWorldMapCoordinate> roofFields;
+        bool hidden;
+    };
+    const std::vector<TCase> cases {
+        { "all four", { { 105, 105, 6 }, { 106, 105, 6 }, { 105, 106, 6 }, { 106, 106, 6 } }, true },
+        { "all but the one on the same column and row", { { 106, 105, 6 }, { 105, 106, 6 }, { 106, 106, 6 } }, false },
+        { "only the one on the same column and row", { { 105, 105, 6 } }, false },
+    };
+    for (const auto& tested : cases) {
+        SCOPED_TRACE(tested.roofs);
+        scene = TSceneSession();
+        scene.volume->setRenderVolume(worldmap::TWorldMapCuboid({ 100, 100, 6 }, { 18, 14, 2 }));
+        scene.place({ 105, 105, 7 }, { shows(common, 1, 64) });
+        for (const auto& field : tested.roofFields)
+            scene.place(field, { shows(roof, 2) });
+        const TNumbers drawn = scene.drawnPictures();
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1U), tested.hidden ? 0 : 1);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 2U), long(tested.roofFields.size()));
+        EXPECT_EQ(scene.provider->getUnoccludedEntryCount(), tested.roofFields.size() + 1);
+    }
 }
 
 TEST_F(TDrawListTest, AChangeBetweenTwoUpdatesShowsInTheSecond)
