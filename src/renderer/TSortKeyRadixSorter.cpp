@@ -6,7 +6,7 @@ namespace quarn::renderer {
 
 namespace {
 
-constexpr int radixDigitBits = 13;
+constexpr int radixDigitBits = 8;
 constexpr uint32_t radixBins = 1U << radixDigitBits;
 
 } // namespace

@@ -139,7 +139,7 @@ void TWorldMapRenderProvider::resetNearbyObjectTypeCounts()
     m_touchedNearbyRows.clear();
 }
 
-void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field)
+inline void TWorldMapRenderProvider::countNearbyObjectType(uint16_t typeId, const worldmap::TWorldMapCoordinate& field)
 {
     const worldmap::TWorldMapCoordinate& player = m_playerPosition;
     if (player.z > providerGroundFloor && field.z != player.z)
@@ -326,12 +326,9 @@ void TWorldMapRenderProvider::addCreatureLightsAndTypes(const creatures::TCreatu
 
 template <typename TVisit>
 bool TWorldMapRenderProvider::forEachOcclusionCell(
-    int32_t fieldColumn, int32_t fieldRow, int32_t columns, int32_t rows, TVisit visit)
+    int32_t firstColumn, int32_t firstRow, int32_t columns, int32_t rows, TVisit visit)
 {
-    // The grid repeats over the map, so that a sprite beyond its edges still lands in it; occluders and the sprites
-    // they cover go through the same cells whatever column and row the grid counts from.
-    const int32_t firstColumn = wrapIntoGrid(fieldColumn - m_occlusionColumnOrigin, m_occlusionWidth);
-    int32_t row = wrapIntoGrid(fieldRow - m_occlusionRowOrigin, m_occlusionHeight);
+    int32_t row = firstRow;
     for (int32_t rowsLeft = rows; rowsLeft > 0; --rowsLeft) {
         int32_t* cells = m_occlusionGrid.data() + std::size_t(row) * std::size_t(m_occlusionWidth);
         int32_t column = firstColumn;
@@ -347,16 +344,29 @@ bool TWorldMapRenderProvider::forEachOcclusionCell(
     return true;
 }
 
+// These run for every entry of a frame: `inline` has the compiler fold them into their callers.
+inline int32_t TWorldMapRenderProvider::occlusionColumn(int32_t pixelX) const
+{
+    // The grid repeats over the map, so that a sprite beyond its edges still lands in it; occluders and the sprites
+    // they cover go through the same cells whatever column and row the grid counts from.
+    return wrapIntoGrid(pixelX / providerFieldPixels - m_occlusionColumnOrigin, m_occlusionWidth);
+}
+
+inline int32_t TWorldMapRenderProvider::occlusionRow(int32_t pixelY) const
+{
+    return wrapIntoGrid(pixelY / providerFieldPixels - m_occlusionRowOrigin, m_occlusionHeight);
+}
+
 void TWorldMapRenderProvider::addOccluder(const QPoint& corner, const QSize& size, int32_t floor)
 {
-    forEachOcclusionCell(corner.x() / providerFieldPixels, corner.y() / providerFieldPixels,
-        size.width() / providerFieldPixels, size.height() / providerFieldPixels, [floor](int32_t& cell) {
+    forEachOcclusionCell(occlusionColumn(corner.x()), occlusionRow(corner.y()), size.width() / providerFieldPixels,
+        size.height() / providerFieldPixels, [floor](int32_t& cell) {
             cell = std::min(cell, floor);
             return true;
         });
 }
 
-bool TWorldMapRenderProvider::isEntryCovered(
+inline bool TWorldMapRenderProvider::isEntryCovered(
     const QSize& size, const worldmap::TWorldMapCoordinate& field, int32_t offsetX, int32_t offsetY)
 {
     ++m_metEntryCount;
@@ -364,22 +374,19 @@ bool TWorldMapRenderProvider::isEntryCovered(
         TAppearanceInstanceSpriteDrawCommandInfo::placeSprite(size, field, offsetX, offsetY), size, field.z);
 }
 
-bool TWorldMapRenderProvider::isCoveredAt(const QPoint& corner, const QSize& size, int32_t floor)
+inline bool TWorldMapRenderProvider::isCoveredAt(const QPoint& corner, const QSize& size, int32_t floor)
 {
     // Only a sprite on whole fields can lie wholly under opaque pictures of floors above (the low bits say so for
     // corners left of or above the map's origin too).
     if (((corner.x() | corner.y()) & (providerFieldPixels - 1)) != 0)
         return false;
-    const int32_t column = corner.x() / providerFieldPixels;
-    const int32_t row = corner.y() / providerFieldPixels;
+    const int32_t column = occlusionColumn(corner.x());
+    const int32_t row = occlusionRow(corner.y());
     const int32_t columns = size.width() / providerFieldPixels;
     const int32_t rows = size.height() / providerFieldPixels;
-    if (columns == 1 && rows == 1) {
-        // Most sprites fill one field: one cell decides.
-        const int32_t cellColumn = wrapIntoGrid(column - m_occlusionColumnOrigin, m_occlusionWidth);
-        const int32_t cellRow = wrapIntoGrid(row - m_occlusionRowOrigin, m_occlusionHeight);
-        return m_occlusionGrid[std::size_t(cellRow) * std::size_t(m_occlusionWidth) + std::size_t(cellColumn)] < floor;
-    }
+    // Most sprites fill one field: one cell decides.
+    if (columns == 1 && rows == 1)
+        return m_occlusionGrid[std::size_t(row) * std::size_t(m_occlusionWidth) + std::size_t(column)] < floor;
     return forEachOcclusionCell(column, row, columns, rows, [floor](const int32_t& cell) { return cell < floor; });
 }
 
@@ -422,7 +429,7 @@ void TWorldMapRenderProvider::addHighlightedFieldBaseplate()
             appearances::TAppearanceInstanceRenderInfo::LayerInstance);
 }
 
-void TWorldMapRenderProvider::noteDrawnType(const appearances::TAppearanceType& type)
+inline void TWorldMapRenderProvider::noteDrawnType(const appearances::TAppearanceType& type)
 {
     // A frame draws thousands of things of few types: a small direct-mapped memory of the types just noted keeps
     // the list short before it is sorted.

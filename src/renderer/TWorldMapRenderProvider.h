@@ -110,10 +110,13 @@ private:
     std::shared_ptr<TLightMap> createLightMap(const worldmap::TWorldMapCuboid& volume);
     std::shared_ptr<TLightMap> takeLightMapFromPool(const TLightMap::TParameters& parameters);
     void updateLookupCaches(bool withOpenSky);
-    // Visits the grid cells of `columns` x `rows` fields from a sprite's top-left field (in screen fields) while
-    // `visit` returns true; whether it did so for every one.
+    // The grid cell of a pixel's column and of its row.
+    int32_t occlusionColumn(int32_t pixelX) const;
+    int32_t occlusionRow(int32_t pixelY) const;
+    // Visits the grid cells of `columns` x `rows` fields from a sprite's top-left cell while `visit` returns true;
+    // whether it did so for every one.
     template <typename TVisit>
-    bool forEachOcclusionCell(int32_t fieldColumn, int32_t fieldRow, int32_t columns, int32_t rows, TVisit visit);
+    bool forEachOcclusionCell(int32_t firstColumn, int32_t firstRow, int32_t columns, int32_t rows, TVisit visit);
 
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_renderVolumeProvider;
     std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
