@@ -36,20 +36,6 @@ void TCacheForWorldmapStorageLookupMembers::rebuild(const TWorldMapCuboid& volum
     std::fill(m_valid.begin(), m_valid.end(), false);
 }
 
-std::optional<std::size_t> TCacheForWorldmapStorageLookupMembers::indexOf(const TWorldMapCoordinate& coordinate) const
-{
-    if (m_values.empty())
-        return std::nullopt;
-    const TWorldMapCoordinate& corner = m_cachedVolume.highestTopLeftCoordinate;
-    const TWorldMapExtent& extent = m_cachedVolume.extent;
-    const int64_t floor = int64_t { coordinate.z } - corner.z;
-    const int64_t column = int64_t { coordinate.x } + floor - corner.x;
-    const int64_t row = int64_t { coordinate.y } + floor - corner.y;
-    if (floor < 0 || floor >= extent.z || column < 0 || column >= extent.x || row < 0 || row >= extent.y)
-        return std::nullopt;
-    return static_cast<std::size_t>((floor * extent.y + row) * extent.x + column);
-}
-
 void TCacheForWorldmapStorageLookupMembers::recompute(const TWorldMapCoordinate& coordinate, std::size_t index)
 {
     for (const int64_t delta : m_dependentIndexDeltas) {
@@ -59,16 +45,6 @@ void TCacheForWorldmapStorageLookupMembers::recompute(const TWorldMapCoordinate&
     }
     m_values[index] = m_lookup(coordinate);
     m_valid[index] = true;
-}
-
-bool TCacheForWorldmapStorageLookupMembers::operator()(const TWorldMapCoordinate& coordinate)
-{
-    const auto index = indexOf(coordinate);
-    if (!index)
-        return false;
-    if (!m_valid[*index])
-        recompute(coordinate, *index);
-    return m_values[*index];
 }
 
 void TCacheForWorldmapStorageLookupMembers::onInformationChanged(const TWorldMapCoordinate& coordinate)

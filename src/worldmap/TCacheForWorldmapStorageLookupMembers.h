@@ -26,8 +26,17 @@ public:
     TCacheForWorldmapStorageLookupMembers(std::shared_ptr<TWorldMapStorage> storage, TCacheableWorldMapFunction lookup,
         std::vector<TWorldMapExtent> dependentOffsets);
 
-    // False outside the cached volume, without asking the lookup.
-    bool operator()(const TWorldMapCoordinate& coordinate);
+    // False outside the cached volume, without asking the lookup. Inline: the light map asks for every field of
+    // every frame.
+    bool operator()(const TWorldMapCoordinate& coordinate)
+    {
+        const auto index = indexOf(coordinate);
+        if (!index)
+            return false;
+        if (!m_valid[*index])
+            recompute(coordinate, *index);
+        return m_values[*index];
+    }
     TWorldMapCuboid getCachedVolume() const { return m_cachedVolume; }
 
 public slots:
@@ -35,7 +44,19 @@ public slots:
     void onInformationChanged(const quarn::worldmap::TWorldMapCoordinate& coordinate);
 
 private:
-    std::optional<std::size_t> indexOf(const TWorldMapCoordinate& coordinate) const;
+    std::optional<std::size_t> indexOf(const TWorldMapCoordinate& coordinate) const
+    {
+        if (m_values.empty())
+            return std::nullopt;
+        const TWorldMapCoordinate& corner = m_cachedVolume.highestTopLeftCoordinate;
+        const TWorldMapExtent& extent = m_cachedVolume.extent;
+        const int64_t floor = int64_t { coordinate.z } - corner.z;
+        const int64_t column = int64_t { coordinate.x } + floor - corner.x;
+        const int64_t row = int64_t { coordinate.y } + floor - corner.y;
+        if (floor < 0 || floor >= extent.z || column < 0 || column >= extent.x || row < 0 || row >= extent.y)
+            return std::nullopt;
+        return static_cast<std::size_t>((floor * extent.y + row) * extent.x + column);
+    }
     void recompute(const TWorldMapCoordinate& coordinate, std::size_t index);
 
     std::shared_ptr<TWorldMapStorage> m_storage;
