@@ -128,10 +128,7 @@ TEST_F(TDrawListTest, BesideTwoLyingObjectsTheLastOnTheMapWins)
     scene.place({ 109, 109, 7 }, { shows(ground, 1), shows(top, 2) });
     scene.place({ 109, 110, 7 }, { shows(ground, 3), shows(corpse, 4, 64) });
     scene.place({ 110, 110, 7 }, { shows(ground, 5), shows(corpse, 6, 64) });
-    const TNumbers drawn = scene.drawnPictures();
-    const auto at = [&drawn](uint32_t number) { return std::find(drawn.begin(), drawn.end(), number) - drawn.begin(); };
-    EXPECT_GT(at(2), at(6));
-    EXPECT_GT(at(6), at(4));
+    EXPECT_EQ(scene.drawnPictures(), (TNumbers { 1, 3, 5, 4, 6, 2 }));
 }
 
 TEST_F(TDrawListTest, TopsSeatedOnOneLyingObjectKeepTheMapsOrder)
