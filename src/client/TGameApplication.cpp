@@ -37,7 +37,9 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QScreen>
+#include <QSslConfiguration>
 #include <QTranslator>
+#include <QtConcurrent>
 #include <QtDebug>
 #include <google/protobuf/stubs/common.h>
 #include <stdexcept>
@@ -50,6 +52,18 @@ const QString clientWindowColor = QStringLiteral("#041020");
 const QString placeholderItemName = QStringLiteral("placeholder");
 const QString packageIsUpToDateOption = QStringLiteral("package-is-up-to-date");
 const QString resourcePackFilePattern = QStringLiteral("%1_resources.rcc");
+
+// Qt loads its bearer plugins for the first network access manager, and OpenSSL for the first request: together
+// about 20 ms, which the start screen's first frame would wait for (its hint and live figures are requested at
+// once). A pool thread gets both ready while the main thread builds the window. Qt guards both with locks of its
+// own, so a main thread that arrives first only waits for what it would have done itself.
+void prepareNetworkInBackground()
+{
+    QtConcurrent::run([] {
+        const QNetworkAccessManager bearers;
+        QSslConfiguration::defaultConfiguration();
+    });
+}
 
 [[noreturn]] void failStartUp(const QString& error)
 {
@@ -80,10 +94,7 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
     m_fileSystemHelper = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
         baseDirectoryOf(m_applicationDirectory), fileSystemHelper);
     m_config = std::make_shared<quarn::config::TQuarnConfig>(m_fileSystemHelper->openConfigSettings());
-
-    auto network = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
-    m_downloadPool
-        = std::make_shared<::shared::TDownloadPool>(static_cast<int>(m_config->getMaxConcurrentDownloads()), network);
+    prepareNetworkInBackground();
 
     m_closeFilter = new TPreventCloseEventFilter(this);
     m_runningClientMarker = std::make_unique<TRunningClientMarker>();
@@ -127,6 +138,11 @@ TGameApplication::TGameApplication(int& argc, char** argv, const QString& applic
         m_fileSystemHelper->getCrashDumpDirectory().absolutePath(), static_cast<int>(chosenRenderer));
     // From here on a crash counts as handled once its files are written.
     ::shared::getCrashHandler().setPassExceptionsOn(false);
+
+    // Made after the rest, when the network's preparation has had its time.
+    auto network = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+    m_downloadPool
+        = std::make_shared<::shared::TDownloadPool>(static_cast<int>(m_config->getMaxConcurrentDownloads()), network);
 
     registerResourcePacks(resourcePackNames);
     // Last: QML resolves the module's names when the client window's documents load.
