@@ -9,6 +9,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace quarn::gamewindow {
@@ -285,12 +287,12 @@ void TMouseCursorController::updateCursor()
             QGuiApplication::restoreOverrideCursor();
         return;
     }
-    auto animation = m_cursors.constFind(chooseCursorId());
+    const TMouseCursorAnimation* animation = &cursorAnimation(chooseCursorId());
     // A picture that failed to load leaves a cursor without frames: show the default one.
-    if (animation == m_cursors.constEnd() || animation->frames.empty())
-        animation = m_cursors.constFind(defaultCursor);
+    if (animation->frames.empty())
+        animation = &cursorAnimation(defaultCursor);
     const QCursor cursor = [&] {
-        if (animation == m_cursors.constEnd() || animation->frames.empty())
+        if (animation->frames.empty())
             return QCursor(Qt::ArrowCursor);
         const int64_t frameCount = static_cast<int64_t>(animation->frames.size());
         const int64_t frame = m_clock->milliseconds() * animation->framesPerSecond / 1000 % frameCount;
@@ -304,49 +306,53 @@ void TMouseCursorController::updateCursor()
 
 void TMouseCursorController::initCursors()
 {
-    if (m_clientOptions->getBoolOption(config::EClientOption::MouseSystemCursor)) {
-        for (const auto& definition : cursorDefinitions)
-            if (definition.systemShape)
-                m_cursors[definition.id] = { { QCursor(*definition.systemShape) }, 0 };
-        for (const auto& definition : cursorDefinitions)
-            if (!definition.systemShape)
-                m_cursors[definition.id] = m_cursors[defaultCursor];
-        return;
-    }
-    for (const auto& definition : cursorDefinitions)
-        if (definition.framesPerSecond == 0)
-            loadCursor(
-                definition.id, QString::fromLatin1(definition.picture), definition.hotSpotX, definition.hotSpotY, 0);
-    const bool animated = m_clientOptions->getBoolOption(config::EClientOption::MouseAnimatedCursor);
-    for (const auto& definition : cursorDefinitions) {
-        if (definition.framesPerSecond == 0)
-            continue;
-        if (animated)
-            loadCursor(definition.id, QString::fromLatin1(definition.picture), definition.hotSpotX, definition.hotSpotY,
-                definition.framesPerSecond);
-        else
-            m_cursors[definition.id] = m_cursors[defaultCursor];
-    }
+    // Each cursor is made when it is first shown, with the options of then: a session shows few of them, and reading
+    // every picture at once would hold up the start screen.
+    m_cursors.clear();
 }
 
-void TMouseCursorController::loadCursor(int id, const QString& picture, int hotSpotX, int hotSpotY, int framesPerSecond)
+const TMouseCursorAnimation& TMouseCursorController::cursorAnimation(int id)
 {
-    TMouseCursorAnimation& animation = m_cursors[id];
+    if (const auto made = m_cursors.constFind(id); made != m_cursors.constEnd())
+        return *made;
+    const auto* definition = std::find_if(std::begin(cursorDefinitions), std::end(cursorDefinitions),
+        [id](const TCursorDefinition& candidate) { return candidate.id == id; });
+    // An unknown cursor has no frames: the default one shows.
+    TMouseCursorAnimation animation;
+    if (definition != std::end(cursorDefinitions)) {
+        if (m_clientOptions->getBoolOption(config::EClientOption::MouseSystemCursor))
+            animation = definition->systemShape ? TMouseCursorAnimation { { QCursor(*definition->systemShape) }, 0 }
+                                                : cursorAnimation(defaultCursor);
+        else if (definition->framesPerSecond != 0
+            && !m_clientOptions->getBoolOption(config::EClientOption::MouseAnimatedCursor))
+            animation = cursorAnimation(defaultCursor);
+        else
+            animation = loadCursor(QString::fromLatin1(definition->picture), definition->hotSpotX, definition->hotSpotY,
+                definition->framesPerSecond);
+    }
+    // The map's nodes stay where they are when others are added.
+    return *m_cursors.insert(id, std::move(animation));
+}
+
+TMouseCursorAnimation TMouseCursorController::loadCursor(
+    const QString& picture, int hotSpotX, int hotSpotY, int framesPerSecond) const
+{
+    TMouseCursorAnimation animation;
     animation.framesPerSecond = framesPerSecond;
-    animation.frames.clear();
     const int scale = m_clientOptions->getBoolOption(config::EClientOption::MouseBigCursor) ? 2 : 1;
     QPixmap pixmap(picture);
     if (pixmap.isNull())
-        return;
+        return animation;
     pixmap = pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (framesPerSecond < 1) {
         animation.frames.emplace_back(pixmap, hotSpotX * scale, hotSpotY * scale);
-        return;
+        return animation;
     }
     const int frameSize = scale * 32;
     for (int i = 0; i < pixmap.width() / frameSize; ++i)
         animation.frames.emplace_back(
             pixmap.copy(i * frameSize, 0, frameSize, frameSize), hotSpotX * scale, hotSpotY * scale);
+    return animation;
 }
 
 } // namespace quarn::gamewindow

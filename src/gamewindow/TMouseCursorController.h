@@ -85,7 +85,9 @@ private slots:
 
 private:
     int chooseCursorId() const;
-    void loadCursor(int id, const QString& picture, int hotSpotX, int hotSpotY, int framesPerSecond);
+    // The cursor of `id`, made on its first call.
+    const TMouseCursorAnimation& cursorAnimation(int id);
+    TMouseCursorAnimation loadCursor(const QString& picture, int hotSpotX, int hotSpotY, int framesPerSecond) const;
 
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     std::shared_ptr<::shared::IClockService> m_clock;
