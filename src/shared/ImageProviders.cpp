@@ -4,21 +4,17 @@
 #include "shared/TOptimized1PixelBorderImageProvider.h"
 #include "shared/TextFormatters.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <QQmlEngine>
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 namespace quarn::shared {
 
 namespace {
 
-const char* const spellIcons20x20 = "spell-icons-20x20";
+const char* const spellIcons20x20Path = ":/images/spells/spell-icons-20x20.png";
 const char* const framedPictureProvider = "optimized1pixelborderimage";
-std::atomic<int> spellIcon20x20Total { 0 };
 
 const QString monsterClassifications[] = { "Amphibic", "Aquatic", "Bird", "Construct", "Demon", "Dragon", "Elemental",
     "Fey", "Giant", "Human", "Humanoid", "Insect", "Lycanthrope", "Magical", "Mammal", "Plant", "Reptile", "Slime",
@@ -29,11 +25,6 @@ const QString monsterClassifications[] = { "Amphibic", "Aquatic", "Bird", "Const
 QString stripUrl(const char* providerName, int index)
 {
     return imageProviderUrlFormat.arg(QLatin1String(providerName)).arg(index);
-}
-
-QImage decodeStrip(const TImagestripDefinition& definition)
-{
-    return *definition.resourcePath == '\0' ? QImage() : QImage(QLatin1String(definition.resourcePath));
 }
 
 } // namespace
@@ -60,7 +51,7 @@ const std::vector<TImagestripDefinition>& imagestripDefinitions()
         { "tutorial-mouse-hint-icons", ":/images/tutorialhints/tutorial-mouse-hint-icons.png", 0 },
         { "blessings-icons", ":/images/blessings/blessings-icons.png", 0 },
         { "friendbadge-icons", ":images/social/friend-badge-icons.png", 0 },
-        { spellIcons20x20, ":/images/spells/spell-icons-20x20.png", 0 },
+        { "spell-icons-20x20", spellIcons20x20Path, 0 },
         { "spell-icons-32x32", ":/images/spells/spell-icons-32x32.png", 0 },
         { "passiveability-icons-32x32", ":/images/passiveabilities/passiveability-icons-32x32.png", 0 },
         { "action-bar-cooldown", ":/images/spells/action-bar-cooldown.png", 0 },
@@ -89,38 +80,21 @@ const std::vector<TImagestripDefinition>& imagestripDefinitions()
 
 void registerImageProviders(QQmlEngine* engine)
 {
-    // Decoding the strips one after another held up the start screen by tens of milliseconds; they are independent,
-    // so a few threads decode them side by side.
-    const std::vector<TImagestripDefinition>& definitions = imagestripDefinitions();
-    std::vector<QImage> strips(definitions.size());
-    std::atomic<std::size_t> next { 0 };
-    std::vector<std::thread> decoders(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, strips.size()));
-    for (std::thread& decoder : decoders)
-        decoder = std::thread([&] {
-            for (std::size_t index = next++; index < strips.size(); index = next++)
-                strips[index] = decodeStrip(definitions[index]);
-        });
-    for (std::thread& decoder : decoders)
-        decoder.join();
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        const TImagestripDefinition& definition = definitions[i];
+    for (const TImagestripDefinition& definition : imagestripDefinitions()) {
         const QString name = QLatin1String(definition.providerName);
-        if (*definition.resourcePath == '\0') {
+        if (*definition.resourcePath == '\0')
             engine->addImageProvider(name, new TOptimized1PixelBorderImageProvider);
-            continue;
-        }
-        const QImage& strip = strips[i];
-        auto* provider = definition.tileWidth > 0 ? new TImagestripImageProvider(strip, definition.tileWidth)
-                                                  : new TImagestripImageProvider(strip);
-        if (name == QLatin1String(spellIcons20x20))
-            spellIcon20x20Total = provider->tileCount();
-        engine->addImageProvider(name, provider);
+        else
+            engine->addImageProvider(
+                name, new TImagestripImageProvider(QLatin1String(definition.resourcePath), definition.tileWidth));
     }
 }
 
 int spellIcon20x20Count()
 {
-    return spellIcon20x20Total;
+    // Read from the picture's header: the strip itself is read only when an icon of it is shown.
+    const QSize size = QImageReader(QLatin1String(spellIcons20x20Path)).size();
+    return size.height() > 0 ? size.width() / size.height() : 0;
 }
 
 QString getImagestripUrl(const QString& providerName, uint index)

@@ -24,7 +24,7 @@ const std::vector<TImagestripDefinition>& imagestripDefinitions();
 
 // Adds one provider per definition to the engine, which owns them.
 void registerImageProviders(QQmlEngine* engine);
-// How many icons the 20 by 20 spell strip holds (0 before registration); a
+// How many icons the 20 by 20 spell strip holds; a
 // cooldown bar uses an icon of that strip only below this count.
 int spellIcon20x20Count();
 

@@ -4,22 +4,29 @@
 
 #include <QQuickImageProvider>
 
+#include <future>
+
 namespace quarn::shared {
 
 class TImagestripImageProvider : public QQuickImageProvider {
 public:
     // Square tiles: as wide as the strip is high.
     explicit TImagestripImageProvider(const QImage& strip);
+    // A tile width of 0: square tiles.
     TImagestripImageProvider(const QImage& strip, int tileWidth);
+    // The strip in the picture file `path`, read when it is first asked for, on whichever thread asks first: a
+    // session shows few of the strips, and reading all of them would hold up the start screen.
+    TImagestripImageProvider(const QString& path, int tileWidth);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
     int tileCount() const;
 
 private:
-    const QImage m_strip;
+    int tileWidth() const;
+
+    const std::shared_future<QImage> m_strip;
     const int m_tileWidth;
-    const int m_tileHeight;
 };
 
 } // namespace quarn::shared

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace quarn::shared;
@@ -92,6 +93,30 @@ TEST(TImagestripImageProvider, GivenTileWidthAndMissingStrips)
     EXPECT_EQ(missing.tileCount(), 0);
     EXPECT_TRUE(missing.requestImage("0", &size, QSize()).isNull());
     EXPECT_EQ(size, QSize(0, 0));
+}
+
+TEST(TImagestripImageProvider, AStripFileIsReadOnFirstUseByThreadsThatAskTogether)
+{
+    const QString path = QStringLiteral(":/images/tiers-strip.png");
+    const QImage strip(path);
+    ASSERT_FALSE(strip.isNull());
+    TImagestripImageProvider provider(path, 9);
+    QImage tiles[4];
+    std::vector<std::thread> threads;
+    for (QImage& tile : tiles)
+        threads.emplace_back(
+            [&provider, &tile] { tile = provider.requestImage(QStringLiteral("1"), nullptr, QSize()); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const QImage& tile : tiles)
+        EXPECT_TRUE(isGeneratedTile(tile, strip, 9, 1));
+    EXPECT_EQ(provider.tileCount(), strip.width() / 9);
+
+    TImagestripImageProvider unreadable(QStringLiteral(":/no/such/strip.png"), 0);
+    QSize size;
+    EXPECT_TRUE(unreadable.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
+    EXPECT_EQ(size, QSize(0, 0));
+    EXPECT_EQ(unreadable.tileCount(), 0);
 }
 
 TEST(TOptimized1PixelBorderImageProvider, RepeatsEdgesAndCentreAndKeepsCorners)
