@@ -189,6 +189,9 @@ void TGameApplication::startUp()
     m_engine->rootContext()->setContextProperty(
         quarn::qmlcomponents::clientRootQmlObjectProperty, m_clientWindow->contentItem());
     m_clientWindow->setColor(QColor(clientWindowColor));
+    // Asynchronous creations (the map overlays' items, asynchronous loaders) advance between the window's frames; an
+    // engine without an incubation controller would make each of them at once, inside the frame that asks for it.
+    m_engine->setIncubationController(m_clientWindow->incubationController());
     setUpClientWindow();
 }
 

@@ -15,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -124,6 +125,8 @@ TEST_F(GameApplicationTest, StartsUpInATemporaryInstallation)
                   ->contextProperty(quarn::qmlcomponents::clientRootQmlObjectProperty)
                   .value<QObject*>(),
         window->contentItem());
+    // Asynchronous creations advance between the window's frames, not inside the frame that starts them.
+    EXPECT_EQ(application.getQmlEngine()->incubationController(), window->incubationController());
     EXPECT_EQ(QLocale().name(), "en_GB");
     // The graphics pack's pictures are readable, and the log file lies in the installation's log directory.
     EXPECT_TRUE(QFile::exists(":/images/minimap/markers.png"));
