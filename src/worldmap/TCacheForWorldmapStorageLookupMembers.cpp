@@ -38,19 +38,24 @@ void TCacheForWorldmapStorageLookupMembers::rebuild(const TWorldMapCuboid& volum
 
 void TCacheForWorldmapStorageLookupMembers::recompute(const TWorldMapCoordinate& coordinate, std::size_t index)
 {
-    for (const int64_t delta : m_dependentIndexDeltas) {
-        const int64_t dependant = int64_t(index) + delta;
-        if (dependant >= 0 && dependant < int64_t(m_valid.size()))
-            m_valid[std::size_t(dependant)] = false;
-    }
     m_values[index] = m_lookup(coordinate);
     m_valid[index] = true;
 }
 
+// Only a change of the map makes the dependants stale. Computing an answer changes nothing they were computed from;
+// clearing them there too made fields that depend on each other clear each other on every call, so that the light
+// map recomputed them in every frame.
 void TCacheForWorldmapStorageLookupMembers::onInformationChanged(const TWorldMapCoordinate& coordinate)
 {
-    if (const auto index = indexOf(coordinate))
-        recompute(coordinate, *index);
+    const auto index = indexOf(coordinate);
+    if (!index)
+        return;
+    for (const int64_t delta : m_dependentIndexDeltas) {
+        const int64_t dependant = int64_t(*index) + delta;
+        if (dependant >= 0 && dependant < int64_t(m_valid.size()))
+            m_valid[std::size_t(dependant)] = false;
+    }
+    recompute(coordinate, *index);
 }
 
 } // namespace quarn::worldmap

@@ -21,8 +21,8 @@ class TCacheForWorldmapStorageLookupMembers : public QObject {
     Q_OBJECT
 
 public:
-    // `dependentOffsets`: when a field's answer is recomputed, the answers of the fields at
-    // these offsets from it may have changed too and are recomputed on their next call.
+    // `dependentOffsets`: when a field changes, the answers of the fields at these offsets from
+    // it may have changed too and are recomputed on their next call.
     TCacheForWorldmapStorageLookupMembers(std::shared_ptr<TWorldMapStorage> storage, TCacheableWorldMapFunction lookup,
         std::vector<TWorldMapExtent> dependentOffsets);
 

@@ -80,6 +80,22 @@ TEST_F(TLookupCacheTest, ChangesRecomputeTheFieldAtOnceAndItsDependantsLater)
     EXPECT_EQ(asked, std::vector<TWorldMapCoordinate> { east });
 }
 
+TEST_F(TLookupCacheTest, AnsweringLeavesTheDependantsAnswersCurrent)
+{
+    // Two neighbours that depend on each other: asking one must not make the other stale.
+    storage->setStoredVolume(TWorldMapCuboid({ 100, 100, 7 }, { 20, 20, 1 }));
+    auto cache = makeCache({ TWorldMapExtent(1, 0, 0), TWorldMapExtent(-1, 0, 0) });
+    const TWorldMapCoordinate field(105, 105, 7);
+    const TWorldMapCoordinate east(106, 105, 7);
+    setGround(east);
+    asked.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE((*cache)(field));
+        EXPECT_TRUE((*cache)(east));
+    }
+    EXPECT_EQ(asked, std::vector<TWorldMapCoordinate> { field });
+}
+
 TEST_F(TLookupCacheTest, ANewStoredVolumeMakesEveryAnswerStale)
 {
     storage->setStoredVolume(TWorldMapCuboid({ 100, 100, 7 }, { 20, 20, 1 }));
