@@ -42,14 +42,17 @@ Item {
 
     QuarnText {
         id: creatureName
+        objectName: "creatureName"
         visible: creatureHUDInfo ? creatureHUDInfo.showCreatureName : false
         text: creatureHUDInfo ? creatureHUDInfo.name : ""
         color: creatureHUDItem.healthColor
         style: Text.Outline
         styleColor: "black"
         font.bold: true
-        x: creatureHUDItem.anchorPoint.x - width / 2
-        y: bars.y - height - creatureHUDItem.upperMargins
+        // Centred over the creature, but kept inside the map: a creature at its edge still shows its whole name.
+        x: Math.max(-creatureHUDItem.x, Math.min(creatureHUDItem.anchorPoint.x - width / 2,
+            creatureHUDItem.worldmapWidth - creatureHUDItem.x - width))
+        y: Math.max(-creatureHUDItem.y, bars.y - height - creatureHUDItem.upperMargins)
 
         Loader {
             anchors.fill: parent

@@ -88,6 +88,25 @@ TEST_F(CreatureHUDOverlay, OneItemPerCreatureKeptAcrossFrames)
     EXPECT_EQ(itemOf(1), player.data());
 }
 
+TEST_F(CreatureHUDOverlay, NamesAtTheMapsEdgesStayInsideIt)
+{
+    auto& infos = scene.session->hud->infos;
+    // The overlay is 800 by 600; each name is wider than the creature's 32 pixels.
+    infos = { hudAt(1, 0, 0), hudAt(2, 780, 300), hudAt(3, 400, 300) };
+    ASSERT_TRUE(scene.spinUntil([this] { return allItemsMade(); }));
+    const auto nameOnOverlay = [this](uint32_t id) {
+        const auto* name = itemOf(id)->findChild<QQuickItem*>(QStringLiteral("creatureName"));
+        return name ? name->mapRectToItem(scene.overlay, QRectF(0, 0, name->width(), name->height())) : QRectF();
+    };
+    ASSERT_TRUE(scene.spinUntil([&] { return nameOnOverlay(1).width() > 32 && nameOnOverlay(2).width() > 32; }));
+    EXPECT_EQ(nameOnOverlay(1).left(), 0);
+    EXPECT_EQ(nameOnOverlay(1).top(), 0);
+    EXPECT_EQ(nameOnOverlay(2).right(), 800);
+    // Away from the edges the name stays centred over its creature.
+    EXPECT_NEAR(nameOnOverlay(3).center().x(), 416, 0.5);
+    EXPECT_LT(nameOnOverlay(3).bottom(), 300);
+}
+
 TEST_F(CreatureHUDOverlay, NoSessionRemovesEveryDisplay)
 {
     scene.session->hud->infos = { hudAt(1, 10, 10) };
