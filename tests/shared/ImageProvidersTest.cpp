@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -235,6 +236,20 @@ TEST(ImageProviders, RegistrationTableInOrder)
     for (const auto& definition : definitions) {
         const auto width = tileWidths.find(definition.providerName);
         EXPECT_EQ(definition.tileWidth, width == tileWidths.end() ? 0 : width->second) << definition.providerName;
+    }
+}
+
+// The news button's highlight shows frames 0 to 9, the purchase button 0 to 5 idle and 0 to 12 pressed: a frame past
+// the strip's end would show as a red tile.
+TEST(ImageProviders, AnimationStripsHoldEveryFrameTheirButtonsShow)
+{
+    QQmlEngine engine;
+    registerImageProviders(&engine);
+    for (const auto& [name, frames] : std::map<QString, int> { { "store-button-animation", 10 },
+             { "purchasecomplete-idle-animation", 6 }, { "purchasecomplete-pressed-animation", 13 } }) {
+        auto* provider = dynamic_cast<TImagestripImageProvider*>(engine.imageProvider(name));
+        ASSERT_NE(provider, nullptr) << name.toStdString();
+        EXPECT_EQ(provider->tileCount(), frames) << name.toStdString();
     }
 }
 

@@ -389,7 +389,8 @@ void drawSweep(QPainter& painter, const QRectF& box, const QColor& colour, int f
     painter.setPen(QPen(colour.darker(250), 1));
     painter.setBrush(band);
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    const qreal x = box.left() + box.width() * (0.15 + 0.23 * (frame % 4));
+    // Ten steps from the left to the right; longer animations start over.
+    const qreal x = box.left() + box.width() * (0.1 + 0.08 * (frame % 10));
     QLinearGradient shine(QPointF(x - 10, 0), QPointF(x + 10, 0));
     shine.setColorAt(0, Qt::transparent);
     shine.setColorAt(0.5, QColor(255, 255, 255, 110));
