@@ -106,8 +106,10 @@ TRunResult loadEverything(const TLargeInstallation& installation, unsigned worke
     QThreadPool::globalInstance()->setMaxThreadCount(poolThreads ? poolThreads : defaultPoolThreads);
     TAssetLoadingStack stack(installation.files, workers, static_cast<uint32_t>(installation.spritesheetIds.size()));
     TEventLoopAbsence absence;
-    QObject::connect(stack.manager.get(), &quarn::assets::TAssetManager::assetDataAccessible,
-        [&](const TAsset& asset) {
+    // The manager can outlive this run (its loader threads hold it): the connection ends with `absence`, or a late
+    // signal would write into a stack frame that is gone.
+    QObject::connect(stack.manager.get(), &quarn::assets::TAssetManager::assetDataAccessible, &absence,
+        [&absence](const TAsset& asset) {
             if (asset.type == quarn::assets::ASSET_TYPE_APPEARANCES)
                 absence.appearancesHandled();
         });
@@ -135,6 +137,8 @@ TRunResult loadEverything(const TLargeInstallation& installation, unsigned worke
     }
     TRunResult result { clock.nsecsElapsed() / 1e9, absence.longestNs / 1e6, absence.appearancesNs / 1e6 };
     qApp->removeEventFilter(&absence);
+    // Decodings still under way finish here, not during the next run or the next benchmark.
+    QThreadPool::globalInstance()->waitForDone();
     QThreadPool::globalInstance()->setMaxThreadCount(defaultPoolThreads);
     return result;
 }

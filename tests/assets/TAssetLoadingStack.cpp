@@ -42,6 +42,10 @@ TAssetLoadingStack::TAssetLoadingStack(
 
 TAssetLoadingStack::~TAssetLoadingStack()
 {
+    // Decoding tasks still running on the pool keep the managers alive: their signals must no longer reach this
+    // stack, which may live in a caller's stack frame that is about to go.
+    QObject::disconnect(spritesheets.get(), nullptr, nullptr, nullptr);
+    QObject::disconnect(manager.get(), nullptr, nullptr, nullptr);
     // The loader's workers stop before the consumers of their results go.
     manager.reset();
     loader.reset();
