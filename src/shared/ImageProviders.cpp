@@ -85,8 +85,9 @@ void registerImageProviders(QQmlEngine* engine)
         if (*definition.resourcePath == '\0')
             engine->addImageProvider(name, new TOptimized1PixelBorderImageProvider);
         else
-            engine->addImageProvider(
-                name, new TImagestripImageProvider(QLatin1String(definition.resourcePath), definition.tileWidth));
+            engine->addImageProvider(name,
+                new TImagestripImageProvider(QLatin1String(definition.resourcePath),
+                    definition.tileWidth > 0 ? std::optional<int>(definition.tileWidth) : std::nullopt));
     }
 }
 

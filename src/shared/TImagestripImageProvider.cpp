@@ -15,7 +15,8 @@ std::shared_future<QImage> readyStrip(const QImage& strip)
 } // namespace
 
 TImagestripImageProvider::TImagestripImageProvider(const QImage& strip)
-    : TImagestripImageProvider(strip, 0)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_strip(readyStrip(strip))
 {
 }
 
@@ -26,7 +27,7 @@ TImagestripImageProvider::TImagestripImageProvider(const QImage& strip, int tile
 {
 }
 
-TImagestripImageProvider::TImagestripImageProvider(const QString& path, int tileWidth)
+TImagestripImageProvider::TImagestripImageProvider(const QString& path, std::optional<int> tileWidth)
     : QQuickImageProvider(QQuickImageProvider::Image)
     // A deferred task runs once, in the first thread that waits for it; the others wait for its result.
     , m_strip(std::async(std::launch::deferred, [path] { return QImage(path); }).share())
@@ -37,7 +38,7 @@ TImagestripImageProvider::TImagestripImageProvider(const QString& path, int tile
 int TImagestripImageProvider::tileWidth() const
 {
     const QImage& strip = m_strip.get();
-    return strip.isNull() ? 0 : m_tileWidth > 0 ? m_tileWidth : strip.height();
+    return strip.isNull() ? 0 : m_tileWidth.value_or(strip.height());
 }
 
 int TImagestripImageProvider::tileCount() const

@@ -5,6 +5,7 @@
 #include <QQuickImageProvider>
 
 #include <future>
+#include <optional>
 
 namespace quarn::shared {
 
@@ -12,11 +13,11 @@ class TImagestripImageProvider : public QQuickImageProvider {
 public:
     // Square tiles: as wide as the strip is high.
     explicit TImagestripImageProvider(const QImage& strip);
-    // A tile width of 0: square tiles.
     TImagestripImageProvider(const QImage& strip, int tileWidth);
     // The strip in the picture file `path`, read when it is first asked for, on whichever thread asks first: a
-    // session shows few of the strips, and reading all of them would hold up the start screen.
-    TImagestripImageProvider(const QString& path, int tileWidth);
+    // session shows few of the strips, and reading all of them would hold up the start screen. Without a tile
+    // width, square tiles.
+    TImagestripImageProvider(const QString& path, std::optional<int> tileWidth);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
@@ -26,7 +27,8 @@ private:
     int tileWidth() const;
 
     const std::shared_future<QImage> m_strip;
-    const int m_tileWidth;
+    // None: square tiles.
+    const std::optional<int> m_tileWidth;
 };
 
 } // namespace quarn::shared

@@ -90,6 +90,9 @@ TEST(TImagestripImageProvider, GivenTileWidthAndMissingStrips)
     EXPECT_EQ(partial.tileCount(), 2);
     EXPECT_TRUE(isFilledWith(partial.requestImage("2", nullptr, QSize()), red));
 
+    // A tile width of 0 given: no tiles.
+    EXPECT_EQ(TImagestripImageProvider(makeStrip(2, 16, 16), 0).tileCount(), 0);
+
     TImagestripImageProvider missing { QImage() };
     EXPECT_EQ(missing.tileCount(), 0);
     EXPECT_TRUE(missing.requestImage("0", &size, QSize()).isNull());
@@ -101,7 +104,7 @@ TEST(TImagestripImageProvider, AStripFileIsReadOnFirstUseByThreadsThatAskTogethe
     const QString path = QStringLiteral(":/images/tiers-strip.png");
     const QImage strip(path);
     ASSERT_FALSE(strip.isNull());
-    TImagestripImageProvider provider(path, 9);
+    TImagestripImageProvider provider(path, std::optional<int>(9));
     QImage tiles[4];
     std::vector<std::thread> threads;
     for (QImage& tile : tiles)
@@ -113,7 +116,7 @@ TEST(TImagestripImageProvider, AStripFileIsReadOnFirstUseByThreadsThatAskTogethe
         EXPECT_TRUE(isGeneratedTile(tile, strip, 9, 1));
     EXPECT_EQ(provider.tileCount(), strip.width() / 9);
 
-    TImagestripImageProvider unreadable(QStringLiteral(":/no/such/strip.png"), 0);
+    TImagestripImageProvider unreadable(QStringLiteral(":/no/such/strip.png"), std::nullopt);
     QSize size;
     EXPECT_TRUE(unreadable.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
     EXPECT_EQ(size, QSize(0, 0));
