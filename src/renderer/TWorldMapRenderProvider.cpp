@@ -168,6 +168,11 @@ void TWorldMapRenderProvider::addFieldsDrawCommandInfos(const worldmap::TWorldMa
             continue;
         m_fieldEntryStarts.push_back(uint32_t(m_unsorted.size()));
         const auto& instances = field->getAppearanceInstances();
+        // The things of a map lie scattered in memory, and each one's current picture lies a few pointers away. A
+        // short first pass asks for all the field's pictures at once, so that the processor waits for their cache
+        // misses side by side instead of one after another inside the long pass that places them.
+        for (const auto& instance : instances)
+            __builtin_prefetch(instance->getCurrentSpriteInfo().get());
         for (std::size_t position = 0; position < instances.size(); ++position) {
             if (instances[position]->getAppearanceType().lyingObject)
                 addLyingObjectNeighbours(coordinate, uint8_t(position));
