@@ -3,6 +3,7 @@
 #include "worldmap/AmbientLightWaves.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +50,7 @@ void TLightMap::reset(const TParameters& parameters)
     m_ambientColor = parameters.ambientColor;
     m_baseColors[0] = computeBaseColor(false);
     m_baseColors[1] = computeBaseColor(true);
+    m_indoorDaylightColor = scaledColor(m_baseColors[1], m_indoorAttenuation);
     m_surface = parameters.surface;
     m_colors.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors[m_surface ? 1 : 0]);
     m_cloudGrid.assign(std::size_t(m_cloudWidth) * std::size_t(m_cloudHeight), std::numeric_limits<float>::quiet_NaN());
@@ -63,15 +65,20 @@ void TLightMap::computeClouds(int64_t wallClockMilliseconds)
     const float drift = std::sin(seconds / 60.0F * 0.5F) * 120.0F;
     const float shiftX = seconds * 0.5F - static_cast<float>(cycleTime) / 950.0F;
     const float shiftY = drift - static_cast<float>(cycleTime) / 10000.0F;
+    // Each wave's phase is the same over the whole grid: worked out once, not for every entry.
+    std::array<float, worldmap::ambientLightWaves.size()> phases {};
+    for (std::size_t index = 0; index < phases.size(); ++index) {
+        const int64_t period = worldmap::ambientLightWaves[index].period;
+        phases[index] = 2.0F * 3.14F * static_cast<float>(cycleTime % period) / static_cast<float>(period);
+    }
     for (int32_t row = 0; row < m_cloudHeight; ++row) {
         const float y = static_cast<float>(m_cloudOriginY + row) + shiftY;
         for (int32_t column = 0; column < m_cloudWidth; ++column) {
             const float x = static_cast<float>(m_cloudOriginX + column) + shiftX;
             float sum = 0.0F;
-            for (const auto& wave : worldmap::ambientLightWaves) {
-                const float phase
-                    = 2.0F * 3.14F * static_cast<float>(cycleTime % wave.period) / static_cast<float>(wave.period);
-                sum += std::sin(x * wave.a + phase + y * wave.b) * wave.amplitude;
+            for (std::size_t index = 0; index < phases.size(); ++index) {
+                const worldmap::TAmbientLightWave& wave = worldmap::ambientLightWaves[index];
+                sum += std::sin(x * wave.a + phases[index] + y * wave.b) * wave.amplitude;
             }
             const float shadow = std::clamp(1.5F * sum, -1.0F, 0.0F);
             m_cloudGrid[std::size_t(row) * std::size_t(m_cloudWidth) + std::size_t(column)]
@@ -202,7 +209,7 @@ void TLightMap::resetToBaseColor(const worldmap::TWorldMapCoordinate& field, boo
 {
     QColor color = m_baseColors[daylight ? 1 : 0];
     if (m_indoorAttenuation != 1.0F && daylight)
-        color = scaledColor(color, getAttenuationAt(field, outdoor));
+        color = outdoor ? scaledColor(color, getAttenuationAt(field, true)) : m_indoorDaylightColor;
     setColorAt(field, color);
 }
 

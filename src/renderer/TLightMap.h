@@ -92,6 +92,8 @@ private:
     QColor m_ambientColor;
     // Indexed by the daylight flag.
     std::array<QColor, 2> m_baseColors;
+    // The daylight base colour under a roof: every indoor field of a frame resets to it.
+    QColor m_indoorDaylightColor;
     bool m_surface = true;
     std::vector<QColor> m_colors;
     std::vector<float> m_cloudGrid;

@@ -1,8 +1,8 @@
 #pragma once
 // The three waves whose sum makes the ambient light shimmer over the map.
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace quarn::worldmap {
 
@@ -14,6 +14,10 @@ struct TAmbientLightWave {
     float amplitude;
 };
 
-extern const std::vector<TAmbientLightWave> ambientLightWaves;
+inline constexpr std::array<TAmbientLightWave, 3> ambientLightWaves { {
+    { 15500, 0.5f, 1.0f, 0.25f },
+    { 21500, 0.25f, -0.25f, 0.5f },
+    { 33500, 0.125f, 0.25f, 1.0f },
+} };
 
 } // namespace quarn::worldmap
