@@ -243,7 +243,7 @@ TEST(ImageProviders, RegistrationTableInOrder)
 }
 
 // The news button's highlight shows frames 0 to 9, the purchase button 0 to 5 idle and 0 to 12 pressed: a frame past
-// the strip's end would show as a red tile.
+// the strip's end would show as a red tile. The news highlight lies over the button and must leave its icon in sight.
 TEST(ImageProviders, AnimationStripsHoldEveryFrameTheirButtonsShow)
 {
     QQmlEngine engine;
@@ -253,6 +253,14 @@ TEST(ImageProviders, AnimationStripsHoldEveryFrameTheirButtonsShow)
         auto* provider = dynamic_cast<TImagestripImageProvider*>(engine.imageProvider(name));
         ASSERT_NE(provider, nullptr) << name.toStdString();
         EXPECT_EQ(provider->tileCount(), frames) << name.toStdString();
+    }
+    auto* highlight = dynamic_cast<TImagestripImageProvider*>(engine.imageProvider("store-button-animation"));
+    for (int frame = 0; frame < highlight->tileCount(); ++frame) {
+        QSize size;
+        const QImage tile = highlight->requestImage(QString::number(frame), &size, {});
+        ASSERT_FALSE(tile.isNull()) << frame;
+        EXPECT_EQ(qAlpha(tile.pixel(tile.width() / 2, tile.height() / 2)), 0) << frame;
+        EXPECT_GT(qAlpha(tile.pixel(0, 0)), 0) << frame;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace iconstrips {
 
@@ -380,6 +381,26 @@ void drawLogo(QPainter& painter, const QRectF& box, const QColor& colour, int)
     painter.drawPath(shown);
 }
 
+// A highlight laid over a button: its edge glows and dims again over ten frames, and the button's face stays in
+// sight. The insets follow each side's own length, so the rim keeps its look when the tile is drawn squeezed.
+void drawRim(QPainter& painter, const QRectF& box, const QColor& colour, int frame)
+{
+    const qreal strength = 0.35 + 0.65 * qAbs(5 - frame % 10) / 5.0;
+    const auto inset = [&box](qreal share) {
+        return box.adjusted(box.width() * share, box.height() * share, -box.width() * share, -box.height() * share);
+    };
+    painter.setPen(Qt::NoPen);
+    for (const auto& [outer, inner, alpha] : { std::tuple { 0.0, 0.1, 0.95 }, std::tuple { 0.1, 0.2, 0.45 } }) {
+        QPainterPath ring;
+        ring.addRect(inset(outer));
+        ring.addRect(inset(inner));
+        QColor shade = colour;
+        shade.setAlphaF(strength * alpha);
+        painter.setBrush(shade);
+        painter.drawPath(ring);
+    }
+}
+
 // A band that a highlight sweeps across, one step per frame (the animated headers and store buttons).
 void drawSweep(QPainter& painter, const QRectF& box, const QColor& colour, int frame)
 {
@@ -440,6 +461,7 @@ const std::map<QString, TDrawing>& drawings()
         { "podium", drawPodium },
         { "logo", drawLogo },
         { "sweep", drawSweep },
+        { "rim", drawRim },
     };
     return table;
 }
@@ -464,7 +486,7 @@ bool isSurface(const QString& name)
 {
     static const QSet<QString> surfaces { "background", "fill", "slot", "dither", "bar", "frame", "crosshair", "rose",
         "rose-n", "rose-ne", "rose-e", "rose-se", "rose-s", "rose-sw", "rose-w", "rose-nw", "glow", "border", "corner",
-        "pips", "layers", "podium", "logo", "sweep" };
+        "pips", "layers", "podium", "logo", "sweep", "rim" };
     return surfaces.contains(name);
 }
 

@@ -23,10 +23,10 @@ const std::vector<TSymbol> premiumFeatures { { "map", gold }, { "graduation-cap"
     { "diamond", gold }, { "cubes", gold }, { "trophy", yellow }, { "users", yellow }, { "list-alt", gold },
     { "bullseye", gold }, { "search", gold }, { "cog", gold } };
 
-// An animation: `frames` steps of a highlight sweeping across a band.
-std::vector<TSymbol> sweep(QRgb colour, int frames)
+// An animation: `frames` steps of one drawing, which tells them apart by the frame.
+std::vector<TSymbol> animation(const char* drawing, QRgb colour, int frames)
 {
-    return std::vector<TSymbol>(static_cast<std::size_t>(frames), TSymbol { "@sweep", colour });
+    return std::vector<TSymbol>(static_cast<std::size_t>(frames), TSymbol { drawing, colour });
 }
 
 const std::vector<TSymbol> skulls { { "@skull", yellow }, { "@skull", green }, { "@skull", white }, { "@skull", red },
@@ -102,11 +102,11 @@ const std::vector<TStripPicture>& stripPictures()
             { { "heartbeat", red }, { "shield", blue }, { "fast-forward", green }, { "magic", purple } } },
         // The frame over a cooling action bar button (the bar uses the first); a gold one for a group's cooldown.
         { "images/spells/action-bar-cooldown.png", { { "@frame", grey }, { "@frame", gold } } },
-        // As many frames as their buttons show: the news button's highlight 10, the purchase button 6 idle and 13
-        // pressed.
-        { "animations/button-store-animation.png", sweep(bronze, 10) },
-        { "animations/animation-purchasecomplete-idle.png", sweep(green, 6) },
-        { "animations/animation-purchasecomplete-pressed.png", sweep(green, 13) },
+        // As many frames as their buttons show: the news button's highlight 10 (laid over the button, so it leaves
+        // the icon in sight), the purchase button 6 idle and 13 pressed.
+        { "animations/button-store-animation.png", animation("@rim", gold, 10) },
+        { "animations/animation-purchasecomplete-idle.png", animation("@sweep", green, 6) },
+        { "animations/animation-purchasecomplete-pressed.png", animation("@sweep", green, 13) },
         { "animations/animation-dragonheader.png",
             { { "@sweep", slate }, { "@sweep", slate }, { "@sweep", slate }, { "@sweep", slate } } },
         // The resting area's bonus levels, one more star each.
