@@ -117,7 +117,7 @@ QuarnDialog {
                 restoreMode: Binding.RestoreNone
             }
             QuarnText {
-                text: qsTrId("exivaoptions_character_whitelist_caption") + " " + qsTrId("edit_text_one_per_line")
+                text: qsTrId("exivaoptions_character_whitelist_caption") + ": " + qsTrId("edit_text_one_per_line")
             }
             QuarnTextArea {
                 id: characterWhitelist
@@ -142,7 +142,7 @@ QuarnDialog {
                 restoreMode: Binding.RestoreNone
             }
             QuarnText {
-                text: qsTrId("exivaoptions_guild_whitelist_caption") + " " + qsTrId("edit_text_one_per_line")
+                text: qsTrId("exivaoptions_guild_whitelist_caption") + ": " + qsTrId("edit_text_one_per_line")
             }
             QuarnTextArea {
                 id: guildWhitelist
