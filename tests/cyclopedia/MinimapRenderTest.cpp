@@ -412,9 +412,11 @@ TEST_F(MinimapRendererDrawCommands, HighlightedSubAreasBlinkOnlyOnceThereAreAny)
     provider.setShowZones(true);
     provider.updateSpriteDrawCommands();
     EXPECT_EQ(blinking().getOpacity(), 0.0F) << "nothing highlighted yet";
+    EXPECT_FALSE(provider.isBlinking());
     storage->setHighlightedAreaIds({ 10, 12 });
     provider.updateSpriteDrawCommands();
     EXPECT_EQ(blinking().getOpacity(), 0.5F);
+    EXPECT_TRUE(provider.isBlinking());
     const auto& group = static_cast<const TScenegraphDrawCommandWithChilds&>(*blinking().getChildren().at(0));
     ASSERT_EQ(group.getChildren().size(), 1u) << "sub-area 12 lies outside the view";
     const auto& mask = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(*group.getChildren()[0]);
@@ -424,10 +426,11 @@ TEST_F(MinimapRendererDrawCommands, HighlightedSubAreasBlinkOnlyOnceThereAreAny)
     EXPECT_EQ(effect.getColour(), QColor(255, 225, 55));
     EXPECT_EQ(static_cast<const sprites::TAssetSpritesheetIdentifier&>(effect.getWrapped()).getSpritesheet(),
         "subarea-10.png");
-    // Once shown, the blinking stays visible.
+    // Once shown, the blinking stays visible, but with nothing in it nothing blinks.
     storage->setHighlightedAreaIds({});
     provider.updateSpriteDrawCommands();
     EXPECT_EQ(blinking().getOpacity(), 0.5F);
+    EXPECT_FALSE(provider.isBlinking());
     renderer::setHighlightPulseAlpha(pulse);
 }
 

@@ -12,7 +12,9 @@
 #include "minimap/render/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/QmlModule.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
+#include "renderer/HighlightPulse.h"
 #include "renderer/QmlContextProperties.h"
+#include "renderer/TOpacityScenegraphDrawCommand.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "support/EventLoopWait.h"
@@ -26,6 +28,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +224,37 @@ TEST_F(MinimapRendererItemInWindow, OneCaptionPerAreaInViewFadingWithTheScale)
     EXPECT_EQ(captionsAfterPolish(), (std::vector<uint16_t> { 1, 2 }));
     item->setShowAreaCaptions(false);
     EXPECT_TRUE(captionsAfterPolish().empty());
+}
+
+// A highlighted sub-area in view blinks with the client's pulse: each frame reads the pulse again, though nothing else
+// changed. Without one the map asks for no frames.
+TEST_F(MinimapRendererItemInWindow, AHighlightedSubAreaFollowsThePulseFromFrameToFrame)
+{
+    const float pulse = renderer::highlightPulseAlpha();
+    const auto blinkingOpacity = [this] {
+        const auto& root = static_cast<const renderer::TScenegraphDrawCommandWithChilds&>(*item->drawCommands());
+        const auto& camera = static_cast<const renderer::TScenegraphDrawCommandWithChilds&>(*root.getChildren().at(1));
+        return static_cast<const renderer::TOpacityScenegraphDrawCommand&>(*camera.getChildren().at(1)).getOpacity();
+    };
+    QSignalSpy frames(&window, &QQuickWindow::afterRendering);
+    const auto followsWithinFrames = [&](float value) {
+        renderer::setHighlightPulseAlpha(value);
+        const int seen = frames.count();
+        return testsupport::waitUntil([&] { return frames.count() >= seen + 2 && blinkingOpacity() == value; });
+    };
+    view(31700, 30700, 0.046875F);
+    item->setShowZones(true);
+    item->getRenderInfoStorage()->setHighlightedAreaIds({ 10 });
+    captionsAfterPolish();
+    EXPECT_TRUE(followsWithinFrames(0.4F));
+    EXPECT_TRUE(followsWithinFrames(0.55F));
+
+    item->getRenderInfoStorage()->setHighlightedAreaIds({});
+    captionsAfterPolish();
+    const int still = frames.count();
+    QTest::qWait(200);
+    EXPECT_LE(frames.count(), still + 1);
+    renderer::setHighlightPulseAlpha(pulse);
 }
 
 TEST(MinimapRendererSoftware, TheMapPicturesAndTheWalkedFieldsAreDrawn)

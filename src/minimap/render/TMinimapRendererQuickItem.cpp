@@ -320,6 +320,10 @@ void TMinimapRendererQuickItem::updatePolish()
     m_provider->updateSpriteDrawCommands();
     updateAreaCaptions();
     update();
+    // Highlighted sub-areas blink with the client's pulse: their opacity is read again for the next frame.
+    if (m_provider->isBlinking())
+        QMetaObject::invokeMethod(
+            this, [this] { updateSoon(); }, Qt::QueuedConnection);
 }
 
 std::vector<uint16_t> TMinimapRendererQuickItem::getCaptionedAreaIds() const

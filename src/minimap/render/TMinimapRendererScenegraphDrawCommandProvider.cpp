@@ -215,6 +215,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::build(
     auto highlightedSubAreas = wanted.showZones ? m_renderInfos->getHighlightedSubareasInVolume(region)
                                                 : std::vector<TGenericWorldMapAreaData>();
     m_highlightVisible = m_highlightVisible || !highlightedSubAreas.empty();
+    m_blinkingMasks = false;
     auto blinking = std::make_unique<renderer::TOpacityScenegraphDrawCommand>(0.0F);
     m_blinking = blinking.get();
     setBlinkingOpacity();
@@ -232,6 +233,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::build(
                 std::move(mask), mapPixelRectangle(corner, record.volume.extent.x, record.volume.extent.y));
             command->setSmoothTextureFiltering(true);
             highlight->addChild(std::move(command));
+            m_blinkingMasks = true;
         }
         blinking->addChild(std::move(highlight));
     }

@@ -49,6 +49,8 @@ public:
     // 0 to 1: how much each floor above darkens a deeper one.
     float getLevelSeparator() const { return m_levelSeparator; }
     void setLevelSeparator(float opacity) { m_levelSeparator = opacity; }
+    // Whether the tree shows highlighted sub-areas, whose opacity follows the pulse from frame to frame.
+    bool isBlinking() const { return m_blinkingMasks; }
 
 private:
     // What the tree was built for: a change of any of these, or a view outside the region, builds it anew.
@@ -84,6 +86,7 @@ private:
     float m_levelSeparator = 0;
     // Once there was something to highlight, the blinking group stays visible.
     bool m_highlightVisible = false;
+    bool m_blinkingMasks = false;
     bool m_stale = true;
     TBuiltFor m_builtFor;
     // Parts of m_root that follow the camera.
