@@ -314,16 +314,25 @@ void TMinimapRendererQuickItem::componentComplete()
 
 void TMinimapRendererQuickItem::updatePolish()
 {
-    if (!m_rebuild)
+    if (!m_rebuild && !m_pulseFrame)
         return;
+    const bool captions = m_rebuild;
     m_rebuild = false;
+    m_pulseFrame = false;
     m_provider->updateSpriteDrawCommands();
-    updateAreaCaptions();
+    // The pulse alone moves no caption.
+    if (captions)
+        updateAreaCaptions();
     update();
     // Highlighted sub-areas blink with the client's pulse: their opacity is read again for the next frame.
     if (m_provider->isBlinking())
         QMetaObject::invokeMethod(
-            this, [this] { updateSoon(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_pulseFrame = true;
+                polish();
+            },
+            Qt::QueuedConnection);
 }
 
 std::vector<uint16_t> TMinimapRendererQuickItem::getCaptionedAreaIds() const

@@ -118,6 +118,8 @@ private:
     TWorldMapCameraQmlType* m_camera = nullptr;
     std::shared_ptr<minimap::TMinimapRendererScenegraphDrawCommandProvider> m_provider;
     bool m_rebuild = true;
+    // The next polish only reads the pulse again for blinking highlights.
+    bool m_pulseFrame = false;
     bool m_showAreaCaptions = true;
     std::shared_ptr<QQmlComponent> m_captionComponent;
     std::map<uint16_t, std::shared_ptr<TAreaCaptionController>> m_captions;
