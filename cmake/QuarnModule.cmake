@@ -32,8 +32,10 @@ function(quarn_set_unity target)
   if(QUARN_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     # A batch includes its sources like headers, so test fixtures in anonymous namespaces would
-    # trip this warning although every test class stays inside its batch.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # trip g++'s warning although every test class stays inside its batch (clang has no such warning).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

@@ -13,6 +13,14 @@ configure() { # configure BUILD_DIR CMAKE_ARGS...
   # Configures a new folder, and an existing one again when one of the -D settings has changed since.
   local dir=$1; shift
   local stale=0 arg name value
+  # CMake cannot switch the compiler of a configured folder: a folder configured with another one is made anew.
+  for arg in "$@"; do
+    if [[ "$arg" == -DCMAKE_CXX_COMPILER=* && -f "$dir/CMakeCache.txt" ]] &&
+      ! grep -qE "^CMAKE_CXX_COMPILER:[A-Z]+=${arg#*=}\$" "$dir/CMakeCache.txt"; then
+      echo "configure: $dir was configured with another compiler; configuring it anew"
+      rm -rf "$dir"
+    fi
+  done
   if [ -f "$dir/build.ninja" ]; then
     for arg in "$@"; do
       [[ "$arg" == -D*=* ]] || continue

@@ -18,7 +18,7 @@
 namespace quarn::appearances {
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
-struct TAppearanceType;
+class TAppearanceType;
 } // namespace quarn::appearances
 namespace quarn::chat {
 class TChatChannelStorage;

@@ -20,7 +20,7 @@ TScenegraphDrawCommandsRendererQuickItem::TScenegraphDrawCommandsRendererQuickIt
 
 TScenegraphDrawCommandsRendererQuickItem::~TScenegraphDrawCommandsRendererQuickItem() = default;
 
-renderer::TSpriteTextureProvider* TScenegraphDrawCommandsRendererQuickItem::textureProvider()
+renderer::TSpriteTextureProvider* TScenegraphDrawCommandsRendererQuickItem::spriteTextureProvider()
 {
     if (!m_textureProvider) {
         if (const QQmlEngine* engine = qmlEngine(this)) {
@@ -51,7 +51,7 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* oldN
         delete oldNode;
         root = nullptr;
     }
-    renderer::TSpriteTextureProvider* provider = textureProvider();
+    renderer::TSpriteTextureProvider* provider = spriteTextureProvider();
     if (!provider)
         return nullptr;
     if (!root)

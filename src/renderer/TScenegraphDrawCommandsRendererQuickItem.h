@@ -27,9 +27,9 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
-    // The provider published on the item's QML engine as "SpriteTextureProvider"; null
+    // The provider published on the item's QML engine as "SpriteTextureProvider" (not Qt's textureProvider()); null
     // without one. Looked up on first use, and again when it was destroyed.
-    renderer::TSpriteTextureProvider* textureProvider();
+    renderer::TSpriteTextureProvider* spriteTextureProvider();
 
 private:
     void onSpritesheetStored();

@@ -178,11 +178,13 @@ std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TWorldMapSt
     if (auto placeholder = std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(instance))
         return placeholder;
     std::ostringstream found;
-    if (instance)
-        found << "FoundAppearanceInstance::AppearanceType( " << instance->getAppearanceType().id << " ), "
-              << "FoundAppearanceInstanceTypeId( " << typeid(*instance).name() << " )";
-    else
+    if (instance) {
+        const auto& foundInstance = *instance; // typeid of the object, not of a call that yields it
+        found << "FoundAppearanceInstance::AppearanceType( " << foundInstance.getAppearanceType().id << " ), "
+              << "FoundAppearanceInstanceTypeId( " << typeid(foundInstance).name() << " )";
+    } else {
         found << "null";
+    }
     std::ostringstream message;
     message << "No creature found at coordinate(" << position.coordinate << ")/position("
             << int(position.stackPosition) << "). Found appearance was " << found.str();
