@@ -139,7 +139,8 @@ void TAppearanceInstanceListModel::updateExpiryTexts(int64_t now)
         const TInstance& instance = m_elements[row];
         if (!instance || !instance->advance(now) || !shown)
             continue;
-        if (typeid(*instance) != typeid(appearances::TExpireObjectAppearanceInstance))
+        const auto& object = *instance; // typeid of the object, not of a call that yields it
+        if (typeid(object) != typeid(appearances::TExpireObjectAppearanceInstance))
             continue;
         const QModelIndex at = index(static_cast<int>(row));
         emit dataChanged(at, at, roles);
