@@ -1686,9 +1686,10 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     ASSERT_TRUE(dust);
     EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *dust).amount(), 50u) << "150 less the fusion's 100";
 
-    // Asked for, the forge's currencies are its running balances.
-    for (const auto& [resource, amount] :
-        std::vector<std::pair<uint8_t, uint64_t>> { { 70, 50 }, { 71, 60 }, { 72, 2 } }) {
+    // Asked for, the forge's currencies and the gold are the running balances: the fusion of a tier 1 object costs
+    // 250,000 gold, the carried 830 first, and the improved success chance one of the two cores.
+    for (const auto& [resource, amount] : std::vector<std::pair<uint8_t, uint64_t>> {
+             { 70, 50 }, { 71, 60 }, { 72, 1 }, { 1, 0 }, { 0, 1234567 - (250000 - 830) } }) {
         start = client.messages.size();
         client.send(TPeerMessageBytes(0xED).u8(resource));
         const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start);
@@ -1696,6 +1697,10 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
         EXPECT_EQ(int(payloadOf<GameserverMessageResourceBalance>(client, *answer).resource_type()), resource);
         EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *answer).amount(), amount) << int(resource);
     }
+
+    // A second fusion finds too little dust left: it is refused and goes into no history.
+    client.send(TPeerMessageBytes(0xBF).u8(0).u16(3300).u8(1).u16(3300).u8(0).u8(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("forge fusion 3300 tier 1 with 3300 refused: not paid for"); }));
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xC0).u16(0).u8(9));
@@ -1926,6 +1931,60 @@ TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();
+}
+
+// A look is answered with what the player sees there: the object as the world names it (a stack with its count, a
+// container by its own name), the creature, or the player himself; a look at nothing is refused.
+TEST(TestWorldDefault, AnswersALookWithWhatThePlayerSees)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto lookAt = [](int x, int y, int z, uint16_t typeId) {
+        return TPeerMessageBytes(0x8C).u16(x).u16(y).u8(z).u16(typeId).u8(0);
+    };
+    const auto lookAtCreature
+        = [](std::optional<uint32_t> creatureId) { return TPeerMessageBytes(0x8D).u32(creatureId.value_or(0)); };
+    const struct {
+        const char* description;
+        QByteArray request;
+        EChatmessageMode mode;
+        std::string text;
+    } cases[] = {
+        { "a stack", lookAt(1002, 1001, 7, 3031), CHATMESSAGE_MODE_LOOK, "You see 37 gold coins." },
+        { "an object", lookAt(1003, 1000, 7, 3508), CHATMESSAGE_MODE_LOOK, "You see a journal." },
+        { "an object with a vowel", lookAt(996, 996, 7, 103), CHATMESSAGE_MODE_LOOK, "You see an exaltation forge." },
+        { "a named container", lookAt(998, 1002, 7, 19250), CHATMESSAGE_MODE_LOOK, "You see a weathered chest." },
+        { "the worn backpack", lookAt(0xFFFF, 3, 0, 2854), CHATMESSAGE_MODE_LOOK, "You see a backpack." },
+        { "nothing of the type", lookAt(1020, 1000, 7, 3031), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
+        { "an NPC", lookAtCreature(server.map().creatureNamed("Orla Fenwick")), CHATMESSAGE_MODE_LOOK,
+            "You see Orla Fenwick." },
+        { "a monster", lookAtCreature(server.map().creatureNamed("mossback rat")), CHATMESSAGE_MODE_LOOK,
+            "You see a mossback rat." },
+        { "the player", lookAtCreature(server.map().creatureNamed("Tamsin Oakhollow")), CHATMESSAGE_MODE_LOOK,
+            "You see yourself. You are a knight." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const size_t start = client.messages.size();
+        client.send(c.request);
+        std::optional<size_t> answer;
+        // The world's scripted texts come as messages too.
+        ASSERT_TRUE(waitUntil([&] {
+            for (size_t i = start; i < client.messages.size() && !answer; ++i)
+                if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && payloadOf<GameserverMessageMessage>(client, i).text() == c.text)
+                    answer = i;
+            return answer.has_value();
+        })) << log.join('\n').toStdString();
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *answer).mode(), c.mode);
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
 TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
@@ -2453,6 +2512,110 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
     EXPECT_EQ(payloadOf<GameserverMessageConfigureBossPodium>(client, *configured).boss_race_id(), 1102u);
     EXPECT_TRUE(log.contains("configure boss podium at (996,1002,7)")) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// An NPC with a welcome says it aloud once a session, when the player first comes within its hearing (three
+// fields): not before, and not again when he goes and comes back.
+TEST(TestWorldDescription, AnNpcWelcomesThePlayerOnceWhenHeComesWithinItsHearing)
+{
+    QJsonObject world = QJsonDocument::fromJson(WalkingWorldJson).object();
+    QJsonArray creatures = world.value("creatures").toArray();
+    QJsonObject baker = creatures[2].toObject();
+    ASSERT_EQ(baker.value("name").toString(), "Wenna Loamfield");
+    baker["welcome"] = "Bread for the road, stranger?";
+    creatures[2] = baker;
+    world["creatures"] = creatures;
+    world.remove("events");
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const auto welcomes = [&] {
+        std::vector<size_t> found;
+        for (size_t i = 0; i < client.messages.size(); ++i)
+            if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_TALK
+                && payloadOf<GameserverMessageTalk>(client, i).text() == "Bread for the road, stranger?")
+                found.push_back(i);
+        return found;
+    };
+    // Four fields east of the player she does not hear him; one step east brings him within three.
+    EXPECT_TRUE(welcomes().empty());
+    const QByteArray east(1, '\x66');
+    const QByteArray west(1, '\x68');
+    client.send(east);
+    ASSERT_TRUE(waitUntil([&] { return welcomes().size() == 1; })) << log.join('\n').toStdString();
+    const auto& welcome = payloadOf<GameserverMessageTalk>(client, welcomes().front());
+    EXPECT_EQ(welcome.speaker_name(), "Wenna Loamfield");
+    EXPECT_EQ(welcome.mode(), CHATMESSAGE_MODE_SAY);
+    EXPECT_EQ(welcome.position().x(), 204u);
+    EXPECT_EQ(welcome.position().y(), 203u);
+    client.send(west);
+    client.send(east);
+    ASSERT_TRUE(waitUntil([&] { return log.count("move (200,200,7) -> (201,200,7)") == 2; }))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(welcomes().size(), 1u);
+    EXPECT_EQ(log.count("welcome from Wenna Loamfield"), 1);
+}
+
+// Experience that raises the character's level raises it in his talk as well: the chat names one level for him.
+TEST(TestWorldDescription, ThePlayersTalkCarriesTheLevelExperienceHasRaisedItTo)
+{
+    QJsonObject world = QJsonDocument::fromJson(WalkingWorldJson).object();
+    world["events"] = QJsonArray { QJsonObject { { "do", "experience" }, { "after", 10 }, { "value", 100000 } } };
+    const TTestWorldDescription description = TTestWorldDescription::fromJson(QJsonDocument(world).toJson());
+    auto figures = TTestWorldCharacterInfo::figures(description.accounts.front().characters.front());
+    TTestWorldCharacterInfo::gainExperience(figures, 100000);
+    ASSERT_GT(figures.level, 3u);
+    TTestWorldServer server(description);
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("experience 100000"); })) << log.join('\n').toStdString();
+    const size_t before = client.messages.size();
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0x96).u8(1).string("evening"));
+    const auto echo = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, before);
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *echo).speaker_level(), figures.level);
+}
+
+// A scripted dialog without a repeat comes once in the world's life: a player who logs out and enters again does not
+// get it a second time, while the world's repeating script starts anew.
+TEST(TestWorldDescription, AScriptedDialogComesOnceAndNotAgainAtTheNextEntry)
+{
+    QJsonObject world = QJsonDocument::fromJson(WalkingWorldJson).object();
+    world["events"] = QJsonArray { QJsonObject { { "do", "modal" }, { "after", 10 }, { "id", 17 },
+                                       { "title", "The bell" }, { "text", "Ring it?" },
+                                       { "buttons", QJsonArray { QJsonObject { { "label", "Yes" }, { "id", 1 } } } } },
+        QJsonObject { { "do", "effect" }, { "after", 10 }, { "every", 20 }, { "at", QJsonArray { 201, 201, 7 } },
+            { "type", 2 } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    const auto effectsAfter = [](const TTestWorldClient& client, size_t from) {
+        size_t count = 0;
+        for (size_t i = from; i < client.messages.size(); ++i)
+            count += client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS ? 1 : 0;
+        return count;
+    };
+    for (const int session : { 1, 2 }) {
+        SCOPED_TRACE(session);
+        TTestWorldClient client;
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+        client.send(QByteArray(1, '\x0F'));
+        const auto entered = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+        ASSERT_TRUE(entered);
+        // Ten effects 20 ms apart: the dialog, due 10 ms after the entry, has had its time.
+        ASSERT_TRUE(waitUntil([&] { return effectsAfter(client, *entered) >= 10; })) << log.join('\n').toStdString();
+        EXPECT_EQ(log.count("modal dialog 17"), 1);
+        EXPECT_EQ(client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWMODALDIALOG, *entered, 0).has_value(), session == 1);
+        client.send(QByteArray(1, '\x14'));
+        ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
+    }
 }
 
 TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)

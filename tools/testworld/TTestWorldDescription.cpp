@@ -406,10 +406,12 @@ private:
         creature.lightIntensity = static_cast<uint8_t>(integerIn(object, "lightIntensity", 0, 0, 255));
         creature.lightColor = static_cast<uint8_t>(integerIn(object, "lightColor", 0, 0, 255));
         creature.greeting = object.value("greeting").toString();
+        creature.welcome = object.value("welcome").toString();
         const QJsonObject answers = object.value("answers").toObject();
         for (auto answer = answers.begin(); answer != answers.end(); ++answer)
             creature.answers[answer.key()] = answer.value().toString();
-        if ((!creature.greeting.isEmpty() || !creature.answers.empty()) && creature.type != 2)
+        if ((!creature.greeting.isEmpty() || !creature.welcome.isEmpty() || !creature.answers.empty())
+            && creature.type != 2)
             failDescription(QString("%1 talks like an NPC but is none").arg(creature.name));
         if (object.contains("npcTrade"))
             creature.tradeOffers = readNpcTrade(creature, object.value("npcTrade").toObject());

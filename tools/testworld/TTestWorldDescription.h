@@ -217,6 +217,8 @@ struct TCreatureDescription {
     uint8_t lightColor = 0;
     // An NPC's words when greeted, with its keywords in braces, and its answer to each keyword.
     QString greeting;
+    // What an NPC says aloud, once a session, when the player first comes within its hearing.
+    QString welcome;
     std::map<QString, QString> answers;
     // The goods of an NPC that trades ("npcTrade"): its greeting opens the trade.
     QList<TNpcTradeOfferDescription> tradeOffers;

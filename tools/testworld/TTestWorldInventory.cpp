@@ -148,16 +148,8 @@ QByteArray TTestWorldInventory::containerMessage(uint8_t containerId) const
 QByteArray TTestWorldInventory::use(const TTestWorldPosition& at, uint16_t typeId, uint8_t index, uint8_t containerId)
 {
     const TPlace place = placeOf(at);
-    std::optional<TThing> thing;
-    int parent = -1;
-    if (place.kind == TPlace::EKind::Map) {
-        if (const TThing* onMap = m_map.thingAt(at, typeId))
-            thing = *onMap;
-    } else {
-        thing = carriedThing(place, typeId);
-        if (place.kind == TPlace::EKind::Container)
-            parent = contentsOf(place.containerId);
-    }
+    const std::optional<TThing> thing = thingAt(place, typeId);
+    const int parent = place.kind == TPlace::EKind::Container ? contentsOf(place.containerId) : -1;
     if (!thing || thing->container < 0) {
         m_log(QString("use %1 at %2 (%3): nothing to open").arg(typeId).arg(at.toString()).arg(index));
         return {};
@@ -168,6 +160,40 @@ QByteArray TTestWorldInventory::use(const TTestWorldPosition& at, uint16_t typeI
               .arg(m_containers[thing->container].name, at.toString())
               .arg(containerId));
     return containerMessage(containerId);
+}
+
+std::optional<TThing> TTestWorldInventory::thingAt(const TPlace& place, uint16_t typeId) const
+{
+    if (place.kind != TPlace::EKind::Map)
+        return carriedThing(place, typeId);
+    if (const TThing* onMap = m_map.thingAt(place.at, typeId))
+        return *onMap;
+    return std::nullopt;
+}
+
+QString TTestWorldInventory::look(const TTestWorldPosition& at, uint16_t typeId) const
+{
+    const std::optional<TThing> thing = thingAt(placeOf(at), typeId);
+    if (!thing)
+        return {};
+    const auto type = m_description.types.find(typeId);
+    QString name = type == m_description.types.end() ? QString() : type->second.name;
+    // A container may carry a name of its own ("weathered chest").
+    if (thing->container >= 0 && !m_containers[thing->container].name.isEmpty())
+        name = m_containers[thing->container].name;
+    if (name.isEmpty())
+        return QStringLiteral("You see nothing special.");
+    if (isCumulative(typeId) && thing->count > 1) {
+        const bool sibilant = name.endsWith("s") || name.endsWith("x") || name.endsWith("ch") || name.endsWith("sh");
+        return QString("You see %1 %2%3.").arg(thing->count).arg(name, sibilant ? "es" : "s");
+    }
+    return QString("You see %1.").arg(withArticle(name));
+}
+
+QString TTestWorldInventory::withArticle(const QString& name)
+{
+    const bool vowel = !name.isEmpty() && QStringLiteral("aeiou").contains(name.front().toLower());
+    return (vowel ? "an " : "a ") + name;
 }
 
 QByteArray TTestWorldInventory::take(const TPlace& place, uint8_t amount, TThing& taken)

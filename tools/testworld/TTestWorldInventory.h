@@ -52,6 +52,11 @@ public:
     QByteArray putIntoBackpack(const TThing& thing);
     // Tells the player that a request failed, and logs it.
     QByteArray refuse(const QString& text) const;
+    // What a player looking at the thing of that type at `at` (a field, an inventory slot or a container's slot)
+    // sees: "You see …"; empty when no such thing lies there.
+    QString look(const TTestWorldPosition& at, uint16_t typeId) const;
+    // A name with its indefinite article.
+    static QString withArticle(const QString& name);
 
 private:
     // A place the client names: a map field, an inventory slot or a slot of an open container.
@@ -74,6 +79,8 @@ private:
     int contentsOf(uint8_t containerId) const;
     // The thing at a place of the player's, or none.
     std::optional<TThing> carriedThing(const TPlace& place, uint16_t typeId) const;
+    // The thing of that type at the place: on its map field or carried there.
+    std::optional<TThing> thingAt(const TPlace& place, uint16_t typeId) const;
     QByteArray containerMessage(uint8_t containerId) const;
     // Takes `amount` of the thing at the place (all of a single object) and says so to the client.
     QByteArray take(const TPlace& place, uint8_t amount, TThing& taken);

@@ -47,10 +47,10 @@ const TNpcTradeOfferDescription* TTestWorldNpcTrade::offerOf(uint16_t typeId) co
     return nullptr;
 }
 
-bool TTestWorldNpcTrade::pay(int64_t price)
+bool TTestWorldNpcTrade::pay(std::map<uint8_t, int64_t>& balances, int64_t price)
 {
-    int64_t& carried = m_balances[CarriedGold];
-    int64_t& bank = m_balances[BankGold];
+    int64_t& carried = balances[CarriedGold];
+    int64_t& bank = balances[BankGold];
     if (price > carried + bank)
         return false;
     const int64_t fromCarried = std::min(carried, price);
@@ -91,7 +91,7 @@ bool TTestWorldNpcTrade::handle(uint8_t opcode, peers::TPeerFieldReader& reader,
                                     .arg(ignoreCapacity)
                                     .arg(bags);
         const TNpcTradeOfferDescription* offer = offerOf(typeId);
-        if (!offer || offer->buyPrice == 0 || !pay(int64_t { offer->buyPrice } * amount)) {
+        if (!offer || offer->buyPrice == 0 || !pay(m_balances, int64_t { offer->buyPrice } * amount)) {
             m_log(request + " refused");
             return true;
         }

@@ -32,13 +32,15 @@ public:
     QByteArray open(const TCreatureDescription& npc);
     // Reads one trade request and sets `answer` to the messages that answer it; false for any other opcode.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    // Pays `price` from the carried gold first, then from the bank; false, paying nothing, when both together hold
+    // less.
+    static bool pay(std::map<uint8_t, int64_t>& balances, int64_t price);
 
 private:
     QByteArray goods() const;
     QByteArray gold() const;
     // The open trade's offer of the type, or null.
     const TNpcTradeOfferDescription* offerOf(uint16_t typeId) const;
-    bool pay(int64_t price);
 
     std::map<uint8_t, int64_t>& m_balances;
     std::function<void(const QString&)> m_log;

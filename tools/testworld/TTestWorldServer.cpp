@@ -56,6 +56,7 @@ constexpr uint8_t ClientRequestResourceBalance = 0xED;
 constexpr uint8_t BankGoldResource = 0;
 constexpr uint8_t CarriedGoldResource = 1;
 constexpr uint8_t ClientLook = 0x8C;
+constexpr uint8_t ClientLookAtCreature = 0x8D;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
 constexpr uint8_t ClientJoinChannel = 0x98;
@@ -141,6 +142,7 @@ constexpr uint8_t GamemasterChannelMode = 14;
 constexpr uint8_t GamemasterPrivateToMode = 16;
 constexpr uint8_t LoginMode = 17;
 constexpr uint8_t FailureMode = 21;
+constexpr uint8_t LookMode = 22;
 constexpr uint8_t AmbienceStreamTrigger = 0;
 constexpr uint8_t MusicTemplateTrigger = 1;
 // The player's own private channel: players' channels have ids from 10 to 9999.
@@ -150,6 +152,7 @@ constexpr int NpcHearingReach = 3;
 // The other players' characters and the NPCs speak at this level.
 constexpr uint16_t OtherSpeakerLevel = 20;
 constexpr uint8_t DamageOthersMode = 27;
+constexpr uint8_t MonsterCreature = 1;
 constexpr uint8_t ConfirmQuitGame = 0;
 
 struct TStep {
@@ -596,7 +599,13 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
             reader.unsignedValue(1);
             if (reader.ok())
-                log(QString("look at %1: %2").arg(at.toString()).arg(typeId));
+                look(at, typeId);
+            break;
+        }
+        case ClientLookAtCreature: {
+            const uint32_t creatureId = reader.unsignedValue(4);
+            if (reader.ok())
+                lookAtCreature(creatureId);
             break;
         }
         default:
@@ -949,7 +958,11 @@ void TTestWorldServer::enterWorld()
     m_pingTimer.start();
     // An entry after a death starts the world's script anew rather than running it twice.
     m_eventTimers.clear();
+    m_welcomedBy.clear();
+    welcomeFromNpcsInHearing();
     for (const TScriptEvent& event : m_description.events) {
+        if (event.every == 0 && m_dialogsShown.count(&event) != 0)
+            continue;
         auto timer = std::make_unique<QTimer>();
         timer->setSingleShot(true);
         QTimer* raw = timer.get();
@@ -1012,6 +1025,7 @@ bool TTestWorldServer::stepPlayer(int dx, int dy)
         messages += peers::mapScroll(0x68, m_map.windowFields(to, 0, 0, 1, height, m_known));
     send(messages);
     checkAttackTargetInView();
+    welcomeFromNpcsInHearing();
     return true;
 }
 
@@ -1084,6 +1098,7 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
     }
     if (creatureId == m_attackTarget)
         checkAttackTargetInView();
+    welcomeFromNpcsInHearing();
 }
 
 void TTestWorldServer::attack(uint32_t creatureId)
@@ -1495,6 +1510,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         for (const TModalOptionDescription& choice : event.choices)
             dialog.choices.append({ choice.label, static_cast<uint8_t>(choice.id) });
         send(peers::modalDialog(dialog));
+        m_dialogsShown.insert(&event);
         log(QString("modal dialog %1").arg(event.value));
         break;
     }
@@ -1523,6 +1539,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         break;
     case EAction::Blessings:
         send(peers::blessingsDialog(m_description.blessings));
+        m_dialogsShown.insert(&event);
         log("blessings dialog");
         break;
     case EAction::Time: {
@@ -1540,7 +1557,8 @@ void TTestWorldServer::talk(uint8_t mode, uint16_t channelId, const QString& rec
 {
     if (m_playerId == 0)
         return;
-    const auto level = static_cast<uint16_t>(m_character->level);
+    // The level the player has reached, which experience may have raised since the login.
+    const uint16_t level = m_playerFigures.level;
     switch (mode) {
     case SayMode:
     case WhisperMode:
@@ -1587,13 +1605,63 @@ const TCreatureDescription* TTestWorldServer::npcInHearing(uint32_t* creatureId)
             continue;
         const std::optional<uint32_t> id = m_map.creatureNamed(creature.name);
         const std::optional<TTestWorldPosition> at = id ? m_map.positionOf(*id) : std::nullopt;
-        if (at && at->z == m_playerPosition.z && std::abs(at->x - m_playerPosition.x) <= NpcHearingReach
-            && std::abs(at->y - m_playerPosition.y) <= NpcHearingReach) {
+        if (at && hearsThePlayer(*at)) {
             *creatureId = *id;
             return &creature;
         }
     }
     return nullptr;
+}
+
+bool TTestWorldServer::hearsThePlayer(const TTestWorldPosition& at) const
+{
+    return at.z == m_playerPosition.z && std::abs(at.x - m_playerPosition.x) <= NpcHearingReach
+        && std::abs(at.y - m_playerPosition.y) <= NpcHearingReach;
+}
+
+void TTestWorldServer::welcomeFromNpcsInHearing()
+{
+    for (const TCreatureDescription& creature : m_description.creatures) {
+        if (creature.welcome.isEmpty() || m_welcomedBy.count(creature.name) != 0)
+            continue;
+        const std::optional<uint32_t> id = m_map.creatureNamed(creature.name);
+        const std::optional<TTestWorldPosition> at = id ? m_map.positionOf(*id) : std::nullopt;
+        if (!at || !hearsThePlayer(*at))
+            continue;
+        m_welcomedBy.insert(creature.name);
+        log("welcome from " + creature.name);
+        // An NPC has no level to show.
+        send(peers::talkAt(m_nextStatementId++, creature.name, 0, SayMode, static_cast<uint16_t>(at->x),
+            static_cast<uint16_t>(at->y), static_cast<uint8_t>(at->z), creature.welcome));
+    }
+}
+
+void TTestWorldServer::look(const TTestWorldPosition& at, uint16_t typeId)
+{
+    log(QString("look at %1: %2").arg(at.toString()).arg(typeId));
+    const QString seen = m_inventory.look(at, typeId);
+    send(seen.isEmpty() ? peers::textMessage(FailureMode, "Sorry, not possible.") : peers::textMessage(LookMode, seen));
+}
+
+void TTestWorldServer::lookAtCreature(uint32_t creatureId)
+{
+    log(QString("look at creature 0x%1").arg(creatureId, 8, 16, QChar('0')));
+    const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
+    const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
+    if (!creature || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at)) {
+        send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        return;
+    }
+    QString seen;
+    if (creatureId == m_playerId)
+        seen = m_character->vocation.isEmpty()
+            ? QStringLiteral("You see yourself.")
+            : QString("You see yourself. You are a %1.").arg(m_character->vocation.toLower());
+    else if (creature->type == MonsterCreature)
+        seen = QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
+    else
+        seen = QString("You see %1.").arg(creature->name);
+    send(peers::textMessage(LookMode, seen));
 }
 
 void TTestWorldServer::greet(uint32_t creatureId)
@@ -2012,24 +2080,41 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
     const uint32_t timestamp = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
     uint64_t& dust = m_forgeBalances[0];
     if (action == ForgeFusion || action == ForgeTransfer) {
+        const bool fusion = action == ForgeFusion;
         const uint16_t typeId = u16();
         const uint8_t tier = u8();
         const uint16_t secondTypeId = u16();
-        if (action == ForgeFusion) {
-            u8();
-            u8();
+        // A fusion's improvements, of the success chance and of the tier loss, take one exalted core each; a
+        // transfer takes one.
+        uint64_t cores = 1;
+        if (fusion) {
+            const bool successChanceIncreased = u8() != 0;
+            const bool tierLossImproved = u8() != 0;
+            cores = uint64_t { successChanceIncreased } + uint64_t { tierLossImproved };
         }
         if (!reader.ok())
             return true;
-        const bool fusion = action == ForgeFusion;
-        const uint8_t cost = m_description.forge.numbers[fusion ? 6 : 7];
-        dust -= std::min<uint64_t>(dust, cost);
+        const QString line = fusion ? QString("fusion %1 tier %2 with %3").arg(typeId).arg(tier).arg(secondTypeId)
+                                    : QString("transfer %1 tier %2 to %3").arg(typeId).arg(tier).arg(secondTypeId);
+        // The world's upgradeable objects share the classification its prices name: a fusion costs the gold of the
+        // object's tier, a transfer that of the tier below the source's; dust and cores as the dialog shows them.
+        const QList<peers::TPeerForgePrice>& prices = m_description.forge.prices;
+        const int pricedTier = fusion ? tier : tier - 1;
+        const auto price = std::find_if(prices.begin(), prices.end(),
+            [pricedTier](const peers::TPeerForgePrice& each) { return each.tier == pricedTier; });
+        const uint8_t dustCost = m_description.forge.numbers[fusion ? 6 : 7];
+        if (price == prices.end() || dust < dustCost || m_forgeBalances[2] < cores
+            || !TTestWorldNpcTrade::pay(m_resourceBalances, static_cast<int64_t>(price->gold))) {
+            log("forge " + line + " refused: not paid for");
+            send(peers::textMessage(FailureMode, "You cannot pay for this."));
+            return true;
+        }
+        dust -= dustCost;
+        m_forgeBalances[2] -= cores;
         const peers::TPeerForgeObject input { typeId, tier, 1 };
         const peers::TPeerForgeObject result { fusion ? typeId : secondTypeId,
             static_cast<uint8_t>(fusion ? tier + 1 : std::max(1, int(tier)) - 1), 1 };
-        send(peers::exaltationResult(action, true, input, result) + forgeBalances());
-        const QString line = fusion ? QString("fusion %1 tier %2 with %3").arg(typeId).arg(tier).arg(secondTypeId)
-                                    : QString("transfer %1 tier %2 to %3").arg(typeId).arg(tier).arg(secondTypeId);
+        send(peers::exaltationResult(action, true, input, result) + forgeBalances() + goldBalances());
         m_forgeHistory.append({ timestamp, action, line, false });
         log("forge " + line);
         return true;

@@ -129,7 +129,13 @@ private:
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
     const TCreatureDescription* npcInHearing(uint32_t* creatureId) const;
+    bool hearsThePlayer(const TTestWorldPosition& at) const;
     void greet(uint32_t creatureId);
+    // Each NPC with a welcome says it once a session, when the player first comes within its hearing.
+    void welcomeFromNpcsInHearing();
+    // Answers a look at an object with what the player sees, as the world names it.
+    void look(const TTestWorldPosition& at, uint16_t typeId);
+    void lookAtCreature(uint32_t creatureId);
     // Keeps a creature in view as the attack target; anything else is refused with a clear-target.
     void attack(uint32_t creatureId);
     // Ends the attack when its target is no longer in the player's view.
@@ -205,6 +211,10 @@ private:
     std::array<uint64_t, 3> m_forgeBalances {};
     QList<testsupport::peers::TPeerForgeHistoryEntry> m_forgeHistory;
     std::set<uint16_t> m_joinedChannels;
+    // The NPCs that have welcomed the player this session.
+    std::set<QString> m_welcomedBy;
+    // The scripted dialogs that have come: one that comes once comes once in the world's life, not at every entry.
+    std::set<const TScriptEvent*> m_dialogsShown;
     uint32_t m_attackTarget = 0;
     // The account's VIP list as the player changes it.
     QList<TVipDescription> m_vips;
