@@ -2034,18 +2034,17 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         const auto nameOf = [this](uint16_t id) {
             const auto type = m_description.types.find(id);
             return type == m_description.types.end() || type->second.name.isEmpty() ? QString::number(id)
-                                                                                     : type->second.name;
+                                                                                    : type->second.name;
         };
-        const QString told = fusion
-            ? QString("%1 of tier %2 fused with %3 into %1 of tier %4")
-                  .arg(nameOf(typeId))
-                  .arg(tier)
-                  .arg(nameOf(secondTypeId))
-                  .arg(result.tier)
-            : QString("Tier %1 of %2 moved onto %3 as tier %4")
-                  .arg(tier)
-                  .arg(nameOf(typeId), nameOf(secondTypeId))
-                  .arg(result.tier);
+        const QString told = fusion ? QString("%1 of tier %2 fused with %3 into %1 of tier %4")
+                                          .arg(nameOf(typeId))
+                                          .arg(tier)
+                                          .arg(nameOf(secondTypeId))
+                                          .arg(result.tier)
+                                    : QString("Tier %1 of %2 moved onto %3 as tier %4")
+                                          .arg(tier)
+                                          .arg(nameOf(typeId), nameOf(secondTypeId))
+                                          .arg(result.tier);
         m_forgeHistory.append({ timestamp, action, told, false });
         log("forge "
             + (fusion ? QString("fusion %1 tier %2 with %3").arg(typeId).arg(tier).arg(secondTypeId)

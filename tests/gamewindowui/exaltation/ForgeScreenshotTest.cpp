@@ -394,14 +394,17 @@ TEST_F(ForgeWindow, TheResourceColumnsHoverTextFollowsAResourceChosenUnderThePoi
     QTest::mouseMove(&window, centre + QPoint(1, 1));
     QTest::mouseMove(&window, centre);
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return page->property("hoverText").toString().startsWith(qtTrId("exaltation_forge_no_item_selected_hover_text"));
+        return page->property("hoverText")
+            .toString()
+            .startsWith(qtTrId("exaltation_forge_no_item_selected_hover_text"));
     })) << page->property("hoverText").toString().toStdString();
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
     ASSERT_EQ(fusion->resourceObjectTypeId(), sword);
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        return page->property("hoverText").toString().startsWith(
-            qtTrId("exaltation_forge_fusion_resource_item_hover_text"));
+        return page->property("hoverText")
+            .toString()
+            .startsWith(qtTrId("exaltation_forge_fusion_resource_item_hover_text"));
     })) << page->property("hoverText").toString().toStdString();
     dialog.requestClose();
 }
@@ -410,26 +413,29 @@ TEST_F(ForgeWindow, TheResourceColumnsHoverTextFollowsAResourceChosenUnderThePoi
 // higher dust limit.
 TEST_F(ForgeWindow, TheConversionButtonsShowTheSliversTheCoreAndTheDustTheyGive)
 {
+    // Enough of each currency for every button to be enabled, drawn without the disabled overlay.
+    session->storage->setSliverBalance(60);
     dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
     dialog.requestTabSwitch(gamewindow::TExaltationForgeDialogController::Conversion);
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
     using syntheticassets::TSyntheticAssetSet;
-    const std::vector<std::pair<const char*, uint16_t>> panels { { "convertDustPanel", TSyntheticAssetSet::ExaltedSliverId },
+    const std::vector<std::pair<const char*, uint16_t>> panels { { "convertDustPanel",
+                                                                     TSyntheticAssetSet::ExaltedSliverId },
         { "convertSliversPanel", TSyntheticAssetSet::ExaltedCoreId },
         { "increaseDustLimitPanel", TSyntheticAssetSet::ExaltedDustId } };
     QImage picture;
     const auto drawn = [&](const char* panel, uint16_t object) {
         QQuickItem* shown = dialogtest::findItems(item, QLatin1String(panel)).value(0);
-        QQuickItem* button = shown ? dialogtest::findItems(shown, QStringLiteral("conversionButton")).value(0) : nullptr;
+        QQuickItem* button
+            = shown ? dialogtest::findItems(shown, QStringLiteral("conversionButton")).value(0) : nullptr;
         const std::set<QRgb> colours = pictures.colours(object);
         return button && !colours.empty() ? pixelsIn(picture, sceneRect(button), colours) : 0;
     };
     const bool allDrawn = testsupport::waitUntil([&] {
         picture = window.grabWindow();
-        return std::all_of(panels.begin(), panels.end(), [&](const auto& panel) {
-            return drawn(panel.first, panel.second) > 0;
-        });
+        return std::all_of(
+            panels.begin(), panels.end(), [&](const auto& panel) { return drawn(panel.first, panel.second) > 0; });
     });
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-conversion.png")));
     for (const auto& [panel, object] : panels)
