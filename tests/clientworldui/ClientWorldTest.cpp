@@ -3664,6 +3664,16 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     QTest::qWait(100);
     const QImage shown = window->grabWindow();
     shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("depot-search.png"));
+    // The three places lie whole inside the widget, each told by its picture beside its count.
+    for (int location = 0; location < 3; ++location) {
+        QQuickItem* button = findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location));
+        ASSERT_NE(button, nullptr) << location;
+        EXPECT_TRUE(widgetArea.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))))
+            << location;
+        QQuickItem* icon = findShownItem(button, QStringLiteral("depotSearchLocationIcon"));
+        ASSERT_NE(icon, nullptr) << location;
+        EXPECT_GT(pixelsOffBackground(shown, icon), 20) << "the place's picture is drawn: " << location;
+    }
     for (QQuickItem* slot : depotSlots())
         EXPECT_GT(pixelsOffBackground(shown, slot), 40) << "a stack is drawn on its slot";
     EXPECT_GT(pixelsOffBackground(shown, name), 20) << "the type's name is drawn";
