@@ -22,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "QuarnBuildPaths.h"
 
 namespace quarn::market::markettest {
@@ -119,11 +117,15 @@ TEST(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
                     return text->property("text").toString();
         return QStringLiteral("not listed");
     };
-    for (const auto& [category, typeId, shown] :
-        { std::tuple { 10, murkDraught, "400" }, std::tuple { 12, cinderRune, "" } }) {
-        market.onMarketCategorySelected(category, false, false, false, false, false);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return countShown(typeId) == QLatin1String(shown); }))
-            << category << ": " << countShown(typeId).toStdString();
+    struct TCase {
+        int category;
+        uint16_t typeId;
+        const char* shown;
+    };
+    for (const TCase& listed : { TCase { 10, murkDraught, "400" }, TCase { 12, cinderRune, "" } }) {
+        market.onMarketCategorySelected(listed.category, false, false, false, false, false);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return countShown(listed.typeId) == QLatin1String(listed.shown); }))
+            << listed.category << ": " << countShown(listed.typeId).toStdString();
     }
 
     market.closeDialog();
