@@ -30,7 +30,7 @@ public:
     virtual bool advance(int64_t now);
     virtual bool isFinished() const;
     virtual double getProgress() const;
-    // Adds the other's value when it can merge, the sum held within 32 bits; the caller then drops the other.
+    // Adds the other's value when it can merge; the caller then drops the other.
     virtual bool mergeIfPossible(const TNumericalEffect& other);
     // Same colour, same field, and the other started within the merge window after this one.
     virtual bool canMergeWith(const TNumericalEffect& other) const;
