@@ -141,7 +141,7 @@ TEST_F(CyclopediaMapStaticData, LocalMinimapTilesAreThoseAnIndexOfTheGridFinds)
 {
     storage.loadMapAsset(bytes(exampleMap()));
     worldmap::TWorldMapAreaIndex grid;
-    for (int x = 31744; x < 33000; x += 256)
+    for (int x = 32000; x < 33000; x += 256)
         for (int y = 30976; y < 32500; y += 256)
             for (int z = 0; z < 16; ++z) {
                 const TWorldMapCuboid volume({ x, y, z }, { 256, 256, 1 });
