@@ -3711,7 +3711,7 @@ TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfigur
         EXPECT_EQ(purchase->possibleTicketAction,
             step.state == ETournamentTicketPurchaseState::TournamentTicketPurchaseStateNoTicket
                 ? ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanBuyAndConfigureTicket
-                               : ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanConfigureTicket);
+                : ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanConfigureTicket);
         EXPECT_EQ(information->getTicketVoucherBalance(), step.vouchers);
         const auto choice = information->getTicketConfigurationData();
         EXPECT_EQ(choice ? choice->currentRegion : QString(), step.region);

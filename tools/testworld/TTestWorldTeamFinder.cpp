@@ -57,8 +57,7 @@ bool TTestWorldTeamFinder::handle(
     return false;
 }
 
-bool TTestWorldTeamFinder::handleAssemble(
-    peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer)
+bool TTestWorldTeamFinder::handleAssemble(peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer)
 {
     const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
     if (!reader.ok())

@@ -34,7 +34,8 @@ public:
 
     // Reads one team finder request of `player` and sets `answer` to the message that answers it (empty for a
     // request that is only logged); false for any other opcode.
-    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer);
+    bool handle(
+        uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer);
 
 private:
     bool handleAssemble(testsupport::peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer);

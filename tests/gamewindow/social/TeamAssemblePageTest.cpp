@@ -404,8 +404,8 @@ TEST_F(TeamAssemblePage, TheListedTeamsCountsNameTheirStatus)
     listed.activity = teamfinder::TTeamActivityQuest { 7 };
     listed.startTime = 1;
     session->storage->setTeamParameters(listed);
-    session->storage->setMembers({ { 1, "Ryn Holloway", 100, 4, 3 }, { 2, "Arlo", 30, 2, 1 }, { 3, "Ada", 50, 4, 1 },
-        { 4, "Cato", 40, 3, 4 } });
+    session->storage->setMembers(
+        { { 1, "Ryn Holloway", 100, 4, 3 }, { 2, "Arlo", 30, 2, 1 }, { 3, "Ada", 50, 4, 1 }, { 4, "Cato", 40, 3, 4 } });
     page.showDialogTab();
     QCoreApplication::processEvents();
 
