@@ -3658,12 +3658,16 @@ TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfigur
     quarn::tournament::TTournamentProtocolMessageHandler handler(information,
         std::make_shared<quarn::tournament::TTournamentLeaderboardStorage>(),
         std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>());
-    // Sends a request and hands every tournament information and balance message up to its last answer to the
-    // real handler.
+    // Sends a request and hands every tournament information and balance message up to its last answer (for a
+    // balance: the vouchers', not one of those the world sends after the entry) to the real handler.
     const auto exchange = [&](const QByteArray& request, EGameserverMessageType lastAnswer) {
         const size_t start = client.messages.size();
         client.send(request);
-        const auto last = client.waitFor(lastAnswer, start);
+        auto last = client.waitFor(lastAnswer, start);
+        while (last && lastAnswer == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE
+            && payloadOf<GameserverMessageResourceBalance>(client, *last).resource_type()
+                != RESOURCE_TOURNAMENT_TICKET_VOUCHERS)
+            last = client.waitFor(lastAnswer, *last + 1);
         for (size_t index = start; last && index <= *last; ++index) {
             const auto type = client.messages[index]->message_type();
             if (type == GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION)
@@ -3730,7 +3734,7 @@ TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfigur
     EXPECT_EQ(unclaimed, (std::vector<uint8_t> { 1, 255 }));
     ASSERT_EQ(regular->claimedItems.size(), 2u);
     EXPECT_EQ(std::make_pair(regular->claimedItems[1].appearanceTypeId, regular->claimedItems[1].amount),
-        std::make_pair(uint16_t { 2854 }, uint8_t { 1 }));
+        std::make_pair(uint16_t { 2854 }, 1u));
     EXPECT_TRUE(log.contains("tournament reward 2 claimed") && log.contains("tournament reward 2 refused"))
         << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
