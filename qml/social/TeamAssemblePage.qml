@@ -312,9 +312,14 @@ Item {
                         + ", " + qsTrId("paladin") + " " + page.members.countPaladin + ", " + qsTrId("sorcerer") + " "
                         + page.members.countSorcerer + ", " + qsTrId("druid") + " " + page.members.countDruid : ""
                 }
+                // Each count named by the status it counts, as the members' icons explain them.
                 QuarnText {
-                    text: page.members ? qsTrId("teamfinder_status") + " " + page.members.countAccepted + " / "
-                        + page.members.countInvited + " / " + page.members.countPending + " / " + page.members.countRejected : ""
+                    objectName: "teamAssembleStatusCounts"
+                    text: page.members ? qsTrId("teamfinder_status") + " " + qsTrId("teamfinder_state_accepted") + " "
+                        + page.members.countAccepted + ", " + qsTrId("teamfinder_state_invited") + " "
+                        + page.members.countInvited + ", " + qsTrId("teamfinder_state_pending") + " "
+                        + page.members.countPending + ", " + qsTrId("teamfinder_state_rejected") + " "
+                        + page.members.countRejected : ""
                 }
                 ListView {
                     id: membersView

@@ -3094,8 +3094,16 @@ TEST(TestWorldDefault, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamWithTheirD
     EXPECT_EQ(own.teamSize, 5);
     EXPECT_EQ(own.freeSlots, 4);
     EXPECT_EQ(own.startTime, 1u);
+    // The player leads the team as its one accepted member.
+    ASSERT_EQ(storage->getMembers().size(), 1u);
+    const quarn::teamfinder::TTeamMember leader = storage->getMembers()[0];
+    EXPECT_EQ(leader.characterId, server.playerId());
+    EXPECT_EQ(leader.name, "Tamsin Oakhollow");
+    EXPECT_EQ(std::make_tuple(leader.level, leader.vocation, leader.status),
+        std::make_tuple(uint16_t { 8 }, uint8_t { 1 }, int32_t { TEAM_FINDER_STATUS_ACCEPTED }));
     ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(1)));
     EXPECT_EQ(storage->getTeamParameters().activity.index(), 0u);
+    EXPECT_TRUE(storage->getMembers().empty());
     EXPECT_TRUE(log.contains("list team: activity 2 (7, 9), size 5, free 4, party yes"))
         << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
@@ -3812,6 +3820,105 @@ TEST(TestWorldDescription, RefusesImbuingAndBlessingsThatDoNotHoldTogether)
             EXPECT_NE(std::string(error.what()).find(entry.complaint), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfiguresItAndHandsOutClaimedItems)
+{
+    const QByteArray tournamentWorld
+        = readSourceFile("tools/testworld/world.json")
+              .replace(R"("worldType": 1,)", R"("worldType": 1, "tournament": { "type": 1, "vouchers": 1 },)");
+    TTestWorldServer server(TTestWorldDescription::fromJson(tournamentWorld));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    auto clock = std::make_shared<quarn::testsupport::TFakeClockService>();
+    auto information = std::make_shared<quarn::tournament::TTournamentInformationStorage>(clock);
+    quarn::tournament::TTournamentProtocolMessageHandler handler(information,
+        std::make_shared<quarn::tournament::TTournamentLeaderboardStorage>(),
+        std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>());
+    // Sends a request and hands every tournament information and balance message up to its last answer (for a
+    // balance: the vouchers', not one of those the world sends after the entry) to the real handler.
+    const auto exchange = [&](const QByteArray& request, EGameserverMessageType lastAnswer) {
+        const size_t start = client.messages.size();
+        client.send(request);
+        auto last = client.waitFor(lastAnswer, start);
+        while (last && lastAnswer == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE
+            && payloadOf<GameserverMessageResourceBalance>(client, *last).resource_type()
+                != RESOURCE_TOURNAMENT_TICKET_VOUCHERS)
+            last = client.waitFor(lastAnswer, *last + 1);
+        for (size_t index = start; last && index <= *last; ++index) {
+            const auto type = client.messages[index]->message_type();
+            if (type == GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION)
+                handler.handleTournamentInformationMessage(
+                    payloadOf<GameserverMessageTournamentInformation>(client, index));
+            if (type == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
+                handler.handleResourceBalanceMessage(payloadOf<GameserverMessageResourceBalance>(client, index));
+        }
+        return last.has_value();
+    };
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto ticketAction = [](uint8_t action, const char* region, uint8_t vocation, const char* location) {
+        return TPeerMessageBytes(0xC8).u8(action).string(region).u8(vocation).string(location);
+    };
+    using quarn::tournament::ETournamentPossibleTicketAction;
+    using quarn::tournament::ETournamentTicketPurchaseState;
+
+    // The vouchers are the account's balance of resource 40 too.
+    ASSERT_TRUE(exchange(TPeerMessageBytes(0xED).u8(40), GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE));
+    EXPECT_EQ(information->getTicketVoucherBalance(), 1);
+
+    // No ticket to configure yet; a voucher pays for one, which may then be configured but not bought again.
+    const struct {
+        QByteArray request;
+        ETournamentTicketPurchaseState state;
+        int vouchers;
+        QString region;
+        uint8_t vocation;
+    } steps[] {
+        { ticketAction(3, "Cindervale", 4, "Hollowmere"),
+            ETournamentTicketPurchaseState::TournamentTicketPurchaseStateNoTicket, 1, "", 0 },
+        { ticketAction(1, "Mirefold Marches", 2, "Brackwater Ford"),
+            ETournamentTicketPurchaseState::TournamentTicketPurchaseStateRegularPurchased, 0, "Mirefold Marches", 2 },
+        { ticketAction(0, "Cindervale", 1, "Hollowmere"),
+            ETournamentTicketPurchaseState::TournamentTicketPurchaseStateRegularPurchased, 0, "Mirefold Marches", 2 },
+        { ticketAction(3, "Cindervale", 4, "Hollowmere"),
+            ETournamentTicketPurchaseState::TournamentTicketPurchaseStateRegularPurchased, 0, "Cindervale", 4 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.request.toHex().toStdString());
+        ASSERT_TRUE(exchange(step.request, GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)) << log.join('\n').toStdString();
+        const auto purchase = information->getPurchaseData();
+        ASSERT_TRUE(purchase);
+        EXPECT_EQ(purchase->ticketPurchaseState, step.state);
+        EXPECT_EQ(purchase->possibleTicketAction,
+            step.state == ETournamentTicketPurchaseState::TournamentTicketPurchaseStateNoTicket
+                ? ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanBuyAndConfigureTicket
+                : ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanConfigureTicket);
+        EXPECT_EQ(information->getTicketVoucherBalance(), step.vouchers);
+        const auto choice = information->getTicketConfigurationData();
+        EXPECT_EQ(choice ? choice->currentRegion : QString(), step.region);
+        EXPECT_EQ(choice ? choice->currentVocation : 0, step.vocation);
+    }
+    EXPECT_EQ(log.filter("tournament ticket action refused").size(), 2) << log.join('\n').toStdString();
+
+    // A claimed item joins the claimed ones; an item claimed twice is refused.
+    for (int claim = 0; claim < 2; ++claim)
+        ASSERT_TRUE(exchange(TPeerMessageBytes(0xC3).u8(2), GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION));
+    const auto regular = information->getRegularCharacterData();
+    ASSERT_TRUE(regular);
+    std::vector<uint8_t> unclaimed;
+    for (const auto& item : regular->unclaimedItems)
+        unclaimed.push_back(item.itemId);
+    EXPECT_EQ(unclaimed, (std::vector<uint8_t> { 1, 255 }));
+    ASSERT_EQ(regular->claimedItems.size(), 2u);
+    EXPECT_EQ(std::make_pair(regular->claimedItems[1].appearanceTypeId, regular->claimedItems[1].amount),
+        std::make_pair(uint16_t { 2854 }, 1u));
+    EXPECT_TRUE(log.contains("tournament reward 2 claimed") && log.contains("tournament reward 2 refused"))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
 TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAndOtherWorldsNone)

@@ -240,7 +240,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
     , m_imbuing(m_description, m_map, [this](const QString& line) { log(line); })
     , m_friends(m_description, [this](const QString& line) { log(line); })
-    , m_tournament(m_description, [this](const QString& line) { log(line); })
+    , m_tournament(m_description, m_resourceBalances, [this](const QString& line) { log(line); })
     , m_teamFinder(m_description.listedTeams, [this](const QString& line) { log(line); })
     , m_highscores(m_description, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
@@ -643,7 +643,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_characterTrade.handle(opcode, reader, m_character, answer) && !m_imbuing.handle(opcode, reader, answer)
         && !m_friends.handle(opcode, reader, m_account, answer)
         && !m_tournament.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
-        && !m_teamFinder.handle(opcode, reader, answer)
+        && !m_teamFinder.handle(opcode, reader, teamFinderPlayer(), answer)
         && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
         return false;
     if (!answer.isEmpty())
@@ -2039,6 +2039,13 @@ QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
     // The trades change the gold, so the world's own running balances answer, not the description's.
     const auto balance = m_resourceBalances.find(resource);
     return peers::resourceBalance(resource, balance == m_resourceBalances.end() ? 0 : balance->second);
+}
+
+TTestWorldTeamFinder::TPlayer TTestWorldServer::teamFinderPlayer() const
+{
+    if (!m_character)
+        return {};
+    return { m_playerId, m_character->name, m_playerFigures.level, vocationNumber(m_character->vocation) };
 }
 
 QByteArray TTestWorldServer::goldBalances() const

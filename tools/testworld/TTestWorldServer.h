@@ -102,6 +102,8 @@ private:
     QByteArray resourceBalanceOf(uint8_t resource) const;
     // The bank's and the carried gold, which every price the player pays is weighed against.
     QByteArray goldBalances() const;
+    // The playing character as a team member; nobody before a character entered.
+    TTestWorldTeamFinder::TPlayer teamFinderPlayer() const;
     QByteArray forgeBalances() const;
     // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
     // map data, and each house action with its result; false for another opcode.

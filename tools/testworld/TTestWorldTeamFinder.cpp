@@ -15,6 +15,7 @@ constexpr uint8_t ActivityHunt = 2;
 constexpr uint8_t ActivityQuest = 3;
 constexpr uint8_t StatusNotInTeam = 0;
 constexpr uint8_t StatusRequest = 1;
+constexpr uint8_t StatusAccepted = 3;
 
 // The settings in the server's order: the start time comes before the activity, and there is no party flag.
 void appendTeamSettings(peers::TPeerMessageBytes& message, const TListedTeamDescription& team)
@@ -45,17 +46,18 @@ TTestWorldTeamFinder::TTestWorldTeamFinder(
 {
 }
 
-bool TTestWorldTeamFinder::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
+bool TTestWorldTeamFinder::handle(
+    uint8_t opcode, peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer)
 {
     answer.clear();
     if (opcode == ClientAssembleTeam)
-        return handleAssemble(reader, answer);
+        return handleAssemble(reader, player, answer);
     if (opcode == ClientJoinTeam)
         return handleJoin(reader, answer);
     return false;
 }
 
-bool TTestWorldTeamFinder::handleAssemble(peers::TPeerFieldReader& reader, QByteArray& answer)
+bool TTestWorldTeamFinder::handleAssemble(peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer)
 {
     const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
     if (!reader.ok())
@@ -109,7 +111,7 @@ bool TTestWorldTeamFinder::handleAssemble(peers::TPeerFieldReader& reader, QByte
         m_log(QString("team finder assemble action %1").arg(action));
         return true;
     }
-    answer = ownTeam();
+    answer = ownTeam(player);
     return true;
 }
 
@@ -149,12 +151,15 @@ QByteArray TTestWorldTeamFinder::teamList() const
     return message;
 }
 
-QByteArray TTestWorldTeamFinder::ownTeam() const
+QByteArray TTestWorldTeamFinder::ownTeam(const TPlayer& player) const
 {
     peers::TPeerMessageBytes message(ServerTeamLeader);
     message.u8(InfoData);
     appendTeamSettings(message, m_ownTeam);
-    message.u16(0);
+    // A listed team has its leader as its one accepted member; nobody applies here.
+    if (m_ownTeam.activityType == ActivityNone)
+        return message.u16(0);
+    message.u16(1).u32(player.id).string(player.name).u16(player.level).u8(player.vocation).u8(StatusAccepted);
     return message;
 }
 

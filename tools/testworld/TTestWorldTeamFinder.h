@@ -1,6 +1,7 @@
 #pragma once
 // The test world's team finder: it lists the world file's teams with the player's status in each, keeps the team
-// the player lists, edits or unlists, and answers every request with the data it changed, logging each request.
+// the player lists, edits or unlists (the player its accepted leader), and answers every request with the data it
+// changed, logging each request.
 
 #include "TTestWorldDescription.h"
 
@@ -21,17 +22,26 @@ public:
     static constexpr uint8_t ClientAssembleTeam = 0x2C;
     static constexpr uint8_t ClientJoinTeam = 0x2D;
 
+    // The player as the team finder shows a member: the vocation by its protocol number.
+    struct TPlayer {
+        uint32_t id = 0;
+        QString name;
+        uint16_t level = 0;
+        uint8_t vocation = 0;
+    };
+
     TTestWorldTeamFinder(const QList<TListedTeamDescription>& teams, std::function<void(const QString&)> log);
 
-    // Reads one team finder request and sets `answer` to the message that answers it (empty for a request that is
-    // only logged); false for any other opcode.
-    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    // Reads one team finder request of `player` and sets `answer` to the message that answers it (empty for a
+    // request that is only logged); false for any other opcode.
+    bool handle(
+        uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer);
 
 private:
-    bool handleAssemble(testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    bool handleAssemble(testsupport::peers::TPeerFieldReader& reader, const TPlayer& player, QByteArray& answer);
     bool handleJoin(testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
     QByteArray teamList() const;
-    QByteArray ownTeam() const;
+    QByteArray ownTeam(const TPlayer& player) const;
 
     const QList<TListedTeamDescription>& m_teams;
     std::function<void(const QString&)> m_log;

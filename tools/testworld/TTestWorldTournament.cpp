@@ -2,6 +2,7 @@
 
 #include "support/peers/PeerServerMessages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarn::testworld {
@@ -23,6 +24,14 @@ enum ETournamentInformationKind : uint8_t {
     TournamentTicketChoices = 3,
     TournamentCharacters = 4,
 };
+enum ETournamentTicketAction : uint8_t {
+    TicketBuyRegular = 0,
+    TicketRedeemVoucherRegular = 1,
+    TicketRedeemVoucherRestricted = 2,
+    TicketConfigure = 3,
+};
+enum ETournamentTicketPurchaseState : uint8_t { RegularTicketBought = 2, RestrictedTicketBought = 3 };
+constexpr uint8_t TicketMayBeConfigured = 2;
 enum ETournamentLeaderboardRequest : uint8_t { TournamentPage = 0, TournamentNameSearch = 1, TournamentOwnPlace = 2 };
 constexpr uint8_t TournamentNoSearchResult = 2;
 enum ETournamentWidgetSubscription : uint8_t { TournamentWidgetOwnRank = 1, TournamentWidgetTop10 = 2 };
@@ -49,10 +58,14 @@ const std::array<const char*, 4> tournamentLastNames { "Fenmarch", "Gullwright",
 
 } // namespace
 
-TTestWorldTournament::TTestWorldTournament(const TTestWorldDescription& world, std::function<void(const QString&)> log)
+TTestWorldTournament::TTestWorldTournament(
+    const TTestWorldDescription& world, std::map<uint8_t, int64_t>& balances, std::function<void(const QString&)> log)
     : m_world(world)
+    , m_balances(balances)
     , m_log(std::move(log))
 {
+    if (m_world.tournament.type != 0)
+        m_balances[TournamentVoucherResource] = m_world.tournament.vouchers;
 }
 
 bool TTestWorldTournament::handle(
@@ -116,14 +129,22 @@ bool TTestWorldTournament::handle(
     case ClientTournamentTicketAction: {
         const uint32_t action = reader.unsignedValue(1);
         const QString region = reader.string();
-        const uint32_t vocation = reader.unsignedValue(1);
+        const auto vocation = static_cast<uint8_t>(reader.unsignedValue(1));
         const QString startingLocation = reader.string();
+        if (!reader.ok())
+            return true;
+        m_log(QString("tournament ticket action %1: region \"%2\", vocation %3, starting location \"%4\"")
+                  .arg(action)
+                  .arg(region)
+                  .arg(vocation)
+                  .arg(startingLocation));
+        answer = ticketAction(action, region, vocation, startingLocation);
+        return true;
+    }
+    case ClientClaimTournamentReward: {
+        const auto itemId = static_cast<uint8_t>(reader.unsignedValue(1));
         if (reader.ok())
-            m_log(QString("tournament ticket action %1: region \"%2\", vocation %3, starting location \"%4\"")
-                      .arg(action)
-                      .arg(region)
-                      .arg(vocation)
-                      .arg(startingLocation));
+            answer = claimReward(itemId, character);
         return true;
     }
     default:
@@ -131,7 +152,7 @@ bool TTestWorldTournament::handle(
     }
 }
 
-QByteArray TTestWorldTournament::ticketConfiguration()
+QByteArray TTestWorldTournament::ticketConfiguration() const
 {
     peers::TPeerMessageBytes choices(ServerTournamentInformation);
     choices.u8(TournamentTicketChoices);
@@ -140,12 +161,11 @@ QByteArray TTestWorldTournament::ticketConfiguration()
     choices.u8(1).string("Glimmerstrand");
     choices.u8(4).u8(1).u8(2).u8(3).u8(4);
     choices.u8(2).string("Hollowmere").string("Brackwater Ford");
-    // The bought ticket's choice.
-    choices.boolean(true).string("Cindervale").u8(3).string("Hollowmere");
+    choices.boolean(true).string(m_region).u8(m_vocation).string(m_startingLocation);
     return choices;
 }
 
-QByteArray TTestWorldTournament::tournamentCharacters(const QString& character)
+QByteArray TTestWorldTournament::tournamentCharacters(const QString& character) const
 {
     peers::TPeerMessageBytes characters(ServerTournamentInformation);
     // The player as the account's regular tournament character, ranked once; no restricted-store character.
@@ -153,12 +173,12 @@ QByteArray TTestWorldTournament::tournamentCharacters(const QString& character)
     characters.u32(0x10000101).string(character).u16(3);
     characters.u32(42).u32(TournamentRegistrationBegin - 30 * 86400).string("of 1,204");
     characters.u32(1500).u32(250).u16(1);
-    // Three items to claim, the last at the top of the id range, and one claimed.
-    const std::array<std::pair<uint8_t, uint16_t>, 3> unclaimed { { { 1, 3031 }, { 2, 2854 }, { 255, 3300 } } };
-    characters.u8(static_cast<uint8_t>(unclaimed.size()));
-    for (const auto& [id, type] : unclaimed)
+    characters.u8(static_cast<uint32_t>(m_unclaimed.size()));
+    for (const auto& [id, type] : m_unclaimed)
         characters.u8(id).u16(type);
-    characters.u8(1).u16(2921).u8(4);
+    characters.u8(static_cast<uint32_t>(m_claimed.size()));
+    for (const auto& [type, amount] : m_claimed)
+        characters.u16(type).u8(amount);
     // Look type, head, torso, legs and detail colours, both add-ons.
     characters.u16(128).u8(12).u8(34).u8(56).u8(78).u8(3);
     characters.u32(50 * 3600 + 20 * 60).u32(7);
@@ -166,12 +186,62 @@ QByteArray TTestWorldTournament::tournamentCharacters(const QString& character)
     return characters.bytes();
 }
 
+QByteArray TTestWorldTournament::purchase() const
+{
+    peers::TPeerMessageBytes ticket(ServerTournamentInformation);
+    // A ticket for gold or for coins in the store, or one of the account's vouchers; the account has a regular
+    // tournament character and needs level 8.
+    ticket.u8(TournamentPurchase).u8(m_purchaseState).u32(100000).boolean(true).u32(750).u8(m_possibleTicketAction);
+    if (m_possibleTicketAction != 0)
+        ticket.boolean(true).boolean(false).u16(8);
+    return ticket;
+}
+
+QByteArray TTestWorldTournament::voucherBalance() const
+{
+    const auto vouchers = m_balances.find(TournamentVoucherResource);
+    return peers::resourceBalance(TournamentVoucherResource, vouchers == m_balances.end() ? 0 : vouchers->second);
+}
+
+QByteArray TTestWorldTournament::ticketAction(
+    uint32_t action, const QString& region, uint8_t vocation, const QString& startingLocation)
+{
+    int64_t& vouchers = m_balances[TournamentVoucherResource];
+    const bool redeem = action == TicketRedeemVoucherRegular || action == TicketRedeemVoucherRestricted;
+    // A ticket is bought once and then only configured.
+    const bool ticketBought = m_possibleTicketAction == TicketMayBeConfigured;
+    if (action > TicketConfigure || (action == TicketConfigure) != ticketBought || (redeem && vouchers <= 0)) {
+        m_log("tournament ticket action refused");
+        return purchase() + voucherBalance();
+    }
+    if (redeem)
+        --vouchers;
+    if (action != TicketConfigure) {
+        m_purchaseState = action == TicketRedeemVoucherRestricted ? RestrictedTicketBought : RegularTicketBought;
+        m_possibleTicketAction = TicketMayBeConfigured;
+    }
+    m_region = region;
+    m_vocation = vocation;
+    m_startingLocation = startingLocation;
+    return purchase() + ticketConfiguration() + voucherBalance();
+}
+
+QByteArray TTestWorldTournament::claimReward(uint8_t itemId, const QString& character)
+{
+    const auto item = std::find_if(
+        m_unclaimed.begin(), m_unclaimed.end(), [itemId](const auto& unclaimed) { return unclaimed.first == itemId; });
+    if (item == m_unclaimed.end()) {
+        m_log(QString("tournament reward %1 refused").arg(itemId));
+        return tournamentCharacters(character);
+    }
+    m_log(QString("tournament reward %1 claimed").arg(itemId));
+    m_claimed.emplace_back(item->second, 1);
+    m_unclaimed.erase(item);
+    return tournamentCharacters(character);
+}
+
 QByteArray TTestWorldTournament::information(const QString& character) const
 {
-    peers::TPeerMessageBytes purchase(ServerTournamentInformation);
-    // No ticket yet: one may be bought, or paid with the world's vouchers.
-    purchase.u8(TournamentPurchase).u8(0).u32(100000).boolean(true).u32(750).u8(1);
-    purchase.boolean(true).boolean(false).u16(8);
     peers::TPeerMessageBytes phase(ServerTournamentInformation);
     phase.u8(TournamentPhase)
         .u32(TournamentRegistrationBegin)
@@ -186,8 +256,8 @@ QByteArray TTestWorldTournament::information(const QString& character) const
     for (const uint32_t hundredths : { 50u, 300u, 200u, 150u, 120u })
         rules.u16(hundredths);
     rules.u8(10).u8(1).string(tournamentScoring).string(tournamentRewards).string("Vanguard");
-    return purchase.bytes() + phase.bytes() + rules.bytes() + ticketConfiguration() + tournamentCharacters(character)
-        + peers::resourceBalance(TournamentVoucherResource, m_world.tournament.vouchers);
+    return purchase() + phase.bytes() + rules.bytes() + ticketConfiguration() + tournamentCharacters(character)
+        + voucherBalance();
 }
 
 QByteArray TTestWorldTournament::leaderboardPage(const QString& character, int selectedIndex) const

@@ -386,5 +386,37 @@ TEST_F(TeamAssemblePage, TheDocumentFillsTheSharedExperienceLevelsAndCopiesItsFi
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
+// Once a team is listed, the team frame tells which status each of its counts counts.
+TEST_F(TeamAssemblePage, TheListedTeamsCountsNameTheirStatus)
+{
+    client::registerQmlComponentTypes();
+    QQuickWindow window;
+    window.resize(900, 500);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/TeamAssemblePage.qml")));
+    std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
+    ASSERT_TRUE(created) << component.errorString().toStdString();
+    created->setProperty("controller", QVariant::fromValue<QObject*>(&page));
+    component.completeCreate();
+    auto* item = qobject_cast<QQuickItem*>(created.get());
+    item->setParentItem(window.contentItem());
+    item->setSize({ 900, 500 });
+    TTeamParameters listed;
+    listed.activity = teamfinder::TTeamActivityQuest { 7 };
+    listed.startTime = 1;
+    session->storage->setTeamParameters(listed);
+    session->storage->setMembers(
+        { { 1, "Ryn Holloway", 100, 4, 3 }, { 2, "Arlo", 30, 2, 1 }, { 3, "Ada", 50, 4, 1 }, { 4, "Cato", 40, 3, 4 } });
+    page.showDialogTab();
+    QCoreApplication::processEvents();
+
+    QQuickItem* counts = dialogtest::findItems(item, "teamAssembleStatusCounts").value(0);
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_EQ(counts->property("text").toString(),
+        QString("%1 %2 1, %3 0, %4 2, %5 1")
+            .arg(qtTrId("teamfinder_status"), qtTrId("teamfinder_state_accepted"), qtTrId("teamfinder_state_invited"),
+                qtTrId("teamfinder_state_pending"), qtTrId("teamfinder_state_rejected")));
+}
+
 } // namespace
 } // namespace quarn::gamewindow::tests
