@@ -19,10 +19,9 @@ QuarnDialog {
     function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
     function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
     function pressOkOrPass(event) {
+        event.accepted = dialog.editable;
         if (dialog.editable)
             dialog.submit();
-        else
-            event.accepted = false;
     }
 
     caption: uiData ? uiData.dialogCaption : ""
@@ -88,8 +87,7 @@ QuarnDialog {
             readOnly: !dialog.editable
             editor.objectName: "editTextArea"
             // The area would take Return and Enter as a line break: they press "ok" instead while it is shown.
-            editor.Keys.onReturnPressed: dialog.pressOkOrPass(event)
-            editor.Keys.onEnterPressed: dialog.pressOkOrPass(event)
+            onReturnPressed: dialog.pressOkOrPass(event)
             // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
             editor.onTextChanged: {
                 const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;
