@@ -113,7 +113,7 @@ TEST(AboutDialog, TheLicenceTextsNameEachComponentWithTheLicenceOfItsDebianPacka
         { "liblzma", "liblzma5" }, { "libzip", nullptr } };
     for (const auto& entry : components) {
         const QString component = QString::fromUtf8(entry.component);
-        EXPECT_TRUE(text.startsWith(component) || text.contains(QLatin1Char('\n') + component)) << entry.component;
+        EXPECT_TRUE(text.startsWith(component) || text.contains(QStringLiteral("\n") + component)) << entry.component;
         if (entry.package) {
             EXPECT_TRUE(packages.contains(QString::fromUtf8(entry.package))) << entry.component;
         }

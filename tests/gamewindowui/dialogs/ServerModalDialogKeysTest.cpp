@@ -34,7 +34,7 @@ protected:
         QQmlComponent component(&engine);
         component.setData("import QtQuick.Controls 2.15\nTextField { x: 20; y: 560; width: 300 }", QUrl());
         line.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_NE(line, nullptr) << component.errorString().toStdString();
+        ASSERT_NE(line.get(), nullptr) << component.errorString().toStdString();
         line->setParentItem(window.contentItem());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
@@ -60,8 +60,8 @@ protected:
     {
         QTest::qWait(100);
         const QImage shown = window.grabWindow();
-        shown.save(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("server-dialog-%1.png").arg(picture)));
+        shown.save(QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral("server-dialog-%1.png").arg(QLatin1String(picture))));
         const QRect area = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
         return gamewindowuitest::pixelsNear(
             shown, QRect(area.left(), area.top() + 30, 1, area.height() - 30), qRgb(0xc8, 0xa0, 0x40), 8);
