@@ -167,8 +167,9 @@ QuarnDialog {
             }
             QuarnText {
                 color: comment.text.length === 0 ? QuarnStyle.red1 : QuarnStyle.textColor
-                text: comment.text.length === 0 ? qsTrId("enter_comment")
-                                           : qsTrId("characters_left").arg(dialog.maximumLength - comment.text.length)
+                text: comment.text.length === 0
+                      ? qsTrId("enter_comment")
+                      : qsTrId("characters_left").arg(dialog.maximumLength - comment.text.length)
             }
         }
 
