@@ -93,7 +93,8 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
         if (testCase.typed.isEmpty()) {
             EXPECT_TRUE(item->hasActiveFocus()) << testCase.name;
             EXPECT_GT(litRimPixels(item, testCase.name), rimHeight * 9 / 10) << testCase.name;
-            QTest::keyClicks(&window, QStringLiteral("bell"));
+            for (const char key : { 'b', 'e', 'l', 'l' })
+                QTest::keyClick(&window, key);
             EXPECT_EQ(line->property("text").toString(), QString()) << "the dialog holds the keys";
         } else {
             EXPECT_FALSE(item->hasActiveFocus()) << testCase.name;
