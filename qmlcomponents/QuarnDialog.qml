@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "qrc:/qmlcomponents"
 
 // The frame every dialog is built on: a caption line to drag it by, the dialog's content below
 // it, and three key hooks that a dialog sets to its controller's functions. A hook that is not
-// set ignores its key. The dialog stack makes the frame visible.
+// set ignores its key. The dialog stack makes the frame visible. While the dialog holds the keys its rim is lit, so
+// that a player who types sees where his keys go.
 FocusScope {
     id: dialog
 
@@ -25,6 +27,7 @@ FocusScope {
     readonly property int margin: 12
     // The width the caption needs inside the frame's margins.
     readonly property real captionWidth: captionText.implicitWidth
+    readonly property color rimColor: activeFocus ? QuarnStyle.highlightColor : "#6a7f99"
 
     visible: false
     width: Math.max(captionText.implicitWidth, contentArea.childrenRect.width) + 2 * margin
@@ -97,7 +100,7 @@ FocusScope {
         anchors.fill: parent
         anchors.topMargin: header.height
         color: "#1c2838"
-        border.color: "#6a7f99"
+        border.color: dialog.rimColor
         border.width: 1
     }
 
@@ -130,7 +133,7 @@ FocusScope {
         width: parent.width
         height: 24
         color: "#283a50"
-        border.color: "#6a7f99"
+        border.color: dialog.rimColor
 
         Text {
             id: captionText

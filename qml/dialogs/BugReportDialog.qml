@@ -8,7 +8,7 @@ QuarnDialog {
     objectName: "bugReportDialog"
 
     property QtObject controller: null
-    readonly property bool canSend: controller !== null && comment.length > 0 && table.currentIndex >= 0
+    readonly property bool canSend: controller !== null && comment.text.length > 0 && table.currentIndex >= 0
 
     function send() {
         if (dialog.canSend)
@@ -16,7 +16,7 @@ QuarnDialog {
     }
 
     caption: qsTrId("bugreport_caption")
-    initialFocusItem: comment
+    initialFocusItem: comment.editor
     onReturnPressedFunction: controller ? function() { dialog.send(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
 
@@ -68,17 +68,12 @@ QuarnDialog {
             }
         }
 
-        ScrollView {
+        QuarnTextArea {
+            id: comment
             width: parent.width
             height: 130
-
-            TextArea {
-                id: comment
-                objectName: "bugReportComment"
-                wrapMode: TextEdit.Wrap
-                selectByMouse: true
-                onTextChanged: if (length > 1024) remove(1024, length)
-            }
+            editor.objectName: "bugReportComment"
+            editor.onTextChanged: if (comment.editor.length > 1024) comment.editor.remove(1024, comment.editor.length)
         }
 
         Row {

@@ -14,14 +14,14 @@ QuarnDialog {
     readonly property QtObject uiData: controller ? controller.modelData : null
     readonly property bool editable: uiData ? uiData.textIsEditable : false
     property bool cursorPlaced: false
+    readonly property Item textArea: textFrame.editor
 
     function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
     function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
     function pressOkOrPass(event) {
+        event.accepted = dialog.editable;
         if (dialog.editable)
             dialog.submit();
-        else
-            event.accepted = false;
     }
 
     caption: uiData ? uiData.dialogCaption : ""
@@ -78,34 +78,28 @@ QuarnDialog {
             wrapMode: Text.Wrap
         }
 
-        ScrollView {
+        QuarnTextArea {
+            id: textFrame
             width: parent.width
             height: 220
-
-            TextArea {
-                id: textArea
-                objectName: "editTextArea"
-                text: dialog.uiData ? dialog.uiData.editText : ""
-                textFormat: TextEdit.PlainText
-                readOnly: !dialog.editable
-                wrapMode: TextEdit.Wrap
-                selectByMouse: true
-                // The area would take Return and Enter as a line break: they press "ok" instead while it is shown.
-                Keys.onReturnPressed: dialog.pressOkOrPass(event)
-                Keys.onEnterPressed: dialog.pressOkOrPass(event)
-                // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
-                onTextChanged: {
-                    const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;
-                    if (!readOnly && length > maximum)
-                        remove(maximum, length);
-                }
-                onActiveFocusChanged: {
-                    if (activeFocus && !readOnly && !dialog.cursorPlaced) {
-                        cursorPosition = length;
-                        dialog.cursorPlaced = true;
-                    } else if (!activeFocus && readOnly) {
-                        cursorPosition = 0;
-                    }
+            text: dialog.uiData ? dialog.uiData.editText : ""
+            textFormat: TextEdit.PlainText
+            readOnly: !dialog.editable
+            editor.objectName: "editTextArea"
+            // The area would take Return and Enter as a line break: they press "ok" instead while it is shown.
+            onReturnPressed: dialog.pressOkOrPass(event)
+            // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
+            editor.onTextChanged: {
+                const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;
+                if (!textArea.readOnly && textArea.length > maximum)
+                    textArea.remove(maximum, textArea.length);
+            }
+            editor.onActiveFocusChanged: {
+                if (textArea.activeFocus && !textArea.readOnly && !dialog.cursorPlaced) {
+                    textArea.cursorPosition = textArea.length;
+                    dialog.cursorPlaced = true;
+                } else if (!textArea.activeFocus && textArea.readOnly) {
+                    textArea.cursorPosition = 0;
                 }
             }
         }

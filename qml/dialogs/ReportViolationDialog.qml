@@ -19,6 +19,13 @@ QuarnDialog {
         : type === "text" ? qsTrId("report_violation_type_text") : qsTrId("name")
     readonly property bool canGoOn: dialogStep === 1 ? reasons.selectedRow >= 0 : comment.text.length > 0
 
+    // A field takes at most `maximumLength` characters, and a lone blank is emptied at once.
+    function limit(field) {
+        if (field.length > dialog.maximumLength)
+            field.remove(dialog.maximumLength, field.length);
+        else if (field.length === 1 && field.text.trim() === "")
+            field.text = "";
+    }
     function next() {
         if (dialog.dialogStep < 3 && dialog.canGoOn)
             dialog.dialogStep += 1;
@@ -136,44 +143,33 @@ QuarnDialog {
                 visible: dialog.hasTranslation
                 text: qsTrId("give_translation_caption")
             }
-            TextArea {
+            QuarnTextArea {
                 id: translation
-                objectName: "reportViolationTranslation"
                 visible: dialog.hasTranslation
                 width: parent.width
                 height: 60
-                wrapMode: TextEdit.Wrap
-                onTextChanged: {
-                    if (length > dialog.maximumLength)
-                        remove(dialog.maximumLength, length);
-                    else if (length === 1 && text.trim() === "")
-                        text = "";
-                }
+                editor.objectName: "reportViolationTranslation"
+                editor.onTextChanged: dialog.limit(translation.editor)
             }
             QuarnText {
                 visible: dialog.hasTranslation
-                text: qsTrId("characters_left").arg(dialog.maximumLength - translation.length)
+                text: qsTrId("characters_left").arg(dialog.maximumLength - translation.text.length)
             }
             QuarnText {
                 text: qsTrId("more_details_caption")
             }
-            TextArea {
+            QuarnTextArea {
                 id: comment
-                objectName: "reportViolationComment"
                 width: parent.width
                 height: 60
-                wrapMode: TextEdit.Wrap
-                onTextChanged: {
-                    if (length > dialog.maximumLength)
-                        remove(dialog.maximumLength, length);
-                    else if (length === 1 && text.trim() === "")
-                        text = "";
-                }
+                editor.objectName: "reportViolationComment"
+                editor.onTextChanged: dialog.limit(comment.editor)
             }
             QuarnText {
-                color: comment.length === 0 ? QuarnStyle.red1 : QuarnStyle.textColor
-                text: comment.length === 0 ? qsTrId("enter_comment")
-                                           : qsTrId("characters_left").arg(dialog.maximumLength - comment.length)
+                color: comment.text.length === 0 ? QuarnStyle.red1 : QuarnStyle.textColor
+                text: comment.text.length === 0
+                      ? qsTrId("enter_comment")
+                      : qsTrId("characters_left").arg(dialog.maximumLength - comment.text.length)
             }
         }
 

@@ -12,11 +12,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 using gamewindow::TAboutDialogController;
@@ -69,4 +74,48 @@ TEST(AboutDialog, ShowsTheVersionOpensTheHomePageAndTheLicenceTexts)
     EXPECT_FALSE(about.getQmlItem());
     EXPECT_FALSE(about.licencesDialog().getQmlItem());
     EXPECT_EQ(warnings.text(), QString());
+}
+
+// The licence texts that the scripts lay into the installation name every third-party component the program links or
+// draws with, each with the licence that the copyright file of its Debian package names.
+TEST(AboutDialog, TheLicenceTextsNameEachComponentWithTheLicenceOfItsDebianPackage)
+{
+    QFile file(QStringLiteral(QUARN_SOURCE_DIR "/licences/third-party.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+
+    const QRegularExpression named(
+        QStringLiteral("^  Licence[^:\\n]*: (.+) \\(Debian package (\\S+)\\)$"), QRegularExpression::MultilineOption);
+    QSet<QString> packages;
+    for (auto matches = named.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString package = match.captured(2);
+        QFile copyright(QStringLiteral("/usr/share/doc/%1/copyright").arg(package));
+        ASSERT_TRUE(copyright.open(QIODevice::ReadOnly)) << package.toStdString();
+        const QStringList lines = QString::fromUtf8(copyright.readAll()).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QStringLiteral("License: ") + match.captured(1)))
+            << package.toStdString() << " does not name " << match.captured(1).toStdString();
+        packages.insert(package);
+    }
+
+    // libzip's copyright file gives its licence without a name.
+    const struct {
+        const char* component;
+        const char* package;
+    } components[] = { { "Qt 5.15: Qt Core", "libqt5core5a" }, { "Qt 5.15: Qt QML and Qt Quick", "libqt5quick5" },
+        { "Qt 5.15: Qt Quick Controls 2", "libqt5quickcontrols2-5" },
+        { "Qt 5.15: Qt Graphical Effects", "qml-module-qtgraphicaleffects" },
+        { "Qt 5.15: Qt Quick Dialogs", "qml-module-qtquick-dialogs" }, { "DejaVu fonts", "fonts-dejavu-core" },
+        { "Font Awesome", "fonts-font-awesome" }, { "Crypto++", "libcrypto++8" },
+        { "Protocol Buffers", "libprotobuf32" }, { "Easylogging++", "libeasyloggingpp-dev" }, { "zlib", "zlib1g" },
+        { "SFML", "libsfml-audio2.5" }, { "OpenAL Soft", "libopenal1" }, { "libFLAC", "libflac12" },
+        { "libvorbis", "libvorbis0a" }, { "libogg", "libogg0" }, { "Boost", "libboost1.74-dev" },
+        { "liblzma", "liblzma5" }, { "libzip", nullptr } };
+    for (const auto& entry : components) {
+        const QString component = QString::fromUtf8(entry.component);
+        EXPECT_TRUE(text.startsWith(component) || text.contains(QStringLiteral("\n") + component)) << entry.component;
+        if (entry.package) {
+            EXPECT_TRUE(packages.contains(QString::fromUtf8(entry.package))) << entry.component;
+        }
+    }
 }

@@ -1,5 +1,8 @@
-// The options dialog on its basic page and the first step of a violation report in a real window. The
-// pictures are kept as options-basic.png and report-violation.png in the test's build directory.
+// The options dialog on its basic page, the first step of a violation report and the text fields of the reports and the
+// edit-text dialog in a real window. The pictures are kept as options-basic.png, report-violation.png and
+// text-field-<dialog>.png in the test's build directory.
+#include "gamewindow/dialogs/TBugReportDialogController.h"
+#include "gamewindow/dialogs/TEditTextController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 
@@ -16,6 +19,7 @@
 #include "support/TTemporaryInstallation.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +30,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace quarn;
 
@@ -47,11 +54,11 @@ protected:
         return root ? dialogtest::findItems(root, name).value(0) : nullptr;
     }
 
-    QImage grab(const char* fileName)
+    QImage grab(const QString& fileName)
     {
         QTest::qWait(200);
         const QImage picture = window.grabWindow();
-        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(fileName)));
+        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
         return picture;
     }
 
@@ -129,6 +136,69 @@ TEST_F(OptionsWindow, TheFirstStepOfAReportListsTheRulesAndWaitsForOne)
     EXPECT_TRUE(find(item, "reportViolationNextButton")->isEnabled());
     EXPECT_EQ(dialog.selectedReportReasonName(), qtTrId("insulting_reason_caption"));
     dialog.cancelReport();
+}
+
+// A field the player types in shows where it lies: a frame runs along each of its four sides in a colour that stands
+// off the dialog's fill.
+TEST_F(OptionsWindow, TheTextFieldsOfTheReportsAndTheEditTextDialogAreFramed)
+{
+    gamewindow::TBugReportDialogController bugReport(&engine, window.contentItem());
+    gamewindow::TReportViolationController violationReport(
+        std::make_shared<testsupport::TFakeClockService>(), &engine, window.contentItem());
+    gamewindow::TEditTextController editText(&engine, window.contentItem());
+    const struct {
+        const char* dialog;
+        std::function<QQuickItem*()> show;
+        std::function<void()> close;
+        std::vector<QString> fields;
+    } cases[] = {
+        { "bug-report",
+            [&] {
+                bugReport.showReportOtherDialog();
+                return bugReport.getQmlItem();
+            },
+            [&] { bugReport.requestClose(); }, { "bugReportComment" } },
+        { "report-details",
+            [&] {
+                violationReport.handleGameAction(
+                    std::make_shared<input::TGameActionReportStatement>("Ossa", 3, "buy gold"));
+                QQuickItem* item = violationReport.getQmlItem();
+                if (item) {
+                    find(item, "reportViolationReasons")->setProperty("selectedRow", 0);
+                    item->setProperty("dialogStep", 2);
+                }
+                return item;
+            },
+            [&] { violationReport.cancelReport(); }, { "reportViolationTranslation", "reportViolationComment" } },
+        { "edit-text",
+            [&] {
+                editText.showEditGuildMessageDialog("Meet at the mill.");
+                return editText.getQmlItem();
+            },
+            [&] { editText.abortEditing(); }, { "editTextArea" } },
+    };
+    const QRgb dialogFill = qRgb(0x1c, 0x28, 0x38);
+    for (const auto& testCase : cases) {
+        QQuickItem* item = testCase.show();
+        ASSERT_NE(item, nullptr) << testCase.dialog;
+        const QImage picture = grab(QStringLiteral("text-field-%1.png").arg(QLatin1String(testCase.dialog)));
+        for (const QString& name : testCase.fields) {
+            QQuickItem* field = find(item, name);
+            ASSERT_NE(field, nullptr) << testCase.dialog << " " << name.toStdString();
+            ASSERT_TRUE(field->isVisible()) << testCase.dialog << " " << name.toStdString();
+            const QRect area = field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).toRect();
+            const QRect sides[] = { { area.left(), area.top() - 1, area.width(), 1 },
+                { area.left(), area.bottom() + 1, area.width(), 1 }, { area.left() - 1, area.top(), 1, area.height() },
+                { area.right() + 1, area.top(), 1, area.height() } };
+            for (const QRect& side : sides) {
+                const int length = side.width() * side.height();
+                EXPECT_GE(length - gamewindowuitest::pixelsNear(picture, side, dialogFill, 8), length * 9 / 10)
+                    << testCase.dialog << " " << name.toStdString() << ": the side at (" << side.x() << ", " << side.y()
+                    << ") shows the dialog's fill";
+            }
+        }
+        testCase.close();
+    }
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// A server's dialog in a real window beside a line the player types in: the dialog's rim is lit exactly while it holds
+// the keys. The pictures are kept as server-dialog-<case>.png in the test's build directory.
+#include "gamewindow/dialogs/TServerModalDialogController.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "support/EventLoopWait.h"
+
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../ScreenshotPixels.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quarn;
+
+namespace {
+
+class ServerDialogKeysWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        window.resize(800, 600);
+        window.setColor(QColor("#041020"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick.Controls 2.15\nTextField { x: 20; y: 560; width: 300 }", QUrl());
+        line.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(line.get(), nullptr) << component.errorString().toStdString();
+        line->setParentItem(window.contentItem());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
+    }
+
+    static game::TServerModalDialogData millBell()
+    {
+        game::TServerModalDialogData data;
+        data.dialogId = 4071;
+        data.title = QStringLiteral("The mill bell");
+        data.text = QStringLiteral("Will you help the millers carry the flour?");
+        data.choices = { { 5, "Carry sacks" }, { 3, "Drive the cart" } };
+        data.buttons = { { 2, "Gladly" }, { 9, "Not now" } };
+        data.defaultEnterButton = 2;
+        data.defaultEscapeButton = 9;
+        return data;
+    }
+
+    // The pixels of the dialog's left edge, below its caption, drawn in the lit rim's colour.
+    int litRimPixels(QQuickItem* dialog, const char* picture)
+    {
+        QTest::qWait(100);
+        const QImage shown = window.grabWindow();
+        shown.save(QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral("server-dialog-%1.png").arg(QLatin1String(picture))));
+        const QRect area = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
+        return gamewindowuitest::pixelsNear(
+            shown, QRect(area.left(), area.top() + 30, 1, area.height() - 30), qRgb(0xc8, 0xa0, 0x40), 8);
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> line;
+};
+
+// An empty line: the dialog takes the keys, its rim is lit, and what the player types goes to the dialog, not the line.
+// A line holding text: the dialog leaves it the keys and its rim stays dark, until a click on its caption hands them
+// over.
+TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
+{
+    const struct {
+        const char* name;
+        QString typed;
+    } cases[] = { { "empty-line", QString() }, { "typing", QStringLiteral("the mill") } };
+    for (const auto& testCase : cases) {
+        gamewindow::TServerModalDialogController dialog(&engine, window.contentItem());
+        line->setProperty("text", testCase.typed);
+        line->forceActiveFocus();
+        dialog.showDialog(millBell());
+        QQuickItem* item = dialog.getQmlItem();
+        ASSERT_NE(item, nullptr) << testCase.name;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return item->isVisible(); })) << testCase.name;
+        const int rimHeight = static_cast<int>(item->height()) - 30;
+        if (testCase.typed.isEmpty()) {
+            EXPECT_TRUE(item->hasActiveFocus()) << testCase.name;
+            EXPECT_GT(litRimPixels(item, testCase.name), rimHeight * 9 / 10) << testCase.name;
+            for (const char key : { 'b', 'e', 'l', 'l' })
+                QTest::keyClick(&window, key);
+            EXPECT_EQ(line->property("text").toString(), QString()) << "the dialog holds the keys";
+        } else {
+            EXPECT_FALSE(item->hasActiveFocus()) << testCase.name;
+            EXPECT_EQ(litRimPixels(item, testCase.name), 0) << testCase.name;
+            QQuickItem* caption = dialogtest::findItems(item, QStringLiteral("dialogCaption")).value(0);
+            ASSERT_NE(caption, nullptr);
+            QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                caption->mapToScene(QPointF(caption->width() / 2, caption->height() / 2)).toPoint());
+            EXPECT_TRUE(item->hasActiveFocus()) << testCase.name;
+            EXPECT_GT(litRimPixels(item, "typing-clicked"), rimHeight * 9 / 10) << testCase.name;
+        }
+        dialog.answerButtonClicked(1, 0);
+    }
+}
+
+} // namespace
