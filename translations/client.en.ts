@@ -2524,6 +2524,18 @@ Store Inbox: %6</translation>
     <message id="cut_text">
         <translation>Cut</translation>
     </message>
+    <message id="cyclopedia_balance_bank_gold">
+        <translation>Bank:</translation>
+    </message>
+    <message id="cyclopedia_balance_charm_points">
+        <translation>Charm points:</translation>
+    </message>
+    <message id="cyclopedia_balance_guild_bank_gold">
+        <translation>Guild bank:</translation>
+    </message>
+    <message id="cyclopedia_balance_total_gold">
+        <translation>Gold:</translation>
+    </message>
     <message id="cyclopedia_bonuseffects_function">
         <translation>Charms</translation>
     </message>

@@ -16,14 +16,18 @@ Item {
     implicitWidth: 760
     implicitHeight: 480
 
-    // A boss's picture by its race.
+    // A boss's picture by its race. The renderer makes a race's look only once it is complete: a race given while it
+    // is being created is looked up again then.
     component BossPicture: AppearanceInstanceRenderer {
+        objectName: "bossPicture"
         property int raceId: 0
         property var race: null
+        function lookUpRace() { race = raceId !== 0 ? createAppearanceInstanceByRaceID(raceId) : null; }
         center: true
         shrinkToFit: true
         appearanceInstances: race ? [ race ] : []
-        onRaceIdChanged: race = raceId !== 0 ? createAppearanceInstanceByRaceID(raceId) : null
+        onRaceIdChanged: lookUpRace()
+        Component.onCompleted: lookUpRace()
     }
 
     component BossSlotNotActive: Column {
@@ -68,7 +72,7 @@ Item {
             width: 230
             height: 250
             cellWidth: 76
-            cellHeight: 82
+            cellHeight: 96
             clip: true
             model: selection.selectionModel
             delegate: Rectangle {
@@ -79,7 +83,7 @@ Item {
                 border.color: "#606060"
                 BossPicture {
                     anchors.fill: parent
-                    anchors.bottomMargin: 16
+                    anchors.bottomMargin: 30
                     raceId: model.bossRaceId
                 }
                 Image {
@@ -89,10 +93,14 @@ Item {
                     ToolTip.visible: choiceArea.containsMouse
                     ToolTip.text: model.bossRarityTooltip
                 }
+                // A name of two words takes two lines rather than losing its end.
                 QuarnText {
+                    objectName: "bossSlotChoiceName"
                     anchors.bottom: parent.bottom
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: model.name

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar of the tabs the controller offers (icon and name), the shown tab's page with that tab's
-// controller, the player's gold (total, bank and guild bank) and charm points, and the buttons to manage the loot
+// controller, the player's gold (total, bank and guild bank) and charm points, each named, and the buttons to manage the loot
 // containers, go back and close. Nothing is called while "controller" is null.
 QuarnDialog {
     id: dialog
@@ -43,6 +43,34 @@ QuarnDialog {
         font: closeButton.font
     }
 
+    // One of the player's balances: what it counts, the icon of its currency and the figure.
+    component Balance: Row {
+        property alias caption: captionText.text
+        property string icon
+        property alias figure: figureText.text
+        property alias figureName: figureText.objectName
+        property real figureWidth: figureText.implicitWidth
+
+        spacing: 3
+        QuarnText {
+            id: captionText
+            objectName: "cyclopediaBalanceCaption"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Image {
+            objectName: "cyclopediaBalanceIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: "/images/icon-currency-" + parent.icon + ".png"
+        }
+        QuarnText {
+            id: figureText
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.figureWidth
+        }
+    }
+
     Column {
         width: 760
         spacing: QuarnStyle.marginRelated
@@ -76,27 +104,35 @@ QuarnDialog {
         }
 
         Row {
-            spacing: 2 * QuarnStyle.marginRelated
+            spacing: 3 * QuarnStyle.marginRelated
 
-            QuarnText {
-                objectName: "cyclopediaTotalGold"
-                width: 140
-                text: dialog.controller
-                    ? dialog.fittingText(dialog.controller.totalGoldBalanceString, width) : ""
+            Balance {
+                figureName: "cyclopediaTotalGold"
+                caption: qsTrId("cyclopedia_balance_total_gold")
+                icon: "gold"
+                figureWidth: 90
+                figure: dialog.controller ? dialog.fittingText(dialog.controller.totalGoldBalanceString, figureWidth)
+                    : ""
             }
-            QuarnText {
-                objectName: "cyclopediaCharmPoints"
-                width: 100
-                text: dialog.controller
-                    ? dialog.fittingText(dialog.controller.monsterBonusPointsString, width) : ""
+            Balance {
+                figureName: "cyclopediaCharmPoints"
+                caption: qsTrId("cyclopedia_balance_charm_points")
+                icon: "charmpoints"
+                figureWidth: 60
+                figure: dialog.controller ? dialog.fittingText(dialog.controller.monsterBonusPointsString, figureWidth)
+                    : ""
             }
-            QuarnText {
-                objectName: "cyclopediaBankGold"
-                text: dialog.controller ? dialog.controller.bankGoldBalanceString : ""
+            Balance {
+                figureName: "cyclopediaBankGold"
+                caption: qsTrId("cyclopedia_balance_bank_gold")
+                icon: "gold"
+                figure: dialog.controller ? dialog.controller.bankGoldBalanceString : ""
             }
-            QuarnText {
-                objectName: "cyclopediaGuildBankGold"
-                text: dialog.controller ? dialog.controller.guildBankGoldBalanceString : ""
+            Balance {
+                figureName: "cyclopediaGuildBankGold"
+                caption: qsTrId("cyclopedia_balance_guild_bank_gold")
+                icon: "gold"
+                figure: dialog.controller ? dialog.controller.guildBankGoldBalanceString : ""
             }
         }
 

@@ -11,8 +11,9 @@ Item {
 
     property QtObject controller: null
     readonly property QtObject selected: controller ? controller.selectedItem : null
-    // Scale factors of the zoom buttons, from far to near.
-    readonly property var zoomSteps: [ 0.125, 0.25, 0.5, 1, 2, 4 ]
+    // Scale factors of the zoom buttons, from far to near: from half a pixel a field, where the view spans a thousand
+    // fields (an area, as a raid's announcement shows it), to 64 pixels a field.
+    readonly property var zoomSteps: [ 1 / 64, 1 / 32, 1 / 16, 1 / 8, 1 / 4, 1 / 2, 1, 2 ]
 
     implicitWidth: 760
     implicitHeight: 480

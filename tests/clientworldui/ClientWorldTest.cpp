@@ -2739,6 +2739,67 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelecti
     QQuickItem* mouseArea
         = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapMouseArea")).value(0);
     ASSERT_NE(mouseArea, nullptr);
+    // The world told at entry which area the player stands in; the navigation panel names it under "You are in:".
+    QQuickItem* playerArea
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapPlayerArea")).value(0);
+    ASSERT_NE(playerArea, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return playerArea->property("text").toString() == "Mainland"; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), playerArea) > 20; }, 5000))
+        << "the area's name is drawn";
+
+    // Both views draw the installation's pictures of the land: in the capital west of its square a house north of
+    // the market street, the street and the grass south of the houses, each in the colour its picture gives it.
+    auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
+        dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0));
+    ASSERT_NE(renderer, nullptr);
+    const auto camera = renderer->getRenderInfoStorage()->getCamera();
+    tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(31975, 31005, 7), 0.5F);
+    const worldmap::TWorldMapCoordinate house(31967, 31002, 7);
+    const worldmap::TWorldMapCoordinate street(31967, 31007, 7);
+    const worldmap::TWorldMapCoordinate grass(31967, 31018, 7);
+    const auto pixelInWindow = [&](const worldmap::TWorldMapCoordinate& field) {
+        const QRectF mapPixels((field.x + field.z) * 32, (field.y + field.z) * 32, 32, 32);
+        return renderer->mapRectToScene(camera->getViewMatrix().mapRect(mapPixels)).center().toPoint();
+    };
+    struct TView {
+        const char* button;
+        const char* picture;
+        int pixelsPerField;
+    };
+    for (const TView& view : { TView { "cyclopediaMapSurfaceView", "satellite-31744-30720-7.png", 2 },
+             TView { "cyclopediaMapMapView", "minimap-31744-30720-7.png", 1 } }) {
+        SCOPED_TRACE(view.picture);
+        QQuickItem* button = dialogtest::findItems(dialog->getQmlItem(), QString::fromLatin1(view.button)).value(0);
+        ASSERT_NE(button, nullptr);
+        button->setProperty("checked", true);
+        ASSERT_TRUE(QMetaObject::invokeMethod(button, "toggled"));
+        const QImage picture(QDir(bench.installation.basePath()).filePath(QStringLiteral("assets/") + view.picture));
+        ASSERT_FALSE(picture.isNull());
+        const auto pictured = [&](const worldmap::TWorldMapCoordinate& field) {
+            return picture.pixel((field.x - 31744) * view.pixelsPerField, (field.y - 30720) * view.pixelsPerField);
+        };
+        EXPECT_NE(pictured(house), pictured(street));
+        EXPECT_NE(pictured(street), pictured(grass));
+        EXPECT_NE(pictured(grass), pictured(house));
+        const auto near = [](QRgb drawn, QRgb expected) {
+            return std::abs(qRed(drawn) - qRed(expected)) <= 8 && std::abs(qGreen(drawn) - qGreen(expected)) <= 8
+                && std::abs(qBlue(drawn) - qBlue(expected)) <= 8;
+        };
+        QImage shown;
+        const bool drawn = waitUntil(
+            [&] {
+                shown = window->grabWindow();
+                for (const auto& field : { house, street, grass })
+                    if (!near(shown.pixel(pixelInWindow(field)), pictured(field)))
+                        return false;
+                return true;
+            },
+            10000);
+        shown.save(QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral("cyclopedia-map-") + QString::fromLatin1(view.button) + ".png"));
+        EXPECT_TRUE(drawn) << std::hex << shown.pixel(pixelInWindow(house)) << " " << shown.pixel(pixelInWindow(street))
+                           << " " << shown.pixel(pixelInWindow(grass));
+    }
 
     // Sub-area 10, "Harrowmere", lies around (32010, 31010) on the ground floor.
     tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32010, 31010, 7), 1.0F);

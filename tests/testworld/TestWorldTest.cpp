@@ -3362,6 +3362,36 @@ TEST(TestWorldDefault, ACharactersFiguresAtEntryAreThoseOfItsStatisticsAndItsLev
     EXPECT_EQ(playerIds.size(), 2u) << "each character its own id";
 }
 
+// Experience gained in the world raises the level that the character box of the character information tells, as it
+// raises that of the player data and the general statistics: no figure stays at the level the character entered with.
+TEST(TestWorldCharacterInfo, TheBaseInformationTellsTheLevelTheExperienceBrought)
+{
+    namespace peers = quarn::testsupport::peers;
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    // Level 8 to 10 (9,300 experience) from the 5,080 a level 8 character enters with.
+    world["events"] = QJsonArray { QJsonObject { { "do", "experience" }, { "after", 100 }, { "value", 4220 } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto gain = client.waitFor(GAMESERVER_MESSAGE_TYPE_XPCHANGED, 0, 5000);
+    ASSERT_TRUE(gain);
+    const auto figures = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT, *gain);
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *figures).level(), 10u);
+    const auto ask = [&](uint8_t kind) {
+        const size_t from = client.messages.size();
+        client.send(peers::TPeerMessageBytes(0xE5).u32(0x10000000).u8(kind));
+        const auto reply = client.waitFor(GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO, from);
+        EXPECT_TRUE(reply) << "kind " << int(kind);
+        return reply ? payloadOf<GameserverMessageCyclopediaCharacterInfo>(client, *reply)
+                     : GameserverMessageCyclopediaCharacterInfo();
+    };
+    EXPECT_EQ(ask(0).base_information().level(), 10u);
+    EXPECT_EQ(ask(1).general_statistics().level(), 10u);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
 {
     namespace prey = quarn::prey;

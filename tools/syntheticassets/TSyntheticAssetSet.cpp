@@ -594,9 +594,9 @@ map::Map TSyntheticAssetSet::mapData()
         double scaleFactor;
     };
     const TMapFileEntry files[] = {
-        // A picture's scale is its pixels per field: half a pixel and one pixel.
+        // A picture's scale is its pixels per field: two pixels and one pixel.
         { map::MAP_FILE_TYPE_SATELLITE, mapCoordinate(31744, 30720, 7), "satellite-31744-30720-7.png", 512, 512, 0,
-            0.5 },
+            2.0 },
         { map::MAP_FILE_TYPE_MINIMAP, mapCoordinate(31744, 30720, 7), "minimap-31744-30720-7.png", 512, 512, 0, 1.0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(31990, 30990, 7), "subarea-10.png", 64, 64, 10, 0 },
         { map::MAP_FILE_TYPE_SUBAREA, mapCoordinate(32080, 30880, 7), "subarea-11.png", 48, 32, 11, 0 },

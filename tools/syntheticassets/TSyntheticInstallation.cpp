@@ -120,22 +120,93 @@ void writeFile(const QString& path, const QByteArray& bytes, std::vector<QString
     written.push_back(path);
 }
 
+// The colours of the land in a map picture: the surface view's are those of the ground seen from above, the map
+// view's those of a map.
+struct TLandColours {
+    QColor sea;
+    QColor sand;
+    QColor grass;
+    QColor forest;
+    QColor street;
+    QColor roof;
+    QColor hallRoof;
+};
+
+const TLandColours surfaceColours { QColor(38, 84, 130), QColor(214, 196, 140), QColor(84, 128, 60),
+    QColor(36, 78, 38), QColor(150, 140, 125), QColor(158, 72, 48), QColor(88, 92, 104) };
+const TLandColours mapViewColours { QColor(0, 51, 204), QColor(255, 204, 153), QColor(0, 153, 0), QColor(0, 102, 0),
+    QColor(153, 153, 153), QColor(153, 51, 0), QColor(255, 102, 0) };
+
+// The land of the synthetic map in fields of the ground floor: the mainland with the capital Harrowmere (its market
+// street and square, the hall on the square, where the local test world stands once scripts/world has moved it there,
+// Lantern Row and its lane, the road to the guild hall in the Northern Forest) and the Isle of Reject with its beach
+// and the houses of Brinefold. The houses are those the static map data gives fields.
+void paintLand(QPainter& painter, const TLandColours& colours)
+{
+    painter.setPen(Qt::NoPen);
+    const auto fill = [&painter](const QColor& colour, const QRect& fields) { painter.fillRect(fields, colour); };
+    const auto ellipse = [&painter](const QColor& colour, const QRect& fields) {
+        painter.setBrush(colour);
+        painter.drawEllipse(fields);
+    };
+    fill(colours.sea, QRect(31744, 30720, 512, 512));
+    // The mainland's west coast bulges out into the sea.
+    ellipse(colours.sand, QRect(31852, 30860, 136, 320));
+    fill(colours.sand, QRect(31904, 30720, 352, 512));
+    ellipse(colours.grass, QRect(31858, 30866, 124, 308));
+    fill(colours.grass, QRect(31910, 30720, 346, 512));
+    ellipse(colours.forest, QRect(32060, 30860, 90, 70));
+    // The isle: a beach all round, grass inland.
+    ellipse(colours.sand, QRect(31762, 30762, 116, 100));
+    ellipse(colours.grass, QRect(31805, 30792, 70, 62));
+
+    // Harrowmere: the square, the market street, the lane down to Lantern Row and the road north.
+    fill(colours.street, QRect(31990, 30991, 23, 18));
+    fill(colours.street, QRect(31956, 31006, 116, 3));
+    fill(colours.street, QRect(32012, 31009, 2, 14));
+    fill(colours.street, QRect(32004, 31023, 50, 2));
+    fill(colours.street, QRect(32008, 30908, 3, 83));
+    fill(colours.street, QRect(32011, 30908, 85, 3));
+    // Houses along both sides of the market street, leaving the square and the lane free.
+    for (int x = 31958; x < 32068; x += 7) {
+        if (x + 5 > 31990 && x < 32014)
+            continue;
+        fill(colours.roof, QRect(x, 31001, 5, 4));
+        if (x + 5 <= 32012 || x >= 32014)
+            fill(colours.roof, QRect(x, 31010, 5, 4));
+    }
+    fill(colours.hallRoof, QRect(31995, 30995, 11, 10));
+    for (const auto& houseArea : TSyntheticAssetSet::staticMapData().house_map_areas()) {
+        const auto& area = houseArea.area();
+        fill(colours.roof,
+            QRect(static_cast<int>(area.corner().x()), static_cast<int>(area.corner().y()),
+                static_cast<int>(area.extent().x()), static_cast<int>(area.extent().y())));
+    }
+}
+
 // A picture of the map asset: a sub-area's mask is white where the sub-area lies (an ellipse filling the picture)
-// and transparent elsewhere, one pixel per field; satellite and minimap pictures are plain colour at their scale, which
-// counts pixels per field.
+// and transparent elsewhere, one pixel per field; satellite and minimap pictures show the land (paintLand) at their
+// scale, which counts pixels per field.
 QByteArray mapPicture(const protobuf::map::MapFile& file)
 {
     const bool mask = file.file_type() == protobuf::map::MAP_FILE_TYPE_SUBAREA;
     const double scale = mask ? 1.0 : file.scale_factor();
     QImage image(static_cast<int>(file.fields_width() * scale), static_cast<int>(file.fields_height() * scale),
         QImage::Format_ARGB32);
-    image.fill(mask ? Qt::transparent : QColor(40, 90, 50));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
     if (mask) {
-        QPainter painter(&image);
-        painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         painter.drawEllipse(image.rect());
+    } else {
+        painter.scale(scale, scale);
+        painter.translate(-static_cast<int>(file.top_left_coordinate().x()),
+            -static_cast<int>(file.top_left_coordinate().y()));
+        paintLand(painter,
+            file.file_type() == protobuf::map::MAP_FILE_TYPE_SATELLITE ? surfaceColours : mapViewColours);
     }
+    painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

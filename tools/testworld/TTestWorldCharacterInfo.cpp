@@ -130,7 +130,8 @@ QByteArray TTestWorldCharacterInfo::baseInformation(const TCharacterInfoSubject&
 {
     peers::TPeerMessageBytes bytes;
     bytes.string(subject.character->name).string(subject.character->vocation);
-    bytes.u16(static_cast<uint32_t>(subject.character->level));
+    // The level the character has reached by now, as its player data tells it, not the one it entered with.
+    bytes.u16(subject.figures.level);
     bytes.u16(subject.outfit);
     for (const uint8_t colour : subject.outfitColours)
         bytes.u8(colour);

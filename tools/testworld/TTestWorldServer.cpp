@@ -219,6 +219,14 @@ uint32_t playerIdOf(const QList<TAccountDescription>& accounts, const TCharacter
         }
     return FirstPlayerId;
 }
+
+// The area of the synthetic map the player stands in: "Mainland", around the capital where scripts/world moves the
+// world.
+QByteArray playerArea()
+{
+    return peers::cyclopediaMapData(10, peers::TPeerMessageBytes().u16(1));
+}
+
 } // namespace
 
 TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QObject* parent)
@@ -952,6 +960,8 @@ void TTestWorldServer::enterWorld()
         m_forgeBalances = m_description.forge.balances;
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
     }
+    // The cyclopedia map tells the player where he is from the start.
+    send(playerArea());
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)
@@ -1974,7 +1984,7 @@ QList<QByteArray> cyclopediaMapParts()
         peers::cyclopediaMapData(4, peers::TPeerMessageBytes().u16(11).u8(1)), peers::cyclopediaMapData(5, viewpoints),
         peers::cyclopediaMapData(6, passage), peers::cyclopediaMapData(7, monsters),
         peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)),
-        peers::cyclopediaMapData(9, donations), peers::cyclopediaMapData(10, peers::TPeerMessageBytes().u16(1)) };
+        peers::cyclopediaMapData(9, donations), playerArea() };
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // sends them, the two boss lists with their searches, the slot edits it sends, and its document offscreen.
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 
+#include "appearances/TAppearanceInstanceGenericStoragesManager.h"
 #include "client/QmlModuleRegistration.h"
+#include "renderer/QmlContextProperties.h"
 #include "shared/RaceTables.h"
 #include "support/TIdTranslator.h"
 
@@ -12,7 +14,9 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -339,6 +343,42 @@ TEST_F(BossSlotsTab, TheDocumentLoadsAViewForEachSlotStateAndItsSelectButtonSend
     name = dialogtest::findItems(second, QStringLiteral("configuredBossName")).value(0);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->property("text").toString(), "Mire Hag");
+}
+
+// Every boss of the page has its look: the chosen one, each one offered and the boosted one, though the race of each
+// is known before its picture is complete. A boss offered shows its whole name, on two lines where it needs them.
+TEST_F(BossSlotsTab, EveryBossOfTheDocumentHasItsPictureAndItsWholeName)
+{
+    client::registerQmlComponentTypes();
+    // The bosses are shown as the lantern, an object the session's appearances know.
+    for (::shared::TRaceEntry& entry : ::shared::bossRaceTable())
+        entry.objectLookType = lanternId;
+    ::shared::bossRaceTable()[2].name = "sister quillmarrow";
+    QQmlEngine engine;
+    appearances::TAppearanceInstanceGenericStoragesManager storages(
+        std::make_shared<appearances::TAppearanceInstanceFactory>(session->appearances));
+    engine.rootContext()->setContextProperty(qmlcomponents::appearanceInstanceGenericStorageManagerProperty, &storages);
+    QQuickWindow window;
+    window.resize(800, 600);
+    session->bosstiaryHandler->handleBossSlotsMessage(slotsMessage());
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* page = qobject_cast<QQuickItem*>(object.get());
+    page->setParentItem(window.contentItem());
+    page->setProperty("controller", QVariant::fromValue<QObject*>(&tab));
+    QCoreApplication::processEvents();
+
+    const QList<QQuickItem*> pictures = dialogtest::findItems(page, QStringLiteral("bossPicture"));
+    ASSERT_EQ(pictures.size(), 6) << "the first slot's boss, four offered in the second, the boosted one";
+    for (QQuickItem* picture : pictures)
+        EXPECT_EQ(QQmlListReference(picture, "appearanceInstances").count(), 1) << picture->property("raceId").toInt();
+    const QList<QQuickItem*> names = dialogtest::findItems(page, QStringLiteral("bossSlotChoiceName"));
+    ASSERT_EQ(names.size(), 4);
+    for (QQuickItem* name : names) {
+        EXPECT_FALSE(name->property("truncated").toBool()) << name->property("text").toString().toStdString();
+        EXPECT_LE(name->property("lineCount").toInt(), 2);
+    }
 }
 
 } // namespace

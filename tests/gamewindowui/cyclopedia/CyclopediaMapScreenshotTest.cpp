@@ -59,13 +59,13 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     session->map->setSubAreaMonsters(10, { { 4464, 0 } });
 
     // The surface and the map view's pictures of the synthetic map, each in a colour of its own, over its 512 × 512
-    // fields: the map view's at one pixel per field, the surface's at half a pixel.
+    // fields: the map view's at one pixel per field, the surface's at two pixels.
     auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
         std::make_shared<sprites::TSpritesheetCache>(8));
     for (const auto& [name, colour, side] :
         { std::tuple { "minimap-31744-30720-7.png", cyclopediaMinimapPictureColour, 512 },
-            std::tuple { "satellite-31744-30720-7.png", cyclopediaMapPictureColour, 256 } }) {
+            std::tuple { "satellite-31744-30720-7.png", cyclopediaMapPictureColour, 1024 } }) {
         auto picture = std::make_shared<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
         picture->fill(colour);
         spritesheets->storeDecompressedSpritesheet(QString::fromLatin1(name), picture);

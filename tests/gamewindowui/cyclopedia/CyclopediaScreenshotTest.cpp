@@ -88,9 +88,29 @@ TEST_F(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)
     ASSERT_NE(guildBank, nullptr);
     EXPECT_EQ(guildBank->property("text").toString(), qtTrId("dummy_unknown"));
 
+    // The four balances at the dialog's foot are named: each caption is drawn before its currency's icon.
+    const QList<QQuickItem*> captions = dialogtest::findItems(item, QStringLiteral("cyclopediaBalanceCaption"));
+    const QList<QQuickItem*> balanceIcons = dialogtest::findItems(item, QStringLiteral("cyclopediaBalanceIcon"));
+    ASSERT_EQ(captions.size(), 4);
+    ASSERT_EQ(balanceIcons.size(), 4);
+    QStringList captionTexts;
+    for (QQuickItem* caption : captions)
+        captionTexts << caption->property("text").toString();
+    EXPECT_EQ(captionTexts,
+        (QStringList { qtTrId("cyclopedia_balance_total_gold"), qtTrId("cyclopedia_balance_charm_points"),
+            qtTrId("cyclopedia_balance_bank_gold"), qtTrId("cyclopedia_balance_guild_bank_gold") }));
+    for (QQuickItem* icon : balanceIcons)
+        EXPECT_EQ(icon->property("status").toInt(), 1) << icon->property("source").toString().toStdString();
+
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-items.png")));
     ASSERT_FALSE(picture.isNull());
+    for (QQuickItem* caption : captions) {
+        EXPECT_NE(caption->property("text").toString(), QString());
+        const QRect area = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height())).toAlignedRect();
+        EXPECT_GT(pixelsNear(picture, area, qRgb(0xd8, 0xd8, 0xd8), 40), 10)
+            << "the letters of " << caption->property("text").toString().toStdString();
+    }
     const QRect textArea = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
     EXPECT_GT(pixelsNear(picture, textArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10) << "the inspection's letters";
     dialog.requestClose();
