@@ -251,8 +251,7 @@ TEST_F(SidebarWidgetsWindow, ABattleListAtTheWindowsEdgeScrollsItsRowsAndGrowsWh
         QTest::mouseMove(&fixture.window, start + (edge - start) * step / 4);
         QTest::qWait(10);
     }
-    // Held at the edge for a while, as a player holds it until the list is tall enough.
-    QTest::qWait(1500);
+    QTest::qWait(600);
     QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, edge);
     EXPECT_GE(battleList->maximizedContentHeight(), before + 3 * 24) << "grown by three rows at least";
     EXPECT_LT(columnSceneRect(handle).bottom(), windowHeight) << "the handle stays in view";
