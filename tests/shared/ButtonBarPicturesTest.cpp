@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(ButtonBarPictures, EveryButtonShowsASymbolOfItsOwn)
     const QString source = QString::fromUtf8(panel.readAll());
     std::map<QString, const iconstrips::TIconPicture*> drawn;
     for (const iconstrips::TIconPicture& picture : iconstrips::iconPictures())
-        drawn.emplace(QLatin1Char('/') + QLatin1String(picture.path), &picture);
+        drawn.emplace(QStringLiteral("/") + QLatin1String(picture.path), &picture);
 
     std::vector<std::pair<QString, iconstrips::TSymbol>> buttons;
     auto match = QRegularExpression(QStringLiteral("\\bup: \"([^\"]+)\"")).globalMatch(source);
