@@ -13,7 +13,8 @@ using quarn::syntheticassets::TSyntheticSpritePainter;
 TEST(SyntheticSpritePainter, EveryObjectOfTheSetHasAPictureOfItsKind)
 {
     const TSyntheticSpritePainter painter;
-    for (const auto& object : TSyntheticAssetSet::appearances().object()) {
+    const auto appearances = TSyntheticAssetSet::appearances();
+    for (const auto& object : appearances.object()) {
         const uint32_t firstSprite = object.frame_group(0).sprite_info().sprite_id(0);
         EXPECT_NE(painter.shapeOf(firstSprite), TSyntheticSpritePainter::EShape::Item)
             << object.id() << " " << object.name();

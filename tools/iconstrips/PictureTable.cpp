@@ -375,7 +375,7 @@ const std::vector<TIconPicture>& iconPictures()
         { "images/icon-battlelist-party-button.png", 20, 20, EPlate::Button, { { "users", blue } } },
         { "images/icon-menu.png", 20, 20, EPlate::Button, { { "bars", parchment } } },
         { "images/skin/classic/icon-skillwheeldialog.png", 20, 20, EPlate::Button, { { "cog", gold } } },
-        { "images/skin/classic/icon-questtracker.png", 20, 20, EPlate::Button, { { "book", parchment, "eye", white } } },
+        { "images/skin/classic/icon-questtracker.png", 20, 20, EPlate::Button, { { "tasks", parchment } } },
         { "images/skin/classic/icon-preydialogue.png", 20, 20, EPlate::Button, { { "binoculars", orange } } },
         { "images/skin/classic/icon-bestiarytracker.png", 20, 20, EPlate::Button, { { "paw", brown, "eye", white } } },
         { "images/skin/classic/icon-imbuementtracker-button.png", 20, 20, EPlate::Button, { { "diamond", cyan } } },
