@@ -154,7 +154,8 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
     QQuickItem* corner = dialogtest::findItems(item, QStringLiteral("skillWheelCorner1")).value(0);
     ASSERT_NE(corner, nullptr);
     // A picture may land between pixels, which blurs it a little.
-    EXPECT_GT(gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(14)), stripTile("mediumperks", knight[0])),
+    EXPECT_GT(
+        gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(14)), stripTile("mediumperks", knight[0])),
         0.6);
     EXPECT_GT(
         gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(8)), stripTile("smallperks", knight[1])), 0.6);
