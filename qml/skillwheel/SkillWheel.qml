@@ -2,7 +2,9 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // The board of 36 tiles, row by row from the top left. Each tile fills from the bottom with its points; a tile
-// that can take points is lit. A left click selects a tile, a right click fills or empties it.
+// that can take points is lit. Each shows its medium perk in its middle (faint until the tile is full, when the perk
+// counts) and its small perk at its top right, and keeps its left edge clear, where the fill reads as a bar. A left
+// click selects a tile, a right click fills or empties it.
 Item {
     // Not "wheel": inside a tile's MouseArea that name is the area's own wheel signal.
     id: board
@@ -48,6 +50,20 @@ Item {
                     anchors.margins: 1
                     height: (parent.height - 2) * modelData.fillPercent
                     color: board.quarterColors[board.quarterOfTile(tile.tileNumber)]
+                }
+
+                Image {
+                    objectName: "skillWheelTileMediumPerk"
+                    anchors.centerIn: parent
+                    source: "image://icons-skillwheel-mediumperks/" + modelData.mediumPerkId
+                    opacity: modelData.fillPercent >= 1 ? 1 : 0.45
+                }
+                Image {
+                    objectName: "skillWheelTileSmallPerk"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 2
+                    source: "image://icons-skillwheel-smallperks/" + modelData.smallPerkId
                 }
 
                 MouseArea {

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// One quarter's large perk beside the board: its stage and the progress towards the next one.
+// One quarter's large perk beside the board: its picture, its stage and the progress towards the next one.
 Rectangle {
     id: corner
 
@@ -15,6 +15,13 @@ Rectangle {
     border.width: 1
     border.color: QuarnStyle.frameLightColor
 
+    Image {
+        objectName: "skillWheelCornerLargePerk"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 3
+        source: quarter ? "image://icons-skillwheel-largeperks/" + quarter.largePerkId : ""
+    }
     QuarnText {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter

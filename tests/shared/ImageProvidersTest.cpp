@@ -264,6 +264,21 @@ TEST(ImageProviders, AnimationStripsHoldEveryFrameTheirButtonsShow)
     }
 }
 
+// The skill wheel shows a picture for each kind of small perk (5), each medium perk (37) and each large perk (13),
+// the charms tab one for each charm the worlds offer (20): a number past a strip's end would show as a red tile.
+TEST(ImageProviders, PerkAndCharmStripsHoldAPictureForEveryNumberShown)
+{
+    QQmlEngine engine;
+    registerImageProviders(&engine);
+    for (const auto& [name, pictures] : std::map<QString, int> { { "icons-skillwheel-smallperks", 5 },
+             { "icons-skillwheel-mediumperks", 37 }, { "icons-skillwheel-largeperks", 13 },
+             { "monster-bonus-effects", 20 } }) {
+        auto* provider = dynamic_cast<TImagestripImageProvider*>(engine.imageProvider(name));
+        ASSERT_NE(provider, nullptr) << name.toStdString();
+        EXPECT_EQ(provider->tileCount(), pictures) << name.toStdString();
+    }
+}
+
 TEST(ImageProviders, UrlBuilders)
 {
     const std::vector<std::pair<std::function<QString()>, QString>> cases {

@@ -35,6 +35,8 @@ constexpr TObjectShape objectShapes[] = {
     { 3051, EShape::Ring },
     { 3052, EShape::Ring },
     { 3300, EShape::Sword },
+    { TSyntheticAssetSet::AxeId, EShape::Axe },
+    { 3462, EShape::Striker },
     { TSyntheticAssetSet::StampedLetterId, EShape::Letter },
     { TSyntheticAssetSet::WritableBookId, EShape::Book },
     { TSyntheticAssetSet::StandardRewardChestId, EShape::Chest },
@@ -119,6 +121,16 @@ QPainterPath silhouette(EShape shape)
             .united(polygon({ { 0.22, 0.50 }, { 0.28, 0.44 }, { 0.56, 0.72 }, { 0.50, 0.78 } }))
             .united(polygon({ { 0.36, 0.60 }, { 0.40, 0.64 }, { 0.20, 0.84 }, { 0.16, 0.80 } }))
             .united(ellipse(0.40, 0.40, 0.20, 0.20));
+    case EShape::Axe:
+        return polygon({ { 0.16, 0.86 }, { 0.22, 0.92 }, { 0.70, 0.36 }, { 0.64, 0.30 } })
+            .united(polygon({ { 0.48, 0.20 }, { 0.66, 0.06 }, { 0.94, 0.34 }, { 0.80, 0.52 }, { 0.62, 0.40 } }));
+    case EShape::Striker: {
+        // The curved steel, open at the top, and the flint stone above it.
+        const QPainterPath steel = ellipse(0.12, 0.42, 0.76, 0.40)
+                                       .subtracted(ellipse(0.24, 0.52, 0.52, 0.20))
+                                       .subtracted(rectangle(0.42, 0.40, 0.16, 0.14));
+        return steel.united(polygon({ { 0.34, 0.14 }, { 0.60, 0.06 }, { 0.70, 0.30 }, { 0.44, 0.38 } }));
+    }
     case EShape::Letter:
         return rectangle(0.14, 0.28, 0.72, 0.46, 0.03);
     case EShape::Book:

@@ -16,8 +16,8 @@ namespace quarn::syntheticassets {
 
 class TSyntheticSpritePainter {
 public:
-    enum class EShape { Ground, Wall, Hook, Board, Pool, Pedestal, Bag, Torch, Coin, Ring, Sword, Letter, Book, Chest,
-        Item, Creature, Spark, Arrow, Orb };
+    enum class EShape { Ground, Wall, Hook, Board, Pool, Pedestal, Bag, Torch, Coin, Ring, Sword, Axe, Striker, Letter,
+        Book, Chest, Item, Creature, Spark, Arrow, Orb };
 
     // Learns the shape of every sprite of the synthetic appearances.
     TSyntheticSpritePainter();

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QUrl>
 
 #include <algorithm>
@@ -27,6 +29,48 @@ constexpr uint8_t SuccessTransfer = 1;
 constexpr uint8_t ErrorPurchaseFailed = 0;
 constexpr uint8_t ErrorTransfer = 3;
 
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QVector<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath ellipse(qreal x, qreal y, qreal width, qreal height)
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(x, y, width, height));
+    return path;
+}
+
+// The picture of the store's n-th picture identifier, in the unit square: a shape of its own for each of the first
+// eight, so that neighbouring categories and offers are told apart by their outline as well as by their colour.
+QPainterPath pictureShape(int index)
+{
+    switch (index % 8) {
+    case 0: // a star
+        return polygon({ { 0.50, 0.08 }, { 0.61, 0.38 }, { 0.92, 0.38 }, { 0.67, 0.57 }, { 0.76, 0.88 }, { 0.50, 0.69 },
+            { 0.24, 0.88 }, { 0.33, 0.57 }, { 0.08, 0.38 }, { 0.39, 0.38 } });
+    case 1: // a diamond
+        return polygon({ { 0.50, 0.08 }, { 0.90, 0.50 }, { 0.50, 0.92 }, { 0.10, 0.50 } });
+    case 2: // a drop
+        return ellipse(0.24, 0.38, 0.52, 0.52).united(polygon({ { 0.50, 0.08 }, { 0.74, 0.54 }, { 0.26, 0.54 } }));
+    case 3: // a crescent
+        return ellipse(0.12, 0.12, 0.76, 0.76).subtracted(ellipse(0.36, 0.04, 0.64, 0.64));
+    case 4: // a cross
+        return polygon({ { 0.38, 0.10 }, { 0.62, 0.10 }, { 0.62, 0.38 }, { 0.90, 0.38 }, { 0.90, 0.62 }, { 0.62, 0.62 },
+            { 0.62, 0.90 }, { 0.38, 0.90 }, { 0.38, 0.62 }, { 0.10, 0.62 }, { 0.10, 0.38 }, { 0.38, 0.38 } });
+    case 5: // a triangle
+        return polygon({ { 0.50, 0.10 }, { 0.90, 0.86 }, { 0.10, 0.86 } });
+    case 6: // a ring
+        return ellipse(0.12, 0.12, 0.76, 0.76).subtracted(ellipse(0.32, 0.32, 0.36, 0.36));
+    default: // a hexagon
+        return polygon(
+            { { 0.50, 0.08 }, { 0.86, 0.29 }, { 0.86, 0.71 }, { 0.50, 0.92 }, { 0.14, 0.71 }, { 0.14, 0.29 } });
+    }
+}
+
 } // namespace
 
 TTestWorldStore::TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log)
@@ -44,18 +88,28 @@ QMap<QByteArray, QByteArray> TTestWorldStore::pictures() const
 {
     QStringList identifiers;
     for (const peers::TPeerStoreCategory& category : m_description.categories)
-        identifiers += category.images;
+        for (const QString& image : category.images)
+            if (!identifiers.contains(image))
+                identifiers.append(image);
     for (const auto& entry : m_description.offers)
-        if (!entry.second.image.isEmpty())
+        if (!entry.second.image.isEmpty() && !identifiers.contains(entry.second.image))
             identifiers.append(entry.second.image);
     QMap<QByteArray, QByteArray> pictures;
-    for (const QString& identifier : identifiers) {
+    for (int index = 0; index < identifiers.size(); ++index) {
+        const QString& identifier = identifiers.at(index);
         // A checksum, not qHash: the same colour in every run.
         const QByteArray utf8 = identifier.toUtf8();
         const int hue = qChecksum(utf8.constData(), static_cast<uint>(utf8.size())) % 360;
+        const QPainterPath shape = pictureShape(index);
         for (const int size : { 13, 32, 64 }) {
-            QImage picture(size, size, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv(hue, 200, 220));
+            QImage picture(size, size, QImage::Format_ARGB32);
+            picture.fill(QColor::fromHsv(hue, 120, 60));
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor::fromHsv(hue, 255, 40), size / 16.0));
+            painter.setBrush(QColor::fromHsv(hue, 200, 230));
+            painter.drawPath(QTransform::fromScale(size, size).map(shape));
+            painter.end();
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);

@@ -31,7 +31,8 @@ public:
 
     QByteArray balance() const;
     // The pictures of the categories and offers as the image server gives them: "<size>/<identifier>" to PNG bytes,
-    // for each size the client asks for (13, 32 and 64 pixels), each a plain square of a colour of its own.
+    // for each size the client asks for (13, 32 and 64 pixels): each a shape of its own in a colour of its own on a
+    // dark ground of that colour.
     QMap<QByteArray, QByteArray> pictures() const;
     // Reads one store request and sets `answer` to the messages that answer it; false for any other opcode. A
     // request cut short is answered with nothing.

@@ -1,5 +1,6 @@
 // The skill wheel of a Knight in a real window, three of its quarters partly filled: each tile's fill is drawn in its
-// quarter's colour up to the tile's share of its maximum, empty tiles show none of it. The suite runs under each scene
+// quarter's colour up to the tile's share of its maximum, empty tiles show none of it, and the tiles and corners show
+// the pictures of their perks. The suite runs under each scene
 // graph: under Mesa's OpenGL, and in a second process that CTest starts with QT_QUICK_BACKEND=software. The picture is
 // kept as skill-wheel-opengl.png or skill-wheel-software.png in the test's build directory.
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
@@ -9,6 +10,7 @@
 #include "config/RendererChoice.h"
 #include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenOrUpdateSkillWheelDialog.h"
+#include "shared/ImageProviders.h"
 #include "skillwheel/SkillWheelTables.h"
 #include "support/EventLoopWait.h"
 
@@ -47,6 +49,7 @@ protected:
     void SetUp() override
     {
         client::registerQmlComponentTypes();
+        shared::registerImageProviders(&engine);
         // Laid out for the English words, as the player reads it.
         ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
         QCoreApplication::installTranslator(&english);
@@ -134,11 +137,29 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
         QQuickItem* tile = tileItem(testCase.tile);
         const QRgb colour = fillOf(tile)->property("color").value<QColor>().rgb();
         const QRect area = wheelSceneRect(tile);
-        const int filled = gamewindowuitest::pixelsNear(picture, area, colour, 0);
-        // The fill is the tile's share of its maximum, within a row of pixels and the one-pixel border.
-        const double expected = testCase.fill * (area.width() - 2) * (area.height() - 2);
-        EXPECT_NEAR(filled, expected, area.width() * 2.0) << testCase.tile;
+        // The fill is the tile's share of its maximum, within a row of pixels, read at the tile's left edge inside
+        // its one-pixel border, which the perk pictures leave clear.
+        const QRect edge(area.left() + 1, area.top() + 1, 10, area.height() - 2);
+        const int filled = gamewindowuitest::pixelsNear(picture, edge, colour, 0);
+        EXPECT_NEAR(filled, testCase.fill * edge.width() * edge.height(), edge.width() * 2.0) << testCase.tile;
     }
+    // The full centre tile shows its medium perk, a tile at a third its small perk, and the top right quarter's corner
+    // its large perk: each the picture of its number in its strip.
+    const auto stripTile = [](const char* strip, int number) {
+        const QImage pictures(QStringLiteral(":/images/skillwheel/icons-skillwheel-%1.png").arg(QLatin1String(strip)));
+        return pictures.copy(number * pictures.height(), 0, pictures.height(), pictures.height());
+    };
+    const std::array<int, 3> knight { ::skillwheel::tileTable[14].mediumPerk[0],
+        ::skillwheel::tileTable[8].smallPerk[0], ::skillwheel::largePerkTable[1][0] };
+    QQuickItem* corner = dialogtest::findItems(item, QStringLiteral("skillWheelCorner1")).value(0);
+    ASSERT_NE(corner, nullptr);
+    // A picture may land between pixels, which blurs it a little.
+    EXPECT_GT(
+        gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(14)), stripTile("mediumperks", knight[0])),
+        0.6);
+    EXPECT_GT(
+        gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(8)), stripTile("smallperks", knight[1])), 0.6);
+    EXPECT_GT(gamewindowuitest::pictureShare(picture, wheelSceneRect(corner), stripTile("largeperks", knight[2])), 0.6);
     // The quarters are told apart by colour.
     EXPECT_NE(fillOf(tileItem(14))->property("color"), fillOf(tileItem(15))->property("color"));
     EXPECT_NE(fillOf(tileItem(15))->property("color"), fillOf(tileItem(20))->property("color"));
