@@ -176,7 +176,9 @@ void paintLand(QPainter& painter, const TLandColours& colours)
             fill(colours.roof, QRect(x, 31010, 5, 4));
     }
     fill(colours.hallRoof, QRect(31995, 30995, 11, 10));
-    for (const auto& houseArea : TSyntheticAssetSet::staticMapData().house_map_areas()) {
+    // Kept for the loop: the set's static map data is made anew by each call.
+    const auto staticMapData = TSyntheticAssetSet::staticMapData();
+    for (const auto& houseArea : staticMapData.house_map_areas()) {
         const auto& area = houseArea.area();
         fill(colours.roof,
             QRect(static_cast<int>(area.corner().x()), static_cast<int>(area.corner().y()),

@@ -234,7 +234,10 @@ TEST_F(RewardWallWindow, TooltipsUnderThePointerAreReadable)
             qtTrId("rewardwall_get_more_instant_reward_access_tooltip") },
         { historyStreaks[1], qtTrId("rewardwall_history_changed_by_support_tooltip") },
     };
-    for (const auto& [pointed, text] : cases) {
+    for (const auto& entry : cases) {
+        // Plain references: a lambda cannot capture a structured binding before C++20.
+        QQuickItem* const pointed = entry.first;
+        const QString& text = entry.second;
         SCOPED_TRACE(text.toStdString());
         ASSERT_NE(pointed, nullptr);
         QTest::mouseMove(&window, sceneRect(pointed).center());
