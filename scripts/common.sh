@@ -16,7 +16,7 @@ configure() { # configure BUILD_DIR CMAKE_ARGS...
   # CMake cannot switch the compiler of a configured folder: a folder configured with another one is made anew.
   for arg in "$@"; do
     if [[ "$arg" == -DCMAKE_CXX_COMPILER=* && -f "$dir/CMakeCache.txt" ]] &&
-      ! grep -qE "^CMAKE_CXX_COMPILER:[A-Z]+=${arg#*=}\$" "$dir/CMakeCache.txt"; then
+      [ "$(sed -nE 's/^CMAKE_CXX_COMPILER:[A-Z]+=//p' "$dir/CMakeCache.txt")" != "${arg#*=}" ]; then
       echo "configure: $dir was configured with another compiler; configuring it anew"
       rm -rf "$dir"
     fi
