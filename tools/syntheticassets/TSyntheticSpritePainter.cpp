@@ -122,14 +122,14 @@ QPainterPath silhouette(EShape shape)
             .united(polygon({ { 0.36, 0.60 }, { 0.40, 0.64 }, { 0.20, 0.84 }, { 0.16, 0.80 } }))
             .united(ellipse(0.40, 0.40, 0.20, 0.20));
     case EShape::Axe:
-        return polygon({ { 0.16, 0.86 }, { 0.22, 0.92 }, { 0.70, 0.36 }, { 0.64, 0.30 } })
+        return polygon({ { 0.12, 0.84 }, { 0.20, 0.92 }, { 0.70, 0.40 }, { 0.62, 0.32 } })
             .united(polygon({ { 0.48, 0.20 }, { 0.66, 0.06 }, { 0.94, 0.34 }, { 0.80, 0.52 }, { 0.62, 0.40 } }));
     case EShape::Striker: {
-        // The curved steel, open at the top, and the flint stone above it.
+        // The curved steel, open at the top, and the flint stone standing in its opening.
         const QPainterPath steel = ellipse(0.12, 0.42, 0.76, 0.40)
                                        .subtracted(ellipse(0.24, 0.52, 0.52, 0.20))
                                        .subtracted(rectangle(0.42, 0.40, 0.16, 0.14));
-        return steel.united(polygon({ { 0.34, 0.14 }, { 0.60, 0.06 }, { 0.70, 0.30 }, { 0.44, 0.38 } }));
+        return steel.united(polygon({ { 0.36, 0.16 }, { 0.58, 0.08 }, { 0.64, 0.60 }, { 0.38, 0.64 } }));
     }
     case EShape::Letter:
         return rectangle(0.14, 0.28, 0.72, 0.46, 0.03);
