@@ -3939,7 +3939,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Boss Tracker</translation>
     </message>
     <message id="cyclopedia_open_damageinput_analyser">
-        <translation>Damage Input Analyser</translation>
+        <translation>Input Analyser</translation>
     </message>
     <message id="cyclopedia_open_hunting_session_analyser">
         <translation>Hunting Session Analyser</translation>
@@ -3951,16 +3951,16 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Loot Analyser</translation>
     </message>
     <message id="cyclopedia_open_loot_tracker">
-        <translation>Loot Tracker</translation>
+        <translation>Drop Tracker</translation>
     </message>
     <message id="cyclopedia_open_party_hunt_analyser">
         <translation>Party Hunt Analyser</translation>
     </message>
     <message id="cyclopedia_open_progress_analyser">
-        <translation>Progress Analyser</translation>
+        <translation>XP Analyser</translation>
     </message>
     <message id="cyclopedia_open_waste_analyser">
-        <translation>Waste Analyser</translation>
+        <translation>Supply Analyser</translation>
     </message>
     <message id="damage">
         <translation>Damage</translation>
@@ -8613,7 +8613,7 @@ Bonus: %2 %3
         <translation>Base XP/h:</translation>
     </message>
     <message id="progress_caption">
-        <translation>Progress Analyser</translation>
+        <translation>Progress</translation>
     </message>
     <message id="progress_gaugetarget_caption">
         <translation>Gauge Target</translation>

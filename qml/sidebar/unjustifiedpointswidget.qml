@@ -10,9 +10,10 @@ QuarnSidebarWidget {
 
     readonly property int barHeight: 10
 
-    // A hover text over its owner: the program's tooltip, above everything in the window on its own background.
-    component ToolTipText: Tooltip {
-        anchors.fill: parent
+    // A hover text above its owner.
+    component ToolTipText: QuarnText {
+        y: -height
+        z: 10
     }
 
     // One period's progress towards the next skull; the colour warns as the skull comes near.
@@ -35,9 +36,14 @@ QuarnSidebarWidget {
             width: Math.max(0, Math.min(1, parent.progress)) * (parent.width - 2)
             color: parent.progress < 0.5 ? "#3c9a3c" : parent.progress < 0.8 ? "#c8b432" : "#c83232"
         }
+        MouseArea {
+            id: barHover
+            anchors.fill: parent
+            hoverEnabled: true
+        }
         ToolTipText {
-            text: parent.tooltipId === "" ? ""
-                : qsTrId(parent.killsLeft === 1 ? parent.tooltipId : parent.tooltipPluralId).arg(parent.killsLeft)
+            visible: barHover.containsMouse && parent.tooltipId !== ""
+            text: qsTrId(parent.killsLeft === 1 ? parent.tooltipId : parent.tooltipPluralId).arg(parent.killsLeft)
         }
     }
 
@@ -54,7 +60,13 @@ QuarnSidebarWidget {
             source: parent.source
             visible: parent.source !== ""
         }
+        MouseArea {
+            id: skullHover
+            anchors.fill: parent
+            hoverEnabled: true
+        }
         ToolTipText {
+            visible: skullHover.containsMouse && parent.tooltip !== ""
             text: parent.tooltip
         }
     }
@@ -87,7 +99,13 @@ QuarnSidebarWidget {
             QuarnText {
                 objectName: "unjustifiedPointsOpenPvp"
                 text: content.controller ? qsTrId("open_pvp_situations").arg(content.controller.openPvpSituationCount) : ""
+                MouseArea {
+                    id: pvpHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
                 ToolTipText {
+                    visible: pvpHover.containsMouse
                     text: qsTrId("open_pvp_situations_tooltip")
                 }
             }
