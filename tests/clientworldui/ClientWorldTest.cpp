@@ -4379,18 +4379,24 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("store offers of Tonics")) << worldLogText();
 
-    // Each listed offer's picture arrives and is drawn: a plain square of a strong colour.
+    // Each listed offer's picture arrives and is drawn: a shape of a strong colour covers a good part of it.
     QQuickItem* list = findShownItem(dialog, "storeOfferList");
     ASSERT_NE(list, nullptr);
     const auto picturesShown = [&] {
         const QImage shown = window->grabWindow();
         int drawn = 0;
-        for (QQuickItem* item : dialogtest::findItems(list, QStringLiteral("storeOfferPicture")))
-            if (item->isVisible()) {
-                const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-                if (QColor(shown.pixel(centre)).hsvSaturation() >= 150)
-                    ++drawn;
-            }
+        for (QQuickItem* item : dialogtest::findItems(list, QStringLiteral("storeOfferPicture"))) {
+            if (!item->isVisible())
+                continue;
+            const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect()
+                & shown.rect();
+            int strong = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    strong += QColor(shown.pixel(x, y)).hsvSaturation() >= 150 ? 1 : 0;
+            if (!area.isEmpty() && strong * 5 >= area.width() * area.height())
+                ++drawn;
+        }
         return drawn == 2;
     };
     EXPECT_TRUE(waitUntil(picturesShown, 10000)) << "both offers show their pictures";
@@ -4568,7 +4574,6 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     const QRgb quarterColour = fill->property("color").value<QColor>().rgb();
     const QRect tileArea = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height())).toAlignedRect();
     ASSERT_TRUE(window->contentItem()->boundingRect().toRect().contains(tileArea));
-    const int fullFill = (tileArea.width() - 2) * (tileArea.height() - 2);
     QImage picture;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -4587,15 +4592,18 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     ASSERT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
         << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
     EXPECT_TRUE(wheel->isGridDirty());
-    const int filledShare = fullFill * points[centreTile] / ::skillwheel::tileTable[centreTile].maxPoints;
+    // The fill is read at the tile's left edge inside its one-pixel border, which the perk pictures leave clear.
+    const QRect edge(tileArea.left() + 1, tileArea.top() + 1, 10, tileArea.height() - 2);
+    const int filledShare
+        = edge.width() * edge.height() * points[centreTile] / ::skillwheel::tileTable[centreTile].maxPoints;
     EXPECT_TRUE(waitUntil(
         [&] {
             picture = window->grabWindow();
-            return std::abs(gamewindowuitest::pixelsNear(picture, tileArea, quarterColour, 3) - filledShare)
-                <= tileArea.width() * 2;
+            return std::abs(gamewindowuitest::pixelsNear(picture, edge, quarterColour, 3) - filledShare)
+                <= edge.width() * 2;
         },
         10000))
-        << gamewindowuitest::pixelsNear(picture, tileArea, quarterColour, 3) << " pixels filled, " << filledShare
+        << gamewindowuitest::pixelsNear(picture, edge, quarterColour, 3) << " pixels filled, " << filledShare
         << " expected";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skillwheel-world.png")));
 
