@@ -113,6 +113,23 @@ protected:
         page.teamSettings()->getStartTimeManager()->setStartImmediately(true);
     }
 
+    // The page's document, created for the page and laid into the window at its size.
+    std::unique_ptr<QObject> createDocument(QQuickWindow& window)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/TeamAssemblePage.qml")));
+        std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
+        if (!created) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return created;
+        }
+        created->setProperty("controller", QVariant::fromValue<QObject*>(&page));
+        component.completeCreate();
+        auto* item = qobject_cast<QQuickItem*>(created.get());
+        item->setParentItem(window.contentItem());
+        item->setSize({ 900, 500 });
+        return created;
+    }
+
     TAssembleDialogStack dialogStack;
     TAssembleStaticTables staticTables;
     testsupport::TIdTranslator translator;
@@ -354,14 +371,9 @@ TEST_F(TeamAssemblePage, TheDocumentFillsTheSharedExperienceLevelsAndCopiesItsFi
     QQuickWindow window;
     window.resize(900, 500);
     {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/TeamAssemblePage.qml")));
-        std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
-        ASSERT_TRUE(created) << component.errorString().toStdString();
-        created->setProperty("controller", QVariant::fromValue<QObject*>(&page));
-        component.completeCreate();
+        const std::unique_ptr<QObject> created = createDocument(window);
+        ASSERT_TRUE(created);
         auto* item = qobject_cast<QQuickItem*>(created.get());
-        item->setParentItem(window.contentItem());
-        item->setSize({ 900, 500 });
         page.showDialogTab();
         QCoreApplication::processEvents();
 
@@ -392,14 +404,9 @@ TEST_F(TeamAssemblePage, TheListedTeamsCountsNameTheirStatus)
     client::registerQmlComponentTypes();
     QQuickWindow window;
     window.resize(900, 500);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/TeamAssemblePage.qml")));
-    std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
-    ASSERT_TRUE(created) << component.errorString().toStdString();
-    created->setProperty("controller", QVariant::fromValue<QObject*>(&page));
-    component.completeCreate();
+    const std::unique_ptr<QObject> created = createDocument(window);
+    ASSERT_TRUE(created);
     auto* item = qobject_cast<QQuickItem*>(created.get());
-    item->setParentItem(window.contentItem());
-    item->setSize({ 900, 500 });
     TTeamParameters listed;
     listed.activity = teamfinder::TTeamActivityQuest { 7 };
     listed.startTime = 1;
