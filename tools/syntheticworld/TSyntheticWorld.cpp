@@ -74,8 +74,11 @@ TSyntheticWorld::TSyntheticWorld(const TWorldMapCoordinate& playerPosition, cons
     std::uniform_int_distribution<int32_t> row(0, window.extent.y - 1);
     uint32_t id = firstCreatureId;
     for (int placed = 0, attempts = 0; placed < m_options.creatureCount && attempts < 100000; ++attempts) {
-        const TWorldMapCoordinate coordinate(window.highestTopLeftCoordinate.x - shift + column(m_random),
-            window.highestTopLeftCoordinate.y - shift + row(m_random), m_player.z);
+        // Drawn one after the other: the order of a call's arguments is the compiler's choice.
+        const int32_t y = row(m_random);
+        const int32_t x = column(m_random);
+        const TWorldMapCoordinate coordinate(
+            window.highestTopLeftCoordinate.x - shift + x, window.highestTopLeftCoordinate.y - shift + y, m_player.z);
         if (!isFreeForCreature(coordinate))
             continue;
         place(id++, coordinate);
@@ -417,8 +420,10 @@ protocol::GameserverMessageGraphicalEffects TSyntheticWorld::makeEffects(int cou
     std::uniform_int_distribution<int32_t> column(0, window.extent.x - 1);
     std::uniform_int_distribution<int32_t> row(0, window.extent.y - 1);
     const auto randomField = [&] {
-        return TWorldMapCoordinate(window.highestTopLeftCoordinate.x - shift + column(m_random),
-            window.highestTopLeftCoordinate.y - shift + row(m_random), m_player.z);
+        const int32_t y = row(m_random);
+        const int32_t x = column(m_random);
+        return TWorldMapCoordinate(
+            window.highestTopLeftCoordinate.x - shift + x, window.highestTopLeftCoordinate.y - shift + y, m_player.z);
     };
     for (int i = 0; i < count; ++i) {
         auto* record = message.add_effects();

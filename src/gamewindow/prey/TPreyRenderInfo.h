@@ -28,7 +28,8 @@ class TPreyRenderInfo : public QObject {
 public:
     enum EQmlPreyUnlockOption { UNLOCK_OPTION_PREMIUM_OR_STORE = 0, UNLOCK_OPTION_STORE = 1, UNLOCK_OPTION_NONE = 2 };
     Q_ENUM(EQmlPreyUnlockOption)
-    enum EQMLPreyAutomaticExtendType { NOT_EXTENDING = 0, BONUS_REROLL = 1, LOCK_PREY = 2 };
+    // A fixed underlying type: QML hands any number to an enum parameter, and every int must be a value of it.
+    enum EQMLPreyAutomaticExtendType : int { NOT_EXTENDING = 0, BONUS_REROLL = 1, LOCK_PREY = 2 };
     Q_ENUM(EQMLPreyAutomaticExtendType)
 
 private:
