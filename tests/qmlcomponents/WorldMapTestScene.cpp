@@ -77,7 +77,9 @@ TSpriteCheck TWorldMapTestScene::checkSprites(const QImage& picture) const
     // Which entry is drawn last, so on top, at every pixel of the window.
     std::vector<int> onTop(static_cast<size_t>(width * height), -1);
     for (size_t i = 0; i < list.size(); ++i) {
-        const QSize shape = list[i].spriteInfo->getRectangle().size() * scale;
+        // The picture covers its sprite's own pixels from the entry's place on, not its bounding box: an outfit's
+        // box may reach past a sprite of these sheets into a neighbouring field, even an empty one.
+        const QSize shape = list[i].spriteInfo->getSize() * scale;
         const QRect placed = QRect(view.map(QPoint(list[i].x, list[i].y)), shape) & QRect(0, 0, width, height);
         for (int y = placed.top(); y <= placed.bottom(); ++y)
             for (int x = placed.left(); x <= placed.right(); ++x)
