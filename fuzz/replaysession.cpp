@@ -10,6 +10,7 @@
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
+#include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TSpellInfoStorage.h"
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
@@ -53,7 +54,7 @@ struct TReplayWorld {
             urlTools, clock, nullptr, nullptr,
             std::make_shared<input::TKeyboardShortcutHandler>(
                 options, std::make_shared<chat::TChatModeManager>(), clock, &spellInfoStorage),
-            &spellInfoStorage, nullptr, nullptr);
+            &spellInfoStorage, &passiveAbilityInfoStorage, nullptr);
         auto metaInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
         metaInfo->maximumNumberOfEffects = 400;
         metaInfo->millisecondsForAmbientLightChange = 10200;
@@ -65,6 +66,7 @@ struct TReplayWorld {
     }
 
     game::TSpellInfoStorage spellInfoStorage;
+    game::TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
     std::shared_ptr<game::TSessiondumpGameSession> session;
     std::shared_ptr<protocol::TProtocolMessageQueue> queue;
 };

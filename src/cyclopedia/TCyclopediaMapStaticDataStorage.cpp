@@ -7,6 +7,8 @@
 #include "protobuf/map.pb.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,6 +23,9 @@ namespace {
 
 constexpr float localMinimapScaleFactor = 0.03125f;
 constexpr float mapPixelsPerField = 32;
+// A picture finer than the map's own 32 pixels of a field shows nothing more; the bound also keeps every picture's
+// pixel size (at most the world's 65535 fields times this) within an int.
+constexpr double maximumPicturePixelsPerField = mapPixelsPerField;
 constexpr int localMinimapTileSize = 256;
 
 TWorldMapCoordinate toCoordinate(const protobuf::shared::Coordinate& coordinate)
@@ -129,8 +134,18 @@ void TCyclopediaMapStaticDataStorage::loadMapAsset(const QByteArray& data)
         case protobuf::map::MAP_FILE_TYPE_MINIMAP: {
             const int type = file.file_type() == protobuf::map::MAP_FILE_TYPE_SATELLITE ? Satellite : Minimap;
             // The file counts the picture's pixels per field; the map draws and picks pictures by their pixels per
-            // map pixel, 32 of which make a field, as it does the explored tiles.
-            const auto pixelsPerField = static_cast<float>(file.scale_factor());
+            // map pixel, 32 of which make a field, as it does the explored tiles. The asset comes without a checksum:
+            // a scale that is not a positive number up to the bound (NaN among them) would make a pixel size out of
+            // any int's range, or break the ordered set of scales, and its picture is left out.
+            const double scaleFactor = file.scale_factor();
+            if (!(scaleFactor > 0 && scaleFactor <= maximumPicturePixelsPerField
+                    && static_cast<float>(scaleFactor) > 0)) {
+                qWarning().noquote() << QStringLiteral("The map picture %1 has the scale %2; it is left out")
+                                            .arg(fileName)
+                                            .arg(scaleFactor);
+                break;
+            }
+            const auto pixelsPerField = static_cast<float>(scaleFactor);
             const TMapScaleFactor scale = pixelsPerField / mapPixelsPerField;
             m_pictureScaleFactors[type].insert(scale);
             m_pictureIndexes[type].insert(volume,
@@ -154,7 +169,7 @@ void TCyclopediaMapStaticDataStorage::loadMapAsset(const QByteArray& data)
     }
 
     buildAreaIndexes();
-    buildLocalMinimapTiles();
+    m_pictureScaleFactors[LocalMinimap].insert(localMinimapScaleFactor);
     linkNpcsToAreas();
     if (m_mainWindowInitialized)
         requestSubAreaMasks();
@@ -212,24 +227,6 @@ void TCyclopediaMapStaticDataStorage::buildAreaIndexes()
         const TWorldMapCuboid labelVolume = worldmap::makeFieldVolume(subArea.labelCoordinate);
         m_areaIndex.insert(labelVolume, { labelVolume, data });
     }
-}
-
-void TCyclopediaMapStaticDataStorage::buildLocalMinimapTiles()
-{
-    const TWorldMapCoordinate& lower = m_mapVolume.highestTopLeftCoordinate;
-    const TWorldMapCoordinate& upper = m_mapVolume.lowestBottomRightCoordinate;
-    auto& index = m_pictureIndexes[LocalMinimap];
-    for (int32_t x = lower.x / localMinimapTileSize * localMinimapTileSize; x < upper.x; x += localMinimapTileSize)
-        for (int32_t y = lower.y / localMinimapTileSize * localMinimapTileSize; y < upper.y; y += localMinimapTileSize)
-            for (int32_t z = 0; z <= worldmap::deepestFloor; ++z) {
-                const TWorldMapCoordinate origin(x, y, z);
-                const TWorldMapCuboid volume(origin, TWorldMapExtent(localMinimapTileSize, localMinimapTileSize, 1));
-                index.insert(volume,
-                    { volume,
-                        worldmap::TMinimapTileMapAreaData {
-                            origin, localMinimapScaleFactor, QSize(localMinimapTileSize, localMinimapTileSize), 0 } });
-            }
-    m_pictureScaleFactors[LocalMinimap].insert(localMinimapScaleFactor);
 }
 
 void TCyclopediaMapStaticDataStorage::linkNpcsToAreas()
@@ -293,9 +290,50 @@ std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::getSubAre
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::getMapTilesInVolume(
     int tileType, const TWorldMapCuboid& volume, int floorCount) const
 {
+    if (tileType == LocalMinimap)
+        return getLocalMinimapTilesInVolume(volume, floorCount);
     const auto index = m_pictureIndexes.find(tileType);
     return index != m_pictureIndexes.end() ? index->second.query(volume, floorCount)
                                            : std::vector<TGenericWorldMapAreaData>();
+}
+
+std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::getLocalMinimapTilesInVolume(
+    const TWorldMapCuboid& volume, int floorCount) const
+{
+    // The tiles whose key box (x + z, y + z) to (x + z + 256, y + z + 256), both corners inclusive, meets the volume's
+    // (as an index query finds them), on the floors asked for. In 64 bits: the volume asked for may lie anywhere.
+    const TWorldMapCoordinate& corner = volume.highestTopLeftCoordinate;
+    const int64_t left = int64_t { corner.x } + corner.z;
+    const int64_t top = int64_t { corner.y } + corner.z;
+    const int64_t right = left + volume.extent.x;
+    const int64_t bottom = top + volume.extent.y;
+    const TWorldMapCoordinate& lower = m_mapVolume.highestTopLeftCoordinate;
+    const TWorldMapCoordinate& upper = m_mapVolume.lowestBottomRightCoordinate;
+    const int64_t gridLeft = lower.x / localMinimapTileSize * localMinimapTileSize;
+    const int64_t gridTop = lower.y / localMinimapTileSize * localMinimapTileSize;
+    // The first origin of the grid at or after `from`.
+    const auto firstOrigin = [](int64_t grid, int64_t from) {
+        return from <= grid
+            ? grid
+            : grid + (from - grid + localMinimapTileSize - 1) / localMinimapTileSize * localMinimapTileSize;
+    };
+    std::vector<TGenericWorldMapAreaData> tiles;
+    const int64_t lastFloor = std::min<int64_t>(int64_t { corner.z } + floorCount - 1, worldmap::deepestFloor);
+    for (int64_t z = std::max(corner.z, 0); z <= lastFloor; ++z) {
+        const int64_t lastX = std::min<int64_t>(upper.x - 1, right - z);
+        const int64_t lastY = std::min<int64_t>(upper.y - 1, bottom - z);
+        for (int64_t x = firstOrigin(gridLeft, left - z - localMinimapTileSize); x <= lastX; x += localMinimapTileSize)
+            for (int64_t y = firstOrigin(gridTop, top - z - localMinimapTileSize); y <= lastY;
+                 y += localMinimapTileSize) {
+                const TWorldMapCoordinate origin(
+                    static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z));
+                tiles.push_back(
+                    { TWorldMapCuboid(origin, TWorldMapExtent(localMinimapTileSize, localMinimapTileSize, 1)),
+                        worldmap::TMinimapTileMapAreaData {
+                            origin, localMinimapScaleFactor, QSize(localMinimapTileSize, localMinimapTileSize), 0 } });
+            }
+    }
+    return tiles;
 }
 
 std::set<float> TCyclopediaMapStaticDataStorage::getTileScaleFactors(int tileType) const

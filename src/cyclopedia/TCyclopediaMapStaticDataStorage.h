@@ -77,7 +77,8 @@ public:
     // NPC, then minimap, then house markers.
     std::vector<worldmap::TGenericWorldMapAreaData> getMarkersInVolume(const worldmap::TWorldMapCuboid& volume) const;
     std::vector<worldmap::TGenericWorldMapAreaData> getSubAreasInVolume(const worldmap::TWorldMapCuboid& volume) const;
-    // Pictures of every scale factor.
+    // Pictures of every scale factor. The explored-minimap tiles (LocalMinimap) lie on a grid of 256 × 256 fields over
+    // the map volume on every floor, made for the volume asked for: the asset may declare the whole world.
     std::vector<worldmap::TGenericWorldMapAreaData> getMapTilesInVolume(
         int tileType, const worldmap::TWorldMapCuboid& volume, int floorCount) const;
     std::set<float> getTileScaleFactors(int tileType) const;
@@ -110,7 +111,8 @@ public slots:
 private:
     void clearMapContent();
     void buildAreaIndexes();
-    void buildLocalMinimapTiles();
+    std::vector<worldmap::TGenericWorldMapAreaData> getLocalMinimapTilesInVolume(
+        const worldmap::TWorldMapCuboid& volume, int floorCount) const;
     void linkNpcsToAreas();
     void requestSubAreaMasks();
 

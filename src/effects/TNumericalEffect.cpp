@@ -1,5 +1,8 @@
 #include "effects/TNumericalEffect.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quarn::effects {
 
 namespace {
@@ -67,7 +70,10 @@ bool TNumericalEffect::mergeIfPossible(const TNumericalEffect& other)
 {
     if (!canMergeWith(other))
         return false;
-    m_value += other.m_value;
+    // The server's values are any 32-bit numbers: their sum stops at the ends of the range instead of wrapping over
+    // to the other sign.
+    m_value = static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t { m_value } + other.m_value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     m_text = QString::number(m_value);
     return true;
 }

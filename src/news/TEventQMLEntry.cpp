@@ -12,13 +12,25 @@ TEventQMLEntry::TEventQMLEntry(const TEventInformation& event, bool startsOrEnds
 {
 }
 
+namespace {
+
+bool lessByPriorityAndTitle(int32_t priorityA, const QString& titleA, int32_t priorityB, const QString& titleB)
+{
+    if (priorityA != priorityB)
+        return static_cast<uint32_t>(priorityA) < static_cast<uint32_t>(priorityB);
+    return titleA < titleB;
+}
+
+} // namespace
+
 bool lessCalendarEventEntry(const TEventQMLEntry* a, const TEventQMLEntry* b)
 {
-    const auto priorityA = static_cast<uint32_t>(a->getDisplayPriority());
-    const auto priorityB = static_cast<uint32_t>(b->getDisplayPriority());
-    if (priorityA != priorityB)
-        return priorityA < priorityB;
-    return a->getTitle() < b->getTitle();
+    return lessByPriorityAndTitle(a->getDisplayPriority(), a->getTitle(), b->getDisplayPriority(), b->getTitle());
+}
+
+bool lessCalendarEvent(const TEventInformation& a, const TEventInformation& b)
+{
+    return lessByPriorityAndTitle(a.displayPriority, a.name, b.displayPriority, b.name);
 }
 
 } // namespace quarn::news

@@ -35,5 +35,7 @@ private:
 
 // By ascending display priority (as unsigned numbers), then by title.
 bool lessCalendarEventEntry(const TEventQMLEntry* a, const TEventQMLEntry* b);
+// The same order on the events the entries are made of.
+bool lessCalendarEvent(const TEventInformation& a, const TEventInformation& b);
 
 } // namespace quarn::news

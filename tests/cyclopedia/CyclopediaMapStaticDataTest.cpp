@@ -7,7 +7,9 @@
 #include "protobuf/map.pb.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "support/TFakeClockService.h"
+#include "support/TLogMessageCollector.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <random>
 
 namespace quarn::cyclopedia::tests {
@@ -130,6 +133,101 @@ TEST_F(CyclopediaMapStaticData, LocalMinimapTilesCoverTheMapOnEveryFloor)
     EXPECT_TRUE(storage.getMapTilesInVolume(Minimap, worldmap::makeFieldVolume({ 32100, 31100, 7 }), 1).empty())
         << "the minimap picture lies on floor 6";
     EXPECT_TRUE(storage.getMapTilesInVolume(7, worldmap::makeFieldVolume({ 32100, 31100, 7 }), 1).empty());
+}
+
+// The explored-minimap tiles are made for each query: they are the tiles that an index of the whole grid over the map
+// volume, 256 × 256 fields on each of the 16 floors, finds for it.
+TEST_F(CyclopediaMapStaticData, LocalMinimapTilesAreThoseAnIndexOfTheGridFinds)
+{
+    storage.loadMapAsset(bytes(exampleMap()));
+    worldmap::TWorldMapAreaIndex grid;
+    for (int x = 32000; x < 33000; x += 256)
+        for (int y = 30976; y < 32500; y += 256)
+            for (int z = 0; z < 16; ++z) {
+                const TWorldMapCuboid volume({ x, y, z }, { 256, 256, 1 });
+                grid.insert(volume, { volume, worldmap::TMinimapTileMapAreaData { { x, y, z }, 0.03125f, {}, 0 } });
+            }
+    const auto origins = [](const std::vector<TGenericWorldMapAreaData>& tiles) {
+        std::multiset<std::tuple<int, int, int>> found;
+        for (const TGenericWorldMapAreaData& tile : tiles) {
+            const TWorldMapCoordinate& origin = boost::get<worldmap::TMinimapTileMapAreaData>(tile.data).tileOrigin;
+            EXPECT_EQ(tile.volume.highestTopLeftCoordinate, origin);
+            EXPECT_EQ(tile.volume.lowestBottomRightCoordinate,
+                TWorldMapCoordinate(origin.x + 256, origin.y + 256, origin.z + 1));
+            found.emplace(origin.x, origin.y, origin.z);
+        }
+        return found;
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(31000, 33500);
+    std::uniform_int_distribution<int> y(30500, 33000);
+    std::uniform_int_distribution<int> size(-20, 900);
+    std::uniform_int_distribution<int> floor(-2, 17);
+    std::uniform_int_distribution<int> floors(0, 18);
+    for (int i = 0; i < 500; ++i) {
+        const TWorldMapCuboid volume({ x(random), y(random), floor(random) }, { size(random), size(random), 1 });
+        const int floorCount = floors(random);
+        EXPECT_EQ(origins(storage.getMapTilesInVolume(LocalMinimap, volume, floorCount)),
+            origins(grid.query(volume, floorCount)))
+            << i;
+    }
+}
+
+// Bounds of the whole world and nothing else: loading costs what the asset holds, and a view of it gets its tiles.
+TEST_F(CyclopediaMapStaticData, AnAssetDeclaringTheWholeWorldCostsWhatItHolds)
+{
+    pm::Map world;
+    setCoordinate(*world.mutable_top_left_tile_coordinate(), 0, 0, 7);
+    setCoordinate(*world.mutable_bottom_right_tile_coordinate(), 65535, 65535, 7);
+    QElapsedTimer clock;
+    clock.start();
+    storage.loadMapAsset(bytes(world));
+    // One entry per tile and floor took tens of seconds here, a million of them.
+    EXPECT_LT(clock.elapsed(), 2000);
+    std::set<std::tuple<int, int, int>> origins;
+    for (const TGenericWorldMapAreaData& tile :
+        storage.getMapTilesInVolume(LocalMinimap, TWorldMapCuboid({ 32000, 31000, 7 }, { 600, 400, 1 }), 1)) {
+        const TWorldMapCoordinate& origin = boost::get<worldmap::TMinimapTileMapAreaData>(tile.data).tileOrigin;
+        origins.emplace(origin.x, origin.y, origin.z);
+    }
+    std::set<std::tuple<int, int, int>> expected;
+    for (int x : { 31744, 32000, 32256, 32512 })
+        for (int y : { 30976, 31232 })
+            expected.emplace(x, y, 7);
+    EXPECT_EQ(origins, expected);
+    EXPECT_EQ(storage.getTileScaleFactors(LocalMinimap), std::set<float> { 0.03125f });
+}
+
+// The map asset is downloaded without a checksum: a picture whose scale is no positive number up to the map's own
+// 32 pixels of a field is left out, with a log line, and the others stay.
+TEST_F(CyclopediaMapStaticData, APictureOfAnUnusableScaleIsLeftOut)
+{
+    for (const double scale : { 3e9, -40000.0, std::numeric_limits<double>::quiet_NaN(),
+             std::numeric_limits<double>::infinity(), 0.0, -0.5, 32.5, 1e-300 }) {
+        pm::Map map = exampleMap();
+        addFile(map, pm::MAP_FILE_TYPE_SATELLITE, "sat-bad.png", 32000, 31000, 7, 512, 512).set_scale_factor(scale);
+        addFile(map, pm::MAP_FILE_TYPE_MINIMAP, "mini-bad.png", 32000, 31000, 6, 256, 256).set_scale_factor(scale);
+        QSignalSpy requests(&storage, &TCyclopediaMapStaticDataStorage::newAssetDataToLoad);
+        testsupport::TLogMessageCollector warnings(QtWarningMsg);
+        storage.loadMapAsset(bytes(map));
+        EXPECT_EQ(storage.getTileScaleFactors(Satellite), std::set<float> { 0.015625f }) << scale;
+        EXPECT_EQ(storage.getTileScaleFactors(Minimap), std::set<float> { 0.0078125f }) << scale;
+        for (const int type : { Satellite, Minimap }) {
+            const auto pictures
+                = storage.getMapTilesInVolume(type, TWorldMapCuboid({ 0, 0, 0 }, { 65536, 65536, 1 }), 16);
+            ASSERT_EQ(pictures.size(), 1u) << scale;
+            EXPECT_FALSE(
+                boost::get<worldmap::TMapTileMapAreaData>(pictures[0].data).pictureFileName.endsWith("-bad.png"));
+        }
+        for (const QList<QVariant>& request : requests)
+            EXPECT_FALSE(request[0].value<assets::TAsset>().fileName.endsWith("-bad.png")) << scale;
+        EXPECT_TRUE(warnings.text().contains("sat-bad.png") && warnings.text().contains("mini-bad.png"))
+            << warnings.text().toStdString();
+    }
+    pm::Map finest = exampleMap();
+    addFile(finest, pm::MAP_FILE_TYPE_SATELLITE, "sat-32.png", 32000, 31000, 7, 512, 512).set_scale_factor(32);
+    storage.loadMapAsset(bytes(finest));
+    EXPECT_EQ(storage.getTileScaleFactors(Satellite), (std::set<float> { 0.015625f, 1.0f }));
 }
 
 TEST_F(CyclopediaMapStaticData, AreasSubAreasAndNpcsAreLinked)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quarn::effects::tests {
 
 TEST(TNumericalEffect, NumbersOfOneColourOnOneFieldMergeWithinTheWindow)
@@ -16,6 +18,26 @@ TEST(TNumericalEffect, NumbersOfOneColourOnOneFieldMergeWithinTheWindow)
     EXPECT_FALSE(first.mergeIfPossible(TNumericalEffect(field, 5, Qt::blue, 1000)));
     EXPECT_FALSE(first.mergeIfPossible(TNumericalEffect({ 10, 10, 6 }, 5, Qt::red, 1000)));
     EXPECT_EQ(first.getValue(), 42);
+}
+
+// One damage message can carry a primary and a secondary value of any 32-bit size, of one colour on one field.
+TEST(TNumericalEffect, AMergedSumStopsAtTheEndsOfTheRange)
+{
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t smallest = std::numeric_limits<int32_t>::min();
+    struct TCase {
+        int32_t first;
+        int32_t second;
+        int32_t sum;
+    };
+    for (const TCase& merge : { TCase { largest, 1, largest }, TCase { largest, largest, largest },
+             TCase { smallest, -1, smallest }, TCase { smallest, smallest, smallest }, TCase { largest, smallest, -1 },
+             TCase { largest - 5, 3, largest - 2 } }) {
+        TNumericalEffect shown({ 5, 5, 7 }, merge.first, Qt::red, 0);
+        ASSERT_TRUE(shown.mergeIfPossible(TNumericalEffect({ 5, 5, 7 }, merge.second, Qt::red, 0)));
+        EXPECT_EQ(shown.getValue(), merge.sum) << merge.first << " + " << merge.second;
+        EXPECT_EQ(shown.getText(), QString::number(merge.sum));
+    }
 }
 
 TEST(TNumericalEffect, ANumberRisesForTheDisplayDuration)

@@ -30,6 +30,7 @@
 #include "tournament/TTournamentLeaderboardStorage.h"
 #include "tournament/TTournamentProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TPlayerData.h"
@@ -74,6 +75,7 @@
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_teamfinder_highscores.pb.h"
 #include "protobuf/server_session.pb.h"
+#include "protobuf/server_skillwheel.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "questlog/TQuestLogStorage.h"
@@ -796,6 +798,25 @@ TEST_F(GameSessionRouting, TacticsFromTheServerReachThePlayerData)
 
     EXPECT_EQ(session->getPlayerData()->getAttackMode(), int32_t(protobuf::protocol::ATTACK_MODE_DEFENSIVE));
     EXPECT_TRUE(session->getPlayerData()->isChaseModeEnabled());
+}
+
+// The client gives its sessions its table of passive abilities, in which the cooldown storage looks up the ability
+// a cooldown arrives for.
+TEST_F(GameSessionRouting, APassiveAbilitysCooldownReachesTheCooldownStorage)
+{
+    const std::shared_ptr<TTestGameSession> session = environment.makeInitializedSession();
+    auto message = std::make_shared<protobuf::protocol::GameserverMessage>();
+    message->set_message_type(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PASSIVEABILITYDATA);
+    auto* data = message->MutableExtension(protobuf::protocol::GameserverMessagePassiveAbilityData::payload);
+    data->set_ability(protobuf::protocol::GIFT_OF_LIFE);
+    data->set_display(protobuf::protocol::INTERRUPTEDCOOLDOWN);
+    data->set_cooldown_seconds(30);
+    data->set_second_cooldown_seconds(3600);
+
+    session->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+
+    EXPECT_EQ(
+        session->getCooldownStorage()->getPassiveAbilityCooldown(protobuf::protocol::GIFT_OF_LIFE).total, 3600000);
 }
 
 // Entering the world publishes the inspection setting on the bus; the player's own action handler

@@ -69,10 +69,10 @@ TGameSessionTestEnvironment::~TGameSessionTestEnvironment() = default;
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 {
-    // No hotkeys or passive abilities: the session holds them only.
+    // No hotkeys: the session holds them only.
     return std::make_shared<TTestGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
         clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, nullptr,
-        &spellInfoStorage, nullptr);
+        &spellInfoStorage, &passiveAbilityInfoStorage);
 }
 
 std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
@@ -84,21 +84,21 @@ std::shared_ptr<TSessiondumpGameSession> TGameSessionTestEnvironment::makeReplay
 {
     return std::make_shared<TSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
         clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, keyboardShortcutHandler,
-        &spellInfoStorage, nullptr, nullptr);
+        &spellInfoStorage, &passiveAbilityInfoStorage, nullptr);
 }
 
 std::shared_ptr<TTutorialSessiondumpGameSession> TGameSessionTestEnvironment::makeTutorialSession()
 {
     return std::make_shared<TTutorialSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager,
         m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController,
-        keyboardShortcutHandler, &spellInfoStorage, nullptr);
+        keyboardShortcutHandler, &spellInfoStorage, &passiveAbilityInfoStorage);
 }
 
 std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()
 {
     return std::make_unique<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
         clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, keyboardShortcutHandler,
-        &spellInfoStorage, nullptr);
+        &spellInfoStorage, &passiveAbilityInfoStorage);
 }
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeInitializedSession()

@@ -5,6 +5,7 @@
 #include "TTestGameSession.h"
 #include "TTestGameserverGameSession.h"
 
+#include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TSpellInfoStorage.h"
 #include "gamesession/TSessiondumpGameSession.h"
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
@@ -46,6 +47,7 @@ public:
     testsupport::TTemporaryInstallation installation;
     std::shared_ptr<testsupport::TFakeClockService> clock;
     TSpellInfoStorage spellInfoStorage;
+    TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> metaInfo;
     std::shared_ptr<config::TClientOptions> clientOptions;
     // The client's one item price storage, on no appearances and without premium.

@@ -1,6 +1,7 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 
 #include "input/IGameAction.h"
+#include "news/CalendarMaps.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"
 #include "shared/IClockService.h"
@@ -9,29 +10,13 @@
 
 #include <QUrl>
 
-#include <algorithm>
-
 namespace quarn::gamewindow {
 
 namespace {
 
 constexpr int openCalendarAction = 85;
-// The view shows twelve months; a schedule naming decades must not make an entry for every day of them.
-constexpr int maximumDaysPerEvent = 3660;
 
 using TEntryList = QList<QObject*>;
-
-void sortEntries(QVariantMap& map)
-{
-    for (QVariant& value : map) {
-        TEntryList entries = value.value<TEntryList>();
-        std::sort(entries.begin(), entries.end(), [](QObject* a, QObject* b) {
-            return news::lessCalendarEventEntry(
-                static_cast<const news::TEventQMLEntry*>(a), static_cast<const news::TEventQMLEntry*>(b));
-        });
-        value = QVariant::fromValue(entries);
-    }
-}
 
 void deleteEntriesLater(const QVariantMap& map)
 {
@@ -115,26 +100,11 @@ void TCalendarDialogController::replaceMaps(QVariantMap eventsMap, QVariantMap s
 
 void TCalendarDialogController::rebuildMaps()
 {
-    QVariantMap eventsMap;
-    QVariantMap seasonalEventsMap;
-    if (m_eventsStorage) {
-        for (const news::TEventInformation& event : m_eventsStorage->getEvents()) {
-            if (!event.startDate.isValid() || !event.endDate.isValid())
-                continue;
-            QVariantMap& map = event.isSeasonal ? seasonalEventsMap : eventsMap;
-            const QDate lastDay = std::min(event.endDate, event.startDate.addDays(maximumDaysPerEvent - 1));
-            for (QDate day = event.startDate; day <= lastDay; day = day.addDays(1)) {
-                QVariant& value = map[day.toString(QStringLiteral("yyyy-MM-dd"))];
-                TEntryList entries = value.value<TEntryList>();
-                const bool startsOrEnds = !event.isSeasonal && (day == event.startDate || day == event.endDate);
-                entries.append(new news::TEventQMLEntry(event, startsOrEnds));
-                value = QVariant::fromValue(entries);
-            }
-        }
-        sortEntries(eventsMap);
-        sortEntries(seasonalEventsMap);
-    }
-    replaceMaps(std::move(eventsMap), std::move(seasonalEventsMap));
+    // Only the months the view can show get entries.
+    news::TCalendarMaps maps = m_eventsStorage
+        ? news::buildCalendarMaps(m_eventsStorage->getEvents(), getMinimumDate(), getMaximumDate())
+        : news::TCalendarMaps();
+    replaceMaps(std::move(maps.events), std::move(maps.seasonalEvents));
 }
 
 void TCalendarDialogController::showDialog()

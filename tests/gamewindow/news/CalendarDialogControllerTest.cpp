@@ -3,6 +3,7 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 
 #include "input/TGameActionSimple.h"
+#include "news/CalendarMaps.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"
 #include "support/EventLoopWait.h"
@@ -136,13 +137,66 @@ TEST_F(Calendar, ShowsTheCurrentMonthAndElevenMore)
     EXPECT_TRUE(withoutClock.getEventsMap().isEmpty());
 }
 
-TEST_F(Calendar, AScheduleNamingDecadesStaysBounded)
+// Shown from 1 March 2026 to 28 February 2027: an event counts on the days of it inside those months, however long
+// it runs and however early it began.
+TEST_F(Calendar, EventsListOnEveryShownDayTheyRunOnAndNowhereElse)
 {
-    storage->onEventsUpdated({ event("Endless Tide", QDate(1970, 1, 1), QDate(2200, 1, 1)) });
+    storage->onEventsUpdated({ event("Endless Tide", QDate(1970, 1, 1), QDate(2200, 1, 1)),
+        event("Long Watch", QDate(2013, 5, 1), QDate(2030, 12, 31), 2),
+        event("Late Thaw", QDate(2027, 2, 27), QDate(2027, 4, 2), 3),
+        event("Old Fair", QDate(2025, 12, 30), QDate(2026, 3, 1), 4),
+        event("Past Harvest", QDate(2025, 9, 1), QDate(2026, 2, 28)),
+        event("Far Regatta", QDate(2027, 3, 1), QDate(2027, 3, 3)),
+        event("Frost Lanterns", QDate(2019, 1, 1), QDate(2040, 1, 1), 0, true) });
     TCalendarDialogController calendar(clockAt(QDate(2026, 3, 15)), storage, &engine, window.contentItem());
     calendar.showDialog();
-    EXPECT_LE(calendar.getEventsMap().size(), 3660);
-    EXPECT_TRUE(calendar.getEventsMap().contains("1970-01-01"));
+    const QVariantMap map = calendar.getEventsMap();
+    using TDay = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(describe(entriesOn(map, "2026-03-01")),
+        (TDay { { "Endless Tide", false }, { "Long Watch", false }, { "Old Fair", true } }));
+    EXPECT_EQ(describe(entriesOn(map, "2027-02-27")),
+        (TDay { { "Endless Tide", false }, { "Long Watch", false }, { "Late Thaw", true } }));
+    EXPECT_EQ(describe(entriesOn(map, "2027-02-28")),
+        (TDay { { "Endless Tide", false }, { "Long Watch", false }, { "Late Thaw", false } }));
+    int shownDays = 0;
+    for (QDate day(2026, 3, 1); day <= QDate(2027, 2, 28); day = day.addDays(1), ++shownDays) {
+        const QByteArray key = day.toString("yyyy-MM-dd").toLatin1();
+        const QStringList titles = calendar.getTooltipForDay(key).split("<br><br>\n");
+        ASSERT_GE(titles.size(), 2) << key.constData();
+        EXPECT_TRUE(titles[0].startsWith("<u>Endless Tide:") && titles[1].startsWith("<u>Long Watch:"))
+            << key.constData();
+        EXPECT_EQ(describe(entriesOn(calendar.getSeasonalEventsMap(), key)), (TDay { { "Frost Lanterns", false } }))
+            << key.constData();
+    }
+    EXPECT_EQ(map.size(), shownDays) << "no day outside the shown months has entries";
+    EXPECT_EQ(calendar.getSeasonalEventsMap().size(), shownDays);
+}
+
+// Two hundred events of ten years each: every shown day lists the first few of them in calendar order, and no day
+// of the ten years outside the shown months costs anything.
+TEST_F(Calendar, ADayListsItsFirstEventsUpToTheBound)
+{
+    news::EventList events;
+    for (int i = 0; i < 200; ++i)
+        events.push_back(event(QString("Decade %1").arg(199 - i, 3, 10, QChar('0')), QDate(2020, 1, 1).addDays(i),
+            QDate(2030, 1, 1).addDays(i), i % 2 == 0 ? 1 : 0, i >= 190));
+    storage->onEventsUpdated(events);
+    TCalendarDialogController calendar(clockAt(QDate(2026, 3, 15)), storage, &engine, window.contentItem());
+    calendar.showDialog();
+    // Priority 0 first (the odd i, of which the non-seasonal ones have the titles "Decade 010" to "Decade 198"), then
+    // priority 1.
+    const QStringList first { "Decade 010", "Decade 012", "Decade 014", "Decade 016", "Decade 018", "Decade 020",
+        "Decade 022", "Decade 024" };
+    ASSERT_EQ(first.size(), news::maximumCalendarEventsPerDay);
+    for (const QVariantMap& map : { calendar.getEventsMap(), calendar.getSeasonalEventsMap() }) {
+        EXPECT_EQ(map.size(), 365);
+        for (const QVariant& day : map)
+            EXPECT_EQ(day.value<QList<QObject*>>().size(), news::maximumCalendarEventsPerDay);
+    }
+    QStringList titles;
+    for (QObject* entry : entriesOn(calendar.getEventsMap(), "2026-06-30"))
+        titles << static_cast<news::TEventQMLEntry*>(entry)->getTitle();
+    EXPECT_EQ(titles, first);
 }
 
 TEST_F(Calendar, ARebuildWhileTheViewShowsTheOldEntriesRunsClean)
