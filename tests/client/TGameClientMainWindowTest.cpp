@@ -335,8 +335,10 @@ TEST_F(GameClientMainWindow, TheSpriteResolverDrawsExploredTilesAndTheirChangesM
 
 TEST_F(GameClientMainWindow, TheCachedEventScheduleFillsTheCalendarAndTheNewsOpenThroughTheRouter)
 {
-    // Stamped now: the cache holds until the next daily reset, so no request goes out.
+    // Stamped now: the cache holds until the next daily reset, so no request goes out. The client's clock reads the
+    // same day, so the calendar's months hold the event.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    bench.clock->setNanoseconds(now * 1000000000);
     const QJsonObject event { { "startdate", double(now) }, { "enddate", double(now + 86400) },
         { "name", "Lamplighters' Vigil" }, { "description", "Every lantern in town is lit." },
         { "colorlight", "#f0c040" }, { "colordark", "#604010" }, { "displaypriority", 1 }, { "isseasonal", false } };
