@@ -103,6 +103,22 @@ protected:
         return sent;
     }
 
+    // The page's document over the tab, in `window`, after the session's slots arrived; null (with the failure
+    // recorded) when the document does not load.
+    std::unique_ptr<QObject> loadPage(QQmlEngine& engine, QQuickWindow& window)
+    {
+        session->bosstiaryHandler->handleBossSlotsMessage(slotsMessage());
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        if (auto* page = qobject_cast<QQuickItem*>(object.get())) {
+            page->setParentItem(window.contentItem());
+            page->setProperty("controller", QVariant::fromValue<QObject*>(&tab));
+        }
+        QCoreApplication::processEvents();
+        return object;
+    }
+
     std::vector<::shared::TRaceEntry> savedBosses;
     testsupport::TIdTranslator translator;
     std::shared_ptr<TBosstiaryTestSession> session = std::make_shared<TBosstiaryTestSession>();
@@ -303,14 +319,9 @@ TEST_F(BossSlotsTab, TheDocumentLoadsAViewForEachSlotStateAndItsSelectButtonSend
     client::registerQmlComponentTypes();
     QQmlEngine engine;
     QQuickWindow window;
-    session->bosstiaryHandler->handleBossSlotsMessage(slotsMessage());
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
+    const std::unique_ptr<QObject> object = loadPage(engine, window);
     auto* page = qobject_cast<QQuickItem*>(object.get());
-    page->setParentItem(window.contentItem());
-    page->setProperty("controller", QVariant::fromValue<QObject*>(&tab));
-    QCoreApplication::processEvents();
+    ASSERT_NE(page, nullptr);
 
     QQuickItem* first = dialogtest::findItems(page, QStringLiteral("bossSlotFirst")).value(0);
     QQuickItem* second = dialogtest::findItems(page, QStringLiteral("bossSlotSecond")).value(0);
@@ -360,14 +371,9 @@ TEST_F(BossSlotsTab, EveryBossOfTheDocumentHasItsPictureAndItsWholeName)
     engine.rootContext()->setContextProperty(qmlcomponents::appearanceInstanceGenericStorageManagerProperty, &storages);
     QQuickWindow window;
     window.resize(800, 600);
-    session->bosstiaryHandler->handleBossSlotsMessage(slotsMessage());
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/BossSlotsDialog.qml")));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
+    const std::unique_ptr<QObject> object = loadPage(engine, window);
     auto* page = qobject_cast<QQuickItem*>(object.get());
-    page->setParentItem(window.contentItem());
-    page->setProperty("controller", QVariant::fromValue<QObject*>(&tab));
-    QCoreApplication::processEvents();
+    ASSERT_NE(page, nullptr);
 
     const QList<QQuickItem*> pictures = dialogtest::findItems(page, QStringLiteral("bossPicture"));
     ASSERT_EQ(pictures.size(), 6) << "the first slot's boss, four offered in the second, the boosted one";
