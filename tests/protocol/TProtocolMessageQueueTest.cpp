@@ -117,7 +117,8 @@ TEST(TProtocolMessageQueue, ALagHoldsMessagesBackAndReleasesThemTogetherAtTheFir
         [&](const std::shared_ptr<GameserverMessage>& message) {
             announcedAt.push_back(clock.elapsed());
             if (message->metadata().packet_sequence_number() == 1)
-                QTimer::singleShot(0, [&] { eventLoopTurned = true; });
+                // Tied to the queue: a turn still pending when the test ends goes with it, not into the next test.
+                QTimer::singleShot(0, &queue, [&] { eventLoopTurned = true; });
             else
                 sameBatch = !eventLoopTurned;
         });
