@@ -3,7 +3,8 @@ import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // Object types to choose from, one slot each, drawn by the object renderer from an item list model's
-// roles ("typeID", "cumulativeCount", "countString", "upgradeTier"). A click chooses the slot's type
+// roles ("typeID", "cumulativeCount", "typeCount", "countString", "upgradeTier"): the tier as pips along the
+// top, the count (when above one) in the corner as in a container. A click chooses the slot's type
 // and tier (`selectedTypeID`, `selectedUpgradeTier`, 0 and 0 for none) and emits `clicked`; the pointer
 // entering and leaving a slot emit `slotEntered` and `slotExited` with the slot's type and tier.
 QuarnFrame1PixelDown {
@@ -49,11 +50,30 @@ QuarnFrame1PixelDown {
                 typeid: slot.slotTypeID
                 cumulativeCount: model.cumulativeCount !== undefined ? model.cumulativeCount : 1
             }
+            Row {
+                objectName: "slotTierPips"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 3
+                spacing: 1
+                Repeater {
+                    model: slot.slotTypeID !== 0 ? slot.slotUpgradeTier : 0
+                    Rectangle {
+                        objectName: "slotTierPip"
+                        width: 4
+                        height: 4
+                        rotation: 45
+                        color: QuarnStyle.highlightColor
+                        border.color: QuarnStyle.frameDarkColor
+                    }
+                }
+            }
             QuarnText {
+                objectName: "slotCount"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 2
-                text: model.countString !== undefined ? model.countString : ""
+                text: model.typeCount > 1 && model.countString !== undefined ? model.countString : ""
             }
             Rectangle {
                 anchors.fill: parent

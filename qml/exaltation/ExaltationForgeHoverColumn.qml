@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// A column of a forge page whose hover text the page shows while the pointer is over it.
+// A column of a forge page whose hover text the page shows while the pointer is over it; a choice made in the column
+// meanwhile (a click into its grid) changes the text at once.
 ColumnLayout {
     id: column
 
@@ -16,7 +17,7 @@ ColumnLayout {
             while (page && page.hoverText === undefined)
                 page = page.parent;
             if (page)
-                page.hoverText = hovered ? column.hoverText : "";
+                page.hoverText = hovered ? Qt.binding(function() { return column.hoverText; }) : "";
         }
     }
 }

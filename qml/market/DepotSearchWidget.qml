@@ -117,7 +117,10 @@ QuarnSidebarWidget {
                 elide: Text.ElideRight
                 font.bold: true
             }
+            // The three places side by side, each told by its picture and the count it holds.
             Row {
+                id: places
+                width: parent.width
                 spacing: 2
                 Repeater {
                     model: [
@@ -126,12 +129,33 @@ QuarnSidebarWidget {
                         { "icon": "/images/icon-inbox.png", "count": "totalCountInbox" }
                     ]
                     QuarnButton {
+                        id: place
                         objectName: "depotSearchLocation" + index
+                        width: (places.width - 2 * places.spacing) / 3
                         checkable: true
                         checked: depotSearch.storageLocation === index
-                        icon.source: modelData.icon
                         text: depotSearch.widgetController
                             ? depotSearch.widgetController[modelData.count + "String"].split("\u009c")[0] : ""
+                        contentItem: Item {
+                            implicitWidth: placeRow.implicitWidth
+                            implicitHeight: placeRow.implicitHeight
+                            Row {
+                                id: placeRow
+                                anchors.centerIn: parent
+                                spacing: 2
+                                Image {
+                                    objectName: "depotSearchLocationIcon"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: modelData.icon
+                                }
+                                QuarnText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, place.availableWidth - x)
+                                    text: place.text
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
                         ToolTip.visible: hovered
                         ToolTip.text: qsTrId("depot_search_storage_location_tooltip") + "\n" + (depotSearch.widgetController
                             ? depotSearch.countTooltip(depotSearch.widgetController[modelData.count],

@@ -184,6 +184,8 @@ Item {
                     typeID: model.displayTypeID
                     upgradeTier: model.upgradeTier
                     cumulativeCount: Math.max(1, model.cumulativeCount)
+                    // The picture shows at most a full stack; the text tells the whole count.
+                    alternativeSlotString: model.typeCount > 1 ? model.countString : ""
                     onSlotClicked: selection.selectItem(index)
                 }
                 QuarnText {

@@ -752,8 +752,9 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
     ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
     QTest::qWait(200);
+    // The world's PvP rules are those its game world states: optional PvP.
     expectWords({ "characterselection_caption", "characterselection_column_character",
-        "characterselection_column_world", "characterselection_show_outfits" });
+        "characterselection_column_world", "characterselection_show_outfits", "world_pvp_optional" });
 }
 
 TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
@@ -3724,6 +3725,16 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     QTest::qWait(100);
     const QImage shown = window->grabWindow();
     shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("depot-search.png"));
+    // The three places lie whole inside the widget, each told by its picture beside its count.
+    for (int location = 0; location < 3; ++location) {
+        QQuickItem* button = findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location));
+        ASSERT_NE(button, nullptr) << location;
+        EXPECT_TRUE(widgetArea.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))))
+            << location;
+        QQuickItem* icon = findShownItem(button, QStringLiteral("depotSearchLocationIcon"));
+        ASSERT_NE(icon, nullptr) << location;
+        EXPECT_GT(pixelsOffBackground(shown, icon), 20) << "the place's picture is drawn: " << location;
+    }
     for (QQuickItem* slot : depotSlots())
         EXPECT_GT(pixelsOffBackground(shown, slot), 40) << "a stack is drawn on its slot";
     EXPECT_GT(pixelsOffBackground(shown, name), 20) << "the type's name is drawn";
@@ -4517,6 +4528,73 @@ TEST_F(ClientWorldTest, TheStoreShowsTheCoinsHeldAnOffersDescriptionWhyItCannotB
     EXPECT_TRUE(waitUntil([&] { return textOf(dialog, "storeHistoryPageText") == "Page 1 of 1"; }, 10000))
         << textOf(dialog, "storeHistoryPageText").toStdString();
     EXPECT_TRUE(worldLog.contains("store history")) << worldLogText();
+}
+
+// With 341 coins neither the cloak (750) nor the hood (400) can be bought: each buy button is disabled and says why.
+// The tonic (90) can be bought.
+TEST_F(ClientWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonObject coins = description.value("store").toObject();
+    coins["coins"] = 341;
+    coins["transferableCoins"] = 0;
+    description["store"] = coins;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* storeButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
+        << worldLogText();
+    const auto store = client->getStoreDialogController();
+    const auto open = [&](const QString& category, int offers) {
+        QQuickItem* entry = nullptr;
+        const bool listed = waitUntil(
+            [&] {
+                for (QQuickItem* each : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                    if (each->isVisible() && each->property("category").value<QObject*>()
+                        && each->property("category").value<QObject*>()->property("name").toString() == category)
+                        entry = each;
+                return entry != nullptr;
+            },
+            5000);
+        if (!listed)
+            return false;
+        clickItem(entry);
+        return waitUntil(
+            [&] { return store->selectedCategoryName() == category && store->availableOffers().size() == offers; },
+            10000);
+    };
+    // The offer's buy button once the offer is chosen, and the reason shown beneath it.
+    const auto choose = [&](const QString& name) {
+        for (int index = 0; index < store->availableOffers().size(); ++index)
+            if (store->availableOffers()[index]->property("name").toString() == name)
+                store->setSelectedOfferIndex(index);
+        QTest::qWait(100);
+        return findShownItem(dialog, "storeBuyButton");
+    };
+    const auto reasons = [&] {
+        QQuickItem* shown = findShownItem(dialog, QStringLiteral("storeDisabledReasons"));
+        return shown ? shown->property("text").toString() : QString();
+    };
+
+    ASSERT_TRUE(open("Cloaks", 2)) << worldLogText();
+    for (const char* name : { "Thistledown Cloak", "Fernweave Hood" }) {
+        QQuickItem* buy = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (buy = choose(name)) != nullptr; }, 5000)) << name;
+        EXPECT_FALSE(buy->isEnabled()) << name;
+        EXPECT_TRUE(waitUntil([&] { return reasons() == "You do not have enough coins."; }, 5000))
+            << name << ": " << reasons().toStdString();
+    }
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-too-expensive-world.png")));
+    ASSERT_TRUE(open("Tonics", 2)) << worldLogText();
+    QQuickItem* buy = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (buy = choose("Brisk Tonic")) != nullptr; }, 5000));
+    EXPECT_TRUE(buy->isEnabled());
+    EXPECT_EQ(findShownItem(dialog, QStringLiteral("storeDisabledReasons")), nullptr);
 }
 
 // The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click

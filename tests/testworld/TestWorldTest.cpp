@@ -676,6 +676,8 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(world.value("name").toString(), "Lanternfall");
     EXPECT_EQ(world.value("externalportprotected").toInt(), server.gameUrl(true).port());
     EXPECT_EQ(world.value("externalportunprotected").toInt(), server.gameUrl(false).port());
+    EXPECT_EQ(world.value("pvptype").toInt(), description.worldType) << "the game world's PvP rules";
+    EXPECT_EQ(description.worldType, 1) << "optional PvP";
 
     // The second account asks for its e-mail code and refuses a wrong one with the service's text.
     const QJsonObject withoutCode = postLogin(
@@ -1709,6 +1711,8 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     const auto& page = payloadOf<GameserverMessageExaltationHistory>(client, *history);
     ASSERT_EQ(page.entries_size(), 1);
     EXPECT_EQ(page.entries(0).action(), 0u);
+    EXPECT_EQ(page.entries(0).details(), "sword of tier 1 fused with sword into sword of tier 2")
+        << "the history names the objects as the player knows them";
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("forge fusion 3300 tier 1 with 3300")) << log.join('\n').toStdString();
 }
@@ -3563,6 +3567,20 @@ TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor
     ASSERT_TRUE(boughtAt && newBalance);
     EXPECT_EQ(payloadOf<GameserverMessageStoreSuccess>(client, *boughtAt).text(), "You have bought Thistledown Cloak.");
     EXPECT_EQ(payloadOf<GameserverMessageCreditBalance>(client, *newBalance).balance().total_coins(), 500);
+
+    // The 500 coins left pay for the hood (400) but not for another cloak (750): that one is offered disabled.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFB).u8(2).string("Cloaks").string("").u8(0).u8(1));
+    const auto cloaksAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREOFFERS, start);
+    ASSERT_TRUE(cloaksAt);
+    const auto& cloaks = payloadOf<GameserverMessageStoreOffers>(client, *cloaksAt);
+    ASSERT_EQ(cloaks.offers_size(), 2);
+    EXPECT_EQ(cloaks.offers(0).name(), "Thistledown Cloak");
+    EXPECT_FALSE(cloaks.offers(0).quantity_configurations(0).can_be_bought());
+    ASSERT_EQ(cloaks.offers(0).quantity_configurations(0).disabled_reason_indexes_size(), 1);
+    EXPECT_EQ(cloaks.disabled_reasons(int(cloaks.offers(0).quantity_configurations(0).disabled_reason_indexes(0))),
+        "You do not have enough coins.");
+    EXPECT_TRUE(cloaks.offers(1).quantity_configurations(0).can_be_bought());
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xFC).u32(7001).u8(0));

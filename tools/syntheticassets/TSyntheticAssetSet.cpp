@@ -197,6 +197,10 @@ const TAppearanceEntry Objects[] = {
             flags.mutable_clothes()->set_slot(6);
             flags.mutable_upgradeclassification()->set_upgrade_classification(1);
         } },
+    { TSyntheticAssetSet::ExaltedDustId, "exalted dust", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG, noFlags },
+    { TSyntheticAssetSet::ExaltedSliverId, "exalted sliver", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        noFlags },
+    { TSyntheticAssetSet::ExaltedCoreId, "exalted core", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG, noFlags },
 };
 
 // Outfits have one pattern column per direction; the human also has addon rows and a colour layer.

@@ -38,6 +38,10 @@ public:
     static constexpr uint32_t StandardRewardChestId = 19250;
     // Upgradeable like the sword (3300), in the same classification.
     static constexpr uint32_t AxeId = 3320;
+    // The forge's currencies, which its pages and buttons draw.
+    static constexpr uint32_t ExaltedDustId = 37160;
+    static constexpr uint32_t ExaltedSliverId = 37109;
+    static constexpr uint32_t ExaltedCoreId = 37110;
 
     static quarn::protobuf::appearances::Appearances appearances();
     static quarn::protobuf::staticdata::StaticData staticData();

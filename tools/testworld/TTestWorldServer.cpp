@@ -265,6 +265,8 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     m_skillWheelTiles = m_description.skillWheel.tiles;
     testsupport::TLoginPeerWorld world;
     world.name = m_description.worldName;
+    // The character list names the same PvP rules that the game world's login reply states.
+    world.pvpType = m_description.worldType;
     world.protectedPort = static_cast<quint16>(m_gameServer.url(true).port());
     world.unprotectedPort = static_cast<quint16>(m_gameServer.url(false).port());
     m_loginService.addWorld(world);
@@ -2132,7 +2134,22 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         const peers::TPeerForgeObject result { fusion ? typeId : secondTypeId,
             static_cast<uint8_t>(fusion ? tier + 1 : std::max(1, int(tier)) - 1), 1 };
         send(peers::exaltationResult(action, true, input, result) + forgeBalances() + goldBalances());
-        m_forgeHistory.append({ timestamp, action, line, false });
+        // The history tells the player the objects by name; the log keeps the ids.
+        const auto nameOf = [this](uint16_t id) {
+            const auto type = m_description.types.find(id);
+            return type == m_description.types.end() || type->second.name.isEmpty() ? QString::number(id)
+                                                                                    : type->second.name;
+        };
+        const QString told = fusion ? QString("%1 of tier %2 fused with %3 into %1 of tier %4")
+                                          .arg(nameOf(typeId))
+                                          .arg(tier)
+                                          .arg(nameOf(secondTypeId))
+                                          .arg(result.tier)
+                                    : QString("Tier %1 of %2 moved onto %3 as tier %4")
+                                          .arg(tier)
+                                          .arg(nameOf(typeId), nameOf(secondTypeId))
+                                          .arg(result.tier);
+        m_forgeHistory.append({ timestamp, action, told, false });
         log("forge " + line);
         return true;
     }
@@ -2146,7 +2163,11 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         m_forgeBalances[2] += 1;
     }
     send(forgeBalances());
-    m_forgeHistory.append({ timestamp, ForgeConversion, QString("conversion %1").arg(action), false });
+    const QString told = action == ForgeConversion
+        ? QString("%1 dust into %2 slivers").arg(numbers[0] * numbers[1]).arg(numbers[1])
+        : action == ForgeConversion + 1 ? QString("%1 slivers into an exalted core").arg(numbers[2])
+                                        : QString("Dust limit raised");
+    m_forgeHistory.append({ timestamp, ForgeConversion, told, false });
     log(QString("forge conversion %1").arg(action));
     return true;
 }

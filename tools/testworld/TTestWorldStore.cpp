@@ -123,12 +123,20 @@ QMap<QByteArray, QByteArray> TTestWorldStore::pictures() const
 QByteArray TTestWorldStore::offers(
     const QString& page, const std::function<bool(const QString&, const QString&)>& shown) const
 {
+    // An offer that the coins held cannot pay for is shown disabled, as the server refuses it, with the reason after
+    // the world's own ones.
+    QStringList reasons = m_description.disabledReasons;
+    const auto tooExpensive = static_cast<uint16_t>(reasons.size());
+    reasons.append(QStringLiteral("You do not have enough coins."));
     QList<peers::TPeerStoreOffer> listed;
     for (const auto& [category, offer] : m_description.offers) {
-        if (shown(category, offer.name))
-            listed.append(offer);
+        if (!shown(category, offer.name))
+            continue;
+        listed.append(offer);
+        if (offer.disabledReasons.isEmpty() && static_cast<int64_t>(offer.price) > m_description.coins)
+            listed.back().disabledReasons.append(tooExpensive);
     }
-    return peers::storeOffers(page, m_description.disabledReasons, listed);
+    return peers::storeOffers(page, reasons, listed);
 }
 
 QByteArray TTestWorldStore::buy(uint32_t offerId)

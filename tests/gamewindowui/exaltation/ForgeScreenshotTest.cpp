@@ -46,7 +46,10 @@
 
 #include "QuarnBuildPaths.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace quarn::forgescreenshottest {
 namespace {
@@ -321,6 +324,123 @@ TEST_F(ForgeWindow, AClickedSlotLosesItsMarkWhenTheControllerClearsTheChoice)
     EXPECT_TRUE(testsupport::waitUntil([&] { return markedSlots(item, "sourceGrid") == 0; }))
         << "the new list marks no source";
     EXPECT_EQ(markedSlots(item, "targetGrid"), 0);
+    dialog.requestClose();
+}
+
+// A cell of the grid tells the tier by its pips and the count only above one, as a container does: the sword of tier 1
+// held twice shows one pip and "2", the sword of tier 2 held once two pips and no number.
+TEST_F(ForgeWindow, TheGridShowsEachObjectsTierAsPipsAndItsCountOnlyAboveOne)
+{
+    dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* grid = dialogtest::findItems(item, QStringLiteral("fusionGrid")).value(0);
+    QQuickItem* cells = grid ? dialogtest::findItems(grid, QStringLiteral("itemSlots")).value(0) : nullptr;
+    ASSERT_NE(cells, nullptr);
+    std::map<int, QQuickItem*> byTier;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QQuickItem* cell : cells->property("contentItem").value<QQuickItem*>()->childItems())
+            if (cell->isVisible() && cell->property("slotTypeID").toInt() == sword)
+                byTier[cell->property("slotUpgradeTier").toInt()] = cell;
+        return byTier.size() == 2;
+    }));
+    QImage picture;
+    const auto pipPixels = [&](QQuickItem* cell) {
+        int count = 0;
+        for (QQuickItem* pip : dialogtest::findItems(cell, QStringLiteral("slotTierPip")))
+            if (pip->isVisible())
+                count += pixelsIn(picture, sceneRect(pip), { QColor("#c8a040").rgb() });
+        return count;
+    };
+    const auto countText = [](QQuickItem* cell) {
+        QQuickItem* text = dialogtest::findItems(cell, QStringLiteral("slotCount")).value(0);
+        return text ? text->property("text").toString() : QStringLiteral("none");
+    };
+    for (const auto& [tier, pips, count] : { std::tuple { 1, 1, "2" }, std::tuple { 2, 2, "" } }) {
+        QQuickItem* cell = byTier.at(tier);
+        EXPECT_EQ(dialogtest::findItems(cell, QStringLiteral("slotTierPip")).size(), pips) << tier;
+        EXPECT_EQ(countText(cell), QLatin1String(count)) << tier;
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        picture = window.grabWindow();
+        return pipPixels(byTier.at(1)) > 0 && pipPixels(byTier.at(2)) > pipPixels(byTier.at(1));
+    })) << "the pips are drawn, two of them for tier 2";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-fusion-tiers.png")));
+    dialog.requestClose();
+}
+
+// The hover text of the resource column follows the choice the player makes in its grid while the pointer stays over
+// it: "No object is chosen yet." before the click, the resource's text after it.
+TEST_F(ForgeWindow, TheResourceColumnsHoverTextFollowsAResourceChosenUnderThePointer)
+{
+    dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
+    auto* fusion = qobject_cast<gamewindow::TExaltationForgeFusionPageController*>(dialog.fusionController());
+    ASSERT_NE(fusion, nullptr);
+    fusion->fusionObjectSelected(sword, 1);
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* page = dialogtest::findItems(item, QStringLiteral("exaltationForgeFusionPage")).value(0);
+    QQuickItem* grid = dialogtest::findItems(item, QStringLiteral("resourceGrid")).value(0);
+    QQuickItem* cells = grid ? dialogtest::findItems(grid, QStringLiteral("itemSlots")).value(0) : nullptr;
+    ASSERT_TRUE(page && cells);
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QQuickItem* each : cells->property("contentItem").value<QQuickItem*>()->childItems())
+            if (each->isVisible() && each->property("slotTypeID").toInt() == sword)
+                cell = each;
+        return cell != nullptr && cell->isVisible() && grid->isVisible();
+    })) << "both swords are offered as the resource";
+    const QPoint centre = sceneRect(cell).center();
+    QTest::mouseMove(&window, centre + QPoint(1, 1));
+    QTest::mouseMove(&window, centre);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return page->property("hoverText")
+            .toString()
+            .startsWith(qtTrId("exaltation_forge_no_item_selected_hover_text"));
+    })) << page->property("hoverText").toString().toStdString();
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+    ASSERT_EQ(fusion->resourceObjectTypeId(), sword);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return page->property("hoverText")
+            .toString()
+            .startsWith(qtTrId("exaltation_forge_fusion_resource_item_hover_text"));
+    })) << page->property("hoverText").toString().toStdString();
+    dialog.requestClose();
+}
+
+// The conversion tab's buttons show what each conversion gives: slivers, an exalted core, and dust twice for the
+// higher dust limit.
+TEST_F(ForgeWindow, TheConversionButtonsShowTheSliversTheCoreAndTheDustTheyGive)
+{
+    // Enough of each currency for every button to be enabled, drawn without the disabled overlay.
+    session->storage->setSliverBalance(60);
+    dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
+    dialog.requestTabSwitch(gamewindow::TExaltationForgeDialogController::Conversion);
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    using syntheticassets::TSyntheticAssetSet;
+    const std::vector<std::pair<const char*, uint16_t>> panels { { "convertDustPanel",
+                                                                     TSyntheticAssetSet::ExaltedSliverId },
+        { "convertSliversPanel", TSyntheticAssetSet::ExaltedCoreId },
+        { "increaseDustLimitPanel", TSyntheticAssetSet::ExaltedDustId } };
+    QImage picture;
+    const auto drawn = [&](const char* panel, uint16_t object) {
+        QQuickItem* shown = dialogtest::findItems(item, QLatin1String(panel)).value(0);
+        QQuickItem* button
+            = shown ? dialogtest::findItems(shown, QStringLiteral("conversionButton")).value(0) : nullptr;
+        const std::set<QRgb> colours = pictures.colours(object);
+        return button && !colours.empty() ? pixelsIn(picture, sceneRect(button), colours) : 0;
+    };
+    const bool allDrawn = testsupport::waitUntil([&] {
+        picture = window.grabWindow();
+        return std::all_of(
+            panels.begin(), panels.end(), [&](const auto& panel) { return drawn(panel.first, panel.second) > 0; });
+    });
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-conversion.png")));
+    for (const auto& [panel, object] : panels)
+        EXPECT_GT(drawn(panel, object), 0) << panel;
+    EXPECT_TRUE(allDrawn);
     dialog.requestClose();
 }
 

@@ -10,6 +10,7 @@
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/market/MarketTestSupport.h"
 #include "../LayoutAndContrastCheck.h"
+#include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,48 @@ TEST(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
     market.closeDialog();
     gamewindow::TDialogStackController::instance().reset();
     QCoreApplication::removeTranslator(&english);
+}
+
+// A depot holding 400 draughts lists them with "400", not with the 255 of a full stack that the picture shows; one
+// draught shows no number, as in a container.
+TEST(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
+{
+    client::registerQmlComponentTypes();
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+
+    const auto session = std::make_shared<TMarketSession>();
+    TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
+    market.setGameSession(session);
+    session->storage->setObjectCounts({ { { murkDraught, 0 }, 400 }, { { cinderRune, 0 }, 1 } });
+    emit session->handler->requestOpenMarketDialog();
+    QQuickItem* dialog = market.getQmlItem();
+    ASSERT_NE(dialog, nullptr);
+
+    const auto countShown = [&](uint16_t typeId) {
+        for (QQuickItem* row : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+            if (row->isVisible() && row->property("typeId").toInt() == typeId)
+                if (QQuickItem* text = dialogtest::findItems(row, QStringLiteral("containerSlotText")).value(0))
+                    return text->property("text").toString();
+        return QStringLiteral("not listed");
+    };
+    struct TCase {
+        int category;
+        uint16_t typeId;
+        const char* shown;
+    };
+    for (const TCase& listed : { TCase { 10, murkDraught, "400" }, TCase { 12, cinderRune, "" } }) {
+        market.onMarketCategorySelected(listed.category, false, false, false, false, false);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return countShown(listed.typeId) == QLatin1String(listed.shown); }))
+            << listed.category << ": " << countShown(listed.typeId).toStdString();
+    }
+
+    market.closeDialog();
+    gamewindow::TDialogStackController::instance().reset();
 }
 
 } // namespace
