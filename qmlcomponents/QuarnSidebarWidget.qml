@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import "qrc:/qmlcomponents"
 
 // The frame of every movable sidebar widget: a caption bar with icon, minimise/maximise and close
@@ -168,25 +169,52 @@ Item {
         hoverEnabled: true
         property real pressY: 0
         property int pressHeight: 0
+        property real pressSceneY: 0
+        property real pointerSceneY: 0
 
         function setResizeCursor(enabled) {
             if (widget.widgetController)
                 widget.widgetController.setCursorToResizeVertical(enabled);
+        }
+        function resizeTo(height) {
+            height = widget.clampedContentHeight(height);
+            if (height !== widget.maximizedContentHeight) {
+                widget.maximizedContentHeight = height;
+                widget.manuallyResizing();
+            }
         }
         onEntered: setResizeCursor(true)
         onExited: if (!pressed) setResizeCursor(false)
         onPressed: {
             pressY = mapToItem(widget, mouse.x, mouse.y).y;
             pressHeight = widget.maximizedContentHeight;
+            pressSceneY = mapToItem(null, mouse.x, mouse.y).y;
+            pointerSceneY = pressSceneY;
         }
         onReleased: if (!containsMouse) setResizeCursor(false)
         onPositionChanged: {
             if (!pressed)
                 return;
-            const height = widget.clampedContentHeight(pressHeight + mapToItem(widget, mouse.x, mouse.y).y - pressY);
-            if (height !== widget.maximizedContentHeight) {
-                widget.maximizedContentHeight = height;
-                widget.manuallyResizing();
+            pointerSceneY = mapToItem(null, mouse.x, mouse.y).y;
+            resizeTo(pressHeight + mapToItem(widget, mouse.x, mouse.y).y - pressY);
+        }
+
+        // The pointer cannot pass the window's lower edge, where a full column's last widget ends. Drawn down to that
+        // edge, the handle keeps growing the widget, and the column scrolls along so that the handle stays under the
+        // pointer.
+        Timer {
+            objectName: "sidebarWidgetEdgeGrowth"
+            interval: 40
+            repeat: true
+            running: resizeHandle.pressed && resizeHandle.pointerSceneY > resizeHandle.pressSceneY
+                && resizeHandle.pointerSceneY >= widget.Window.height - 2
+            onTriggered: {
+                resizeHandle.resizeTo(widget.maximizedContentHeight + 4);
+                if (widget.parent && widget.parent.keepLowerEndInView)
+                    widget.parent.keepLowerEndInView(widget);
+                // The next move of the pointer resizes from here.
+                resizeHandle.pressHeight = widget.maximizedContentHeight;
+                resizeHandle.pressY = resizeHandle.pointerSceneY - widget.mapToItem(null, 0, 0).y;
             }
         }
     }

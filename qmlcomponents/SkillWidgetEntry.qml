@@ -94,18 +94,12 @@ Item {
         onClicked: row.storeButtonClicked()
     }
 
-    MouseArea {
-        id: hover
+    // The program's tooltip: drawn on its own background above everything in the window, so the widget's edge does
+    // not cut it and the rows do not show through it.
+    Tooltip {
+        objectName: "skillTooltipArea"
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-        onContainsMouseChanged: if (containsMouse && row.beforeTooltipFunction) row.beforeTooltipFunction()
-    }
-    QuarnText {
-        objectName: "skillTooltip"
-        visible: hover.containsMouse && row.entry !== null && row.entry.tooltip !== ""
-        y: -height
-        z: 10
         text: row.entry ? row.entry.tooltip : ""
+        onBeforeTooltipShow: if (row.beforeTooltipFunction) row.beforeTooltipFunction()
     }
 }

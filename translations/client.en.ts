@@ -3939,7 +3939,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Boss Tracker</translation>
     </message>
     <message id="cyclopedia_open_damageinput_analyser">
-        <translation>Input Analyser</translation>
+        <translation>Damage Input Analyser</translation>
     </message>
     <message id="cyclopedia_open_hunting_session_analyser">
         <translation>Hunting Session Analyser</translation>
@@ -3951,16 +3951,16 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Loot Analyser</translation>
     </message>
     <message id="cyclopedia_open_loot_tracker">
-        <translation>Drop Tracker</translation>
+        <translation>Loot Tracker</translation>
     </message>
     <message id="cyclopedia_open_party_hunt_analyser">
         <translation>Party Hunt Analyser</translation>
     </message>
     <message id="cyclopedia_open_progress_analyser">
-        <translation>XP Analyser</translation>
+        <translation>Progress Analyser</translation>
     </message>
     <message id="cyclopedia_open_waste_analyser">
-        <translation>Supply Analyser</translation>
+        <translation>Waste Analyser</translation>
     </message>
     <message id="damage">
         <translation>Damage</translation>
@@ -8613,7 +8613,7 @@ Bonus: %2 %3
         <translation>Base XP/h:</translation>
     </message>
     <message id="progress_caption">
-        <translation>Progress</translation>
+        <translation>Progress Analyser</translation>
     </message>
     <message id="progress_gaugetarget_caption">
         <translation>Gauge Target</translation>

@@ -138,11 +138,19 @@ QuarnSidebarWidget {
             clip: true
             model: battleList.widgetController ? battleList.widgetController.battleListModel : null
             boundsBehavior: Flickable.StopAtBounds
+            // The rows that do not fit are reached by the bar or the wheel; the bar keeps the rows' right end free.
+            readonly property int scrollBarWidth: contentHeight > height ? rowsScrollBar.width : 0
+            ScrollBar.vertical: ScrollBar {
+                id: rowsScrollBar
+                objectName: "battleListScrollBar"
+                policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                width: 6
+            }
 
             delegate: Item {
                 id: row
                 objectName: "battleListRow"
-                width: rows.width
+                width: rows.width - rows.scrollBarWidth
                 height: battleList.rowHeight
                 readonly property int creatureID: model.creatureID
                 readonly property var frames: model.frameColorsOuterToInner

@@ -43,25 +43,30 @@ Item {
 
     // A widget placed in a full column comes last, below the column's end: the column scrolls to it, so the player
     // sees where it went, and keeps it in view while it takes its height (its top first when it is taller than the
-    // view), until the player scrolls or a second passes.
+    // view), until the player scrolls or a second passes. The widgets already there keep their heights. While the
+    // pointer rests on the column's widgets (the player opened it from one of them, the analyser selector say) the
+    // column stays where it is: scrolling would move the next button away from under the pointer.
     property Item newestWidget: null
     function showNewestWidget() {
-        onApplyWindowBounds();
         const widgets = lowerPane.children;
-        newestWidget = widgets.length > 0 ? widgets[widgets.length - 1] : null;
+        newestWidget = widgets.length > 0 && !pointerOnWidgets.hovered ? widgets[widgets.length - 1] : null;
         revealTime.restart();
         revealNewestWidget();
     }
     function revealNewestWidget() {
-        if (!newestWidget)
-            return;
+        if (newestWidget)
+            keepInView(newestWidget, false);
+    }
+    // Scrolls the column as little as shows the whole widget; when it is taller than the view, its top, or its lower
+    // end when `lowerEndFirst`.
+    function keepInView(widget, lowerEndFirst) {
         lowerPane.forceLayout();
-        const top = newestWidget.y;
-        const bottom = top + newestWidget.height;
+        const top = widget.y;
+        const bottom = top + widget.height;
         let contentY = lowerView.contentY;
         if (bottom > contentY + lowerView.height)
             contentY = bottom - lowerView.height;
-        if (top < contentY)
+        if (top < contentY && !lowerEndFirst)
             contentY = top;
         const most = Math.max(0, lowerView.contentHeight - lowerView.height);
         lowerView.contentY = Math.max(0, Math.min(most, contentY));
@@ -138,6 +143,11 @@ Item {
             width: 6
         }
 
+        // Hovered wherever the pointer is over the column's widgets, whichever of their parts takes the hover.
+        HoverHandler {
+            id: pointerOnWidgets
+        }
+
         // Under the widgets: the wheel over a part of them that does not take it scrolls the column.
         MouseArea {
             width: lowerView.width
@@ -157,6 +167,8 @@ Item {
             width: lowerView.width
             height: Math.max(lowerView.height, implicitHeight)
             property int placedWidgets: 0
+            // A widget growing by its handle at the column's end keeps the handle in view.
+            function keepLowerEndInView(widget) { sidebar.keepInView(widget, true); }
             onChildrenChanged: {
                 Qt.callLater(children.length > placedWidgets ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
                 placedWidgets = children.length;

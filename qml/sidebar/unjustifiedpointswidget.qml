@@ -10,10 +10,9 @@ QuarnSidebarWidget {
 
     readonly property int barHeight: 10
 
-    // A hover text above its owner.
-    component ToolTipText: QuarnText {
-        y: -height
-        z: 10
+    // A hover text over its owner: the program's tooltip, above everything in the window on its own background.
+    component ToolTipText: Tooltip {
+        anchors.fill: parent
     }
 
     // One period's progress towards the next skull; the colour warns as the skull comes near.
@@ -36,14 +35,9 @@ QuarnSidebarWidget {
             width: Math.max(0, Math.min(1, parent.progress)) * (parent.width - 2)
             color: parent.progress < 0.5 ? "#3c9a3c" : parent.progress < 0.8 ? "#c8b432" : "#c83232"
         }
-        MouseArea {
-            id: barHover
-            anchors.fill: parent
-            hoverEnabled: true
-        }
         ToolTipText {
-            visible: barHover.containsMouse && parent.tooltipId !== ""
-            text: qsTrId(parent.killsLeft === 1 ? parent.tooltipId : parent.tooltipPluralId).arg(parent.killsLeft)
+            text: parent.tooltipId === "" ? ""
+                : qsTrId(parent.killsLeft === 1 ? parent.tooltipId : parent.tooltipPluralId).arg(parent.killsLeft)
         }
     }
 
@@ -60,13 +54,7 @@ QuarnSidebarWidget {
             source: parent.source
             visible: parent.source !== ""
         }
-        MouseArea {
-            id: skullHover
-            anchors.fill: parent
-            hoverEnabled: true
-        }
         ToolTipText {
-            visible: skullHover.containsMouse && parent.tooltip !== ""
             text: parent.tooltip
         }
     }
@@ -99,13 +87,7 @@ QuarnSidebarWidget {
             QuarnText {
                 objectName: "unjustifiedPointsOpenPvp"
                 text: content.controller ? qsTrId("open_pvp_situations").arg(content.controller.openPvpSituationCount) : ""
-                MouseArea {
-                    id: pvpHover
-                    anchors.fill: parent
-                    hoverEnabled: true
-                }
                 ToolTipText {
-                    visible: pvpHover.containsMouse
                     text: qsTrId("open_pvp_situations_tooltip")
                 }
             }

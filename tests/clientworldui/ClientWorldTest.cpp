@@ -87,6 +87,7 @@
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
+#include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 #include "input/TGameActionStartTalkingToNPC.h"
 #include "input/TGameActionToggleWidget.h"
@@ -2174,8 +2175,9 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
     EXPECT_TRUE(isInGame());
 }
 
-// Alt+S and Ctrl+P open the skills and the VIP list with the world's values; a VIP's login lights its row.
-TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLightsItsRow)
+// Alt+S and Ctrl+P open the skills and the VIP list with the world's values; a VIP's login lights its row. Alt+L opens
+// the spell list with the spells the sorcerer has learnt, each one he can cast.
+TEST_F(ClientWorldTest, TheSkillsVipAndSpellWidgetsShowTheWorldsValuesAndAVipLoginLightsItsRow)
 {
     QJsonObject description = builtInWorldForWindow();
     QJsonArray events = description.value("events").toArray();
@@ -2199,6 +2201,25 @@ TEST_F(ClientWorldTest, TheSkillsAndVipWidgetsShowTheWorldsValuesAndAVipLoginLig
     EXPECT_EQ(skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getValueString(), "12");
     ASSERT_NE(skills->widgetQuickItem(), nullptr);
     EXPECT_TRUE(skills->widgetQuickItem()->isVisible());
+
+    // The spell list, with its settings as a new character finds them, shows the learnt spells only.
+    QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+    gamewindow::TSpellListWidgetController* spellList = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            spellList = dynamic_cast<gamewindow::TSpellListWidgetController*>(
+                widgets->openWidget(config::EWidgetType::SPELL_LIST));
+            return spellList && spellList->widgetQuickItem() && spellList->widgetQuickItem()->isVisible();
+        },
+        10000));
+    const auto& spellRows = spellList->proxy();
+    QStringList castable;
+    for (int row = 0; row < spellRows.rowCount(); ++row)
+        if (spellRows.index(row, 0).data(gamewindow::TSpellListDataModel::CastPossibleRole).toBool())
+            castable << spellRows.index(row, 0).data(gamewindow::TSpellListDataModel::FormulaRawRole).toString();
+    EXPECT_EQ(castable.size(), spellRows.rowCount());
+    EXPECT_TRUE(castable.contains("exura")) << castable.join(", ").toStdString();
+    EXPECT_TRUE(castable.contains("exori vis")) << castable.join(", ").toStdString();
 
     QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
     gamewindow::TVipWidgetController* vips = nullptr;

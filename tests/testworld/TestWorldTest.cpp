@@ -3236,7 +3236,7 @@ TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
 
 // The built-in world's promoted knight of level 51 is the character whose own wheel the client opens; the world's
 // other characters enter unpromoted, each with the vocation the character list names.
-TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel)
+TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionItsLevelAndItsSpells)
 {
     struct TCase {
         const char* sessionKey;
@@ -3244,11 +3244,14 @@ TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel
         int vocation;
         bool promoted;
         uint32_t level;
+        // The number of spells the character has learnt, and its healing spell among them.
+        int spells;
+        uint32_t healingSpell;
     };
     const TCase cases[] = {
-        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", VOCATION_KNIGHT, true, 51 },
-        { "lanternfall-7f3a", "Tamsin Oakhollow", VOCATION_KNIGHT, false, 8 },
-        { "lanternfall-7f3a", "Corvin Ashgrove", VOCATION_SORCERER, false, 12 },
+        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", VOCATION_KNIGHT, true, 51, 19, 123 },
+        { "lanternfall-7f3a", "Tamsin Oakhollow", VOCATION_KNIGHT, false, 8, 4, 123 },
+        { "lanternfall-7f3a", "Corvin Ashgrove", VOCATION_SORCERER, false, 12, 10, 1 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.character);
@@ -3261,6 +3264,8 @@ TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionAndItsLevel
         const auto& data = payloadOf<GameserverMessagePlayerDataBasic>(client, *basic);
         EXPECT_EQ(data.vocation(), c.vocation);
         EXPECT_EQ(data.is_promoted(), c.promoted);
+        EXPECT_EQ(data.spell_ids_size(), c.spells);
+        EXPECT_NE(std::find(data.spell_ids().begin(), data.spell_ids().end(), c.healingSpell), data.spell_ids().end());
         const auto current = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
         ASSERT_TRUE(current);
         EXPECT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *current).level(), c.level);

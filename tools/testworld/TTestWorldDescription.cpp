@@ -248,6 +248,12 @@ private:
             entry.tutorial = character.value("tutorial").toBool(false);
             entry.reachedMain = character.value("reachedMain").toBool(false);
             entry.promoted = character.value("promoted").toBool(false);
+            for (const QJsonValue spell : character.value("spells").toArray()) {
+                const int id = spell.toInt(0);
+                if (id < 1 || id > 65535)
+                    failDescription(QString("a spell of %1 is not a spell id").arg(entry.name));
+                entry.spells.append(static_cast<uint16_t>(id));
+            }
             // The map window is written for the surface floors only.
             if (entry.start.z > 7)
                 failDescription(QString("%1 starts below the ground floor").arg(entry.name));

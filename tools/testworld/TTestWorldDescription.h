@@ -102,6 +102,8 @@ struct TCharacterDescription {
     bool reachedMain = false;
     // The character's vocation is promoted (with level 51, the own skill wheel opens).
     bool promoted = false;
+    // The ids of the spells the character has learnt, sent with the basic player data.
+    QList<uint16_t> spells;
 };
 
 // A character the friends system shows for another account: a friend's main character or an invite's and a

@@ -934,7 +934,7 @@ void TTestWorldServer::enterWorld()
         + peers::playerDataBasic(m_account->premium, premiumUntil(),
             static_cast<uint8_t>(
                 vocationNumber(m_character->vocation) + (m_character->promoted ? PromotedVocationOffset : 0)),
-            {}, m_character->reachedMain)
+            m_character->spells, m_character->reachedMain)
         + m_inventory.reopenedContainers() + peers::playerDataCurrent(m_playerFigures)
         + peers::playerSkills(m_character->skills, 40000)
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
