@@ -11,13 +11,22 @@ ColumnLayout {
 
     spacing: QuarnStyle.marginRelated
 
+    function showHoverText(shown) {
+        let page = column.parent;
+        while (page && page.hoverText === undefined)
+            page = page.parent;
+        if (page)
+            page.hoverText = shown ? Qt.binding(function() { return column.hoverText; }) : "";
+    }
+
     HoverHandler {
-        onHoveredChanged: {
-            let page = column.parent;
-            while (page && page.hoverText === undefined)
-                page = page.parent;
-            if (page)
-                page.hoverText = hovered ? Qt.binding(function() { return column.hoverText; }) : "";
-        }
+        onHoveredChanged: column.showHoverText(hovered)
+    }
+    // A selection grid's slots take the hover themselves, so the handler above does not see the pointer over them:
+    // entering a slot shows the column's text as well.
+    Component.onCompleted: {
+        for (let i = 0; i < children.length; ++i)
+            if (children[i].slotEntered !== undefined)
+                children[i].slotEntered.connect(function() { column.showHoverText(true); });
     }
 }

@@ -45,11 +45,21 @@ Item {
     // sees where it went, and keeps it in view while it takes its height (its top first when it is taller than the
     // view), until the player scrolls or a second passes. The widgets already there keep their heights. While the
     // pointer rests on the column's widgets (the player opened it from one of them, the analyser selector say) the
-    // column stays where it is: scrolling would move the next button away from under the pointer.
+    // column waits: scrolling would move the next button away from under the pointer. It scrolls once the pointer
+    // leaves them, unless the player has scrolled the column himself meanwhile.
     property Item newestWidget: null
+    property Item waitingWidget: null
     function showNewestWidget() {
         const widgets = lowerPane.children;
-        newestWidget = widgets.length > 0 && !pointerOnWidgets.hovered ? widgets[widgets.length - 1] : null;
+        const newest = widgets.length > 0 ? widgets[widgets.length - 1] : null;
+        if (controller && controller.pointerOnWidgets)
+            waitingWidget = newest;
+        else
+            reveal(newest);
+    }
+    function reveal(widget) {
+        waitingWidget = null;
+        newestWidget = widget;
         revealTime.restart();
         revealNewestWidget();
     }
@@ -75,6 +85,13 @@ Item {
         target: sidebar.newestWidget
         function onHeightChanged() { Qt.callLater(sidebar.revealNewestWidget); }
         function onYChanged() { Qt.callLater(sidebar.revealNewestWidget); }
+    }
+    Connections {
+        target: sidebar.controller
+        function onPointerOnWidgetsChanged() {
+            if (!sidebar.controller.pointerOnWidgets && sidebar.waitingWidget)
+                sidebar.reveal(sidebar.waitingWidget);
+        }
     }
     Timer {
         id: revealTime
@@ -143,11 +160,6 @@ Item {
             width: 6
         }
 
-        // Hovered wherever the pointer is over the column's widgets, whichever of their parts takes the hover.
-        HoverHandler {
-            id: pointerOnWidgets
-        }
-
         // Under the widgets: the wheel over a part of them that does not take it scrolls the column.
         MouseArea {
             width: lowerView.width
@@ -155,6 +167,7 @@ Item {
             acceptedButtons: Qt.NoButton
             onWheel: {
                 sidebar.newestWidget = null;
+                sidebar.waitingWidget = null;
                 const most = Math.max(0, lowerView.contentHeight - lowerView.height);
                 lowerView.contentY = Math.max(0, Math.min(most, lowerView.contentY - wheel.angleDelta.y / 2));
             }

@@ -753,9 +753,14 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
     ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
     QTest::qWait(200);
-    // The world's PvP rules are those its game world states: optional PvP.
     expectWords({ "characterselection_caption", "characterselection_column_character",
-        "characterselection_column_world", "characterselection_show_outfits", "world_pvp_optional" });
+        "characterselection_column_world", "characterselection_show_outfits" });
+    // The world column names the rules its game world states after the world's name: optional PvP.
+    std::map<QString, QQuickItem*> shown;
+    collectShownTexts(window->contentItem(), shown);
+    const QString rules = QStringLiteral(" (%1)").arg(english.translate(nullptr, "world_pvp_optional"));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& entry) { return entry.first.endsWith(rules); }))
+        << "no world is listed with" << rules.toStdString();
 }
 
 TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
@@ -3694,6 +3699,8 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         },
         10000))
         << openContainerWindowsText() << worldLogText();
+    // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
+    QTest::mouseMove(window, mapArea.center().toPoint());
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
@@ -3716,7 +3723,8 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         [&] {
             coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
             widgetArea = widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height()));
-            return widgetArea.contains(coinsCentre);
+            return widgetArea.contains(coinsCentre)
+                && column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(coinsCentre);
         },
         5000))
         << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y() << ", the widget at "
@@ -4166,6 +4174,8 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
         [&] { return (hunting = widgets->openWidget(config::EWidgetType::HUNTING_SESSION_ANALYSER)) != nullptr; },
         5000));
     EXPECT_TRUE(button->property("checked").toBool());
+    // The column keeps the selector under the pointer; it shows the analyser once the player looks back at the map.
+    QTest::mouseMove(window, mapArea.center().toPoint());
 
     const auto killLine = [&]() -> QQuickItem* {
         for (QQuickItem* line : dialogtest::findItems(hunting->widgetQuickItem(), QStringLiteral("huntingSessionLine")))

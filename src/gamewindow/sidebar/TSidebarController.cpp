@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariant>
@@ -20,9 +21,43 @@ TSidebarController::TSidebarController(TSidebarID sidebarId, QQmlEngine* engine,
     m_sidebarQuickItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
     m_upperPane = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarUpperPane"));
     m_lowerPane = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerPane"));
-    if (!m_upperPane || !m_lowerPane)
+    m_lowerView = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerView"));
+    if (!m_upperPane || !m_lowerPane || !m_lowerView)
         throw std::runtime_error("The sidebar item has no upper or lower pane.");
     connect(this, SIGNAL(checkBounds()), m_sidebarQuickItem, SLOT(onApplyWindowBounds()));
+    connect(m_sidebarQuickItem, &QQuickItem::windowChanged, this, &TSidebarController::watchWindow);
+    watchWindow();
+}
+
+void TSidebarController::watchWindow()
+{
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = m_sidebarQuickItem->window();
+    if (m_watchedWindow)
+        m_watchedWindow->installEventFilter(this);
+    setPointerOnWidgets(false);
+}
+
+bool TSidebarController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const QPointF scenePoint = static_cast<QMouseEvent*>(event)->windowPos();
+        setPointerOnWidgets(m_lowerView->isVisible()
+            && m_lowerView->mapRectToScene(QRectF(0, 0, m_lowerView->width(), m_lowerView->height()))
+                   .contains(scenePoint));
+    } else if (event->type() == QEvent::Leave) {
+        setPointerOnWidgets(false);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TSidebarController::setPointerOnWidgets(bool on)
+{
+    if (on == m_pointerOnWidgets)
+        return;
+    m_pointerOnWidgets = on;
+    emit pointerOnWidgetsChanged();
 }
 
 void TSidebarController::setAcceptsWidgetDrops(bool accepts)

@@ -1,11 +1,13 @@
 #pragma once
 // One sidebar column of the game window: its QML item with an upper pane for the fixed panels
-// and a lower pane for the movable widgets, the numbers it gives the items placed in it, and
-// whether it takes a widget dropped on it.
+// and a lower pane for the movable widgets, the numbers it gives the items placed in it,
+// whether it takes a widget dropped on it, and whether the pointer rests on its widgets.
 
 #include "gamewindow/sidebar/TSidebarID.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 
 class QQmlEngine;
 class QQuickItem;
@@ -18,6 +20,7 @@ class TSidebarController : public QObject {
     Q_OBJECT
     Q_PROPERTY(uint sidebarId READ sidebarIdAsUint CONSTANT)
     Q_PROPERTY(bool acceptsWidgetDrops READ acceptsWidgetDrops NOTIFY acceptsWidgetDropsChanged)
+    Q_PROPERTY(bool pointerOnWidgets READ pointerOnWidgets NOTIFY pointerOnWidgetsChanged)
 
 public:
     // Creates the column's item from "qrc:/qml/sidebar.qml" under `parentItem`.
@@ -29,6 +32,10 @@ public:
     bool acceptsWidgetDrops() const { return m_acceptsWidgetDrops; }
     // Emits acceptsWidgetDropsChanged only on a change.
     void setAcceptsWidgetDrops(bool accepts);
+
+    // Whether the pointer lies over the view of the lower pane. Read from the window's own mouse moves: the widgets'
+    // parts take the hover events themselves, so no handler of the column sees all of them.
+    bool pointerOnWidgets() const { return m_pointerOnWidgets; }
 
     QQuickItem* sidebarQuickItem() const { return m_sidebarQuickItem; }
     QQuickItem* upperPane() const { return m_upperPane; }
@@ -48,18 +55,27 @@ signals:
     // Makes the item fit its widgets into the window.
     void checkBounds();
     void acceptsWidgetDropsChanged();
+    void pointerOnWidgetsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     uint sidebarIdAsUint() const { return m_sidebarId; }
+    void watchWindow();
+    void setPointerOnWidgets(bool on);
 
     QQmlEngine* m_engine;
     TSidebarID m_sidebarId;
     bool m_acceptsWidgetDrops = false;
+    bool m_pointerOnWidgets = false;
     int m_nextWidgetNumber = 1;
     int m_nextPanelNumber = 1;
     QQuickItem* m_sidebarQuickItem = nullptr;
     QQuickItem* m_upperPane = nullptr;
     QQuickItem* m_lowerPane = nullptr;
+    QQuickItem* m_lowerView = nullptr;
+    QPointer<QQuickWindow> m_watchedWindow;
 };
 
 } // namespace quarn::gamewindow

@@ -171,6 +171,9 @@ protected:
         numbers.fusionSuccessChanceBonus = 15;
         numbers.improvedTierLoss = 25;
         numbers.goldCosts = { { 25000, 0, 1 }, { 250000, 1, 1 } };
+        // The dust limit can still be raised, for 25 dust.
+        numbers.dustLimitCostOffset = 75;
+        numbers.maxDustLimit = 225;
         session->storage->setBaseData(numbers);
         session->storage->setDustBalance(150);
         session->storage->setCoreBalance(1);

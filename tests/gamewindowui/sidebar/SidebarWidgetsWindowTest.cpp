@@ -105,6 +105,25 @@ protected:
 
     void TearDown() override { TContextMenuController::instance().reset(); }
 
+    // Makes the skills widget take what is left of the first column, which then is full.
+    TSidebarController* fillFirstColumn()
+    {
+        TSidebarController* column = sidebars->sidebars().at(0).get();
+        QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+        skills->setProperty("maxContentHeight", 10000);
+        skills->setProperty(
+            "maximizedContentHeight", skills->property("maximizedContentHeight").toInt() + column->remainingHeight());
+        EXPECT_TRUE(waitUntil([&] { return column->remainingHeight() == 0; }, 5000));
+        return column;
+    }
+
+    TSidebarWidgetControllerBase* openBattleList()
+    {
+        widgets->handleGameAction(
+            std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::BATTLE_LIST), 255));
+        return widgets->battleListStorage().primaryBattleList();
+    }
+
     gamewindowtest::TGameWindowFixture fixture;
     game::TSpellInfoStorage spells;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
@@ -167,16 +186,8 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
 {
     ASSERT_EQ(sidebars->sidebars().size(), 1u) << "no other column has room";
-    TSidebarController* column = sidebars->sidebars().at(0).get();
-    QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
-    skills->setProperty("maxContentHeight", 10000);
-    skills->setProperty(
-        "maximizedContentHeight", skills->property("maximizedContentHeight").toInt() + column->remainingHeight());
-    ASSERT_TRUE(waitUntil([&] { return column->remainingHeight() == 0; }, 5000));
-
-    widgets->handleGameAction(
-        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::BATTLE_LIST), 255));
-    TSidebarWidgetControllerBase* battleList = widgets->battleListStorage().primaryBattleList();
+    TSidebarController* column = fillFirstColumn();
+    TSidebarWidgetControllerBase* battleList = openBattleList();
     ASSERT_NE(battleList, nullptr);
     EXPECT_EQ(battleList->parentSidebarId(), 0);
     // The column scrolls down to the new widget.
@@ -195,6 +206,34 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
         << shown.bottom();
     EXPECT_TRUE(battleList->widgetQuickItem()->isVisible());
     fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
+}
+
+// A widget opened while the pointer rests on the column's widgets (from a button of one of them, say) leaves the
+// column where it is, so that nothing moves under the pointer; once the pointer leaves them, the column scrolls down
+// to the new widget.
+TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLeavesTheColumn)
+{
+    TSidebarController* column = fillFirstColumn();
+    QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
+    ASSERT_NE(view, nullptr);
+    QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+    const QPoint onSkills = columnSceneRect(skills).center();
+    QTest::mouseMove(&fixture.window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&fixture.window, onSkills);
+    const QRect skillsBefore = columnSceneRect(skills);
+
+    TSidebarWidgetControllerBase* battleList = openBattleList();
+    ASSERT_NE(battleList, nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(view->property("contentY").toReal(), 0.0) << "the column stays while the pointer rests on it";
+    EXPECT_EQ(columnSceneRect(skills), skillsBefore);
+    EXPECT_FALSE(columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())));
+
+    QTest::mouseMove(&fixture.window, QPoint(10, 10));
+    EXPECT_TRUE(waitUntil(
+        [&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+        << "the column shows the battle list once the pointer has left; it scrolled to "
+        << view->property("contentY").toReal();
 }
 
 } // namespace
