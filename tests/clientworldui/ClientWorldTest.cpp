@@ -30,6 +30,7 @@
 #include "appearances/EFrameGroup.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/TShowOffSocketAppearanceInstance.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "chat/session/TChatChannel.h"
@@ -2517,7 +2518,19 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
-    // The podium stands at (996, 1002, 7), six fields left of and three below the player.
+    // The podium stands at (996, 1002, 7), six fields left of and three below the player: at first it shows no boss.
+    const auto storage = client->getCurrentGameSession()->getWorldMapStorage();
+    const auto podiumShowsALook = [&] {
+        const auto field = storage->getField(worldmap::TWorldMapCoordinate(996, 1002, 7));
+        if (field)
+            for (const auto& instance : field->getAppearanceInstances())
+                if (const auto* socket
+                    = dynamic_cast<const appearances::TShowOffSocketAppearanceInstance*>(instance.get()))
+                    return socket->showsBase() && socket->getRider() != nullptr;
+        return false;
+    };
+    ASSERT_NE(storage->getField(worldmap::TWorldMapCoordinate(996, 1002, 7)), nullptr);
+    EXPECT_FALSE(podiumShowsALook());
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-6, 3).center());
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(
@@ -2550,6 +2563,8 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
         << worldLogText();
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "configureBossPodiumDialog") == nullptr; }, 5000));
+    // The world puts the picked boss on the podium, which the map then draws standing on it.
+    EXPECT_TRUE(waitUntil(podiumShowsALook, 10000)) << worldLogText();
 }
 
 // The button bar's bosstiary button opens the cyclopedia's bosstiary with the world's bosses, the killed ones named;
