@@ -41,6 +41,10 @@ constexpr TObjectShape objectShapes[] = {
     { TSyntheticAssetSet::WritableBookId, EShape::Book },
     { TSyntheticAssetSet::StandardRewardChestId, EShape::Chest },
     { TSyntheticAssetSet::SupplyStashId, EShape::Chest },
+    // The forge's currencies: glittering dust, a crystal sliver, a round core.
+    { TSyntheticAssetSet::ExaltedDustId, EShape::Spark },
+    { TSyntheticAssetSet::ExaltedSliverId, EShape::Shard },
+    { TSyntheticAssetSet::ExaltedCoreId, EShape::Orb },
 };
 
 // Missiles by id: the arrow flies as an arrow, everything else as a glowing ball.
@@ -138,6 +142,8 @@ QPainterPath silhouette(EShape shape)
     case EShape::Chest:
         return rectangle(0.10, 0.40, 0.80, 0.48, 0.04).united(
             rectangle(0.10, 0.20, 0.80, 0.26, 0.12));
+    case EShape::Shard:
+        return polygon({ { 0.50, 0.06 }, { 0.66, 0.40 }, { 0.58, 0.92 }, { 0.42, 0.92 }, { 0.34, 0.40 } });
     case EShape::Creature:
         // Outfits are 64-pixel cells drawn up and left of their field: the figure stands in the lower right.
         return ellipse(0.46, 0.10, 0.30, 0.30)

@@ -17,7 +17,7 @@ namespace quarn::syntheticassets {
 class TSyntheticSpritePainter {
 public:
     enum class EShape { Ground, Wall, Hook, Board, Pool, Pedestal, Bag, Torch, Coin, Ring, Sword, Axe, Striker, Letter,
-        Book, Chest, Item, Creature, Spark, Arrow, Orb };
+        Book, Chest, Shard, Item, Creature, Spark, Arrow, Orb };
 
     // Learns the shape of every sprite of the synthetic appearances.
     TSyntheticSpritePainter();
