@@ -1937,8 +1937,9 @@ TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)
     EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();
 }
 
-// A look is answered with what the player sees there: the object as the world names it (a stack with its count, a
-// container by its own name), the creature, or the player himself; a look at nothing is refused.
+// A look is answered with what the player sees there: the object as the world names it (a stack with its count, the
+// ground without an article, a container by its own name), the creature, or the player himself; a look at nothing is
+// refused.
 TEST(TestWorldDefault, AnswersALookWithWhatThePlayerSees)
 {
     TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
@@ -1964,6 +1965,7 @@ TEST(TestWorldDefault, AnswersALookWithWhatThePlayerSees)
         { "an object", lookAt(1003, 1000, 7, 3508), CHATMESSAGE_MODE_LOOK, "You see a journal." },
         { "an object with a vowel", lookAt(996, 996, 7, 103), CHATMESSAGE_MODE_LOOK, "You see an exaltation forge." },
         { "a named container", lookAt(998, 1002, 7, 19250), CHATMESSAGE_MODE_LOOK, "You see a weathered chest." },
+        { "the ground", lookAt(994, 1003, 7, 100), CHATMESSAGE_MODE_LOOK, "You see grass." },
         { "the worn backpack", lookAt(0xFFFF, 3, 0, 2854), CHATMESSAGE_MODE_LOOK, "You see a backpack." },
         { "nothing of the type", lookAt(1020, 1000, 7, 3031), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
         { "an NPC", lookAtCreature(server.map().creatureNamed("Orla Fenwick")), CHATMESSAGE_MODE_LOOK,

@@ -183,6 +183,9 @@ QString TTestWorldInventory::look(const TTestWorldPosition& at, uint16_t typeId)
         name = m_containers[thing->container].name;
     if (name.isEmpty())
         return QStringLiteral("You see nothing special.");
+    // A ground is named as a mass: "You see grass."
+    if (type != m_description.types.end() && type->second.kind == EThingKind::Ground)
+        return QString("You see %1.").arg(name);
     if (isCumulative(typeId) && thing->count > 1) {
         const bool sibilant = name.endsWith("s") || name.endsWith("x") || name.endsWith("ch") || name.endsWith("sh");
         return QString("You see %1 %2%3.").arg(thing->count).arg(name, sibilant ? "es" : "s");

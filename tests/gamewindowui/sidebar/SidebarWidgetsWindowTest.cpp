@@ -230,8 +230,8 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLea
     EXPECT_FALSE(columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())));
 
     QTest::mouseMove(&fixture.window, QPoint(10, 10));
-    EXPECT_TRUE(waitUntil(
-        [&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+    EXPECT_TRUE(
+        waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the column shows the battle list once the pointer has left; it scrolled to "
         << view->property("contentY").toReal();
 }
