@@ -3661,17 +3661,34 @@ TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessi
     ASSERT_TRUE(bank) << "the gold the prices are weighed against comes with the dialog";
     EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *bank).amount(), 1234567u);
 
-    // Each request with the result box it gets and the slots of the dialog that follows (none after a refusal).
+    // The gold the player holds, bank and carried, as the balances from message `start` on last name it.
+    int64_t held = 1234567 + 830;
+    const auto goldAfter = [&client, &held](size_t start) {
+        std::map<int, int64_t> balances;
+        for (size_t i = start; i < client.messages.size(); ++i)
+            if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, i);
+                balances[balance.resource_type()] = static_cast<int64_t>(balance.amount());
+            }
+        if (balances.count(RESOURCE_BANK_GOLD_BALANCE) && balances.count(RESOURCE_INVENTORY_GOLD_BALANCE))
+            held = balances[RESOURCE_BANK_GOLD_BALANCE] + balances[RESOURCE_INVENTORY_GOLD_BALANCE];
+        return held;
+    };
+    // Each request with the result box it gets, the slots of the dialog that follows (none after a refusal) and the
+    // gold it costs: the imbuement's price, or the clearing cost.
     struct TRequestCase {
         QByteArray request;
         uint32_t resultType;
         QList<uint32_t> slotsAfter;
+        int64_t paid;
     };
-    const std::vector<TRequestCase> requests { { TPeerMessageBytes(0xD5).u8(1).u32(21).u8(0), 0, { 11, 21 } },
-        { TPeerMessageBytes(0xD5).u8(0).u32(12).u8(1), 1, {} }, { TPeerMessageBytes(0xD5).u8(2).u32(21).u8(0), 1, {} },
-        { TPeerMessageBytes(0xD5).u8(0).u32(99).u8(0), 1, {} }, { TPeerMessageBytes(0xD6).u8(0), 10, { 0, 21 } },
-        { TPeerMessageBytes(0xD6).u8(0), 11, {} } };
+    const std::vector<TRequestCase> requests { { TPeerMessageBytes(0xD5).u8(1).u32(21).u8(0), 0, { 11, 21 }, 5000 },
+        { TPeerMessageBytes(0xD5).u8(0).u32(12).u8(1), 1, {}, 0 },
+        { TPeerMessageBytes(0xD5).u8(2).u32(21).u8(0), 1, {}, 0 },
+        { TPeerMessageBytes(0xD5).u8(0).u32(99).u8(0), 1, {}, 0 },
+        { TPeerMessageBytes(0xD6).u8(0), 10, { 0, 21 }, 15000 }, { TPeerMessageBytes(0xD6).u8(0), 11, {}, 0 } };
     for (const TRequestCase& request : requests) {
+        const int64_t before = held;
         const size_t start = client.messages.size();
         const auto result = ask(request.request, GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
         ASSERT_TRUE(result) << log.join('\n').toStdString();
@@ -3683,6 +3700,7 @@ TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessi
         if (refresh) {
             EXPECT_EQ(slotsOf(*refresh), request.slotsAfter);
         }
+        EXPECT_EQ(before - goldAfter(start), request.paid) << request.resultType;
     }
     EXPECT_TRUE(log.contains("imbue slot 1 with 21")) << log.join('\n').toStdString();
     EXPECT_TRUE(log.contains("imbue slot 0 with 12, protected")) << log.join('\n').toStdString();

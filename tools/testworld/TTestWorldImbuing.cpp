@@ -14,11 +14,13 @@ constexpr uint8_t ClearingFailed = 11;
 
 } // namespace
 
-TTestWorldImbuing::TTestWorldImbuing(
-    const TTestWorldDescription& world, const TTestWorldMap& map, std::function<void(const QString&)> log)
+TTestWorldImbuing::TTestWorldImbuing(const TTestWorldDescription& world, const TTestWorldMap& map,
+    std::function<void(const QString&)> log, std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances)
     : m_world(world)
     , m_map(map)
     , m_log(std::move(log))
+    , m_pay(std::move(pay))
+    , m_goldBalances(std::move(goldBalances))
     , m_objects(world.imbuing.objects)
 {
 }
@@ -61,7 +63,8 @@ QByteArray TTestWorldImbuing::refresh() const
     QList<peers::TPeerImbuementSlot> imbuementSlots;
     for (const auto& [imbuementId, remaining] : object.imbuementSlots)
         imbuementSlots.append(slotOf(imbuementId, remaining));
-    return peers::imbuingDialogRefresh(typeId, tier, imbuementSlots, m_world.imbuing.imbuements, m_world.imbuing.ownedSources);
+    return peers::imbuingDialogRefresh(
+        typeId, tier, imbuementSlots, m_world.imbuing.imbuements, m_world.imbuing.ownedSources);
 }
 
 QByteArray TTestWorldImbuing::durations() const
@@ -86,11 +89,15 @@ QByteArray TTestWorldImbuing::apply(uint8_t slot, uint32_t imbuementId, bool pro
         return peers::showMessageDialog(ImbuingFailed, "That imbuement cannot be applied here.");
     if (imbuementSlots[slot].first != 0)
         return peers::showMessageDialog(ImbuingFailed, "Clear the slot before imbuing it again.");
+    if (!m_pay(int64_t { chosen->goldCost } + (protection ? int64_t { chosen->protectionGoldCost } : 0))) {
+        m_log("imbuing refused: not paid for");
+        return peers::showMessageDialog(ImbuingFailed, "You do not have enough gold for this imbuement.");
+    }
     imbuementSlots[slot] = { imbuementId, chosen->durationSeconds };
     const QString object = m_world.types.at(m_world.inventory.at(m_objects.first().slot).typeId).name;
     QByteArray answer
         = peers::showMessageDialog(ImbuingSucceeded, QString("Your %1 now holds %2.").arg(object, chosen->name))
-        + refresh();
+        + refresh() + m_goldBalances();
     return m_tracking ? answer + durations() : answer;
 }
 
@@ -100,8 +107,13 @@ QByteArray TTestWorldImbuing::clear(uint8_t slot)
     QList<std::pair<uint32_t, uint32_t>>& imbuementSlots = m_objects.first().imbuementSlots;
     if (!m_open || slot >= imbuementSlots.size() || imbuementSlots[slot].first == 0)
         return peers::showMessageDialog(ClearingFailed, "There is no imbuement to clear.");
+    if (!m_pay(m_world.imbuing.clearingCost)) {
+        m_log("clearing refused: not paid for");
+        return peers::showMessageDialog(ClearingFailed, "You do not have enough gold to clear this imbuement.");
+    }
     imbuementSlots[slot] = { 0, 0 };
-    QByteArray answer = peers::showMessageDialog(ClearingSucceeded, "The imbuement was cleared.") + refresh();
+    QByteArray answer
+        = peers::showMessageDialog(ClearingSucceeded, "The imbuement was cleared.") + refresh() + m_goldBalances();
     return m_tracking ? answer + durations() : answer;
 }
 

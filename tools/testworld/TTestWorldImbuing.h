@@ -2,7 +2,9 @@
 // The test world's imbuing: using its station opens the imbuing dialog for the first imbued object the player wears;
 // applying an imbuement to an empty slot or clearing a filled one is answered with a result box and the dialog anew,
 // a request it cannot grant with an error box; the tracker's request is answered with the worn objects' imbuements.
-// Each request is logged. What the player imbues lives as long as the world.
+// Imbuing costs the imbuement's gold (and its protection's, when asked for), clearing the clearing cost: both are paid
+// through the world, which answers with the gold left. Each request is logged. What the player imbues lives as long as
+// the world.
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldMap.h"
@@ -25,8 +27,11 @@ public:
     static constexpr uint8_t ClientClearImbuement = 0xD6;
     static constexpr uint8_t ClientCloseImbuingDialog = 0xD7;
 
-    TTestWorldImbuing(
-        const TTestWorldDescription& world, const TTestWorldMap& map, std::function<void(const QString&)> log);
+    // `pay` takes a price from the player's gold and says whether it could; `goldBalances` are the messages that
+    // show the gold left.
+    TTestWorldImbuing(const TTestWorldDescription& world, const TTestWorldMap& map,
+        std::function<void(const QString&)> log, std::function<bool(int64_t)> pay,
+        std::function<QByteArray()> goldBalances);
 
     // Whether using an object of this type opens the imbuing dialog.
     bool opensAt(uint16_t typeId) const;
@@ -45,6 +50,8 @@ private:
     const TTestWorldDescription& m_world;
     const TTestWorldMap& m_map;
     std::function<void(const QString&)> m_log;
+    std::function<bool(int64_t)> m_pay;
+    std::function<QByteArray()> m_goldBalances;
     // The worn imbued objects as the player changes them; the dialog shows the first.
     QList<TImbuedObjectDescription> m_objects;
     bool m_open = false;

@@ -246,7 +246,10 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_npcTrade(m_resourceBalances, [this](const QString& line) { log(line); })
     , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
     , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
-    , m_imbuing(m_description, m_map, [this](const QString& line) { log(line); })
+    , m_imbuing(
+          m_description, m_map, [this](const QString& line) { log(line); },
+          [this](int64_t price) { return TTestWorldNpcTrade::pay(m_resourceBalances, price); },
+          [this] { return goldBalances(); })
     , m_friends(m_description, [this](const QString& line) { log(line); })
     , m_tournament(m_description, m_resourceBalances, [this](const QString& line) { log(line); })
     , m_teamFinder(m_description.listedTeams, [this](const QString& line) { log(line); })
