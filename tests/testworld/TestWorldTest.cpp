@@ -1735,13 +1735,18 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
     EXPECT_EQ(enter.active_offer_count(), 1u);
     ASSERT_EQ(enter.depot_objects_size(), 2);
     EXPECT_EQ(enter.depot_objects(1).count(), 400u);
-    // The bank's and the carried gold come first, for the offers' limits.
+    // The bank's (0) and the carried gold (1) as the balances from message `from` on last name them.
     std::map<int, uint64_t> gold;
-    for (size_t index = start; index < *entered; ++index)
-        if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
-            const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
-            gold[int(balance.resource_type())] = balance.amount();
-        }
+    const auto readGold = [&client, &gold](size_t from) {
+        for (size_t index = from; index < client.messages.size(); ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+                gold[int(balance.resource_type())] = balance.amount();
+            }
+    };
+    // They come first, for the offers' limits.
+    ASSERT_LT(start, *entered);
+    readGold(start);
     EXPECT_EQ(gold[0], 1'234'567u);
     EXPECT_EQ(gold[1], 830u);
 
@@ -1774,6 +1779,35 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
     const auto accepted = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *accepted).buy_offers(0).amount(), 1u);
+    // The piece sold to the buy offer brings its price into the bank.
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start));
+    readGold(start);
+    EXPECT_EQ(gold[0], 1'234'567u + offers.buy_offers(0).piece_price());
+    EXPECT_EQ(gold[1], 830u);
+
+    // A buy offer holds the gold it offers, from the carried gold first; one the gold cannot pay is refused.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF6).u8(0).u16(2854).u16(2).u64(500).u8(0));
+    const auto bidding = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(bidding && client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start))
+        << log.join('\n').toStdString();
+    readGold(start);
+    const uint64_t held = 1'234'567u + offers.buy_offers(0).piece_price() + 830u;
+    EXPECT_EQ(gold[0] + gold[1], held - 1000u);
+    EXPECT_EQ(gold[1], 0u);
+    // Cancelled, it gives the gold back.
+    const auto& bids = payloadOf<GameserverMessageMarketBrowse>(client, *bidding);
+    const auto own = std::find_if(bids.buy_offers().begin(), bids.buy_offers().end(),
+        [](const auto& offer) { return offer.bidder() == "Tamsin Oakhollow"; });
+    ASSERT_NE(own, bids.buy_offers().end());
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF7).u32(own->offer_id().termination_timestamp()).u16(own->offer_id().unique_identifier()));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start)) << log.join('\n').toStdString();
+    readGold(start);
+    EXPECT_EQ(gold[0] + gold[1], held);
+    client.send(TPeerMessageBytes(0xF6).u8(0).u16(2854).u16(1000).u64(1'000'000'000).u8(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("market create buy 2854 refused: not paid for"); }))
+        << log.join('\n').toStdString();
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF7).u32(2'000'000'000).u16(withOwn.sell_offers(2).offer_id().unique_identifier()));
@@ -1796,7 +1830,7 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
     EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETLEAVE, start));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     for (const char* line : { "market entered", "market browse 2854", "market create sell 2854 x1 at 240",
-             "market accept 2000000000/1 x1", "market history", "market left" })
+             "market accept 2000000000/1 x1", "market create buy 2854 x2 at 500", "market history", "market left" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 

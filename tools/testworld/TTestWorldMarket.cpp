@@ -3,6 +3,8 @@
 #include "support/peers/PeerServerMessages.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace quarn::testworld {
 
@@ -16,6 +18,15 @@ constexpr uint8_t BrowseItem = 3;
 constexpr uint8_t OfferCancelled = 1;
 constexpr uint8_t OfferExecuted = 3;
 constexpr uint8_t MarketTextMode = 42;
+constexpr uint8_t FailureMode = 21;
+
+// What `amount` pieces cost at `piecePrice`; none when no gold could pay it.
+std::optional<int64_t> priceOf(uint16_t amount, uint64_t piecePrice)
+{
+    if (amount != 0 && piecePrice > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) / amount)
+        return std::nullopt;
+    return static_cast<int64_t>(piecePrice * amount);
+}
 
 using TOffers = QList<peers::TPeerMarketOffer>;
 
@@ -41,9 +52,12 @@ bool take(std::initializer_list<TOffers*> lists, uint32_t timestamp, uint16_t co
 
 } // namespace
 
-TTestWorldMarket::TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log)
+TTestWorldMarket::TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log,
+    std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances)
     : m_description(description)
     , m_log(std::move(log))
+    , m_pay(std::move(pay))
+    , m_goldBalances(std::move(goldBalances))
 {
 }
 
@@ -138,6 +152,13 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         offer.counter = m_nextCounter++;
         offer.bidder = anonymous ? QString() : m_characterName;
         const bool sell = kind != 0;
+        // A buy offer holds the gold it offers until it is accepted or cancelled.
+        const std::optional<int64_t> offered = priceOf(offer.amount, offer.piecePrice);
+        if (!sell && (!offered || !m_pay(*offered))) {
+            m_log(QString("market create buy %1 refused: not paid for").arg(offer.typeId));
+            answer = peers::textMessage(FailureMode, "You do not have enough gold for this offer.");
+            return true;
+        }
         TMarketItemDescription& traded = item(offer.typeId);
         (sell ? traded.sellOffers : traded.buyOffers).append(offer);
         (sell ? m_ownSellOffers : m_ownBuyOffers).append(offer);
@@ -148,7 +169,8 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                   .arg(offer.amount)
                   .arg(offer.piecePrice)
                   .arg(anonymous ? " anonymous" : ""));
-        answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId);
+        answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId)
+            + (sell ? QByteArray() : m_goldBalances());
         return true;
     }
     case ClientCancel: {
@@ -165,6 +187,11 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         (sell ? m_historySell : m_historyBuy).append(offer);
         m_log(QString("market cancel %1/%2").arg(timestamp).arg(counter));
         answer = ownOffers();
+        // A cancelled buy offer gives back the gold it held.
+        if (!sell) {
+            m_pay(-priceOf(offer.amount, offer.piecePrice).value_or(0));
+            answer += m_goldBalances();
+        }
         return true;
     }
     case ClientAccept: {
@@ -183,13 +210,21 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                 peers::TPeerMarketOffer done = *found;
                 done.amount = std::min(amount, found->amount);
                 done.state = OfferExecuted;
+                // Buying from a sell offer costs its price; selling to a buy offer brings it.
+                const bool buying = side == &traded.sellOffers;
+                const std::optional<int64_t> price = priceOf(done.amount, done.piecePrice);
+                if (!price || !m_pay(buying ? *price : -*price)) {
+                    m_log(QString("market accept %1/%2 refused: not paid for").arg(timestamp).arg(counter));
+                    answer = peers::textMessage(FailureMode, "You do not have enough gold for this offer.");
+                    return true;
+                }
                 found->amount = static_cast<uint16_t>(found->amount - done.amount);
                 if (found->amount == 0)
                     side->erase(found);
                 // The player's side of the trade: selling to a buy offer, buying from a sell offer.
                 (side == &traded.buyOffers ? m_historySell : m_historyBuy).append(done);
                 m_log(QString("market accept %1/%2 x%3").arg(timestamp).arg(counter).arg(done.amount));
-                answer = offersOf(traded.typeId);
+                answer = offersOf(traded.typeId) + m_goldBalances();
                 return true;
             }
         }

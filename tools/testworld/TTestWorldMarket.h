@@ -2,6 +2,8 @@
 // The test world's player market: using its object opens it with the player's depot, browsing an item answers with
 // the item's details, statistics and offers, and the player's offers are created, cancelled and accepted against
 // the world's lists, each logged; leaving is answered. The player's own offers and history live as long as the world.
+// Gold moves as the offers say: buying from a sell offer and creating a buy offer cost the pieces' price (a cancelled
+// buy offer gives it back), selling to a buy offer brings it; what the gold cannot pay is refused.
 
 #include "TTestWorldDescription.h"
 
@@ -23,7 +25,10 @@ public:
     static constexpr uint8_t ClientCancel = 0xF7;
     static constexpr uint8_t ClientAccept = 0xF8;
 
-    TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log);
+    // `pay` takes a price from the player's gold and says whether it could (a negative price is gold the player
+    // receives); `goldBalances` are the messages that show the gold left.
+    TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log,
+        std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances);
 
     // Whether using an object of this type opens the market.
     bool opensAt(uint16_t typeId) const;
@@ -42,6 +47,8 @@ private:
     TMarketDescription m_description;
     QString m_characterName;
     std::function<void(const QString&)> m_log;
+    std::function<bool(int64_t)> m_pay;
+    std::function<QByteArray()> m_goldBalances;
     uint16_t m_nextCounter = 1000;
     QList<testsupport::peers::TPeerMarketOffer> m_ownBuyOffers;
     QList<testsupport::peers::TPeerMarketOffer> m_ownSellOffers;

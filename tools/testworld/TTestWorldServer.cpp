@@ -235,7 +235,15 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
-    , m_market(m_description.market, [this](const QString& line) { log(line); })
+    , m_market(
+          m_description.market, [this](const QString& line) { log(line); },
+          [this](int64_t price) {
+              if (price >= 0)
+                  return TTestWorldNpcTrade::pay(m_resourceBalances, price);
+              m_resourceBalances[BankGoldResource] -= price;
+              return true;
+          },
+          [this] { return goldBalances(); })
     , m_depotSearch(m_description.depotSearch, m_map, m_inventory, [this](const QString& line) { log(line); })
     , m_store(m_description.store, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
