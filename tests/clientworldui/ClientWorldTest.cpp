@@ -557,6 +557,16 @@ protected:
         QTest::keySequence(window, keys);
     }
 
+    // Opens the store by the button bar's store button; `dialog` becomes the store dialog's item.
+    void openStore(QQuickItem*& dialog)
+    {
+        QQuickItem* storeButton = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
+        ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
+        ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
+            << worldLogText();
+    }
+
     bool waitUntilShown(const gamewindow::TDialogControllerBase& dialog)
     {
         return waitUntil([&] { return dialog.getQmlItem() && dialog.getQmlItem()->isVisible(); }, 10000);
@@ -4416,12 +4426,8 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    QQuickItem* storeButton = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
     EXPECT_TRUE(worldLog.contains("store categories")) << worldLogText();
 
     QQuickItem* tonics = nullptr;
@@ -4520,12 +4526,8 @@ TEST_F(ClientWorldTest, TheStoreShowsTheCoinsHeldAnOffersDescriptionWhyItCannotB
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    QQuickItem* storeButton = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
     const auto textOf = [&](QQuickItem* within, const char* name) {
         QQuickItem* item = findShownItem(within, QLatin1String(name));
         return item ? item->property("text").toString() : QString("none");
@@ -4593,12 +4595,8 @@ TEST_F(ClientWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSay
     description["store"] = coins;
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    QQuickItem* storeButton = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (storeButton = findShownItem(gameWindow, "buttonBarStore")); }, 15000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(storeButton));
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "storeDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
     const auto store = client->getStoreDialogController();
     const auto open = [&](const QString& category, int offers) {
         QQuickItem* entry = nullptr;

@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -36,30 +37,53 @@ std::string shownTexts(const QList<QQuickItem*>& items)
     return texts.join('\n').toStdString();
 }
 
-TEST(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
+// The market dialog of a session in a shown window, opened.
+class MarketWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        window.resize(1000, 700);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        market.setGameSession(session);
+    }
+
+    void TearDown() override
+    {
+        market.closeDialog();
+        gamewindow::TDialogStackController::instance().reset();
+    }
+
+    QQuickItem* openDialog()
+    {
+        emit session->handler->requestOpenMarketDialog();
+        return market.getQmlItem();
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    const std::shared_ptr<TMarketSession> session = std::make_shared<TMarketSession>();
+    TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
+};
+
+TEST_F(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
 {
-    client::registerQmlComponentTypes();
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
     QCoreApplication::installTranslator(&english);
-    QQmlEngine engine;
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings << error.toString();
-    });
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-
-    const auto session = std::make_shared<TMarketSession>();
-    TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
-    market.setGameSession(session);
-    emit session->handler->requestOpenMarketDialog();
-    QQuickItem* dialog = market.getQmlItem();
+    const QMetaObject::Connection collecting
+        = QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+              for (const QQmlError& error : errors)
+                  warnings << error.toString();
+          });
+    // The engine outlives the test's body; the list does not.
+    const auto stopCollecting = qScopeGuard([&] { QObject::disconnect(collecting); });
+    QQuickItem* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     market.onMarketCategoryItemSelected(slateHelmet, 0);
 
@@ -84,30 +108,14 @@ TEST(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
     const QStringList faults = gamewindowuitest::layoutAndContrastFaults(dialog, picture);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-
-    market.closeDialog();
-    gamewindow::TDialogStackController::instance().reset();
-    QCoreApplication::removeTranslator(&english);
 }
 
 // A depot holding 400 draughts lists them with "400", not with the 255 of a full stack that the picture shows; one
 // draught shows no number, as in a container.
-TEST(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
+TEST_F(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
 {
-    client::registerQmlComponentTypes();
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-
-    const auto session = std::make_shared<TMarketSession>();
-    TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
-    market.setGameSession(session);
     session->storage->setObjectCounts({ { { murkDraught, 0 }, 400 }, { { cinderRune, 0 }, 1 } });
-    emit session->handler->requestOpenMarketDialog();
-    QQuickItem* dialog = market.getQmlItem();
+    QQuickItem* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
 
     const auto countShown = [&](uint16_t typeId) {
@@ -127,9 +135,6 @@ TEST(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
         EXPECT_TRUE(testsupport::waitUntil([&] { return countShown(listed.typeId) == QLatin1String(listed.shown); }))
             << listed.category << ": " << countShown(listed.typeId).toStdString();
     }
-
-    market.closeDialog();
-    gamewindow::TDialogStackController::instance().reset();
 }
 
 } // namespace
