@@ -9,6 +9,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quarn::qmlcomponents {
 
@@ -233,8 +234,9 @@ bool TTooltipAreaQuickItem::calculateTooltipPositionAndReturnsIfItContainsCursor
     if (!m_tooltipInstance || !itemWindow)
         return true;
     const QPoint cursor = itemWindow->mapFromGlobal(QCursor::pos());
-    const int tooltipWidth = static_cast<int>(m_tooltipInstance->width());
-    const int tooltipHeight = static_cast<int>(m_tooltipInstance->height());
+    // Whole pixels, rounded up: a tooltip of a fractional width placed at the window's edge stays inside it.
+    const int tooltipWidth = static_cast<int>(std::ceil(m_tooltipInstance->width()));
+    const int tooltipHeight = static_cast<int>(std::ceil(m_tooltipInstance->height()));
     int x = std::min(itemWindow->width() - tooltipWidth, cursor.x());
     if (x <= 0)
         x = 0;

@@ -172,14 +172,14 @@ TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFig
     ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
     QCoreApplication::installTranslator(&english);
     // The three analysers of the set-up make room for the others.
-    for (const EWidgetType kind : { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER,
-             EWidgetType::PARTY_HUNT_ANALYSER })
+    for (const EWidgetType kind :
+        { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER, EWidgetType::PARTY_HUNT_ANALYSER })
         widgets->handleGameAction(input::makeToggleWidgetGameAction(kind));
     const uint16_t firstType = analysertest::TAnalyserAppearances::firstType;
     const auto stack = [&](uint16_t type, uint8_t count) {
-        return cyclopedia::TGainWasteEntry(std::make_shared<appearances::TCumulativeObjectAppearanceInstance>(
-                                               session->objectTypes->types.at(type), count,
-                                               appearances::TAnimationInfo {}),
+        return cyclopedia::TGainWasteEntry(
+            std::make_shared<appearances::TCumulativeObjectAppearanceInstance>(
+                session->objectTypes->types.at(type), count, appearances::TAnimationInfo {}),
             QStringLiteral("trinket %1").arg(type));
     };
     session->gainWaste->addLootedItem(stack(firstType, 3));
@@ -252,11 +252,69 @@ TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFig
             return std::all_of(figureItems.begin(), figureItems.end(), [&](QQuickItem* figure) {
                 return gamewindowuitest::pixelsNear(picture, sceneRect(figure), qRgb(255, 255, 255), 60) > 3;
             });
-        })) << round.picture << ": each figure drawn";
+        })) << round.picture
+            << ": each figure drawn";
         picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(round.picture));
         for (const auto& figure : round.figures)
             widgets->handleGameAction(input::makeToggleWidgetGameAction(figure.first));
     }
+}
+
+// The player opens the analysers and trackers one after the other by clicks on the selector's buttons while the column
+// fills up: each button opens the widget its text names, the column does not scroll away from under the pointer, and
+// the widgets already open keep their heights.
+TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStaysUnderThePointer)
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    // The selector was made before the English texts came: its buttons read them anew.
+    fixture.engine.retranslate();
+    TSidebarWidgetControllerBase* selector = widgets->openWidget(EWidgetType::ANALYTICS_SELECTOR);
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(selector->widgetQuickItem(), nullptr);
+    testsupport::settleTimers(200);
+    std::vector<std::pair<TSidebarWidgetControllerBase*, int>> heights;
+    for (const EWidgetType kind :
+        { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER, EWidgetType::PARTY_HUNT_ANALYSER })
+        heights.emplace_back(widgets->openWidget(kind), widgets->openWidget(kind)->maximizedContentHeight());
+
+    const std::pair<const char*, EWidgetType> buttons[] = {
+        { "lootAnalyserButtonClicked", EWidgetType::LOOT_ANALYSER },
+        { "wasteAnalyserButtonClicked", EWidgetType::WASTE_ANALYSER },
+        { "impactAnalyserButtonClicked", EWidgetType::IMPACT_ANALYSER },
+        { "damageInputAnalyserButtonClicked", EWidgetType::DAMAGE_INPUT_ANALYSER },
+        { "progressAnalyserButtonClicked", EWidgetType::XP_ANALYSER },
+        { "lootTrackerButtonClicked", EWidgetType::LOOT_TRACKER },
+    };
+    for (const auto& entry : buttons) {
+        // Plain copies: a lambda below takes the kind, which clang 14 refuses for a structured binding.
+        const char* const name = entry.first;
+        const EWidgetType kind = entry.second;
+        SCOPED_TRACE(name);
+        QQuickItem* button = dialogtest::findItems(selector->widgetQuickItem(), QLatin1String(name)).value(0);
+        ASSERT_NE(button, nullptr);
+        const QRect placed = sceneRect(button);
+        QTest::mouseMove(&fixture.window, placed.center());
+        QTest::qWait(50);
+        QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, placed.center());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return widgets->openWidget(kind) != nullptr; }, 5000));
+        testsupport::settleTimers(300);
+        EXPECT_EQ(sceneRect(button), placed) << "the button stays under the pointer";
+        TSidebarWidgetControllerBase* opened = widgets->openWidget(kind);
+        ASSERT_NE(opened->widgetQuickItem(), nullptr);
+        const QString caption = opened->widgetQuickItem()->property("caption").toString();
+        const QString text = button->property("text").toString();
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_TRUE(text.startsWith(caption)) << text.toStdString() << " opens " << caption.toStdString();
+        heights.emplace_back(opened, opened->maximizedContentHeight());
+    }
+    EXPECT_GT(sidebars->sidebars().at(0)->sidebarQuickItem()->property("usedHeight").toInt(),
+        sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem()).height())
+        << "the column is full";
+    for (const auto& [widget, height] : heights)
+        EXPECT_EQ(widget->maximizedContentHeight(), height)
+            << widget->widgetQuickItem()->property("caption").toString().toStdString();
+    fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("analysers-selected.png"));
 }
 
 } // namespace analysersscreenshottest

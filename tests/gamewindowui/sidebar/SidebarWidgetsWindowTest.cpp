@@ -1,7 +1,9 @@
 // The skills, spell list, VIP and unjustified-points widgets opened one below the other in the first column of the
 // game window under the test's X server, on a session with invented values: each stands inside the column below
 // the one before, shows its rows, and a VIP's name is laid out with its font (the picture is kept as
-// sidebar-widgets.png in the test's build directory).
+// sidebar-widgets.png in the test's build directory). A full column shows and lets the player resize the widget
+// placed at its end; the skills rows' hover texts are tooltips.
+#include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -15,6 +17,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TMapWindowController.h"
 #include "input/TGameActionToggleWidget.h"
+#include "worldmap/actions/TBattleListDrawCommand.h"
 #include "worldmap/actions/TVipStorage.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
@@ -23,6 +26,7 @@
 #include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QTest>
@@ -234,6 +238,104 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLea
         waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the column shows the battle list once the pointer has left; it scrolled to "
         << view->property("contentY").toReal();
+}
+
+// Eight creatures around, and the column full when the battle list opens at its end, the window's lower edge: the
+// rows that do not fit scroll by their bar, and the list's handle, drawn down to the window's edge and held there,
+// makes the list taller while the column scrolls along.
+TEST_F(SidebarWidgetsWindow, ABattleListAtTheWindowsEdgeScrollsItsRowsAndGrowsWhileItsHandleIsHeldThere)
+{
+    ASSERT_NO_FATAL_FAILURE(fillFirstColumn());
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::BATTLE_LIST), 255));
+    TSidebarWidgetControllerBase* battleList = widgets->battleListStorage().primaryBattleList();
+    ASSERT_NE(battleList, nullptr);
+    std::vector<creatures::TBattleListDrawCommand> around;
+    for (uint32_t creature = 1; creature <= 8; ++creature) {
+        creatures::TBattleListDrawCommand row;
+        row.creatureId = 0x40000000 + creature;
+        row.name = QStringLiteral("marsh hopper %1").arg(creature);
+        row.healthFraction = 1.0F;
+        row.isOnMap = true;
+        around.push_back(row);
+    }
+    widgets->battleListStorage().model().updateDrawCommands(around);
+
+    QQuickItem* item = battleList->widgetQuickItem();
+    QQuickItem* rows = dialogtest::findItems(item, QStringLiteral("battleListRows")).value(0);
+    QQuickItem* bar = dialogtest::findItems(item, QStringLiteral("battleListScrollBar")).value(0);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return rows->property("count").toInt() == 8; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return rows->property("contentHeight").toReal() > rows->height(); }, 2000))
+        << rows->property("contentHeight").toReal() << " of rows in " << rows->height();
+    EXPECT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }, 2000)) << "the rows' scroll bar";
+
+    QQuickItem* handle = dialogtest::findItems(item, QStringLiteral("sidebarWidgetResizeHandle")).value(0);
+    ASSERT_NE(handle, nullptr);
+    const int windowHeight = fixture.window.height();
+    ASSERT_TRUE(waitUntil([&] { return columnSceneRect(handle).bottom() < windowHeight; }, 5000))
+        << "the column shows the new list's handle";
+    const int before = battleList->maximizedContentHeight();
+    const QPoint start = columnSceneRect(handle).center();
+    const QPoint edge(start.x(), windowHeight - 1);
+    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(&fixture.window, start + (edge - start) * step / 4);
+        QTest::qWait(10);
+    }
+    // Held at the edge until the list has grown by three rows, however slowly a loaded machine runs its timers.
+    EXPECT_TRUE(waitUntil([&] { return battleList->maximizedContentHeight() >= before + 3 * 24; }, 10000))
+        << "grown by three rows at least: " << battleList->maximizedContentHeight() << " from " << before;
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, edge);
+    EXPECT_LT(columnSceneRect(handle).bottom(), windowHeight) << "the handle stays in view";
+    EXPECT_GE(rows->height() + 0.5, 4 * 24.0);
+    fixture.window.grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-battle-list-grown.png"));
+}
+
+// The skills rows' hover texts are the program's tooltips: shown above everything in the window on their own
+// background, whole, not cut by the widget's edge.
+TEST_F(SidebarWidgetsWindow, ASkillsRowsHoverTextIsATooltipOverTheWindow)
+{
+    auto* skills = dynamic_cast<TSkillsWidgetController*>(widgets->openWidget(EWidgetType::SKILLS));
+    ASSERT_NE(skills, nullptr);
+    const QString tooltip = skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getTooltip();
+    ASSERT_FALSE(tooltip.isEmpty());
+    QQuickItem* levelRow = nullptr;
+    for (QQuickItem* value : dialogtest::findItems(skills->widgetQuickItem(), QStringLiteral("skillValue")))
+        if (value->isVisible() && value->property("text").toString() == "27")
+            levelRow = value->parentItem();
+    ASSERT_NE(levelRow, nullptr);
+    QQuickItem* area = dialogtest::findItems(levelRow, QStringLiteral("skillTooltipArea")).value(0);
+    ASSERT_NE(area, nullptr);
+
+    const QPoint point = columnSceneRect(levelRow).center();
+    QCursor::setPos(fixture.window.mapToGlobal(point));
+    QTest::mouseMove(&fixture.window, point);
+    QQuickItem* shown = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto instances = area->findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+            shown = instances.isEmpty() ? nullptr : instances.first();
+            return shown != nullptr;
+        },
+        3000))
+        << "the tooltip shows after the pointer rested on the row";
+    EXPECT_EQ(shown->parentItem(), fixture.window.contentItem()) << "above everything in the window";
+    EXPECT_EQ(shown->property("text").toString(), skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getTooltip());
+    const QRect drawn = columnSceneRect(shown);
+    EXPECT_TRUE(QRect(QPoint(0, 0), fixture.window.size()).contains(drawn));
+    QImage picture;
+    ASSERT_TRUE(waitUntil([&] { return !(picture = fixture.window.grabWindow()).isNull(); }, 2000));
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-skills-tooltip.png"));
+    const QRgb background = shown->property("color").value<QColor>().rgb();
+    int backgroundPixels = 0;
+    const QRect inside = drawn.adjusted(2, 2, -2, -2) & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            backgroundPixels += (picture.pixel(x, y) & 0xffffff) == (background & 0xffffff) ? 1 : 0;
+    EXPECT_GT(backgroundPixels, inside.width() * inside.height() / 2) << "drawn on its own background";
 }
 
 } // namespace
