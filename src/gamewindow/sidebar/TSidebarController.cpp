@@ -41,12 +41,16 @@ void TSidebarController::watchWindow()
 
 bool TSidebarController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    const QEvent::Type type = event->type();
+    // While a button is held (a widget dragged or resized by its handle) the pointer's place counts only once it is
+    // let go: a column that scrolled while the pointer crossed its edge would move the widget under the drag.
+    if ((type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+        || type == QEvent::MouseButtonRelease) {
         const QPointF scenePoint = static_cast<QMouseEvent*>(event)->windowPos();
         setPointerOnWidgets(m_lowerView->isVisible()
             && m_lowerView->mapRectToScene(QRectF(0, 0, m_lowerView->width(), m_lowerView->height()))
                    .contains(scenePoint));
-    } else if (event->type() == QEvent::Leave) {
+    } else if (type == QEvent::Leave) {
         setPointerOnWidgets(false);
     }
     return QObject::eventFilter(watched, event);
