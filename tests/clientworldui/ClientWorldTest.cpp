@@ -1995,7 +1995,22 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
     QQuickItem* handle = skills->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeHandle"));
     ASSERT_NE(handle, nullptr);
     const int heightBefore = skills->maximizedContentHeight();
-    const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    // A window placed in a full column keeps the column on it for a second while it takes its height, which moves the
+    // widgets above it: the handle is taken once it has come to rest, as a player takes it.
+    const auto handleCentre
+        = [&] { return handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint(); };
+    QPoint grip = handleCentre();
+    QElapsedTimer resting;
+    resting.start();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (handleCentre() != grip) {
+                grip = handleCentre();
+                resting.restart();
+            }
+            return resting.elapsed() >= 1100;
+        },
+        10000));
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
     for (int step = 1; step <= 6; ++step) {
         QTest::mouseMove(window, grip - QPoint(0, 5 * step));
