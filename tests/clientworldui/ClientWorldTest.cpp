@@ -18,10 +18,6 @@
 #include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
 #include "gamewindow/tournament/TTournamentDialogController.h"
 #include "gamewindow/tournament/TTournamentTicketConfigurationDialogController.h"
-#include "input/TGameActionPlayerTradeItem.h"
-#include "input/TGameActionSimple.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
 
 #include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDescription.h"
@@ -47,7 +43,6 @@
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
-#include "game/TGameActionRouter.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
@@ -90,8 +85,6 @@
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
-#include "input/TGameActionStartTalkingToNPC.h"
-#include "input/TGameActionToggleWidget.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
 #include "minimap/render/TMinimapRenderInfoStorage.h"
@@ -440,6 +433,67 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // Clicks the line of the shown context menu that reads `text`.
+    void clickContextMenuEntry(const QString& text)
+    {
+        std::map<QString, QQuickItem*> entries;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                entries.clear();
+                if (QQuickItem* menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu")))
+                    collectShownTexts(menu, entries);
+                return entries.count(text) == 1;
+            },
+            5000))
+            << "the menu offers \"" << text.toStdString() << "\" among " << entries.size() << " lines";
+        ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(text)));
+    }
+
+    // Clicks the tab of the tab bar at `index`, once the bar has laid its tabs out, until the bar shows it: a click
+    // right after a dialog opened can miss its bar on a loaded machine.
+    void clickTab(QQuickItem* tabBar, int index)
+    {
+        ASSERT_NE(tabBar, nullptr);
+        QQuickItem* tab = nullptr;
+        ASSERT_TRUE(QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index)));
+        ASSERT_NE(tab, nullptr);
+        const auto shown = [&] { return tabBar->property("currentIndex").toInt() == index; };
+        for (int attempt = 0; attempt < 3 && !shown(); ++attempt) {
+            QTest::qWait(300);
+            ASSERT_NO_FATAL_FAILURE(clickItem(tab));
+            waitUntil(shown, 3000);
+        }
+        ASSERT_TRUE(shown()) << "tab " << index << " at " << topmostItemAtCentreOf(tab)->metaObject()->className();
+    }
+
+    // Opens the combo box with a click and clicks the choice `text` in its opened list.
+    void chooseInComboBox(QQuickItem* comboBox, const QString& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(comboBox));
+        QQuickItem* choice = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (choice = shownChoice(window->contentItem(), text)); }, 5000))
+            << text.toStdString();
+        // The list is placed once it has opened.
+        QTest::qWait(200);
+        ASSERT_NO_FATAL_FAILURE(clickItem(choice));
+        ASSERT_TRUE(waitUntil([&] { return comboBox->property("displayText").toString() == text; }, 5000))
+            << comboBox->property("displayText").toString().toStdString();
+    }
+
+    // The shown entry of an opened choice list that reads `text`.
+    static QQuickItem* shownChoice(QQuickItem* item, const QString& text)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->inherits("QQuickItemDelegate") && child->property("text").toString() == text)
+                return child;
+            if (QQuickItem* found = shownChoice(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+
     // The item that a click at the centre of `item` reaches: the topmost shown item there that takes mouse buttons,
     // searched as the window delivers a press (children before their parent, the higher z first). Items that take no
     // buttons, such as the tutorial's overlay over the whole window, let the click through. The window's content item
@@ -567,6 +621,31 @@ protected:
             << worldLogText();
     }
 
+    // Clicks the offer of that name in the store's offer list, which the store then shows.
+    void clickStoreOffer(QQuickItem* storeDialog, const QString& name)
+    {
+        std::map<QString, QQuickItem*> offers;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                offers.clear();
+                if (QQuickItem* list = findShownItem(storeDialog, QStringLiteral("storeOfferList")))
+                    collectShownTexts(list, offers);
+                return offers.count(name) == 1;
+            },
+            5000))
+            << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickItem(offers.at(name)));
+        const auto store = client->getStoreDialogController();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const int index = store->selectedOfferIndex();
+                return index >= 0 && index < store->availableOffers().size()
+                    && store->availableOffers()[index]->property("name").toString() == name;
+            },
+            5000))
+            << name.toStdString();
+    }
+
     bool waitUntilShown(const gamewindow::TDialogControllerBase& dialog)
     {
         return waitUntil([&] { return dialog.getQmlItem() && dialog.getQmlItem()->isVisible(); }, 10000);
@@ -601,6 +680,57 @@ protected:
         setting.action = action;
         hotkeys.assignBinding(hotkeys.currentHotkeySetName, config::HOTKEY_CHAT_MODE_ON, keys, setting);
         bench.clientOptions->setHotkeyOptions(hotkeys);
+    }
+
+    // Right-clicks the NPC who stands on the field west of the player's start and chooses "Talk" in the menu.
+    void talkToTheNpcBeside()
+    {
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, 0).center());
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
+    }
+
+    // A point of the window where a shown chat line shows the link `link`, as far as the chat shows that line.
+    std::optional<QPoint> shownChatLink(const QString& link) const
+    {
+        for (QQuickItem* lines : dialogtest::findItems(gameWindow, QStringLiteral("chatLines"))) {
+            if (!lines->isVisible())
+                continue;
+            const QRectF shownArea = lines->mapRectToScene(QRectF(0, 0, lines->width(), lines->height()));
+            for (QQuickItem* line : dialogtest::findItems(lines, QStringLiteral("chatLine")))
+                for (qreal y = 2; line->isVisible() && y < line->height(); y += 3)
+                    for (qreal x = 2; x < line->width(); x += 3) {
+                        QString found;
+                        QMetaObject::invokeMethod(
+                            line, "linkAt", Q_RETURN_ARG(QString, found), Q_ARG(qreal, x), Q_ARG(qreal, y));
+                        const QPointF point = line->mapToScene(QPointF(x, y));
+                        if (found == link && shownArea.contains(point))
+                            return point.toPoint();
+                    }
+        }
+        return std::nullopt;
+    }
+
+    // Drags the widget by its caption bar into the column.
+    void dragWidgetInto(gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column)
+    {
+        const auto sidebars = client->getSidebarManager();
+        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(header, nullptr);
+        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
+        // The column's middle: a widget dropped on a column joins it below its other widgets.
+        QQuickItem* columnItem = sidebars->sidebars().at(column)->sidebarQuickItem();
+        const QPoint target
+            = columnItem->mapToScene(QPointF(columnItem->width() / 2, columnItem->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, start + (target - start) * step / 20);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000))
+            << "dragged from " << start.x() << "," << start.y() << " to " << target.x() << "," << target.y()
+            << ", the widget stands in column " << int(widget.parentSidebarId());
     }
 
     // Measures the drawn map again, after the window or the map's scale changed.
@@ -1136,19 +1266,21 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     EXPECT_GT(client->getCurrentGameSession()->getTextStorage()->getNumberOfSpeechBubbles(), 0);
     EXPECT_TRUE(input->property("text").toString().isEmpty());
 
-    // "Talk" on Orla (the action her menu entry publishes) opens the NPC tab with her greeting; her keyword, as its
-    // link sends it, brings her answer.
+    // "Talk" in Orla's menu opens the NPC tab with her greeting; a click on her keyword's link brings her answer.
     const auto session = client->getCurrentGameSession();
-    const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
-    ASSERT_NE(orla, 0u);
+    ASSERT_NE(creatureNamed(QStringLiteral("Orla Fenwick")), 0u);
     // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
     QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
-    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
     ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
         << chat->getPrimaryView().getChannelName().toStdString() << "\n"
         << worldLogText();
     EXPECT_TRUE(viewShows(chat->getPrimaryView(), QStringLiteral("<a href=\"traveller\"")));
-    chat->sendKeyword(QStringLiteral("traveller"));
+    std::optional<QPoint> keyword;
+    ASSERT_TRUE(waitUntil([&] { return (keyword = shownChatLink(QStringLiteral("traveller"))).has_value(); }, 5000))
+        << "the keyword's link is shown";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, *keyword);
     ASSERT_TRUE(
         waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Few come this way")); }, 10000))
         << worldLogText();
@@ -1173,7 +1305,12 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     auto& dialog = chat->getOpenChannelDialog();
     ASSERT_TRUE(waitUntil([&] { return dialog.getQmlItem() && dialog.getChannelNames().contains("Trade"); }, 10000))
         << worldLogText();
-    dialog.onOpenChannelFromList(dialog.getChannelNames().indexOf("Trade"));
+    std::map<QString, QQuickItem*> channels;
+    collectShownTexts(findShownItem(window->contentItem(), QStringLiteral("openChatChannelTable")), channels);
+    ASSERT_EQ(channels.count(QStringLiteral("Trade")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(channels.at(QStringLiteral("Trade"))));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(findShownItem(window->contentItem(), QStringLiteral("openChatChannelOpenButton"))));
     ASSERT_TRUE(waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Trade"); }, 10000))
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("selling rope")));
@@ -1222,6 +1359,7 @@ QStringList battleListFrames(const gamewindow::TBattleListController& list, cons
 // player in it on the map.
 TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosenOutfit)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey asks the world for the outfits: this installation binds one.
     ASSERT_NO_FATAL_FAILURE(
@@ -1278,9 +1416,8 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
 
     // Saved as a new preset of the character.
-    QObject* tabs = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogTabs")).value(0);
-    ASSERT_NE(tabs, nullptr);
-    tabs->setProperty("currentIndex", 2);
+    ASSERT_NO_FATAL_FAILURE(
+        clickTab(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogTabs")).value(0), 2));
     ASSERT_NO_FATAL_FAILURE(
         clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitPresetNew")).value(0)));
     const auto storage = client->getCurrentGameSession()->getOutfitDialogStorage();
@@ -1500,9 +1637,7 @@ gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
 void ClientWorldTest::useOnField(int dx, int dy)
 {
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(dx, dy).center());
-    gamewindow::TContextMenuEntryItem* use = contextMenuEntry(qtTrId("context_use"));
-    ASSERT_NE(use, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
-    emit use->triggered();
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_use")));
 }
 
 // The weathered chest south-west of the start opens in a window beside the inventory panel; both draw their objects
@@ -1640,9 +1775,7 @@ TEST_F(ClientWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves)
     const auto openFrom = [&](QQuickItem* slot, const QString& name) {
         const QPointF centre = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2));
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
-        gamewindow::TContextMenuEntryItem* open = contextMenuEntry(qtTrId("context_open_new_window"));
-        ASSERT_NE(open, nullptr) << name.toStdString();
-        emit open->triggered();
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window"))) << name.toStdString();
         ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("open " + name + " at ").isEmpty(); }, 10000))
             << worldLogText();
     };
@@ -1845,10 +1978,14 @@ TEST_F(ClientWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFoll
         << picture.width() << "x" << picture.height() << ", the list at " << listArea.x() << "," << listArea.y();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("battle-list.png")));
 
-    // A second column opens and the list moves into it.
-    client->getSidebarManager()->openAdditionalSidebar(QStringLiteral("right"));
-    ASSERT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 2);
-    list.onRequestMoveToSidebar(1);
+    // A second column opens by the right side's "+" button, and the list is dragged into it by its caption bar.
+    QQuickItem* rightSide = gameWindow->findChild<QQuickItem*>(QStringLiteral("rightSidebarManager"));
+    ASSERT_NE(rightSide, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(rightSide->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"))));
+    ASSERT_TRUE(waitUntil(
+        [&] { return client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2; },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(dragWidgetInto(list, 1));
     EXPECT_EQ(list.parentSidebarId(), 1);
 }
 
@@ -1935,32 +2072,13 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         5000));
 
     // The skills widget from the button bar, into the second column by its caption bar.
-    const auto dragInto = [&](gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column) {
-        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
-        ASSERT_NE(header, nullptr);
-        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
-        // The column's middle: a widget dropped on a column joins it below its other widgets.
-        QQuickItem* columnItem = sidebars->sidebars().at(column)->sidebarQuickItem();
-        const QPoint target
-            = columnItem->mapToScene(QPointF(columnItem->width() / 2, columnItem->height() / 2)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-        for (int step = 1; step <= 20; ++step) {
-            QTest::mouseMove(window, start + (target - start) * step / 20);
-            QTest::qWait(10);
-        }
-        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
-        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000))
-            << "dragged from " << start.x() << "," << start.y() << " to " << target.x() << "," << target.y()
-            << ", the widget stands in column " << int(widget.parentSidebarId());
-    };
     QQuickItem* skillsButton = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (skillsButton = findShownItem(gameWindow, "buttonBarButton_skills")); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(skillsButton));
     gamewindow::TSidebarWidgetControllerBase* skills = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (skills = widgets->openWidget(config::EWidgetType::SKILLS)); }, 5000));
     if (skills->parentSidebarId() != 1) {
-        ASSERT_NO_FATAL_FAILURE(dragInto(*skills, 1));
+        ASSERT_NO_FATAL_FAILURE(dragWidgetInto(*skills, 1));
     }
 
     // The backpack's window from the backpack's menu; wherever it opened, it goes to the second column, below the
@@ -1988,7 +2106,7 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
         << worldLogText();
     const int backpackId = containers->containerWindows().begin()->first;
     if (backpack->parentSidebarId() != 1) {
-        ASSERT_NO_FATAL_FAILURE(dragInto(*backpack, 1));
+        ASSERT_NO_FATAL_FAILURE(dragWidgetInto(*backpack, 1));
     }
 
     // The skills widget, 30 pixels lower by its handle.
@@ -2305,7 +2423,10 @@ TEST_F(ClientWorldTest, TheSkillsVipAndSpellWidgetsShowTheWorldsValuesAndAVipLog
 TEST_F(ClientWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // No default hotkey opens the boss tracker: this installation binds one. It opens the tracker in no particular
+    // sidebar; the world tracks three of its bosses three seconds after the entry.
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("ToggleBossCooldownsWidget"), QKeySequence("Ctrl+Shift+J")));
     const auto widgets = client->getSidebarWidgetsManager();
     gamewindow::TBossTrackerWidgetController* tracker = nullptr;
     const auto nameItems = [&] {
@@ -2323,10 +2444,6 @@ TEST_F(ClientWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
             names << name;
         return names;
     };
-    // Opened as its hotkey opens it, in no particular sidebar; the world tracks three of its bosses three seconds
-    // after the entry.
-    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(
-        static_cast<int32_t>(config::EWidgetType::BOSS_COOLDOWNS), 255));
     ASSERT_TRUE(waitUntil(
         [&] {
             tracker = dynamic_cast<gamewindow::TBossTrackerWidgetController*>(
@@ -2378,9 +2495,7 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheLeaderboardWidgetShowsThePlayersRan
     EXPECT_GT(pixelsOffBackground(picture, rows.at(QStringLiteral("Corvin Ashgrove"))), 20) << "drawn";
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widgetItem, "tournamentWidgetConfigureButton")));
-    gamewindow::TContextMenuEntryItem* top10 = contextMenuEntry("Show Top 10");
-    ASSERT_NE(top10, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
-    emit top10->triggered();
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry("Show Top 10"));
     ASSERT_TRUE(waitUntil([&] { return shownRows().size() == 10; }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("tournament subscription 1: off")) << worldLogText();
     EXPECT_TRUE(worldLog.contains("tournament subscription 2: on")) << worldLogText();
@@ -2431,10 +2546,7 @@ TEST_F(ClientWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTra
     QQuickItem* wisp = nameItems().at("Lantern Wisp");
     const QPointF centre = wisp->mapToScene(QPointF(wisp->width() / 2, wisp->height() / 2));
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
-    gamewindow::TContextMenuEntryItem* stop
-        = contextMenuEntry(qtTrId("bestiary_tracker_stop_tracking").arg("Lantern Wisp"));
-    ASSERT_NE(stop, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
-    emit stop->triggered();
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("bestiary_tracker_stop_tracking").arg("Lantern Wisp")));
     EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({ "Fen Crawler" }); }, 10000))
         << shownNames().join(", ").toStdString() << worldLogText();
     EXPECT_TRUE(worldLog.contains("track race 64 off")) << worldLogText();
@@ -2601,6 +2713,7 @@ TEST_F(ClientWorldTest, UsingTheBossPodiumSendsThePickedLook)
 // in the boss slots tab the empty second slot takes a picked boss, which the world logs and then shows in the slot.
 TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTheEmptySlot)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto dialog = client->getCyclopediaDialogController();
@@ -2631,13 +2744,12 @@ TEST_F(ClientWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTh
     const QImage shown = window->grabWindow();
     EXPECT_GT(pixelsOffBackground(shown, findShownItem(dialog->getQmlItem(), "bosstiaryBossName")), 20);
 
-    // The boss slots tab of the dialog's tab bar: the world's second slot is empty. The bar is chosen through its
-    // current index, as a click does: without translations its captions are the long ids, which run past the dialog.
+    // The boss slots tab of the dialog's tab bar: the world's second slot is empty.
     QQuickItem* tabBar = findShownItem(dialog->getQmlItem(), "cyclopediaTabs");
     ASSERT_NE(tabBar, nullptr);
     const int slotsIndex = tabBar->property("captions").toStringList().indexOf(qtTrId("cyclopedia_bossslots_function"));
     ASSERT_GE(slotsIndex, 0);
-    tabBar->setProperty("currentIndex", slotsIndex);
+    ASSERT_NO_FATAL_FAILURE(clickTab(tabBar, slotsIndex));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("open boss slots"); }, 10000)) << worldLogText();
     QQuickItem* second = nullptr;
     QQuickItem* choice = nullptr;
@@ -2798,6 +2910,7 @@ TEST_F(ClientWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsD
 // the sub-area, whose name the selection panel shows.
 TEST_F(ClientWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelectionPanel)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
     const auto dialog = client->getCyclopediaDialogController();
@@ -2842,8 +2955,8 @@ TEST_F(ClientWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelecti
         SCOPED_TRACE(view.picture);
         QQuickItem* button = dialogtest::findItems(dialog->getQmlItem(), QString::fromLatin1(view.button)).value(0);
         ASSERT_NE(button, nullptr);
-        button->setProperty("checked", true);
-        ASSERT_TRUE(QMetaObject::invokeMethod(button, "toggled"));
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        ASSERT_TRUE(waitUntil([&] { return button->property("checked").toBool(); }, 5000));
         const QImage picture(QDir(bench.installation.basePath()).filePath(QStringLiteral("assets/") + view.picture));
         ASSERT_FALSE(picture.isNull());
         const auto pictured = [&](const worldmap::TWorldMapCoordinate& field) {
@@ -3658,9 +3771,7 @@ TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsN
         ASSERT_NE(slot, nullptr);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
             slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint());
-        gamewindow::TContextMenuEntryItem* retrieve = contextMenuEntry(qtTrId("context_stash_open_retrieve_dialog"));
-        ASSERT_NE(retrieve, nullptr);
-        emit retrieve->triggered();
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_stash_open_retrieve_dialog")));
         ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000));
         EXPECT_EQ(amount->maxAmount(), stowed);
         QTest::keyClick(window, Qt::Key_Return);
@@ -3728,9 +3839,14 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
         column = column->parentItem();
     ASSERT_NE(column, nullptr);
+    QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+    ASSERT_NE(scrollBar, nullptr);
     ASSERT_TRUE(waitUntil(
         [&] {
-            column->setProperty("contentY", 0);
+            // A click at the top of the column's scroll bar scrolls it to its start.
+            if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                    scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
             QQuickItem* top = topmostItemAtCentreOf(lockerClose);
             return top == lockerClose || lockerClose->isAncestorOf(top);
         },
@@ -3833,9 +3949,9 @@ TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachT
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
         { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
-    ASSERT_NE(orla, 0u);
-    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionStartTalkingToNPC>(orla));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    ASSERT_NE(creatureNamed(QStringLiteral("Orla Fenwick")), 0u);
+    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
 
     const auto goodRow = [&](const QString& name) -> QQuickItem* {
         for (QQuickItem* row : dialogtest::findItems(window->contentItem(), QStringLiteral("npcTradeGood"))) {
@@ -3901,10 +4017,8 @@ TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndR
     // The torch lies at (1003, 998, 7) on the floor; its menu entry offers it to nobody yet, and a click on Wendeline
     // picks her.
     const auto offerTorch = [&](int trades) {
-        client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionPlayerTradeItem>(
-            std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
-                worldmap::TWorldMapCoordinate(1003, 998, 7), 1),
-            std::make_shared<input::TObjectApperanceTypeGameActionContext>(2920), 0));
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(1, -1).center());
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_trade")));
         ASSERT_TRUE(waitUntil([&] { return targets->isSelecting(); }, 5000)) << worldLogText();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 0).center());
         ASSERT_TRUE(waitUntil([&] { return worldLog.count(offered) == trades; }, 10000)) << worldLogText();
@@ -3940,7 +4054,7 @@ TEST_F(ClientWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndR
     EXPECT_TRUE(waitUntil([&] { return slotTypes("playerTradeOwnSlot").isEmpty(); }, 10000)) << "the trade ended";
 }
 
-// The store's character auction (the action its button publishes) opens the auction dialog, in English, at the world's
+// The store's character auction button opens the auction dialog, in English, at the world's
 // sell conditions, all met; Next shows the configuration, where the player picks the world's torch, its store backpacks
 // and a quest; Next has the world check that choice and shows its fee among the confirmations, and Confirm sends the
 // same choice to the world and closes the dialog.
@@ -3949,7 +4063,9 @@ TEST_F(ClientWorldTest, TheCharacterAuctionWalksFromTheConditionsToTheWorldsConf
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    client->getGameActionRouter()->handleGameAction(std::make_shared<input::TGameActionSimple>(286));
+    QQuickItem* store = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(store));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(store, QStringLiteral("storeTradeCharacterButton"))));
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "characterTradeDialog")); }, 10000))
@@ -4485,10 +4601,8 @@ TEST_F(ClientWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPict
     EXPECT_TRUE(waitUntil(picturesShown, 10000)) << "both offers show their pictures";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store.png")));
 
-    // The brisk tonic, which the coins pay for, is bought with its buy button.
-    for (int index = 0; index < store->availableOffers().size(); ++index)
-        if (store->availableOffers()[index]->property("name").toString() == "Brisk Tonic")
-            store->setSelectedOfferIndex(index);
+    // The brisk tonic, which the coins pay for, is chosen in the list and bought with its buy button.
+    ASSERT_NO_FATAL_FAILURE(clickStoreOffer(dialog, QStringLiteral("Brisk Tonic")));
     QTest::qWait(100);
     QQuickItem* buy = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (buy = findShownItem(dialog, "storeBuyButton")); }, 15000));
@@ -4633,9 +4747,7 @@ TEST_F(ClientWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSay
     };
     // The offer's buy button once the offer is chosen, and the reason shown beneath it.
     const auto choose = [&](const QString& name) {
-        for (int index = 0; index < store->availableOffers().size(); ++index)
-            if (store->availableOffers()[index]->property("name").toString() == name)
-                store->setSelectedOfferIndex(index);
+        clickStoreOffer(dialog, name);
         QTest::qWait(100);
         return findShownItem(dialog, "storeBuyButton");
     };
@@ -4837,9 +4949,7 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
                 << shownNames[first].toStdString() << " and " << shownNames[second].toStdString();
 
     // The join tab asks the world for its teams and lists the one it offers, under its leader's name.
-    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
-    ASSERT_NE(tabBar, nullptr);
-    tabBar->setProperty("currentIndex", 5);
+    ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), QStringLiteral("socialTabBar")), 5));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("team list"); }, 10000)) << worldLogText();
     QQuickItem* leader = nullptr;
     EXPECT_TRUE(waitUntil(
@@ -4948,9 +5058,7 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     const auto tournamentDialog = client->getTournamentDialogController();
     ASSERT_TRUE(waitUntil(
         [&] { return tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard; }, 10000));
-    QQuickItem* tabBar = findShownItem(window->contentItem(), "tournamentTabBar");
-    ASSERT_NE(tabBar, nullptr);
-    tabBar->setProperty("currentIndex", 0);
+    ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 0));
     QQuickItem* buy = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -4975,8 +5083,8 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     QQuickItem* location = findShownItem(ticketDialog, "tournamentTicketStartingLocationChoice");
     ASSERT_NE(vocation, nullptr);
     ASSERT_NE(location, nullptr);
-    vocation->setProperty("currentIndex", sorcerer);
-    location->setProperty("currentIndex", 1);
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(vocation, QStringLiteral("Sorcerer")));
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(location, QStringLiteral("Hollowmere")));
     QQuickItem* accept = findShownItem(ticketDialog, "tournamentTicketAcceptButton");
     ASSERT_NE(accept, nullptr);
     EXPECT_EQ(accept->property("text").toString(), "Redeem Voucher");
@@ -5003,9 +5111,7 @@ TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
 
     // The podium stands at (996, 1002, 7), six fields left of and three below the player.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-6, 3).center());
-    gamewindow::TContextMenuEntryItem* configure = contextMenuEntry(QStringLiteral("Configure Display"));
-    ASSERT_NE(configure, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
-    emit configure->triggered();
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(QStringLiteral("Configure Display")));
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "configureBossPodiumDialog")); }, 10000))

@@ -33,11 +33,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <tuple>
 
 #include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 
@@ -48,8 +52,18 @@ using quarn::gamewindowuitest::pixelsNear;
 const QRgb cyclopediaMapPictureColour = qRgb(40, 90, 50);
 const QRgb cyclopediaMinimapPictureColour = qRgb(150, 120, 60);
 
+QPointF sceneCentre(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
 TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelectionPanel)
 {
+    // In English: the ids' long captions would push the map view's buttons out of the window.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     client::registerQmlComponentTypes();
     gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
     const auto session = std::make_shared<cyclopediamaptest::TCyclopediaMapTestSession>();
@@ -133,13 +147,12 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     EXPECT_GT(pixelsNear(picture.convertToFormat(QImage::Format_RGB32), nameArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10)
         << "the sub-area's name is written";
 
-    // The map view button draws the map pictures in place of the surface. Its untranslated caption pushes it out of
-    // the window, so the test toggles it as a click would.
+    // The map view button draws the map pictures in place of the surface.
     QQuickItem* mapView = dialogtest::findItems(item, QStringLiteral("cyclopediaMapMapView")).value(0);
     ASSERT_NE(mapView, nullptr);
-    mapView->setProperty("checked", true);
-    ASSERT_TRUE(QMetaObject::invokeMethod(mapView, "toggled"));
-    EXPECT_FALSE(session->mapOptions->getSurfaceView());
+    ASSERT_TRUE(QRectF(QPointF(), window.size()).contains(sceneCentre(mapView))) << "the button is in the window";
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneCentre(mapView).toPoint());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !session->mapOptions->getSurfaceView(); }));
     EXPECT_TRUE(testsupport::waitUntil([&] {
         picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
         return pixelsNear(picture, mapArea, cyclopediaMinimapPictureColour, 4) > mapArea.width() * mapArea.height() / 2;
@@ -154,14 +167,22 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
         { std::pair { "cyclopediaMapZoomIn", scale * 2 }, std::pair { "cyclopediaMapZoomOut", scale } }) {
         QQuickItem* zoom = dialogtest::findItems(item, QString::fromLatin1(button)).value(0);
         ASSERT_NE(zoom, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(zoom, "clicked"));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneCentre(zoom).toPoint());
         EXPECT_FLOAT_EQ(camera->getScaleFactor(), expected) << button;
     }
     QQuickItem* layers = dialogtest::findItems(item, QStringLiteral("cyclopediaMapLayers")).value(0);
     ASSERT_NE(layers, nullptr);
     EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
-    layers->setProperty("value", 6);
-    ASSERT_TRUE(QMetaObject::invokeMethod(layers, "moved"));
+    // The slider's handle, dragged one floor up: first past the distance that starts a drag, then back to the floor.
+    QQuickItem* handle = dialogtest::findItems(layers, QStringLiteral("layerHandle")).value(0);
+    ASSERT_NE(handle, nullptr);
+    const QPointF grip = sceneCentre(handle);
+    const qreal floorHeight = (layers->property("availableHeight").toReal() - handle->height()) / 15;
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, grip.toPoint());
+    QTest::mouseMove(&window, (grip - QPointF(0, 3 * floorHeight + 10)).toPoint());
+    QTest::mouseMove(&window, (grip - QPointF(0, floorHeight)).toPoint());
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, (grip - QPointF(0, floorHeight)).toPoint());
+    EXPECT_EQ(layers->property("currentLayer").toInt(), 6);
     EXPECT_EQ(camera->getViewportOrigin().z, 6);
     tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32010, 31010, 7), 1.0F);
     EXPECT_TRUE(testsupport::waitUntil([&] { return layers->property("currentLayer").toInt() == 7; }));
@@ -179,7 +200,9 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     EXPECT_NEAR(afterDrag.y - beforeDrag.y, 20 / dragScale, 1);
     QQuickItem* rose = dialogtest::findItems(item, QStringLiteral("cyclopediaMapRose")).value(0);
     ASSERT_NE(rose, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(rose, "mouseButtonClicked", Q_ARG(int, 1), Q_ARG(int, 0)));
+    // The rose's east arrow: its right third at its middle height.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+        rose->mapToScene(QPointF(rose->width() * 5 / 6, rose->height() / 2)).toPoint());
     EXPECT_NEAR(camera->getViewportOrigin().x - afterDrag.x, mapItem->width() / 4 / dragScale, 1);
     EXPECT_EQ(camera->getViewportOrigin().y, afterDrag.y);
 

@@ -83,8 +83,15 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
     } cases[] = { { "empty-line", QString() }, { "typing", QStringLiteral("the mill") } };
     for (const auto& testCase : cases) {
         gamewindow::TServerModalDialogController dialog(&engine, window.contentItem());
-        line->setProperty("text", testCase.typed);
-        line->forceActiveFocus();
+        // The player clicks into the line and types (what it held is selected and typed over).
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+            line->mapToScene(QPointF(line->width() / 2, line->height() / 2)).toPoint());
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Delete);
+        for (const QChar character : testCase.typed)
+            QTest::keyClick(&window, character.toLatin1());
+        ASSERT_TRUE(line->hasActiveFocus()) << testCase.name;
+        ASSERT_EQ(line->property("text").toString(), testCase.typed) << testCase.name;
         dialog.showDialog(millBell());
         QQuickItem* item = dialog.getQmlItem();
         ASSERT_NE(item, nullptr) << testCase.name;

@@ -54,6 +54,22 @@ protected:
         return root ? dialogtest::findItems(root, name).value(0) : nullptr;
     }
 
+    // A click at the item's centre.
+    void click(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    // The row that the list view shows at `index`.
+    static QQuickItem* listRow(QQuickItem* listView, int index)
+    {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
+    }
+
     QImage grab(const QString& fileName)
     {
         QTest::qWait(200);
@@ -132,7 +148,7 @@ TEST_F(OptionsWindow, TheFirstStepOfAReportListsTheRulesAndWaitsForOne)
     QQuickItem* step = find(item, "reportViolationStep");
     const QFontMetrics metrics(step->property("font").value<QFont>());
     EXPECT_LE(metrics.horizontalAdvance(step->property("text").toString()), item->width());
-    reasons->setProperty("selectedRow", 0);
+    ASSERT_NO_FATAL_FAILURE(click(listRow(reasons, 0)));
     EXPECT_TRUE(find(item, "reportViolationNextButton")->isEnabled());
     EXPECT_EQ(dialog.selectedReportReasonName(), qtTrId("insulting_reason_caption"));
     dialog.cancelReport();
@@ -162,10 +178,14 @@ TEST_F(OptionsWindow, TheTextFieldsOfTheReportsAndTheEditTextDialogAreFramed)
             [&] {
                 violationReport.handleGameAction(
                     std::make_shared<input::TGameActionReportStatement>("Ossa", 3, "buy gold"));
+                // The first rule, then Next.
                 QQuickItem* item = violationReport.getQmlItem();
                 if (item) {
-                    find(item, "reportViolationReasons")->setProperty("selectedRow", 0);
-                    item->setProperty("dialogStep", 2);
+                    QQuickItem* reasons = find(item, "reportViolationReasons");
+                    testsupport::waitUntil([&] { return listRow(reasons, 0) != nullptr; });
+                    click(listRow(reasons, 0));
+                    click(find(item, "reportViolationNextButton"));
+                    EXPECT_EQ(item->property("dialogStep").toInt(), 2);
                 }
                 return item;
             },
