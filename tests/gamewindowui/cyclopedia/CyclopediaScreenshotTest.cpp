@@ -3,16 +3,15 @@
 // cyclopedia-bestiary.png and cyclopedia-bosstiary.png in the test's build directory.
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/EInspectionListWindow.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/cyclopedia/BosstiaryTestSupport.h"
 #include "../../gamewindow/cyclopedia/CyclopediaTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,23 +29,12 @@ namespace {
 
 using quarn::gamewindowuitest::pixelsNear;
 
-// A shown window of the test's X server with the dialog stack the dialogs open on.
-class CyclopediaWindow : public ::testing::Test {
+class CyclopediaWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
-    void SetUp() override
+    CyclopediaWindow()
+        : TDialogWindowTest(QSize(1000, 700))
     {
-        client::registerQmlComponentTypes();
-        window.resize(1000, 700);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-        gamewindow::TDialogStackController::instance()
-            = std::make_shared<gamewindow::TDialogStackController>(nullptr);
     }
-    void TearDown() override { gamewindow::TDialogStackController::instance().reset(); }
-
-    QQmlEngine engine;
-    QQuickWindow window;
 };
 
 TEST_F(CyclopediaWindow, TheItemsTabShowsTheLinkedTypeWithItsInspection)

@@ -2,11 +2,11 @@
 // the keys. The pictures are kept as server-dialog-<case>.png in the test's build directory.
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,22 +24,21 @@ using namespace quarn;
 
 namespace {
 
-class ServerDialogKeysWindow : public ::testing::Test {
+class ServerDialogKeysWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    ServerDialogKeysWindow()
+        : TDialogWindowTest(QSize(800, 600))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
-        window.resize(800, 600);
-        window.setColor(QColor("#041020"));
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         QQmlComponent component(&engine);
         component.setData("import QtQuick.Controls 2.15\nTextField { x: 20; y: 560; width: 300 }", QUrl());
         line.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_NE(line.get(), nullptr) << component.errorString().toStdString();
         line->setParentItem(window.contentItem());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
     }
 
     static game::TServerModalDialogData millBell()
@@ -67,8 +66,6 @@ protected:
             shown, QRect(area.left(), area.top() + 30, 1, area.height() - 30), qRgb(0xc8, 0xa0, 0x40), 8);
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
     std::unique_ptr<QQuickItem> line;
 };
 
@@ -84,8 +81,7 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
     for (const auto& testCase : cases) {
         gamewindow::TServerModalDialogController dialog(&engine, window.contentItem());
         // The player clicks into the line and types (what it held is selected and typed over).
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
-            line->mapToScene(QPointF(line->width() / 2, line->height() / 2)).toPoint());
+        ASSERT_NO_FATAL_FAILURE(click(line.get()));
         QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_Delete);
         for (const QChar character : testCase.typed)
@@ -108,8 +104,7 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
             EXPECT_EQ(litRimPixels(item, testCase.name), 0) << testCase.name;
             QQuickItem* caption = dialogtest::findItems(item, QStringLiteral("dialogCaption")).value(0);
             ASSERT_NE(caption, nullptr);
-            QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
-                caption->mapToScene(QPointF(caption->width() / 2, caption->height() / 2)).toPoint());
+            ASSERT_NO_FATAL_FAILURE(click(caption));
             EXPECT_TRUE(item->hasActiveFocus()) << testCase.name;
             EXPECT_GT(litRimPixels(item, "typing-clicked"), rimHeight * 9 / 10) << testCase.name;
         }

@@ -3,13 +3,12 @@
 // build directory.
 #include "gamewindow/market/TMarketController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TDialogStackController.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/market/MarketTestSupport.h"
 #include "../LayoutAndContrastCheck.h"
+#include "../TDialogWindowTest.h"
 #include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
@@ -38,23 +37,23 @@ std::string shownTexts(const QList<QQuickItem*>& items)
 }
 
 // The market dialog of a session in a shown window, opened.
-class MarketWindow : public ::testing::Test {
+class MarketWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    MarketWindow()
+        : TDialogWindowTest(QSize(1000, 700))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
-        window.resize(1000, 700);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         market.setGameSession(session);
     }
 
     void TearDown() override
     {
         market.closeDialog();
-        gamewindow::TDialogStackController::instance().reset();
+        TDialogWindowTest::TearDown();
     }
 
     QQuickItem* openDialog()
@@ -63,8 +62,6 @@ protected:
         return market.getQmlItem();
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
     const std::shared_ptr<TMarketSession> session = std::make_shared<TMarketSession>();
     TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
 };

@@ -4,7 +4,6 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "input/TGameActionOpenNewsDialog.h"
 #include "news/TEventsStorage.h"
 #include "news/TNewsStorage.h"
@@ -16,8 +15,8 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QQmlEngine>
@@ -33,40 +32,15 @@ namespace {
 
 using quarn::gamewindowuitest::pixelsNear;
 
-class NewsWindow : public ::testing::Test {
+class NewsWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
-    void SetUp() override
+    NewsWindow()
+        : TDialogWindowTest(QSize(1000, 800))
     {
-        client::registerQmlComponentTypes();
-        window.resize(1000, 800);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    }
-
-    static QQuickItem* find(QQuickItem* root, const QString& name)
-    {
-        return root ? dialogtest::findItems(root, name).value(0) : nullptr;
-    }
-
-
-    static QRect sceneRect(QQuickItem* item)
-    {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-    }
-
-    QImage grab(const char* fileName)
-    {
-        QTest::qWait(200);
-        const QImage picture = window.grabWindow();
-        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(fileName)));
-        return picture;
     }
 
     std::shared_ptr<testsupport::TFakeClockService> clock = std::make_shared<testsupport::TFakeClockService>(
         QDateTime(QDate(2026, 3, 15), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch() * 1000000);
-    QQmlEngine engine;
-    QQuickWindow window;
 };
 
 TEST_F(NewsWindow, APageShowsTheEntryTheServerPointedToOpen)

@@ -8,7 +8,6 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionReportStatement.h"
@@ -20,8 +19,8 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QQmlEngine>
@@ -38,28 +37,11 @@ using namespace quarn;
 
 namespace {
 
-class OptionsWindow : public ::testing::Test {
+class OptionsWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
-    void SetUp() override
+    OptionsWindow()
+        : TDialogWindowTest(QSize(1000, 800))
     {
-        client::registerQmlComponentTypes();
-        window.resize(1000, 800);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    }
-
-    static QQuickItem* find(QQuickItem* root, const QString& name)
-    {
-        return root ? dialogtest::findItems(root, name).value(0) : nullptr;
-    }
-
-    // A click at the item's centre.
-    void click(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     // The row that the list view shows at `index`.
@@ -68,14 +50,6 @@ protected:
         QQuickItem* row = nullptr;
         QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
         return row;
-    }
-
-    QImage grab(const QString& fileName)
-    {
-        QTest::qWait(200);
-        const QImage picture = window.grabWindow();
-        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
-        return picture;
     }
 
     // Every text of the item's tree that is shown, with the item that draws it.
@@ -88,9 +62,6 @@ protected:
         for (QQuickItem* child : item->childItems())
             shownTexts(child, texts);
     }
-
-    QQmlEngine engine;
-    QQuickWindow window;
 };
 
 TEST_F(OptionsWindow, TheBasicPageShowsItsControlsWithinTheDialog)

@@ -5,18 +5,15 @@
 #include "gamewindow/tutorial/TTutorialOverlayItemController.h"
 
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionAddHintAtTutorialMarker.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,38 +28,16 @@ namespace {
 
 using quarn::gamewindowuitest::pixelsNear;
 
-class PointingWindow : public ::testing::Test {
+class PointingWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
-    void SetUp() override
+    PointingWindow()
+        : TDialogWindowTest(QSize(800, 600))
     {
-        client::registerQmlComponentTypes();
-        window.resize(800, 600);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     }
-
-    QImage grab(const char* fileName)
-    {
-        QTest::qWait(200);
-        const QImage picture = window.grabWindow();
-        picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(fileName)));
-        return picture;
-    }
-
-
-    static QRect sceneRect(const QQuickItem* item)
-    {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-    }
-
-    QQmlEngine engine;
-    QQuickWindow window;
 };
 
 TEST_F(PointingWindow, TheInspectedPlayersSlotsStandInThreeColumnsAroundTheOutfit)
 {
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
     gamewindow::TInspectPlayerDialogController dialog(
         std::make_shared<config::TClientOptions>(), &engine, window.contentItem());
     gamewindow::TInspectObjectData helmet;
@@ -110,7 +85,6 @@ TEST_F(PointingWindow, TheInspectedPlayersSlotsStandInThreeColumnsAroundTheOutfi
     // Two rows of details: taller than one line of the font.
     EXPECT_GT(details->height(), QFontMetrics(details->property("font").value<QFont>()).height() * 1.5);
     dialog.okButtonClicked();
-    gamewindow::TDialogStackController::instance().reset();
 }
 
 TEST_F(PointingWindow, ATutorialFrameBlinksOverItsMarkerWithTheHintBeside)

@@ -1,0 +1,67 @@
+#include "TDialogWindowTest.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "gamewindow/TDialogStackController.h"
+
+#include "../gamewindow/DialogTestSupport.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+namespace quarn::gamewindowuitest {
+
+TDialogWindowTest::TDialogWindowTest(const QSize& windowSize)
+    : m_windowSize(windowSize)
+{
+}
+
+void TDialogWindowTest::SetUp()
+{
+    client::registerQmlComponentTypes();
+    window.resize(m_windowSize);
+    window.setColor(QColor("#041020"));
+    window.show();
+    // A loaded machine's X server can take far longer than Qt's default five seconds to map a window.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    // Keys reach the window only while it is the active one.
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
+    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+}
+
+void TDialogWindowTest::TearDown()
+{
+    gamewindow::TDialogStackController::instance().reset();
+}
+
+QQuickItem* TDialogWindowTest::find(QQuickItem* root, const QString& name)
+{
+    return root ? dialogtest::findItems(root, name).value(0) : nullptr;
+}
+
+QRect TDialogWindowTest::sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+void TDialogWindowTest::click(const QQuickItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QImage TDialogWindowTest::grab(const QString& fileName)
+{
+    QTest::qWait(200);
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
+    return picture;
+}
+
+} // namespace quarn::gamewindowuitest

@@ -1,0 +1,41 @@
+#pragma once
+// The window tests of single dialogs: a shown, active window of the test's X server with the dialog stack the game's
+// dialogs open on, and what those tests look up, click and keep in it.
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+class QQuickItem;
+
+namespace quarn::gamewindowuitest {
+
+class TDialogWindowTest : public ::testing::Test {
+protected:
+    explicit TDialogWindowTest(const QSize& windowSize);
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The first item named `name` below `root` in the item tree; none without a root.
+    static QQuickItem* find(QQuickItem* root, const QString& name);
+    // Where the item lies in the window.
+    static QRect sceneRect(const QQuickItem* item);
+    // A left click at the item's centre, as the display delivers one.
+    void click(const QQuickItem* item);
+    // The window's picture once what changed last is drawn, kept as `fileName` in the test's build directory.
+    QImage grab(const QString& fileName);
+
+    QQmlEngine engine;
+    QQuickWindow window;
+
+private:
+    QSize m_windowSize;
+};
+
+} // namespace quarn::gamewindowuitest
