@@ -77,6 +77,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -198,6 +199,33 @@ protected:
 
     TTestWorldDescription description;
     TTestWorldServer server;
+    TTestWorldClient client;
+    QStringList log;
+};
+
+// A world started from a description, the built-in one unless the test changes it, and a character of its main
+// account logged in to it; what the world logs lands in `log`.
+class TestWorldDefaultSession : public ::testing::Test {
+protected:
+    // Starts the world that `json` describes and logs `character` in on the protected port.
+    void logIn(const QByteArray& json = readSourceFile("tools/testworld/world.json"),
+        const QString& character = QStringLiteral("Tamsin Oakhollow"))
+    {
+        const TTestWorldDescription description = TTestWorldDescription::fromJson(json);
+        server = std::make_unique<TTestWorldServer>(description);
+        QObject::connect(server.get(), &TTestWorldServer::logged, [this](const QString& line) { log.append(line); });
+        ASSERT_TRUE(client.logIn(server->gameUrl(true), description.worldName, "lanternfall-7f3a", character));
+    }
+
+    // Logs in as logIn() does and enters the world.
+    void enterWorld(const QByteArray& json = readSourceFile("tools/testworld/world.json"),
+        const QString& character = QStringLiteral("Tamsin Oakhollow"))
+    {
+        ASSERT_NO_FATAL_FAILURE(logIn(json, character));
+        client.send(QByteArray(1, '\x0F'));
+    }
+
+    std::unique_ptr<TTestWorldServer> server;
     TTestWorldClient client;
     QStringList log;
 };
@@ -760,12 +788,9 @@ TEST(TestWorldDefault, ItsClientWebServiceAnswersTheNewsAndTheEventSchedule)
             "client web service: news", "client web service: eventschedule", "client web service: newsviewed" }));
 }
 
-TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
+TEST_F(TestWorldDefaultSession, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto stream = client.waitFor(GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER);
     ASSERT_TRUE(stream);
     const auto music = client.waitFor(GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER, *stream + 1);
@@ -793,15 +818,12 @@ TEST(TestWorldDefault, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
+TEST_F(TestWorldDefaultSession, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     // Only the news notice, and soon.
     world["events"] = QJsonArray { QJsonObject { { "do", "news" }, { "after", 100 }, { "type", 0 } } };
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
     const auto news = client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWGAMENEWS);
     ASSERT_TRUE(news);
     EXPECT_EQ(payloadOf<GameserverMessageShowGameNews>(client, *news).news_type(), 0u);
@@ -809,15 +831,12 @@ TEST(TestWorldDefault, LightsTheNewsButtonOnceThePlayerIsInTheWorld)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, SendsTheVipListAndUnjustifiedPointsAnswersTheVipRequestsAndLogsAVipIn)
+TEST_F(TestWorldDefaultSession, SendsTheVipListAndUnjustifiedPointsAnswersTheVipRequestsAndLogsAVipIn)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     world["events"]
         = QJsonArray { QJsonObject { { "do", "vipLogin" }, { "after", 1500 }, { "name", "Hobb Thistlewood" } } };
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
 
     const auto groups = client.waitFor(GAMESERVER_MESSAGE_TYPE_BUDDYGROUPDATA);
     ASSERT_TRUE(groups);
@@ -878,7 +897,7 @@ TEST(TestWorldDefault, SendsTheVipListAndUnjustifiedPointsAnswersTheVipRequestsA
 
 // The built-in world's hunting events, played at once, reach the client as it reads them; the world answers the
 // market-statistics request with its prices and logs what the party-hunt analyser asks.
-TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndPartyRequests)
+TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndPartyRequests)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     const std::map<QString, EGameserverMessageType> huntingKinds { { "experience", GAMESERVER_MESSAGE_TYPE_XPCHANGED },
@@ -899,12 +918,7 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
         kinds.insert(event.toObject().value("do").toString());
     ASSERT_EQ(kinds.size(), huntingKinds.size()) << "the world scripts every kind of hunting figure";
     world["events"] = events;
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
 
     size_t from = 0;
     std::set<int> impactKinds;
@@ -953,7 +967,7 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
             const QJsonArray members = event.value("members").toArray();
             ASSERT_EQ(party.member_stats_size(), members.size());
             ASSERT_EQ(party.member_names_size(), members.size());
-            EXPECT_EQ(party.leader_id(), server.playerId()) << "the player leads";
+            EXPECT_EQ(party.leader_id(), server->playerId()) << "the player leads";
             EXPECT_EQ(party.member_names(0).name(), "Tamsin Oakhollow");
             for (int i = 0; i < members.size(); ++i) {
                 const QJsonObject member = members[i].toObject();
@@ -1002,7 +1016,7 @@ TEST(TestWorldDefault, SendsTheScriptedHuntingFiguresAndAnswersTheMarketAndParty
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTrackedRacesFromItsWorldFile)
+TEST_F(TestWorldDefaultSession, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTrackedRacesFromItsWorldFile)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     world["events"] = QJsonArray {};
@@ -1014,12 +1028,7 @@ TEST(TestWorldDefault, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTrackedRace
                 return race.toObject();
         return QJsonObject();
     };
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
     namespace peers = quarn::testsupport::peers;
 
     // The tracker's list at entry, with each race's figures.
@@ -1125,18 +1134,13 @@ TEST(TestWorldDefault, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTrackedRace
 
 // Every kind the character information asks for is answered from the world file, the character and what it wears;
 // the replies the storage keeps fill it through the real handler.
-TEST(TestWorldDefault, AnswersEachKindOfCharacterInformationFromItsWorldFile)
+TEST_F(TestWorldDefaultSession, AnswersEachKindOfCharacterInformationFromItsWorldFile)
 {
     using namespace quarn::cyclopedia;
     namespace peers = quarn::testsupport::peers;
     const QByteArray file = readSourceFile("tools/testworld/world.json");
     const QJsonObject info = QJsonDocument::fromJson(file).object().value("characterInfo").toObject();
-    TTestWorldServer server(TTestWorldDescription::fromJson(file));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(file));
 
     const auto savedAchievements = staticAchievementTable();
     installStaticContent(quarn::assets::TAssetHandler::parseStaticContentInformation(
@@ -1229,17 +1233,12 @@ TEST(TestWorldDefault, AnswersEachKindOfCharacterInformationFromItsWorldFile)
         quarn::cyclopedia::ECharacterInfoErrorType::NO_DATA);
 }
 
-TEST(TestWorldDefault, AnswersHighscoresWithTwoPagesOfItsListHoldingThePlayersRow)
+TEST_F(TestWorldDefaultSession, AnswersHighscoresWithTwoPagesOfItsListHoldingThePlayersRow)
 {
     namespace peers = quarn::testsupport::peers;
     const QByteArray file = readSourceFile("tools/testworld/world.json");
     const QJsonArray rows = QJsonDocument::fromJson(file).object().value("highscores").toObject().value("rows").toArray();
-    TTestWorldServer server(TTestWorldDescription::fromJson(file));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(file));
     auto storage = std::make_shared<quarn::highscores::THighscoresStorage>();
     quarn::highscores::THighscoresProtocolMessageHandler handler(storage);
     // The request as the client writes it; the own place is asked for without a page.
@@ -1289,18 +1288,13 @@ TEST(TestWorldDefault, AnswersHighscoresWithTwoPagesOfItsListHoldingThePlayersRo
     EXPECT_EQ(log.filter("highscores request").size(), 4);
 }
 
-TEST(TestWorldDefault, AnswersTheEquipmentOfTheCharacterWhereItIsNotRefused)
+TEST_F(TestWorldDefaultSession, AnswersTheEquipmentOfTheCharacterWhereItIsNotRefused)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     QJsonObject info = world.value("characterInfo").toObject();
     info.remove("refused");
     world["characterInfo"] = info;
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
     quarn::testsupport::peers::TPeerMessageBytes request(0xE5);
     request.u32(0x10000000).u8(9);
     const size_t from = client.messages.size();
@@ -1319,17 +1313,12 @@ TEST(TestWorldDefault, AnswersTheEquipmentOfTheCharacterWhereItIsNotRefused)
     EXPECT_TRUE(log.contains("character info 9 of 0x10000000")) << log.join('\n').toStdString();
 }
 
-TEST(TestWorldDefault, AScriptedDeathLeavesTheMapUntilThePlayerEntersAgain)
+TEST_F(TestWorldDefaultSession, AScriptedDeathLeavesTheMapUntilThePlayerEntersAgain)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     world["events"] = QJsonArray { QJsonObject {
         { "do", "death" }, { "after", 100 }, { "deathType", 0 }, { "fairFightFactor", 70 } } };
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
     const auto dead = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEAD);
     ASSERT_TRUE(dead);
     EXPECT_EQ(payloadOf<GameserverMessageDead>(client, *dead).death_type(), REGULAR);
@@ -1343,14 +1332,9 @@ TEST(TestWorldDefault, AScriptedDeathLeavesTheMapUntilThePlayerEntersAgain)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
+TEST_F(TestWorldDefaultSession, KeepsTheEquipmentAndTheContainersThePlayerOpens)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     using quarn::testsupport::peers::TPeerMessageBytes;
     // Places off the map: x 0xFFFF, y an inventory slot or 64 plus a container id, z the container's slot.
     const auto slot
@@ -1500,16 +1484,11 @@ TEST(TestWorldDefault, KeepsTheEquipmentAndTheContainersThePlayerOpens)
 
 // The world names the quick-loot containers at entry, shows its supply stash when the player uses it and hands out
 // what is retrieved into the backpack, as the world file says.
-TEST(TestWorldDefault, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLootContainers)
+TEST_F(TestWorldDefaultSession, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLootContainers)
 {
     const QByteArray json = readSourceFile("tools/testworld/world.json");
     const QJsonObject file = QJsonDocument::fromJson(json).object();
-    TTestWorldServer server(TTestWorldDescription::fromJson(json));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(json));
     using quarn::testsupport::peers::TPeerMessageBytes;
 
     const auto loot = client.waitFor(GAMESERVER_MESSAGE_TYPE_UPDATELOOTBAGS);
@@ -1584,22 +1563,17 @@ TEST(TestWorldDefault, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNamesTheLoo
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, MovesThingsBetweenMapFieldsAndSplitsStacks)
+TEST_F(TestWorldDefaultSession, MovesThingsBetweenMapFieldsAndSplitsStacks)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
     using quarn::testsupport::peers::TPeerMessageBytes;
-    const auto move = [&client](int fromX, int toX, int toY, int amount) {
+    const auto move = [this](int fromX, int toX, int toY, int amount) {
         const size_t start = client.messages.size();
         client.send(TPeerMessageBytes(0x78).u16(fromX).u16(1001).u8(7).u16(3031).u8(0).u16(toX).u16(toY).u8(7).u8(amount));
         return start;
     };
-    const auto coinsOf = [&client](size_t index) {
+    const auto coinsOf = [this](size_t index) {
         return payloadOf<GameserverMessageCreateOnMap>(client, index).object().GetExtension(cumulative_object).count();
     };
 
@@ -1643,14 +1617,9 @@ TEST(TestWorldDefault, MovesThingsBetweenMapFieldsAndSplitsStacks)
     EXPECT_TRUE(log.contains("move 3031 from (1002,1001,7) to (1003,1001,7), 10")) << log.join('\n').toStdString();
 }
 
-TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTheHistory)
+TEST_F(TestWorldDefaultSession, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTheHistory)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto baseData = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONBASEDATA);
     ASSERT_TRUE(baseData);
     const auto& numbers = payloadOf<GameserverMessageExaltationBaseData>(client, *baseData);
@@ -1717,14 +1686,9 @@ TEST(TestWorldDefault, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFusionAndTh
     EXPECT_TRUE(log.contains("forge fusion 3300 tier 1 with 3300")) << log.join('\n').toStdString();
 }
 
-TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCancelAndLeave)
+TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCancelAndLeave)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     using quarn::testsupport::peers::TPeerMessageBytes;
     size_t start = client.messages.size();
@@ -1737,7 +1701,7 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
     EXPECT_EQ(enter.depot_objects(1).count(), 400u);
     // The bank's (0) and the carried gold (1) as the balances from message `from` on last name them.
     std::map<int, uint64_t> gold;
-    const auto readGold = [&client, &gold](size_t from) {
+    const auto readGold = [this, &gold](size_t from) {
         for (size_t index = from; index < client.messages.size(); ++index)
             if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
                 const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
@@ -1836,16 +1800,11 @@ TEST(TestWorldDefault, OpensTheMarketAtItsObjectAndAnswersBrowseCreateAcceptCanc
 
 // The depot locker's window offers the depot search: the world lists the types of depot, inbox and stash, tells
 // where a searched type lies and puts a retrieved stack into the backpack.
-TEST(TestWorldDefault, OpensTheDepotSearchAtTheLockerFindsATypeAndRetrievesIt)
+TEST_F(TestWorldDefaultSession, OpensTheDepotSearchAtTheLockerFindsATypeAndRetrievesIt)
 {
     const QByteArray json = readSourceFile("tools/testworld/world.json");
     const QJsonObject search = QJsonDocument::fromJson(json).object().value("depotSearch").toObject();
-    TTestWorldServer server(TTestWorldDescription::fromJson(json));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(json));
     using quarn::testsupport::peers::TPeerMessageBytes;
 
     size_t start = client.messages.size();
@@ -1917,14 +1876,9 @@ TEST(TestWorldDefault, OpensTheDepotSearchAtTheLockerFindsATypeAndRetrievesIt)
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
-TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)
+TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
     using quarn::testsupport::peers::TPeerMessageBytes;
     const struct {
@@ -1974,14 +1928,9 @@ TEST(TestWorldDefault, InspectsTheObjectOnTopOfAField)
 // A look is answered with what the player sees there: the object as the world names it (a stack with its count, the
 // ground without an article, a container by its own name), the creature, or the player himself; a look at nothing is
 // refused.
-TEST(TestWorldDefault, AnswersALookWithWhatThePlayerSees)
+TEST_F(TestWorldDefaultSession, AnswersALookWithWhatThePlayerSees)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto lookAt = [](int x, int y, int z, uint16_t typeId) {
@@ -2002,11 +1951,11 @@ TEST(TestWorldDefault, AnswersALookWithWhatThePlayerSees)
         { "the ground", lookAt(994, 1003, 7, 100), CHATMESSAGE_MODE_LOOK, "You see grass." },
         { "the worn backpack", lookAt(0xFFFF, 3, 0, 2854), CHATMESSAGE_MODE_LOOK, "You see a backpack." },
         { "nothing of the type", lookAt(1020, 1000, 7, 3031), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
-        { "an NPC", lookAtCreature(server.map().creatureNamed("Orla Fenwick")), CHATMESSAGE_MODE_LOOK,
+        { "an NPC", lookAtCreature(server->map().creatureNamed("Orla Fenwick")), CHATMESSAGE_MODE_LOOK,
             "You see Orla Fenwick." },
-        { "a monster", lookAtCreature(server.map().creatureNamed("mossback rat")), CHATMESSAGE_MODE_LOOK,
+        { "a monster", lookAtCreature(server->map().creatureNamed("mossback rat")), CHATMESSAGE_MODE_LOOK,
             "You see a mossback rat." },
-        { "the player", lookAtCreature(server.map().creatureNamed("Tamsin Oakhollow")), CHATMESSAGE_MODE_LOOK,
+        { "the player", lookAtCreature(server->map().creatureNamed("Tamsin Oakhollow")), CHATMESSAGE_MODE_LOOK,
             "You see yourself. You are a knight." },
     };
     for (const auto& c : cases) {
@@ -2027,14 +1976,9 @@ TEST(TestWorldDefault, AnswersALookWithWhatThePlayerSees)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
+TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto login = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE);
     ASSERT_TRUE(login);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *login).mode(), CHATMESSAGE_MODE_LOGIN);
@@ -2044,7 +1988,7 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
     ASSERT_TRUE(waitUntil([&] { return log.contains("step west"); }));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
-    const uint32_t orla = *server.map().creatureNamed("Orla Fenwick");
+    const uint32_t orla = *server->map().creatureNamed("Orla Fenwick");
     struct TExchange {
         const char* description;
         QByteArray request;
@@ -2157,21 +2101,16 @@ TEST(TestWorldDefault, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlayer)
 
 // The NPC with goods opens its trade with its greeting; buying and selling are logged and answered with the goods and
 // the gold they leave, and a purchase the gold cannot pay is refused.
-TEST(TestWorldDefault, TradesWithItsNpcWhenGreeted)
+TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenGreeted)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
     // One step west keeps the roaming NPC within hearing.
     client.send(QByteArray(1, '\x68'));
     ASSERT_TRUE(waitUntil([&] { return log.contains("step west"); }));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
-    client.send(TPeerMessageBytes(0xEE).u32(*server.map().creatureNamed("Orla Fenwick")));
+    client.send(TPeerMessageBytes(0xEE).u32(*server->map().creatureNamed("Orla Fenwick")));
     const auto offers = client.waitFor(GAMESERVER_MESSAGE_TYPE_NPCOFFER);
     ASSERT_TRUE(offers) << log.join('\n').toStdString();
     const auto& npc = payloadOf<GameserverMessageNPCOffer>(client, *offers);
@@ -2224,14 +2163,9 @@ TEST(TestWorldDefault, TradesWithItsNpcWhenGreeted)
 
 // An object offered to another player is answered with the own offer and the scripted partner's counter offer;
 // looks are logged, and accepting or rejecting ends the trade.
-TEST(TestWorldDefault, AnswersAnOfferedObjectWithThePartnersCounterOffer)
+TEST_F(TestWorldDefaultSession, AnswersAnOfferedObjectWithThePartnersCounterOffer)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
@@ -2275,14 +2209,9 @@ TEST(TestWorldDefault, AnswersAnOfferedObjectWithThePartnersCounterOffer)
 
 // The character auction's four requests: the base data and the highlights come in the five configuration kinds, a
 // checked configuration gets the fee, and the check and the confirmation are logged with the player's choice.
-TEST(TestWorldDefault, AnswersTheCharacterAuctionsRequests)
+TEST_F(TestWorldDefaultSession, AnswersTheCharacterAuctionsRequests)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
@@ -2343,7 +2272,7 @@ TEST(TestWorldDefault, AnswersTheCharacterAuctionsRequests)
 
 // The journal by the start opens its text to write in and the world logs what comes back; a scripted modal dialog
 // is answered by its ids; the report confirmation arrives; bug and rule-violation reports are logged.
-TEST(TestWorldDefault, OpensTheJournalAndLogsTextsModalAnswersAndReports)
+TEST_F(TestWorldDefaultSession, OpensTheJournalAndLogsTextsModalAnswersAndReports)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     QJsonArray events;
@@ -2356,13 +2285,8 @@ TEST(TestWorldDefault, OpensTheJournalAndLogsTextsModalAnswersAndReports)
         }
     ASSERT_EQ(events.size(), 2) << "the world script holds the modal dialog and the report confirmation";
     world["events"] = events;
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Corvin Ashgrove"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson(), QStringLiteral("Corvin Ashgrove")));
     EXPECT_TRUE(payloadOf<GameserverMessageLoginSuccess>(client, 0).can_report_bugs());
-    client.send(QByteArray(1, '\x0F'));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
     const size_t before = client.messages.size();
@@ -2428,7 +2352,7 @@ TEST(TestWorldDefault, OpensTheJournalAndLogsTextsModalAnswersAndReports)
 // The built-in world's bosstiary: the static data after entering, the bosstiary and the boss slots on request, a slot
 // edit answered with the slots, the scripted tracking list and highlight, and the boss podium, whose configuration
 // the world logs.
-TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
+TEST_F(TestWorldDefaultSession, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     QJsonArray events;
@@ -2440,12 +2364,7 @@ TEST(TestWorldDefault, KeepsTheBosstiaryItsSlotsAndTheBossPodium)
         }
     ASSERT_EQ(events.size(), 2) << "the world script tracks bosses and lights the bosstiary button";
     world["events"] = events;
-    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
 
     const auto staticData = client.waitFor(GAMESERVER_MESSAGE_TYPE_BOSSTIARYSTATICDATA);
     ASSERT_TRUE(staticData);
@@ -2887,14 +2806,10 @@ TEST(TestWorldProgram, NamesItsAddressesAndServesTheLogin)
 
 // The house-data request brings the player's house summary, the houses asked for and every part of the cyclopedia
 // map data; fed to the cyclopedia's handler they fill the houses and map storages. A house action gets its result.
-TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaStorages)
+TEST_F(TestWorldDefaultSession, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaStorages)
 {
     using namespace quarn::cyclopedia;
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    ASSERT_NO_FATAL_FAILURE(logIn());
 
     const auto savedHouses = staticHouseTable();
     installStaticContent(quarn::assets::TAssetHandler::parseStaticContentInformation(
@@ -2930,7 +2845,7 @@ TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaSto
         }
         return from;
     };
-    const auto countFrom = [&client](EGameserverMessageType type, size_t from) {
+    const auto countFrom = [this](EGameserverMessageType type, size_t from) {
         return std::count_if(client.messages.begin() + static_cast<std::ptrdiff_t>(from), client.messages.end(),
             [type](const auto& message) { return message->message_type() == type; });
     };
@@ -3010,17 +2925,12 @@ TEST(TestWorldDefault, AnswersTheHouseRequestsAndItsMessagesFillTheCyclopediaSto
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, AnswersTheQuestLogItsLinesAndTheTrackingFromItsWorldFile)
+TEST_F(TestWorldDefaultSession, AnswersTheQuestLogItsLinesAndTheTrackingFromItsWorldFile)
 {
     const QJsonObject quests
         = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object().value("quests").toObject();
     const QJsonArray lines = quests.value("lines").toArray();
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     using quarn::testsupport::peers::TPeerMessageBytes;
 
     const auto entered = client.waitFor(GAMESERVER_MESSAGE_TYPE_TRACK_QUESTFLAGS);
@@ -3063,18 +2973,13 @@ TEST(TestWorldDefault, AnswersTheQuestLogItsLinesAndTheTrackingFromItsWorldFile)
     EXPECT_TRUE(log.contains("track quests 31, 81")) << log.join('\n').toStdString();
 }
 
-TEST(TestWorldDefault, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamWithTheirData)
+TEST_F(TestWorldDefaultSession, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamWithTheirData)
 {
     const QJsonObject listed = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json"))
                                    .object()
                                    .value("teamFinder")["teams"][0]
                                    .toObject();
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
     using quarn::testsupport::peers::TPeerMessageBytes;
     auto storage = std::make_shared<quarn::teamfinder::TTeamFinderStorage>();
@@ -3133,7 +3038,7 @@ TEST(TestWorldDefault, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamWithTheirD
     // The player leads the team as its one accepted member.
     ASSERT_EQ(storage->getMembers().size(), 1u);
     const quarn::teamfinder::TTeamMember leader = storage->getMembers()[0];
-    EXPECT_EQ(leader.characterId, server.playerId());
+    EXPECT_EQ(leader.characterId, server->playerId());
     EXPECT_EQ(leader.name, "Tamsin Oakhollow");
     EXPECT_EQ(std::make_tuple(leader.level, leader.vocation, leader.status),
         std::make_tuple(uint16_t { 8 }, uint8_t { 1 }, int32_t { TEAM_FINDER_STATUS_ACCEPTED }));
@@ -3145,16 +3050,11 @@ TEST(TestWorldDefault, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamWithTheirD
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, OpensTheRewardWallAndCollectsItsRewards)
+TEST_F(TestWorldDefaultSession, OpensTheRewardWallAndCollectsItsRewards)
 {
     const QJsonObject wall
         = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object().value("dailyReward").toObject();
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     using quarn::testsupport::peers::TPeerMessageBytes;
 
     const auto basic = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
@@ -3205,7 +3105,7 @@ TEST(TestWorldDefault, OpensTheRewardWallAndCollectsItsRewards)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
+TEST_F(TestWorldDefaultSession, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
 {
     const QJsonArray tiles = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json"))
                                  .object()
@@ -3213,24 +3113,19 @@ TEST(TestWorldDefault, AnswersTheSkillWheelRequestAndKeepsAnAppliedWheel)
                                  .toObject()
                                  .value("tiles")
                                  .toArray();
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
     using quarn::testsupport::peers::TPeerMessageBytes;
 
     size_t start = client.messages.size();
-    client.send(TPeerMessageBytes(0x61).u32(server.playerId()));
+    client.send(TPeerMessageBytes(0x61).u32(server->playerId()));
     const auto grid = client.waitFor(GAMESERVER_MESSAGE_TYPE_SKILLGRID, start);
     ASSERT_TRUE(grid) << log.join('\n').toStdString();
     // The balance travels right behind the wheel.
     const auto balance = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *grid + 1);
     ASSERT_TRUE(balance);
     const auto& wheel = payloadOf<GameserverMessageSkillGrid>(client, *grid);
-    EXPECT_EQ(wheel.player_id(), server.playerId());
+    EXPECT_EQ(wheel.player_id(), server->playerId());
     EXPECT_EQ(wheel.open_mode(), SKILL_GIRD_OPEN_MODE_EDIT);
     EXPECT_EQ(wheel.total_skill_points(), 300u);
     ASSERT_EQ(wheel.tile_points_size(), 36);
@@ -3433,16 +3328,11 @@ TEST(TestWorldCharacterInfo, TheBaseInformationTellsTheLevelTheExperienceBrought
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
+TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
 {
     namespace prey = quarn::prey;
     namespace peers = quarn::testsupport::peers;
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     const auto savedRaces = ::shared::monsterRaceTable();
     ::shared::TRaceEntry lurker;
@@ -3558,14 +3448,9 @@ TEST(TestWorldDefault, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
 
 // The store of the world file: the balance at entry, the categories, a category's offers, an offer's description, a
 // purchase the coins pay for and one they do not, a transfer of transferable coins and the history of both.
-TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor)
+TEST_F(TestWorldDefaultSession, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto entryBalance = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREDITBALANCE);
     ASSERT_TRUE(entryBalance) << log.join('\n').toStdString();
     EXPECT_EQ(payloadOf<GameserverMessageCreditBalance>(client, *entryBalance).balance().total_coins(), 1250);
@@ -3652,25 +3537,20 @@ TEST(TestWorldDefault, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCoinsPayFor
 // The world is optional PvP; its imbuing station shows the worn sword, imbues an empty slot, clears a filled one and
 // refuses what it cannot do; the tracker gets the worn objects' imbuements, the locate-spell options come back as
 // set and the blessings dialog answers its request.
-TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessings)
+TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessings)
 {
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).world_type(), 1);
-    client.send(QByteArray(1, '\x0F'));
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
-    const auto ask = [&client](const QByteArray& request, EGameserverMessageType type) {
+    const auto ask = [this](const QByteArray& request, EGameserverMessageType type) {
         const size_t start = client.messages.size();
         client.send(request);
         return client.waitFor(type, start);
     };
     // Each slot as its imbuement id, 0 for an empty one.
-    const auto slotsOf = [&client](size_t index) {
+    const auto slotsOf = [this](size_t index) {
         QList<uint32_t> imbuementSlots;
         for (const ImbuementSlotData& slot :
             payloadOf<GameserverMessageImbuingDialogRefresh>(client, index).imbuement_slots())
@@ -3697,7 +3577,7 @@ TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessi
 
     // The gold the player holds, bank and carried, as the balances from message `start` on last name it.
     int64_t held = 1234567 + 830;
-    const auto goldAfter = [&client, &held](size_t start) {
+    const auto goldAfter = [this, &held](size_t start) {
         std::map<int, int64_t> balances;
         for (size_t i = start; i < client.messages.size(); ++i)
             if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
@@ -3775,11 +3655,11 @@ TEST(TestWorldDefault, ImbuesAtItsStationEchoesTheLocateOptionsAndShowsTheBlessi
     EXPECT_TRUE(shown.show_amulet_of_loss());
     ASSERT_EQ(shown.history_size(), 1);
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
-    EXPECT_TRUE(waitUntil([&log] { return log.contains("close imbuing dialog"); }, 5000));
+    EXPECT_TRUE(waitUntil([this] { return log.contains("close imbuing dialog"); }, 5000));
 }
 
 // A world file whose imbuing or blessings do not hold together is refused with what is wrong.
-TEST(TestWorldDefault, AnswersTheFriendsSystemFromTheAccountsWorldFileAndFindsAnAccountByName)
+TEST_F(TestWorldDefaultSession, AnswersTheFriendsSystemFromTheAccountsWorldFileAndFindsAnAccountByName)
 {
     const QJsonObject friendsOfAccount = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json"))
                                              .object()
@@ -3787,12 +3667,7 @@ TEST(TestWorldDefault, AnswersTheFriendsSystemFromTheAccountsWorldFileAndFindsAn
                                              .toObject()
                                              .value("friends")
                                              .toObject();
-    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto ask = [&](const QByteArray& request) -> const GameserverMessageFriendSystemData* {
