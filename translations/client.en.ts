@@ -6440,6 +6440,15 @@ Value: %2 each, %3 in all</translation>
     <message id="depot_search_lenshelp_caption">
         <translation>Depot Search</translation>
     </message>
+    <message id="depot_search_location_depot">
+        <translation>Depot</translation>
+    </message>
+    <message id="depot_search_location_inbox">
+        <translation>Inbox</translation>
+    </message>
+    <message id="depot_search_location_stash">
+        <translation>Supply Stash</translation>
+    </message>
     <message id="depot_search_no_containers_tooltip">
         <translation>Containers cannot be retrieved</translation>
     </message>
@@ -6459,7 +6468,7 @@ Value: %2 each, %3 in all</translation>
         <translation>1 piece</translation>
     </message>
     <message id="depot_search_storage_location_tooltip">
-        <translation>Where the object lies</translation>
+        <translation>%1: %2</translation>
     </message>
     <message id="expired">
         <translation>Expired</translation>

@@ -22,6 +22,12 @@ QuarnSidebarWidget {
         return count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular")
             : qsTrId("depot_search_storage_location_count_tooltip").arg(countString.split("\u009c")[0]);
     }
+    // The place's name and what it holds of the object: "Depot: 100 pieces".
+    function placeText(location) {
+        const place = places.model[location];
+        return widgetController ? qsTrId("depot_search_storage_location_tooltip").arg(qsTrId(place.name)).arg(
+            countTooltip(widgetController[place.count], widgetController[place.count + "String"])) : "";
+    }
 
     caption: qsTrId("depot_search_caption")
     iconSource: "/images/icon-widget-search.png"
@@ -117,17 +123,22 @@ QuarnSidebarWidget {
                 elide: Text.ElideRight
                 font.bold: true
             }
-            // The three places side by side, each told by its picture and the count it holds.
+            // The three places side by side, each told by its picture and the count it holds; its name shows in its
+            // tooltip and, for the chosen place, below them.
             Row {
                 id: places
                 width: parent.width
                 spacing: 2
+                readonly property var model: [
+                    { "icon": "/images/icon-depot.png", "count": "totalCountDepot",
+                        "name": QT_TRID_NOOP("depot_search_location_depot") },
+                    { "icon": "/images/icon-supplystash.png", "count": "totalCountStash",
+                        "name": QT_TRID_NOOP("depot_search_location_stash") },
+                    { "icon": "/images/icon-inbox.png", "count": "totalCountInbox",
+                        "name": QT_TRID_NOOP("depot_search_location_inbox") }
+                ]
                 Repeater {
-                    model: [
-                        { "icon": "/images/icon-depot.png", "count": "totalCountDepot" },
-                        { "icon": "/images/icon-supplystash.png", "count": "totalCountStash" },
-                        { "icon": "/images/icon-inbox.png", "count": "totalCountInbox" }
-                    ]
+                    model: places.model
                     QuarnButton {
                         id: place
                         objectName: "depotSearchLocation" + index
@@ -157,12 +168,17 @@ QuarnSidebarWidget {
                             }
                         }
                         ToolTip.visible: hovered
-                        ToolTip.text: qsTrId("depot_search_storage_location_tooltip") + "\n" + (depotSearch.widgetController
-                            ? depotSearch.countTooltip(depotSearch.widgetController[modelData.count],
-                                depotSearch.widgetController[modelData.count + "String"]) : "")
+                        ToolTip.text: depotSearch.placeText(index)
                         onClicked: depotSearch.storageLocation = index
                     }
                 }
+            }
+            QuarnText {
+                objectName: "depotSearchLocationName"
+                width: parent.width
+                text: depotSearch.placeText(depotSearch.storageLocation)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
             }
             GridView {
                 id: objects

@@ -3796,10 +3796,12 @@ TEST_F(ClientWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsN
 }
 
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
-// stash and inbox, a searched type shows where its pieces lie (the picture is kept as depot-search.png), and the
-// retrieve button takes the depot's first stack into the backpack.
+// stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named (the picture
+// is kept as depot-search.png), the retrieve button takes the depot's first stack into the backpack, and the other
+// stack, dragged onto the backpack, goes into it too.
 TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
     window->resize(1280, 1024);
@@ -3807,8 +3809,9 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
-    // The locker stands at (1002, 996, 7), three fields above the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(0, -3).center());
+    // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof east
+    // of it.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
     QQuickItem* menu = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
@@ -3862,6 +3865,22 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         << openContainerWindowsText() << worldLogText();
     // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
     QTest::mouseMove(window, mapArea.center().toPoint());
+
+    // "All" lists every type the depot search offers, the coins among them.
+    const auto listedTypes = [&] {
+        std::set<int> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible())
+                types.insert(item->property("typeId").toInt());
+        return types;
+    };
+    QQuickItem* all = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
+        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
+            all = category;
+    ASSERT_NE(all, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    EXPECT_TRUE(waitUntil([&] { return listedTypes().count(3031) == 1; }, 5000)) << "All lists the coins";
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
@@ -3928,6 +3947,19 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     for (QQuickItem* slot : depotSlots())
         EXPECT_GT(pixelsOffBackground(shown, slot), 40) << "a stack is drawn on its slot";
     EXPECT_GT(pixelsOffBackground(shown, name), 20) << "the type's name is drawn";
+    // The chosen place is named below the three, with what it holds.
+    const auto placeName = [&] {
+        QQuickItem* text = findShownItem(widget, QStringLiteral("depotSearchLocationName"));
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_EQ(placeName(), "Depot: 100 pieces");
+    for (const auto& [location, named] : { std::pair { 1, "Supply Stash: 500 pieces" },
+             std::pair { 2, "Inbox: 5 pieces" }, std::pair { 0, "Depot: 100 pieces" } }) {
+        ASSERT_NO_FATAL_FAILURE(
+            clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location))));
+        EXPECT_TRUE(waitUntil([&] { return placeName() == named; }, 5000)) << placeName().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return depotSlots().size() == 2; }, 5000));
 
     QQuickItem* retrieve = findShownItem(widget, QStringLiteral("depotSearchRetrieve"));
     ASSERT_NE(retrieve, nullptr);
@@ -3935,8 +3967,58 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     ASSERT_NO_FATAL_FAILURE(clickItem(retrieve));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search retrieve 80 of 3031 from the depot"); }, 10000))
         << worldLogText();
-    EXPECT_TRUE(waitUntil([&] { return locationText(0) == "20" && depotSlots().size() == 1; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return locationText(0) == "20" && depotSlots().size() == 1; }, 10000))
         << locationText(0).toStdString();
+
+    // The depot's other stack, dragged onto the backpack on the inventory panel, goes into the backpack.
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    const auto centreOf
+        = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    const QPoint from = centreOf(depotSlots().at(0));
+    const QPoint to = centreOf(backpackSlot);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(waitUntil(
+        [&] { return worldLog.contains("depot search move 20 of 3031 from the depot to (65535,3,0)"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return locationText(0) == "0" && depotSlots().isEmpty(); }, 10000))
+        << locationText(0).toStdString();
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("refused")).isEmpty()) << worldLogText();
+
+    // The backpack's window, opened from its menu, shows both stacks first: the dragged one, then the retrieved one.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centreOf(backpackSlot));
+    QQuickItem* backpackMenu = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (backpackMenu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
+    std::map<QString, QQuickItem*> backpackEntries;
+    collectShownTexts(backpackMenu, backpackEntries);
+    ASSERT_EQ(backpackEntries.count(qtTrId("context_open_new_window")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(backpackEntries.at(qtTrId("context_open_new_window"))));
+    QQuickItem* backpack = nullptr;
+    const auto stackIn = [&](int slot) {
+        const auto slotItems = backpack ? containerSlots(backpack) : std::map<int, QQuickItem*> {};
+        const auto found = slotItems.find(slot);
+        return found == slotItems.end() || found->second->property("typeID").toInt() != 3031
+            ? 0
+            : found->second->property("cumulativeCount").toInt();
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpack = shownContainerWindow(window->contentItem(), "Backpack");
+            return stackIn(0) == 20 && stackIn(1) == 80;
+        },
+        10000))
+        << worldLogText();
+    QTest::qWait(100);
+    const QImage inBackpack = window->grabWindow();
+    for (int slot = 0; slot < 2; ++slot)
+        EXPECT_GT(pixelsOffBackground(inBackpack, containerSlots(backpack).at(slot)), 40)
+            << "the stack is drawn in the backpack: " << slot;
 }
 
 // Greeting Orla Fenwick opens her trade in the sidebar, in English, with the world's gold and her goods; a torch

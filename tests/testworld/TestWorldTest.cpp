@@ -1799,7 +1799,7 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
 }
 
 // The depot locker's window offers the depot search: the world lists the types of depot, inbox and stash, tells
-// where a searched type lies and puts a retrieved stack into the backpack.
+// where a searched type lies, puts a retrieved stack into the backpack and moves a found stack where it is dropped.
 TEST_F(TestWorldDefaultSession, OpensTheDepotSearchAtTheLockerFindsATypeAndRetrievesIt)
 {
     const QByteArray json = readSourceFile("tools/testworld/world.json");
@@ -1808,7 +1808,7 @@ TEST_F(TestWorldDefaultSession, OpensTheDepotSearchAtTheLockerFindsATypeAndRetri
     using quarn::testsupport::peers::TPeerMessageBytes;
 
     size_t start = client.messages.size();
-    client.send(TPeerMessageBytes(0x82).u16(1002).u16(996).u8(7).u16(19250).u8(1).u8(0));
+    client.send(TPeerMessageBytes(0x82).u16(1001).u16(996).u8(7).u16(19250).u8(1).u8(0));
     const auto locker = client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start);
     ASSERT_TRUE(locker) << log.join('\n').toStdString();
     EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *locker).name(), "depot locker");
@@ -1868,11 +1868,57 @@ TEST_F(TestWorldDefaultSession, OpensTheDepotSearchAtTheLockerFindsATypeAndRetri
     ASSERT_TRUE(refusal);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "There is no 3508 in the depot.");
 
+    // A found stack dropped on the worn backpack goes into it: the depot's first stack of coins (off the map, row 32,
+    // index 0 among the found ones) onto the back slot.
+    const auto moveFound = [&](int row, uint16_t typeId, int slot, uint8_t amount) {
+        client.send(TPeerMessageBytes(0x78).u16(0xFFFF).u16(row).u8(0).u16(typeId).u8(0).u16(0xFFFF).u16(slot).u8(0).u8(
+            amount));
+    };
+    start = client.messages.size();
+    moveFound(32, 3031, 3, 20);
+    detail = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, start);
+    ASSERT_TRUE(detail) << log.join('\n').toStdString();
+    EXPECT_EQ(detailsOf(*detail).depot_total_count(), 0u);
+    EXPECT_EQ(detailsOf(*detail).depot_objects_size(), 0);
+    EXPECT_EQ(detailsOf(*detail).inbox_total_count(), 5u);
+    const auto carried = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, start);
+    ASSERT_TRUE(carried);
+    coins = 0;
+    for (const InventoryItemInfo& item : payloadOf<GameserverMessagePlayerInventory>(client, *carried).items())
+        if (item.object().type_id() == 3031)
+            coins = item.count();
+    EXPECT_EQ(coins, 25u + 465u + 80u + 20u);
+    // The sword's hand holds no container: the inbox's journal cannot go there and stays.
+    start = client.messages.size();
+    moveFound(33, 3508, 6, 1);
+    const auto noRoom = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(noRoom);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *noRoom).text(), "You cannot put it there.");
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x94).u16(3508));
+    detail = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, start);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detailsOf(*detail).inbox_objects_size(), 1);
+
+    // The stash place retrieves an amount of the searched type: the detail list follows, the stash's window does not
+    // open.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x94).u16(3031));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, start));
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(100).u8(1));
+    detail = client.waitFor(GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, start);
+    ASSERT_TRUE(detail) << log.join('\n').toStdString();
+    ASSERT_EQ(detailsOf(*detail).stash_objects_size(), 1);
+    EXPECT_EQ(detailsOf(*detail).stash_objects(0).count(), 400u);
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_STASH, start, 200));
+
     client.send(QByteArray(1, '\x93'));
     EXPECT_TRUE(waitUntil([&] { return log.contains("depot search closed"); }));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     for (const char* line :
-        { "depot search opened", "depot search type 3031", "depot search retrieve 80 of 3031 from the depot" })
+        { "depot search opened", "depot search type 3031", "depot search retrieve 80 of 3031 from the depot",
+            "depot search move 20 of 3031 from the depot to (65535,3,0)", "retrieve 100 of 3031 from the stash" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 

@@ -15,6 +15,9 @@ namespace {
 // Where the client retrieves from.
 constexpr uint8_t FromDepot = 1;
 constexpr uint8_t FromInbox = 2;
+// The rows off the map that name a found stack of the depot and of the inbox.
+constexpr int DepotRow = 32;
+constexpr int InboxRow = 33;
 
 // The objects of one type and their pieces.
 uint32_t piecesOf(const QList<TThing>& objects, uint16_t typeId)
@@ -71,6 +74,49 @@ bool TTestWorldDepotSearch::handle(uint8_t opcode, peers::TPeerFieldReader& read
     default:
         return false;
     }
+}
+
+bool TTestWorldDepotSearch::isPlace(const TTestWorldPosition& at)
+{
+    return at.x == TTestWorldMap::OffMapX && (at.y == DepotRow || at.y == InboxRow);
+}
+
+QByteArray TTestWorldDepotSearch::move(
+    const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount)
+{
+    QList<TThing>& objects = from.y == InboxRow ? m_lists.inbox : m_lists.depot;
+    const QString place = from.y == InboxRow ? QStringLiteral("inbox") : QStringLiteral("depot");
+    // The detail list shows the stacks of the searched type only: the index counts those.
+    auto found = objects.end();
+    int seen = 0;
+    for (auto object = objects.begin(); object != objects.end() && found == objects.end(); ++object)
+        if (object->typeId == typeId && seen++ == from.z)
+            found = object;
+    if (found == objects.end())
+        return m_inventory.refuse(QString("There is no %1 at %2 in the %3.").arg(typeId).arg(from.z).arg(place));
+    if (const QString refusal = m_inventory.dropRefusal(to); !refusal.isEmpty())
+        return m_inventory.refuse(refusal);
+    TThing moved = *found;
+    if (amount > 0 && amount < found->count) {
+        found->count = static_cast<uint8_t>(found->count - amount);
+        moved.count = amount;
+    } else {
+        objects.erase(found);
+    }
+    m_log(
+        QString("depot search move %1 of %2 from the %3 to %4").arg(moved.count).arg(typeId).arg(place, to.toString()));
+    return m_inventory.drop(to, moved) + detailList(typeId);
+}
+
+QByteArray TTestWorldDepotSearch::retrieveFromStash(uint16_t typeId, uint32_t amount)
+{
+    const auto stowed = [this, typeId] {
+        const auto found = m_inventory.stashContents().find(typeId);
+        return found == m_inventory.stashContents().end() ? 0u : found->second;
+    };
+    const uint32_t before = stowed();
+    const QByteArray answer = m_inventory.retrieve(typeId, amount, false);
+    return stowed() == before ? answer : answer + detailList(typeId);
 }
 
 QByteArray TTestWorldDepotSearch::result() const

@@ -1,7 +1,9 @@
 #pragma once
 // The test world's depot search: opened from a depot locker's window, it lists the object types of the player's
-// depot, inbox and supply stash with their counts, tells where one type lies, and retrieves a stack of it from the
-// depot or the inbox into the backpack, each logged. The depot and the inbox live as long as the world.
+// depot, inbox and supply stash with their counts, tells where one type lies, retrieves a stack of it from the depot
+// or the inbox (or an amount from the stash) into the backpack and moves a found stack where the player drops it,
+// each logged. The depot and the
+// inbox live as long as the world.
 
 #include "TTestWorldDescription.h"
 #include "TTestWorldInventory.h"
@@ -30,6 +32,15 @@ public:
     // Reads one depot search request and sets `answer` to the messages that answer it; false for any other opcode.
     // A request cut short is answered with nothing.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    // Whether the client names a found stack of the depot or the inbox: off the map, at the place's row, the stack's
+    // index among the found ones as z.
+    static bool isPlace(const TTestWorldPosition& at);
+    // Moves the found stack of the type at `from` (see isPlace), or `amount` pieces of it, to `to`; the detail list
+    // follows.
+    QByteArray move(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
+    // Takes `amount` of a type out of the supply stash into the backpack, as the search's stash place asks; the
+    // detail list follows what was taken.
+    QByteArray retrieveFromStash(uint16_t typeId, uint32_t amount);
 
 private:
     QByteArray result() const;

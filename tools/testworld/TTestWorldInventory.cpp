@@ -311,9 +311,8 @@ QByteArray TTestWorldInventory::moveIntoContainer(const TPlace& source, uint8_t 
 {
     if (contents < 0 || liesIn(contents, thing))
         return refuse("This is impossible.");
-    const TContainerContents& container = m_containers[contents];
-    if (!container.pages && container.objects.size() >= container.slotCount)
-        return refuse("You cannot put more objects in this container.");
+    if (const QString full = roomRefusal(contents, 1); !full.isEmpty())
+        return refuse(full);
     QByteArray messages = take(source, amount, thing);
     messages += putIntoContainer(contents, thing);
     return messages + summary();
@@ -409,7 +408,7 @@ QByteArray TTestWorldInventory::stash() const
     return peers::stash(objects, m_description.stashFreeSlots);
 }
 
-QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount)
+QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount, bool showStash)
 {
     const auto stowed = m_stash.find(typeId);
     if (stowed == m_stash.end() || amount == 0 || amount > stowed->second)
@@ -428,7 +427,7 @@ QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount)
             += putIntoContainer(m_equipment.at(BackpackSlot).container, { typeId, static_cast<uint8_t>(count), -1 });
         left -= count;
     }
-    return messages + summary() + stash();
+    return messages + summary() + (showStash ? stash() : QByteArray());
 }
 
 QByteArray TTestWorldInventory::refuseRetrieval(const QString& text) const
@@ -437,21 +436,52 @@ QByteArray TTestWorldInventory::refuseRetrieval(const QString& text) const
     return peers::showMessageDialog(RetrieveErrorDialog, text);
 }
 
+QString TTestWorldInventory::roomRefusal(int contents, int objects) const
+{
+    const TContainerContents& container = m_containers[contents];
+    if (!container.pages && container.objects.size() + objects > container.slotCount)
+        return QStringLiteral("You cannot put more objects in this container.");
+    return {};
+}
+
 QString TTestWorldInventory::backpackRefusal(int objects) const
 {
     const auto worn = m_equipment.find(BackpackSlot);
     if (worn == m_equipment.end() || worn->second.container < 0)
         return QStringLiteral("You have no backpack to put it in.");
-    const TContainerContents& backpack = m_containers[worn->second.container];
-    if (!backpack.pages && backpack.objects.size() + objects > backpack.slotCount)
-        return QStringLiteral("You cannot put more objects in this container.");
-    return {};
+    return roomRefusal(worn->second.container, objects);
 }
 
 QByteArray TTestWorldInventory::putIntoBackpack(const TThing& thing)
 {
     // The summary counts the thing just put in.
     const QByteArray put = putIntoContainer(m_equipment.at(BackpackSlot).container, thing);
+    return put + summary();
+}
+
+int TTestWorldInventory::containerAt(const TTestWorldPosition& to) const
+{
+    const TPlace place = placeOf(to);
+    if (place.kind == TPlace::EKind::Container)
+        return contentsOf(place.containerId);
+    if (place.kind == TPlace::EKind::Inventory) {
+        const auto worn = m_equipment.find(place.slot);
+        if (worn != m_equipment.end())
+            return worn->second.container;
+    }
+    return -1;
+}
+
+QString TTestWorldInventory::dropRefusal(const TTestWorldPosition& to) const
+{
+    const int contents = containerAt(to);
+    return contents < 0 ? QStringLiteral("You cannot put it there.") : roomRefusal(contents, 1);
+}
+
+QByteArray TTestWorldInventory::drop(const TTestWorldPosition& to, const TThing& thing)
+{
+    // The summary counts the thing just put in.
+    const QByteArray put = putIntoContainer(containerAt(to), thing);
     return put + summary();
 }
 

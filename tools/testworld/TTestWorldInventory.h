@@ -39,8 +39,9 @@ public:
     // The supply stash as it is now.
     QByteArray stash() const;
     // Takes `amount` of a type out of the supply stash into the worn backpack: stacks of at most 100 of a
-    // cumulative type, single objects of any other. What it cannot grant it answers with the retrieve error dialog.
-    QByteArray retrieve(uint16_t typeId, uint32_t amount);
+    // cumulative type, single objects of any other; with `showStash` the stash as it is then follows. What it cannot
+    // grant it answers with the retrieve error dialog.
+    QByteArray retrieve(uint16_t typeId, uint32_t amount, bool showStash = true);
     // What the player wears, by inventory slot.
     const std::map<int, TThing>& equipment() const { return m_equipment; }
     // What the supply stash holds now, by object type.
@@ -50,6 +51,12 @@ public:
     // Puts `thing` into the worn backpack, which must take it (see backpackRefusal), and names what the player
     // carries now.
     QByteArray putIntoBackpack(const TThing& thing);
+    // Why `to` cannot take one object that comes from none of the player's places (the depot search's depot or
+    // inbox): `to` is a slot of an open container or an equipment slot whose worn container takes it. Empty when it
+    // can.
+    QString dropRefusal(const TTestWorldPosition& to) const;
+    // Puts `thing` at `to`, which must take it (see dropRefusal), and names what the player carries now.
+    QByteArray drop(const TTestWorldPosition& to, const TThing& thing);
     // Tells the player that a request failed, and logs it.
     QByteArray refuse(const QString& text) const;
     // What a player looking at the thing of that type at `at` (a field, an inventory slot or a container's slot)
@@ -77,6 +84,10 @@ private:
     static TPlace placeOf(const TTestWorldPosition& at);
     // The contents an open container shows, or -1.
     int contentsOf(uint8_t containerId) const;
+    // The contents a thing put at `to` goes into: an open container's, or a worn container's for its slot; or -1.
+    int containerAt(const TTestWorldPosition& to) const;
+    // Why the contents cannot take `objects` more objects; empty when they can.
+    QString roomRefusal(int contents, int objects) const;
     // The thing at a place of the player's, or none.
     std::optional<TThing> carriedThing(const TPlace& place, uint16_t typeId) const;
     // The thing of that type at the place: on its map field or carried there.

@@ -40,6 +40,8 @@ constexpr uint8_t ClientConfigureShowOffSocket = 0x86;
 constexpr uint8_t ClientUseTwoObjects = 0x83;
 constexpr uint8_t ClientStashAction = 0x28;
 constexpr uint8_t StashActionRetrieve = 3;
+// A retrieval asked for by the depot search's stash place, not by the stash's own window.
+constexpr uint8_t StashRetrieveForDepotSearch = 1;
 constexpr uint8_t ClientCloseContainer = 0x87;
 constexpr uint8_t ClientUpContainer = 0x88;
 constexpr uint8_t ClientSeekInContainer = 0xCC;
@@ -1252,9 +1254,10 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         }
         const uint16_t typeId = u16();
         const auto amount = static_cast<uint32_t>(reader.unsignedValue(4));
-        u8();
+        const uint8_t source = u8();
         if (reader.ok())
-            send(m_inventory.retrieve(typeId, amount));
+            send(source == StashRetrieveForDepotSearch ? m_depotSearch.retrieveFromStash(typeId, amount)
+                                                       : m_inventory.retrieve(typeId, amount));
         return true;
     }
     case ClientUseTwoObjects: {
@@ -1279,7 +1282,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         const uint8_t index = u8();
         const TTestWorldPosition to = position();
         const uint8_t amount = u8();
-        if (reader.ok() && from.x != TTestWorldMap::OffMapX && to.x != TTestWorldMap::OffMapX)
+        if (reader.ok() && TTestWorldDepotSearch::isPlace(from))
+            send(m_depotSearch.move(from, typeId, to, amount));
+        else if (reader.ok() && from.x != TTestWorldMap::OffMapX && to.x != TTestWorldMap::OffMapX)
             send(moveOnMap(from, typeId, to, amount));
         else if (reader.ok())
             send(m_inventory.move(from, typeId, index, to, amount));

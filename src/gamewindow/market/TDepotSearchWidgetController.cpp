@@ -302,10 +302,15 @@ void TDepotSearchWidgetController::applyCategoryFilter(
     if (m_searchList.categoryFilter() == category && m_searchList.filter() == filter
         && m_searchList.showLockerOnly() == showLockerOnly && m_searchList.nameFilter().isEmpty())
         return;
-    const QSignalBlocker quiet(&m_searchList);
-    m_searchList.resetFilter();
-    m_searchList.setFilter({}, filter, showLockerOnly);
-    m_searchList.setCategoryFilter(category);
+    {
+        // The flag is taken over without its change signal; the blocker silences the list's own signals too.
+        const QSignalBlocker quiet(&m_searchList);
+        m_searchList.resetFilter();
+        m_searchList.setFilter({}, filter, showLockerOnly);
+        m_searchList.setCategoryFilter(category);
+    }
+    // Once more with the signals, so that the views show the new rows.
+    m_searchList.invalidate();
 }
 
 void TDepotSearchWidgetController::refilter(

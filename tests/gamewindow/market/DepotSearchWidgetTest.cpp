@@ -103,8 +103,10 @@ TEST_F(DepotSearchWidget, ListsTheDepotsTypesByCategory)
     ASSERT_TRUE(widget.widgetQuickItem());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     EXPECT_EQ(widget.searchList().rowCount(), 0) << "nothing before a category or a name";
+    QSignalSpy layoutChanges(&widget.searchList(), &QAbstractItemModel::layoutChanged);
     widget.requestCategorySelect(255, false, false, false, false, false);
     EXPECT_EQ(widget.searchList().rowCount(), 3);
+    EXPECT_FALSE(layoutChanges.isEmpty()) << "the list's views learn of the rows";
     EXPECT_FALSE(widget.showDetailList());
     // All categories, then the 26 of the market's filter list (its 25 categories without the store's coins, with
     // gold and unsorted).
