@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The context menu: one line per entry of the controller's list, in order. A click on a line
 // or on its check box emits the entry's "toggled" and then its "triggered", which closes the
@@ -72,10 +73,15 @@ Rectangle {
                     color: "#6a7f99"
                 }
 
+                // The line under the pointer lights up, so that the player sees which line a click takes; its
+                // texts turn dark on the light fill.
+                readonly property bool lit: !isSeparator && (lineArea.containsMouse || boxArea.containsMouse)
+
                 Rectangle {
+                    objectName: "contextMenuLineHighlight"
                     anchors.fill: parent
-                    visible: !line.isSeparator && lineArea.containsMouse
-                    color: "#32465e"
+                    visible: line.lit
+                    color: QuarnStyle.highlightColor
                 }
 
                 MouseArea {
@@ -96,20 +102,22 @@ Rectangle {
                     height: 12
                     visible: !line.isSeparator && modelData.checkable
                     color: "transparent"
-                    border.color: "#d8d8d8"
+                    border.color: line.lit ? QuarnStyle.darkTextColor : "#d8d8d8"
 
                     Rectangle {
                         anchors.centerIn: parent
                         width: 6
                         height: 6
                         visible: line.boxChecked
-                        color: "#f0f0f0"
+                        color: line.lit ? QuarnStyle.darkTextColor : "#f0f0f0"
                     }
 
                     MouseArea {
+                        id: boxArea
                         objectName: "contextMenuCheckBoxArea"
                         anchors.fill: parent
                         enabled: box.visible
+                        hoverEnabled: true
                         onClicked: {
                             line.boxChecked = !line.boxChecked;
                             line.click(line.boxChecked);
@@ -123,7 +131,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !line.isSeparator
                     text: modelData.text
-                    color: "#f0f0f0"
+                    color: line.lit ? QuarnStyle.darkTextColor : "#f0f0f0"
                 }
 
                 Text {
@@ -133,7 +141,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !line.isSeparator && text !== ""
                     text: modelData.shortcutString
-                    color: "#a0a8b4"
+                    color: line.lit ? QuarnStyle.darkTextColor : "#a0a8b4"
                 }
             }
         }

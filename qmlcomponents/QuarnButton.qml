@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The program's push button: a raised caption that sinks while pressed and greys out while disabled.
+// The program's push button: a raised caption that sinks while pressed and greys out while disabled. A checked button
+// (the chosen one of a group) is lit in the highlight colour, so that the choice shows at a glance.
 Button {
     id: button
 
@@ -19,12 +20,14 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: button.enabled ? QuarnStyle.textColor : QuarnStyle.disabledTextColor
+        color: !button.enabled ? QuarnStyle.disabledTextColor
+            : button.checked && !button.down ? QuarnStyle.darkTextColor : QuarnStyle.textColor
     }
     background: QuarnFrame1PixelDown {
         bevelWidth: 1
         raised: !button.down && !button.checked
-        fillColor: button.down || button.checked ? QuarnStyle.buttonPressedColor
+        fillColor: button.down ? QuarnStyle.buttonPressedColor
+            : button.checked ? QuarnStyle.highlightColor
             : button.hovered ? QuarnStyle.buttonHoveredColor : QuarnStyle.buttonColor
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A list model shown as a table. `columns` lists the columns, each { role, caption, width }: the
 // header shows the captions, every row the model's value of each role (or, for a list of objects, the
 // row object's property of that name). A click chooses a row
-// (`currentRow`, -1 for none) and emits `rowClicked`; a double click emits `rowDoubleClicked`.
+// (`currentRow`, -1 for none) and emits `rowClicked`; a double click emits `rowDoubleClicked`. Rows that do not fit
+// are scrolled to by the scroll bar beside them.
 QuarnFrame1PixelDown {
     id: table
 
@@ -55,6 +57,11 @@ QuarnFrame1PixelDown {
         model: table.model
         currentIndex: table.currentRow
         boundsBehavior: Flickable.StopAtBounds
+        // Rows below the table's end are reached by the bar or the wheel.
+        ScrollBar.vertical: QuarnScrollBar {
+            id: rowsBar
+            objectName: "tableScrollBar"
+        }
 
         delegate: Rectangle {
             id: rowItem
@@ -62,7 +69,7 @@ QuarnFrame1PixelDown {
             // object a list of objects holds in the row.
             property var rowData: typeof model.modelData === "object" && model.modelData !== null ? model.modelData
                                                                                                    : model
-            width: rows.width
+            width: rows.width - (rowsBar.needed ? rowsBar.width : 0)
             height: table.rowHeight
             color: index === table.currentRow ? QuarnStyle.selectedRowColor : "transparent"
 

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// One text over the map: outlined, centred, wrapped at the maximum width; it reports the size
-// of its text to its controller, which places it.
+// One text over the map: bold and outlined, so that it reads over any ground (a green look over grass), centred,
+// wrapped at the maximum width; it reports the size of its text to its controller, which places it.
 RowLayout {
     id: root
 
@@ -30,6 +30,7 @@ RowLayout {
 
         text: root.text
         color: root.color
+        font.bold: true
         style: Text.Outline
         styleColor: root.styleColor
         wrapMode: Text.Wrap

@@ -61,8 +61,8 @@ Item {
         Item {
             property QtObject entry: null
             objectName: "statusBarSkillRow"
-            width: content.vertical ? content.barLength : content.barLength
-            height: content.barThickness + 4
+            width: content.barLength
+            height: content.barThickness + 6
             visible: entry !== null
             Image {
                 id: icon
@@ -73,17 +73,23 @@ Item {
                     text: entry ? entry.iconTooltip : ""
                 }
             }
+            // The figures stand on the bar's background and the progress runs as a strip beneath them, so that no
+            // text is drawn over the strip's fill.
             SlimProgressbar {
+                id: progress
+                objectName: "statusBarSkillProgress"
                 anchors.left: icon.right
                 anchors.leftMargin: 2
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                height: content.barThickness
+                anchors.bottom: parent.bottom
+                height: 4
                 percent: entry ? entry.progressBarValue : 0
                 barColor: entry ? entry.progressBarColor : "red"
             }
             QuarnText {
-                anchors.centerIn: parent
+                objectName: "statusBarSkillValue"
+                anchors.horizontalCenter: progress.horizontalCenter
+                anchors.bottom: progress.top
                 font.pixelSize: content.barThickness - 1
                 text: entry ? (entry.additionalValueString !== "" ? entry.additionalValueString + "  " : "")
                     + entry.valueString : ""

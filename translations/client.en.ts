@@ -1673,6 +1673,9 @@ Store Inbox: %6</translation>
     <message id="chat_channel_participants">
         <translation>Channel participants: %1</translation>
     </message>
+    <message id="chat_close_channel_tooltip">
+        <translation>Close this channel</translation>
+    </message>
     <message id="chat_enter_character_name">
         <translation>Please enter the name of the character:</translation>
     </message>
@@ -1684,6 +1687,9 @@ Store Inbox: %6</translation>
     </message>
     <message id="chat_help_channel_introduction">
         <translation>Welcome to the help channel. Ask your questions about the game here; be friendly and patient, and never ask for or give away account data.</translation>
+    </message>
+    <message id="chat_ignore_list_tooltip">
+        <translation>Ignore and allow lists</translation>
     </message>
     <message id="chat_invalid_channel">
         <translation>This command can only be used in a server channel.</translation>
@@ -1700,6 +1706,9 @@ Store Inbox: %6</translation>
     <message id="chat_mode_on">
         <translation>Chat On</translation>
     </message>
+    <message id="chat_open_channel_tooltip">
+        <translation>Open a channel or a private chat</translation>
+    </message>
     <message id="chat_save_contents">
         <translation>Channel %1 saved at %2</translation>
     </message>
@@ -1711,6 +1720,18 @@ Store Inbox: %6</translation>
     </message>
     <message id="chat_user_left_channel">
         <translation> has left the channel.</translation>
+    </message>
+    <message id="chat_volume_say">
+        <translation>Say</translation>
+    </message>
+    <message id="chat_volume_tooltip">
+        <translation>Talk in the local chat: %1. Click to switch between say, yell and whisper.</translation>
+    </message>
+    <message id="chat_volume_whisper">
+        <translation>Whisper</translation>
+    </message>
+    <message id="chat_volume_yell">
+        <translation>Yell</translation>
     </message>
     <message id="clear">
         <translation>Clear</translation>
@@ -4161,7 +4182,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Gold</translation>
     </message>
     <message id="npc_trade_currency_stock">
-        <translation>(you have %1)</translation>
+        <translation>You have %1</translation>
     </message>
     <message id="npc_trade_ignore_capacity">
         <translation>Ignore Capacity</translation>
@@ -7937,8 +7958,8 @@ Value: %2 each, %3 in all</translation>
     <message id="optionsmenu_uisounds_guild_messages_enabled">
         <translation>Guild messages enabled</translation>
     </message>
-    <message id="optionsmenu_uisounds_npc_messagese_enabled">
-        <translation>NPC messagese enabled</translation>
+    <message id="optionsmenu_uisounds_npc_messages_enabled">
+        <translation>NPC messages enabled</translation>
     </message>
     <message id="optionsmenu_uisounds_party_enabled">
         <translation>Party enabled</translation>
@@ -7962,13 +7983,13 @@ Value: %2 each, %3 in all</translation>
         <translation>Team finder messages enabled</translation>
     </message>
     <message id="optionsmenu_uisounds_ui_interactions_enabled">
-        <translation>Ui interactions enabled</translation>
+        <translation>UI interactions enabled</translation>
     </message>
     <message id="optionsmenu_uisounds_ui_volume">
-        <translation>Ui volume</translation>
+        <translation>UI volume</translation>
     </message>
     <message id="optionsmenu_uisounds_vip_enabled">
-        <translation>Vip enabled</translation>
+        <translation>VIP enabled</translation>
     </message>
     <message id="outfit_clipboard_copy_all">
         <translation>Copy All</translation>

@@ -48,13 +48,18 @@ Item {
         const right = Math.max(0, tabs.count - Math.ceil((tabs.contentX + tabs.width) / tabWidth - 0.01));
         chatChannelTabModel.setNumberOfHiddenTabs(left, right);
     }
+    // The label of a tab by its highlight; each stands out from the tabs' fill.
     function highlightColour(highlight) {
         switch (highlight) {
         case 1: return "#f0f0f0";
         case 2: return "#f0a040";
-        case 3: return "#f06060";
-        default: return "#909090";
+        case 3: return "#ff8080";
+        default: return "#c0c0c0";
         }
+    }
+    function volumeName(volume) {
+        return volume < 0 ? qsTrId("chat_volume_whisper") : volume > 0 ? qsTrId("chat_volume_yell")
+                                                                       : qsTrId("chat_volume_say");
     }
 
     Rectangle {
@@ -169,6 +174,7 @@ Item {
                 implicitWidth: 20
                 height: parent.height
                 text: "x"
+                ToolTip.text: qsTrId("chat_close_channel_tooltip")
                 enabled: chat.chatChannelModel ? chat.chatChannelModel.canBeClosed : false
                 onClicked: chat.chatChannelModel.closeChannel()
             }
@@ -177,6 +183,7 @@ Item {
                 implicitWidth: 20
                 height: parent.height
                 text: "+"
+                ToolTip.text: qsTrId("chat_open_channel_tooltip")
                 onClicked: if (chat.chatController) chat.chatController.requestChannelList()
             }
             QuarnButton {
@@ -184,6 +191,7 @@ Item {
                 implicitWidth: 20
                 height: parent.height
                 text: "!"
+                ToolTip.text: qsTrId("chat_ignore_list_tooltip")
                 onClicked: if (chat.chatController) chat.chatController.openWhiteBlacklistDialog()
             }
             // Who may locate the player; it flashes while the locate spell of someone not allowed was suppressed.
@@ -246,9 +254,10 @@ Item {
         QuarnButton {
             id: volumeButton
             objectName: "chatVolumeButton"
-            implicitWidth: 24
+            implicitWidth: 56
             height: parent.height
-            text: chat.currentSpeechVolume < 0 ? "w" : chat.currentSpeechVolume > 0 ? "Y" : "s"
+            text: chat.volumeName(chat.currentSpeechVolume)
+            ToolTip.text: qsTrId("chat_volume_tooltip").arg(text)
             onClicked: {
                 chat.currentSpeechVolume = chat.currentSpeechVolume >= 1 ? -1 : chat.currentSpeechVolume + 1;
                 chat.currentSpeechVolumeButtonState = String(chat.currentSpeechVolume);

@@ -15,6 +15,19 @@ QuarnDialog {
     readonly property bool editable: uiData ? uiData.textIsEditable : false
     property bool cursorPlaced: false
     readonly property Item textArea: textFrame.editor
+    // A text to read keeps the lines it was written in (a licence is laid out in lines of about 80 characters): the
+    // area grows to its longest line, as far as the window allows, and wraps only what is longer still.
+    readonly property real textWidth: editable || !uiData ? 380 - 2 * margin : readOnlyTextWidth(uiData.editText)
+
+    function readOnlyTextWidth(text) {
+        let widest = 0;
+        for (const line of text.split("\n"))
+            widest = Math.max(widest, textMetrics.advanceWidth(line));
+        // The area's own padding and scroll bar beside the text.
+        const needed = Math.ceil(widest) + textArea.leftPadding + textArea.rightPadding + 16;
+        const available = parent ? parent.width - 4 * margin : needed;
+        return Math.max(380 - 2 * margin, Math.min(needed, available));
+    }
 
     function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
     function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
@@ -29,9 +42,14 @@ QuarnDialog {
     onReturnPressedFunction: controller && editable ? function() { dialog.submit(); } : null
     onCancelPressedFunction: controller ? function() { dialog.abort(); } : null
 
+    FontMetrics {
+        id: textMetrics
+        font: dialog.textArea.font
+    }
+
     Column {
         spacing: 8
-        width: Math.max(380 - 2 * dialog.margin, dialog.captionWidth)
+        width: Math.max(dialog.textWidth, dialog.captionWidth)
 
         Row {
             spacing: QuarnStyle.marginRelated

@@ -41,6 +41,7 @@ QuarnDialog {
                 onClicked: if (dialog.controller) dialog.controller.requestOpenWebsite()
             }
             QuarnButton {
+                objectName: "aboutLicencesButton"
                 text: qsTrId("aboutdialog_licenses")
                 onClicked: if (dialog.controller) dialog.controller.requestShowLicensesDialog()
             }

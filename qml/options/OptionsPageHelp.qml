@@ -13,7 +13,7 @@ Flickable {
 
     contentHeight: column.height
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: QuarnScrollBar {}
 
     component HelpButton: Row {
         id: helpRow

@@ -12,7 +12,7 @@ Flickable {
 
     contentHeight: column.height
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: QuarnScrollBar {}
 
     Column {
         id: column

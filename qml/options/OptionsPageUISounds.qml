@@ -12,7 +12,7 @@ Flickable {
 
     contentHeight: column.height
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: QuarnScrollBar {}
 
     Column {
         id: column
@@ -72,7 +72,7 @@ Flickable {
         OptionsCheckBox {
             page: pageItem.options
             option: "npcMessageseEnabled"
-            text: qsTrId("optionsmenu_uisounds_npc_messagese_enabled")
+            text: qsTrId("optionsmenu_uisounds_npc_messages_enabled")
         }
         OptionsCheckBox {
             page: pageItem.options

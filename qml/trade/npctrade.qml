@@ -111,10 +111,24 @@ QuarnSidebarWidget {
             elide: Text.ElideRight
             // The currency's name may come from the server.
             textFormat: Text.PlainText
-            text: !npcTrade.widgetController ? ""
-                : qsTrId("npc_trade_currency").arg(npcTrade.widgetController.currencyIsGold
-                    ? qsTrId("npc_trade_currency_gold") : npcTrade.widgetController.currencyName)
-                  + " " + qsTrId("npc_trade_currency_stock").arg(npcTrade.widgetController.totalBalance.split("\u009c")[0])
+            // The currency, and below it the balance in the longest of its forms (1,234,567, 1,234 k, ...) that fits.
+            text: {
+                if (!npcTrade.widgetController)
+                    return "";
+                const currency = qsTrId("npc_trade_currency").arg(npcTrade.widgetController.currencyIsGold
+                    ? qsTrId("npc_trade_currency_gold") : npcTrade.widgetController.currencyName);
+                let stock = "";
+                for (const balance of npcTrade.widgetController.totalBalance.split("\u009c")) {
+                    stock = qsTrId("npc_trade_currency_stock").arg(balance);
+                    if (currencyMetrics.advanceWidth(stock) <= width)
+                        break;
+                }
+                return currency + "\n" + stock;
+            }
+            FontMetrics {
+                id: currencyMetrics
+                font: currencyText.font
+            }
             MouseArea {
                 id: balanceArea
                 anchors.fill: parent

@@ -503,7 +503,20 @@ TEST_F(StatusBar, EachPlaceLoadsItsBarWithTheRows)
         ASSERT_EQ(hitpoints.size(), 1) << document;
         EXPECT_DOUBLE_EQ(hitpoints[0]->property("percent").toDouble(), 0.25) << document;
         // The experience row, two skills and the one left over.
-        EXPECT_EQ(quarn::dialogtest::findItems(item.get(), "statusBarSkillRow").size(), 4) << document;
+        const QList<QQuickItem*> rows = quarn::dialogtest::findItems(item.get(), "statusBarSkillRow");
+        EXPECT_EQ(rows.size(), 4) << document;
+        // Each row's figures (the level and experience, a skill's value) stand clear of its progress strip's fill.
+        for (QQuickItem* row : rows) {
+            QQuickItem* value = quarn::dialogtest::findItems(row, "statusBarSkillValue").value(0);
+            QQuickItem* progress = quarn::dialogtest::findItems(row, "statusBarSkillProgress").value(0);
+            ASSERT_TRUE(value && progress) << document;
+            const QRectF valueRect = value->mapRectToItem(row, QRectF(0, 0, value->width(), value->height()));
+            const QRectF progressRect
+                = progress->mapRectToItem(row, QRectF(0, 0, progress->width(), progress->height()));
+            EXPECT_FALSE(valueRect.intersects(progressRect)) << document << " " << value->property("text").toString().toStdString();
+            EXPECT_GE(valueRect.top(), 0) << document;
+            EXPECT_GT(progressRect.width(), 0) << document;
+        }
         EXPECT_GT(item->implicitWidth(), 0) << document;
         // Along an edge the parts stand side by side; at the sides one above the other.
         const bool vertical = item->property("vertical").toBool();

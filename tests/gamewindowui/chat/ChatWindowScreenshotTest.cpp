@@ -1,8 +1,10 @@
 // The chat window drawn in the game window under the test's X server: three tabs, one of them
 // flashing, a local line with time stamp and level, an NPC's keyword link and the secondary view.
 // The picture is kept as chat-window.png in the test's build directory. Also the chat input's Up right after a line
-// was sent.
+// was sent, and what the tabs and buttons of the chat show a player.
 #include "gamewindow/chat/TChatController.h"
+
+#include "../LayoutAndContrastCheck.h"
 
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/chat/ChatTestSupport.h"
@@ -17,8 +19,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 
@@ -45,6 +50,19 @@ constexpr int pressEnterInChatAction = 63;
 QRect chatSceneRect(QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+// Whether the window shows a text item with exactly this text (a tooltip lies in the window's overlay).
+bool windowShowsText(QQuickItem* item, const QString& text)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return false;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (windowShowsText(child, text))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -156,3 +174,88 @@ TEST(ChatInputWindow, UpRightAfterALineWasSentRecallsIt)
         EXPECT_EQ(input->property("text").toString(), "any news");
     }
 }
+
+// The chat's tab bar in the English texts, with a current, a plain, a flashing and an updated tab: every label reads
+// against its tab. The channel buttons explain themselves when hovered, and the talk-volume button names the volume
+// it talks with, switching from say to yell to whisper by clicks, and says so when hovered.
+TEST(ChatWindow, TheTabsReadAndTheButtonsSayWhatTheyDo)
+{
+    gamewindowtest::TGameWindowFixture fixture;
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    fixture.controller->showGameScreen();
+    QQuickItem* chatItem = fixture.item("chat");
+    ASSERT_TRUE(chatItem);
+    auto session = std::make_shared<gamewindow::tests::TChatTestSession>(fixture.options);
+    gamewindow::TChatController controller(10, fixture.root, chatItem, &fixture.engine, fixture.options,
+        std::make_shared<input::TMouseInputToGameActionMapper>(), nullptr, session->clock,
+        std::make_shared<quarn::shared::TQuarnUrlTools>(), std::make_shared<chat::TChatModeManager>());
+    controller.setGameSession(session);
+    const QDateTime now = session->clock->currentDateTime();
+    session->storage->openChannelWithID(4, "Trade", false, {}, {}, now);
+    session->storage->openChannelWithID(3, "World Chat", false, {}, {}, now);
+    session->storage->openChannelWithID(5, "Help", false, {}, {}, now);
+    fixture.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window, 30000));
+    const auto row = [&](int channel, const char* name) {
+        return controller.getTabs().rowOfIdentifier(chat::makeSharedChannelIDChatChannelIdentifier(channel, name));
+    };
+    session->storage->addEntryToChannel(now, QColor(240, 240, 240), 4, "selling rope");
+    QTest::qWait(1100);
+    session->storage->addEntryToChannel(now, QColor(240, 240, 240), 3, "anyone near the mill?");
+    QTest::qWait(100);
+    ASSERT_EQ(controller.getTabs().getTab(row(4, "Trade"))->getTabHighlight(), gamewindow::ETabHighlight::Update);
+    ASSERT_EQ(controller.getTabs().getTab(row(3, "World Chat"))->getTabHighlight(), gamewindow::ETabHighlight::Flashing);
+    ASSERT_EQ(controller.getTabs().getTab(row(5, "Help"))->getTabHighlight(), gamewindow::ETabHighlight::Idle);
+
+    QQuickItem* tabBar = dialogtest::findItems(chatItem, "chatTabBar").value(0);
+    ASSERT_TRUE(tabBar);
+    const QImage picture = fixture.window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-tabs.png"));
+    const QStringList faults = gamewindowuitest::layoutAndContrastFaults(tabBar, picture);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+
+    // A closable channel is current: the close button is enabled.
+    QQuickItem* helpTab = nullptr;
+    for (QQuickItem* tab : dialogtest::findItems(chatItem, "chatTab"))
+        if (dialogtest::findItems(tab, "chatTabName").value(0)->property("text").toString() == "Help")
+            helpTab = tab;
+    ASSERT_TRUE(helpTab);
+    QTest::mouseClick(&fixture.window, Qt::LeftButton, {}, chatSceneRect(helpTab).center());
+    ASSERT_EQ(controller.getTabs().getCurrentRowId(), row(5, "Help"));
+
+    const auto hover = [&](QQuickItem* item) {
+        QTest::mouseMove(&fixture.window, chatSceneRect(item).center() + QPoint(1, 0));
+        QTest::mouseMove(&fixture.window, chatSceneRect(item).center());
+    };
+    const struct {
+        const char* button;
+        const char* tooltip;
+    } buttons[] = { { "chatCloseChannelButton", "chat_close_channel_tooltip" },
+        { "chatOpenChannelListButton", "chat_open_channel_tooltip" },
+        { "chatIgnoreListButton", "chat_ignore_list_tooltip" } };
+    for (const auto& each : buttons) {
+        QQuickItem* button = dialogtest::findItems(chatItem, each.button).value(0);
+        ASSERT_TRUE(button) << each.button;
+        hover(button);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return windowShowsText(fixture.window.contentItem(), qtTrId(each.tooltip)); }))
+            << each.button;
+    }
+
+    QQuickItem* volume = dialogtest::findItems(chatItem, "chatVolumeButton").value(0);
+    ASSERT_TRUE(volume);
+    QQuickItem* volumeText = volume->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(volumeText);
+    for (const char* name : { "chat_volume_say", "chat_volume_yell", "chat_volume_whisper", "chat_volume_say" }) {
+        EXPECT_EQ(volumeText->property("text").toString(), qtTrId(name));
+        EXPECT_FALSE(volumeText->property("truncated").toBool()) << name;
+        hover(volume);
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return windowShowsText(fixture.window.contentItem(), qtTrId("chat_volume_tooltip").arg(qtTrId(name)));
+        })) << name;
+        QTest::mouseClick(&fixture.window, Qt::LeftButton, {}, chatSceneRect(volume).center());
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+

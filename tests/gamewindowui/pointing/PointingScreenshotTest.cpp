@@ -1,5 +1,8 @@
-// The inspect-player dialog and a tutorial frame with its hint in a real window. The pictures are kept as
-// inspect-player-dialog.png and tutorial-frame.png in the test's build directory.
+// The inspect-player dialog, a tutorial frame with its hint and a context menu under the pointer in a real window. The
+// pictures are kept as inspect-player-dialog.png, tutorial-frame.png and context-menu-<line>.png in the test's build
+// directory.
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/inspection/TInspectPlayerDialogController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/tutorial/TTutorialOverlayItemController.h"
@@ -11,9 +14,13 @@
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
 #include "../TDialogWindowTest.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
 #include <QFontMetrics>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -116,4 +123,57 @@ TEST_F(PointingWindow, ATutorialFrameBlinksOverItsMarkerWithTheHintBeside)
     overlay.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(false));
 }
 
+// A menu of three lines, one of them with a check box, opened at the pointer. The line under the pointer lights up
+// against the others, its texts still read on the light, and a click there takes that line and no other.
+TEST_F(PointingWindow, TheContextMenuLineUnderThePointerLightsUpAndTakesTheClick)
+{
+    gamewindow::TContextMenuController menu(&engine, window.contentItem(), nullptr);
+    QStringList chosen;
+    const QStringList captions { "Look", "Use with ...", "Open in a new window" };
+    const auto open = [&] {
+        menu.clearEntries();
+        for (const QString& caption : captions) {
+            gamewindow::TContextMenuEntryItem* entry = menu.addEntry(caption, caption == "Look" ? "Shift" : "");
+            entry->setCheckable(caption == "Use with ...");
+            QObject::connect(entry, &gamewindow::TContextMenuEntryItem::triggered, [&chosen, caption] { chosen << caption; });
+        }
+        QTest::mouseMove(&window, QPoint(200, 150));
+        QCursor::setPos(window.mapToGlobal(QPoint(200, 150)));
+        menu.showAtCursor();
+        return testsupport::waitUntil([&] { return menu.getShieldItem()->isVisible(); });
+    };
+    for (int hovered = 0; hovered < captions.size(); ++hovered) {
+        SCOPED_TRACE(hovered);
+        ASSERT_TRUE(open());
+        const QList<QQuickItem*> lines = dialogtest::findItems(menu.getMenuItem(), "contextMenuLine");
+        ASSERT_EQ(lines.size(), captions.size());
+        // The pointer comes to the line's caption from the menu's edge, as a hand moves it.
+        const QRect target = sceneRect(lines[hovered]);
+        QTest::mouseMove(&window, QPoint(target.right() - 2, target.center().y()));
+        QTest::mouseMove(&window, QPoint(target.left() + 40, target.center().y()));
+        const QImage picture = grab(QStringLiteral("context-menu-%1.png").arg(hovered).toUtf8().constData());
+
+        // Beside the texts, at each line's right end, the fill: lit on the hovered line only.
+        const auto fillOf = [&](int line) {
+            const QRect rect = sceneRect(lines[line]);
+            return QColor(picture.pixel(rect.right() - 1, rect.top() + 1));
+        };
+        const QColor lit = fillOf(hovered);
+        for (int line = 0; line < captions.size(); ++line) {
+            if (line == hovered)
+                continue;
+            EXPECT_GE(gamewindowuitest::contrastRatio(lit, fillOf(line)), 3.0)
+                << "line " << line << " " << fillOf(line).name().toStdString() << ", lit " << lit.name().toStdString();
+        }
+        const QStringList faults = gamewindowuitest::layoutAndContrastFaults(menu.getMenuItem(), picture);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(target.left() + 40, target.center().y()));
+        EXPECT_EQ(chosen, QStringList { captions[hovered] });
+        EXPECT_FALSE(menu.getShieldItem()->isVisible());
+        chosen.clear();
+    }
+}
+
 } // namespace
+

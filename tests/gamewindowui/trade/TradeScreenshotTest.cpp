@@ -1,7 +1,7 @@
 // The NPC trade widget in the sidebar of the game window and the character trade dialog, under the test's X server,
 // filled from the real storages: the widget stands in a column and draws the NPC's goods, the dialog's configuration
 // draws the character and the highlights beside the icons of their categories. The pictures are kept as
-// npc-trade.png and character-trade.png in the test's build directory.
+// npc-trade.png, npc-trade-sell.png and character-trade.png in the test's build directory.
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -17,6 +17,7 @@
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
 #include "../../gamewindow/trade/TradeTestSupport.h"
+#include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
 
 #include <QCoreApplication>
@@ -78,8 +79,8 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
     mapWindow.onUnusedWidthChanged();
 
     const auto session = std::make_shared<tradetest::TNPCTradeSession>();
-    // Both goods can be bought, so their rows are drawn in full.
-    session->playerData->setBankGold(25'000);
+    // Both goods can be bought, so their rows are drawn in full. The gold is more than its line holds in full.
+    session->playerData->setBankGold(987'654'321'000);
     config::TNpcTradeSettings settings = session->sidebarOptions->npcTradeOptions();
     settings.ignoreCapacityWhenBuying = true;
     session->sidebarOptions->setNpcTradeOptions(settings);
@@ -122,6 +123,33 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
     keptPicture(fixture.window, "npc-trade.png");
     ASSERT_TRUE(drawn) << "the last good is drawn";
     EXPECT_GT(pixelsNear(picture, sceneRect(names[0]), qRgb(255, 255, 255), 60), 10) << "the first good is drawn";
+
+    // The gold reads whole, in the longest form that fits its line.
+    QQuickItem* currency = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeCurrency")).value(0);
+    ASSERT_NE(currency, nullptr);
+    EXPECT_TRUE(currency->property("text").toString().contains("987,654,321")) << currency->property("text").toString().toStdString();
+    EXPECT_FALSE(currency->property("truncated").toBool()) << currency->property("text").toString().toStdString();
+
+    // The chosen direction is lit against the other; a click on Sell moves the light there.
+    QQuickItem* buy = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeBuyButton")).value(0);
+    QQuickItem* sell = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeSellButton")).value(0);
+    ASSERT_TRUE(buy && sell);
+    const auto fillOf = [](const QImage& shot, QQuickItem* button) {
+        const QRect rect = sceneRect(button);
+        return QColor(shot.pixel(rect.left() + 3, rect.top() + 3));
+    };
+    QTest::mouseMove(&fixture.window, QPoint(5, 5));
+    QTest::qWait(100);
+    const QImage buying = fixture.window.grabWindow();
+    EXPECT_GE(gamewindowuitest::contrastRatio(fillOf(buying, buy), fillOf(buying, sell)), 3.0)
+        << fillOf(buying, buy).name().toStdString() << " and " << fillOf(buying, sell).name().toStdString();
+    QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, sceneRect(sell).center());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return session->storage->getTradeDirection() == 1; }));
+    QTest::mouseMove(&fixture.window, QPoint(5, 5));
+    QTest::qWait(100);
+    const QImage selling = keptPicture(fixture.window, "npc-trade-sell.png");
+    EXPECT_EQ(fillOf(selling, sell), fillOf(buying, buy));
+    EXPECT_EQ(fillOf(selling, buy), fillOf(buying, sell));
     TContextMenuController::instance().reset();
 }
 
