@@ -197,6 +197,7 @@ Item {
                 text: qsTrId("iteminfo_npc_sell_header") + "\n" + (page.controller ? page.controller.npcSellData.join("\n") : "")
             }
             QuarnText {
+                objectName: "itemInfoMarketAverage"
                 visible: parent.selected
                 text: qsTrId("iteminfo_market_average") + " " + (page.controller ? page.controller.marketValueString : "")
             }

@@ -178,6 +178,7 @@ Item {
                 objectName: "marketItem"
                 readonly property int typeId: model.displayTypeID
                 readonly property int tier: model.upgradeTier
+                readonly property int count: model.typeCount
                 spacing: QuarnStyle.marginRelated
                 height: 36
                 ContainerSlot {

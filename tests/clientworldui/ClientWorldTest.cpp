@@ -2781,6 +2781,12 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
     EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::ItemInfo);
     EXPECT_TRUE(waitUntil([&] { return dialog->bankGoldBalanceString() == "1,234,567"; }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("resource balance 30")) << worldLogText();
+    // The charm points shown here are the bestiary's, as on every other tab.
+    QQuickItem* charmPoints
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaCharmPoints")).value(0);
+    ASSERT_NE(charmPoints, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return charmPoints->property("text").toString() == "320"; }, 10000))
+        << charmPoints->property("text").toString().toStdString();
 
     // The synthetic backpack is the cyclopedia's only container.
     QQuickItem* containers = nullptr;
@@ -2800,6 +2806,11 @@ TEST_F(ClientWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemS
     ASSERT_TRUE(waitUntil([&] { return text->property("text").toString().contains("Hessa Wovenhand"); }, 10000));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), text) > 50; }, 5000))
         << "the inspection's letters are drawn";
+    // The backpack's market value is the average of what the market traded it at: 2,430 gold in 12 trades.
+    QQuickItem* average = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoMarketAverage")).value(0);
+    ASSERT_NE(average, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return average->property("text").toString().endsWith(" 202"); }, 10000))
+        << average->property("text").toString().toStdString();
 }
 
 // The character information key opens the cyclopedia's character tab at the equipment, which the world refuses: the
@@ -3317,6 +3328,10 @@ TEST_F(ClientWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(clickItem(close));
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationResultDialog") == nullptr; }, 5000));
+    // The grid shows what the fusion left: the swords of tier 1 are used up, the made one joins the one of tier 2.
+    EXPECT_TRUE(waitUntil(
+        [&] { return (objects = selectionGridSlots(findShownItem(forge, "fusionGrid"))).size() == 1; }, 5000));
+    EXPECT_EQ(objects.value(0) ? objects[0]->property("slotUpgradeTier").toInt() : -1, 2);
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
@@ -3517,6 +3532,12 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
         },
         5000));
     ASSERT_GE(backpack->childItems().size(), 2);
+    // The count the depot holds, drawn on the backpack's slot while it is more than one.
+    const auto depotCount = [&backpack] {
+        return std::make_pair(
+            backpack->property("count").toInt(), backpack->childItems().at(0)->property("alternativeSlotString"));
+    };
+    EXPECT_EQ(depotCount(), std::make_pair(3, QVariant(QStringLiteral("3"))));
     ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 2854"); }, 10000)) << worldLogText();
 
@@ -3573,9 +3594,18 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
     ASSERT_TRUE(waitUntil([&] { return accept->isEnabled(); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(accept));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market accept 2000000000/1 x1"); }, 10000)) << worldLogText();
+    // The world's word on the sale lies over the market until the player takes note of it.
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("You sold 1 piece for 150 gold."));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
     EXPECT_TRUE(waitUntil(
         [&] { return rowsOf(buyOffers).size() == 2 && firstText(rowsOf(buyOffers).at(0), "amountText") == "1"; },
         10000));
+    EXPECT_TRUE(waitUntil([&] { return depotCount().first == 2; }, 10000)) << "the sold backpack left the depot";
+    EXPECT_EQ(depotCount().second, QVariant(QStringLiteral("2")));
 
     // A sell offer of one backpack at 240 gold.
     QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
@@ -3603,12 +3633,12 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
         return offers.toList().size();
     };
     EXPECT_TRUE(waitUntil([&] { return offerCount(sellOffers) == 3; }, 10000)) << offerCount(sellOffers);
-    QQuickItem* message = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
         10000));
     EXPECT_TRUE(message->property("text").toString().contains("Your offer has been created."));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    EXPECT_TRUE(waitUntil([&] { return depotCount().first == 1; }, 10000)) << "the offered backpack left the depot";
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("market left"); }, 10000)) << worldLogText();
@@ -3684,6 +3714,21 @@ TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveThei
     ASSERT_TRUE(
         waitUntil([&] { return !worldLog.filter(QRegularExpression("^market accept .* x1$")).isEmpty(); }, 10000))
         << worldLogText();
+    // The world's word on the purchase lies over the market until the player takes note of it.
+    QQuickItem* bought = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (bought = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000));
+    EXPECT_EQ(bought->property("text").toString(), QStringLiteral("You bought 1 piece for 230 gold."));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    // The depot's backpacks as the list shows them.
+    const auto depotBackpacks = [&] {
+        for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+            if (item->property("typeId").toInt() == 2854 && item->isVisible())
+                return item->property("count").toInt();
+        return -1;
+    };
+    EXPECT_TRUE(waitUntil([&] { return depotBackpacks() == 4; }, 10000)) << "the bought backpack is in the depot";
     EXPECT_TRUE(waitUntil([&] { return pricesOf("marketSellOffers") == QStringList({ "260" }); }, 10000))
         << pricesOf("marketSellOffers").join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(browseBackpacks(2));
@@ -3728,9 +3773,27 @@ TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveThei
         << pricesOf("marketOwnSellOffers").join(' ').toStdString();
     QTest::qWait(100);
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("market-own-offers-world.png"));
-    // "My Offers" again: back to the offers, then the own offers once more.
+    // The history: the purchase and the cancelled offer, each ended today.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketHistoryButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("market history") == 1; }, 10000)) << worldLogText();
+    const auto endedOn = [&] {
+        QStringList days;
+        for (const char* side : { "marketHistoricBuyOffers", "marketHistoricSellOffers" })
+            for (QQuickItem* row : rowsOf(side))
+                days << row->property("offer").value<QObject*>()->property("endsAtTime").toString().left(10);
+        return days;
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return endedOn() == QStringList({ today, today });
+        },
+        10000))
+        << endedOn().join(' ').toStdString();
+    // "My Offers" again: back to the offers, where the list shows the offered backpack back in the depot, then the
+    // own offers once more.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketCurrentOffersButton"))));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitUntil([&] { return depotBackpacks() == 4; }, 10000)) << depotBackpacks();
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketOwnOffersButton"))));
     ASSERT_TRUE(waitUntil([&] { return worldLog.count("market own offers") >= 2; }, 10000)) << worldLogText();
     QTest::qWait(200);
@@ -4270,6 +4333,21 @@ TEST_F(ClientWorldTest, TheRewardWallKeyOpensTheWallAndAPickedRewardIsCollected)
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains(collected); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return wall->getQmlItem() == nullptr; }, 10000)) << "the world closes the wall";
     EXPECT_TRUE(waitUntil([&] { return wall->instantRewardAccessAmount() == 1u; }, 10000));
+    // The world tells what the reward brought, over the map and in the server log.
+    QStringList names;
+    for (const QString& object : expected)
+        names << QString(object).replace("2921", "torch").replace("3508", "journal");
+    const QString received = "You received your daily reward: " + names.join(", ") + ".";
+    const auto serverLog = client->getCurrentGameSession()->getChatChannelStorage()->getServerLogChannel();
+    const auto logged = [&] {
+        for (auto id = serverLog->getFirstEntryID(); id != serverLog->getAfterLastEntryID(); ++id)
+            if (serverLog->getEntry(id).text == received)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(logged, 10000)) << received.toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] { return client->getCurrentGameSession()->getTextStorage()->getGameMessageText() == received; }, 15000));
 
     // Opened again, the wall shows the next day and the world's history of the collection.
     QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);

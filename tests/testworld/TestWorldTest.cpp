@@ -979,17 +979,19 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
     }
     EXPECT_EQ(impactKinds.size(), 3u) << "healing, damage dealt and damage taken";
 
-    // The market statistics: the world's prices, once per request.
+    // The market statistics, once per request: the backpack the market trades is worth the average of its trades,
+    // 440 gold in 3 purchases and 1,990 in 9 sales; the world's prices value the rest.
     client.send(QByteArray(1, '\xD1'));
     const auto statistics = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETSTATISTICS, from);
     ASSERT_TRUE(statistics) << log.join('\n').toStdString();
     const auto& prices = payloadOf<GameserverMessageMarketStatistics>(client, *statistics).average_prices();
-    const QJsonArray expectedPrices = world.value("marketPrices").toArray();
-    ASSERT_EQ(prices.size(), expectedPrices.size());
+    std::vector<std::pair<uint32_t, uint64_t>> expectedPrices { { 2854, (440 + 1990) / 12 } };
+    for (const QJsonValue price : world.value("marketPrices").toArray())
+        expectedPrices.emplace_back(price.toObject().value("id").toInt(), price.toObject().value("price").toInt());
+    ASSERT_EQ(prices.size(), int(expectedPrices.size()));
     for (int i = 0; i < prices.size(); ++i) {
-        EXPECT_EQ(prices[i].type_id(), static_cast<uint32_t>(expectedPrices[i].toObject().value("id").toInt()));
-        EXPECT_EQ(
-            prices[i].average_price(), static_cast<uint64_t>(expectedPrices[i].toObject().value("price").toInt()));
+        EXPECT_EQ(prices[i].type_id(), expectedPrices[i].first);
+        EXPECT_EQ(prices[i].average_price(), expectedPrices[i].second);
     }
     EXPECT_EQ(log.count("market statistics"), 1);
 
@@ -1116,6 +1118,17 @@ TEST_F(TestWorldDefaultSession, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTr
     EXPECT_TRUE(waitUntil([&] { return log.contains("bonus effect 5 assigned to 9"); }, 5000))
         << log.join('\n').toStdString();
     EXPECT_TRUE(log.contains("bonus effect 5 unlocked"));
+    // Asked for once both answers are in, the charm points are the running points the charms are paid with.
+    const auto balancesSince = [&client](size_t from) {
+        return std::count_if(client.messages.begin() + static_cast<std::ptrdiff_t>(from), client.messages.end(),
+            [](const auto& message) { return message->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE; });
+    };
+    ASSERT_TRUE(waitUntil([&] { return balancesSince(*page) == 2; }, 5000));
+    const size_t asked = client.messages.size();
+    client.send(peers::TPeerMessageBytes(0xED).u8(30));
+    const auto points = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, asked);
+    ASSERT_TRUE(points) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *points).signed_amount(), 320 - 200);
 
     // Tracking a race and stopping another: a new list each time.
     client.send(peers::TPeerMessageBytes(0x2A).u16(9).u8(1));
@@ -1656,6 +1669,17 @@ TEST_F(TestWorldDefaultSession, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFu
     const auto dust = client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, *result);
     ASSERT_TRUE(dust);
     EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *dust).amount(), 50u) << "150 less the fusion's 100";
+    // The grids follow: both swords of tier 1 are used up, and the one of tier 2 made joins the one held.
+    const auto after = client.waitFor(GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH, *result);
+    ASSERT_TRUE(after);
+    const auto& held = payloadOf<GameserverMessageExaltationDialogRefresh>(client, *after);
+    ASSERT_EQ(held.fusion_groups_size(), 1);
+    ASSERT_EQ(held.fusion_groups(0).objects_size(), 1);
+    EXPECT_EQ(held.fusion_groups(0).objects(0).appearance_type().tier(), 2u);
+    EXPECT_EQ(held.fusion_groups(0).objects(0).count(), 2u);
+    ASSERT_EQ(held.transfer_groups_size(), 1);
+    ASSERT_EQ(held.transfer_groups(0).sources_size(), 1);
+    EXPECT_EQ(held.transfer_groups(0).sources(0).count(), 2u);
 
     // Asked for, the forge's currencies and the gold are the running balances: the fusion of a tier 1 object costs
     // 250,000 gold, the carried 830 first, and the improved success chance one of the two cores.
@@ -1669,9 +1693,12 @@ TEST_F(TestWorldDefaultSession, SendsTheForgesDataOpensItAtTheForgeAndAnswersAFu
         EXPECT_EQ(payloadOf<GameserverMessageResourceBalance>(client, *answer).amount(), amount) << int(resource);
     }
 
-    // A second fusion finds too little dust left: it is refused and goes into no history.
+    // No sword of tier 1 is left to fuse; the two of tier 2 find too little dust left. Both are refused and go into
+    // no history.
     client.send(TPeerMessageBytes(0xBF).u8(0).u16(3300).u8(1).u16(3300).u8(0).u8(0));
-    ASSERT_TRUE(waitUntil([&] { return log.contains("forge fusion 3300 tier 1 with 3300 refused: not paid for"); }));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("forge fusion 3300 tier 1 with 3300 refused: not held"); }));
+    client.send(TPeerMessageBytes(0xBF).u8(0).u16(3300).u8(2).u16(3300).u8(0).u8(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("forge fusion 3300 tier 2 with 3300 refused: not paid for"); }));
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xC0).u16(0).u8(9));
@@ -1698,7 +1725,16 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     const auto& enter = payloadOf<GameserverMessageMarketEnter>(client, *entered);
     EXPECT_EQ(enter.active_offer_count(), 1u);
     ASSERT_EQ(enter.depot_objects_size(), 2);
+    EXPECT_EQ(enter.depot_objects(0).count(), 3u);
     EXPECT_EQ(enter.depot_objects(1).count(), 400u);
+    // The backpacks and active offers that the depot tells anew after message `from`; -1 when it was not told.
+    const auto depotAfter = [&client](size_t from) {
+        const auto told = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETENTER, from);
+        if (!told)
+            return std::make_pair(-1, -1);
+        const auto& depot = payloadOf<GameserverMessageMarketEnter>(client, *told);
+        return std::make_pair(int(depot.depot_objects(0).count()), int(depot.active_offer_count()));
+    };
     // The bank's (0) and the carried gold (1) as the balances from message `from` on last name them.
     std::map<int, uint64_t> gold;
     const auto readGold = [this, &gold](size_t from) {
@@ -1734,20 +1770,40 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     const auto& withOwn = payloadOf<GameserverMessageMarketBrowse>(client, *created);
     ASSERT_EQ(withOwn.sell_offers_size(), 3);
     EXPECT_EQ(withOwn.sell_offers(2).bidder(), "Tamsin Oakhollow");
+    // It ends thirty days from now.
+    const auto now = QDateTime::currentSecsSinceEpoch();
+    EXPECT_NEAR(double(withOwn.sell_offers(2).offer_id().termination_timestamp()), double(now + 30 * 86400), 60);
     const auto text = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
     ASSERT_TRUE(text);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *text).mode(), CHATMESSAGE_MODE_MARKET);
+    // The offered backpack leaves the depot.
+    EXPECT_EQ(depotAfter(start), std::make_pair(2, 2));
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF8).u32(2'000'000'000).u16(1).u16(1));
     const auto accepted = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *accepted).buy_offers(0).amount(), 1u);
-    // The piece sold to the buy offer brings its price into the bank.
+    // The piece sold to the buy offer brings its price into the bank, leaves the depot, and the sale is told.
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start));
     readGold(start);
     EXPECT_EQ(gold[0], 1'234'567u + offers.buy_offers(0).piece_price());
     EXPECT_EQ(gold[1], 830u);
+    EXPECT_EQ(depotAfter(start), std::make_pair(1, 2));
+    // (The world's scripted texts may come between.)
+    std::optional<size_t> sold;
+    ASSERT_TRUE(waitUntil([&] {
+        for (size_t index = start; index < client.messages.size() && !sold; ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                && payloadOf<GameserverMessageMessage>(client, index).mode() == CHATMESSAGE_MODE_MARKET)
+                sold = index;
+        return sold.has_value();
+    }));
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *sold).text(), "You sold 1 piece for 150 gold.");
+    // Two backpacks cannot be offered from a depot that holds one.
+    client.send(TPeerMessageBytes(0xF6).u8(1).u16(2854).u16(2).u64(240).u8(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("market create sell 2854 refused: not in the depot"); }))
+        << log.join('\n').toStdString();
 
     // A buy offer holds the gold it offers, from the carried gold first; one the gold cannot pay is refused.
     start = client.messages.size();
@@ -1774,11 +1830,15 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
         << log.join('\n').toStdString();
 
     start = client.messages.size();
-    client.send(TPeerMessageBytes(0xF7).u32(2'000'000'000).u16(withOwn.sell_offers(2).offer_id().unique_identifier()));
+    client.send(TPeerMessageBytes(0xF7)
+                    .u32(withOwn.sell_offers(2).offer_id().termination_timestamp())
+                    .u16(withOwn.sell_offers(2).offer_id().unique_identifier()));
     const auto cancelled = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *cancelled).browse_type(), ACTIVE_OFFER);
     EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *cancelled).sell_offers_size(), 0);
+    // The cancelled offer's backpack is back in the depot.
+    EXPECT_EQ(depotAfter(start), std::make_pair(2, 1));
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF5).u8(1));
@@ -1788,6 +1848,15 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     ASSERT_EQ(history.sell_offers_size(), 2) << "the piece sold to a buy offer and the cancelled offer";
     EXPECT_EQ(history.sell_offers(0).end_state(), MARKET_OFFER_EXECUTED);
     EXPECT_EQ(history.sell_offers(1).end_state(), MARKET_OFFER_CANCELLED);
+    ASSERT_EQ(history.buy_offers_size(), 1) << "the cancelled buy offer";
+    // Each line ended now, and each is an entry of its own.
+    std::set<uint32_t> counters;
+    for (const auto* side : { &history.sell_offers(), &history.buy_offers() })
+        for (const auto& line : *side) {
+            EXPECT_NEAR(double(line.offer_id().termination_timestamp()), double(now), 60);
+            counters.insert(line.offer_id().unique_identifier());
+        }
+    EXPECT_EQ(counters.size(), 3u);
 
     start = client.messages.size();
     client.send(QByteArray(1, '\xF4'));
@@ -3140,14 +3209,38 @@ TEST_F(TestWorldDefaultSession, OpensTheRewardWallAndCollectsItsRewards)
     EXPECT_EQ(payloadOf<GameserverMessageDailyRewardHistory>(client, *history).entries(0).new_reward_streak_length(),
         uint32_t(wall.value("streak").toInt() + 1));
     EXPECT_TRUE(log.contains("collect daily reward 2: 1x 2921, 1x 3508")) << log.join('\n').toStdString();
+    // The player is told what the reward brought (the world's scripted texts may come between).
+    const auto rewardTold = [&client](size_t from) {
+        std::optional<size_t> told;
+        waitUntil([&] {
+            for (size_t index = from; index < client.messages.size() && !told; ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && payloadOf<GameserverMessageMessage>(client, index).text().rfind("You received", 0) == 0)
+                    told = index;
+            return told.has_value();
+        });
+        return told;
+    };
+    const auto toldAt = rewardTold(start);
+    ASSERT_TRUE(toldAt);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *toldAt).mode(), CHATMESSAGE_MODE_GAME);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *toldAt).text(),
+        "You received your daily reward: 1x torch, 1x journal.");
 
-    // The next day opens at the next position.
+    // The next day opens at the next position; its fixed reward, the premium one of the premium account, is told
+    // whole.
     start = client.messages.size();
     client.send(QByteArray(1, '\xD8'));
     const auto reopened = client.waitFor(GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL, start);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(payloadOf<GameserverMessageOpenRewardWall>(client, *reopened).next_reward_position(),
         uint32_t(wall.value("position").toInt() + 1));
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xDA).boolean(true).u8(0));
+    const auto fixedTold = rewardTold(start);
+    ASSERT_TRUE(fixedTold) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *fixedTold).text(),
+        "You received your daily reward: 2 prey wildcards.");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
@@ -3485,10 +3578,25 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
         GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
     EXPECT_EQ(tasks[0]->state(), prey::EPreyHuntingTaskState::RUNNING);
     EXPECT_EQ(tasks[0]->amountToHunt(), 300);
+    // Cancelling the running task costs its 2,500 gold, the carried 830 first, and tells the gold left.
+    const size_t cancelledAt = client.messages.size();
+    answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(4), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+    EXPECT_EQ(tasks[1]->state(), prey::EPreyHuntingTaskState::SELECTION_GRID);
+    std::map<int, int64_t> gold;
+    ASSERT_TRUE(waitUntil([&] {
+        for (size_t index = cancelledAt; index < client.messages.size(); ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+                gold[int(balance.resource_type())] = int64_t(balance.amount());
+            }
+        return gold.size() == 2;
+    })) << log.join('\n').toStdString();
+    EXPECT_EQ(gold[RESOURCE_INVENTORY_GOLD_BALANCE], 0);
+    EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830));
     ::shared::monsterRaceTable() = savedRaces;
     for (const char* line : { "prey list reroll 1", "prey select 1 monster 0", "prey bonus reroll 0",
              "prey bestiary selection 0", "prey select 0 race 75", "prey extension 0 type 2",
-             "hunting task start 0 race 47 big" })
+             "hunting task start 0 race 47 big", "hunting task cancel 1" })
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
@@ -3866,9 +3974,12 @@ TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfigur
                     payloadOf<GameserverMessageTournamentInformation>(client, index));
             if (type == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
                 handler.handleResourceBalanceMessage(payloadOf<GameserverMessageResourceBalance>(client, index));
+            if (type == GAMESERVER_MESSAGE_TYPE_MESSAGE)
+                handler.handleMessageMessage(payloadOf<GameserverMessageMessage>(client, index));
         }
         return last.has_value();
     };
+    QSignalSpy told(&handler, &quarn::tournament::TTournamentProtocolMessageHandler::requestShowTournamentMessage);
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto ticketAction = [](uint8_t action, const char* region, uint8_t vocation, const char* location) {
         return TPeerMessageBytes(0xC8).u8(action).string(region).u8(vocation).string(location);
@@ -3914,9 +4025,11 @@ TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfigur
     }
     EXPECT_EQ(log.filter("tournament ticket action refused").size(), 2) << log.join('\n').toStdString();
 
-    // A claimed item joins the claimed ones; an item claimed twice is refused.
-    for (int claim = 0; claim < 2; ++claim)
-        ASSERT_TRUE(exchange(TPeerMessageBytes(0xC3).u8(2), GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION));
+    // A claimed item joins the claimed ones, and the player is told where it went; an item claimed twice is refused.
+    ASSERT_TRUE(exchange(TPeerMessageBytes(0xC3).u8(2), GAMESERVER_MESSAGE_TYPE_MESSAGE));
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), "Your backpack has been sent to your inbox.");
+    ASSERT_TRUE(exchange(TPeerMessageBytes(0xC3).u8(2), GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION));
     const auto regular = information->getRegularCharacterData();
     ASSERT_TRUE(regular);
     std::vector<uint8_t> unclaimed;

@@ -223,6 +223,11 @@ QByteArray TTestWorldBestiary::bonusEffects() const
     return message;
 }
 
+QByteArray TTestWorldBestiary::balanceOf(uint8_t resource) const
+{
+    return resource == BonusEffectPointsResource ? bonusPoints() : QByteArray();
+}
+
 QByteArray TTestWorldBestiary::bonusPoints() const
 {
     return peers::TPeerMessageBytes(ServerResourceBalance)

@@ -30,6 +30,8 @@ public:
     // Reads one bestiary request and sets `answer` to the messages that answer it; false for any other opcode.
     // A request cut short is answered with nothing.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    // The answer to a balance request for the charm points; empty for any other resource.
+    QByteArray balanceOf(uint8_t resource) const;
 
 private:
     const TBestiaryRaceDescription* race(uint16_t raceId) const;

@@ -27,6 +27,7 @@ constexpr uint8_t FullyCollectable = 0;
 constexpr uint8_t NotCollectable = 2;
 constexpr uint8_t StreakRunning = 2;
 constexpr uint8_t HistoryCollection = 0;
+constexpr uint8_t GameMessageMode = 19;
 constexpr uint32_t SecondsPerDay = 86400;
 
 uint32_t now()
@@ -52,6 +53,31 @@ void writeReward(peers::TPeerMessageBytes& message, const TDailyRewardDescriptio
         message.u8(FixedXpBoostEntry).u16(reward.xpBoost);
 }
 
+// What a collection brought: the picked objects (type id and count) of a pick-items reward, a fixed reward's own.
+QString received(const TDailyRewardDescription& reward, const QList<std::pair<uint16_t, uint32_t>>& picked)
+{
+    const auto nameOf = [&reward](uint16_t typeId) {
+        for (const TDailyRewardObjectDescription& object : reward.objects)
+            if (object.typeId == typeId)
+                return object.name;
+        return QString::number(typeId);
+    };
+    QStringList parts;
+    if (reward.pickItems()) {
+        for (const auto& [typeId, count] : picked)
+            parts.append(QString("%1x %2").arg(count).arg(nameOf(typeId)));
+    } else {
+        for (const TDailyRewardObjectDescription& object : reward.objects)
+            parts.append(QString("%1x %2").arg(object.count).arg(object.name));
+        if (reward.preyWildcards)
+            parts.append(QString(reward.preyWildcards == 1 ? "%1 prey wildcard" : "%1 prey wildcards")
+                             .arg(reward.preyWildcards));
+        if (reward.xpBoost)
+            parts.append(QString("%1 minutes of XP boost").arg(reward.xpBoost));
+    }
+    return "You received your daily reward: " + parts.join(", ") + ".";
+}
+
 } // namespace
 
 TTestWorldDailyReward::TTestWorldDailyReward(
@@ -61,8 +87,9 @@ TTestWorldDailyReward::TTestWorldDailyReward(
 {
 }
 
-QByteArray TTestWorldDailyReward::enterWorld()
+QByteArray TTestWorldDailyReward::enterWorld(bool premium)
 {
+    m_premium = premium;
     m_position = m_description.position;
     m_streak = m_description.streak;
     m_instantAccesses = m_description.instantAccesses;
@@ -140,11 +167,11 @@ bool TTestWorldDailyReward::handle(uint8_t opcode, peers::TPeerFieldReader& read
     case ClientCollectDailyReward: {
         const bool useInstantAccess = reader.unsignedValue(1) != 0;
         const auto count = static_cast<uint8_t>(reader.unsignedValue(1));
-        QStringList picked;
+        QList<std::pair<uint16_t, uint32_t>> picked;
         for (uint8_t index = 0; index < count && reader.ok(); ++index) {
-            const auto typeId = reader.unsignedValue(2);
+            const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
             const auto amount = reader.unsignedValue(1);
-            picked.append(QString("%1x %2").arg(amount).arg(typeId));
+            picked.append({ typeId, amount });
         }
         if (!reader.ok() || !rewardWaits())
             return true;
@@ -154,15 +181,19 @@ bool TTestWorldDailyReward::handle(uint8_t opcode, peers::TPeerFieldReader& read
         }
         if (useInstantAccess)
             --m_instantAccesses;
-        const QString line = QString("collect daily reward %1%2")
-                                 .arg(m_position + 1)
-                                 .arg(picked.isEmpty() ? QString() : ": " + picked.join(", "));
-        m_log(line);
+        QStringList pickedLines;
+        for (const auto& [typeId, amount] : picked)
+            pickedLines.append(QString("%1x %2").arg(amount).arg(typeId));
+        m_log(QString("collect daily reward %1%2")
+                  .arg(m_position + 1)
+                  .arg(picked.isEmpty() ? QString() : ": " + pickedLines.join(", ")));
+        const auto& [free, premium] = m_description.days[m_position];
+        const QString told = received(m_premium ? premium : free, picked);
         ++m_position;
         ++m_streak;
         m_history.append({ now(), QString("Collected the reward of day %1.").arg(m_position), m_streak });
         answer = peers::TPeerMessageBytes(ServerCloseRewardWall).bytes() + history() + collectionState()
-            + instantAccesses();
+            + instantAccesses() + peers::textMessage(GameMessageMode, told);
         return true;
     }
     default:

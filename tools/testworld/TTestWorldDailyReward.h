@@ -1,7 +1,7 @@
 #pragma once
 // The test world's daily reward wall: it tells the client at world entry whether a reward waits and how many instant
 // accesses and jokers the player owns, answers the wall, history and collect requests, and moves the streak on
-// with each collection.
+// with each collection, telling the player what it brought.
 
 #include "TTestWorldDescription.h"
 
@@ -23,8 +23,9 @@ public:
 
     TTestWorldDailyReward(const TDailyRewardWallDescription& description, std::function<void(const QString&)> log);
 
-    // Back to the world's streak, accesses and jokers; nothing without a wall.
-    QByteArray enterWorld();
+    // Back to the world's streak, accesses and jokers; nothing without a wall. A premium account collects the
+    // premium rewards.
+    QByteArray enterWorld(bool premium);
     // Reads one daily reward request and sets `answer` to the messages that answer it; false for any other opcode.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
 
@@ -47,6 +48,7 @@ private:
     uint8_t m_position = 0;
     uint16_t m_streak = 0;
     uint32_t m_instantAccesses = 0;
+    bool m_premium = false;
     QList<THistoryEntry> m_history;
 };
 

@@ -794,7 +794,8 @@ struct TTestWorldDescription {
     int newsMaxEditDate = 1;
     QList<TNewsEntryDescription> news;
     QList<TScheduledEventDescription> eventSchedule;
-    // The average market price of each object type the world answers the market-statistics request with.
+    // The average market price of each object type the world answers the market-statistics request with, besides the
+    // market's items, which are worth the average of what they traded at.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;
     // No forge while its type id is 0.
     TForgeDescription forge;

@@ -2,6 +2,8 @@
 
 #include "support/peers/PeerServerMessages.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -19,6 +21,18 @@ constexpr uint8_t OfferCancelled = 1;
 constexpr uint8_t OfferExecuted = 3;
 constexpr uint8_t MarketTextMode = 42;
 constexpr uint8_t FailureMode = 21;
+// How long a created offer stays: thirty days.
+constexpr uint32_t OfferDuration = 30 * 24 * 60 * 60;
+
+uint32_t now()
+{
+    return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
+
+QString pieces(uint16_t amount)
+{
+    return amount == 1 ? QStringLiteral("1 piece") : QString("%1 pieces").arg(amount);
+}
 
 // What `amount` pieces cost at `piecePrice`; none when no gold could pay it.
 std::optional<int64_t> priceOf(uint16_t amount, uint64_t piecePrice)
@@ -70,7 +84,47 @@ QByteArray TTestWorldMarket::enter(const QString& characterName)
 {
     m_characterName = characterName;
     m_log("market entered");
+    return depot();
+}
+
+QByteArray TTestWorldMarket::depot() const
+{
     return peers::marketEnter(m_description.activeOffers, m_description.depot);
+}
+
+uint16_t& TTestWorldMarket::depotCount(uint16_t typeId)
+{
+    for (auto& [depotTypeId, count] : m_description.depot)
+        if (depotTypeId == typeId)
+            return count;
+    m_description.depot.append({ typeId, 0 });
+    return m_description.depot.back().second;
+}
+
+void TTestWorldMarket::endInHistory(peers::TPeerMarketOffer offer, uint8_t state, bool sell)
+{
+    // A line of the history is its own entry: the time it ended and a counter of its own.
+    offer.timestamp = now();
+    offer.counter = m_nextCounter++;
+    offer.state = state;
+    (sell ? m_historySell : m_historyBuy).append(offer);
+}
+
+QList<std::pair<uint16_t, uint64_t>> TTestWorldMarket::averagePrices() const
+{
+    QList<std::pair<uint16_t, uint64_t>> prices;
+    for (const TMarketItemDescription& traded : m_description.items) {
+        uint64_t transactions = 0;
+        uint64_t total = 0;
+        for (const QList<peers::TPeerMarketDay>* days : { &traded.buyDays, &traded.sellDays })
+            for (const peers::TPeerMarketDay& day : *days) {
+                transactions += day.transactions;
+                total += day.total;
+            }
+        if (transactions != 0)
+            prices.append({ traded.typeId, total / transactions });
+    }
+    return prices;
 }
 
 TMarketItemDescription& TTestWorldMarket::item(uint16_t typeId)
@@ -148,10 +202,16 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         const bool anonymous = u8() != 0;
         if (!reader.ok() || offer.amount == 0)
             return true;
-        offer.timestamp = marketOfferEnd;
+        offer.timestamp = now() + OfferDuration;
         offer.counter = m_nextCounter++;
         offer.bidder = anonymous ? QString() : m_characterName;
         const bool sell = kind != 0;
+        // A sell offer takes its pieces out of the depot until it is accepted or cancelled.
+        if (sell && depotCount(offer.typeId) < offer.amount) {
+            m_log(QString("market create sell %1 refused: not in the depot").arg(offer.typeId));
+            answer = peers::textMessage(FailureMode, "You do not have these objects in your depot.");
+            return true;
+        }
         // A buy offer holds the gold it offers until it is accepted or cancelled.
         const std::optional<int64_t> offered = priceOf(offer.amount, offer.piecePrice);
         if (!sell && (!offered || !m_pay(*offered))) {
@@ -159,6 +219,8 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
             answer = peers::textMessage(FailureMode, "You do not have enough gold for this offer.");
             return true;
         }
+        if (sell)
+            depotCount(offer.typeId) -= offer.amount;
         TMarketItemDescription& traded = item(offer.typeId);
         (sell ? traded.sellOffers : traded.buyOffers).append(offer);
         (sell ? m_ownSellOffers : m_ownBuyOffers).append(offer);
@@ -170,7 +232,7 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                   .arg(offer.piecePrice)
                   .arg(anonymous ? " anonymous" : ""));
         answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId)
-            + (sell ? QByteArray() : m_goldBalances());
+            + (sell ? QByteArray() : m_goldBalances()) + depot();
         return true;
     }
     case ClientCancel: {
@@ -183,15 +245,17 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         TMarketItemDescription& traded = item(offer.typeId);
         take({ &traded.buyOffers, &traded.sellOffers }, timestamp, counter, offer, sell);
         --m_description.activeOffers;
-        offer.state = OfferCancelled;
-        (sell ? m_historySell : m_historyBuy).append(offer);
+        endInHistory(offer, OfferCancelled, sell);
         m_log(QString("market cancel %1/%2").arg(timestamp).arg(counter));
         answer = ownOffers();
-        // A cancelled buy offer gives back the gold it held.
-        if (!sell) {
+        // A cancelled buy offer gives back the gold it held, a cancelled sell offer the pieces.
+        if (sell) {
+            depotCount(offer.typeId) += offer.amount;
+        } else {
             m_pay(-priceOf(offer.amount, offer.piecePrice).value_or(0));
             answer += m_goldBalances();
         }
+        answer += depot();
         return true;
     }
     case ClientAccept: {
@@ -209,9 +273,14 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                     continue;
                 peers::TPeerMarketOffer done = *found;
                 done.amount = std::min(amount, found->amount);
-                done.state = OfferExecuted;
-                // Buying from a sell offer costs its price; selling to a buy offer brings it.
+                // Buying from a sell offer costs its price; selling to a buy offer brings it, for pieces from the
+                // depot.
                 const bool buying = side == &traded.sellOffers;
+                if (!buying && depotCount(traded.typeId) < done.amount) {
+                    m_log(QString("market accept %1/%2 refused: not in the depot").arg(timestamp).arg(counter));
+                    answer = peers::textMessage(FailureMode, "You do not have these objects in your depot.");
+                    return true;
+                }
                 const std::optional<int64_t> price = priceOf(done.amount, done.piecePrice);
                 if (!price || !m_pay(buying ? *price : -*price)) {
                     m_log(QString("market accept %1/%2 refused: not paid for").arg(timestamp).arg(counter));
@@ -221,10 +290,16 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                 found->amount = static_cast<uint16_t>(found->amount - done.amount);
                 if (found->amount == 0)
                     side->erase(found);
+                uint16_t& inDepot = depotCount(traded.typeId);
+                inDepot = static_cast<uint16_t>(buying ? inDepot + done.amount : inDepot - done.amount);
                 // The player's side of the trade: selling to a buy offer, buying from a sell offer.
-                (side == &traded.buyOffers ? m_historySell : m_historyBuy).append(done);
+                endInHistory(done, OfferExecuted, !buying);
                 m_log(QString("market accept %1/%2 x%3").arg(timestamp).arg(counter).arg(done.amount));
-                answer = offersOf(traded.typeId) + m_goldBalances();
+                const QString told = QString(buying ? "You bought %1 for %2 gold." : "You sold %1 for %2 gold.")
+                                         .arg(pieces(done.amount))
+                                         .arg(*price);
+                answer
+                    = offersOf(traded.typeId) + m_goldBalances() + depot() + peers::textMessage(MarketTextMode, told);
                 return true;
             }
         }

@@ -3,7 +3,10 @@
 // the item's details, statistics and offers, and the player's offers are created, cancelled and accepted against
 // the world's lists, each logged; leaving is answered. The player's own offers and history live as long as the world.
 // Gold moves as the offers say: buying from a sell offer and creating a buy offer cost the pieces' price (a cancelled
-// buy offer gives it back), selling to a buy offer brings it; what the gold cannot pay is refused.
+// buy offer gives it back), selling to a buy offer brings it; what the gold cannot pay is refused. The depot's objects
+// move likewise: bought ones come into it, sold and offered ones leave it (a cancelled sell offer gives them back),
+// and each change is told with the depot anew. A trade is confirmed with a market message; the history keeps when
+// each of its lines ended.
 
 #include "TTestWorldDescription.h"
 
@@ -37,9 +40,17 @@ public:
     // Reads one market request and sets `answer` to the messages that answer it; false for any other opcode.
     // A request cut short is answered with nothing.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
+    // The average price of each item the market has statistics for, over both sides' days.
+    QList<std::pair<uint16_t, uint64_t>> averagePrices() const;
 
 private:
     TMarketItemDescription& item(uint16_t typeId);
+    // How many objects of the type the depot holds (a new entry for a type it has none of).
+    uint16_t& depotCount(uint16_t typeId);
+    // The active offers and the depot's objects as the market shows them.
+    QByteArray depot() const;
+    // The history keeps `offer` as it ended now.
+    void endInHistory(testsupport::peers::TPeerMarketOffer offer, uint8_t state, bool sell);
     QByteArray offersOf(uint16_t typeId);
     QByteArray ownOffers() const;
     QByteArray history() const;

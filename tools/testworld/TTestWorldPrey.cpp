@@ -37,9 +37,12 @@ QByteArray preyError(const QString& text)
 
 } // namespace
 
-TTestWorldPrey::TTestWorldPrey(const TPreyDescription& description, std::function<void(const QString&)> log)
+TTestWorldPrey::TTestWorldPrey(const TPreyDescription& description, std::function<void(const QString&)> log,
+    std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances)
     : m_description(description)
     , m_log(std::move(log))
+    , m_pay(std::move(pay))
+    , m_goldBalances(std::move(goldBalances))
 {
 }
 
@@ -291,6 +294,12 @@ QByteArray TTestWorldPrey::answerHuntingTaskAction(uint8_t slot, uint8_t action,
     }
     case 4:
         m_log(QString("hunting task cancel %1").arg(slot));
+        if (described.kind == EPreySlotKind::Active) {
+            if (!m_pay(m_description.taskCancelPrice))
+                return preyError("You do not have enough gold to cancel this task.");
+            described.kind = EPreySlotKind::Grid;
+            return taskSlot(slot) + m_goldBalances();
+        }
         described.kind = EPreySlotKind::Grid;
         break;
     case 5:

@@ -1,7 +1,7 @@
 #pragma once
 // The test world's prey: it sends the three prey slots, the three hunting tasks, their base data, the prices and
 // the player's prey wildcards and task tokens at world entry, and answers the prey and hunting-task requests
-// with the slots they change (refusals as prey error notices).
+// with the slots they change (refusals as prey error notices). Cancelling a running task costs its gold.
 
 #include "TTestWorldDescription.h"
 
@@ -20,7 +20,10 @@ public:
     static constexpr uint8_t ClientPreyAction = 0xEB;
     static constexpr uint8_t ClientHuntingTaskAction = 0xBA;
 
-    TTestWorldPrey(const TPreyDescription& description, std::function<void(const QString&)> log);
+    // `pay` takes a price from the player's gold and says whether it could; `goldBalances` are the messages that show
+    // the gold left.
+    TTestWorldPrey(const TPreyDescription& description, std::function<void(const QString&)> log,
+        std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances);
 
     // Back to the world's slots; everything the client needs to show them. Empty for a world without prey.
     QByteArray enterWorld();
@@ -40,6 +43,8 @@ private:
 
     const TPreyDescription& m_description;
     std::function<void(const QString&)> m_log;
+    std::function<bool(int64_t)> m_pay;
+    std::function<QByteArray()> m_goldBalances;
     std::array<TPreySlotDescription, 3> m_slots {};
     std::array<TPreySlotDescription, 3> m_tasks {};
     std::array<uint8_t, 3> m_extendTypes {};

@@ -249,7 +249,10 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_depotSearch(m_description.depotSearch, m_map, m_inventory, [this](const QString& line) { log(line); })
     , m_store(m_description.store, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
-    , m_prey(m_description.prey, [this](const QString& line) { log(line); })
+    , m_prey(
+          m_description.prey, [this](const QString& line) { log(line); },
+          [this](int64_t price) { return TTestWorldNpcTrade::pay(m_resourceBalances, price); },
+          [this] { return goldBalances(); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, m_description.blessings, [this](const QString& line) { log(line); })
     , m_resourceBalances(m_description.resourceBalances)
@@ -964,13 +967,23 @@ void TTestWorldServer::enterWorld()
     send(peers::bosstiaryStaticData(m_description.bosstiary.unlockKills, m_description.bosstiary.bossPoints));
     m_bossSlots = m_description.bosstiary.slotRaces;
     send(m_bestiary.enterWorld());
-    send(m_questLog.enterWorld() + m_dailyReward.enterWorld());
+    send(m_questLog.enterWorld() + m_dailyReward.enterWorld(m_account->premium));
     if (const QByteArray prey = m_prey.enterWorld(); !prey.isEmpty())
         send(prey);
     if (!m_description.store.categories.isEmpty())
         send(m_store.balance());
     if (m_description.forge.typeId != 0) {
         m_forgeBalances = m_description.forge.balances;
+        m_forgeObjects.clear();
+        for (const QList<peers::TPeerForgeObject>& group : m_description.forge.fusionGroups)
+            for (const peers::TPeerForgeObject& object : group)
+                m_forgeObjects[{ object.typeId, object.tier }] = object.count;
+        for (const peers::TPeerForgeTransferGroup& group : m_description.forge.transferGroups) {
+            for (const peers::TPeerForgeObject& object : group.sources)
+                m_forgeObjects[{ object.typeId, object.tier }] = object.count;
+            for (const auto& [typeId, count] : group.targets)
+                m_forgeObjects[{ typeId, 0 }] = count;
+        }
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
     }
     // The cyclopedia map tells the player where he is from the start.
@@ -1231,10 +1244,8 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             // The market's limits need what the player can pay: the bank's and the carried gold come first.
             send(goldBalances() + m_market.enter(m_character ? m_character->name : QString()));
         } else if (typeId == m_description.forge.typeId) {
-            const TForgeDescription& forge = m_description.forge;
             // The forge's gold prices are weighed against the bank and the carried gold: both come first.
-            send(goldBalances()
-                + peers::exaltationDialogRefresh(forge.fusionGroups, forge.transferGroups, forge.numbers[4]));
+            send(goldBalances() + forgeRefresh());
             log(QString("forge at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
@@ -1935,10 +1946,17 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         send(resourceBalanceOf(resource));
         return true;
     }
-    case ClientMarketStatistics:
+    case ClientMarketStatistics: {
         log("market statistics");
-        send(peers::marketStatistics(m_description.marketPrices));
+        // The market's own items are worth what they traded at; the world's list prices the others.
+        QList<std::pair<uint16_t, uint64_t>> prices = m_market.averagePrices();
+        for (const auto& [typeId, price] : m_description.marketPrices)
+            if (std::none_of(
+                    prices.begin(), prices.end(), [typeId = typeId](const auto& each) { return each.first == typeId; }))
+                prices.append({ typeId, price });
+        send(peers::marketStatistics(prices));
         return true;
+    }
     case ClientPartyHuntAnalyser: {
         const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
         uint8_t priceMode = 0;
@@ -2059,6 +2077,9 @@ QByteArray TTestWorldServer::resourceBalanceOf(uint8_t resource) const
     // The prey's wildcards and tokens change with its requests: the prey answers for them.
     if (const QByteArray prey = m_prey.balanceOf(resource); !prey.isEmpty())
         return prey;
+    // The charm points change with the charms the player unlocks: the bestiary answers for them.
+    if (const QByteArray charmPoints = m_bestiary.balanceOf(resource); !charmPoints.isEmpty())
+        return charmPoints;
     // The forge's dust, slivers and cores change at the forge: its running balances answer.
     if (resource >= ExaltedDustResource && resource - ExaltedDustResource < int(m_forgeBalances.size()))
         return peers::resourceBalance(resource, m_forgeBalances[resource - ExaltedDustResource]);
@@ -2085,6 +2106,43 @@ QByteArray TTestWorldServer::forgeBalances() const
     for (uint8_t index = 0; index < m_forgeBalances.size(); ++index)
         balances += peers::resourceBalance(static_cast<uint8_t>(ExaltedDustResource + index), m_forgeBalances[index]);
     return balances;
+}
+
+QByteArray TTestWorldServer::forgeRefresh() const
+{
+    const TForgeDescription& forge = m_description.forge;
+    // A fusion group offers each tier the player holds of the types it names (those its fusions made too), in the
+    // order they are first named.
+    QList<QList<peers::TPeerForgeObject>> fusionGroups;
+    for (const QList<peers::TPeerForgeObject>& group : forge.fusionGroups) {
+        QList<uint16_t> types;
+        for (const peers::TPeerForgeObject& object : group)
+            if (!types.contains(object.typeId))
+                types.append(object.typeId);
+        QList<peers::TPeerForgeObject> held;
+        for (const uint16_t typeId : types)
+            for (const auto& [object, count] : m_forgeObjects)
+                if (object.first == typeId)
+                    held.append({ typeId, object.second, count });
+        fusionGroups.append(held);
+    }
+    // A transfer group offers the sources it names, as many as the player holds of each.
+    QList<peers::TPeerForgeTransferGroup> transferGroups;
+    for (const peers::TPeerForgeTransferGroup& group : forge.transferGroups) {
+        peers::TPeerForgeTransferGroup held;
+        for (const peers::TPeerForgeObject& source : group.sources) {
+            const auto count = m_forgeObjects.find({ source.typeId, source.tier });
+            if (count != m_forgeObjects.end())
+                held.sources.append({ source.typeId, source.tier, count->second });
+        }
+        for (const auto& [typeId, count] : group.targets) {
+            const auto target = m_forgeObjects.find({ typeId, 0 });
+            if (target != m_forgeObjects.end())
+                held.targets.append({ typeId, target->second });
+        }
+        transferGroups.append(held);
+    }
+    return peers::exaltationDialogRefresh(fusionGroups, transferGroups, forge.numbers[4]);
 }
 
 bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
@@ -2131,6 +2189,19 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
             return true;
         const QString line = fusion ? QString("fusion %1 tier %2 with %3").arg(typeId).arg(tier).arg(secondTypeId)
                                     : QString("transfer %1 tier %2 to %3").arg(typeId).arg(tier).arg(secondTypeId);
+        // A fusion uses up the object and a second one of its tier, a transfer the source and a target of tier 0.
+        std::map<std::pair<uint16_t, uint8_t>, uint16_t> used;
+        ++used[{ typeId, tier }];
+        ++used[{ secondTypeId, static_cast<uint8_t>(fusion ? tier : 0) }];
+        const auto held = [this](const auto& entry) {
+            const auto found = m_forgeObjects.find(entry.first);
+            return found != m_forgeObjects.end() && found->second >= entry.second;
+        };
+        if (!std::all_of(used.begin(), used.end(), held)) {
+            log("forge " + line + " refused: not held");
+            send(peers::textMessage(FailureMode, "You do not have these objects."));
+            return true;
+        }
         // The world's upgradeable objects share the classification its prices name: a fusion costs the gold of the
         // object's tier, a transfer that of the tier below the source's; dust and cores as the dialog shows them.
         const QList<peers::TPeerForgePrice>& prices = m_description.forge.prices;
@@ -2149,7 +2220,12 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         const peers::TPeerForgeObject input { typeId, tier, 1 };
         const peers::TPeerForgeObject result { fusion ? typeId : secondTypeId,
             static_cast<uint8_t>(fusion ? tier + 1 : std::max(1, int(tier)) - 1), 1 };
-        send(peers::exaltationResult(action, true, input, result) + forgeBalances() + goldBalances());
+        for (const auto& [object, count] : used)
+            if ((m_forgeObjects[object] -= count) == 0)
+                m_forgeObjects.erase(object);
+        ++m_forgeObjects[{ result.typeId, result.tier }];
+        // The forge's grids show what the player holds afterwards.
+        send(peers::exaltationResult(action, true, input, result) + forgeBalances() + goldBalances() + forgeRefresh());
         // The history tells the player the objects by name; the log keeps the ids.
         const auto nameOf = [this](uint16_t id) {
             const auto type = m_description.types.find(id);

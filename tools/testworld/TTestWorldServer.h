@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <array>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -105,6 +106,8 @@ private:
     // The playing character as a team member; nobody before a character entered.
     TTestWorldTeamFinder::TPlayer teamFinderPlayer() const;
     QByteArray forgeBalances() const;
+    // The forge's groups with what the player holds of their types now, every tier of it.
+    QByteArray forgeRefresh() const;
     // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
     // map data, and each house action with its result; false for another opcode.
     bool handleCyclopediaMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
@@ -211,6 +214,8 @@ private:
     uint32_t m_nextTextId = 1;
     // The forge currencies as they change, and the forge's history, newest last.
     std::array<uint64_t, 3> m_forgeBalances {};
+    // The upgradeable objects the player holds, by type and tier: a fusion and a transfer use some up and make one.
+    std::map<std::pair<uint16_t, uint8_t>, uint16_t> m_forgeObjects;
     QList<testsupport::peers::TPeerForgeHistoryEntry> m_forgeHistory;
     std::set<uint16_t> m_joinedChannels;
     // The NPCs that have welcomed the player this session.

@@ -14,6 +14,7 @@ namespace {
 constexpr uint8_t ServerTournamentInformation = 0xC4;
 constexpr uint8_t ServerTournamentLeaderboard = 0xC5;
 constexpr uint8_t TournamentVoucherResource = 40;
+constexpr uint8_t TournamentDialogMessageMode = 45;
 // The player's place in the ranking, counted from 0.
 constexpr int TournamentOwnRow = 6;
 
@@ -235,9 +236,13 @@ QByteArray TTestWorldTournament::claimReward(uint8_t itemId, const QString& char
         return tournamentCharacters(character);
     }
     m_log(QString("tournament reward %1 claimed").arg(itemId));
+    const auto type = m_world.types.find(item->second);
+    const QString name
+        = type == m_world.types.end() || type->second.name.isEmpty() ? QString("reward item") : type->second.name;
     m_claimed.emplace_back(item->second, 1);
     m_unclaimed.erase(item);
-    return tournamentCharacters(character);
+    return tournamentCharacters(character)
+        + peers::textMessage(TournamentDialogMessageMode, QString("Your %1 has been sent to your inbox.").arg(name));
 }
 
 QByteArray TTestWorldTournament::information(const QString& character) const

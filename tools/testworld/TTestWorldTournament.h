@@ -50,7 +50,8 @@ private:
     QByteArray voucherBalance() const;
     // Buys, pays with a voucher or configures the ticket; answered with the ticket and the vouchers left.
     QByteArray ticketAction(uint32_t action, const QString& region, uint8_t vocation, const QString& startingLocation);
-    // Moves one item to claim among the claimed ones; answered with the characters.
+    // Moves one item to claim among the claimed ones; answered with the characters and a tournament message that
+    // tells where the item went.
     QByteArray claimReward(uint8_t itemId, const QString& character);
     // The dialog's page with the row at `selectedIndex` marked (-1 for none).
     QByteArray leaderboardPage(const QString& character, int selectedIndex) const;
