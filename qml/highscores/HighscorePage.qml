@@ -237,16 +237,19 @@ QuarnDialog {
                 text: qsTrId("highscores_showme_button_title")
                 onClicked: controller.onClickedShowMyPlaceButton()
             }
+            // The arrow pictures point forward: the buttons that page back show them turned.
             QuarnIconButton {
                 objectName: "highscoresFirstPageButton"
                 enabled: page.selectedPage > 1 && !page.loading
                 iconSource: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
+                rotation: 180
                 onClicked: controller.onClickedFirstPage()
             }
             QuarnIconButton {
                 objectName: "highscoresPreviousPageButton"
                 enabled: page.selectedPage > 1 && !page.loading
                 iconSource: enabled ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
+                rotation: 180
                 onClicked: controller.onClickedPreviousPage()
             }
             QuarnText {
@@ -257,14 +260,12 @@ QuarnDialog {
                 objectName: "highscoresNextPageButton"
                 enabled: page.selectedPage < page.totalPages && !page.loading
                 iconSource: enabled ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
-                rotation: 180
                 onClicked: controller.onClickedNextPage()
             }
             QuarnIconButton {
                 objectName: "highscoresLastPageButton"
                 enabled: page.selectedPage < page.totalPages && !page.loading
                 iconSource: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
-                rotation: 180
                 onClicked: controller.onClickedLastPage()
             }
             QuarnText {

@@ -146,9 +146,16 @@ QuarnSidebarPanel {
                 }
 
                 QuarnMapLayersSlider {
+                    id: floorSlider
                     objectName: "floorSlider"
                     implicitHeight: 60
-                    currentLayer: minimapPanel.panelController ? minimapPanel.panelController.currentLayer : 7
+                    // Not a property binding: the slider sets its floor itself when moved, which would end that
+                    // binding, while this one goes on showing every floor the panel turns to.
+                    Binding {
+                        target: floorSlider
+                        property: "currentLayer"
+                        value: minimapPanel.panelController ? minimapPanel.panelController.currentLayer : 7
+                    }
                     onCurrentLayerChanged: {
                         if (minimapPanel.panelController && minimapPanel.panelController.currentLayer !== currentLayer)
                             minimapPanel.panelController.currentLayer = currentLayer

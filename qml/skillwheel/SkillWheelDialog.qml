@@ -42,10 +42,13 @@ QuarnDialog {
                             delegate: RowLayout {
                                 Layout.fillWidth: true
 
+                                // A label may come as its long and short form: the first that fits is shown.
                                 QuarnText {
+                                    objectName: "perkSummaryLabel"
                                     Layout.fillWidth: true
                                     elide: Text.ElideRight
-                                    text: lable.split("\u009c")[0]
+                                    textFormat: Text.PlainText
+                                    text: lable
                                 }
                                 QuarnText {
                                     text: effekt.split("\u009c")[0]

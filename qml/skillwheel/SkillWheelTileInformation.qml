@@ -24,11 +24,15 @@ ColumnLayout {
         textFormat: Text.StyledText
         text: information ? information.smallPerkSumInfo : ""
     }
+    // An augmentation's name comes as its long and short form: as plain text on one line the first form that fits
+    // is shown. The other labels may break lines ("<br>"), so they stay styled and wrap.
     QuarnText {
         objectName: "tileMediumPerk"
+        readonly property bool textVariants: text.indexOf("\u009c") >= 0
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        textFormat: Text.StyledText
+        wrapMode: textVariants ? Text.NoWrap : Text.Wrap
+        elide: textVariants ? Text.ElideRight : Text.ElideNone
+        textFormat: textVariants ? Text.PlainText : Text.StyledText
         color: information && information.mediumPerkUnlocked ? "white" : QuarnStyle.disabledTextColor
         text: information ? information.mediumPerkInfo : ""
     }

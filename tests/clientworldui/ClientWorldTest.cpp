@@ -124,6 +124,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QResource>
@@ -316,6 +317,44 @@ int pixelsOffBackground(const QImage& picture, QQuickItem* item)
     for (const auto& [colour, count] : counts)
         most = std::max(most, count);
     return area.width() * area.height() - most;
+}
+
+// Which way a drawn picture leans: the mean x of its pixels (those off the colour most pixels have) minus the middle of
+// the item's area. A mirrored picture leans the other way.
+double horizontalLean(const QImage& picture, QQuickItem* item)
+{
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect area = scene.toAlignedRect() & picture.rect();
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
+    double sum = 0;
+    int drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixel(x, y) != background) {
+                sum += x + 0.5;
+                ++drawn;
+            }
+    return drawn > 0 ? sum / drawn - scene.center().x() : 0;
+}
+
+// The same of a picture file's opaque pixels.
+double horizontalLean(const QImage& picture)
+{
+    double sum = 0;
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 127) {
+                sum += x + 0.5;
+                ++drawn;
+            }
+    return drawn > 0 ? sum / drawn - picture.width() / 2.0 : 0;
 }
 
 // One client in a shown window and one test world, as a player meets them: the world is up before the client starts.
@@ -916,6 +955,31 @@ TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalend
     // The seasonal fog is held apart: only the festival is listed.
     ASSERT_TRUE(waitUntil([&] { return current->property("count").toInt() == 1; }, 20000)) << worldLogText();
 
+    // Today's boosted creature and boss, which the world's client web service names, are shown by name.
+    QQuickItem* boostedBox = gameWindow->findChild<QQuickItem*>(QStringLiteral("boostedBox"));
+    ASSERT_NE(boostedBox, nullptr);
+    QStringList boostedTexts;
+    const auto boostedName = [&](const QString& name) -> QQuickItem* {
+        std::map<QString, QQuickItem*> shown;
+        collectShownTexts(boostedBox, shown);
+        boostedTexts.clear();
+        QQuickItem* named = nullptr;
+        for (const auto& [text, item] : shown) {
+            boostedTexts << text;
+            if (text.endsWith(": " + name))
+                named = item;
+        }
+        return named;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] { return boostedName(QStringLiteral("Cinder Toad")) && boostedName(QStringLiteral("Hollow King Aldren")); },
+        10000))
+        << "shown: " << boostedTexts.join(", ").toStdString() << "\n"
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("client web service: boostedcreature")));
+    QTest::qWait(100);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), boostedName(QStringLiteral("Cinder Toad"))), 20);
+
     ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));
     const auto calendar = client->getCalendarDialogController();
     ASSERT_TRUE(waitUntil([&] { return calendar->getQmlItem() && calendar->getQmlItem()->isVisible(); }));
@@ -986,7 +1050,7 @@ TEST_F(ClientWorldTest, AMonsterWalksAcrossTheView)
         << worldLogText();
 }
 
-TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeShowsTheServiceText)
+TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAfterAWrongCodeForItAgain)
 {
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
@@ -995,27 +1059,25 @@ TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeShowsTheService
     ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
         << "no code dialog";
 
+    const auto codeField
+        = [&] { return codeDialog->getQmlItem()->findChild<QQuickItem*>(QStringLiteral("twoFactorEMailCodeField")); };
     const auto enterCode = [&](const QString& code) {
-        QQuickItem* field = codeDialog->getQmlItem()->findChild<QQuickItem*>(QStringLiteral("twoFactorEMailCodeField"));
-        ASSERT_NO_FATAL_FAILURE(clickItem(field));
+        ASSERT_NO_FATAL_FAILURE(clickItem(codeField()));
         typeText(code);
         QTest::keyClick(window, Qt::Key_Return);
     };
+    const QPointer<QQuickItem> firstDialog = codeDialog->getQmlItem();
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("000000")));
+    // The service asks for the code again: the dialog comes back with an empty field, no error stands in the way,
+    // and the right code typed into it lists the account's character without the login mask again.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !firstDialog && codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
+        << "the code dialog did not come back";
+    EXPECT_EQ(codeField()->property("text").toString(), QString());
     gamewindow::TMessageDialogController* messages = authentication->getMessageDialog();
-    const auto shownMessage = [&]() -> QString {
-        QQuickItem* item = messages->getQmlItem();
-        return item && item->isVisible() ? item->property("message").toString() : QString();
-    };
-    ASSERT_TRUE(waitUntil([&] { return shownMessage() == "The e-mail login code is not correct."; }, 20000))
-        << "shown: " << shownMessage().toStdString();
+    EXPECT_FALSE(messages->getQmlItem() && messages->getQmlItem()->isVisible())
+        << messages->getQmlItem()->property("message").toString().toStdString();
     EXPECT_FALSE(selectionLists(1));
-
-    // The error's button leads back to the login mask; the right code then lists the account's character.
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return shownMessage().isEmpty(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
-    ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000));
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("482913")));
     EXPECT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000));
 }
@@ -5157,15 +5219,32 @@ TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     EXPECT_EQ(highscores->selectedPage(), 1);
     EXPECT_EQ(highscores->indexOfSelectedWorld(), 1) << "the player's world, after all worlds";
 
+    // The arrow picture points forward as drawn: the buttons that go forward show it so, the ones that go back turned.
+    const QImage arrow(QStringLiteral(":/images/icon-arrow.png"));
+    ASSERT_FALSE(arrow.isNull());
+    const double arrowLean = horizontalLean(arrow);
+    ASSERT_GT(std::abs(arrowLean), 0.5) << "an arrow is drawn off its middle";
+    const auto shownLean = [&](const char* button) {
+        QQuickItem* picture = findShownItem(page, button)->property("contentItem").value<QQuickItem*>();
+        return horizontalLean(window->grabWindow(), picture);
+    };
+
     QQuickItem* next = findShownItem(page, "highscoresNextPageButton");
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_GT(shownLean("highscoresNextPageButton") * arrowLean, 0) << "the next page's arrow points forward";
     ASSERT_NO_FATAL_FAILURE(clickItem(next));
     ASSERT_TRUE(
         waitUntil([&] { return !highscores->showLoadingComponent() && highscores->selectedPage() == 2; }, 10000))
         << worldLogText();
     EXPECT_TRUE(worldLog.contains("highscores request 0 page 2 world \"Lanternfall\" vocation -1 category 0"))
         << worldLogText();
+    QQuickItem* previous = findShownItem(page, "highscoresPreviousPageButton");
+    ASSERT_NE(previous, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return previous->isEnabled(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_LT(shownLean("highscoresPreviousPageButton") * arrowLean, 0) << "the previous page's arrow points back";
 
     QTest::qWait(100);
     std::map<QString, QQuickItem*> texts;

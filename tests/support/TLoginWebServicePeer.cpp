@@ -122,11 +122,11 @@ QJsonObject TLoginWebServicePeer::answerLogin(const QJsonObject& request) const
         return serviceError(wrongCredentialsCode, "E-mail address or password is not correct.");
     if (!account->token.isEmpty() && request.value("token").toString() != account->token)
         return serviceError(tokenRequiredCode, "Two-factor token required for authentication.");
+    // A wrong code asks for the code again, as a missing one does, so that the player can type it once more.
     const QString emailCode = request.value("emailcode").toString();
-    if (!account->emailCode.isEmpty() && !emailCode.isEmpty() && emailCode != account->emailCode)
-        return serviceError(wrongEMailCodeCode, "The e-mail login code is not correct.");
     if (!account->emailCode.isEmpty() && emailCode != account->emailCode) {
-        QJsonObject reply = serviceError(emailCodeRequiredCode, "E-mail login code required.");
+        QJsonObject reply = serviceError(emailCodeRequiredCode,
+            emailCode.isEmpty() ? "E-mail login code required." : "The e-mail login code is not correct.");
         reply.insert("showresendbutton", account->showResendButton);
         return reply;
     }

@@ -83,8 +83,6 @@ public:
     static constexpr int emailCodeRequiredCode = 8;
     static constexpr int tooManyEMailCodeRequestsCode = 9;
     static constexpr int emailCodeRequestedRecentlyCode = 10;
-    // A code was sent and it is not the account's: the attempt ends with the service's text.
-    static constexpr int wrongEMailCodeCode = 14;
 
     // `port` 0 takes any free port.
     explicit TLoginWebServicePeer(QObject* parent = nullptr, quint16 port = 0);

@@ -53,6 +53,7 @@
 #include "protobuf/server_trade.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "shared/RaceTables.h"
+#include "shared/TextFormatters.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
 #include "tournament/TTournamentLeaderboardStorage.h"
@@ -707,14 +708,14 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(world.value("pvptype").toInt(), description.worldType) << "the game world's PvP rules";
     EXPECT_EQ(description.worldType, 1) << "optional PvP";
 
-    // The second account asks for its e-mail code and refuses a wrong one with the service's text.
+    // The second account asks for its e-mail code, and for it again after a wrong one, saying why.
     const QJsonObject withoutCode = postLogin(
         server.loginUrl(), { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" } });
     EXPECT_EQ(withoutCode.value("errorCode").toInt(), 8);
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "000000" } });
-    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 14);
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
     EXPECT_EQ(wrongCode.value("errorMessage").toString(), "The e-mail login code is not correct.");
     const QJsonObject rightCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
@@ -783,9 +784,12 @@ TEST(TestWorldDefault, ItsClientWebServiceAnswersTheNewsAndTheEventSchedule)
     EXPECT_TRUE(events[1].toObject().value("isseasonal").toBool());
 
     EXPECT_TRUE(postLogin(server.clientWebServiceUrl(), { { "type", "newsviewed" }, { "viewedid", 11 } }).isEmpty());
+    // Today's boosted creature is a race of the bestiary, the boosted boss the bosstiary's.
+    EXPECT_EQ(postLogin(server.clientWebServiceUrl(), { { "type", "boostedcreature" } }),
+        (QJsonObject { { "creatureraceid", 23 }, { "bossraceid", 1107 } }));
     EXPECT_EQ(log,
-        (QStringList {
-            "client web service: news", "client web service: eventschedule", "client web service: newsviewed" }));
+        (QStringList { "client web service: news", "client web service: eventschedule",
+            "client web service: newsviewed", "client web service: boostedcreature" }));
 }
 
 TEST_F(TestWorldDefaultSession, NamesTheAreasSoundsAtEntryAndSendsEffectsWithTheirSounds)
@@ -4154,6 +4158,7 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
     EXPECT_EQ(rows[4].tournamentCoins, 1000);
     EXPECT_EQ(rows[19].tournamentCoins, 250);
     EXPECT_EQ(rows[6].characterName, "Tamsin Oakhollow");
+    EXPECT_EQ(rows[6].vocation, ::shared::getVocationDisplayName(false, 1)) << "the player's own row: a knight";
     for (size_t index = 1; index < rows.size(); ++index)
         EXPECT_LT(rows[index].score, rows[index - 1].score);
 

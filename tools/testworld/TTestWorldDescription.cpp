@@ -173,6 +173,7 @@ public:
             readEvent(event.toObject());
         readNews(root.value("news").toObject());
         readEventSchedule(root.value("eventSchedule").toArray());
+        m_world.boostedCreature = static_cast<uint32_t>(integerIn(root, "boostedCreature", 0, 0, 65535));
         readMarketPrices(root.value("marketPrices").toArray());
         readForge(root.value("forge").toObject());
         readMarket(root.value("market").toObject());
@@ -1704,6 +1705,19 @@ private:
     uint16_t m_marketOfferCounter = 0;
 };
 } // namespace
+
+uint8_t TCharacterDescription::vocationNumber() const
+{
+    const QString names[] = { "knight", "paladin", "sorcerer", "druid" };
+    const auto found = std::find(std::begin(names), std::end(names), vocation.toLower());
+    return found == std::end(names) ? 0 : static_cast<uint8_t>(found - std::begin(names) + 1);
+}
+
+uint8_t TCharacterDescription::vocationWithPromotion() const
+{
+    constexpr uint8_t promotedOffset = 10;
+    return static_cast<uint8_t>(vocationNumber() + (promoted ? promotedOffset : 0));
+}
 
 const TBosstiaryBossDescription* TBosstiaryDescription::boss(uint32_t raceId) const
 {

@@ -104,6 +104,11 @@ struct TCharacterDescription {
     bool promoted = false;
     // The ids of the spells the character has learnt, sent with the basic player data.
     QList<uint16_t> spells;
+
+    // The protocol's number of the vocation: 1 knight, 2 paladin, 3 sorcerer, 4 druid, 0 none.
+    uint8_t vocationNumber() const;
+    // The vocation as one byte that also tells the promotion: the number, plus ten when promoted.
+    uint8_t vocationWithPromotion() const;
 };
 
 // A character the friends system shows for another account: a friend's main character or an invite's and a
@@ -794,6 +799,9 @@ struct TTestWorldDescription {
     int newsMaxEditDate = 1;
     QList<TNewsEntryDescription> news;
     QList<TScheduledEventDescription> eventSchedule;
+    // Today's boosted creature (a race id; 0 for none) that the client web service names beside the bosstiary's
+    // boosted boss.
+    uint32_t boostedCreature = 0;
     // The average market price of each object type the world answers the market-statistics request with, besides the
     // market's items, which are worth the average of what they traded at.
     QList<std::pair<uint16_t, uint64_t>> marketPrices;

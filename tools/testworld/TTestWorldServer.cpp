@@ -109,18 +109,8 @@ constexpr uint8_t ClientRequestSkillGrid = 0x61;
 constexpr uint8_t ClientApplySkillGrid = 0x62;
 constexpr uint8_t UnspentSkillPointsResource = 80;
 constexpr uint8_t SkillWheelEditMode = 1;
-// The skill wheel the world offers is a knight's; in the basic player data a promoted vocation travels as its number
-// plus ten.
+// The skill wheel the world offers is a knight's.
 constexpr uint8_t KnightVocation = 1;
-constexpr uint8_t PromotedVocationOffset = 10;
-
-// The protocol's number of a vocation the world file names: 1 knight, 2 paladin, 3 sorcerer, 4 druid, 0 none.
-uint8_t vocationNumber(const QString& vocation)
-{
-    const QString names[] = { "knight", "paladin", "sorcerer", "druid" };
-    const auto found = std::find(std::begin(names), std::end(names), vocation.toLower());
-    return found == std::end(names) ? 0 : static_cast<uint8_t>(found - std::begin(names) + 1);
-}
 
 // The party-hunt analyser's actions that carry more than their kind: a price mode, a price list.
 constexpr uint8_t PartyHuntReset = 0;
@@ -379,6 +369,9 @@ testsupport::THttpResponse TTestWorldServer::answerClientWebService(const testsu
                 { "colordark", event.colorDark }, { "displaypriority", event.displayPriority },
                 { "isseasonal", event.seasonal } });
         answer = { { "eventlist", events } };
+    } else if (type == "boostedcreature") {
+        answer = { { "creatureraceid", double(m_description.boostedCreature) },
+            { "bossraceid", double(m_description.bosstiary.boostedBoss) } };
     } else if (type != "newsviewed") {
         answer = { { "errorCode", 2 }, { "errorMessage", "unknown request" } };
     }
@@ -666,7 +659,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_playerTrade.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
         && !m_characterTrade.handle(opcode, reader, m_character, answer) && !m_imbuing.handle(opcode, reader, answer)
         && !m_friends.handle(opcode, reader, m_account, answer)
-        && !m_tournament.handle(opcode, reader, m_character ? m_character->name : QString(), answer)
+        && !m_tournament.handle(opcode, reader, m_character, answer)
         && !m_teamFinder.handle(opcode, reader, teamFinderPlayer(), answer)
         && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
         return false;
@@ -947,9 +940,7 @@ void TTestWorldServer::enterWorld()
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)
-        + peers::playerDataBasic(m_account->premium, premiumUntil(),
-            static_cast<uint8_t>(
-                vocationNumber(m_character->vocation) + (m_character->promoted ? PromotedVocationOffset : 0)),
+        + peers::playerDataBasic(m_account->premium, premiumUntil(), m_character->vocationWithPromotion(),
             m_character->spells, m_character->reachedMain)
         + m_inventory.reopenedContainers() + peers::playerDataCurrent(m_playerFigures)
         + peers::playerSkills(m_character->skills, 40000)
@@ -2092,7 +2083,7 @@ TTestWorldTeamFinder::TPlayer TTestWorldServer::teamFinderPlayer() const
 {
     if (!m_character)
         return {};
-    return { m_playerId, m_character->name, m_playerFigures.level, vocationNumber(m_character->vocation) };
+    return { m_playerId, m_character->name, m_playerFigures.level, m_character->vocationNumber() };
 }
 
 QByteArray TTestWorldServer::goldBalances() const

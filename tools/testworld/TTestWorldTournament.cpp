@@ -70,10 +70,12 @@ TTestWorldTournament::TTestWorldTournament(
 }
 
 bool TTestWorldTournament::handle(
-    uint8_t opcode, peers::TPeerFieldReader& reader, const QString& character, QByteArray& answer)
+    uint8_t opcode, peers::TPeerFieldReader& reader, const TCharacterDescription* player, QByteArray& answer)
 {
     if (m_world.tournament.type == 0)
         return false;
+    const QString character = player ? player->name : QString();
+    const uint8_t vocation = player ? player->vocationWithPromotion() : 0;
     switch (opcode) {
     case ClientTournamentInformation:
         m_log("tournament information request");
@@ -87,9 +89,9 @@ bool TTestWorldTournament::handle(
         m_log(QString("tournament subscription %1: %2").arg(kind).arg(subscribe ? "on" : "off"));
         // A new subscription is answered with the widget's rows at once; the ranking never changes here.
         if (subscribe && kind == TournamentWidgetOwnRank)
-            answer = widgetRows(character, TournamentOwnRow - 2, 5);
+            answer = widgetRows(character, vocation, TournamentOwnRow - 2, 5);
         else if (subscribe && kind == TournamentWidgetTop10)
-            answer = widgetRows(character, 0, 10);
+            answer = widgetRows(character, vocation, 0, 10);
         return true;
     }
     case ClientTournamentLeaderboard: {
@@ -124,7 +126,7 @@ bool TTestWorldTournament::handle(
                 return true;
             }
         }
-        answer = leaderboardPage(character, selected);
+        answer = leaderboardPage(character, vocation, selected);
         return true;
     }
     case ClientTournamentTicketAction: {
@@ -265,38 +267,41 @@ QByteArray TTestWorldTournament::information(const QString& character) const
         + voucherBalance();
 }
 
-QByteArray TTestWorldTournament::leaderboardPage(const QString& character, int selectedIndex) const
+QByteArray TTestWorldTournament::leaderboardPage(const QString& character, uint8_t vocation, int selectedIndex) const
 {
     peers::TPeerMessageBytes page(ServerTournamentLeaderboard);
     page.u8(TournamentDialogTarget).u8(0).u8(1).string(m_world.worldName).string("Regular");
     // The world, a refresh every minute, the one page.
     page.string(m_world.worldName).u16(60).u16(1).u16(1);
-    appendRows(page, character, 0, LeaderboardRows);
+    appendRows(page, character, vocation, 0, LeaderboardRows);
     page.u8(static_cast<uint32_t>(static_cast<uint8_t>(static_cast<int8_t>(selectedIndex)))).string(tournamentRewards);
     return page;
 }
 
-QByteArray TTestWorldTournament::widgetRows(const QString& character, int firstIndex, int count)
+QByteArray TTestWorldTournament::widgetRows(const QString& character, uint8_t vocation, int firstIndex, int count)
 {
     peers::TPeerMessageBytes rows(ServerTournamentLeaderboard);
     rows.u8(TournamentWidgetTarget).u8(0);
-    appendRows(rows, character, firstIndex, count);
+    appendRows(rows, character, vocation, firstIndex, count);
     // The widget marks no row and shows no rewards.
     return rows.u8(0xFF).string("");
 }
 
-void TTestWorldTournament::appendRows(
-    testsupport::peers::TPeerMessageBytes& message, const QString& character, int firstIndex, int count)
+void TTestWorldTournament::appendRows(testsupport::peers::TPeerMessageBytes& message, const QString& character,
+    uint8_t vocation, int firstIndex, int count)
 {
     message.u8(static_cast<uint32_t>(count));
     for (int index = firstIndex; index < firstIndex + count; ++index) {
         const auto rank = static_cast<uint32_t>(index + 1);
-        // Every third row climbed, every fifth fell; the vocation byte's tens mark the promoted.
+        // Every third row climbed, every fifth fell; the vocation byte's tens mark the promoted, and the player's own
+        // row has the player's vocation.
         const uint8_t movement = index % 3 == 0 ? 1 : (index % 5 == 0 ? 2 : 0);
+        const uint32_t rowVocation
+            = index == TournamentOwnRow ? vocation : static_cast<uint32_t>(1 + index % 4 + (index % 2 == 0 ? 10 : 0));
         message.u32(rank)
             .u32(movement == 1 ? rank + 2 : (movement == 2 ? rank - 1 : rank))
             .string(rowName(index, character))
-            .u8(static_cast<uint32_t>(1 + index % 4 + (index % 2 == 0 ? 10 : 0)))
+            .u8(rowVocation)
             .u64(uint64_t { 250000 } - uint64_t { 11000 } * rank)
             .u8(movement)
             .u8(index < 3 ? 1 : 0)

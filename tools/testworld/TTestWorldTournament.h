@@ -34,10 +34,10 @@ public:
     TTestWorldTournament(const TTestWorldDescription& world, std::map<uint8_t, int64_t>& balances,
         std::function<void(const QString&)> log);
 
-    // Reads one tournament request of the player `character` and sets `answer` to the messages that answer it
-    // (empty for a request that is only logged); false for any other opcode and on a world without a tournament.
-    bool handle(
-        uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const QString& character, QByteArray& answer);
+    // Reads one tournament request of the player's character `player` and sets `answer` to the messages that answer
+    // it (empty for a request that is only logged); false for any other opcode and on a world without a tournament.
+    bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TCharacterDescription* player,
+        QByteArray& answer);
 
 private:
     QByteArray information(const QString& character) const;
@@ -53,12 +53,13 @@ private:
     // Moves one item to claim among the claimed ones; answered with the characters and a tournament message that
     // tells where the item went.
     QByteArray claimReward(uint8_t itemId, const QString& character);
-    // The dialog's page with the row at `selectedIndex` marked (-1 for none).
-    QByteArray leaderboardPage(const QString& character, int selectedIndex) const;
+    // The dialog's page with the row at `selectedIndex` marked (-1 for none). The player's own row carries the
+    // player's name and `vocation` (the protocol's number, plus ten when promoted).
+    QByteArray leaderboardPage(const QString& character, uint8_t vocation, int selectedIndex) const;
     // The sidebar widget's rows for a subscription: `count` rows from the row at `firstIndex` on.
-    static QByteArray widgetRows(const QString& character, int firstIndex, int count);
-    static void appendRows(
-        testsupport::peers::TPeerMessageBytes& message, const QString& character, int firstIndex, int count);
+    static QByteArray widgetRows(const QString& character, uint8_t vocation, int firstIndex, int count);
+    static void appendRows(testsupport::peers::TPeerMessageBytes& message, const QString& character, uint8_t vocation,
+        int firstIndex, int count);
     static QByteArray leaderboardError(uint8_t error);
     // The name of the row at `index`: the player's own at the player's rank.
     static QString rowName(int index, const QString& character);

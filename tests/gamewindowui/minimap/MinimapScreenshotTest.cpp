@@ -1,6 +1,6 @@
 // The sidebar minimap panel in a real window with Mesa's OpenGL: explored tiles at their pixels at every zoom, and
-// the panel with the crosshair and a marker whose icon comes from the marker picture strip. The panel's picture is
-// kept as minimap-panel.png in the test's build directory.
+// the panel with the crosshair, a marker whose icon comes from the marker picture strip and its floor slider. The
+// panel's picture is kept as minimap-panel.png in the test's build directory.
 
 #include "client/QmlModuleRegistration.h"
 #include "creatures/TCreature.h"
@@ -25,8 +25,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QResource>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace quarn::gamewindow {
 namespace {
@@ -42,7 +45,7 @@ TEST(MinimapOpenGL, EachFieldIsDrawnAtItsPixelsAtEveryZoom)
     minimaptest::expectTilesAtTheirPixelsForEveryZoom("minimap-opengl.png");
 }
 
-TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
+TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndItsFloorSliderStepsByClicks)
 {
     ASSERT_TRUE(QResource::registerResource(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc")));
     client::registerQmlComponentTypes();
@@ -129,6 +132,39 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAndAMarker)
     QTest::qWait(50);
     QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, besideMarker);
     EXPECT_EQ(menuLines(), QStringList { QStringLiteral("context_create_mark") });
+    TContextMenuController::instance()->onRequestClose();
+    QCoreApplication::processEvents();
+
+    // The floor slider: a click in its groove below the handle turns to the floor below, one above it to the floor
+    // above, never further; the handle is dragged to any floor; and the slider follows the floors the panel turns to.
+    auto* slider = item->findChild<QQuickItem*>(QStringLiteral("floorSlider"));
+    auto* handle = item->findChild<QQuickItem*>(QStringLiteral("layerHandle"));
+    ASSERT_TRUE(slider && handle);
+    ASSERT_EQ(controller.currentLayer(), 7);
+    const auto handleCentre
+        = [&] { return handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint(); };
+    const QPoint grooveTop = slider->mapToScene(QPointF(slider->width() / 2, 2)).toPoint();
+    const QPoint grooveBottom = slider->mapToScene(QPointF(slider->width() / 2, slider->height() - 2)).toPoint();
+    const int handleAtSeven = handleCentre().y();
+    const std::pair<QPoint, int> clicks[] = { { grooveBottom, 8 }, { grooveBottom, 9 }, { grooveTop, 8 } };
+    for (const auto& [point, layer] : clicks) {
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, point);
+        EXPECT_EQ(controller.currentLayer(), layer);
+        EXPECT_EQ(slider->property("currentLayer").toInt(), layer);
+    }
+    EXPECT_GT(handleCentre().y(), handleAtSeven) << "the handle shows the deeper floor lower";
+    QPoint pointer = handleCentre();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, pointer);
+    while (pointer.y() > grooveTop.y()) {
+        pointer.ry() -= 4;
+        QTest::mouseMove(&window, pointer);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, grooveTop);
+    EXPECT_EQ(controller.currentLayer(), 0) << "dragged to the top";
+    session->player->setPosition({ 256, 256, 5 });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return controller.currentLayer() == 5; }));
+    EXPECT_EQ(slider->property("currentLayer").toInt(), 5) << "the slider follows the player's floor";
+    EXPECT_LT(handleCentre().y(), handleAtSeven);
     controller.releaseQuickItem();
     TContextMenuController::instance().reset();
 }

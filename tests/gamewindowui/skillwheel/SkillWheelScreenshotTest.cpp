@@ -19,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,6 +29,8 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "QuarnBuildPaths.h"
 
@@ -166,7 +170,27 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
+// A text whose value comes as its forms from the longest to the shortest shows the first form that fits its width on
+// one line (the last one elided when none fits), never the forms together.
+void expectFirstFittingForm(QQuickItem* text)
+{
+    const QStringList forms = text->property("text").toString().split(QChar(0x9c));
+    ASSERT_EQ(forms.size(), 2) << text->property("text").toString().toStdString();
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    const qreal width = text->width();
+    const auto fitting = std::find_if(
+        forms.begin(), forms.end(), [&](const QString& form) { return metrics.horizontalAdvance(form) <= width; });
+    EXPECT_EQ(text->property("lineCount").toInt(), 1) << forms.join('|').toStdString();
+    const qreal shown = text->property("contentWidth").toReal();
+    if (fitting != forms.end())
+        EXPECT_NEAR(shown, metrics.horizontalAdvance(*fitting), 2.0)
+            << "shown in " << width << " pixels: " << forms.join('|').toStdString();
+    else
+        EXPECT_LE(shown, width) << forms.join('|').toStdString();
+}
+
 // The tiles take the mouse: a left click selects a tile for the detail panel and the buttons, a right click fills it.
+// The tile's augmentation is named in its long form where that fits, as is the filled one in the perks' summary.
 TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
 {
     std::array<uint32_t, 36> points {};
@@ -187,8 +211,24 @@ TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
     EXPECT_EQ(board->property("selectedTile").toInt(), 20);
     EXPECT_EQ(dialog.getSelectedTileInformation()->property("maximumSkillPoints").toInt(), maxPoints);
     EXPECT_EQ(dialog.getGridState().distribution.points[20], 0) << "a left click only selects";
+    QQuickItem* perk = dialogtest::findItems(item, QStringLiteral("tileMediumPerk")).value(0);
+    ASSERT_NE(perk, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !perk->property("text").toString().isEmpty(); }));
+    expectFirstFittingForm(perk);
     QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, centre);
     EXPECT_EQ(dialog.getGridState().distribution.points[20], maxPoints);
+    const QString augmentation = perk->property("text").toString();
+    QQuickItem* summary = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QQuickItem* label : dialogtest::findItems(item, QStringLiteral("perkSummaryLabel")))
+            if (label->property("text").toString() == augmentation && label->width() > 0)
+                summary = label;
+        return summary != nullptr;
+    })) << "the filled tile's augmentation is summed up";
+    expectFirstFittingForm(summary);
+    QTest::qWait(50);
+    window.grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skill-wheel-tile.png")));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
