@@ -4078,11 +4078,14 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         return text ? text->property("text").toString() : QString();
     };
     EXPECT_EQ(placeName(), "Depot: 100 pieces");
-    for (const auto& [location, named] : { std::pair { 1, "Supply Stash: 500 pieces" },
-             std::pair { 2, "Inbox: 5 pieces" }, std::pair { 0, "Depot: 100 pieces" } }) {
+    const struct {
+        int location;
+        QString named;
+    } places[] = { { 1, "Supply Stash: 500 pieces" }, { 2, "Inbox: 5 pieces" }, { 0, "Depot: 100 pieces" } };
+    for (const auto& place : places) {
         ASSERT_NO_FATAL_FAILURE(
-            clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location))));
-        EXPECT_TRUE(waitUntil([&] { return placeName() == named; }, 5000)) << placeName().toStdString();
+            clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(place.location))));
+        EXPECT_TRUE(waitUntil([&] { return placeName() == place.named; }, 5000)) << placeName().toStdString();
     }
     ASSERT_TRUE(waitUntil([&] { return depotSlots().size() == 2; }, 5000));
 
