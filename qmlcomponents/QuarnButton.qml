@@ -7,6 +7,9 @@ import "qrc:/qmlcomponents"
 Button {
     id: button
 
+    // The fill of a checked button.
+    property color checkedFillColor: QuarnStyle.highlightColor
+
     implicitWidth: Math.max(86, contentItem.implicitWidth + 4 * QuarnStyle.marginRelated)
     implicitHeight: QuarnStyle.controlHeight
     padding: 2
@@ -27,7 +30,7 @@ Button {
         bevelWidth: 1
         raised: !button.down && !button.checked
         fillColor: button.down ? QuarnStyle.buttonPressedColor
-            : button.checked ? QuarnStyle.highlightColor
+            : button.checked ? button.checkedFillColor
             : button.hovered ? QuarnStyle.buttonHoveredColor : QuarnStyle.buttonColor
     }
 }

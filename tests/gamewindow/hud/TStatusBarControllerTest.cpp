@@ -513,7 +513,8 @@ TEST_F(StatusBar, EachPlaceLoadsItsBarWithTheRows)
             const QRectF valueRect = value->mapRectToItem(row, QRectF(0, 0, value->width(), value->height()));
             const QRectF progressRect
                 = progress->mapRectToItem(row, QRectF(0, 0, progress->width(), progress->height()));
-            EXPECT_FALSE(valueRect.intersects(progressRect)) << document << " " << value->property("text").toString().toStdString();
+            EXPECT_FALSE(valueRect.intersects(progressRect))
+                << document << " " << value->property("text").toString().toStdString();
             EXPECT_GE(valueRect.top(), 0) << document;
             EXPECT_GT(progressRect.width(), 0) << document;
         }

@@ -184,6 +184,8 @@ TEST(ChatWindow, TheTabsReadAndTheButtonsSayWhatTheyDo)
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
     QCoreApplication::installTranslator(&english);
+    // The game window's documents were made in the fixture's stand-in texts.
+    fixture.engine.retranslate();
     fixture.controller->showGameScreen();
     QQuickItem* chatItem = fixture.item("chat");
     ASSERT_TRUE(chatItem);
@@ -206,7 +208,8 @@ TEST(ChatWindow, TheTabsReadAndTheButtonsSayWhatTheyDo)
     session->storage->addEntryToChannel(now, QColor(240, 240, 240), 3, "anyone near the mill?");
     QTest::qWait(100);
     ASSERT_EQ(controller.getTabs().getTab(row(4, "Trade"))->getTabHighlight(), gamewindow::ETabHighlight::Update);
-    ASSERT_EQ(controller.getTabs().getTab(row(3, "World Chat"))->getTabHighlight(), gamewindow::ETabHighlight::Flashing);
+    ASSERT_EQ(
+        controller.getTabs().getTab(row(3, "World Chat"))->getTabHighlight(), gamewindow::ETabHighlight::Flashing);
     ASSERT_EQ(controller.getTabs().getTab(row(5, "Help"))->getTabHighlight(), gamewindow::ETabHighlight::Idle);
 
     QQuickItem* tabBar = dialogtest::findItems(chatItem, "chatTabBar").value(0);
@@ -239,8 +242,9 @@ TEST(ChatWindow, TheTabsReadAndTheButtonsSayWhatTheyDo)
         QQuickItem* button = dialogtest::findItems(chatItem, each.button).value(0);
         ASSERT_TRUE(button) << each.button;
         hover(button);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return windowShowsText(fixture.window.contentItem(), qtTrId(each.tooltip)); }))
-            << each.button;
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return windowShowsText(fixture.window.contentItem(), qtTrId(each.tooltip));
+        })) << each.button;
     }
 
     QQuickItem* volume = dialogtest::findItems(chatItem, "chatVolumeButton").value(0);
@@ -258,4 +262,3 @@ TEST(ChatWindow, TheTabsReadAndTheButtonsSayWhatTheyDo)
     }
     QCoreApplication::removeTranslator(&english);
 }
-

@@ -206,12 +206,14 @@ TEST_F(OptionsWindow, TheLicenceTextsKeepEachOfTheirLinesWhole)
     ASSERT_TRUE(licences.open(QIODevice::ReadOnly));
     const QByteArray bytes = licences.readAll();
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    const auto longLines = std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return line.size() > 80; });
+    const auto longLines
+        = std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return line.size() > 80; });
     testsupport::TTemporaryInstallation installation;
     auto files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
         QDir(installation.basePath()), std::make_shared<::shared::TFileSystemHelper>());
     installation.writeFile(
-        QDir(installation.basePath()).relativeFilePath(files->getLicencesDirectory().filePath("third-party.txt")), bytes);
+        QDir(installation.basePath()).relativeFilePath(files->getLicencesDirectory().filePath("third-party.txt")),
+        bytes);
 
     for (const QSize size : { QSize(1000, 800), QSize(1280, 720) }) {
         SCOPED_TRACE(size.width());
@@ -226,7 +228,8 @@ TEST_F(OptionsWindow, TheLicenceTextsKeepEachOfTheirLinesWhole)
         ASSERT_NE(dialog, nullptr) << "the button opens the licences";
         QQuickItem* area = find(dialog, "editTextArea");
         ASSERT_NE(area, nullptr);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->isVisible() && area->property("lineCount").toInt() > 1; }));
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return dialog->isVisible() && area->property("lineCount").toInt() > 1; }));
         grab(QStringLiteral("licences-%1.png").arg(size.width()));
 
         EXPECT_LE(area->property("lineCount").toInt(), lines.size() + longLines)
@@ -297,9 +300,9 @@ TEST_F(OptionsWindow, LongPagesShowTheirScrollBarsAndTheSoundSwitchesReadPlainly
         QQuickItem* categoryButton = nullptr;
         ASSERT_TRUE(testsupport::waitUntil([&] { return (categoryButton = button(qtTrId(name))) != nullptr; })) << name;
         click(categoryButton);
-        ASSERT_TRUE(testsupport::waitUntil(
-            [&] { return dialog.dialogCategory() == category && page() && page()->isVisible(); }))
-            << name;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return dialog.dialogCategory() == category && page() && page()->isVisible();
+        })) << name;
         QTest::qWait(100);
     };
     QQuickItem* advanced = find(item, "optionsShowAdvanced");
@@ -321,8 +324,8 @@ TEST_F(OptionsWindow, LongPagesShowTheirScrollBarsAndTheSoundSwitchesReadPlainly
     QQuickItem* pageBar = find(page(), "quarnScrollBar");
     ASSERT_NE(pageBar, nullptr);
     grab("options-action-bars.png");
-    EXPECT_TRUE(pageBar->isVisible()) << "the page is " << page()->property("contentHeight").toReal()
-                                      << " px tall in " << page()->height();
+    EXPECT_TRUE(pageBar->isVisible()) << "the page is " << page()->property("contentHeight").toReal() << " px tall in "
+                                      << page()->height();
     EXPECT_GE(pageBar->width(), 8);
     ASSERT_NO_FATAL_FAILURE(dragToTheEnd(pageBar));
     grab("options-action-bars-scrolled.png");

@@ -1,6 +1,6 @@
-// The inspect-player dialog, a tutorial frame with its hint and a context menu under the pointer in a real window. The
-// pictures are kept as inspect-player-dialog.png, tutorial-frame.png and context-menu-<line>.png in the test's build
-// directory.
+// The inspect-player dialog, a tutorial frame with its hint, a context menu under the pointer and a look's text over
+// grass in a real window. The pictures are kept as inspect-player-dialog.png, tutorial-frame.png,
+// context-menu-<line>.png and look-over-grass.png in the test's build directory.
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/inspection/TInspectPlayerDialogController.h"
@@ -22,12 +22,15 @@
 #include <QCursor>
 #include <QDir>
 #include <QFontMetrics>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace quarn;
 
@@ -62,7 +65,8 @@ TEST_F(PointingWindow, TheInspectedPlayersSlotsStandInThreeColumnsAroundTheOutfi
     gamewindow::TInspectObjectData player;
     player.name = QStringLiteral("Odalric Fenn");
     player.picture = std::make_shared<appearances::TCustomizableOutfitAppearanceInstance>(look,
-        appearances::ECreatureLookDirection::SOUTH, appearances::TOutfitConfiguration {}, appearances::TAnimationInfo {});
+        appearances::ECreatureLookDirection::SOUTH, appearances::TOutfitConfiguration {},
+        appearances::TAnimationInfo {});
     player.details = { { QStringLiteral("Level"), QStringLiteral("12") },
         { QStringLiteral("Vocation"), QStringLiteral("Lamplighter") } };
     dialog.showDialog({ helmet, player }, 9);
@@ -135,12 +139,17 @@ TEST_F(PointingWindow, TheContextMenuLineUnderThePointerLightsUpAndTakesTheClick
         for (const QString& caption : captions) {
             gamewindow::TContextMenuEntryItem* entry = menu.addEntry(caption, caption == "Look" ? "Shift" : "");
             entry->setCheckable(caption == "Use with ...");
-            QObject::connect(entry, &gamewindow::TContextMenuEntryItem::triggered, [&chosen, caption] { chosen << caption; });
+            QObject::connect(
+                entry, &gamewindow::TContextMenuEntryItem::triggered, [&chosen, caption] { chosen << caption; });
         }
         QTest::mouseMove(&window, QPoint(200, 150));
         QCursor::setPos(window.mapToGlobal(QPoint(200, 150)));
         menu.showAtCursor();
-        return testsupport::waitUntil([&] { return menu.getShieldItem()->isVisible(); });
+        // Shown, and its lines laid out one below the other.
+        return testsupport::waitUntil([&] {
+            const QList<QQuickItem*> lines = dialogtest::findItems(menu.getMenuItem(), "contextMenuLine");
+            return menu.getShieldItem()->isVisible() && lines.size() == captions.size() && lines.back()->y() > 0;
+        });
     };
     for (int hovered = 0; hovered < captions.size(); ++hovered) {
         SCOPED_TRACE(hovered);
@@ -175,5 +184,45 @@ TEST_F(PointingWindow, TheContextMenuLineUnderThePointerLightsUpAndTakesTheClick
     }
 }
 
-} // namespace
+// A look's text is drawn over the map in the look's green, on grass of a green close to it: its strokes are bold,
+// about half as wide again as the same text's at the regular weight, and ringed by their dark outline.
+TEST_F(PointingWindow, ALookOverGrassIsDrawnInBoldOutlinedStrokes)
+{
+    window.setColor(QColor(60, 160, 60));
+    QQmlComponent controllerComponent(&engine);
+    controllerComponent.setData("import QtQuick 2.15\nQtObject { property string text: \"You see grass.\";"
+                                " property color textColor: \"#00f000\"; property color styleColor: \"black\";"
+                                " property bool isHtmlText: true; property bool showBoundingRect: false;"
+                                " property bool isVisible: true; property point position: Qt.point(300, 200);"
+                                " property int maximumWidth: 288; property size calculatedSize }",
+        QUrl());
+    std::unique_ptr<QObject> controller(controllerComponent.create());
+    ASSERT_NE(controller, nullptr) << controllerComponent.errorString().toStdString();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml")));
+    std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(text, nullptr) << component.errorString().toStdString();
+    text->setParentItem(window.contentItem());
+    text->setProperty("controller", QVariant::fromValue(controller.get()));
+    QQuickItem* talkbox = nullptr;
+    for (QQuickItem* child : text->childItems())
+        if (child->inherits("QQuickText"))
+            talkbox = child;
+    ASSERT_NE(talkbox, nullptr);
 
+    // The look's green and the outline's black in the text's box.
+    const auto strokes = [&](const QImage& picture) {
+        const QRect box = sceneRect(talkbox).adjusted(-2, -2, 2, 2);
+        return std::make_pair(
+            pixelsNear(picture, box, qRgb(0, 0xf0, 0), 40), pixelsNear(picture, box, qRgb(0, 0, 0), 40));
+    };
+    const auto [green, dark] = strokes(grab("look-over-grass.png"));
+    QFont regular = talkbox->property("font").value<QFont>();
+    regular.setBold(false);
+    talkbox->setProperty("font", regular);
+    const auto [regularGreen, regularDark] = strokes(grab("look-over-grass-regular.png"));
+    EXPECT_GT(regularGreen, 20) << "the text is drawn";
+    EXPECT_GE(green, regularGreen * 3 / 2) << green << " green pixels, " << regularGreen << " at the regular weight";
+    EXPECT_GE(dark, green / 2) << dark << " outline pixels around " << green << " green ones";
+}
+
+} // namespace

@@ -23,10 +23,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
+
+#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 using namespace quarn::gamewindow;
@@ -60,6 +63,11 @@ QImage keptPicture(QQuickWindow& window, const char* fileName)
 TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
 {
     gamewindowtest::TGameWindowFixture fixture;
+    // The widget in the English texts, whose lines must fit the column.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    fixture.engine.retranslate();
     input::registerGameActionMetaType();
     TContextMenuController::instance()
         = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
@@ -127,7 +135,8 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
     // The gold reads whole, in the longest form that fits its line.
     QQuickItem* currency = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeCurrency")).value(0);
     ASSERT_NE(currency, nullptr);
-    EXPECT_TRUE(currency->property("text").toString().contains("987,654,321")) << currency->property("text").toString().toStdString();
+    EXPECT_TRUE(currency->property("text").toString().contains("987,654,321"))
+        << currency->property("text").toString().toStdString();
     EXPECT_FALSE(currency->property("truncated").toBool()) << currency->property("text").toString().toStdString();
 
     // The chosen direction is lit against the other; a click on Sell moves the light there.
@@ -151,6 +160,7 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
     EXPECT_EQ(fillOf(selling, sell), fillOf(buying, buy));
     EXPECT_EQ(fillOf(selling, buy), fillOf(buying, sell));
     TContextMenuController::instance().reset();
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
