@@ -5697,8 +5697,10 @@ TEST_F(ClientWorldTest, TheSkillsWidgetShowsTheFiguresOfTheCharactersOwnLevel)
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("skills-figures.png"));
 }
 
-// The join tab lists the world's team; a click picks its row, whose join button lies inside the row, the list and the
-// dialog, and its menu's "Join Team" asks the world to take the player in. The filter frame holds its fields.
+// The join tab, chosen by a click on its tab, lists the world's team. Unticking the activity type "Other" hides it
+// behind the notice that no team matches, ticking it again lists it without the notice. A click picks the team's row,
+// whose join button lies inside the row, the list and the dialog; the button opens the menu whose "Join Team", clicked,
+// asks the world to take the player in. The filter frame holds its fields.
 TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -5711,19 +5713,32 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
     ASSERT_NE(tabBar, nullptr);
-    tabBar->setProperty("currentIndex", 5);
+    std::map<QString, QQuickItem*> tabs;
+    collectShownTexts(tabBar, tabs);
+    ASSERT_EQ(tabs.count(qtTrId("social_jointeam_tab_caption")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("social_jointeam_tab_caption"))));
     QQuickItem* list = nullptr;
-    QQuickItem* activity = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            list = findShownItem(window->contentItem(), QStringLiteral("teamJoinTeamsList"));
-            if (list)
-                QMetaObject::invokeMethod(list, "forceLayout");
-            activity = list ? findShownItem(list, QStringLiteral("teamJoinActivity")) : nullptr;
-            return activity != nullptr;
-        },
-        10000))
-        << worldLogText();
+    const auto teamShown = [&] {
+        list = findShownItem(window->contentItem(), QStringLiteral("teamJoinTeamsList"));
+        return list ? findShownItem(list, QStringLiteral("teamJoinActivity")) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return teamShown() != nullptr; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("team list")) << worldLogText();
+    const auto noTeamsShown
+        = [&] { return findShownItem(dialog->getQmlItem(), QStringLiteral("teamJoinNoTeams")) != nullptr; };
+    EXPECT_FALSE(noTeamsShown());
+
+    QQuickItem* filter = findShownItem(dialog->getQmlItem(), QStringLiteral("teamJoinFilterFrame"));
+    ASSERT_NE(filter, nullptr);
+    QQuickItem* showOther = findShownItem(filter, QStringLiteral("teamJoinFilter_showOther"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(showOther));
+    EXPECT_TRUE(waitUntil([&] { return teamShown() == nullptr && noTeamsShown(); }, 5000)) << "the team filtered out";
+    ASSERT_NO_FATAL_FAILURE(clickItem(showOther));
+    EXPECT_TRUE(waitUntil([&] { return teamShown() != nullptr && !noTeamsShown(); }, 5000))
+        << "the team listed again, without the notice";
+
+    QQuickItem* activity = teamShown();
+    ASSERT_NE(activity, nullptr);
     ASSERT_NO_FATAL_FAILURE(clickItem(activity));
     QQuickItem* join = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (join = findShownItem(list, QStringLiteral("teamJoinEditButton"))); }, 5000));
@@ -5734,8 +5749,6 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     EXPECT_TRUE(sceneArea(list).contains(sceneArea(join))) << "inside the list";
     EXPECT_TRUE(sceneArea(dialog->getQmlItem()).contains(sceneArea(join))) << "inside the dialog";
 
-    QQuickItem* filter = findShownItem(dialog->getQmlItem(), QStringLiteral("teamJoinFilterFrame"));
-    ASSERT_NE(filter, nullptr);
     for (const char* field : { "teamJoinFilterLevel", "teamJoinFilterHour", "teamJoinFilterMinute",
              "teamJoinFilterJitter", "teamJoinFilterName", "teamJoinFilter_druidWanted", "teamJoinFilter_showOther" }) {
         QQuickItem* shown = findShownItem(filter, QString::fromLatin1(field));
@@ -5749,10 +5762,17 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join.png"));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(join));
-    gamewindow::TContextMenuEntryItem* entry = contextMenuEntry("Join Team");
-    ASSERT_NE(entry, nullptr) << gamewindow::TContextMenuController::instance()->getEntries().size() << " entries";
-    emit entry->triggered();
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000))
+        << "the join button opens its menu";
+    std::map<QString, QQuickItem*> entries;
+    collectShownTexts(menu, entries);
+    ASSERT_EQ(entries.count("Join Team"), 1u);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join-menu.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at("Join Team")));
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("join team 70000"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "contextMenu") == nullptr; }, 5000));
 }
 
 // The stance goes to the world once at each entry: at the first from the defaults, after a relogin from the

@@ -59,6 +59,14 @@ void TLoginWebServicePeer::addWorld(const TLoginPeerWorld& world)
     m_worlds.append(world);
 }
 
+void TLoginWebServicePeer::setCharacterLevel(const QString& name, int level)
+{
+    for (TLoginPeerAccount& account : m_accounts)
+        for (TLoginPeerCharacter& character : account.characters)
+            if (character.name == name)
+                character.level = level;
+}
+
 void TLoginWebServicePeer::failWith(int errorCode, const QString& errorMessage)
 {
     m_forcedError = qMakePair(errorCode, errorMessage);

@@ -90,6 +90,8 @@ public:
     QUrl url() const;
     void addAccount(const TLoginPeerAccount& account);
     void addWorld(const TLoginPeerWorld& world);
+    // The level the following replies name for every character of that name.
+    void setCharacterLevel(const QString& name, int level);
     void setEMailCodeAnswer(EEMailCodeAnswer answer) { m_emailCodeAnswer = answer; }
 
     // Every following request is answered with this service error instead.

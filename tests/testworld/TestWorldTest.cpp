@@ -3471,6 +3471,48 @@ TEST(TestWorldCharacterInfo, TheBaseInformationTellsTheLevelTheExperienceBrought
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// A character keeps the experience it gained: logged out and in again, it enters at the level and with the experience
+// it reached, not with those of its description, and the login list names the level it reached.
+TEST(TestWorldCharacterInfo, ACharacterEntersAgainWithTheLevelAndExperienceItReached)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    // Level 8 to 10 (9,300 experience) from the 5,080 a level 8 character enters with.
+    world["events"] = QJsonArray { QJsonObject { { "do", "experience" }, { "after", 100 }, { "value", 4220 } } };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    const auto listedLevel = [&] {
+        const QJsonObject reply = postLogin(
+            server.loginUrl(), { { "type", "login" }, { "email", "quarn@example.org" }, { "password", "quarn" } });
+        for (const QJsonValue character : reply.value("playdata").toObject().value("characters").toArray())
+            if (character.toObject().value("name").toString() == "Tamsin Oakhollow")
+                return character.toObject().value("level").toInt();
+        return 0;
+    };
+    EXPECT_EQ(listedLevel(), 8);
+    {
+        TTestWorldClient client;
+        ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+        client.send(QByteArray(1, '\x0F'));
+        const auto gain = client.waitFor(GAMESERVER_MESSAGE_TYPE_XPCHANGED, 0, 5000);
+        ASSERT_TRUE(gain);
+        const auto figures = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT, *gain);
+        ASSERT_TRUE(figures);
+        ASSERT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *figures).level(), 10u);
+        client.send(QByteArray(1, '\x14'));
+        ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
+    }
+    EXPECT_EQ(listedLevel(), 10) << "the login list names the level reached";
+
+    TTestWorldClient again;
+    ASSERT_TRUE(again.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
+    again.send(QByteArray(1, '\x0F'));
+    const auto entered = again.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
+    ASSERT_TRUE(entered);
+    const auto& current = payloadOf<GameserverMessagePlayerDataCurrent>(again, *entered);
+    EXPECT_EQ(current.level(), 10u);
+    EXPECT_EQ(current.experience(), 9300u);
+    EXPECT_TRUE(again.readErrors.isEmpty()) << again.readErrors.join("; ").toStdString();
+}
+
 TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
 {
     namespace prey = quarn::prey;

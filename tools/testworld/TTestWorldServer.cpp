@@ -933,7 +933,9 @@ void TTestWorldServer::enterWorld()
     m_map.addCreature(player, m_playerPosition);
     m_known.clear();
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
-    m_playerFigures = TTestWorldCharacterInfo::figures(*m_character);
+    const auto reached = m_reachedFigures.find(m_character->name);
+    m_playerFigures
+        = reached != m_reachedFigures.end() ? reached->second : TTestWorldCharacterInfo::figures(*m_character);
     const QList<QByteArray> fields
         = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
     const QByteArray equipment = m_inventory.enterWorld();
@@ -1883,6 +1885,9 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
     case EAction::Experience:
         // The analyser counts the gain; the character's own figures carry the experience it now has.
         TTestWorldCharacterInfo::gainExperience(m_playerFigures, static_cast<uint64_t>(event.value));
+        // The character keeps what it gained: the next entry and the login list start from it.
+        m_reachedFigures[m_character->name] = m_playerFigures;
+        m_loginService.setCharacterLevel(m_character->name, m_playerFigures.level);
         send(peers::xpChanged(event.value, event.value) + peers::playerDataCurrent(m_playerFigures));
         log(QString("experience %1").arg(event.value));
         break;

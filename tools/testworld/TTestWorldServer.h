@@ -196,6 +196,8 @@ private:
     TTestWorldPosition m_playerPosition;
     // The player's hit points, experience and the rest, as they change in the world.
     testsupport::peers::TPeerPlayerFigures m_playerFigures;
+    // The figures each character, by name, had when its experience last changed: it enters again with them.
+    std::map<QString, testsupport::peers::TPeerPlayerFigures> m_reachedFigures;
     std::set<uint32_t> m_known;
     QList<std::pair<int, int>> m_path;
     QTimer m_pathTimer;

@@ -35,10 +35,12 @@ TTeamsListSortProxyModel::TTeamsListSortProxyModel(
     sort(0, Qt::AscendingOrder);
     connect(&m_startTimeManager, &teamfinder::TTeamStartTimeManager::timeChanged, this,
         &TTeamsListSortProxyModel::anouceFilterChanged);
-    // Rows come and go with new lists and with every filter change.
+    // Rows come and go with new lists and with every filter change; a filter change redoes the whole mapping and
+    // tells it as a layout change, not as rows inserted or removed.
     for (const auto rowsMoved : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(this, rowsMoved, this, &TTeamsListSortProxyModel::numberOfTeamsChagned);
     connect(this, &QAbstractItemModel::modelReset, this, &TTeamsListSortProxyModel::numberOfTeamsChagned);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &TTeamsListSortProxyModel::numberOfTeamsChagned);
 }
 
 void TTeamsListSortProxyModel::resetFilters()

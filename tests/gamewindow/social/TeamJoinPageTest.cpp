@@ -307,7 +307,16 @@ TEST_F(TeamJoinPage, TheDocumentListsTheTeamsWithPlainLeaderNames)
         ASSERT_EQ(leaders.size(), 2);
         EXPECT_EQ(leaders[0]->property("text").toString(), "<b>Cy</b>");
         EXPECT_EQ(leaders[0]->property("textFormat").toInt(), Qt::PlainText);
-        EXPECT_FALSE(dialogtest::findItems(item, "teamJoinNoTeams").value(0)->isVisible());
+        QQuickItem* noTeams = dialogtest::findItems(item, "teamJoinNoTeams").value(0);
+        EXPECT_FALSE(noTeams->isVisible());
+
+        // The notice follows the filters too: one that hides every team shows it, and lifting it lists them again.
+        page.teamsProxy()->setShowHunts(false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(noTeams->isVisible()) << "every team filtered out";
+        page.teamsProxy()->setShowHunts(true);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(noTeams->isVisible()) << "the teams listed again";
     }
     const QStringList shown = warnings.messages().filter(QRegularExpression("^(?!.*Invalid image provider)"));
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
