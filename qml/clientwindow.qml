@@ -1,7 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import QtQuick.Controls 2.15
-import "qrc:/qmlcomponents"
 
 // The one top-level window of the client; every screen lives inside it.
 Window {
@@ -28,8 +26,5 @@ Window {
 
         property string windowTitle: "Quarn"
         property string windowTitleExtension: ""
-
-        // The one tooltip that every item's attached tooltip shows.
-        Component.onCompleted: ToolTip.toolTip.closePolicy = QuarnStyle.tooltipClosePolicy
     }
 }
