@@ -17,6 +17,9 @@ Item {
     // Read by the game screen's chat pane; kept here, since the game screen may not be made yet.
     property bool keepChatInputFocus: false
 
+    // The one tooltip that every item's attached tooltip shows.
+    Component.onCompleted: ToolTip.toolTip.closePolicy = QuarnStyle.tooltipClosePolicy
+
     // Whether the status bar is switched on and its controller places it at `anchor`.
     function statusBarShownAt(anchor) {
         return controller !== null && controller.statusBarVisible && statusBarController !== null

@@ -31,6 +31,7 @@ Item {
 
     ToolTip {
         visible: hover.containsMouse && actionButton.disabledReason.length > 0
+        closePolicy: QuarnStyle.tooltipClosePolicy
         contentItem: QuarnText {
             textFormat: Text.StyledText
             text: actionButton.disabledReason

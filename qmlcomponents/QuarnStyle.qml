@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 // The shared look of the building blocks; they read their colours and sizes from here.
 QtObject {
@@ -19,6 +20,9 @@ QtObject {
     readonly property font tooltipFont: defaultTextFont
     readonly property color tooltipTextColor: darkTextColor
     readonly property int tooltipDelay: 500
+    // A tooltip goes when the pointer leaves or presses elsewhere; Escape is not its own: it belongs to the dialog
+    // or the game under it, which would otherwise lose the key to whatever tooltip happens to show.
+    readonly property int tooltipClosePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
     readonly property int tooltipRestrictedWidth: 450
     readonly property int guiHelpTooltipWidth: tooltipRestrictedWidth
     readonly property int actionBarTooltipMaxWidth: tooltipRestrictedWidth

@@ -133,6 +133,7 @@ QuarnSidebarWidget {
                             ToolTip {
                                 visible: parent.pointed
                                 delay: QuarnStyle.tooltipDelay
+                                closePolicy: QuarnStyle.tooltipClosePolicy
                                 contentItem: QuarnText {
                                     objectName: "gainWasteItemTooltip"
                                     textFormat: Text.PlainText

@@ -533,6 +533,30 @@ protected:
         return nullptr;
     }
 
+    // Moves the pointer onto the centre of `item`, as a player rests it there, and waits for a tooltip to show:
+    // its text, empty when none shows within the wait.
+    QString hoverForToolTip(QQuickItem* item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(window, centre.toPoint() + QPoint(1, 1));
+        QTest::mouseMove(window, centre.toPoint());
+        QString text;
+        waitUntil([&] { return !(text = shownToolTipText()).isEmpty(); }, 5000);
+        return text;
+    }
+
+    // The text of the tooltip that shows over the window, empty when none does. Tooltips are popups, shown in the
+    // window's overlay.
+    QString shownToolTipText() const
+    {
+        for (QQuickItem* child : window->contentItem()->childItems())
+            if (child->inherits("QQuickOverlay"))
+                for (QQuickItem* popupItem : child->childItems())
+                    if (popupItem->isVisible() && popupItem->parent() && popupItem->parent()->inherits("QQuickToolTip"))
+                        return popupItem->parent()->property("text").toString();
+        return QString();
+    }
+
     // The item that a click at the centre of `item` reaches: the topmost shown item there that takes mouse buttons,
     // searched as the window delivers a press (children before their parent, the higher z first). Items that take no
     // buttons, such as the tutorial's overlay over the whole window, let the click through. The window's content item
@@ -5105,7 +5129,8 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
 }
 
 // The bound "FriendList" key opens the social dialog on the friend list: the world's three friends are listed by
-// name, each with the outfit in the colours the world gave, so the three outfit pictures differ.
+// name, each with the outfit in the colours the world gave, so the three outfit pictures differ. Escape closes it
+// while its level filter holds the keys.
 TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriendsInTheirColours)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -5187,6 +5212,20 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
         },
         10000))
         << "the world's team is listed";
+
+    // The level filter holds the keys while the pointer rests on a tab whose tooltip shows: Escape closes the dialog
+    // all the same, at the first press.
+    QQuickItem* level = findShownItem(dialog->getQmlItem(), QStringLiteral("teamJoinFilterLevel"));
+    ASSERT_NE(level, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(level));
+    typeText(QStringLiteral("20"));
+    ASSERT_TRUE(level->hasActiveFocus());
+    QQuickItem* invitesTab = nullptr;
+    QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, invitesTab), Q_ARG(int, 1));
+    ASSERT_NE(invitesTab, nullptr);
+    EXPECT_EQ(hoverForToolTip(invitesTab), QStringLiteral("Your friend invites and your blacklist"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->isShown(); }, 5000)) << "the first Escape closes the dialog";
 }
 
 // Strongly green pixels inside the item: the glyphs of a text in the online colour.
@@ -5486,7 +5525,8 @@ TEST_F(ClientWorldTest, ThePreyGridNamesEachCreatureAndOneIsPickedByItsName)
 }
 
 // The map key opens the cyclopedia's map: "+" draws it at twice the scale around the same centre and "-" at the
-// scale before; the floor slider shows the camera's floor throughout, and no binding of the tab loops.
+// scale before; the floor slider shows the camera's floor throughout, and no binding of the tab loops. Escape then
+// closes it while the pointer rests on "-" with its tooltip showing.
 TEST_F(ClientWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFollowsTheCamera)
 {
     testsupport::TLogMessageCollector warnings(QtWarningMsg);
@@ -5520,6 +5560,14 @@ TEST_F(ClientWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFollow
     EXPECT_TRUE(waitUntil([&] { return camera->getScaleFactor() == scale; }, 5000)) << camera->getScaleFactor();
     EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
     EXPECT_TRUE(warnings.messages().filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.text().toStdString();
+
+    // The pointer stays on the button just clicked, whose tooltip shows: the first Escape closes the cyclopedia.
+    EXPECT_FALSE(
+        hoverForToolTip(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomOut"))).isEmpty());
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-map-tooltip.png")));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->isShown(); }, 5000)) << "the first Escape closes the dialog";
 }
 } // namespace quarn::client::tests
 

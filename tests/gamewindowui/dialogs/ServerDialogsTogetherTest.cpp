@@ -1,0 +1,147 @@
+// Two dialogs that the server sends one after the other, in a real window at the smaller window size: the later
+// one shows on top and takes the keys, and each Escape answers the dialog the player sees, the later one first.
+#include "gamewindow/blessings/TBlessingsDialogController.h"
+#include "gamewindow/dialogs/TServerModalDialogController.h"
+
+#include "client/QmlModuleRegistration.h"
+#include "game/IGameSession.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "gamewindow/TDialogStackController.h"
+#include "shared/ImageProviders.h"
+#include "support/EventLoopWait.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace quarn;
+
+namespace {
+
+class TDialogsSession : public game::IGameSession {
+public:
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
+    {
+        return modalHandler;
+    }
+    std::shared_ptr<game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
+    {
+        return blessingsHandler;
+    }
+
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler> modalHandler
+        = std::make_shared<game::TServerModalDialogProtocolMessageHandler>();
+    std::shared_ptr<game::TBlessingsProtocolMessageHandler> blessingsHandler
+        = std::make_shared<game::TBlessingsProtocolMessageHandler>();
+};
+
+game::TServerModalDialogData millBell()
+{
+    game::TServerModalDialogData data;
+    data.dialogId = 4071;
+    data.title = QStringLiteral("The mill bell");
+    data.text = QStringLiteral("Will you help the millers carry the flour?");
+    data.choices = { { 5, "Carry sacks" }, { 3, "Drive the cart" } };
+    data.buttons = { { 2, "Gladly" }, { 9, "Not now" } };
+    data.defaultEnterButton = 2;
+    data.defaultEscapeButton = 9;
+    return data;
+}
+
+game::TBlessingDialogData blessings()
+{
+    game::TBlessingDialogData data;
+    data.blessingsWithCharges = { { 1, 1, 0 }, { 8, 1, 0 }, { 32, 0, 0 } };
+    data.promotionLossReduction = 30;
+    return data;
+}
+
+class ServerDialogsTogether : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client::registerQmlComponentTypes();
+        quarn::shared::registerImageProviders(&engine);
+        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        window.resize(1280, 720);
+        window.setColor(QColor("#041020"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
+        modal.setGameSession(session);
+        blessingsDialog.setGameSession(session);
+    }
+
+    void TearDown() override
+    {
+        modal.setGameSession(nullptr);
+        blessingsDialog.setGameSession(nullptr);
+        gamewindow::TDialogStackController::instance().reset();
+    }
+
+    void save(const char* name)
+    {
+        QCoreApplication::processEvents();
+        window.grabWindow().save(QDir(QCoreApplication::applicationDirPath())
+                                     .filePath(QStringLiteral("server-dialogs-%1.png").arg(QLatin1String(name))));
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::shared_ptr<TDialogsSession> session = std::make_shared<TDialogsSession>();
+    gamewindow::TServerModalDialogController modal { &engine, window.contentItem() };
+    gamewindow::TBlessingsDialogController blessingsDialog { &engine, window.contentItem() };
+};
+
+// The blessings come while the mill bell waits: the blessings show and the mill bell hides under them. The first
+// Escape closes the blessings and brings the mill bell back with the keys; the second answers it with its Escape
+// button.
+TEST_F(ServerDialogsTogether, TheLaterDialogShowsOnTopAndEachEscapeAnswersTheOneShown)
+{
+    std::vector<protobuf::protocol::GameclientMessageAnswerModalDialog> answers;
+    QObject::connect(session->modalHandler.get(),
+        &game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+        [&](const protobuf::protocol::GameclientMessageAnswerModalDialog& answer) { answers.push_back(answer); });
+    emit session->modalHandler->openModalDialog(millBell());
+    QQuickItem* bell = modal.getQmlItem();
+    ASSERT_NE(bell, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return bell->isVisible() && bell->hasActiveFocus(); }));
+
+    emit session->blessingsHandler->requestBlessingsDialog(blessings());
+    QQuickItem* shown = blessingsDialog.getQmlItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown->isVisible() && shown->hasActiveFocus(); }))
+        << "the blessings show and hold the keys";
+    EXPECT_FALSE(bell->isVisible()) << "the mill bell waits under them";
+    const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    EXPECT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(area)) << "the whole dialog lies in the window";
+    save("blessings-on-top");
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return blessingsDialog.getQmlItem() == nullptr; }))
+        << "the first Escape closes the blessings";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return bell->isVisible() && bell->hasActiveFocus(); }))
+        << "the mill bell comes back with the keys";
+    EXPECT_TRUE(answers.empty()) << "the mill bell is not answered yet";
+    save("mill-bell-back");
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0].dialog_id(), 4071u);
+    EXPECT_EQ(answers[0].button_id(), 9u) << "its Escape button";
+    EXPECT_EQ(modal.getQmlItem(), nullptr);
+    EXPECT_TRUE(gamewindow::TDialogStackController::instance()->isEmpty());
+}
+
+} // namespace
