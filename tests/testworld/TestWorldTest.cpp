@@ -1123,7 +1123,7 @@ TEST_F(TestWorldDefaultSession, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTr
         << log.join('\n').toStdString();
     EXPECT_TRUE(log.contains("bonus effect 5 unlocked"));
     // Asked for once both answers are in, the charm points are the running points the charms are paid with.
-    const auto balancesSince = [&client](size_t from) {
+    const auto balancesSince = [this](size_t from) {
         return std::count_if(client.messages.begin() + static_cast<std::ptrdiff_t>(from), client.messages.end(),
             [](const auto& message) { return message->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE; });
     };
@@ -1732,7 +1732,7 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     EXPECT_EQ(enter.depot_objects(0).count(), 3u);
     EXPECT_EQ(enter.depot_objects(1).count(), 400u);
     // The backpacks and active offers that the depot tells anew after message `from`; -1 when it was not told.
-    const auto depotAfter = [&client](size_t from) {
+    const auto depotAfter = [this](size_t from) {
         const auto told = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETENTER, from);
         if (!told)
             return std::make_pair(-1, -1);
@@ -3214,7 +3214,7 @@ TEST_F(TestWorldDefaultSession, OpensTheRewardWallAndCollectsItsRewards)
         uint32_t(wall.value("streak").toInt() + 1));
     EXPECT_TRUE(log.contains("collect daily reward 2: 1x 2921, 1x 3508")) << log.join('\n').toStdString();
     // The player is told what the reward brought (the world's scripted texts may come between).
-    const auto rewardTold = [&client](size_t from) {
+    const auto rewardTold = [this](size_t from) {
         std::optional<size_t> told;
         waitUntil([&] {
             for (size_t index = from; index < client.messages.size() && !told; ++index)
