@@ -24,10 +24,18 @@ Item {
     // The free height below the last widget.
     readonly property int remainingHeight: Math.max(0, lowerView.height - usedHeight)
 
-    // Fits the widgets into the column: while they are higher than its view, the tallest maximised widget gives up
-    // height, down to the least the column leaves a widget (a few rows), so that no widget is squeezed while another
-    // keeps more than it. What still does not fit scrolls.
+    // Fits the widgets into the column, unless the pointer rests on them: then the column fits them once it leaves,
+    // so that nothing moves under the pointer.
+    property bool fitWaiting: false
     function onApplyWindowBounds() {
+        fitWaiting = controller !== null && controller.pointerOnWidgets;
+        if (!fitWaiting)
+            fitWidgets();
+    }
+    // While the widgets are higher than the view, the tallest maximised widget gives up height, down to the least the
+    // column leaves a widget (a few rows), so that no widget is squeezed while another keeps more than it. What still
+    // does not fit scrolls.
+    function fitWidgets() {
         let overflow = usedHeight - lowerView.height;
         const widgets = [];
         for (let i = 0; i < lowerPane.children.length; ++i) {
@@ -51,7 +59,7 @@ Item {
     }
 
     // A widget placed in the column comes last. When the column is full, the widgets make room for it as far as they
-    // fit (onApplyWindowBounds), and the column scrolls to it when that is not enough, so the player sees where it
+    // fit (fitWidgets), and the column scrolls to it when that is not enough, so the player sees where it
     // went; it keeps it in view while it takes its height (its top first when it is taller than the view), until the
     // player scrolls or a second passes. While the pointer rests on the column's widgets (the player opened it from
     // one of them, the analyser selector say) and the new widget lies out of view, the column waits, since room made
@@ -77,8 +85,10 @@ Item {
         waitingWidget = null;
         newestWidget = widget;
         revealTime.restart();
-        revealNewestWidget();
+        fitWidgets();
+        keepInView(widget, false);
     }
+    // While the newest widget takes its height.
     function revealNewestWidget() {
         if (!newestWidget)
             return;
@@ -113,7 +123,11 @@ Item {
     Connections {
         target: sidebar.controller
         function onPointerOnWidgetsChanged() {
-            if (!sidebar.controller.pointerOnWidgets && sidebar.waitingWidget)
+            if (sidebar.controller.pointerOnWidgets)
+                return;
+            if (sidebar.fitWaiting)
+                sidebar.onApplyWindowBounds();
+            if (sidebar.waitingWidget)
                 sidebar.reveal(sidebar.waitingWidget);
         }
     }

@@ -439,6 +439,9 @@ TEST_F(SidebarWidgetsWindow, AWidgetsResizeHandleShowsItsGripAndTakesThePointerN
 // to the last one.
 TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidgetKeepsAFewRows)
 {
+    // The restore opens the widgets by game actions, which the game client's router brings back to the manager.
+    QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
+        &TSidebarWidgetsManager::handleGameAction);
     fixture.window.resize(1280, 720);
     fixture.root->setSize(QSizeF(1280, 720));
     ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(0)->sidebarQuickItem()->height() == 720; }, 5000));
