@@ -3868,11 +3868,11 @@ TEST_F(ClientWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRe
         const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
         return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
     };
-    QQuickItem* battleListHeader = lists.primaryBattleList()->widgetQuickItem()->findChild<QQuickItem*>(
-        QStringLiteral("sidebarWidgetHeader"));
+    QQuickItem* battleListHeader
+        = lists.primaryBattleList()->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
     ASSERT_NE(battleListHeader, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return shownInItsColumn(battleListHeader) && shownInItsColumn(goodRow("torch")); },
-        5000))
+    EXPECT_TRUE(
+        waitUntil([&] { return shownInItsColumn(battleListHeader) && shownInItsColumn(goodRow("torch")); }, 5000))
         << "the battle list's caption bar and the trade's goods in view";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-trade-in-sidebar.png"));
     QQuickItem* currency = findShownItem(window->contentItem(), QStringLiteral("npcTradeCurrency"));

@@ -288,7 +288,8 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetShowsItWhenClicked)
     QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, onSign);
     EXPECT_TRUE(
         waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
-        << "the click on the sign shows the battle list; the column scrolled to " << view->property("contentY").toReal();
+        << "the click on the sign shows the battle list; the column scrolled to "
+        << view->property("contentY").toReal();
     EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
     EXPECT_FALSE(sign->isVisible());
 }
@@ -455,11 +456,10 @@ TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidget
     spellList.base.contentHeight = 300;
     session->sidebarOptions->setSpellListWidgetOptions(spellList);
     const auto kind = [](EWidgetType type) { return std::make_pair(static_cast<int>(type), 0); };
-    session->sidebarOptions->setSidebarWidgetsManagerOptions({ { { kind(EWidgetType::UNJUSTIFIED_POINTS) },
-                                                                   { kind(EWidgetType::SKILLS),
-                                                                       kind(EWidgetType::VIP),
-                                                                       kind(EWidgetType::SPELL_LIST) } },
-        0 });
+    session->sidebarOptions->setSidebarWidgetsManagerOptions(
+        { { { kind(EWidgetType::UNJUSTIFIED_POINTS) },
+              { kind(EWidgetType::SKILLS), kind(EWidgetType::VIP), kind(EWidgetType::SPELL_LIST) } },
+            0 });
     ASSERT_TRUE(waitUntil(
         [&] {
             const TSidebarWidgetControllerBase* spells = widgets->openWidget(EWidgetType::SPELL_LIST);
