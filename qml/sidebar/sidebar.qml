@@ -44,15 +44,26 @@ Item {
                 widgets.push(widget);
         }
         while (overflow > 0) {
-            widgets.sort((first, second) => second.maximizedContentHeight - first.maximizedContentHeight);
-            const tallest = widgets.find(widget => widget.maximizedContentHeight > widget.leastFittedContentHeight);
+            let tallest = null;
+            let nextHeight = 0;
+            for (const widget of widgets) {
+                const height = widget.maximizedContentHeight;
+                if (height <= widget.leastFittedContentHeight)
+                    continue;
+                if (tallest && height <= tallest.maximizedContentHeight) {
+                    nextHeight = Math.max(nextHeight, height);
+                    continue;
+                }
+                if (tallest)
+                    nextHeight = Math.max(nextHeight, tallest.maximizedContentHeight);
+                tallest = widget;
+            }
             if (!tallest)
                 return;
-            // Down to the next tallest one's height at most, so that the others give up their share after it.
-            const next = widgets.find(widget => widget !== tallest
-                && widget.maximizedContentHeight < tallest.maximizedContentHeight);
-            const level = Math.max(tallest.leastFittedContentHeight, next ? next.maximizedContentHeight : 0);
-            const shrink = Math.min(overflow, tallest.maximizedContentHeight - level);
+            // Down to the next tallest one's height, so that the others give up their share after it; widgets of one
+            // height take turns, a pixel at a time.
+            const level = Math.max(tallest.leastFittedContentHeight, nextHeight);
+            const shrink = Math.min(overflow, Math.max(1, tallest.maximizedContentHeight - level));
             tallest.maximizedContentHeight -= shrink;
             overflow -= shrink;
         }
