@@ -2,24 +2,35 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The vertical scroll bar of a view: shown, track and handle, whenever the view holds more than it shows, so that a
-// player sees there is more below; hidden otherwise. Attach it as the view's `ScrollBar.vertical`.
+// The vertical scroll bar of a view (the sidebar's lists and columns, option pages, tables): shown whenever its view
+// holds more than it shows, wide enough to take with the pointer, its handle light on a dark groove, so that the
+// player sees at once that there is more. Attach it as the view's `ScrollBar.vertical`.
 ScrollBar {
     id: bar
 
     objectName: "quarnScrollBar"
-    readonly property bool needed: parent ? parent.contentHeight > parent.height + 1 : false
+
+    // Whether the view holds more than it shows; the bar shows only then.
+    property bool needed: size < 1.0
 
     policy: needed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-    width: 10
+    implicitWidth: QuarnStyle.scrollBarWidth
+    implicitHeight: QuarnStyle.scrollBarWidth
     padding: 1
+    minimumSize: 0.1
 
     background: Rectangle {
-        color: QuarnStyle.frameDarkColor
+        color: QuarnStyle.scrollBarGrooveColor
+        border.color: QuarnStyle.frameDarkColor
+        border.width: 1
     }
     contentItem: Rectangle {
-        implicitWidth: 8
-        implicitHeight: 16
-        color: bar.pressed || bar.hovered ? QuarnStyle.textColor : QuarnStyle.frameLightColor
+        objectName: "quarnScrollBarHandle"
+        implicitWidth: QuarnStyle.scrollBarWidth - 2
+        implicitHeight: QuarnStyle.scrollBarWidth - 2
+        color: bar.pressed ? QuarnStyle.scrollBarHandlePressedColor
+            : bar.hovered ? QuarnStyle.scrollBarHandleHoveredColor : QuarnStyle.scrollBarHandleColor
+        border.color: QuarnStyle.frameDarkColor
+        border.width: 1
     }
 }

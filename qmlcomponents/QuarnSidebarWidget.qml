@@ -26,9 +26,17 @@ Item {
     // The content height as shown while maximised; read by the controllers as the size to keep.
     property int maximizedContentHeight: initialContentHeight
     readonly property int headerHeight: QuarnStyle.captionBarHeight + 4
-    readonly property int resizeHandleHeight: 4
+    readonly property int resizeHandleHeight: 6
+    // The handle also takes the pointer this far into the content's lower end, so that it need not be hit to the pixel.
+    readonly property int resizeHandleReach: 4
+    // The least content height the column gives the widget when it fits its widgets into its height: a few rows,
+    // or less when the widget is smaller; the player may make it smaller still by the handle.
+    readonly property int leastFittedContentHeight: Math.max(minContentHeight, Math.min(initialContentHeight, 80))
     readonly property int initialHeight: headerHeight + (maximized ? initialContentHeight + resizeHandleHeight : 0)
     readonly property int minHeight: headerHeight + (maximized ? minContentHeight + resizeHandleHeight : 0)
+
+    // Whether the player holds the resize handle.
+    readonly property bool resizing: resizeHandle.pressed
 
     signal manuallyResizing()
     signal positionInSidebarChanged()
@@ -159,13 +167,32 @@ Item {
         clip: true
     }
 
+    // The handle's grip: two short raised lines across the middle of the strip below the content, lit while the
+    // pointer is on the handle.
+    Column {
+        objectName: "sidebarWidgetResizeGrip"
+        visible: widget.maximized
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: contentArea.y + contentArea.height + 1
+        spacing: 1
+        Repeater {
+            model: 2
+            Rectangle {
+                width: 28
+                height: 1
+                color: resizeHandle.containsMouse || resizeHandle.pressed ? QuarnStyle.highlightColor
+                    : QuarnStyle.frameLightColor
+            }
+        }
+    }
+
     MouseArea {
         id: resizeHandle
         objectName: "sidebarWidgetResizeHandle"
         visible: widget.maximized
-        y: contentArea.y + contentArea.height
+        y: contentArea.y + contentArea.height - widget.resizeHandleReach
         width: parent.width
-        height: widget.resizeHandleHeight
+        height: widget.resizeHandleHeight + widget.resizeHandleReach
         hoverEnabled: true
         property real pressY: 0
         property int pressHeight: 0

@@ -71,6 +71,12 @@ QtObject {
     readonly property color textFieldSelectionTextColor: "#ffffff"
     readonly property color disabledOverlayColor: "#a0000000"
     readonly property int controlHeight: 22
+    // Scroll bars: wide enough to take, a light handle on a dark groove.
+    readonly property int scrollBarWidth: 10
+    readonly property color scrollBarGrooveColor: "#1a1a1a"
+    readonly property color scrollBarHandleColor: "#a8a8a8"
+    readonly property color scrollBarHandleHoveredColor: "#c8c8c8"
+    readonly property color scrollBarHandlePressedColor: highlightColor
     readonly property int maxCharacterNameLength: 29
 
     // Amounts the player cannot afford.

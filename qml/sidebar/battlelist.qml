@@ -140,11 +140,10 @@ QuarnSidebarWidget {
             boundsBehavior: Flickable.StopAtBounds
             // The rows that do not fit are reached by the bar or the wheel; the bar keeps the rows' right end free.
             readonly property int scrollBarWidth: contentHeight > height ? rowsScrollBar.width : 0
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: QuarnScrollBar {
                 id: rowsScrollBar
                 objectName: "battleListScrollBar"
-                policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                width: 6
+                needed: rows.contentHeight > rows.height
             }
 
             delegate: Item {

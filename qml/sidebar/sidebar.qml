@@ -24,48 +24,93 @@ Item {
     // The free height below the last widget.
     readonly property int remainingHeight: Math.max(0, lowerView.height - usedHeight)
 
-    // Shrinks maximised widgets, the lowest first, down to their smallest content height until
-    // all widgets fit into the column; what still does not fit scrolls.
+    // Fits the widgets into the column, unless the pointer rests on them: then the column fits them once it leaves,
+    // so that nothing moves under the pointer.
+    property bool fitWaiting: false
     function onApplyWindowBounds() {
+        fitWaiting = controller !== null && controller.pointerOnWidgets;
+        if (!fitWaiting)
+            fitWidgets();
+    }
+    // While the widgets are higher than the view, the tallest maximised widget gives up height, down to the least the
+    // column leaves a widget (a few rows), so that no widget is squeezed while another keeps more than it. What still
+    // does not fit scrolls.
+    function fitWidgets() {
         let overflow = usedHeight - lowerView.height;
-        const widgets = lowerPane.children;
-        for (let i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
-            const widget = widgets[i];
-            if (!widget.visible || !widget.maximized || widget.minContentHeight === undefined)
-                continue;
-            const shrink = Math.min(overflow, widget.maximizedContentHeight - widget.minContentHeight);
-            if (shrink > 0) {
-                widget.maximizedContentHeight -= shrink;
-                overflow -= shrink;
+        const widgets = [];
+        for (let i = 0; i < lowerPane.children.length; ++i) {
+            const widget = lowerPane.children[i];
+            if (widget.visible && widget.maximized && widget.leastFittedContentHeight !== undefined)
+                widgets.push(widget);
+        }
+        while (overflow > 0) {
+            let tallest = null;
+            let nextHeight = 0;
+            for (const widget of widgets) {
+                const height = widget.maximizedContentHeight;
+                if (height <= widget.leastFittedContentHeight)
+                    continue;
+                if (tallest && height <= tallest.maximizedContentHeight) {
+                    nextHeight = Math.max(nextHeight, height);
+                    continue;
+                }
+                if (tallest)
+                    nextHeight = Math.max(nextHeight, tallest.maximizedContentHeight);
+                tallest = widget;
             }
+            if (!tallest)
+                return;
+            // Down to the next tallest one's height, so that the others give up their share after it; widgets of one
+            // height take turns, a pixel at a time.
+            const level = Math.max(tallest.leastFittedContentHeight, nextHeight);
+            const shrink = Math.min(overflow, Math.max(1, tallest.maximizedContentHeight - level));
+            tallest.maximizedContentHeight -= shrink;
+            overflow -= shrink;
         }
     }
 
-    // A widget placed in a full column comes last, below the column's end: the column scrolls to it, so the player
-    // sees where it went, and keeps it in view while it takes its height (its top first when it is taller than the
-    // view), until the player scrolls or a second passes. The widgets already there keep their heights. While the
-    // pointer rests on the column's widgets (the player opened it from one of them, the analyser selector say) the
-    // column waits: scrolling would move the next button away from under the pointer. It scrolls once the pointer
-    // leaves them, unless the player has scrolled the column himself meanwhile.
+    // A widget placed in the column comes last. When the column is full, the widgets make room for it as far as they
+    // fit (fitWidgets), and the column scrolls to it when that is not enough, so the player sees where it
+    // went; it keeps it in view while it takes its height (its top first when it is taller than the view), until the
+    // player scrolls or a second passes. While the pointer rests on the column's widgets (the player opened it from
+    // one of them, the analyser selector say) and the new widget lies out of view, the column waits, since room made
+    // or scrolling would move the next button away from under the pointer: a sign at the column's lower end names the
+    // waiting widget and shows it when clicked, and the column shows it by itself once the pointer leaves the widgets.
+    // Widgets placed while the column's controller restores the player's layout are fitted, never scrolled to: the
+    // column shows its first widget.
     property Item newestWidget: null
     property Item waitingWidget: null
     function showNewestWidget() {
         const widgets = lowerPane.children;
         const newest = widgets.length > 0 ? widgets[widgets.length - 1] : null;
-        if (controller && controller.pointerOnWidgets)
-            waitingWidget = newest;
-        else
+        if (!newest)
+            return;
+        if (controller && controller.pointerOnWidgets) {
+            if (!isInView(newest))
+                waitingWidget = newest;
+        } else {
             reveal(newest);
+        }
     }
     function reveal(widget) {
         waitingWidget = null;
         newestWidget = widget;
         revealTime.restart();
-        revealNewestWidget();
+        fitWidgets();
+        keepInView(widget, false);
     }
+    // While the newest widget takes its height.
     function revealNewestWidget() {
-        if (newestWidget)
-            keepInView(newestWidget, false);
+        if (!newestWidget)
+            return;
+        // A widget the player resizes keeps its handle in view by itself, and the others keep their heights.
+        if (!newestWidget.resizing)
+            onApplyWindowBounds();
+        keepInView(newestWidget, false);
+    }
+    function isInView(widget) {
+        lowerPane.forceLayout();
+        return widget.y >= lowerView.contentY && widget.y + widget.height <= lowerView.contentY + lowerView.height;
     }
     // Scrolls the column as little as shows the whole widget; when it is taller than the view, its top, or its lower
     // end when `lowerEndFirst`.
@@ -89,7 +134,11 @@ Item {
     Connections {
         target: sidebar.controller
         function onPointerOnWidgetsChanged() {
-            if (!sidebar.controller.pointerOnWidgets && sidebar.waitingWidget)
+            if (sidebar.controller.pointerOnWidgets)
+                return;
+            if (sidebar.fitWaiting)
+                sidebar.onApplyWindowBounds();
+            if (sidebar.waitingWidget)
                 sidebar.reveal(sidebar.waitingWidget);
         }
     }
@@ -154,9 +203,10 @@ Item {
         contentHeight: lowerPane.height
         // Keeps the view within the widgets when they shrink or close.
         onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
-        ScrollBar.vertical: ScrollBar {
+        // Narrower than a list's bar: it lies over the widgets' right edge, where their close buttons are.
+        ScrollBar.vertical: QuarnScrollBar {
             objectName: "sidebarLowerScrollBar"
-            policy: lowerView.contentHeight > lowerView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            needed: lowerView.contentHeight > lowerView.height
             width: 6
         }
 
@@ -183,9 +233,40 @@ Item {
             // A widget growing by its handle at the column's end keeps the handle in view.
             function keepLowerEndInView(widget) { sidebar.keepInView(widget, true); }
             onChildrenChanged: {
-                Qt.callLater(children.length > placedWidgets ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
+                const placed = children.length > placedWidgets;
+                Qt.callLater(placed && !(sidebar.controller && sidebar.controller.restoringLayout)
+                    ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
                 placedWidgets = children.length;
             }
+        }
+    }
+
+    // The sign of a widget placed out of view while the pointer rests on the column's widgets.
+    Rectangle {
+        objectName: "sidebarWaitingWidgetSign"
+        visible: sidebar.waitingWidget !== null
+        x: lowerView.x
+        width: lowerView.width
+        height: waitingCaption.implicitHeight + 6
+        y: lowerView.y + lowerView.height - height
+        color: QuarnStyle.captionBarColor
+        border.color: QuarnStyle.highlightColor
+        border.width: 1
+
+        QuarnText {
+            id: waitingCaption
+            objectName: "sidebarWaitingWidgetCaption"
+            anchors.fill: parent
+            anchors.margins: 3
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font: QuarnStyle.captionFont
+            color: QuarnStyle.highlightColor
+            text: sidebar.waitingWidget ? "\u25bc " + sidebar.waitingWidget.caption + " \u25bc" : ""
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: sidebar.reveal(sidebar.waitingWidget)
         }
     }
 

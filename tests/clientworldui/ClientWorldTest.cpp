@@ -4173,10 +4173,11 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
             << "the stack is drawn in the backpack: " << slot;
 }
 
-// Greeting Orla Fenwick opens her trade in the sidebar, in English, with the world's gold and her goods; a torch
-// bought with OK reaches the world, whose answer shows as the player's new gold and as a torch Orla buys back, and
-// selling it there reaches the world too.
-TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachTheWorld)
+// Greeting Orla Fenwick opens no trade; asked to trade, she opens her goods in the sidebar, in English, with the
+// world's gold, below the battle list, whose caption bar and buttons stay in view. A torch bought with OK reaches the
+// world, whose answer shows as the player's new gold and as a torch Orla buys back, and selling it there reaches the
+// world too.
+TEST_F(ClientWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleReachTheWorld)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // Orla stands within hearing of the player's start.
@@ -4185,7 +4186,17 @@ TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachT
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
     ASSERT_NE(creatureNamed(QStringLiteral("Orla Fenwick")), 0u);
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+    QTest::qWait(500);
+    EXPECT_EQ(findShownItem(window->contentItem(), QStringLiteral("npcTradeGood")), nullptr) << "no trade unasked";
+    EXPECT_FALSE(worldLog.contains("trade with Orla Fenwick"));
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("trade"));
+    QTest::keyClick(window, Qt::Key_Return);
 
     const auto goodRow = [&](const QString& name) -> QQuickItem* {
         for (QQuickItem* row : dialogtest::findItems(window->contentItem(), QStringLiteral("npcTradeGood"))) {
@@ -4197,6 +4208,23 @@ TEST_F(ClientWorldTest, GreetingTheTraderOpensHerGoodsAndAPurchaseAndASaleReachT
     };
     ASSERT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("sword"); }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
+    // The battle list above the trade keeps its caption bar and buttons in view.
+    const auto shownInItsColumn = [&](QQuickItem* item) {
+        QQuickItem* view = item;
+        while (view && view->objectName() != QStringLiteral("sidebarLowerView"))
+            view = view->parentItem();
+        if (!view)
+            return false;
+        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    };
+    QQuickItem* battleListHeader
+        = lists.primaryBattleList()->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_NE(battleListHeader, nullptr);
+    EXPECT_TRUE(
+        waitUntil([&] { return shownInItsColumn(battleListHeader) && shownInItsColumn(goodRow("torch")); }, 5000))
+        << "the battle list's caption bar and the trade's goods in view";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-trade-in-sidebar.png"));
     QQuickItem* currency = findShownItem(window->contentItem(), QStringLiteral("npcTradeCurrency"));
     QQuickItem* ok = findShownItem(window->contentItem(), QStringLiteral("npcTradeOkButton"));
     ASSERT_TRUE(currency && ok);

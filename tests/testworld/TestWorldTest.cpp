@@ -2136,7 +2136,7 @@ TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlay
         { "private message to nobody", TPeerMessageBytes(0x96).u8(5).string("Nobody Here").string("hello"),
             GAMESERVER_MESSAGE_TYPE_MESSAGE, "21 A player with this name is not online." },
         { "greet", TPeerMessageBytes(0xEE).u32(orla), GAMESERVER_MESSAGE_TYPE_TALK,
-            "Orla Fenwick 10 Well met, {traveller}! I sell {lamp oil} and know the {roads}." },
+            "Orla Fenwick 10 Well met, {traveller}! I sell {lamp oil} and know the {roads}. Ask me to {trade}." },
         { "keyword", TPeerMessageBytes(0x96).u8(12).string("lamp oil"), GAMESERVER_MESSAGE_TYPE_TALK,
             "Orla Fenwick 11 Two coins a flask, and it burns till dawn." },
     };
@@ -2218,9 +2218,9 @@ TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlay
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-// The NPC with goods opens its trade with its greeting; buying and selling are logged and answered with the goods and
-// the gold they leave, and a purchase the gold cannot pay is refused.
-TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenGreeted)
+// The NPC with goods opens its trade when the player asks for it, not with its greeting; buying and selling are logged
+// and answered with the goods and the gold they leave, and a purchase the gold cannot pay is refused.
+TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
@@ -2229,8 +2229,26 @@ TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenGreeted)
     ASSERT_TRUE(waitUntil([&] { return log.contains("step west"); }));
 
     using quarn::testsupport::peers::TPeerMessageBytes;
+    const size_t beforeGreeting = client.messages.size();
     client.send(TPeerMessageBytes(0xEE).u32(*server->map().creatureNamed("Orla Fenwick")));
-    const auto offers = client.waitFor(GAMESERVER_MESSAGE_TYPE_NPCOFFER);
+    // Her greeting arrives, and with it no trade.
+    const auto greeted = [&] {
+        for (size_t index = beforeGreeting; index < client.messages.size(); ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_TALK
+                && payloadOf<GameserverMessageTalk>(client, index).mode() == CHATMESSAGE_MODE_NPC_FROM_START_BLOCK)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(greeted)) << log.join('\n').toStdString();
+    // Whatever the world sent with the greeting has come by now.
+    quarn::testsupport::settleTimers(200);
+    // Her keyword, said in her channel, opens the trade; nothing before it did.
+    const size_t beforeAsking = client.messages.size();
+    for (size_t index = 0; index < beforeAsking; ++index)
+        EXPECT_NE(client.messages[index]->message_type(), GAMESERVER_MESSAGE_TYPE_NPCOFFER) << "unasked, at " << index;
+    EXPECT_FALSE(log.contains("trade with Orla Fenwick"));
+    client.send(TPeerMessageBytes(0x96).u8(12).string("trade"));
+    const auto offers = client.waitFor(GAMESERVER_MESSAGE_TYPE_NPCOFFER, beforeAsking);
     ASSERT_TRUE(offers) << log.join('\n').toStdString();
     const auto& npc = payloadOf<GameserverMessageNPCOffer>(client, *offers);
     EXPECT_EQ(npc.npc_name(), "Orla Fenwick");

@@ -1,6 +1,6 @@
 #pragma once
-// The test world's NPC trade: an NPC with goods answers its greeting with the player's gold, its offer list and the
-// player's goods, and buying, selling and closing the trade are logged, each purchase or sale answered with the
+// The test world's NPC trade: an NPC with goods answers the word "trade" with the player's gold, its offer list and
+// the player's goods, and buying, selling and closing the trade are logged, each purchase or sale answered with the
 // player's new goods and gold. The goods are what the player bought and has not sold again; they live as long as the
 // world. A purchase is paid from the carried gold first, then from the bank; a sale's gold is carried.
 
@@ -28,7 +28,7 @@ public:
     // The gold balances (bank, carried) are the world's resource balances, which trading changes.
     TTestWorldNpcTrade(std::map<uint8_t, int64_t>& balances, std::function<void(const QString&)> log);
 
-    // The gold, the offer list and the player's goods for a greeted NPC that trades; nothing for one that does not.
+    // The gold, the offer list and the player's goods of an NPC that trades; nothing for one that does not.
     QByteArray open(const TCreatureDescription& npc);
     // Reads one trade request and sets `answer` to the messages that answer it; false for any other opcode.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);

@@ -1708,8 +1708,6 @@ void TTestWorldServer::greet(uint32_t creatureId)
     const TTestWorldPosition at = *m_map.positionOf(nearby);
     send(peers::talkAt(m_nextStatementId++, npc->name, OtherSpeakerLevel, NpcFromStartBlockMode,
         static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y), static_cast<uint8_t>(at.z), npc->greeting));
-    if (const QByteArray trade = m_npcTrade.open(*npc); !trade.isEmpty())
-        send(trade);
 }
 
 void TTestWorldServer::answerAsNpc(const QString& text)
@@ -1722,6 +1720,13 @@ void TTestWorldServer::answerAsNpc(const QString& text)
     if (word == "hi" || word == "hello") {
         greet(nearby);
         return;
+    }
+    // A trader shows its goods when the player asks for them, not with its greeting.
+    if (word == "trade") {
+        if (const QByteArray trade = m_npcTrade.open(*npc); !trade.isEmpty()) {
+            send(trade);
+            return;
+        }
     }
     const auto answer = npc->answers.find(word);
     if (answer != npc->answers.end())

@@ -64,6 +64,14 @@ void TSidebarController::setPointerOnWidgets(bool on)
     emit pointerOnWidgetsChanged();
 }
 
+void TSidebarController::setRestoringLayout(bool restoring)
+{
+    if (restoring == m_restoringLayout)
+        return;
+    m_restoringLayout = restoring;
+    emit restoringLayoutChanged();
+}
+
 void TSidebarController::setAcceptsWidgetDrops(bool accepts)
 {
     if (accepts == m_acceptsWidgetDrops)

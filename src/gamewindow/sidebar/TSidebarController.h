@@ -21,6 +21,7 @@ class TSidebarController : public QObject {
     Q_PROPERTY(uint sidebarId READ sidebarIdAsUint CONSTANT)
     Q_PROPERTY(bool acceptsWidgetDrops READ acceptsWidgetDrops NOTIFY acceptsWidgetDropsChanged)
     Q_PROPERTY(bool pointerOnWidgets READ pointerOnWidgets NOTIFY pointerOnWidgetsChanged)
+    Q_PROPERTY(bool restoringLayout READ restoringLayout NOTIFY restoringLayoutChanged)
 
 public:
     // Creates the column's item from "qrc:/qml/sidebar.qml" under `parentItem`.
@@ -36,6 +37,11 @@ public:
     // Whether the pointer lies over the view of the lower pane. Read from the window's own mouse moves: the widgets'
     // parts take the hover events themselves, so no handler of the column sees all of them.
     bool pointerOnWidgets() const { return m_pointerOnWidgets; }
+
+    // While the player's stored layout is being restored, the widgets placed here are laid out, not opened by the
+    // player: the column fits them in and does not scroll to them. Emits restoringLayoutChanged only on a change.
+    bool restoringLayout() const { return m_restoringLayout; }
+    void setRestoringLayout(bool restoring);
 
     QQuickItem* sidebarQuickItem() const { return m_sidebarQuickItem; }
     QQuickItem* upperPane() const { return m_upperPane; }
@@ -56,6 +62,7 @@ signals:
     void checkBounds();
     void acceptsWidgetDropsChanged();
     void pointerOnWidgetsChanged();
+    void restoringLayoutChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +76,7 @@ private:
     TSidebarID m_sidebarId;
     bool m_acceptsWidgetDrops = false;
     bool m_pointerOnWidgets = false;
+    bool m_restoringLayout = false;
     int m_nextWidgetNumber = 1;
     int m_nextPanelNumber = 1;
     QQuickItem* m_sidebarQuickItem = nullptr;

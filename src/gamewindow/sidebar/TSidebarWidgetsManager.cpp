@@ -434,10 +434,16 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
 
     const double width = m_inputs.gameWindowQuickItem ? m_inputs.gameWindowQuickItem->width() : 0;
     const TSidebarLayoutRestore plan = planSidebarLayoutRestore(stored, width);
+    const auto setColumnsRestoring = [this](bool restoring) {
+        if (m_sidebarManager)
+            for (const auto& [sidebarId, column] : m_sidebarManager->sidebars())
+                column->setRestoringLayout(restoring);
+    };
     if (m_sidebarManager) {
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, plan.rightSidebars);
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, plan.leftSidebars);
     }
+    setColumnsRestoring(true);
     for (const auto& action : plan.actions)
         emit publishGameAction(action);
     // The windows the layout did not place go to the first column with room.
@@ -447,6 +453,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
             if (window->parentSidebarId() == noSidebarId)
                 m_containerStorageController->queueContainerForDisplay(containerId);
     }
+    setColumnsRestoring(false);
     m_restoring = false;
     m_collapsedRestoreResult.reset();
     if (plan.collapsed)

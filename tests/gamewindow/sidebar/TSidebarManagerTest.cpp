@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -312,30 +313,43 @@ TEST_F(SidebarManager, AClosedColumnClosesItsWidgetsOnceAndKeepsTheirItems)
     EXPECT_EQ(widget->widgetQuickItem()->parentItem(), nullptr);
 }
 
-TEST_F(SidebarManager, AColumnFitsItsWidgetsIntoItsHeightShrinkingTheLowestFirst)
+// The column fits its widgets into its height: the tallest gives up height first, widgets of one height share what is
+// taken, and none goes below a few rows (80 pixels here), however low the window.
+TEST_F(SidebarManager, AColumnFitsItsWidgetsIntoItsHeightTallestFirstAndKeepsEachAFewRows)
 {
     auto upper = makeWidget(300);
-    auto lower = makeWidget(300);
+    auto lower = makeWidget(260);
     upper->setMinContentHeight(50);
-    lower->setMinContentHeight(200);
+    lower->setMinContentHeight(50);
     manager->addWidgetToSidebar(0, upper.get());
     manager->addWidgetToSidebar(0, lower.get());
-    const int paneHeight = static_cast<int>(sidebar(0)->lowerPane()->height());
-    const int overflow = upper->initialHeight() + lower->initialHeight() - paneHeight;
+    const int frame = upper->initialHeight() - 300;
+    // The height the column's view leaves the two widgets' contents.
+    const QQuickItem* view = sidebar(0)->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarLowerView"));
+    ASSERT_NE(view, nullptr);
+    const auto contentRoom = [&] { return static_cast<int>(view->height()) - 2 * frame; };
+    const int overflow = 300 + 260 - contentRoom();
     ASSERT_GT(overflow, 0);
-    ASSERT_LT(overflow, 100);
+    ASSERT_LT(overflow, 40);
 
     emit sidebar(0)->checkBounds();
-    EXPECT_EQ(lower->maximizedContentHeight(), 300 - overflow);
-    EXPECT_EQ(upper->maximizedContentHeight(), 300);
+    EXPECT_EQ(upper->maximizedContentHeight(), 300 - overflow) << "the taller one gives";
+    EXPECT_EQ(lower->maximizedContentHeight(), 260);
     EXPECT_EQ(sidebar(0)->remainingHeight(), 0);
 
-    // A lower window: the lowest widget stops at its smallest height, the one above it gives the rest.
+    // A lower window: both share what is taken.
     rightPlaceholder.setHeight(450);
     QCoreApplication::processEvents();
-    EXPECT_EQ(lower->maximizedContentHeight(), 200);
-    EXPECT_EQ(upper->maximizedContentHeight(), 450 - 4 - 2 * (upper->initialHeight() - 300) - 200);
+    EXPECT_EQ(upper->maximizedContentHeight() + lower->maximizedContentHeight(), contentRoom());
+    EXPECT_LE(std::abs(upper->maximizedContentHeight() - lower->maximizedContentHeight()), 1);
     EXPECT_EQ(sidebar(0)->remainingHeight(), 0);
+
+    // Lower still: each keeps a few rows, above its smallest height; the column scrolls the rest.
+    rightPlaceholder.setHeight(200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(upper->maximizedContentHeight(), 80);
+    EXPECT_EQ(lower->maximizedContentHeight(), 80);
+    EXPECT_GT(2 * 80, contentRoom());
 }
 
 TEST_F(SidebarManager, WhileAWidgetIsDraggedEveryOtherColumnTakesDrops)

@@ -10,6 +10,7 @@
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
 
+#include "config/TSidebarOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
@@ -121,6 +122,17 @@ protected:
         return column;
     }
 
+    static QQuickItem* waitingSign(TSidebarController* column)
+    {
+        return column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetSign"));
+    }
+    static QString signCaption(TSidebarController* column)
+    {
+        const QQuickItem* caption
+            = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetCaption"));
+        return caption ? caption->property("text").toString() : QString();
+    }
+
     TSidebarWidgetControllerBase* openBattleList()
     {
         widgets->handleGameAction(
@@ -209,6 +221,13 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
         << columnSceneRect(battleList->widgetQuickItem()).bottom() << ", the column shows " << shown.top() << " to "
         << shown.bottom();
     EXPECT_TRUE(battleList->widgetQuickItem()->isVisible());
+    // The widgets already there made room for it: the first one's caption bar is still in view, and the one that
+    // gave up its height keeps a few rows.
+    QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+    EXPECT_TRUE(shown.contains(columnSceneRect(skills->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
+        << "the column scrolled to " << view->property("contentY").toReal();
+    EXPECT_GE(skills->property("maximizedContentHeight").toInt(), skills->property("leastFittedContentHeight").toInt());
+    EXPECT_GE(skills->property("leastFittedContentHeight").toInt(), 60);
     fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 
@@ -232,12 +251,47 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLea
     EXPECT_EQ(view->property("contentY").toReal(), 0.0) << "the column stays while the pointer rests on it";
     EXPECT_EQ(columnSceneRect(skills), skillsBefore);
     EXPECT_FALSE(columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())));
+    // A sign at the column's lower end names the widget that waits there.
+    QQuickItem* sign = waitingSign(column);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_TRUE(columnSceneRect(view).contains(columnSceneRect(sign)));
+    EXPECT_TRUE(signCaption(column).contains(battleList->widgetQuickItem()->property("caption").toString()))
+        << signCaption(column).toStdString();
 
     QTest::mouseMove(&fixture.window, QPoint(10, 10));
     EXPECT_TRUE(
         waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the column shows the battle list once the pointer has left; it scrolled to "
         << view->property("contentY").toReal();
+    EXPECT_FALSE(sign->isVisible());
+}
+
+// The sign of a widget waiting below the column's end shows it when the player clicks the sign, while the pointer
+// is still over the column.
+TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetShowsItWhenClicked)
+{
+    TSidebarController* column = fillFirstColumn();
+    QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
+    ASSERT_NE(view, nullptr);
+    const QPoint onSkills = columnSceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
+    QTest::mouseMove(&fixture.window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&fixture.window, onSkills);
+    TSidebarWidgetControllerBase* battleList = openBattleList();
+    ASSERT_NE(battleList, nullptr);
+    QQuickItem* sign = waitingSign(column);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000));
+
+    const QPoint onSign = columnSceneRect(sign).center();
+    QTest::mouseMove(&fixture.window, onSign);
+    QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, onSign);
+    EXPECT_TRUE(
+        waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+        << "the click on the sign shows the battle list; the column scrolled to "
+        << view->property("contentY").toReal();
+    EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
+    EXPECT_FALSE(sign->isVisible());
 }
 
 // Eight creatures around, and the column full when the battle list opens at its end, the window's lower edge: the
@@ -270,6 +324,17 @@ TEST_F(SidebarWidgetsWindow, ABattleListAtTheWindowsEdgeScrollsItsRowsAndGrowsWh
     EXPECT_TRUE(waitUntil([&] { return rows->property("contentHeight").toReal() > rows->height(); }, 2000))
         << rows->property("contentHeight").toReal() << " of rows in " << rows->height();
     EXPECT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() > 0; }, 2000)) << "the rows' scroll bar";
+    // Wide enough to take, and its handle stands out light from the groove.
+    EXPECT_GE(bar->width(), 8.0);
+    QQuickItem* barHandle = bar->findChild<QQuickItem*>(QStringLiteral("quarnScrollBarHandle"));
+    ASSERT_NE(barHandle, nullptr);
+    QImage drawn;
+    ASSERT_TRUE(waitUntil([&] { return !(drawn = fixture.window.grabWindow()).isNull(); }, 2000));
+    const QPoint handleMiddle = columnSceneRect(barHandle).center();
+    const QPoint grooveBelow(handleMiddle.x(), columnSceneRect(bar).bottom() - 2);
+    ASSERT_GT(grooveBelow.y(), columnSceneRect(barHandle).bottom()) << "the handle leaves groove below it";
+    EXPECT_GT(qGray(drawn.pixel(handleMiddle)), 140) << "a light handle";
+    EXPECT_GT(qGray(drawn.pixel(handleMiddle)) - qGray(drawn.pixel(grooveBelow)), 80) << "on a dark groove";
 
     QQuickItem* handle = dialogtest::findItems(item, QStringLiteral("sidebarWidgetResizeHandle")).value(0);
     ASSERT_NE(handle, nullptr);
@@ -336,6 +401,87 @@ TEST_F(SidebarWidgetsWindow, ASkillsRowsHoverTextIsATooltipOverTheWindow)
         for (int x = inside.left(); x <= inside.right(); ++x)
             backgroundPixels += (picture.pixel(x, y) & 0xffffff) == (background & 0xffffff) ? 1 : 0;
     EXPECT_GT(backgroundPixels, inside.width() * inside.height() / 2) << "drawn on its own background";
+}
+
+// A widget's resize handle shows a grip below its content, and takes the pointer a few pixels into the content's lower
+// end too: pressed there and drawn down, the widget grows by as much.
+TEST_F(SidebarWidgetsWindow, AWidgetsResizeHandleShowsItsGripAndTakesThePointerNearIt)
+{
+    TSidebarWidgetControllerBase* vip = widgets->openWidget(EWidgetType::VIP);
+    ASSERT_NE(vip, nullptr);
+    QQuickItem* item = vip->widgetQuickItem();
+    QQuickItem* grip = item->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeGrip"));
+    ASSERT_NE(grip, nullptr);
+    QImage picture;
+    ASSERT_TRUE(waitUntil([&] { return !(picture = fixture.window.grabWindow()).isNull(); }, 2000));
+    const QRect gripArea = columnSceneRect(grip);
+    ASSERT_GE(gripArea.width(), 20);
+    // The grip's first line against the frame beside it.
+    const QPoint onLine(gripArea.center().x(), gripArea.top());
+    const QPoint besideGrip(gripArea.left() - 10, gripArea.top());
+    EXPECT_GT(qGray(picture.pixel(onLine)) - qGray(picture.pixel(besideGrip)), 40)
+        << "the grip is drawn: " << qGray(picture.pixel(onLine)) << " against " << qGray(picture.pixel(besideGrip));
+
+    const int before = vip->maximizedContentHeight();
+    const int gripTop = gripArea.top() - 1;
+    const QPoint start(gripArea.center().x() - 40, gripTop - 3);
+    QTest::mouseMove(&fixture.window, start);
+    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(&fixture.window, start + QPoint(0, 6 * step));
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
+    EXPECT_EQ(vip->maximizedContentHeight(), before + 30) << "taken three pixels above the grip's strip";
+}
+
+// The player's layout comes back with a second column full of tall widgets, in a window 720 pixels high: the column
+// fits them in without squeezing any below a few rows, and shows its first widget's caption bar, not scrolled down
+// to the last one.
+TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidgetKeepsAFewRows)
+{
+    // The restore opens the widgets by game actions, which the game client's router brings back to the manager.
+    QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
+        &TSidebarWidgetsManager::handleGameAction);
+    fixture.window.resize(1280, 720);
+    fixture.root->setSize(QSizeF(1280, 720));
+    ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(0)->sidebarQuickItem()->height() == 720; }, 5000));
+    config::TSkillsWidgetSettings skills = session->sidebarOptions->skillsWidgetOptions();
+    skills.base.contentHeight = 420;
+    session->sidebarOptions->setSkillsWidgetOptions(skills);
+    config::TVipWidgetSettings vips = session->sidebarOptions->vipWidgetOptions();
+    vips.base.contentHeight = 360;
+    session->sidebarOptions->setVipWidgetOptions(vips);
+    config::TSpellListSettings spellList = session->sidebarOptions->spellListWidgetOptions();
+    spellList.base.contentHeight = 300;
+    session->sidebarOptions->setSpellListWidgetOptions(spellList);
+    const auto kind = [](EWidgetType type) { return std::make_pair(static_cast<int>(type), 0); };
+    session->sidebarOptions->setSidebarWidgetsManagerOptions(
+        { { { kind(EWidgetType::UNJUSTIFIED_POINTS) },
+              { kind(EWidgetType::SKILLS), kind(EWidgetType::VIP), kind(EWidgetType::SPELL_LIST) } },
+            0 });
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const TSidebarWidgetControllerBase* spells = widgets->openWidget(EWidgetType::SPELL_LIST);
+            return sidebars->sidebars().size() == 2 && spells && spells->parentSidebarId() == 1;
+        },
+        5000));
+    TSidebarController* second = sidebars->sidebars().at(1).get();
+    QQuickItem* view = dialogtest::findItems(second->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(1200);
+    const QRect shown = columnSceneRect(view);
+    QQuickItem* first = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+    EXPECT_TRUE(shown.contains(columnSceneRect(first->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
+        << "the first widget's caption bar; the column scrolled to " << view->property("contentY").toReal();
+    for (const EWidgetType type : { EWidgetType::SKILLS, EWidgetType::VIP, EWidgetType::SPELL_LIST }) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const QQuickItem* widget = widgets->openWidget(type)->widgetQuickItem();
+        EXPECT_GE(widget->property("maximizedContentHeight").toInt(), 60) << "a few rows";
+        EXPECT_TRUE(shown.contains(columnSceneRect(widget))) << "fitted into the column";
+    }
+    fixture.window.grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-restored-full-column.png"));
 }
 
 } // namespace
