@@ -1704,22 +1704,6 @@ QQuickItem* shownContainerWindow(QQuickItem* root, const QString& caption)
     return nullptr;
 }
 
-// The entry of the shown context menu with this text, once the menu offers it; none when it does not come.
-gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
-{
-    gamewindow::TContextMenuEntryItem* found = nullptr;
-    waitUntil(
-        [&] {
-            for (QObject* object : gamewindow::TContextMenuController::instance()->getEntries())
-                if (auto* entry = qobject_cast<gamewindow::TContextMenuEntryItem*>(object);
-                    entry && entry->getText() == text)
-                    found = entry;
-            return found != nullptr;
-        },
-        5000);
-    return found;
-}
-
 void ClientWorldTest::useOnField(int dx, int dy)
 {
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(dx, dy).center());
@@ -5248,6 +5232,8 @@ TEST_F(ClientWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
     ASSERT_NO_FATAL_FAILURE(clickItem(level));
     typeText(QStringLiteral("20"));
     ASSERT_TRUE(level->hasActiveFocus());
+    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
+    ASSERT_NE(tabBar, nullptr);
     QQuickItem* invitesTab = nullptr;
     QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, invitesTab), Q_ARG(int, 1));
     ASSERT_NE(invitesTab, nullptr);
