@@ -129,8 +129,12 @@ TEST(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     EXPECT_GT(chatPixelsNear(picture, primary, qRgb(240, 240, 0), 40), 10);
     EXPECT_GT(chatPixelsNear(picture, chatSceneRect(secondary), qRgb(240, 240, 240), 30), 10);
 
-    // The NPC tab shows its keyword as a link in the keyword colour.
-    controller.getTabs().onMakeChannelWithRowIdCurrent(npcRow);
+    // A click on the NPC tab shows its keyword as a link in the keyword colour.
+    QQuickItem* npcTab = nullptr;
+    QMetaObject::invokeMethod(tabs, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, npcTab), Q_ARG(int, npcRow));
+    ASSERT_TRUE(npcTab);
+    QTest::mouseClick(&fixture.window, Qt::LeftButton, {}, chatSceneRect(npcTab).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.getTabs().getCurrentRowId() == npcRow; }, 5000));
     QTest::qWait(200);
     const QImage npcPicture = fixture.window.grabWindow();
     npcPicture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-window-npc.png"));
