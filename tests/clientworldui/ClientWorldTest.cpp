@@ -130,6 +130,7 @@
 #include <QResource>
 #include <QSGRendererInterface>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -472,20 +473,38 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // The lines of the shown context menu by their text, once the menu offers `text` and the window has drawn it. The
+    // menu's column places its lines as the window draws: a line found before that can still lie at the top, where a
+    // click takes another line. A player clicks only what a drawn frame shows.
+    std::map<QString, QQuickItem*> drawnContextMenuLines(const QString& text)
+    {
+        QQuickItem* menu = nullptr;
+        std::map<QString, QQuickItem*> lines;
+        const bool offered = waitUntil(
+            [&] {
+                lines.clear();
+                if ((menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))))
+                    collectShownTexts(menu, lines);
+                return lines.count(text) == 1;
+            },
+            5000);
+        if (!offered)
+            return lines;
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        drawn.wait(5000);
+        lines.clear();
+        collectShownTexts(menu, lines);
+        return lines;
+    }
+
     // Clicks the line of the shown context menu that reads `text`.
     void clickContextMenuEntry(const QString& text)
     {
-        std::map<QString, QQuickItem*> entries;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                entries.clear();
-                if (QQuickItem* menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu")))
-                    collectShownTexts(menu, entries);
-                return entries.count(text) == 1;
-            },
-            5000))
-            << "the menu offers \"" << text.toStdString() << "\" among " << entries.size() << " lines";
-        ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(text)));
+        const std::map<QString, QQuickItem*> lines = drawnContextMenuLines(text);
+        ASSERT_EQ(lines.count(text), 1u) << "the menu offers \"" << text.toStdString() << "\" among " << lines.size()
+                                         << " lines";
+        ASSERT_NO_FATAL_FAILURE(clickItem(lines.at(text)));
     }
 
     // Clicks the tab of the tab bar at `index`, once the bar has laid its tabs out, until the bar shows it: a click
@@ -1614,27 +1633,11 @@ TEST_F(ClientWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWor
         [&] { return mostlyUnlike(fieldPicture(1, 2), east) && mostlyUnlike(fieldPicture(0, 2), stack); }, 5000))
         << "both fields are drawn anew";
 
-    // The context menu's inspect entry of the new field. On loaded machines the click on the entry has been seen to
-    // send nothing, about once in ten runs, while the world's scripted events kept changing the fields around the
-    // player; as a player would, the step then opens the menu again.
-    const QString inspect = qtTrId("context_inspect_object");
-    const auto inspected = [&] { return worldLog.contains(QStringLiteral("inspect 3031 at (1003,1001,7)")); };
-    for (int attempt = 0; attempt < 3 && !inspected(); ++attempt) {
-        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, to);
-        QQuickItem* menu = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"));
-                return menu != nullptr;
-            },
-            5000));
-        std::map<QString, QQuickItem*> entries;
-        collectShownTexts(menu, entries);
-        ASSERT_EQ(entries.count(inspect), 1u) << "the menu offers to inspect the field's object";
-        ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(inspect)));
-        waitUntil(inspected, 5000);
-    }
-    ASSERT_TRUE(inspected()) << worldLogText();
+    // The context menu's inspect entry of the new field.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, to);
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_inspect_object")));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("inspect 3031 at (1003,1001,7)")); }, 5000))
+        << worldLogText();
     const auto inspection = client->getInspectObjectDialogController();
     ASSERT_NE(inspection, nullptr);
     QQuickItem* entry = nullptr;
@@ -1721,14 +1724,7 @@ TEST_F(ClientWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoe
 
     // The chest lies at (998, 1002, 7), four fields left of the player and three below; its context menu opens it.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-4, 3).center());
-    QQuickItem* menu = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
-    std::map<QString, QQuickItem*> entries;
-    collectShownTexts(menu, entries);
-    const QString open = qtTrId("context_open_new_window");
-    ASSERT_EQ(entries.count(open), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(open)));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
     QString opened;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -2158,13 +2154,7 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
     ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
         backpackSlot->mapToScene(QPointF(backpackSlot->width() / 2, backpackSlot->height() / 2)).toPoint());
-    QQuickItem* menu = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
-    std::map<QString, QQuickItem*> entries;
-    collectShownTexts(menu, entries);
-    ASSERT_EQ(entries.count(qtTrId("context_open_new_window")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_open_new_window"))));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
     gamewindow::TContainerController* backpack = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -3574,13 +3564,7 @@ TEST_F(ClientWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAccepted
 
     // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-2, -4).center());
-    QQuickItem* menu = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
-    std::map<QString, QQuickItem*> entries;
-    collectShownTexts(menu, entries);
-    ASSERT_EQ(entries.count(qtTrId("context_use")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_use"))));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_use")));
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
         << worldLogText();
@@ -3945,13 +3929,7 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof east
     // of it.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
-    QQuickItem* menu = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
-    std::map<QString, QQuickItem*> entries;
-    collectShownTexts(menu, entries);
-    ASSERT_EQ(entries.count(qtTrId("context_open_new_window")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at(qtTrId("context_open_new_window"))));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
     QQuickItem* search = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
@@ -4128,13 +4106,7 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
 
     // The backpack's window, opened from its menu, shows both stacks first: the dragged one, then the retrieved one.
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centreOf(backpackSlot));
-    QQuickItem* backpackMenu = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (backpackMenu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000));
-    std::map<QString, QQuickItem*> backpackEntries;
-    collectShownTexts(backpackMenu, backpackEntries);
-    ASSERT_EQ(backpackEntries.count(qtTrId("context_open_new_window")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(backpackEntries.at(qtTrId("context_open_new_window"))));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
     QQuickItem* backpack = nullptr;
     const auto stackIn = [&](int slot) {
         const auto slotItems = backpack ? containerSlots(backpack) : std::map<int, QQuickItem*> {};
@@ -5824,15 +5796,10 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join.png"));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(join));
-    QQuickItem* menu = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (menu = findShownItem(window->contentItem(), QStringLiteral("contextMenu"))); }, 5000))
-        << "the join button opens its menu";
-    std::map<QString, QQuickItem*> entries;
-    collectShownTexts(menu, entries);
-    ASSERT_EQ(entries.count("Join Team"), 1u);
+    const std::map<QString, QQuickItem*> lines = drawnContextMenuLines("Join Team");
+    ASSERT_EQ(lines.count("Join Team"), 1u) << "the join button opens its menu";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join-menu.png"));
-    ASSERT_NO_FATAL_FAILURE(clickItem(entries.at("Join Team")));
+    ASSERT_NO_FATAL_FAILURE(clickItem(lines.at("Join Team")));
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("join team 70000"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "contextMenu") == nullptr; }, 5000));
 }
