@@ -349,7 +349,7 @@ Item {
                             }
                             QuarnText { objectName: "teamAssembleMemberName"; width: 150; textFormat: Text.PlainText; text: model.name }
                             QuarnText { width: 40; text: model.level }
-                            QuarnText { width: 80; text: model.vocationString }
+                            QuarnText { objectName: "teamAssembleMemberVocation"; width: 80; text: model.vocationString }
                             QuarnTeamFinderStatus { status: model.status }
                             QuarnIconButton {
                                 visible: membersView.currentIndex === index && !model.isLeader

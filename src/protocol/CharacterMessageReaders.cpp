@@ -62,14 +62,14 @@ namespace {
         translator.checkEntriesFit(skillCount, 9);
         for (uint8_t i = 0; i < skillCount; ++i) {
             auto& skill = *statistics.add_skills();
-            skill.set_skill_type(QUARN_PROTOCOL_ENUM(ECharacterInfoSkillType, reader.readUInt8()));
+            skill.set_skill_type(protocolEnumAsRead<ECharacterInfoSkillType>(reader.readUInt8()));
             readFullSkill(reader, *skill.mutable_skill());
         }
         const uint8_t boostCount = reader.readUInt8();
         translator.checkEntriesFit(boostCount, 3);
         for (uint8_t i = 0; i < boostCount; ++i) {
             auto& boost = *statistics.add_magic_skill_boosts();
-            boost.set_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+            boost.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
             boost.set_boost(reader.readInt16());
         }
     }
@@ -101,9 +101,9 @@ namespace {
         statistics.set_active_blessings(reader.readUInt8());
         statistics.set_max_blessings(reader.readUInt8());
         statistics.set_attack_value(reader.readUInt16());
-        statistics.set_attack_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+        statistics.set_attack_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
         statistics.set_conversion_percent(reader.readUInt8());
-        statistics.set_conversion_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+        statistics.set_conversion_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
         statistics.set_armor_value(reader.readUInt16());
         statistics.set_defense_value(reader.readUInt16());
         statistics.set_mitigation_percent(reader.readDouble());
@@ -111,7 +111,7 @@ namespace {
         translator.checkEntriesFit(reductionCount, 2);
         for (uint8_t i = 0; i < reductionCount; ++i) {
             auto& reduction = *statistics.add_damage_reductions();
-            reduction.set_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+            reduction.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
             reduction.set_reduction_percent(reader.readInt8());
         }
         const uint8_t concoctionCount = reader.readUInt8();
@@ -148,7 +148,7 @@ namespace {
             auto& kill = *payload.add_kills();
             kill.set_timestamp(reader.readUInt32());
             kill.set_description(reader.readString16().toStdString());
-            kill.set_unjustified_status(QUARN_PROTOCOL_ENUM(EUnjustifiedStatus, reader.readUInt8()));
+            kill.set_unjustified_status(protocolEnumAsRead<EUnjustifiedStatus>(reader.readUInt8()));
         }
     }
 
@@ -201,7 +201,7 @@ namespace {
             appearance.set_name(reader.readString16().toStdString());
             if (withAddons)
                 appearance.set_addons(reader.readUInt8());
-            appearance.set_source(QUARN_PROTOCOL_ENUM(EAcquisitionSource, reader.readUInt8()));
+            appearance.set_source(protocolEnumAsRead<EAcquisitionSource>(reader.readUInt8()));
             appearance.set_store_offer_id(reader.readUInt32());
         }
     }
@@ -236,7 +236,7 @@ namespace {
         const uint8_t jobCount = reader.readUInt8();
         translator.checkEntriesFit(jobCount, 1);
         for (uint8_t i = 0; i < jobCount; ++i)
-            purchases.add_hireling_jobs(QUARN_PROTOCOL_ENUM(EHirelingJob, reader.readUInt8()));
+            purchases.add_hireling_jobs(protocolEnumAsRead<EHirelingJob>(reader.readUInt8()));
         const uint8_t outfitCount = reader.readUInt8();
         translator.checkEntriesFit(outfitCount, 3);
         for (uint8_t i = 0; i < outfitCount; ++i) {

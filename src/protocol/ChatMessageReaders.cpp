@@ -9,8 +9,6 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    constexpr char MessageDialogTypeName[] = "EMessageDialogType";
-
     bool isSpokenAtAPlace(uint8_t mode)
     {
         switch (mode) {
@@ -141,7 +139,7 @@ namespace {
         auto& reader = translator.deviceReader();
         payload.set_channel_id(reader.readUInt16());
         payload.set_character_name(reader.readString16().toStdString());
-        payload.set_event(QUARN_PROTOCOL_ENUM(EChannelEvent, reader.readUInt8()));
+        payload.set_event(protocolEnumAsRead<EChannelEvent>(reader.readUInt8()));
     }
 
     void readTextForReport(TProtobufServerMessageTranslator& translator, GameserverMessageTextForReport& payload)
@@ -168,7 +166,7 @@ namespace {
     void readEditList(TProtobufServerMessageTranslator& translator, GameserverMessageEditList& payload)
     {
         auto& reader = translator.deviceReader();
-        payload.set_list_type(QUARN_PROTOCOL_ENUM(EListType, reader.readUInt8()));
+        payload.set_list_type(protocolEnumAsRead<EListType>(reader.readUInt8()));
         payload.set_list_id(reader.readUInt32());
         payload.set_text(reader.readString16().toStdString());
     }
@@ -227,8 +225,8 @@ std::vector<TServerMessageReader> chatMessageReaders()
         { GAMESERVER_MESSAGE_TYPE_MESSAGE, readPayload<GameserverMessageMessage, readMessage> },
         { GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG,
             readPayload<GameserverMessageShowMessageDialog,
-                readResultWithText<GameserverMessageShowMessageDialog, EMessageDialogType, EMessageDialogType_IsValid,
-                    MessageDialogTypeName, &GameserverMessageShowMessageDialog::set_dialog_type,
+                readResultWithText<GameserverMessageShowMessageDialog, EMessageDialogType,
+                    &GameserverMessageShowMessageDialog::set_dialog_type,
                     &GameserverMessageShowMessageDialog::mutable_text>> },
         { GAMESERVER_MESSAGE_TYPE_CHANNELEVENT, readPayload<GameserverMessageChannelEvent, readChannelEvent> },
         { GAMESERVER_MESSAGE_TYPE_SHOWMODALDIALOG, readPayload<GameserverMessageShowModalDialog, readShowModalDialog> },

@@ -14,13 +14,12 @@ namespace quarn::protocol {
 std::vector<TServerMessageReader> chatMessageReaders();
 
 // A result kind byte and the text shown: the result dialog, the store's success and its error
-// share this layout. `kindName` names the kind's enumeration in the failure of an undeclared kind.
-template <typename Payload, typename Kind, bool (*isDeclared)(int), const char* kindName,
-    void (Payload::*setKind)(Kind), std::string* (Payload::*mutableText)()>
+// share this layout. A kind the client does not know is the handler's to leave alone.
+template <typename Payload, typename Kind, void (Payload::*setKind)(Kind), std::string* (Payload::*mutableText)()>
 void readResultWithText(TProtobufServerMessageTranslator& translator, Payload& payload)
 {
     auto& reader = translator.deviceReader();
-    (payload.*setKind)(checkedProtocolEnum<Kind>(reader.readUInt8(), isDeclared, kindName));
+    (payload.*setKind)(protocolEnumAsRead<Kind>(reader.readUInt8()));
     *(payload.*mutableText)() = reader.readString16().toStdString();
 }
 

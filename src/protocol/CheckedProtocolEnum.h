@@ -1,15 +1,32 @@
 #pragma once
-// Turns a number read from the wire into a value of a protocol enumeration, refusing the
-// numbers the enumeration does not declare: the generated setters assert on those, and a
-// server that sends one is broken or hostile.
+// The two ways a number read from the wire becomes a value of a protocol enumeration.
+//
+// Most enum bytes are stored as they came: the handler that converts the value to the client's
+// own enumeration refuses the numbers without a counterpart, so a value the client does not know
+// costs that message's handling at most, never the packet it came in. The generated enumerations
+// have int as their fixed underlying type, so every int is a value of theirs and the cast is
+// defined; the generated setters check the declared values only through assert, which every
+// build of the project compiles out (NDEBUG).
+//
+// A value that decides how the rest of the message is read, or that a handler acts on without
+// converting it, is refused where it is read: a server that sends an undeclared one there is
+// broken or hostile, and nothing after it can be trusted.
 
 #include <QString>
 
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace quarn::protocol {
+
+template <typename Enum> Enum protocolEnumAsRead(int64_t value)
+{
+    static_assert(std::is_same_v<std::underlying_type_t<Enum>, int>, "protocol enumerations are int-based");
+    // A wide wire value keeps its low bits, as every field narrower than the wire does.
+    return static_cast<Enum>(static_cast<int>(static_cast<uint32_t>(value)));
+}
 
 template <typename Enum> Enum checkedProtocolEnum(int64_t value, bool (*isDeclared)(int), const char* enumName)
 {

@@ -52,7 +52,7 @@ namespace {
 
     EInventoryPosition readInventoryPosition(shared::TIODeviceReader& reader)
     {
-        return QUARN_PROTOCOL_ENUM(EInventoryPosition, reader.readUInt8());
+        return protocolEnumAsRead<EInventoryPosition>(reader.readUInt8());
     }
 
     void readStash(TProtobufServerMessageTranslator& translator, GameserverMessageStash& payload)
@@ -110,7 +110,7 @@ namespace {
         translator.checkEntriesFit(count, 3);
         for (uint8_t i = 0; i < count; ++i) {
             auto& container = *payload.add_loot_containers();
-            container.set_category(QUARN_PROTOCOL_ENUM(EObjectCategory, reader.readUInt8()));
+            container.set_category(protocolEnumAsRead<EObjectCategory>(reader.readUInt8()));
             container.set_container_type_id(reader.readUInt16());
         }
     }

@@ -56,7 +56,7 @@ namespace {
             const uint8_t unlock = reader.readUInt8();
             race.set_unlock_state(QUARN_PROTOCOL_ENUM(EMonsterUnlock, unlock));
             if (unlock != MONSTER_UNLOCK_UNKOWN)
-                race.set_rarity(QUARN_PROTOCOL_ENUM(EMonsterRarity, reader.readUInt8()));
+                race.set_rarity(protocolEnumAsRead<EMonsterRarity>(reader.readUInt8()));
         }
     }
 
@@ -69,12 +69,12 @@ namespace {
             auto& loot = *payload.add_loot();
             const uint16_t typeId = reader.readUInt16();
             loot.set_type_id(typeId);
-            loot.set_rarity(QUARN_PROTOCOL_ENUM(ELootRarity, reader.readUInt8()));
+            loot.set_rarity(protocolEnumAsRead<ELootRarity>(reader.readUInt8()));
             loot.set_special_event_only(reader.readBool());
             // Loot of type 0, not yet seen, comes without name and drop count.
             if (typeId != 0) {
                 loot.set_name(reader.readString16().toStdString());
-                loot.set_drop_count(QUARN_PROTOCOL_ENUM(ELootDrop, reader.readUInt8()));
+                loot.set_drop_count(protocolEnumAsRead<ELootDrop>(reader.readUInt8()));
             }
         }
     }
@@ -83,7 +83,7 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_bonus_points_on_unlock(reader.readUInt16());
-        payload.set_attack_range(QUARN_PROTOCOL_ENUM(EMonsterAttackRange, reader.readUInt8()));
+        payload.set_attack_range(protocolEnumAsRead<EMonsterAttackRange>(reader.readUInt8()));
         payload.set_is_spellcaster(reader.readBool());
         payload.set_hitpoints(reader.readUInt32());
         payload.set_experience(reader.readUInt32());
@@ -99,7 +99,7 @@ namespace {
         translator.checkEntriesFit(resistanceCount, 3);
         for (uint8_t i = 0; i < resistanceCount; ++i) {
             auto& resistance = *payload.add_resistances();
-            resistance.set_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+            resistance.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
             resistance.set_damage_percent(reader.readInt16());
         }
         const uint16_t locationCount = reader.readUInt16();
@@ -135,8 +135,8 @@ namespace {
         payload.set_kills_for_full_unlock(reader.readUInt16());
         if (grade == MONSTER_UNLOCK_UNKOWN)
             return;
-        payload.set_difficulty(QUARN_PROTOCOL_ENUM(EMonsterDifficulty, reader.readUInt8()));
-        payload.set_rarity(QUARN_PROTOCOL_ENUM(EMonsterRarity, reader.readUInt8()));
+        payload.set_difficulty(protocolEnumAsRead<EMonsterDifficulty>(reader.readUInt8()));
+        payload.set_rarity(protocolEnumAsRead<EMonsterRarity>(reader.readUInt8()));
         readMonsterLoot(translator, payload);
         if (grade == MONSTER_UNLOCK_ONE_OR_MORE)
             return;
@@ -161,7 +161,7 @@ namespace {
             effect.set_id(reader.readUInt8());
             effect.set_name(reader.readString16().toStdString());
             effect.set_description(reader.readString16().toStdString());
-            effect.set_bonus_type(QUARN_PROTOCOL_ENUM(EMonsterBonusType, reader.readUInt8()));
+            effect.set_bonus_type(protocolEnumAsRead<EMonsterBonusType>(reader.readUInt8()));
             effect.set_unlock_price(reader.readUInt16());
             effect.set_unlocked(reader.readBool());
             if (reader.readBool()) {
@@ -201,7 +201,7 @@ namespace {
         for (uint16_t i = 0; i < count; ++i) {
             auto& area = *unlock.add_unlocked_areas();
             area.set_area_id(reader.readUInt16());
-            area.set_explore_grade(QUARN_PROTOCOL_ENUM(EExploreGrade, reader.readUInt8()));
+            area.set_explore_grade(protocolEnumAsRead<EExploreGrade>(reader.readUInt8()));
             area.set_explored_fraction(static_cast<float>(reader.readUInt8()) / 100.0f);
         }
         readSubAreaIds(translator, *unlock.mutable_completed_subarea_ids());
@@ -218,7 +218,7 @@ namespace {
         for (uint8_t i = 0; i < count; ++i) {
             auto& found = *viewpoints.add_viewpoints();
             translator.readMapCoordinate(*found.mutable_position());
-            found.set_viewpoint_type(QUARN_PROTOCOL_ENUM(EViewpointType, reader.readUInt8()));
+            found.set_viewpoint_type(protocolEnumAsRead<EViewpointType>(reader.readUInt8()));
         }
     }
 
@@ -246,7 +246,7 @@ namespace {
                 auto& race = *subArea.add_races();
                 race.set_race_id(reader.readUInt16());
                 race.set_known(reader.readBool());
-                race.set_occurrence(QUARN_PROTOCOL_ENUM(EMonsterOccurrencesInVicinity, reader.readUInt8()));
+                race.set_occurrence(protocolEnumAsRead<EMonsterOccurrencesInVicinity>(reader.readUInt8()));
             }
         }
     }
@@ -282,7 +282,7 @@ namespace {
         case RaidKind: {
             auto& raid = *payload.mutable_raid();
             translator.readMapCoordinate(*raid.mutable_position());
-            raid.set_change(QUARN_PROTOCOL_ENUM(ERaidChange, reader.readUInt8()));
+            raid.set_change(protocolEnumAsRead<ERaidChange>(reader.readUInt8()));
             break;
         }
         // An imminent raid names either its area or its sub-area, in one record.

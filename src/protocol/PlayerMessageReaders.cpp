@@ -88,7 +88,7 @@ namespace {
         translator.checkEntriesFit(boostCount, 3);
         for (uint8_t i = 0; i < boostCount; ++i) {
             auto& boost = *payload.add_magic_skill_boosts();
-            boost.set_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+            boost.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
             boost.set_boost(reader.readInt16());
         }
         for (PercentSkillInfo* skill : { payload.mutable_onslaught(), payload.mutable_ruse(), payload.mutable_momentum() })
@@ -102,7 +102,7 @@ namespace {
         const uint32_t mask = translator.deviceReader().readUInt32();
         for (uint32_t state = 0; state < PlayerStateCount; ++state)
             if (mask & (uint32_t { 1 } << state))
-                payload.add_states(QUARN_PROTOCOL_ENUM(EPlayerState, state));
+                payload.add_states(protocolEnumAsRead<EPlayerState>(state));
     }
 
     void readXpChanged(TProtobufServerMessageTranslator& translator, GameserverMessageXpChanged& payload)
@@ -119,7 +119,7 @@ namespace {
             BLESSING_TWIST_OF_FATE, BLESSING_HEART_OF_THE_MOUNTAIN, BLESSING_BLOOD_OF_THE_MOUNTAIN };
         auto& reader = translator.deviceReader();
         const uint16_t mask = reader.readUInt16();
-        payload.set_completion(QUARN_PROTOCOL_ENUM(EBlessingCompletion, reader.readUInt8()));
+        payload.set_completion(protocolEnumAsRead<EBlessingCompletion>(reader.readUInt8()));
         for (const EBlessing blessing : listOrder)
             if ((mask & blessing) == blessing)
                 payload.add_blessings(blessing);
@@ -140,7 +140,7 @@ namespace {
         translator.checkEntriesFit(blessingCount, 4);
         for (uint8_t i = 0; i < blessingCount; ++i) {
             auto& blessing = *payload.add_blessings();
-            blessing.set_blessing(QUARN_PROTOCOL_ENUM(EBlessing, reader.readUInt16()));
+            blessing.set_blessing(protocolEnumAsRead<EBlessing>(reader.readUInt16()));
             blessing.set_charges(reader.readUInt8());
             blessing.set_charges_from_store(reader.readUInt8());
         }
@@ -164,7 +164,7 @@ namespace {
         for (uint8_t i = 0; i < historyCount; ++i) {
             auto& entry = *payload.add_history();
             entry.set_timestamp(reader.readUInt32());
-            entry.set_usage(QUARN_PROTOCOL_ENUM(EBlessingUsage, reader.readUInt8()));
+            entry.set_usage(protocolEnumAsRead<EBlessingUsage>(reader.readUInt8()));
             entry.set_description(reader.readString16().toStdString());
         }
     }
@@ -175,12 +175,12 @@ namespace {
         const uint8_t count = reader.readUInt8();
         translator.checkEntriesFit(count, 1);
         for (uint8_t i = 0; i < count; ++i)
-            payload.add_triggers(QUARN_PROTOCOL_ENUM(EPremiumTrigger, reader.readUInt8()));
+            payload.add_triggers(protocolEnumAsRead<EPremiumTrigger>(reader.readUInt8()));
     }
 
     void readSwitchPreset(TProtobufServerMessageTranslator& translator, GameserverMessageSwitchPreset& payload)
     {
-        payload.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, translator.deviceReader().readUInt32()));
+        payload.set_vocation(protocolEnumAsRead<EVocation>(translator.deviceReader().readUInt32()));
     }
 
     void readSpellDelay(TProtobufServerMessageTranslator& translator, GameserverMessageSpellDelay& payload)
@@ -191,7 +191,7 @@ namespace {
 
     void readSpellGroupDelay(TProtobufServerMessageTranslator& translator, GameserverMessageSpellGroupDelay& payload)
     {
-        payload.set_spell_group(QUARN_PROTOCOL_ENUM(ESpellGroup, translator.deviceReader().readUInt8()));
+        payload.set_spell_group(protocolEnumAsRead<ESpellGroup>(translator.deviceReader().readUInt8()));
         payload.set_delay(translator.deviceReader().readUInt32());
     }
 
@@ -214,7 +214,7 @@ namespace {
         for (uint16_t i = 0; i < count; ++i) {
             auto& modification = *payload.add_modifications();
             modification.set_spell_id(reader.readUInt16());
-            modification.set_modification(QUARN_PROTOCOL_ENUM(ESpellModification, reader.readUInt8()));
+            modification.set_modification(protocolEnumAsRead<ESpellModification>(reader.readUInt8()));
             modification.set_value(reader.readInt32());
         }
     }
@@ -223,7 +223,7 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessagePassiveAbilityData& payload)
     {
         auto& reader = translator.deviceReader();
-        payload.set_ability(QUARN_PROTOCOL_ENUM(EPassiveAbility, reader.readUInt8()));
+        payload.set_ability(protocolEnumAsRead<EPassiveAbility>(reader.readUInt8()));
         const uint8_t display = reader.readUInt8();
         payload.set_display(QUARN_PROTOCOL_ENUM(ECooldownDisplay, display));
         if (display == INTERRUPTEDCOOLDOWN) {
@@ -239,10 +239,10 @@ namespace {
     void readSetTactics(TProtobufServerMessageTranslator& translator, GameserverMessageSetTactics& payload)
     {
         auto& reader = translator.deviceReader();
-        payload.set_attack_mode(QUARN_PROTOCOL_ENUM(EAttackMode, reader.readUInt8()));
+        payload.set_attack_mode(protocolEnumAsRead<EAttackMode>(reader.readUInt8()));
         payload.set_chase_mode(reader.readBool());
         payload.set_secure_mode(reader.readBool());
-        payload.set_pvp_mode(QUARN_PROTOCOL_ENUM(ETacticsPvpMode, reader.readUInt8()));
+        payload.set_pvp_mode(protocolEnumAsRead<ETacticsPvpMode>(reader.readUInt8()));
     }
 
     void readWait(TProtobufServerMessageTranslator& translator, GameserverMessageWait& payload)
@@ -278,7 +278,7 @@ namespace {
 TVocationByte readVocationByte(shared::TIODeviceReader& reader)
 {
     const uint8_t value = reader.readUInt8();
-    return { QUARN_PROTOCOL_ENUM(EVocation, value % PromotionOffset), value >= PromotionOffset };
+    return { protocolEnumAsRead<EVocation>(value % PromotionOffset), value >= PromotionOffset };
 }
 
 void readFullSkill(shared::TIODeviceReader& reader, SkillInfo& skill)

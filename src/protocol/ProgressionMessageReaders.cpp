@@ -23,7 +23,7 @@ namespace {
 
     void readPreyBonus(shared::TIODeviceReader& reader, GameserverMessagePreyData& payload)
     {
-        payload.set_bonus_type(QUARN_PROTOCOL_ENUM(EPreyBonus, reader.readUInt8()));
+        payload.set_bonus_type(protocolEnumAsRead<EPreyBonus>(reader.readUInt8()));
         payload.set_bonus_value(reader.readUInt16());
         payload.set_bonus_grade(reader.readUInt8());
     }
@@ -36,7 +36,7 @@ namespace {
         payload.set_state(QUARN_PROTOCOL_ENUM(EPreyState, state));
         switch (state) {
         case PREY_STATE_LOCKED:
-            payload.set_unlock_option(QUARN_PROTOCOL_ENUM(EPreyOnlockOption, reader.readUInt8()));
+            payload.set_unlock_option(protocolEnumAsRead<EPreyOnlockOption>(reader.readUInt8()));
             break;
         case PREY_STATE_ACTIVE:
             translator.readNameAndOutfit(*payload.add_monsters());
@@ -62,7 +62,7 @@ namespace {
                 payload.add_race_ids(reader.readUInt16());
         }
         payload.set_seconds_until_free_list_reroll(reader.readUInt32());
-        payload.set_auto_extend_type(QUARN_PROTOCOL_ENUM(EPreyExtendType, reader.readUInt8()));
+        payload.set_auto_extend_type(protocolEnumAsRead<EPreyExtendType>(reader.readUInt8()));
     }
 
     void readPreyTimeLeft(TProtobufServerMessageTranslator& translator, GameserverMessagePreyTimeLeft& payload)
@@ -98,13 +98,13 @@ namespace {
         for (uint16_t i = 0; i < raceCount; ++i) {
             auto& race = *payload.add_races();
             race.set_race_id(reader.readUInt16());
-            race.set_difficulty(QUARN_PROTOCOL_ENUM(EMonsterDifficulty, reader.readUInt8()));
+            race.set_difficulty(protocolEnumAsRead<EMonsterDifficulty>(reader.readUInt8()));
         }
         const uint8_t ratingCount = reader.readUInt8();
         translator.checkEntriesFit(ratingCount, 10);
         for (uint8_t i = 0; i < ratingCount; ++i) {
             auto& rating = *payload.add_reward_ratings();
-            rating.set_difficulty(QUARN_PROTOCOL_ENUM(EMonsterDifficulty, reader.readUInt8()));
+            rating.set_difficulty(protocolEnumAsRead<EMonsterDifficulty>(reader.readUInt8()));
             rating.set_reward_rating(reader.readUInt8());
             readHuntingReward(reader, *rating.mutable_small_hunt());
             readHuntingReward(reader, *rating.mutable_big_hunt());
@@ -120,7 +120,7 @@ namespace {
         payload.set_state(QUARN_PROTOCOL_ENUM(EPreyHuntingTaskState, state));
         switch (state) {
         case PREY_HUNTING_TASK_STATE_LOCKED:
-            payload.set_unlock_option(QUARN_PROTOCOL_ENUM(EPreyOnlockOption, reader.readUInt8()));
+            payload.set_unlock_option(protocolEnumAsRead<EPreyOnlockOption>(reader.readUInt8()));
             break;
         case PREY_HUNTING_TASK_STATE_SELECTION_GRID:
         case PREY_HUNTING_TASK_STATE_SELECTION_ALL: {
@@ -158,7 +158,7 @@ namespace {
         translator.checkEntriesFit(count, 4);
         for (uint8_t i = 0; i < count; ++i) {
             auto& item = *payload.add_items();
-            item.set_inventory_position(QUARN_PROTOCOL_ENUM(EInventoryPosition, reader.readUInt8()));
+            item.set_inventory_position(protocolEnumAsRead<EInventoryPosition>(reader.readUInt8()));
             translator.readAppearanceInstance(*item.mutable_object());
             const uint8_t imbuementCount = reader.readUInt8();
             translator.checkEntriesFit(imbuementCount, 1);
@@ -372,7 +372,7 @@ namespace {
     void readBossDetail(shared::TIODeviceReader& reader, BosstiaryBossDetail& boss)
     {
         boss.set_race_id(reader.readUInt32());
-        boss.set_rarity(QUARN_PROTOCOL_ENUM(EBossRarity, reader.readUInt8()));
+        boss.set_rarity(protocolEnumAsRead<EBossRarity>(reader.readUInt8()));
     }
 
     void readBosstiary(TProtobufServerMessageTranslator& translator, GameserverMessageBosstiary& payload)
@@ -384,7 +384,7 @@ namespace {
             auto& entry = *payload.add_bosses();
             readBossDetail(reader, *entry.mutable_boss());
             entry.set_kill_count(reader.readUInt32());
-            entry.set_unlock_grade(QUARN_PROTOCOL_ENUM(EBossUnlockGrade, reader.readUInt8()));
+            entry.set_unlock_grade(protocolEnumAsRead<EBossUnlockGrade>(reader.readUInt8()));
         }
     }
 
@@ -401,11 +401,11 @@ namespace {
         // An unlocked slot without a boss ends with the empty race id.
         if (raceId == 0)
             return;
-        slot.mutable_boss()->set_rarity(QUARN_PROTOCOL_ENUM(EBossRarity, reader.readUInt8()));
+        slot.mutable_boss()->set_rarity(protocolEnumAsRead<EBossRarity>(reader.readUInt8()));
         slot.set_kill_count(reader.readUInt32());
         slot.set_loot_bonus(reader.readUInt16());
         slot.set_kill_bonus(reader.readUInt8());
-        slot.set_unlock_grade(QUARN_PROTOCOL_ENUM(EBossUnlockGrade, reader.readUInt8()));
+        slot.set_unlock_grade(protocolEnumAsRead<EBossUnlockGrade>(reader.readUInt8()));
         slot.set_reset_price(reader.readUInt32());
         slot.set_boosted(reader.readBool());
     }
@@ -440,8 +440,8 @@ namespace {
         payload.set_player_id(reader.readUInt32());
         if (!reader.readBool())
             return;
-        payload.set_open_mode(QUARN_PROTOCOL_ENUM(ESkillGirdOpenMode, reader.readUInt8()));
-        payload.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8()));
+        payload.set_open_mode(protocolEnumAsRead<ESkillGirdOpenMode>(reader.readUInt8()));
+        payload.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8()));
         payload.set_total_skill_points(reader.readUInt16());
         for (int slot = 0; slot < SkillGridSlotCount; ++slot)
             payload.add_tile_points(reader.readUInt16());

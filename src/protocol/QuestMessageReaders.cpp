@@ -179,7 +179,7 @@ namespace {
         for (uint8_t i = 0; i < count; ++i) {
             auto& entry = *payload.add_entries();
             entry.set_timestamp(reader.readUInt32());
-            entry.set_kind(QUARN_PROTOCOL_ENUM(EDailyRewardHistory, reader.readUInt8()));
+            entry.set_kind(protocolEnumAsRead<EDailyRewardHistory>(reader.readUInt8()));
             entry.set_description(reader.readString16().toStdString());
             entry.set_new_reward_streak_length(reader.readUInt16());
         }
@@ -190,7 +190,7 @@ namespace {
         auto& reader = translator.deviceReader();
         payload.set_session_duration(reader.readUInt32());
         payload.set_leader_id(reader.readUInt32());
-        payload.set_loot_price_type(QUARN_PROTOCOL_ENUM(EPartyLootPrice, reader.readUInt8()));
+        payload.set_loot_price_type(protocolEnumAsRead<EPartyLootPrice>(reader.readUInt8()));
         const uint8_t count = reader.readUInt8();
         translator.checkEntriesFit(count, 37);
         for (uint8_t i = 0; i < count; ++i) {
@@ -249,7 +249,7 @@ namespace {
         payload.set_impact_type(QUARN_PROTOCOL_ENUM(EImpactmessage, kind));
         payload.set_amount(reader.readUInt32());
         if (kind != IMPACTMESSAGE_HEALING)
-            payload.set_damage_type(QUARN_PROTOCOL_ENUM(EDamageType, reader.readUInt8()));
+            payload.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
         if (kind == IMPACTMESSAGE_DAMAGE_TAKEN)
             payload.set_source_name(reader.readString16().toStdString());
     }

@@ -37,7 +37,7 @@ namespace {
         payload.set_player_data_flag(reader.readBool());
         payload.set_store_image_base_url(reader.readString16().toStdString());
         payload.set_coin_transfer_packet_size(reader.readUInt16());
-        payload.set_world_type(QUARN_PROTOCOL_ENUM(EPvpType, reader.readUInt8()));
+        payload.set_world_type(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
         const uint8_t tournamentType = reader.readUInt8();
         payload.set_tournament_world_type(QUARN_PROTOCOL_ENUM(EWorldTournamentType, tournamentType));
         if (tournamentType != NO_TOURNAMENT_WORLD) {
@@ -74,7 +74,7 @@ namespace {
     void readSessionEndInformation(
         TProtobufServerMessageTranslator& translator, GameserverMessageSessionEndInformation& payload)
     {
-        payload.set_reason(QUARN_PROTOCOL_ENUM(ESessionEndInformation, translator.deviceReader().readUInt8()));
+        payload.set_reason(protocolEnumAsRead<ESessionEndInformation>(translator.deviceReader().readUInt8()));
     }
 
     void readSessionDumpStart(TProtobufServerMessageTranslator& translator, GameserverMessageSessionDumpStart& payload)
@@ -84,7 +84,7 @@ namespace {
 
     void readScreenshotEvent(TProtobufServerMessageTranslator& translator, GameserverMessageScreenshotEvent& payload)
     {
-        payload.set_event(QUARN_PROTOCOL_ENUM(EScreenshotEvent, translator.deviceReader().readUInt8()));
+        payload.set_event(protocolEnumAsRead<EScreenshotEvent>(translator.deviceReader().readUInt8()));
     }
 
     void readTutorialHint(TProtobufServerMessageTranslator& translator, GameserverMessageTutorialHint& payload)

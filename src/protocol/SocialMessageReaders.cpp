@@ -47,7 +47,7 @@ namespace {
         buddy.set_description(reader.readString16().toStdString());
         buddy.set_icon_id(reader.readUInt32());
         buddy.set_notify_at_login(reader.readBool());
-        buddy.set_status(QUARN_PROTOCOL_ENUM(EBuddyStatus, reader.readUInt8()));
+        buddy.set_status(protocolEnumAsRead<EBuddyStatus>(reader.readUInt8()));
         const uint8_t count = reader.readUInt8();
         translator.checkEntriesFit(count, 1);
         for (uint8_t i = 0; i < count; ++i)
@@ -59,7 +59,7 @@ namespace {
         auto& reader = translator.deviceReader();
         auto& buddy = *payload.mutable_buddy();
         buddy.set_character_id(reader.readUInt32());
-        buddy.set_status(QUARN_PROTOCOL_ENUM(EBuddyStatus, reader.readUInt8()));
+        buddy.set_status(protocolEnumAsRead<EBuddyStatus>(reader.readUInt8()));
     }
 
     void readBuddyGroupData(TProtobufServerMessageTranslator& translator, GameserverMessageBuddyGroupData& payload)
@@ -95,7 +95,7 @@ namespace {
             character.set_vocation(reader.readString16().toStdString());
             character.set_level(reader.readUInt16());
             translator.readOutfit(*character.mutable_outfit(), true, true, true);
-            entry.set_friend_group(QUARN_PROTOCOL_ENUM(EFriendSystemGroup, reader.readUInt8()));
+            entry.set_friend_group(protocolEnumAsRead<EFriendSystemGroup>(reader.readUInt8()));
             entry.set_extra_value(reader.readUInt32());
         }
     }
@@ -196,7 +196,7 @@ namespace {
         translator.checkEntriesFit(count, 4);
         for (uint8_t i = 0; i < count; ++i) {
             auto& setting = *payload.add_settings();
-            setting.set_friend_group(QUARN_PROTOCOL_ENUM(EFriendSystemGroup, reader.readUInt8()));
+            setting.set_friend_group(protocolEnumAsRead<EFriendSystemGroup>(reader.readUInt8()));
             setting.set_show_character_info(reader.readBool());
             setting.set_show_account_info(reader.readBool());
             setting.set_allow_inspect(reader.readBool());
@@ -281,7 +281,7 @@ namespace {
             member.set_character_id(reader.readUInt32());
             member.set_name(reader.readString16().toStdString());
             member.set_level(reader.readUInt16());
-            member.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8()));
+            member.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8()));
             member.set_status(QUARN_PROTOCOL_ENUM(ETeamFinderStatus, reader.readUInt8()));
         }
     }
@@ -317,17 +317,17 @@ namespace {
         const uint8_t worldTypeCount = reader.readUInt8();
         translator.checkEntriesFit(worldTypeCount, 1);
         for (uint8_t i = 0; i < worldTypeCount; ++i)
-            payload.add_selected_world_types(QUARN_PROTOCOL_ENUM(EPvpType, reader.readUInt8()));
+            payload.add_selected_world_types(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
         // A signed byte after the world types that the message keeps no field for.
         reader.readInt8();
         const uint8_t vocationCount = reader.readUInt8();
         translator.checkEntriesFit(vocationCount, 6);
         for (uint8_t i = 0; i < vocationCount; ++i) {
             auto& vocation = *payload.add_vocations();
-            vocation.set_vocation(QUARN_PROTOCOL_ENUM(EVocationFilter, reader.readInt32()));
+            vocation.set_vocation(protocolEnumAsRead<EVocationFilter>(reader.readInt32()));
             vocation.set_name(reader.readString16().toStdString());
         }
-        payload.set_selected_vocation(QUARN_PROTOCOL_ENUM(EVocationFilter, reader.readInt32()));
+        payload.set_selected_vocation(protocolEnumAsRead<EVocationFilter>(reader.readInt32()));
         const uint8_t categoryCount = reader.readUInt8();
         translator.checkEntriesFit(categoryCount, 3);
         for (uint8_t i = 0; i < categoryCount; ++i) {
@@ -353,7 +353,7 @@ namespace {
         }
         payload.set_selected_index(reader.readInt8());
         payload.set_show_loyalty_title(reader.readBool());
-        payload.set_value_type(QUARN_PROTOCOL_ENUM(EHighscoresValueType, reader.readUInt8()));
+        payload.set_value_type(protocolEnumAsRead<EHighscoresValueType>(reader.readUInt8()));
         payload.set_data_age_seconds(reader.readUInt32());
     }
 
@@ -411,7 +411,7 @@ namespace {
             entry.set_name(reader.readString16().toStdString());
             readRankedVocation(reader, entry);
             entry.set_score(reader.readUInt64());
-            entry.set_rank_movement(QUARN_PROTOCOL_ENUM(ERankMovement, reader.readUInt8()));
+            entry.set_rank_movement(protocolEnumAsRead<ERankMovement>(reader.readUInt8()));
             entry.set_show_movement_in_intense_colors(reader.readBool());
             entry.set_is_online(reader.readBool());
         }
@@ -421,7 +421,7 @@ namespace {
 
     void readTournamentPurchase(shared::TIODeviceReader& reader, TournamentInfoPurchaseData& purchase)
     {
-        purchase.set_ticket_purchase_state(QUARN_PROTOCOL_ENUM(ETournamentTicketPurchaseState, reader.readUInt8()));
+        purchase.set_ticket_purchase_state(protocolEnumAsRead<ETournamentTicketPurchaseState>(reader.readUInt8()));
         purchase.set_regular_ticket_gold_price(reader.readUInt32());
         const bool restrictedPriceAvailable = reader.readBool();
         const uint32_t restrictedPrice = reader.readUInt32();
@@ -442,7 +442,7 @@ namespace {
         phase.set_registration_begin_date(reader.readUInt32());
         phase.set_cycle_begin_date(reader.readUInt32());
         phase.set_cycle_end_date(reader.readUInt32());
-        phase.set_current_phase(QUARN_PROTOCOL_ENUM(ETournamentPhase, reader.readUInt8()));
+        phase.set_current_phase(protocolEnumAsRead<ETournamentPhase>(reader.readUInt8()));
         phase.set_complete_phase_seconds(reader.readUInt32());
         phase.set_remaining_phase_seconds(reader.readUInt32());
     }
@@ -450,7 +450,7 @@ namespace {
     void readTournamentServerConfiguration(
         shared::TIODeviceReader& reader, TournamentInfoServerConfigurationData& configuration)
     {
-        configuration.set_pvp_type(QUARN_PROTOCOL_ENUM(EPvpType, reader.readUInt8()));
+        configuration.set_pvp_type(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
         configuration.set_playtime_reduction_on_active_battlesign(reader.readBool());
         const uint8_t playtime = reader.readUInt8();
         configuration.set_playtime_limit(QUARN_PROTOCOL_ENUM(ETournamentPlaytime, playtime));
@@ -478,12 +478,12 @@ namespace {
         const uint8_t vocationCount = reader.readUInt8();
         translator.checkEntriesFit(vocationCount, 1);
         for (uint8_t i = 0; i < vocationCount; ++i)
-            configuration.add_vocations(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8()));
+            configuration.add_vocations(protocolEnumAsRead<EVocation>(reader.readUInt8()));
         readStrings8(translator, *configuration.mutable_starting_locations());
         if (reader.readBool()) {
             auto& current = *configuration.mutable_current_configuration();
             current.set_region(reader.readString16().toStdString());
-            current.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8()));
+            current.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8()));
             current.set_starting_location(reader.readString16().toStdString());
         }
     }

@@ -13,8 +13,6 @@ using namespace protobuf::protocol;
 
 namespace {
 
-    constexpr char StoreSuccessName[] = "EStoreSuccess";
-    constexpr char StoreErrorName[] = "EStoreError";
     // The two offer lists that end with more than their offers; compared with their exact letter case.
     const std::string HomeCategory = "Home";
     const std::string SearchCategory = "Search";
@@ -26,7 +24,7 @@ namespace {
         parameters.set_open_target(QUARN_PROTOCOL_ENUM(EStoreOpenTarget, target));
         switch (target) {
         case STORE_CATEGORY_DEEPLINK:
-            parameters.set_category_deeplink(QUARN_PROTOCOL_ENUM(EStoreCategoryDeeplink, reader.readUInt8()));
+            parameters.set_category_deeplink(protocolEnumAsRead<EStoreCategoryDeeplink>(reader.readUInt8()));
             break;
         case STORE_CATEGORY_NAME_DEEPLINK: {
             auto& category = *parameters.mutable_category_and_filter();
@@ -35,7 +33,7 @@ namespace {
             break;
         }
         case STORE_OFFER_DEEPLINK:
-            parameters.set_offer_deeplink(QUARN_PROTOCOL_ENUM(EStoreOfferDeeplink, reader.readUInt8()));
+            parameters.set_offer_deeplink(protocolEnumAsRead<EStoreOfferDeeplink>(reader.readUInt8()));
             break;
         case STORE_OFFERID_DEEPLINK:
             parameters.set_store_offer_id(reader.readUInt32());
@@ -46,8 +44,8 @@ namespace {
         default:
             break;
         }
-        parameters.set_sort_order(QUARN_PROTOCOL_ENUM(EStoreSortOrder, reader.readUInt8()));
-        parameters.set_deeplink_source(QUARN_PROTOCOL_ENUM(EStoreDeeplinkSource, reader.readUInt8()));
+        parameters.set_sort_order(protocolEnumAsRead<EStoreSortOrder>(reader.readUInt8()));
+        parameters.set_deeplink_source(protocolEnumAsRead<EStoreDeeplinkSource>(reader.readUInt8()));
     }
 
     void readStoreVisualisation(TProtobufServerMessageTranslator& translator, StoreVisualisation& visualisation)
@@ -75,7 +73,7 @@ namespace {
         default: {
             // The kind was checked: both genders' outfits are the last one declared.
             auto& outfits = *visualisation.mutable_both_gender_outfits();
-            outfits.set_gender_to_show(QUARN_PROTOCOL_ENUM(ECreatureSex, reader.readUInt8()));
+            outfits.set_gender_to_show(protocolEnumAsRead<ECreatureSex>(reader.readUInt8()));
             outfits.set_male_outfit_id(reader.readUInt16());
             outfits.set_female_outfit_id(reader.readUInt16());
             translator.readOutfitColor(*outfits.mutable_colors());
@@ -108,7 +106,7 @@ namespace {
         for (uint16_t i = 0; i < count; ++i) {
             auto& category = *payload.add_categories();
             category.set_name(reader.readString16().toStdString());
-            category.set_highlight_state(QUARN_PROTOCOL_ENUM(EStoreOfferState, reader.readUInt8()));
+            category.set_highlight_state(protocolEnumAsRead<EStoreOfferState>(reader.readUInt8()));
             readStrings<uint8_t>(translator, *category.mutable_image_identifiers());
             category.set_parent_category_name(reader.readString16().toStdString());
         }
@@ -121,7 +119,7 @@ namespace {
         configuration.set_store_offer_id(reader.readUInt32());
         configuration.set_quantity(reader.readUInt16());
         configuration.set_price(reader.readUInt32());
-        configuration.set_currency(QUARN_PROTOCOL_ENUM(EStoreCurrency, reader.readUInt8()));
+        configuration.set_currency(protocolEnumAsRead<EStoreCurrency>(reader.readUInt8()));
         const bool disabled = reader.readBool();
         configuration.set_can_be_bought(!disabled);
         if (disabled) {
@@ -147,7 +145,7 @@ namespace {
         for (uint8_t i = 0; i < configurationCount; ++i)
             readQuantityConfiguration(translator, *offer.add_quantity_configurations());
         readStoreVisualisation(translator, *offer.mutable_visualisation());
-        offer.set_try_on(QUARN_PROTOCOL_ENUM(EStoreTryOn, reader.readUInt8()));
+        offer.set_try_on(protocolEnumAsRead<EStoreTryOn>(reader.readUInt8()));
         offer.set_filter_tag(reader.readString16().toStdString());
         offer.set_popularity(reader.readUInt16());
         offer.set_recency(reader.readUInt32());
@@ -168,7 +166,7 @@ namespace {
         const uint32_t preselected = reader.readUInt32();
         if (preselected != 0)
             payload.set_preselected_offer_id(preselected);
-        payload.set_sort_order(QUARN_PROTOCOL_ENUM(EStoreSortOrder, reader.readUInt8()));
+        payload.set_sort_order(protocolEnumAsRead<EStoreSortOrder>(reader.readUInt8()));
         readStrings<uint8_t>(translator, *payload.mutable_filter_tags());
         payload.set_active_filter_tag(reader.readString16().toStdString());
         readStrings<uint16_t>(translator, *payload.mutable_disabled_reasons());
@@ -207,7 +205,7 @@ namespace {
             world.set_name(reader.readString16().toStdString());
             world.set_premium_only(reader.readBool());
             world.set_locked_for_transfer(reader.readBool());
-            world.set_pvp_type(QUARN_PROTOCOL_ENUM(EPvpType, reader.readUInt8()));
+            world.set_pvp_type(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
         }
         auto& conditions = *transfer.mutable_conditions();
         conditions.set_red_skull(reader.readBool());
@@ -226,7 +224,7 @@ namespace {
         const uint8_t vocationCount = reader.readUInt8();
         translator.checkEntriesFit(vocationCount, 1);
         for (uint8_t i = 0; i < vocationCount; ++i)
-            ticket.add_vocations(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8()));
+            ticket.add_vocations(protocolEnumAsRead<EVocation>(reader.readUInt8()));
         readStrings<uint8_t>(translator, *ticket.mutable_starting_locations());
         ticket.set_late_registration(reader.readBool());
     }
@@ -277,10 +275,10 @@ namespace {
             auto& entry = *payload.add_entries();
             entry.set_transaction_id(reader.readUInt32());
             entry.set_timestamp(reader.readUInt32());
-            entry.set_history_type(QUARN_PROTOCOL_ENUM(EHistoryType, reader.readUInt8()));
+            entry.set_history_type(protocolEnumAsRead<EHistoryType>(reader.readUInt8()));
             entry.set_balance_change(reader.readInt32());
             // The currency comes before the description on the wire.
-            entry.set_currency(QUARN_PROTOCOL_ENUM(EStoreCurrency, reader.readUInt8()));
+            entry.set_currency(protocolEnumAsRead<EStoreCurrency>(reader.readUInt8()));
             entry.set_description(reader.readString16().toStdString());
             entry.set_details_available(reader.readBool());
         }
@@ -316,7 +314,7 @@ namespace {
             auto& child = *multi.add_child_transactions();
             child.set_timestamp(reader.readUInt32());
             child.set_description(reader.readString16().toStdString());
-            child.set_currency(QUARN_PROTOCOL_ENUM(ECurrency, reader.readUInt8()));
+            child.set_currency(protocolEnumAsRead<ECurrency>(reader.readUInt8()));
             child.set_balance_change(reader.readInt64());
         }
     }
@@ -371,7 +369,7 @@ std::vector<TServerMessageReader> storeMessageReaders()
         { GAMESERVER_MESSAGE_TYPE_CREDITBALANCE, readPayload<GameserverMessageCreditBalance, readCreditBalance> },
         { GAMESERVER_MESSAGE_TYPE_STOREERROR,
             readPayload<GameserverMessageStoreError,
-                readResultWithText<GameserverMessageStoreError, EStoreError, EStoreError_IsValid, StoreErrorName,
+                readResultWithText<GameserverMessageStoreError, EStoreError,
                     &GameserverMessageStoreError::set_error_type, &GameserverMessageStoreError::mutable_text>> },
         { GAMESERVER_MESSAGE_TYPE_REQUESTPURCHASEDATA,
             readPayload<GameserverMessageRequestPurchaseData, readRequestPurchaseData> },
@@ -386,9 +384,8 @@ std::vector<TServerMessageReader> storeMessageReaders()
             readPayload<GameserverMessageTransactionHistory, readTransactionHistory> },
         { GAMESERVER_MESSAGE_TYPE_STORESUCCESS,
             readPayload<GameserverMessageStoreSuccess,
-                readResultWithText<GameserverMessageStoreSuccess, EStoreSuccess, EStoreSuccess_IsValid,
-                    StoreSuccessName, &GameserverMessageStoreSuccess::set_success_type,
-                    &GameserverMessageStoreSuccess::mutable_text>> },
+                readResultWithText<GameserverMessageStoreSuccess, EStoreSuccess,
+                    &GameserverMessageStoreSuccess::set_success_type, &GameserverMessageStoreSuccess::mutable_text>> },
     };
 }
 

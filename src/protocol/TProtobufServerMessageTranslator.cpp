@@ -343,7 +343,7 @@ std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readRecorde
     case GAMECLIENT_MESSAGE_TYPE_MARKETCREATE: {
         message->set_message_type(GAMECLIENT_MESSAGE_TYPE_MARKETCREATE);
         auto& create = *message->MutableExtension(GameclientMessageMarketCreate::payload);
-        create.set_offer_type(QUARN_PROTOCOL_ENUM(EOfferType, m_deviceReader->readUInt8()));
+        create.set_offer_type(protocolEnumAsRead<EOfferType>(m_deviceReader->readUInt8()));
         readAppearanceTypeUpgradeable(*create.mutable_object_type());
         create.set_amount(m_deviceReader->readUInt16());
         create.set_piece_price(m_deviceReader->readUInt64());
@@ -535,7 +535,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& data, uint
         if (type == SummonCreatureType)
             data.set_summoner_id(reader.readUInt32());
         else if (type == PlayerCreatureType)
-            data.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8() % 10));
+            data.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8() % 10));
         data.set_npc_speech_flag(QUARN_PROTOCOL_ENUM(ENpcSpeechFlag, reader.readUInt8()));
         data.set_mark_color(reader.readUInt8());
         data.set_inspection_state(reader.readUInt8());
@@ -555,9 +555,9 @@ void TProtobufServerMessageTranslator::readCreatureIcons(CreatureData& data)
         // The category says which of the two icon kinds the value is; another category sets neither.
         const uint8_t category = reader.readUInt8();
         if (category == 0)
-            icon.set_player_icon(QUARN_PROTOCOL_ENUM(EPlayerIcon, value));
+            icon.set_player_icon(protocolEnumAsRead<EPlayerIcon>(value));
         else if (category == 1)
-            icon.set_creature_icon(QUARN_PROTOCOL_ENUM(ECreatureIcon, value));
+            icon.set_creature_icon(protocolEnumAsRead<ECreatureIcon>(value));
         icon.set_count(reader.readUInt16());
     }
 }

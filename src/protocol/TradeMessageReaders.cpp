@@ -72,7 +72,7 @@ namespace {
         data.set_vocation(vocation.vocation);
         data.set_promoted(vocation.promoted);
         translator.readOutfit(*data.mutable_outfit(), true, true, true);
-        data.set_world_type(QUARN_PROTOCOL_ENUM(EPvpType, reader.readUInt8()));
+        data.set_world_type(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
         data.set_minimum_auction_end_timestamp(reader.readUInt32());
         data.set_maximum_auction_end_timestamp(reader.readUInt32());
         data.set_lowest_minimum_bid(reader.readUInt16());
@@ -111,7 +111,7 @@ namespace {
             translator.checkEntriesFit(count, 5);
             for (uint8_t i = 0; i < count; ++i) {
                 auto& category = *payload.mutable_highlights_textual_data()->add_categories();
-                category.set_category(QUARN_PROTOCOL_ENUM(ECharacterTradeHighlightCategory, reader.readUInt8()));
+                category.set_category(protocolEnumAsRead<ECharacterTradeHighlightCategory>(reader.readUInt8()));
                 category.set_category_text(reader.readString16().toStdString());
                 const uint16_t highlightCount = reader.readUInt16();
                 translator.checkEntriesFit(highlightCount, 4);
@@ -224,7 +224,7 @@ namespace {
             offer.set_amount(reader.readUInt16());
             offer.set_piece_price(reader.readUInt64());
             if (kind == EXPIRED_OFFER)
-                offer.set_end_state(QUARN_PROTOCOL_ENUM(EMarketOfferEnd, reader.readUInt8()));
+                offer.set_end_state(protocolEnumAsRead<EMarketOfferEnd>(reader.readUInt8()));
             else if (kind == SINGLE_OBJECT)
                 offer.set_bidder(reader.readString16().toStdString());
         }

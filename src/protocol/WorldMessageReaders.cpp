@@ -135,7 +135,7 @@ namespace {
             creature.set_in_shared_experience_range(reader.readBool());
             break;
         case 13:
-            creature.set_vocation(QUARN_PROTOCOL_ENUM(EVocation, reader.readUInt8() % 10));
+            creature.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8() % 10));
             break;
         case 14:
             translator.readCreatureIcons(creature);
@@ -273,8 +273,8 @@ namespace {
                 auto& sound = *payload.add_effects()->MutableExtension(sound_effect_appearance_instance);
                 setCoordinate(*sound.mutable_coordinate(), place);
                 sound.set_sound_id(soundId);
-                sound.set_missile_effect_kind(QUARN_PROTOCOL_ENUM(EMissileEffectKind, command == 7 ? first : 0));
-                sound.set_source(QUARN_PROTOCOL_ENUM(EEffectSource, command == 7 ? second : first));
+                sound.set_missile_effect_kind(protocolEnumAsRead<EMissileEffectKind>(command == 7 ? first : 0));
+                sound.set_source(protocolEnumAsRead<EEffectSource>(command == 7 ? second : first));
                 break;
             }
             default:

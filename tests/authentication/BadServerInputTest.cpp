@@ -46,7 +46,8 @@ std::vector<TMessageFault> messageFaults()
     return {
         { "UnknownOpcode", QByteArray(1, char(77)), "Unknown Gameserver Message: 77" },
         { "MessageCutShort", peers::playerDataCurrent(185, 190, 40000, 4200, 8).left(10), "not enough bytes" },
-        { "UndeclaredEnumByte", peers::playerDataBasic(false, 0, 7, {}), "GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC" },
+        // A text message mode decides which fields follow: one the protocol does not declare ends the message.
+        { "UndeclaredEnumByte", peers::textMessage(55, "The tide turns."), "GAMESERVER_MESSAGE_TYPE_MESSAGE" },
         { "SkipCountBeyondTheMap", tooManySkips, "Skip fields exceeds the number of fields to read" },
         { "ThrowingHandler", peers::loginAdvice("The ferry leaves at dawn."),
             "a handler of GAMESERVER_MESSAGE_TYPE_LOGINADVICE (opcode 21) failed: the notice board fell over", true },

@@ -5731,6 +5731,64 @@ TEST_F(ClientWorldTest, TheSkillsWidgetShowsTheFiguresOfTheCharactersOwnLevel)
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("skills-figures.png"));
 }
 
+// The world answers the team the player leads with a member of vocation 11, which the client's protocol does not
+// declare. The assemble tab, chosen by a click on its tab, lists the team all the same: the member is shown as of an
+// unknown vocation, the player as of the player's own, and the page does not say that no team is listed.
+TEST_F(ClientWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClientDoesNotKnow)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonObject teamFinder = description.value("teamFinder").toObject();
+    const QJsonObject member { { "id", 70101 }, { "name", "Wrenna Dusk" }, { "level", 42 }, { "vocation", 11 } };
+    teamFinder.insert("ownTeam",
+        QJsonObject { { "minLevel", 5 }, { "teamSize", 4 }, { "freeSlots", 2 },
+            { "activity", QJsonObject { { "type", 4 } } }, { "members", QJsonArray { member } } });
+    description.insert("teamFinder", teamFinder);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    // No default hotkey opens the social dialog: this installation binds one.
+    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
+        QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
+    const auto dialog = client->getSocialDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
+    ASSERT_NE(tabBar, nullptr);
+    std::map<QString, QQuickItem*> tabs;
+    collectShownTexts(tabBar, tabs);
+    ASSERT_EQ(tabs.count(qtTrId("social_assembleteam_tab_caption")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("social_assembleteam_tab_caption"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("team data"); }, 10000)) << worldLogText();
+
+    // The shown vocation of each listed member, by the member's name.
+    std::map<QString, QString> vocations;
+    const auto listMembers = [&] {
+        vocations.clear();
+        QQuickItem* list = findShownItem(window->contentItem(), QStringLiteral("teamAssembleMembers"));
+        if (!list)
+            return;
+        QMetaObject::invokeMethod(list, "forceLayout");
+        for (QQuickItem* name : dialogtest::findItems(list, QStringLiteral("teamAssembleMemberName"))) {
+            if (!name->isVisible())
+                continue;
+            QQuickItem* vocation = findShownItem(name->parentItem(), QStringLiteral("teamAssembleMemberVocation"));
+            vocations[name->property("text").toString()] = vocation ? vocation->property("text").toString() : QString();
+        }
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            listMembers();
+            return vocations.size() == 2;
+        },
+        10000))
+        << worldLogText();
+    ASSERT_EQ(vocations.count("Wrenna Dusk"), 1u);
+    EXPECT_EQ(vocations.at("Wrenna Dusk"), QStringLiteral("Unknown"));
+    ASSERT_EQ(vocations.count("Tamsin Oakhollow"), 1u);
+    EXPECT_EQ(vocations.at("Tamsin Oakhollow"), QStringLiteral("Knight"));
+    EXPECT_EQ(findShownItem(dialog->getQmlItem(), QStringLiteral("teamAssembleNoTeam")), nullptr)
+        << "the page says that no team is listed";
+}
+
 // The join tab, chosen by a click on its tab, lists the world's team. Unticking the activity type "Other" hides it
 // behind the notice that no team matches, ticking it again lists it without the notice. A click picks the team's row,
 // whose join button lies inside the row, the list and the dialog; the button opens the menu whose "Join Team", clicked,

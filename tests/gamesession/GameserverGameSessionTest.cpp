@@ -660,7 +660,7 @@ TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
 }
 
 INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
-    ::testing::Values(TBadLoginReply { "WorldType", 9, 0, "value 9 is not declared in EPvpType" },
+    ::testing::Values(TBadLoginReply { "WorldType", 9, 0, "invalid protocol world type enum value" },
         TBadLoginReply { "TournamentType", 2, 3, "value 3 is not declared in EWorldTournamentType" }),
     [](const ::testing::TestParamInfo<TBadLoginReply>& info) { return std::string(info.param.name); });
 

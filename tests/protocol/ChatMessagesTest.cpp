@@ -224,12 +224,6 @@ TEST(ChatMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
             "GAMESERVER_MESSAGE_TYPE_MESSAGE (opcode 180): value 55 is not declared in EChatmessageMode" },
         { "said below the deepest floor", "AA 00000000 0000 0A00 01 6400 6500 10 0000",
             "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): coordinate 100,101 lies on floor 16, off the floors 0 to 15" },
-        { "result dialog kind 4", "ED 04 0000",
-            "GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG (opcode 237): value 4 is not declared in EMessageDialogType" },
-        { "channel event 5", "F3 0500 0000 05",
-            "GAMESERVER_MESSAGE_TYPE_CHANNELEVENT (opcode 243): value 5 is not declared in EChannelEvent" },
-        { "edit list kind 4", "97 04 09000000 0000",
-            "GAMESERVER_MESSAGE_TYPE_EDITLIST (opcode 151): value 4 is not declared in EListType" },
         { "more participants than bytes", "AC 0500 0000 FFFF 0000",
             "GAMESERVER_MESSAGE_TYPE_OPENCHANNEL (opcode 172): 65535 entries of at least 2 bytes do not fit in the 2 "
             "bytes left" },

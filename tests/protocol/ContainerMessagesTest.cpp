@@ -257,14 +257,8 @@ TEST(ContainerMessages, DepotSearchAndInspectionDecodeTheirBytesExactly)
 TEST(ContainerMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "inventory position 14", "79 0E",
-            "GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY (opcode 121): value 14 is not declared in EInventoryPosition" },
-        { "loot category 26", "C0 00 01 1A 6400",
-            "GAMESERVER_MESSAGE_TYPE_UPDATELOOTBAGS (opcode 192): value 26 is not declared in EObjectCategory" },
         { "inspecting something that is neither object nor player", "76 02 00 00000000 00",
             "GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST (opcode 118): value 2 is not declared in EInspectType" },
-        { "a worn object at position 14", "76 01 00 00000000 01 0E 0000 6400 00 00",
-            "GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST (opcode 118): value 14 is not declared in EInventoryPosition" },
         { "a stash count beyond the bytes", "29 FFFF 0000",
             "GAMESERVER_MESSAGE_TYPE_STASH (opcode 41): 65535 entries of at least 6 bytes do not fit in the 2 bytes "
             "left" },

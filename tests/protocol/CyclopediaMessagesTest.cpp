@@ -346,8 +346,6 @@ TEST(CyclopediaMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
     expectMalformed({
         { "unlock grade 5", raceHex(5, ""),
             "GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_RACE (opcode 215): value 5 is not declared in EMonsterUnlock" },
-        { "a raid change 2", "DD 02 6400 6500 07 02",
-            "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAMAPDATA (opcode 221): value 2 is not declared in ERaidChange" },
         { "house action 8", "C3 05000000 08 00",
             "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTIONRESULT (opcode 195): value 8 is not declared in "
             "EHouseAction" },

@@ -314,17 +314,9 @@ TEST(PlayerMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
     expectMalformed({
         { "a third cooldown display", "5E 01 02",
             "GAMESERVER_MESSAGE_TYPE_PASSIVEABILITYDATA (opcode 94): value 2 is not declared in ECooldownDisplay" },
-        { "vocation 15", "9F 00 00000000 0F 00 0000 01",
-            "GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC (opcode 159): value 5 is not declared in EVocation" },
         { "more spells than bytes", "9F 00 00000000 04 00 FFFF",
             "GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC (opcode 159): 65535 entries of at least 2 bytes do not fit in "
             "the 0 bytes left" },
-        { "attack mode 0", "A7 00 01 00 03",
-            "GAMESERVER_MESSAGE_TYPE_SETTACTICS (opcode 167): value 0 is not declared in EAttackMode" },
-        { "two blessings in one entry", "9B 01 0300 00 00",
-            "GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG (opcode 155): value 3 is not declared in EBlessing" },
-        { "a preset of a whole word", "9D 00000001",
-            "GAMESERVER_MESSAGE_TYPE_SWITCHPRESET (opcode 157): value 16777216 is not declared in EVocation" },
     });
 }
 

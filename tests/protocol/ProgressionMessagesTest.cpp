@@ -413,10 +413,6 @@ TEST(ProgressionMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
             "GAMESERVER_MESSAGE_TYPE_PREYDATA (opcode 232): value 7 is not declared in EPreyState" },
         { "fusion bonus 9", "8A 00 01 6400 6400 09",
             "GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT (opcode 138): value 9 is not declared in EExaltationFusionBonus" },
-        { "a skill grid of vocation 5", "5F 0A000010 01 01 05 0A00",
-            "GAMESERVER_MESSAGE_TYPE_SKILLGRID (opcode 95): value 5 is not declared in EVocation" },
-        { "boss rarity 3", "73 0100 05000000 03 0A000000 03",
-            "GAMESERVER_MESSAGE_TYPE_BOSSTIARY (opcode 115): value 3 is not declared in EBossRarity" },
         { "an astral source count of 2^31 reserves nothing", "EB 6400 00 0000 00000080",
             "GAMESERVER_MESSAGE_TYPE_IMBUINGDIALOGREFRESH (opcode 235): 2147483648 entries of at least 4 bytes do not "
             "fit in the 0 bytes left" },

@@ -122,13 +122,6 @@ TEST(SessionMessages, DecodeTheirBytesExactly)
 TEST(SessionMessages, RefuseValuesTheirFieldsDoNotDeclare)
 {
     expectMalformed({
-        { "a session end reason between the declared ones", "18 07",
-            "GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION (opcode 24): value 7 is not declared in "
-            "ESessionEndInformation" },
-        { "screenshot event 0", "75 00",
-            "GAMESERVER_MESSAGE_TYPE_SCREENSHOTEVENT (opcode 117): value 0 is not declared in EScreenshotEvent" },
-        { "a sixth world type", LoginSuccessStart.substr(0, LoginSuccessStart.size() - 2) + "05 00",
-            "GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS (opcode 23): value 5 is not declared in EPvpType" },
         { "a third tournament type", LoginSuccessStart + " 03 00000000 00",
             "GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS (opcode 23): value 3 is not declared in EWorldTournamentType" },
         { "a login challenge cut short", "1F EFBEAD",

@@ -456,8 +456,6 @@ TEST(SocialMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
             "GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER (opcode 44): value 2 is not declared in ETeamFinderSeverInfo" },
         { "team activity 5", "2C 00 " + TeamSettings + "05",
             "GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER (opcode 44): value 5 is not declared in ETeamFinderActivity" },
-        { "vocation filter 5", "B1 00 00 0000 00 00 01 05000000 0000",
-            "GAMESERVER_MESSAGE_TYPE_HIGHSCORES (opcode 177): value 5 is not declared in EVocationFilter" },
         { "leaderboard kind 2", "C5 02 00",
             "GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD (opcode 197): value 2 is not declared in ELeaderboard" },
         { "more friends than bytes", "74 02 0200 00",

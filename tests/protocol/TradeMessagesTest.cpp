@@ -273,12 +273,8 @@ TEST(TradeMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
         { "configuration kind 5", "80 05",
             "GAMESERVER_MESSAGE_TYPE_CHARACTER_TRADE_CONFIGURATION (opcode 128): value 5 is not declared in "
             "ECharacterTradeDataType" },
-        { "a traded character of vocation 15", "80 00 0000 0100 0F 0000 0000 00 00000000 00000000 0000 00",
-            "GAMESERVER_MESSAGE_TYPE_CHARACTER_TRADE_CONFIGURATION (opcode 128): value 5 is not declared in EVocation" },
         { "browse kind 0", "F9 00 00000000 00000000",
             "GAMESERVER_MESSAGE_TYPE_MARKETBROWSE (opcode 249): value 0 is not declared in EMarketBrowseType" },
-        { "offer end 0", "F9 01 01000000 " + MarketOfferId + "6400 0500 6400000000000000 00 00000000",
-            "GAMESERVER_MESSAGE_TYPE_MARKETBROWSE (opcode 249): value 0 is not declared in EMarketOfferEnd" },
         { "a browse count of 2^31 - 1 reserves nothing", "F9 02 FFFFFF7F 00000000",
             "GAMESERVER_MESSAGE_TYPE_MARKETBROWSE (opcode 249): 2147483647 entries of at least 18 bytes do not fit in "
             "the 4 bytes left" },

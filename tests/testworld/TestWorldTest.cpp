@@ -3187,6 +3187,51 @@ TEST_F(TestWorldDefaultSession, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamW
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// A team the player leads from the start: the world answers the team data with the player and the described
+// members, whose vocation byte goes out as described, one the protocol does not declare included; unlisting the
+// team takes them along.
+TEST_F(TestWorldDefaultSession, AnswersTheOwnTeamOfItsDescriptionWithItsMembers)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    QJsonObject teamFinder = world.value("teamFinder").toObject();
+    teamFinder.insert("ownTeam",
+        QJsonObject { { "minLevel", 5 }, { "teamSize", 4 }, { "freeSlots", 2 },
+            { "activity", QJsonObject { { "type", 1 }, { "firstId", 7 } } },
+            { "members",
+                QJsonArray { QJsonObject {
+                    { "id", 70101 }, { "name", "Wrenna Dusk" }, { "level", 42 }, { "vocation", 11 } } } } });
+    world.insert("teamFinder", teamFinder);
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    auto storage = std::make_shared<quarn::teamfinder::TTeamFinderStorage>();
+    quarn::teamfinder::TTeamFinderProtocolMessageHandler handler(storage);
+    const auto askOwnTeam = [&](const QByteArray& request) {
+        const size_t start = client.messages.size();
+        client.send(request);
+        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER, start);
+        if (answer)
+            handler.handleTeamFinderTeamLeaderMessage(
+                payloadOf<GameserverMessageTeamFinderTeamLeader>(client, *answer));
+        return answer.has_value();
+    };
+
+    ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(0))) << log.join('\n').toStdString();
+    EXPECT_TRUE(storage->getTeamParameters().activity
+        == quarn::teamfinder::TTeamActivity(quarn::teamfinder::TTeamActivityBoss { 7 }));
+    EXPECT_EQ(storage->getTeamParameters().minLevel, 5);
+    const std::vector<quarn::teamfinder::TTeamMember> members = storage->getMembers();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].name, "Tamsin Oakhollow");
+    EXPECT_EQ(std::make_tuple(
+                  members[1].characterId, members[1].name, members[1].level, members[1].vocation, members[1].status),
+        std::make_tuple(uint32_t { 70101 }, QString("Wrenna Dusk"), uint16_t { 42 }, uint8_t { 11 },
+            int32_t { TEAM_FINDER_STATUS_ACCEPTED }));
+    ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(1)));
+    EXPECT_TRUE(storage->getMembers().empty());
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 TEST_F(TestWorldDefaultSession, OpensTheRewardWallAndCollectsItsRewards)
 {
     const QJsonObject wall

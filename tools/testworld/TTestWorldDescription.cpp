@@ -985,18 +985,45 @@ private:
             if (listed.id == 0 || !ids.insert(listed.id).second)
                 failDescription(QString("listed team %1 has no id of its own").arg(listed.id));
             listed.leader = requiredText(team, "leader");
-            listed.minLevel = static_cast<uint16_t>(integerIn(team, "minLevel", 0, 0, 65535));
-            listed.maxLevel = static_cast<uint16_t>(integerIn(team, "maxLevel", 0, 0, 65535));
-            listed.vocations = static_cast<uint8_t>(integerIn(team, "vocations", 0, 0, 30));
-            listed.teamSize = static_cast<uint16_t>(integerIn(team, "teamSize", 0xFFFF, 0, 0xFFFF));
-            listed.freeSlots = static_cast<uint16_t>(integerIn(team, "freeSlots", 0xFFFF, 0, 0xFFFF));
-            listed.startTime = static_cast<uint32_t>(team.value("startTime").toDouble(1));
-            const QJsonObject activity = team.value("activity").toObject();
-            listed.activityType = static_cast<uint8_t>(integerIn(activity, "type", 4, 0, 4));
-            listed.activityFirstId = static_cast<uint16_t>(integerIn(activity, "firstId", 0, 0, 65535));
-            listed.activitySecondId = static_cast<uint16_t>(integerIn(activity, "secondId", 0, 0, 65535));
+            readTeamSettings(team, listed);
             m_world.listedTeams.append(listed);
         }
+        if (teamFinder.contains("ownTeam"))
+            readOwnTeam(teamFinder.value("ownTeam").toObject());
+    }
+
+    static void readTeamSettings(const QJsonObject& team, TListedTeamDescription& settings)
+    {
+        settings.minLevel = static_cast<uint16_t>(integerIn(team, "minLevel", 0, 0, 65535));
+        settings.maxLevel = static_cast<uint16_t>(integerIn(team, "maxLevel", 0, 0, 65535));
+        settings.vocations = static_cast<uint8_t>(integerIn(team, "vocations", 0, 0, 30));
+        settings.teamSize = static_cast<uint16_t>(integerIn(team, "teamSize", 0xFFFF, 0, 0xFFFF));
+        settings.freeSlots = static_cast<uint16_t>(integerIn(team, "freeSlots", 0xFFFF, 0, 0xFFFF));
+        settings.startTime = static_cast<uint32_t>(team.value("startTime").toDouble(1));
+        const QJsonObject activity = team.value("activity").toObject();
+        settings.activityType = static_cast<uint8_t>(integerIn(activity, "type", 4, 0, 4));
+        settings.activityFirstId = static_cast<uint16_t>(integerIn(activity, "firstId", 0, 0, 65535));
+        settings.activitySecondId = static_cast<uint16_t>(integerIn(activity, "secondId", 0, 0, 65535));
+    }
+
+    void readOwnTeam(const QJsonObject& team)
+    {
+        TOwnTeamDescription own;
+        readTeamSettings(team, own.settings);
+        // A listed team has an activity; 0 is the world's mark of no team at all.
+        if (own.settings.activityType == 0)
+            failDescription("the player's own team has no activity");
+        for (const QJsonValue value : team.value("members").toArray()) {
+            const QJsonObject member = value.toObject();
+            TTeamMemberDescription described;
+            described.id = static_cast<uint32_t>(member.value("id").toDouble(0));
+            described.name = requiredText(member, "name");
+            described.level = static_cast<uint16_t>(integerIn(member, "level", 1, 1, 65535));
+            // Any byte: the world may send a vocation that the client's protocol does not declare.
+            described.vocation = static_cast<uint8_t>(integerIn(member, "vocation", 0, 0, 255));
+            own.members.append(described);
+        }
+        m_world.ownTeam = own;
     }
 
     void readQuests(const QJsonObject& quests)

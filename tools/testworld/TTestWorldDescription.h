@@ -736,6 +736,21 @@ struct TListedTeamDescription {
     uint16_t activitySecondId = 0;
 };
 
+// Someone else in the team the player leads, as the team finder lists a member: the vocation by its protocol number,
+// any byte, so that the world can send vocations the client does not know.
+struct TTeamMemberDescription {
+    uint32_t id = 0;
+    QString name;
+    uint16_t level = 0;
+    uint8_t vocation = 0;
+};
+
+// A team the player leads from the start, with its members besides the player.
+struct TOwnTeamDescription {
+    TListedTeamDescription settings;
+    QList<TTeamMemberDescription> members;
+};
+
 struct TImbuingDescription {
     // No station while it is 0.
     uint16_t stationTypeId = 0;
@@ -828,6 +843,8 @@ struct TTestWorldDescription {
     TQuestsDescription quests;
     // The teams the team finder lists; a joined team is answered with the player's new status in it.
     QList<TListedTeamDescription> listedTeams;
+    // None while the player leads no team.
+    std::optional<TOwnTeamDescription> ownTeam;
     // No rows: every highscores request is answered with the database error.
     THighscoresDescription highscores;
     TPreyDescription prey;

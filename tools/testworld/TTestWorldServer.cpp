@@ -255,7 +255,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
           [this] { return goldBalances(); })
     , m_friends(m_description, [this](const QString& line) { log(line); })
     , m_tournament(m_description, m_resourceBalances, [this](const QString& line) { log(line); })
-    , m_teamFinder(m_description.listedTeams, [this](const QString& line) { log(line); })
+    , m_teamFinder(m_description.listedTeams, m_description.ownTeam, [this](const QString& line) { log(line); })
     , m_highscores(m_description, [this](const QString& line) { log(line); })
     , m_loginService(nullptr, description.loginPort)
     , m_clientWebService(nullptr)

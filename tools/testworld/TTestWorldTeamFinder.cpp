@@ -38,12 +38,14 @@ TListedTeamDescription unlistedTeam()
 
 } // namespace
 
-TTestWorldTeamFinder::TTestWorldTeamFinder(
-    const QList<TListedTeamDescription>& teams, std::function<void(const QString&)> log)
+TTestWorldTeamFinder::TTestWorldTeamFinder(const QList<TListedTeamDescription>& teams,
+    const std::optional<TOwnTeamDescription>& ownTeam, std::function<void(const QString&)> log)
     : m_teams(teams)
     , m_log(std::move(log))
-    , m_ownTeam(unlistedTeam())
+    , m_ownTeam(ownTeam ? ownTeam->settings : unlistedTeam())
 {
+    if (ownTeam)
+        m_ownMembers = ownTeam->members;
 }
 
 bool TTestWorldTeamFinder::handle(
@@ -69,6 +71,7 @@ bool TTestWorldTeamFinder::handleAssemble(peers::TPeerFieldReader& reader, const
     case 1:
         m_log("unlist team");
         m_ownTeam = unlistedTeam();
+        m_ownMembers.clear();
         break;
     case 2: {
         const uint32_t characterId = reader.unsignedValue(4);
@@ -156,10 +159,13 @@ QByteArray TTestWorldTeamFinder::ownTeam(const TPlayer& player) const
     peers::TPeerMessageBytes message(ServerTeamLeader);
     message.u8(InfoData);
     appendTeamSettings(message, m_ownTeam);
-    // A listed team has its leader as its one accepted member; nobody applies here.
+    // A listed team has its leader and the described members as its accepted members; nobody applies here.
     if (m_ownTeam.activityType == ActivityNone)
         return message.u16(0);
-    message.u16(1).u32(player.id).string(player.name).u16(player.level).u8(player.vocation).u8(StatusAccepted);
+    message.u16(static_cast<uint32_t>(1 + m_ownMembers.size()));
+    message.u32(player.id).string(player.name).u16(player.level).u8(player.vocation).u8(StatusAccepted);
+    for (const TTeamMemberDescription& member : m_ownMembers)
+        message.u32(member.id).string(member.name).u16(member.level).u8(member.vocation).u8(StatusAccepted);
     return message;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The test world's team finder: it lists the world file's teams with the player's status in each, keeps the team
-// the player lists, edits or unlists (the player its accepted leader), and answers every request with the data it
-// changed, logging each request.
+// the player lists, edits or unlists (the player its accepted leader, with the world file's members of the team the
+// player leads from the start), and answers every request with the data it changed, logging each request.
 
 #include "TTestWorldDescription.h"
 
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace quarn::testworld {
 
@@ -30,7 +31,8 @@ public:
         uint8_t vocation = 0;
     };
 
-    TTestWorldTeamFinder(const QList<TListedTeamDescription>& teams, std::function<void(const QString&)> log);
+    TTestWorldTeamFinder(const QList<TListedTeamDescription>& teams, const std::optional<TOwnTeamDescription>& ownTeam,
+        std::function<void(const QString&)> log);
 
     // Reads one team finder request of `player` and sets `answer` to the message that answers it (empty for a
     // request that is only logged); false for any other opcode.
@@ -49,6 +51,8 @@ private:
     std::map<uint32_t, uint8_t> m_status;
     // The player's own team; activity kind 0 while none is listed.
     TListedTeamDescription m_ownTeam;
+    // Its members besides the player: those of the world file's own team, until the player unlists it.
+    QList<TTeamMemberDescription> m_ownMembers;
 };
 
 } // namespace quarn::testworld

@@ -80,7 +80,10 @@ QVariant TTeamMembersModel::dataForElement(const teamfinder::TTeamMember& elemen
     case VocationRole:
         return static_cast<uint>(element.vocation);
     case VocationStringRole:
-        return ::shared::getVocationDisplayName(false, element.vocation);
+        // The server may know vocations that this client does not: such a member is shown as of an unknown
+        // vocation, not as one without a vocation.
+        return element.vocation <= pp::VOCATION_DRUID ? ::shared::getVocationDisplayName(false, element.vocation)
+                                                      : qtTrId("dummy_unknown");
     case StatusRole:
         return element.status;
     case IsLeaderRole:

@@ -341,6 +341,41 @@ TEST_F(TeamAssemblePage, MembersAreSortedCountedAndTheLeaderMarked)
     EXPECT_EQ(members->roleNames().value(263), "isLeader");
 }
 
+TEST_F(TeamAssemblePage, AMemberOfAVocationTheClientDoesNotKnowIsListedAsOfAnUnknownVocation)
+{
+    pp::GameserverMessageTeamFinderTeamLeader message;
+    message.set_info_type(pp::TEAM_FINDER_SEVER_INFO_DATA);
+    const auto addMember = [&message](uint32_t id, const char* name, int vocation) {
+        pp::TeamFinderMember& member = *message.add_members();
+        member.set_character_id(id);
+        member.set_name(name);
+        member.set_level(50);
+        member.set_vocation(static_cast<pp::EVocation>(vocation));
+        member.set_status(pp::TEAM_FINDER_STATUS_ACCEPTED);
+    };
+    addMember(1, "Ada", 11);
+    addMember(2, "Bo", pp::VOCATION_NONE);
+    addMember(3, "Cy", pp::VOCATION_KNIGHT);
+    session->handler->handleTeamFinderTeamLeaderMessage(message);
+    page.showDialogTab();
+
+    const QAbstractItemModel* members = page.membersProxy();
+    ASSERT_EQ(members->rowCount(), 3);
+    EXPECT_EQ(members->index(0, 0).data(TTeamMembersModel::NameRole).toString(), "Ada");
+    EXPECT_EQ(members->index(0, 0).data(TTeamMembersModel::VocationRole).toUInt(), 11u);
+    EXPECT_EQ(members->index(0, 0).data(TTeamMembersModel::VocationStringRole).toString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(members->index(1, 0).data(TTeamMembersModel::VocationStringRole).toString(),
+        ::shared::getVocationDisplayName(false, 0));
+    EXPECT_NE(qtTrId("dummy_unknown"), ::shared::getVocationDisplayName(false, 0));
+    EXPECT_EQ(members->index(2, 0).data(TTeamMembersModel::VocationStringRole).toString(),
+        ::shared::getVocationDisplayName(false, 1));
+    // The unknown member counts as accepted, though as none of the four vocations.
+    const TTeamMembersSortProxyModel& proxy = *page.membersProxy();
+    EXPECT_EQ(std::vector<uint>({ proxy.countAccepted(), proxy.countDruid(), proxy.countKnight(), proxy.countPaladin(),
+                  proxy.countSorcerer() }),
+        std::vector<uint>({ 3, 0, 1, 0, 0 }));
+}
+
 TEST_F(TeamAssemblePage, WithoutASessionNothingIsSentAndTheLeaderLevelIsTwo)
 {
     TTeamAssemblePageController alone(&engine, &dialogParent, clock);

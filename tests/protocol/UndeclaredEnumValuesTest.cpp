@@ -1,0 +1,274 @@
+// A server may send an enum value that this client's protocol does not declare. Where the value
+// does not decide how the rest of the message is read, the reader stores it as it came and reads
+// the message to its end; converting it is the handler's business.
+
+#include "TranslatorTestSupport.h"
+
+#include "protobuf/server_blessings.pb.h"
+#include "protobuf/server_bosstiary.pb.h"
+#include "protobuf/server_chat.pb.h"
+#include "protobuf/server_combat.pb.h"
+#include "protobuf/server_containers.pb.h"
+#include "protobuf/server_creatures.pb.h"
+#include "protobuf/server_cyclopedia_map.pb.h"
+#include "protobuf/server_dialogs.pb.h"
+#include "protobuf/server_friends.pb.h"
+#include "protobuf/server_market.pb.h"
+#include "protobuf/server_player.pb.h"
+#include "protobuf/server_session.pb.h"
+#include "protobuf/server_skillwheel.pb.h"
+#include "protobuf/server_store.pb.h"
+#include "protobuf/server_teamfinder_highscores.pb.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::protocol::tests {
+namespace {
+
+using namespace protobuf::protocol;
+
+template <typename Enum> Enum undeclared(int value)
+{
+    return static_cast<Enum>(value);
+}
+
+const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
+    std::string gridSlots;
+    for (int slot = 0; slot < 36; ++slot)
+        gridSlots += QString(" %1 00").arg(slot, 2, 16, QChar('0')).toStdString();
+    return std::vector<TTranslationCase> {
+        { "a team member of vocation 11, and the member after",
+            "2C 00 0A00 1400 03 0500 0200 10000000 02 0100 0200 "
+            "0200 05000000 0100 61 0A00 0B 03 06000000 0100 62 1400 02 01",
+            [](GameserverMessage& m) {
+                auto& leader = expectPayload<GameserverMessageTeamFinderTeamLeader>(
+                    m, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
+                leader.set_info_type(TEAM_FINDER_SEVER_INFO_DATA);
+                auto& settings = *leader.mutable_team_settings();
+                settings.set_min_level(10);
+                settings.set_max_level(20);
+                settings.set_needed_vocations(3);
+                settings.set_team_size(5);
+                settings.set_free_slots(2);
+                settings.set_start_time(16);
+                settings.mutable_activity()->set_activity_type(TEAM_FINDER_ACTIVTY_HUNT);
+                settings.mutable_activity()->set_area_id(1);
+                settings.mutable_activity()->set_subarea_id(2);
+                auto& unknown = *leader.add_members();
+                unknown.set_character_id(5);
+                unknown.set_name("a");
+                unknown.set_level(10);
+                unknown.set_vocation(undeclared<EVocation>(11));
+                unknown.set_status(TEAM_FINDER_STATUS_ACCEPTED);
+                auto& next = *leader.add_members();
+                next.set_character_id(6);
+                next.set_name("b");
+                next.set_level(20);
+                next.set_vocation(VOCATION_PALADIN);
+                next.set_status(TEAM_FINDER_STATUS_REQUEST);
+            } },
+        { "a buddy of status 9, and its groups", "D2 05000000 0100 61 0100 64 07000000 01 09 02 01 02",
+            [](GameserverMessage& m) {
+                auto& buddy
+                    = *expectPayload<GameserverMessageBuddyData>(m, GAMESERVER_MESSAGE_TYPE_BUDDYDATA).mutable_buddy();
+                buddy.set_character_id(5);
+                buddy.set_name("a");
+                buddy.set_description("d");
+                buddy.set_icon_id(7);
+                buddy.set_notify_at_login(true);
+                buddy.set_status(undeclared<EBuddyStatus>(9));
+                buddy.add_group_ids(1);
+                buddy.add_group_ids(2);
+            } },
+        { "a creature update to vocation 15, which is 5 promoted", "8B 0A000010 0D 0F",
+            [](GameserverMessage& m) {
+                auto& creature
+                    = *expectPayload<GameserverMessageCreatureUpdate>(m, GAMESERVER_MESSAGE_TYPE_CREATUREUPDATE)
+                           .mutable_creature();
+                creature.set_replaced_creature_id(0x1000000A);
+                creature.set_creature_id(0x1000000A);
+                creature.set_vocation(undeclared<EVocation>(5));
+            } },
+        { "basic data of vocation 15, and the flags after it", "9F 00 00000000 0F 00 0000 01",
+            [](GameserverMessage& m) {
+                auto& basic
+                    = expectPayload<GameserverMessagePlayerDataBasic>(m, GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC);
+                basic.set_is_premium(false);
+                basic.set_premium_until(0);
+                basic.set_vocation(undeclared<EVocation>(5));
+                basic.set_is_promoted(true);
+                basic.set_has_prey_and_daily_rewards(false);
+                basic.set_show_mana_shield(true);
+            } },
+        { "tactics of attack mode 0, and the modes after it", "A7 00 01 00 03",
+            [](GameserverMessage& m) {
+                auto& tactics = expectPayload<GameserverMessageSetTactics>(m, GAMESERVER_MESSAGE_TYPE_SETTACTICS);
+                tactics.set_attack_mode(undeclared<EAttackMode>(0));
+                tactics.set_chase_mode(true);
+                tactics.set_secure_mode(false);
+                tactics.set_pvp_mode(TACTICS_PVP_MODE_RED_FIST);
+            } },
+        { "an inventory position 14 emptied", "79 0E",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageDeleteInventory>(m, GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY)
+                    .set_inventory_position(undeclared<EInventoryPosition>(14));
+            } },
+        { "a loot container of category 26, and its type", "C0 00 01 1A 6400",
+            [](GameserverMessage& m) {
+                auto& loot
+                    = expectPayload<GameserverMessageUpdateLootContainers>(m, GAMESERVER_MESSAGE_TYPE_UPDATELOOTBAGS);
+                loot.set_use_main_backpack_as_fallback(false);
+                auto& container = *loot.add_loot_containers();
+                container.set_category(undeclared<EObjectCategory>(26));
+                container.set_container_type_id(100);
+            } },
+        { "a raid change 2", "DD 02 6400 6500 07 02",
+            [](GameserverMessage& m) {
+                auto& raid
+                    = *expectPayload<GameserverMessageCyclopediaMapData>(m, GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAMAPDATA)
+                           .mutable_raid();
+                setCoordinate(*raid.mutable_position(), 100, 101, 7);
+                raid.set_change(undeclared<ERaidChange>(2));
+            } },
+        { "a boss of rarity 3, and the kills and grade after it", "73 0100 05000000 03 0A000000 03",
+            [](GameserverMessage& m) {
+                auto& entry
+                    = *expectPayload<GameserverMessageBosstiary>(m, GAMESERVER_MESSAGE_TYPE_BOSSTIARY).add_bosses();
+                entry.mutable_boss()->set_race_id(5);
+                entry.mutable_boss()->set_rarity(undeclared<EBossRarity>(3));
+                entry.set_kill_count(10);
+                entry.set_unlock_grade(BOSS_UNLOCK_GRADE_MASTERY);
+            } },
+        { "a session end reason between the declared ones", "18 07",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageSessionEndInformation>(m, GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION)
+                    .set_reason(undeclared<ESessionEndInformation>(7));
+            } },
+        { "screenshot event 0", "75 00",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageScreenshotEvent>(m, GAMESERVER_MESSAGE_TYPE_SCREENSHOTEVENT)
+                    .set_event(undeclared<EScreenshotEvent>(0));
+            } },
+        { "a store success of kind 2, and its text", "FE 02 0100 61",
+            [](GameserverMessage& m) {
+                auto& success = expectPayload<GameserverMessageStoreSuccess>(m, GAMESERVER_MESSAGE_TYPE_STORESUCCESS);
+                success.set_success_type(undeclared<EStoreSuccess>(2));
+                success.set_text("a");
+            } },
+        { "a store error of kind 5, and its text", "E0 05 0100 61",
+            [](GameserverMessage& m) {
+                auto& error = expectPayload<GameserverMessageStoreError>(m, GAMESERVER_MESSAGE_TYPE_STOREERROR);
+                error.set_error_type(undeclared<EStoreError>(5));
+                error.set_text("a");
+            } },
+        { "a result dialog of kind 4, and its text", "ED 04 0100 61",
+            [](GameserverMessage& m) {
+                auto& dialog
+                    = expectPayload<GameserverMessageShowMessageDialog>(m, GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
+                dialog.set_dialog_type(undeclared<EMessageDialogType>(4));
+                dialog.set_text("a");
+            } },
+        { "a channel event 5", "F3 0500 0100 61 05",
+            [](GameserverMessage& m) {
+                auto& event = expectPayload<GameserverMessageChannelEvent>(m, GAMESERVER_MESSAGE_TYPE_CHANNELEVENT);
+                event.set_channel_id(5);
+                event.set_character_name("a");
+                event.set_event(undeclared<EChannelEvent>(5));
+            } },
+        { "an edit list of kind 4, and its id and text", "97 04 09000000 0100 61",
+            [](GameserverMessage& m) {
+                auto& list = expectPayload<GameserverMessageEditList>(m, GAMESERVER_MESSAGE_TYPE_EDITLIST);
+                list.set_list_type(undeclared<EListType>(4));
+                list.set_list_id(9);
+                list.set_text("a");
+            } },
+        { "a hotkey preset of a vocation of a whole word", "9D 00000001",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageSwitchPreset>(m, GAMESERVER_MESSAGE_TYPE_SWITCHPRESET)
+                    .set_vocation(undeclared<EVocation>(0x01000000));
+            } },
+        { "a skill grid of vocation 5, and its points", "5F 0A000010 01 01 05 0A00" + gridSlots,
+            [](GameserverMessage& m) {
+                auto& grid = expectPayload<GameserverMessageSkillGrid>(m, GAMESERVER_MESSAGE_TYPE_SKILLGRID);
+                grid.set_player_id(0x1000000A);
+                grid.set_open_mode(SKILL_GIRD_OPEN_MODE_EDIT);
+                grid.set_vocation(undeclared<EVocation>(5));
+                grid.set_total_skill_points(10);
+                for (uint32_t slot = 0; slot < 36; ++slot)
+                    grid.add_tile_points(slot);
+            } },
+        { "a market offer that ended in state 0, and the lists after it",
+            "F9 01 01000000 10000000 0100 6400 0500 6400000000000000 00 00000000",
+            [](GameserverMessage& m) {
+                auto& browse = expectPayload<GameserverMessageMarketBrowse>(m, GAMESERVER_MESSAGE_TYPE_MARKETBROWSE);
+                browse.set_browse_type(EXPIRED_OFFER);
+                auto& offer = *browse.add_buy_offers();
+                offer.mutable_offer_id()->set_termination_timestamp(16);
+                offer.mutable_offer_id()->set_unique_identifier(1);
+                offer.mutable_object_type()->set_type_id(100);
+                offer.set_amount(5);
+                offer.set_piece_price(100);
+                offer.set_end_state(undeclared<EMarketOfferEnd>(0));
+            } },
+        { "a login success on a world of type 5, and the tournament byte after it",
+            "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 05 00",
+            [](GameserverMessage& m) {
+                auto& success = expectPayload<GameserverMessageLoginSuccess>(m, GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+                success.set_player_creature_id(0x10000001);
+                success.set_beat_duration(50);
+                success.set_speed_factor_a(1000.0 / 1000.0);
+                success.set_speed_factor_b(12345.0 / 100.0);
+                success.set_speed_factor_c(0.0);
+                success.set_can_report_bugs(true);
+                success.set_hints_enabled(false);
+                success.set_player_data_flag(true);
+                success.set_store_image_base_url("img");
+                success.set_coin_transfer_packet_size(10);
+                success.set_world_type(undeclared<EPvpType>(5));
+                success.set_tournament_world_type(NO_TOURNAMENT_WORLD);
+                success.set_player_factor_percent(0);
+            } },
+        { "highscores offering vocation filter 5, and the categories and entries after it",
+            "B1 00 01 0100 77 0100 77 01 00 FF 01 05000000 0100 61 05000000 01 05 0100 63 05 0100 0A00 01 "
+            "01000000 0100 61 0000 0E 0100 77 6400 01 0A00000000000000 FF 01 02 10000000",
+            [](GameserverMessage& m) {
+                auto& scores = expectPayload<GameserverMessageHighscores>(m, GAMESERVER_MESSAGE_TYPE_HIGHSCORES);
+                scores.set_error_code(HIGHSCORES_NO_ERROR);
+                scores.add_worlds("w");
+                scores.set_selected_world("w");
+                scores.add_selected_world_types(undeclared<EPvpType>(0));
+                auto& filter = *scores.add_vocations();
+                filter.set_vocation(undeclared<EVocationFilter>(5));
+                filter.set_name("a");
+                scores.set_selected_vocation(undeclared<EVocationFilter>(5));
+                auto& category = *scores.add_categories();
+                category.set_category_id(5);
+                category.set_name("c");
+                scores.set_selected_category(5);
+                scores.set_current_page(1);
+                scores.set_total_pages(10);
+                auto& entry = *scores.add_entries();
+                entry.set_rank(1);
+                entry.set_name("a");
+                entry.set_loyalty_title("");
+                entry.set_vocation(VOCATION_DRUID);
+                entry.set_promoted(true);
+                entry.set_world("w");
+                entry.set_level(100);
+                entry.set_is_own_character(true);
+                entry.set_score(10);
+                scores.set_selected_index(-1);
+                scores.set_show_loyalty_title(true);
+                scores.set_value_type(HIGHSCORES_SCORE);
+                scores.set_data_age_seconds(16);
+            } },
+    };
+}());
+
+TEST(UndeclaredEnumValues, AreStoredAsTheyCameAndTheMessageIsReadToItsEnd)
+{
+    expectTranslations(undeclaredEnumValuesAreStoredAsTheyCameRows.cases);
+}
+
+} // namespace
+} // namespace quarn::protocol::tests
