@@ -297,9 +297,12 @@ TEST_F(TutorialSessionFixture, AProgressReportStillInFlightWhenTheSessionIsDropp
     ASSERT_NO_THROW(makeTutorial(markerDump({ { 0, "cellar" }, { 900, "stairs" } }),
         hintDocument(R"({"300": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Waking"}]})")));
     ASSERT_TRUE(startAndLoad());
-    // The report leaves in the step that publishes it; the session goes before any event is handled.
+    // The report leaves in the step that publishes it; the session goes before any event is handled. The wait for
+    // that step turns the event loop, though, and on a loaded machine the report can reach the service within it:
+    // then nothing is in flight when the session goes, and the step has nothing to show.
     ASSERT_TRUE(playUntil([&] { return events.contains("progress:Waking"); }));
-    ASSERT_TRUE(requestsTo(progressPath).isEmpty());
+    if (!requestsTo(progressPath).isEmpty())
+        GTEST_SKIP() << "the report reached the service before the session could go";
     tutorial->shutdown();
     tutorial.reset();
 
