@@ -25,6 +25,9 @@
 // in the same parts (the work without the waits for a processor that a loaded machine adds), and the allocations of the
 // processing of the server's messages (new chat lines and creatures have to be kept somewhere) and of the whole frame
 // on the main thread (Qt's rendering and events too).
+//
+// The soak (QUARN_SOAK_MINUTES=60 for the hour, with --benchmark_filter=Soak) plays the busy world for that many
+// minutes and samples it at the end of each; see BM_ClientWorldSoak.
 
 #include "ClientWorldRun.h"
 #include "TClientFrameProbe.h"
@@ -36,6 +39,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtGlobal>
+
 #include "QuarnBuildPaths.h"
 #include <algorithm>
 #include <cerrno>
@@ -44,6 +49,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <fcntl.h>
 #include <memory>
 #include <new>
@@ -57,6 +63,7 @@ namespace {
 
 using quarn::clientworldbench::EClientWorldScene;
 using quarn::clientworldbench::TClientWorldMeasurements;
+using quarn::clientworldbench::percentileOf;
 
 // A message bus of the runs' own, as a player's desktop session has one. Without a bus Qt's accessibility bridge,
 // which the first Qt Quick Controls item asks, waits for one that never comes (about 60 ms of the start-up, measured
@@ -143,13 +150,40 @@ TReferenceStartUp measureReferenceStartUp(quarn::config::EQtRenderer renderer, i
     return { swappedAt - startedAt, swappedAt - mainAt };
 }
 
-double percentileOf(const double* values, int count, double fraction)
+// Runs `run` in a process of its own, which fills `measurements` (shared memory); false, with the benchmark skipped
+// with the run's failure, when it did not complete.
+bool runInOwnProcess(benchmark::State& state, TClientWorldMeasurements& measurements, const std::string& logName,
+    const std::function<void()>& run)
 {
-    std::vector<double> sorted(values, values + count);
-    std::sort(sorted.begin(), sorted.end());
-    // Nearest rank.
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(count)));
-    return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
+    measurements = TClientWorldMeasurements();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The program's log goes to a file beside the benchmark, not between its results.
+        const std::string log = std::string(QUARN_BINARY_DIR "/bench/clientworld-") + logName + ".log";
+        const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output >= 0) {
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(output, STDERR_FILENO);
+        }
+        run();
+        ::_exit(0);
+    }
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (child < 0 || !measurements.completed) {
+        state.SkipWithError(child < 0               ? "cannot start the run's process"
+                : measurements.failure[0] != '\0' ? measurements.failure
+                                                  : "the run's process ended early (see its log beside the benchmark)");
+        return false;
+    }
+    return true;
+}
+
+// Shared with a run's process, which writes the measurements there.
+TClientWorldMeasurements* mapSharedMeasurements()
+{
+    void* memory = ::mmap(nullptr, sizeof(TClientWorldMeasurements), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return memory == MAP_FAILED ? nullptr : new (memory) TClientWorldMeasurements();
 }
 
 double meanOf(const int64_t* values, int count)
@@ -170,12 +204,11 @@ void BM_ClientWorld(
         state.SkipWithError(error.what());
         return;
     }
-    void* memory = ::mmap(nullptr, sizeof(TClientWorldMeasurements), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
+    TClientWorldMeasurements* measurements = mapSharedMeasurements();
+    if (!measurements) {
         state.SkipWithError("cannot map memory shared with the run's process");
         return;
     }
-    auto* measurements = new (memory) TClientWorldMeasurements();
     std::vector<double> startUpMs;
     std::vector<double> referenceStartUpMs;
     std::vector<double> clientP99s;
@@ -185,28 +218,10 @@ void BM_ClientWorld(
     std::vector<double> wholeFrameAllocations;
     std::string label;
     for (auto _ : state) {
-        *measurements = TClientWorldMeasurements();
-        const pid_t run = ::fork();
-        if (run == 0) {
-            // The program's log goes to a file beside the benchmark, not between its results.
-            const std::string log
-                = std::string(QUARN_BINARY_DIR "/bench/clientworld-") + (busy ? "busy-" : "") + name + ".log";
-            const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (output >= 0) {
-                ::dup2(output, STDOUT_FILENO);
-                ::dup2(output, STDERR_FILENO);
-            }
-            quarn::clientworldbench::runClientWorld(static_cast<int>(renderer), scene, *measurements);
-            ::_exit(0);
-        }
-        int status = 0;
-        while (run > 0 && ::waitpid(run, &status, 0) < 0 && errno == EINTR) { }
-        if (run < 0 || !measurements->completed) {
-            state.SkipWithError(run < 0                 ? "cannot start the run's process"
-                    : measurements->failure[0] != '\0' ? measurements->failure
-                                                       : "the run's process ended early (see its log beside the benchmark)");
+        if (!runInOwnProcess(state, *measurements, std::string(busy ? "busy-" : "") + name, [&] {
+                quarn::clientworldbench::runClientWorld(static_cast<int>(renderer), scene, *measurements);
+            }))
             break;
-        }
         const int frames = measurements->framesRecorded;
         std::vector<double> client(static_cast<std::size_t>(frames));
         for (int i = 0; i < frames; ++i)
@@ -266,7 +281,7 @@ void BM_ClientWorld(
             + std::to_string(measurements->windowWidth) + "x" + std::to_string(measurements->windowHeight) + ", map "
             + std::to_string(measurements->mapWidth) + "x" + std::to_string(measurements->mapHeight);
     }
-    ::munmap(memory, sizeof(TClientWorldMeasurements));
+    ::munmap(measurements, sizeof(TClientWorldMeasurements));
     if (clientP99s.empty())
         return;
     const double medianP99 = quarn::bench::medianOf(clientP99s);
@@ -301,6 +316,99 @@ void BM_ClientWorld(
         { std::string("client-world work per frame, p99 (") + name + ")", quarn::bench::EGoalBound::AtMost, 4, "ms" },
         medianP99, runs);
 }
+
+// The slope of `values` over their index, per index step (least squares); 0 for fewer than two values.
+double slopeOf(const double* values, int count)
+{
+    if (count < 2)
+        return 0;
+    const double meanIndex = (count - 1) / 2.0;
+    double meanValue = 0;
+    for (int i = 0; i < count; ++i)
+        meanValue += values[i] / count;
+    double covariance = 0;
+    double variance = 0;
+    for (int i = 0; i < count; ++i) {
+        covariance += (i - meanIndex) * (values[i] - meanValue);
+        variance += (i - meanIndex) * (i - meanIndex);
+    }
+    return covariance / variance;
+}
+
+// The busy world played for `minutes` of `minuteMs`, in a process of its own, sampled at the end of each minute: the
+// resident memory, the p99 of that minute's client work per frame and the live Qt Quick items, one line each. Its goals:
+// the memory grows by at most 20 MB an hour after the first ten minutes (the slope over the minutes after them), and
+// the p99 of the last ten minutes' frames stays within 10 % of the first ten's (a shorter soak compares its first and
+// last sixth).
+void BM_ClientWorldSoak(benchmark::State& state, int minutes, int minuteMs)
+{
+    try {
+        prepareClientWorldEnvironment();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    TClientWorldMeasurements* measurements = mapSharedMeasurements();
+    if (!measurements) {
+        state.SkipWithError("cannot map memory shared with the run's process");
+        return;
+    }
+    double growthPerHour = 0;
+    double p99Ratio = 0;
+    for (auto _ : state) {
+        if (!runInOwnProcess(state, *measurements, "soak-software",
+                [&] { quarn::clientworldbench::runClientWorldSoak(minutes, minuteMs, *measurements); }))
+            break;
+        const int sampled = measurements->soakMinutes;
+        std::printf("minute  resident MB  p99 ms  frames  live items\n");
+        for (int i = 0; i < sampled; ++i)
+            std::printf("%6d  %11.1f  %6.2f  %6d  %10d\n", i + 1, measurements->soakResidentMb[i],
+                measurements->soakP99Ms[i], measurements->soakFrames[i], measurements->soakLiveItems[i]);
+        std::fflush(stdout);
+        // After the first window of minutes, when enough are left to draw a line through.
+        const int settled = sampled - measurements->soakWindowMinutes >= 2 ? measurements->soakWindowMinutes : 0;
+        const double minutesPerHour = 60.0 * 60'000.0 / minuteMs;
+        growthPerHour = slopeOf(measurements->soakResidentMb + settled, sampled - settled) * minutesPerHour;
+        p99Ratio = measurements->soakLastWindowP99Ms / measurements->soakFirstWindowP99Ms;
+        state.SetIterationTime(measurements->soakLastWindowP99Ms / 1000.0);
+        auto& counters = state.counters;
+        counters["minutes"] = sampled;
+        counters["resident_first_mb"] = measurements->soakResidentMb[0];
+        counters["resident_last_mb"] = measurements->soakResidentMb[sampled - 1];
+        counters["growth_mb_per_hour"] = growthPerHour;
+        counters["first_p99_ms"] = measurements->soakFirstWindowP99Ms;
+        counters["last_p99_ms"] = measurements->soakLastWindowP99Ms;
+        counters["p99_last_over_first"] = p99Ratio;
+        counters["live_items_first"] = measurements->soakLiveItems[0];
+        counters["live_items_last"] = measurements->soakLiveItems[sampled - 1];
+        state.SetLabel(std::to_string(sampled) + " minutes of " + std::to_string(minuteMs / 1000) + " s, windows of "
+            + std::to_string(measurements->soakWindowMinutes));
+    }
+    const bool completed = measurements->completed;
+    ::munmap(measurements, sizeof(TClientWorldMeasurements));
+    if (!completed)
+        return;
+    quarn::bench::reportGoal(
+        { "busy world soak, memory growth per hour (software)", quarn::bench::EGoalBound::AtMost, 20, "MB" },
+        growthPerHour, "after the first ten minutes");
+    quarn::bench::reportGoal({ "busy world soak, p99 of the last ten minutes / the first ten (software)",
+                                 quarn::bench::EGoalBound::AtMost, 1.1, "x" },
+        p99Ratio);
+}
+
+// The soak plays for an hour: it runs only when asked for, with QUARN_SOAK_MINUTES giving its minutes (60 for the
+// hour), and in a smoke run for two short minutes.
+[[maybe_unused]] const bool soakRegistered = [] {
+    const int minutes = quarn::bench::isSmokeRun() ? 2 : qEnvironmentVariableIntValue("QUARN_SOAK_MINUTES");
+    if (minutes <= 0)
+        return false;
+    benchmark::RegisterBenchmark("BM_ClientWorldSoak/busy_software", BM_ClientWorldSoak, minutes,
+        quarn::bench::smokeOr(60'000, 1'000))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
 

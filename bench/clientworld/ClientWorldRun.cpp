@@ -7,6 +7,7 @@
 #include "chat/session/TChatChannelStorage.h"
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
+#include "config/RendererChoice.h"
 #include "config/TClientOptions.h"
 #include "config/THotkeyOptions.h"
 #include "creatures/TCreature.h"
@@ -39,10 +40,14 @@
 #include <QTest>
 
 #include "QuarnBuildPaths.h"
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <unistd.h>
+#include <vector>
 
 namespace quarn::clientworldbench {
 
@@ -218,7 +223,67 @@ QByteArray graphicsOf(QQuickWindow* window, TClientFrameProbe& probe)
     return "OpenGL: " + driver;
 }
 
-void runClientWorldSteps(int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements)
+int liveItemsBelow(const QQuickItem* item)
+{
+    int count = 1;
+    for (const QQuickItem* child : item->childItems())
+        count += liveItemsBelow(child);
+    return count;
+}
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+struct TSoak {
+    int minutes = 0;
+    int minuteMs = 0;
+};
+
+// Plays the busy world for the soak's minutes, the probe timing every frame, and samples it after each minute.
+void soakBusyWorld(QQuickWindow* window, client::TGameClient* client, TClientFrameProbe& probe, const TSoak& soak,
+    TClientWorldMeasurements& measurements)
+{
+    const int minutes = std::min(soak.minutes, TClientWorldMeasurements::maxSoakMinutes);
+    // The first and last ten minutes are compared; a shorter soak compares its first and last sixth.
+    const int windowMinutes = std::max(1, std::min(10, minutes / 6));
+    measurements.soakWindowMinutes = windowMinutes;
+    // Reserved once, so that the soak's own bookkeeping does not grow the memory it watches.
+    const auto windowFrames = static_cast<std::size_t>(windowMinutes) * static_cast<std::size_t>(soak.minuteMs / 4);
+    std::vector<double> firstWindow;
+    std::vector<double> lastWindow;
+    firstWindow.reserve(windowFrames);
+    lastWindow.reserve(windowFrames);
+    std::vector<double> minuteWork;
+    minuteWork.reserve(static_cast<std::size_t>(soak.minuteMs / 4));
+    for (int minute = 0; minute < minutes; ++minute) {
+        requireThat(probe.recordFramesFor(client, soak.minuteMs), "no frame was drawn in a minute of the soak");
+        minuteWork.clear();
+        for (const TClientFrameProbe::TFrame& frame : probe.frames())
+            minuteWork.push_back(frame.tickMs + frame.syncMs + frame.pollMs);
+        if (minute < windowMinutes)
+            firstWindow.insert(firstWindow.end(), minuteWork.begin(), minuteWork.end());
+        if (minute >= minutes - windowMinutes)
+            lastWindow.insert(lastWindow.end(), minuteWork.begin(), minuteWork.end());
+        const int frames = static_cast<int>(minuteWork.size());
+        measurements.soakP99Ms[minute] = percentileOf(minuteWork.data(), frames, 0.99);
+        measurements.soakFrames[minute] = frames;
+        measurements.soakResidentMb[minute] = residentMegabytes();
+        measurements.soakLiveItems[minute] = liveItemsBelow(window->contentItem());
+        measurements.soakMinutes = minute + 1;
+    }
+    measurements.soakFirstWindowP99Ms
+        = percentileOf(firstWindow.data(), static_cast<int>(firstWindow.size()), 0.99);
+    measurements.soakLastWindowP99Ms = percentileOf(lastWindow.data(), static_cast<int>(lastWindow.size()), 0.99);
+}
+
+void runClientWorldSteps(
+    int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements, const TSoak* soak = nullptr)
 {
     const bool busy = scene == EClientWorldScene::Busy;
     testsupport::TTemporaryInstallation installation;
@@ -323,6 +388,11 @@ void runClientWorldSteps(int renderer, EClientWorldScene scene, TClientWorldMeas
         measurements.mapHeight = static_cast<int>(area.height());
     }
 
+    if (soak) {
+        soakBusyWorld(window, client, probe, *soak, measurements);
+        return;
+    }
+
     const auto session = client->getCurrentGameSession();
     const auto creatures = session->getCreatureStorage();
     requireThat(creatures != nullptr, "the session keeps no creatures");
@@ -376,10 +446,31 @@ void runClientWorldSteps(int renderer, EClientWorldScene scene, TClientWorldMeas
 
 } // namespace
 
+double percentileOf(const double* values, int count, double fraction)
+{
+    std::vector<double> sorted(values, values + count);
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank.
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(count)));
+    return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
+}
+
 void runClientWorld(int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements)
 {
     try {
         runClientWorldSteps(renderer, scene, measurements);
+        measurements.completed = true;
+    } catch (const std::exception& error) {
+        copyText(measurements.failure, sizeof(measurements.failure), error.what());
+    }
+}
+
+void runClientWorldSoak(int minutes, int minuteMs, TClientWorldMeasurements& measurements)
+{
+    try {
+        const TSoak soak { minutes, minuteMs };
+        runClientWorldSteps(
+            static_cast<int>(config::EQtRenderer::Software), EClientWorldScene::Busy, measurements, &soak);
         measurements.completed = true;
     } catch (const std::exception& error) {
         copyText(measurements.failure, sizeof(measurements.failure), error.what());

@@ -57,10 +57,33 @@ struct TClientWorldMeasurements {
     int windowHeight = 0;
     int mapWidth = 0;
     int mapHeight = 0;
+
+    // The soak (runClientWorldSoak): a sample at the end of each of its minutes.
+    static constexpr int maxSoakMinutes = 24 * 60;
+    int soakMinutes = 0;
+    // The program's resident memory, in MB.
+    double soakResidentMb[maxSoakMinutes] = {};
+    // The 99th percentile of the client's work per frame in that minute (the tick, the synchronisation and the
+    // processing of the server's messages, as above).
+    double soakP99Ms[maxSoakMinutes] = {};
+    int soakFrames[maxSoakMinutes] = {};
+    // The Qt Quick items in the window's item tree.
+    int soakLiveItems[maxSoakMinutes] = {};
+    // The minutes each of the two windows compared holds (the first and the last ten, fewer in a shorter soak), and
+    // the 99th percentile of the client's work over all their frames.
+    int soakWindowMinutes = 0;
+    double soakFirstWindowP99Ms = 0;
+    double soakLastWindowP99Ms = 0;
 };
+
+// The `fraction` percentile (nearest rank) of `count` values, at least one.
+double percentileOf(const double* values, int count, double fraction);
 
 // `renderer` is the renderer option's value (the software scene graph or OpenGL). Reports a failure in the
 // structure, never by an exception.
 void runClientWorld(int renderer, EClientWorldScene scene, TClientWorldMeasurements& measurements);
+// The busy world under the software scene graph for `minutes` of `minuteMs` each (at most maxSoakMinutes), sampled
+// at the end of each.
+void runClientWorldSoak(int minutes, int minuteMs, TClientWorldMeasurements& measurements);
 
 } // namespace quarn::clientworldbench

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 
 namespace quarn::clientworldbench {
 
@@ -128,6 +129,23 @@ void TClientFrameProbe::runFor(int milliseconds)
 bool TClientFrameProbe::recordFrames(
     client::TGameClient* client, int count, int timeoutMs, const std::function<void()>& betweenFrames)
 {
+    m_frames.clear();
+    m_frames.reserve(static_cast<std::size_t>(count));
+    return record(client, count, timeoutMs, betweenFrames) && static_cast<int>(m_frames.size()) >= count;
+}
+
+bool TClientFrameProbe::recordFramesFor(client::TGameClient* client, int milliseconds)
+{
+    // Room for a quarter of a frame per millisecond (250 frames a second): a long run's frames come in without the
+    // vector growing, so that the probe's own memory does not show as the program's growth.
+    m_frames.clear();
+    m_frames.reserve(static_cast<std::size_t>(milliseconds / 4));
+    return record(client, std::numeric_limits<int>::max(), milliseconds, {}) && !m_frames.empty();
+}
+
+bool TClientFrameProbe::record(
+    client::TGameClient* client, int wanted, int timeoutMs, const std::function<void()>& betweenFrames)
+{
     auto* pollTimer = client->findChild<QTimer*>(QStringLiteral("sessionPollTimer"));
     if (!pollTimer)
         return false;
@@ -175,9 +193,7 @@ bool TClientFrameProbe::recordFrames(
         },
         Qt::DirectConnection);
 
-    m_frames.clear();
-    m_frames.reserve(static_cast<std::size_t>(count));
-    m_wanted = count;
+    m_wanted = wanted;
     m_betweenFrames = betweenFrames;
     m_recording = true;
     QEventLoop loop;
@@ -193,7 +209,7 @@ bool TClientFrameProbe::recordFrames(
     disconnect(pollEnd);
     pollTimer->removeEventFilter(this);
     m_pollTimer = nullptr;
-    return static_cast<int>(m_frames.size()) >= count;
+    return true;
 }
 
 } // namespace quarn::clientworldbench

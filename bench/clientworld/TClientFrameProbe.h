@@ -59,9 +59,15 @@ public:
     // client's tick was not connected to the window or the frames did not come in time. `betweenFrames` runs after
     // each timed frame, outside the timed parts.
     bool recordFrames(client::TGameClient* client, int count, int timeoutMs, const std::function<void()>& betweenFrames);
+    // Times every frame of the next `milliseconds`, as recordFrames does; false when the client's tick was not
+    // connected or no frame came.
+    bool recordFramesFor(client::TGameClient* client, int milliseconds);
     const std::vector<TFrame>& frames() const { return m_frames; }
 
 private:
+    // Until `wanted` frames are timed or `timeoutMs` have passed; false when the client's tick was not connected.
+    bool record(client::TGameClient* client, int wanted, int timeoutMs, const std::function<void()>& betweenFrames);
+
     QQuickWindow* m_window;
     std::vector<QMetaObject::Connection> m_connections;
     // While waiting for a drawn frame.
