@@ -10,9 +10,13 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QQmlComponent>
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace quarn::worldmap::overlaytest {
 
@@ -110,6 +114,56 @@ TEST(OverlayGrab, TheSoftwareSceneGraphShowsEveryOverlay)
     EXPECT_FALSE(first.intersects(second));
     EXPECT_GT(paintedPixels(picture, first), 20);
     EXPECT_GT(paintedPixels(picture, second), 20);
+}
+
+// The thin bar under every creature's name and in the lists: a black frame around the fill, which runs from the left
+// for its share of the inside (25 pixels of a bar 27 wide) and is clamped to it.
+TEST(OverlayGrab, TheSlimBarFillsItsShareInsideItsFrame)
+{
+    struct TBarCase {
+        double percent;
+        int filledColumns;
+    };
+    const std::vector<TBarCase> cases { { 0, 0 }, { 0.4, 10 }, { 1, 25 }, { 1.5, 25 }, { -0.2, 0 } };
+    TOverlayTestScene scene("", "");
+    QQmlComponent component(&scene.engine, QUrl(QStringLiteral("qrc:/qmlcomponents/SlimProgressbar.qml")));
+    std::vector<std::unique_ptr<QQuickItem>> bars;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        bars.emplace_back(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(bars.back()) << component.errorString().toStdString();
+        bars.back()->setParentItem(scene.overlay);
+        bars.back()->setPosition(QPointF(100, 100 + 10 * static_cast<double>(i)));
+        bars.back()->setSize(QSizeF(27, 4));
+        bars.back()->setProperty("percent", cases[i].percent);
+        bars.back()->setProperty("barColor", QColor(255, 0, 0));
+    }
+    scene.window->show();
+    ASSERT_TRUE(scene.spinUntil([&] { return scene.window->isExposed() && scene.window->isSceneGraphInitialized(); }));
+    scene.spinBriefly();
+    scene.window->grabWindow();
+    const QImage picture = scene.window->screen()->grabWindow(scene.window->winId()).toImage();
+    ASSERT_FALSE(picture.isNull());
+
+    const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+    // The window's background is black too: a frame drawn in another colour, or a fill over it, shows.
+    const auto isBlack = [](QRgb pixel) { return qGray(pixel) < 40; };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].percent);
+        const int top = 100 + 10 * static_cast<int>(i);
+        int filled = 0;
+        for (int y = top; y < top + 4; ++y)
+            for (int x = 100; x < 127; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const bool inside = y > top && y < top + 3 && x > 100 && x < 126;
+                if (inside && x - 100 <= cases[i].filledColumns) {
+                    EXPECT_TRUE(isRed(pixel)) << x << "," << y;
+                    filled += isRed(pixel) ? 1 : 0;
+                } else {
+                    EXPECT_TRUE(isBlack(pixel)) << x << "," << y;
+                }
+            }
+        EXPECT_EQ(filled, 2 * cases[i].filledColumns);
+    }
 }
 
 } // namespace quarn::worldmap::overlaytest
