@@ -186,6 +186,22 @@ TClientWorldMeasurements* mapSharedMeasurements()
     return memory == MAP_FAILED ? nullptr : new (memory) TClientWorldMeasurements();
 }
 
+// The run's environment prepared and the shared measurements mapped; none, with the benchmark skipped and the reason
+// given, when either fails.
+TClientWorldMeasurements* preparedMeasurements(benchmark::State& state)
+{
+    try {
+        prepareClientWorldEnvironment();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+    TClientWorldMeasurements* measurements = mapSharedMeasurements();
+    if (!measurements)
+        state.SkipWithError("cannot map memory shared with the run's process");
+    return measurements;
+}
+
 double meanOf(const int64_t* values, int count)
 {
     double sum = 0;
@@ -198,17 +214,9 @@ void BM_ClientWorld(
     benchmark::State& state, quarn::config::EQtRenderer renderer, EClientWorldScene scene, const char* name)
 {
     const bool busy = scene == EClientWorldScene::Busy;
-    try {
-        prepareClientWorldEnvironment();
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    TClientWorldMeasurements* measurements = preparedMeasurements(state);
+    if (!measurements)
         return;
-    }
-    TClientWorldMeasurements* measurements = mapSharedMeasurements();
-    if (!measurements) {
-        state.SkipWithError("cannot map memory shared with the run's process");
-        return;
-    }
     std::vector<double> startUpMs;
     std::vector<double> referenceStartUpMs;
     std::vector<double> clientP99s;
@@ -342,17 +350,9 @@ double slopeOf(const double* values, int count)
 // last sixth).
 void BM_ClientWorldSoak(benchmark::State& state, int minutes, int minuteMs)
 {
-    try {
-        prepareClientWorldEnvironment();
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    TClientWorldMeasurements* measurements = preparedMeasurements(state);
+    if (!measurements)
         return;
-    }
-    TClientWorldMeasurements* measurements = mapSharedMeasurements();
-    if (!measurements) {
-        state.SkipWithError("cannot map memory shared with the run's process");
-        return;
-    }
     double growthPerHour = 0;
     double p99Ratio = 0;
     for (auto _ : state) {

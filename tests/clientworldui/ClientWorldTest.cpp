@@ -771,6 +771,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
+    // Tamsin enters the world, opens the social dialog with the key this installation binds to it (no default hotkey
+    // opens it) and clicks the tab whose caption has the id `captionId`.
+    void openSocialTabAsTamsin(const char* captionId)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
+            QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
+        const auto dialog = client->getSocialDialogController();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+        QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
+        ASSERT_NE(tabBar, nullptr);
+        std::map<QString, QQuickItem*> tabs;
+        collectShownTexts(tabBar, tabs);
+        ASSERT_EQ(tabs.count(qtTrId(captionId)), 1u) << captionId;
+        ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId(captionId))));
+    }
+
     // A point of the window where a shown chat line shows the link `link`, as far as the chat shows that line.
     std::optional<QPoint> shownChatLink(const QString& link) const
     {
@@ -5745,18 +5762,8 @@ TEST_F(ClientWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
             { "activity", QJsonObject { { "type", 4 } } }, { "members", QJsonArray { member } } });
     description.insert("teamFinder", teamFinder);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
-    // No default hotkey opens the social dialog: this installation binds one.
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
-        QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
+    ASSERT_NO_FATAL_FAILURE(openSocialTabAsTamsin("social_assembleteam_tab_caption"));
     const auto dialog = client->getSocialDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
-    ASSERT_NE(tabBar, nullptr);
-    std::map<QString, QQuickItem*> tabs;
-    collectShownTexts(tabBar, tabs);
-    ASSERT_EQ(tabs.count(qtTrId("social_assembleteam_tab_caption")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("social_assembleteam_tab_caption"))));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("team data"); }, 10000)) << worldLogText();
 
     // The shown vocation of each listed member, by the member's name.
@@ -5797,18 +5804,8 @@ TEST_F(ClientWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    // No default hotkey opens the social dialog: this installation binds one.
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
-        QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
+    ASSERT_NO_FATAL_FAILURE(openSocialTabAsTamsin("social_jointeam_tab_caption"));
     const auto dialog = client->getSocialDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
-    ASSERT_NE(tabBar, nullptr);
-    std::map<QString, QQuickItem*> tabs;
-    collectShownTexts(tabBar, tabs);
-    ASSERT_EQ(tabs.count(qtTrId("social_jointeam_tab_caption")), 1u);
-    ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId("social_jointeam_tab_caption"))));
     QQuickItem* list = nullptr;
     const auto teamShown = [&] {
         list = findShownItem(window->contentItem(), QStringLiteral("teamJoinTeamsList"));
