@@ -189,6 +189,16 @@ template <class Payload> const Payload& payloadOf(const TTestWorldClient& client
     return client.messages.at(index)->GetExtension(Payload::payload);
 }
 
+// Sends `request` and waits for the world's answer of `type` after it: the answer's payload, or none when none comes.
+template <class Payload>
+const Payload* answerTo(TTestWorldClient& client, const QByteArray& request, EGameserverMessageType type)
+{
+    const size_t start = client.messages.size();
+    client.send(request);
+    const auto answer = client.waitFor(type, start);
+    return answer ? &payloadOf<Payload>(client, *answer) : nullptr;
+}
+
 class TestWorldSession : public ::testing::Test {
 protected:
     TestWorldSession()
@@ -3122,13 +3132,11 @@ TEST_F(TestWorldDefaultSession, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamW
     auto storage = std::make_shared<quarn::teamfinder::TTeamFinderStorage>();
     quarn::teamfinder::TTeamFinderProtocolMessageHandler handler(storage);
     const auto askTeams = [&](const QByteArray& request) {
-        const size_t start = client.messages.size();
-        client.send(request);
-        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMMEMBER, start);
+        const auto* answer = answerTo<GameserverMessageTeamFinderTeamMember>(
+            client, request, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMMEMBER);
         if (answer)
-            handler.handleTeamFinderTeamMemberMessage(
-                payloadOf<GameserverMessageTeamFinderTeamMember>(client, *answer));
-        return answer.has_value();
+            handler.handleTeamFinderTeamMemberMessage(*answer);
+        return answer != nullptr;
     };
 
     ASSERT_TRUE(askTeams(TPeerMessageBytes(0x2D).u8(0))) << log.join('\n').toStdString();
@@ -3152,13 +3160,11 @@ TEST_F(TestWorldDefaultSession, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamW
 
     // The team the player lists comes back as the own team, with the start time before the activity.
     const auto askOwnTeam = [&](const QByteArray& request) {
-        const size_t start = client.messages.size();
-        client.send(request);
-        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER, start);
+        const auto* answer = answerTo<GameserverMessageTeamFinderTeamLeader>(
+            client, request, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
         if (answer)
-            handler.handleTeamFinderTeamLeaderMessage(
-                payloadOf<GameserverMessageTeamFinderTeamLeader>(client, *answer));
-        return answer.has_value();
+            handler.handleTeamFinderTeamLeaderMessage(*answer);
+        return answer != nullptr;
     };
     ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(0)));
     EXPECT_EQ(storage->getTeamParameters().activity.index(), 0u);
@@ -3207,13 +3213,11 @@ TEST_F(TestWorldDefaultSession, AnswersTheOwnTeamOfItsDescriptionWithItsMembers)
     auto storage = std::make_shared<quarn::teamfinder::TTeamFinderStorage>();
     quarn::teamfinder::TTeamFinderProtocolMessageHandler handler(storage);
     const auto askOwnTeam = [&](const QByteArray& request) {
-        const size_t start = client.messages.size();
-        client.send(request);
-        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER, start);
+        const auto* answer = answerTo<GameserverMessageTeamFinderTeamLeader>(
+            client, request, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
         if (answer)
-            handler.handleTeamFinderTeamLeaderMessage(
-                payloadOf<GameserverMessageTeamFinderTeamLeader>(client, *answer));
-        return answer.has_value();
+            handler.handleTeamFinderTeamLeaderMessage(*answer);
+        return answer != nullptr;
     };
 
     ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(0))) << log.join('\n').toStdString();
@@ -3933,11 +3937,8 @@ TEST_F(TestWorldDefaultSession, AnswersTheFriendsSystemFromTheAccountsWorldFileA
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
     using quarn::testsupport::peers::TPeerMessageBytes;
-    const auto ask = [&](const QByteArray& request) -> const GameserverMessageFriendSystemData* {
-        const size_t start = client.messages.size();
-        client.send(request);
-        const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA, start);
-        return answer ? &payloadOf<GameserverMessageFriendSystemData>(client, *answer) : nullptr;
+    const auto ask = [&](const QByteArray& request) {
+        return answerTo<GameserverMessageFriendSystemData>(client, request, GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA);
     };
 
     // The friend list reaches the real friends storage with the world's outfit colours.

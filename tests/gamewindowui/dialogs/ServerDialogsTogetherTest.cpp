@@ -3,6 +3,7 @@
 #include "gamewindow/blessings/TBlessingsDialogController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 
+#include "MillBellDialog.h"
 #include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
@@ -44,19 +45,6 @@ public:
     std::shared_ptr<game::TBlessingsProtocolMessageHandler> blessingsHandler
         = std::make_shared<game::TBlessingsProtocolMessageHandler>();
 };
-
-game::TServerModalDialogData millBell()
-{
-    game::TServerModalDialogData data;
-    data.dialogId = 4071;
-    data.title = QStringLiteral("The mill bell");
-    data.text = QStringLiteral("Will you help the millers carry the flour?");
-    data.choices = { { 5, "Carry sacks" }, { 3, "Drive the cart" } };
-    data.buttons = { { 2, "Gladly" }, { 9, "Not now" } };
-    data.defaultEnterButton = 2;
-    data.defaultEscapeButton = 9;
-    return data;
-}
 
 game::TBlessingDialogData blessings()
 {
@@ -113,7 +101,7 @@ TEST_F(ServerDialogsTogether, TheLaterDialogShowsOnTopAndEachEscapeAnswersTheOne
     QObject::connect(session->modalHandler.get(),
         &game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
         [&](const protobuf::protocol::GameclientMessageAnswerModalDialog& answer) { answers.push_back(answer); });
-    emit session->modalHandler->openModalDialog(millBell());
+    emit session->modalHandler->openModalDialog(gamewindowtest::millBellDialog());
     QQuickItem* bell = modal.getQmlItem();
     ASSERT_NE(bell, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return bell->isVisible() && bell->hasActiveFocus(); }));

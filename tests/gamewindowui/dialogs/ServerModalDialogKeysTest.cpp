@@ -7,6 +7,7 @@
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
 #include "../TDialogWindowTest.h"
+#include "MillBellDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,19 +40,6 @@ protected:
         line.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_NE(line.get(), nullptr) << component.errorString().toStdString();
         line->setParentItem(window.contentItem());
-    }
-
-    static game::TServerModalDialogData millBell()
-    {
-        game::TServerModalDialogData data;
-        data.dialogId = 4071;
-        data.title = QStringLiteral("The mill bell");
-        data.text = QStringLiteral("Will you help the millers carry the flour?");
-        data.choices = { { 5, "Carry sacks" }, { 3, "Drive the cart" } };
-        data.buttons = { { 2, "Gladly" }, { 9, "Not now" } };
-        data.defaultEnterButton = 2;
-        data.defaultEscapeButton = 9;
-        return data;
     }
 
     // The pixels of the dialog's left edge, below its caption, drawn in the lit rim's colour.
@@ -88,7 +76,7 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
             QTest::keyClick(&window, character.toLatin1());
         ASSERT_TRUE(line->hasActiveFocus()) << testCase.name;
         ASSERT_EQ(line->property("text").toString(), testCase.typed) << testCase.name;
-        dialog.showDialog(millBell());
+        dialog.showDialog(gamewindowtest::millBellDialog());
         QQuickItem* item = dialog.getQmlItem();
         ASSERT_NE(item, nullptr) << testCase.name;
         ASSERT_TRUE(testsupport::waitUntil([&] { return item->isVisible(); })) << testCase.name;
