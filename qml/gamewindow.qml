@@ -646,19 +646,65 @@ Item {
                         // list was made and the whole length; each icon runs down on its own from there.
                         property var spellGroupCooldowns: []
                         property var spellCooldowns: []
+                        // The icons stay and take the values of each new list: a cooldown change would otherwise
+                        // make every icon anew, several times a second while spells are cast.
+                        property int listsWritten: 0
+                        onSpellGroupCooldownsChanged: showList(groupIcons, spellGroupCooldowns)
+                        onSpellCooldownsChanged: showList(spellIcons, spellCooldowns)
+                        Component.onCompleted: {
+                            showList(groupIcons, spellGroupCooldowns);
+                            showList(spellIcons, spellCooldowns);
+                        }
+
+                        function showList(icons, list) {
+                            ++listsWritten;
+                            for (var index = 0; index < list.length; ++index) {
+                                var entry = {
+                                    "sourceURL": list[index].sourceURL,
+                                    "remaining": list[index].remainingDurationMilliseconds,
+                                    "total": list[index].totalDurationMilliseconds,
+                                    "tooltipText": list[index].tooltip,
+                                    "written": listsWritten
+                                };
+                                if (index < icons.count)
+                                    icons.set(index, entry);
+                                else
+                                    icons.append(entry);
+                            }
+                            if (icons.count > list.length)
+                                icons.remove(list.length, icons.count - list.length);
+                        }
+
+                        ListModel { id: groupIcons }
+                        ListModel { id: spellIcons }
 
                         Component {
                             id: cooldownIcon
                             Item {
+                                id: icon
                                 objectName: "cooldownIcon"
                                 width: 22
                                 height: 22
-                                property real fraction: modelData.totalDurationMilliseconds > 0
-                                    ? modelData.remainingDurationMilliseconds / modelData.totalDurationMilliseconds : 0
+                                readonly property int remaining: model.remaining
+                                readonly property int total: model.total
+                                readonly property int written: model.written
+                                property real fraction: 0
+
+                                // Each new list starts the icon again from its own time left.
+                                function start() {
+                                    shading.stop();
+                                    fraction = total > 0 ? remaining / total : 0;
+                                    if (remaining > 0) {
+                                        shading.duration = remaining;
+                                        shading.start();
+                                    }
+                                }
+                                onWrittenChanged: start()
+                                Component.onCompleted: start()
 
                                 Image {
                                     anchors.centerIn: parent
-                                    source: modelData.sourceURL
+                                    source: model.sourceURL
                                 }
                                 Rectangle {
                                     objectName: "cooldownShade"
@@ -667,14 +713,15 @@ Item {
                                     height: parent.height * parent.fraction
                                     color: "#a0000000"
                                 }
-                                NumberAnimation on fraction {
-                                    running: modelData.remainingDurationMilliseconds > 0
+                                NumberAnimation {
+                                    id: shading
+                                    target: icon
+                                    property: "fraction"
                                     to: 0
-                                    duration: Math.max(0, modelData.remainingDurationMilliseconds)
                                 }
                                 Tooltip {
                                     anchors.fill: parent
-                                    text: modelData.tooltip
+                                    text: model.tooltipText
                                 }
                             }
                         }
@@ -685,13 +732,13 @@ Item {
                             spacing: 2
                             Repeater {
                                 objectName: "spellGroupCooldownRepeater"
-                                model: cooldownBar.spellGroupCooldowns
+                                model: groupIcons
                                 delegate: cooldownIcon
                             }
                             Item { width: 8; height: 1 }
                             Repeater {
                                 objectName: "spellCooldownRepeater"
-                                model: cooldownBar.spellCooldowns
+                                model: spellIcons
                                 delegate: cooldownIcon
                             }
                         }

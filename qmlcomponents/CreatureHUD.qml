@@ -35,6 +35,10 @@ Item {
     property int worldmapWidth: parent ? parent.width : 0
     property int worldmapHeight: parent ? parent.height : 0
     property point anchorPoint: Qt.point(16, 0)
+    // The placing bindings run whenever the creature moves: they read the anchor as plain numbers, since each read
+    // of the point would make a new script value.
+    readonly property real anchorX: anchorPoint.x
+    readonly property real anchorY: anchorPoint.y
     readonly property bool barsShown: showBars && (showHealthBar || showManaBar)
 
     width: 32
@@ -50,13 +54,14 @@ Item {
         styleColor: "black"
         font.bold: true
         // Centred over the creature, but kept inside the map: a creature at its edge still shows its whole name.
-        x: Math.max(-creatureHUDItem.x, Math.min(creatureHUDItem.anchorPoint.x - width / 2,
+        x: Math.max(-creatureHUDItem.x, Math.min(creatureHUDItem.anchorX - width / 2,
             creatureHUDItem.worldmapWidth - creatureHUDItem.x - width))
         y: Math.max(-creatureHUDItem.y, bars.y - height - creatureHUDItem.upperMargins)
 
         Loader {
             anchors.fill: parent
             z: -1
+            visible: active
             // The software scene graph cannot run shader effects: the glow is left out there.
             active: creatureHUDItem.isFiendishMonster && creatureName.visible
                 && GraphicsInfo.api !== GraphicsInfo.Software
@@ -81,13 +86,14 @@ Item {
         visible: creatureHUDItem.barsShown
         width: creatureHUDItem.barWidth
         height: childrenRect.height
-        x: creatureHUDItem.anchorPoint.x - width / 2
-        y: creatureHUDItem.anchorPoint.y - height - creatureHUDItem.upperMargins
+        x: creatureHUDItem.anchorX - width / 2
+        y: creatureHUDItem.anchorY - height - creatureHUDItem.upperMargins
 
         Loader {
             id: healthProgressbar
             asynchronous: true
             active: creatureHUDItem.showHealthBar
+            visible: active
             width: parent.width
             height: active ? creatureHUDItem.barHeight : 0
             sourceComponent: progressbarComponent
@@ -100,6 +106,7 @@ Item {
             id: manaShieldProgressbar
             asynchronous: true
             active: creatureHUDItem.showManaShieldBar
+            visible: active
             y: healthProgressbar.height
             width: parent.width
             height: active ? 1 : 0
@@ -109,6 +116,7 @@ Item {
             id: manaProgressbar
             asynchronous: true
             active: creatureHUDItem.showManaBar
+            visible: active
             y: manaShieldProgressbar.y + manaShieldProgressbar.height
             width: parent.width
             height: active ? creatureHUDItem.barHeight : 0
@@ -141,14 +149,18 @@ Item {
         }
     }
 
+    // Parts without content stay out of the scene: every moved display walks the parts it shows.
     Column {
         spacing: 2
         x: bars.x + bars.width + 2
         y: bars.y - 2
+        visible: symbols.visible || otherIcons.visible
 
         Column {
             id: symbols
             spacing: 2
+            visible: creatureHUDItem.horizontalCreatureIconsDataModel.length > 0
+                || creatureHUDItem.verticalCreatureIconsDataModel.length > 0
             Row {
                 spacing: 2
                 Repeater {
@@ -167,8 +179,11 @@ Item {
         }
 
         Column {
+            id: otherIcons
             spacing: 2
+            visible: otherIconsRepeater.count > 0
             Repeater {
+                id: otherIconsRepeater
                 model: creatureHUDItem.creatureOtherIconsModel
                 Row {
                     spacing: 2
@@ -190,6 +205,7 @@ Item {
         z: -1
         asynchronous: false
         active: creatureHUDItem.showArcs && creatureHUDInfo !== null
+        visible: active
         anchors.centerIn: parent
         width: 32 * 3 * creatureHUDItem.horizontalArcDistancePercent
         height: 32 * 1.5 * creatureHUDItem.arcBarsHeightPercentage

@@ -39,14 +39,17 @@ void TCreatureHUDController::setInfo(const creatures::TCreatureHUDInfo& info, co
 
 void TCreatureHUDController::refreshItem()
 {
-    if (!m_item) {
+    const bool newItem = !m_item;
+    if (newItem) {
         m_item = qmlcomponents::takeIncubatedItem(m_incubator);
         if (!m_item)
             return;
-        m_item->setProperty("creatureHUDInfo", QVariant::fromValue<QObject*>(m_renderInfo.get()));
-        m_item->setParentItem(m_overlayItem);
     }
+    // A new item gets the creature's values and its place before it joins the overlay: its bindings then run with
+    // them once, not first with the render info's defaults and again with the creature's values.
     m_renderInfo->setInfo(m_info);
+    if (newItem)
+        m_item->setProperty("creatureHUDInfo", QVariant::fromValue<QObject*>(m_renderInfo.get()));
     if (m_info.isPlayer != m_lastPlayerFlag) {
         m_lastPlayerFlag = m_info.isPlayer;
         m_item->setProperty("z", m_info.isPlayer ? playerHudZ : 0.0);
@@ -55,6 +58,8 @@ void TCreatureHUDController::refreshItem()
         std::floor(m_rectangle.x() + m_rectangle.width() * 0.5 - 16 + 0.5), std::floor(m_rectangle.y()));
     if (position != m_item->position())
         m_item->setPosition(position);
+    if (newItem)
+        m_item->setParentItem(m_overlayItem);
 }
 
 } // namespace quarn::worldmap

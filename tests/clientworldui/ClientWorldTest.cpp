@@ -2332,17 +2332,24 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
         << hitpoints->property("percent").toDouble();
     QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
     ASSERT_NE(cooldownBar, nullptr);
-    EXPECT_EQ(dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")).size(), 9);
+    QList<QPointer<QQuickItem>> idleIcons;
+    for (QQuickItem* icon : dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")))
+        idleIcons << icon;
+    EXPECT_EQ(idleIcons.size(), 9);
     // The world's cooldowns reach the bar: the first group and the one spell cool down.
+    QList<QQuickItem*> icons;
     EXPECT_TRUE(waitUntil(
         [&] {
-            const QList<QQuickItem*> icons = dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon"));
+            icons = dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon"));
             const auto cooling = std::count_if(icons.begin(), icons.end(),
                 [](const QQuickItem* icon) { return icon->property("fraction").toDouble() > 0; });
             return icons.size() == 10 && cooling == 2;
         },
         10000))
         << worldLogText();
+    // The group icons took the new list's values: they were not made anew.
+    for (const QPointer<QQuickItem>& icon : idleIcons)
+        EXPECT_TRUE(icon && icons.contains(icon.data()));
     // The status bar shows the character's states in the row's order (found anew: a placement pass reloads the bar).
     const QStringList stateIcons { ::quarn::shared::getPlayerStateFlagUrl(1),
         ::quarn::shared::getPlayerStateFlagUrl(19), ::quarn::shared::getPlayerStateFlagUrl(28),
