@@ -35,10 +35,6 @@ Item {
     property int worldmapWidth: parent ? parent.width : 0
     property int worldmapHeight: parent ? parent.height : 0
     property point anchorPoint: Qt.point(16, 0)
-    // The placing bindings run whenever the creature moves: they read the anchor as plain numbers, since each read
-    // of the point would make a new script value.
-    readonly property real anchorX: anchorPoint.x
-    readonly property real anchorY: anchorPoint.y
     readonly property bool barsShown: showBars && (showHealthBar || showManaBar)
 
     width: 32
@@ -53,10 +49,7 @@ Item {
         style: Text.Outline
         styleColor: "black"
         font.bold: true
-        // Centred over the creature, but kept inside the map: a creature at its edge still shows its whole name.
-        x: Math.max(-creatureHUDItem.x, Math.min(creatureHUDItem.anchorX - width / 2,
-            creatureHUDItem.worldmapWidth - creatureHUDItem.x - width))
-        y: Math.max(-creatureHUDItem.y, bars.y - height - creatureHUDItem.upperMargins)
+        // Placed by the display's controller: centred over the creature, but kept inside the map.
 
         Loader {
             anchors.fill: parent
@@ -83,11 +76,12 @@ Item {
 
     Item {
         id: bars
+        objectName: "creatureHUDBars"
         visible: creatureHUDItem.barsShown
         width: creatureHUDItem.barWidth
         height: childrenRect.height
-        x: creatureHUDItem.anchorX - width / 2
-        y: creatureHUDItem.anchorY - height - creatureHUDItem.upperMargins
+        x: creatureHUDItem.anchorPoint.x - width / 2
+        y: creatureHUDItem.anchorPoint.y - height - creatureHUDItem.upperMargins
 
         Loader {
             id: healthProgressbar

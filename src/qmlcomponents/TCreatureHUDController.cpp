@@ -6,6 +6,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarn::worldmap {
@@ -44,6 +45,10 @@ void TCreatureHUDController::refreshItem()
         m_item = qmlcomponents::takeIncubatedItem(m_incubator);
         if (!m_item)
             return;
+        m_name = m_item->findChild<QQuickItem*>(QStringLiteral("creatureName"));
+        m_bars = m_item->findChild<QQuickItem*>(QStringLiteral("creatureHUDBars"));
+        m_anchorX = m_item->property("anchorPoint").toPointF().x();
+        m_upperMargins = m_item->property("upperMargins").toReal();
     }
     // A new item gets the creature's values and its place before it joins the overlay: its bindings then run with
     // them once, not first with the render info's defaults and again with the creature's values.
@@ -58,8 +63,23 @@ void TCreatureHUDController::refreshItem()
         std::floor(m_rectangle.x() + m_rectangle.width() * 0.5 - 16 + 0.5), std::floor(m_rectangle.y()));
     if (position != m_item->position())
         m_item->setPosition(position);
+    placeName();
     if (newItem)
         m_item->setParentItem(m_overlayItem);
+}
+
+// Done here each frame rather than by bindings on the item's place: those would run for every display that moves,
+// and most move every frame.
+void TCreatureHUDController::placeName()
+{
+    if (!m_name || !m_bars)
+        return;
+    const qreal width = m_name->width();
+    const qreal centred = m_anchorX - width / 2;
+    const QPointF place(std::max(-m_item->x(), std::min(centred, m_overlayItem->width() - m_item->x() - width)),
+        std::max(-m_item->y(), m_bars->y() - m_name->height() - m_upperMargins));
+    if (place != m_name->position())
+        m_name->setPosition(place);
 }
 
 } // namespace quarn::worldmap

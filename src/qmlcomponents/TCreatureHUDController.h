@@ -30,12 +30,21 @@ public:
     TCreatureHUDQmlRenderInfo& getRenderInfo() const { return *m_renderInfo; }
 
 private:
+    // Centres the name over the creature but keeps it inside the map, so that a creature at the map's edge still
+    // shows its whole name.
+    void placeName();
+
     std::unique_ptr<QQmlIncubator> m_incubator;
     QQuickItem* m_overlayItem;
     std::shared_ptr<TCreatureHUDQmlRenderInfo> m_renderInfo;
     creatures::TCreatureHUDInfo m_info;
     QRectF m_rectangle;
     QQuickItem* m_item = nullptr;
+    // Parts of the item, which owns them.
+    QQuickItem* m_name = nullptr;
+    QQuickItem* m_bars = nullptr;
+    qreal m_anchorX = 0;
+    qreal m_upperMargins = 0;
     bool m_lastPlayerFlag = false;
 };
 
