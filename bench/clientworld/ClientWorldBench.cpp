@@ -396,6 +396,11 @@ void BM_ClientWorldSoak(benchmark::State& state, int minutes, int minuteMs)
         p99Ratio);
 }
 
+// A start-up takes a few hundred milliseconds, and one run in five can take half as long again while the machine does
+// something else: the quiet runs, which carry the start-up's ratio, repeat more often than other ratios so that its
+// median holds still.
+constexpr int startUpRepetitions = 15;
+
 // The soak plays for an hour: it runs only when asked for, with QUARN_SOAK_MINUTES giving its minutes (60 for the
 // hour), and in a smoke run for two short minutes.
 [[maybe_unused]] const bool soakRegistered = [] {
@@ -413,11 +418,11 @@ void BM_ClientWorldSoak(benchmark::State& state, int minutes, int minuteMs)
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ClientWorld, software, quarn::config::EQtRenderer::Software, EClientWorldScene::Quiet, "software")
-    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
+    ->Iterations(quarn::bench::smokeOr(startUpRepetitions, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClientWorld, opengl, quarn::config::EQtRenderer::OpenGL, EClientWorldScene::Quiet, "opengl")
-    ->Iterations(quarn::bench::smokeOr(quarn::bench::ratioRepetitions, 1))
+    ->Iterations(quarn::bench::smokeOr(startUpRepetitions, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(
