@@ -105,6 +105,17 @@ TEST_F(CreatureHUDOverlay, NamesAtTheMapsEdgesStayInsideIt)
     // Away from the edges the name stays centred over its creature.
     EXPECT_NEAR(nameOnOverlay(3).center().x(), 416, 0.5);
     EXPECT_LT(nameOnOverlay(3).bottom(), 300);
+
+    // The health bar loads after the display appears; the next frame puts the name above it, and a creature walking
+    // to the edge takes its name along, inside the map.
+    const auto* bars = itemOf(3)->findChild<QQuickItem*>(QStringLiteral("creatureHUDBars"));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_TRUE(scene.spinUntil([bars] { return bars->height() > 0; }));
+    infos[2] = hudAt(3, 790, 300);
+    overlay.update();
+    const QRectF barsOnOverlay = bars->mapRectToItem(scene.overlay, QRectF(0, 0, bars->width(), bars->height()));
+    EXPECT_LE(nameOnOverlay(3).bottom(), barsOnOverlay.top());
+    EXPECT_EQ(nameOnOverlay(3).right(), 800);
 }
 
 TEST_F(CreatureHUDOverlay, NoSessionRemovesEveryDisplay)
