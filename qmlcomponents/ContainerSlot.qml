@@ -30,9 +30,10 @@ Item {
     // Of the text variants (longest first, separated by U+009C) the longest that fits the slot.
     function fittingText(variants) {
         const texts = variants.split("\u009c");
+        // Measured by a function: the text's binding calls this, and writing a text to measure into a shared item
+        // would change what the binding reads while it runs (a binding loop, logged at every change of the text).
         for (let i = 0; i < texts.length; ++i) {
-            metrics.text = texts[i];
-            if (metrics.width <= width - 2)
+            if (metrics.advanceWidth(texts[i]) <= width - 2)
                 return texts[i];
         }
         return texts[texts.length - 1];
@@ -41,7 +42,7 @@ Item {
     implicitWidth: 34
     implicitHeight: 34
 
-    TextMetrics {
+    FontMetrics {
         id: metrics
         font.pixelSize: 9
     }
