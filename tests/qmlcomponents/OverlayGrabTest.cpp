@@ -33,6 +33,13 @@ int paintedPixels(const QImage& image, const QRect& rectangle)
     return painted;
 }
 
+// The window's picture: the offscreen platform reads back what the software scene graph last drew.
+QImage drawnPicture(TOverlayTestScene& scene)
+{
+    scene.window->grabWindow();
+    return scene.window->screen()->grabWindow(scene.window->winId()).toImage();
+}
+
 } // namespace
 
 // The software scene graph draws every overlay: a name and a health bar above each creature,
@@ -94,9 +101,7 @@ TEST(OverlayGrab, TheSoftwareSceneGraphShowsEveryOverlay)
     for (int settle = 0; settle < 3; ++settle)
         frame();
     scene.spinBriefly();
-    // The offscreen platform reads back what the software scene graph last drew.
-    scene.window->grabWindow();
-    const QImage picture = scene.window->screen()->grabWindow(scene.window->winId()).toImage();
+    const QImage picture = drawnPicture(scene);
     ASSERT_FALSE(picture.isNull());
 
     for (const QPoint& point : creaturePoints) {
@@ -140,8 +145,7 @@ TEST(OverlayGrab, TheSlimBarFillsItsShareInsideItsFrame)
     scene.window->show();
     ASSERT_TRUE(scene.spinUntil([&] { return scene.window->isExposed() && scene.window->isSceneGraphInitialized(); }));
     scene.spinBriefly();
-    scene.window->grabWindow();
-    const QImage picture = scene.window->screen()->grabWindow(scene.window->winId()).toImage();
+    const QImage picture = drawnPicture(scene);
     ASSERT_FALSE(picture.isNull());
 
     const auto isRed = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };

@@ -199,6 +199,17 @@ const Payload* answerTo(TTestWorldClient& client, const QByteArray& request, EGa
     return answer ? &payloadOf<Payload>(client, *answer) : nullptr;
 }
 
+// Asks the world about the player's own team and hands its answer to `handler`; false when no answer came.
+bool askOwnTeamOf(TTestWorldClient& client, quarn::teamfinder::TTeamFinderProtocolMessageHandler& handler,
+    const QByteArray& request)
+{
+    const auto* answer = answerTo<GameserverMessageTeamFinderTeamLeader>(
+        client, request, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
+    if (answer)
+        handler.handleTeamFinderTeamLeaderMessage(*answer);
+    return answer != nullptr;
+}
+
 class TestWorldSession : public ::testing::Test {
 protected:
     TestWorldSession()
@@ -3159,13 +3170,7 @@ TEST_F(TestWorldDefaultSession, ListsItsTeamAnswersJoinLeaveAndTheListedOwnTeamW
     EXPECT_TRUE(log.contains(QString("join team %1").arg(team.teamId))) << log.join('\n').toStdString();
 
     // The team the player lists comes back as the own team, with the start time before the activity.
-    const auto askOwnTeam = [&](const QByteArray& request) {
-        const auto* answer = answerTo<GameserverMessageTeamFinderTeamLeader>(
-            client, request, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
-        if (answer)
-            handler.handleTeamFinderTeamLeaderMessage(*answer);
-        return answer != nullptr;
-    };
+    const auto askOwnTeam = [&](const QByteArray& request) { return askOwnTeamOf(client, handler, request); };
     ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(0)));
     EXPECT_EQ(storage->getTeamParameters().activity.index(), 0u);
     // Levels 20 to any, paladins and druids, 5 with 4 free, the party, immediately, hunting subarea 9 of area 7.
@@ -3212,13 +3217,7 @@ TEST_F(TestWorldDefaultSession, AnswersTheOwnTeamOfItsDescriptionWithItsMembers)
     using quarn::testsupport::peers::TPeerMessageBytes;
     auto storage = std::make_shared<quarn::teamfinder::TTeamFinderStorage>();
     quarn::teamfinder::TTeamFinderProtocolMessageHandler handler(storage);
-    const auto askOwnTeam = [&](const QByteArray& request) {
-        const auto* answer = answerTo<GameserverMessageTeamFinderTeamLeader>(
-            client, request, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
-        if (answer)
-            handler.handleTeamFinderTeamLeaderMessage(*answer);
-        return answer != nullptr;
-    };
+    const auto askOwnTeam = [&](const QByteArray& request) { return askOwnTeamOf(client, handler, request); };
 
     ASSERT_TRUE(askOwnTeam(TPeerMessageBytes(0x2C).u8(0))) << log.join('\n').toStdString();
     EXPECT_TRUE(storage->getTeamParameters().activity
