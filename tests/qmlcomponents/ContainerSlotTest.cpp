@@ -1,8 +1,8 @@
 // The slot's text: of the variants it is given, the longest that fits, chosen anew whenever they change, and without a
 // warning (the game window shows slots whose counts change many times a minute, each warning a line in the log).
 #include "QmlTestRegistration.h"
+#include "support/TLogMessageCollector.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -13,21 +13,12 @@
 
 namespace {
 
-QStringList slotWarnings;
-
-void collectSlotWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        slotWarnings.append(message);
-}
-
 TEST(ContainerSlot, ShowsTheLongestVariantThatFitsWithoutWarnings)
 {
     quarn::qmlcomponents::testing::registerBuildingBlocks();
     QQmlEngine engine;
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qmlcomponents/ContainerSlot.qml")));
-    slotWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectSlotWarnings);
+    const quarn::testsupport::TLogMessageCollector warnings({ QtWarningMsg, QtCriticalMsg });
     std::unique_ptr<QObject> slot(component.create());
     ASSERT_NE(slot, nullptr) << component.errorString().toStdString();
     auto* text = slot->findChild<QQuickItem*>(QStringLiteral("containerSlotText"));
@@ -51,8 +42,7 @@ TEST(ContainerSlot, ShowsTheLongestVariantThatFitsWithoutWarnings)
         slot->setProperty("alternativeSlotString", c.variants);
         EXPECT_EQ(text->property("text").toString(), c.shown);
     }
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(slotWarnings.isEmpty()) << slotWarnings.join("\n").toStdString();
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text().toStdString();
 }
 
 } // namespace
