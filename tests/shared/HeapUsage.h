@@ -2,9 +2,11 @@
 // How much the heap holds right now, for tests that show a hostile length is refused before it is
 // allocated: the sanitizer's allocator counts what it handed out, glibc's what it holds.
 
+#include "AddressSanitizerBuild.h"
+
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUARN_ADDRESS_SANITIZER)
 // Exported by the AddressSanitizer runtime; GCC ships no header for it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -15,7 +17,7 @@ namespace testcodecs {
 
 inline size_t heapBytesInUse()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUARN_ADDRESS_SANITIZER)
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 info = mallinfo2();

@@ -1,8 +1,10 @@
 #include "TLargestAllocationRecorder.h"
 
+#include "AddressSanitizerBuild.h"
+
 #include <atomic>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUARN_ADDRESS_SANITIZER)
 // AddressSanitizer's runtime calls these hooks on every allocation and release (its public interface; GCC
 // ships no header for it).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(
@@ -15,7 +17,7 @@ namespace {
 std::atomic<bool> recording { false };
 std::atomic<size_t> largestSize { 0 };
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUARN_ADDRESS_SANITIZER)
 void recordAllocation(const volatile void*, size_t size)
 {
     size_t seen = largestSize;
