@@ -32,9 +32,10 @@ QuarnSidebarWidget {
     caption: qsTrId("depot_search_caption")
     iconSource: "/images/icon-widget-search.png"
     showLevelUpButton: detailList
-    // Room for the filters and a few rows of the list below them: shrunk further, the list would vanish below the
-    // filters, so a full column scrolls instead.
-    minContentHeight: 540
+    // Room for the name field, the filters and a few rows of the list below them: shrunk further, the list would
+    // vanish below the filters, so a full column scrolls instead; the name field comes first, in view whenever the
+    // widget's top is.
+    minContentHeight: 380
     initialContentHeight: 540
 
     Lenshelp {
@@ -47,10 +48,23 @@ QuarnSidebarWidget {
         target: depotSearch.widgetController
         function onRequestWidgetControlToTakeFocus() { selection.focusNameField(); }
         function onCategoryListSelectionRequest(index) { selection.currentCategoryIndex = index; }
+        // A found object shows at a place that holds it: the place chosen before stays while it holds some too.
+        function onDetailListDataChanged() {
+            const controller = depotSearch.widgetController;
+            const counts = places.model.map(function(place) { return controller[place.count]; });
+            if (counts[depotSearch.storageLocation] > 0)
+                return;
+            const holding = counts.findIndex(function(count) { return count > 0; });
+            if (holding >= 0)
+                depotSearch.storageLocation = holding;
+        }
     }
 
     Item {
         anchors.fill: parent
+        anchors.leftMargin: 4
+        // The column's scroll bar lies over the widgets' right edge.
+        anchors.rightMargin: 8
 
         Row {
             id: toolRow
@@ -81,6 +95,8 @@ QuarnSidebarWidget {
             anchors.bottom: parent.bottom
             width: parent.width
             showTraderFilter: true
+            chooseOnClick: true
+            categoryListHeight: 64
             controller: depotSearch.widgetController
             onCategorySelected: function(category) {
                 const a = depotSearch.filterArguments();
