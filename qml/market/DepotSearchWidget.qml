@@ -13,6 +13,8 @@ QuarnSidebarWidget {
     readonly property bool detailList: widgetController ? widgetController.showDetailList : false
     // 0 depot, 1 supply stash, 2 inbox.
     property int storageLocation: 0
+    // The name of the object whose places are shown; empty while the list of types is.
+    property string foundObject: ""
 
     function filterArguments() {
         return [selection.filterByLevel, selection.filterByVocation, selection.onlyOneHandWeapons,
@@ -48,9 +50,13 @@ QuarnSidebarWidget {
         target: depotSearch.widgetController
         function onRequestWidgetControlToTakeFocus() { selection.focusNameField(); }
         function onCategoryListSelectionRequest(index) { selection.currentCategoryIndex = index; }
-        // A found object shows at a place that holds it: the place chosen before stays while it holds some too.
+        // A newly found object shows at a place that holds it: the place chosen before stays while it holds some
+        // too. A place emptied by a retrieval stays chosen.
         function onDetailListDataChanged() {
             const controller = depotSearch.widgetController;
+            if (controller.detailListObjectName === depotSearch.foundObject)
+                return;
+            depotSearch.foundObject = controller.detailListObjectName;
             const counts = places.model.map(function(place) { return controller[place.count]; });
             if (counts[depotSearch.storageLocation] > 0)
                 return;

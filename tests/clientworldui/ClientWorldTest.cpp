@@ -4223,12 +4223,17 @@ TEST_F(ClientWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsTheP
         QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "the cleared name shows All again";
 
-    // The journal lies in the inbox only: one click searches it and the inbox shows.
+    // The journal lies in the inbox only: found by its name, one click searches it and the inbox shows.
+    typeText(QStringLiteral("journal"));
     QQuickItem* journal = nullptr;
-    for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-        if (item->isVisible() && item->property("typeId").toInt() == 3508)
-            journal = item;
-    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 3508)
+                    journal = item;
+            return journal != nullptr;
+        },
+        5000));
     ASSERT_GE(journal->childItems().size(), 2);
     QQuickItem* journalName = journal->childItems().at(1);
     ASSERT_TRUE(waitUntil(
