@@ -2,7 +2,7 @@
 
 namespace quarn::gamewindow {
 
-using ERole = TItemHighlightsAbstractListModel::ERole;
+using EItemHighlightRole = TItemHighlightsAbstractListModel::ERole;
 
 TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(
     std::shared_ptr<TCharacterAuctionConfiguration::TItemSet> selected, bool overview, QObject* parent)
@@ -14,19 +14,20 @@ TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(
 
 bool TItemHighlightsSortProxyModel::isChosen(const QModelIndex& row) const
 {
-    const TCharacterAuctionConfiguration::TItemKey key { static_cast<uint16_t>(row.data(ERole::IdRole).toUInt()),
-        static_cast<uint8_t>(row.data(ERole::UpgradeTierRole).toUInt()) };
+    const TCharacterAuctionConfiguration::TItemKey key { static_cast<uint16_t>(
+                                                             row.data(EItemHighlightRole::IdRole).toUInt()),
+        static_cast<uint8_t>(row.data(EItemHighlightRole::UpgradeTierRole).toUInt()) };
     return m_selected && m_selected->count(key) != 0;
 }
 
 bool TItemHighlightsSortProxyModel::matches(const QModelIndex& row, const QString& filter) const
 {
-    return row.data(ERole::NameRole).toString().contains(filter, Qt::CaseInsensitive);
+    return row.data(EItemHighlightRole::NameRole).toString().contains(filter, Qt::CaseInsensitive);
 }
 
 bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(ERole::IdRole).toUInt() < right.data(ERole::IdRole).toUInt();
+    return left.data(EItemHighlightRole::IdRole).toUInt() < right.data(EItemHighlightRole::IdRole).toUInt();
 }
 
 } // namespace quarn::gamewindow

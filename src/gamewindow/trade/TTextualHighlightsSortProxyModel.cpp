@@ -2,7 +2,7 @@
 
 namespace quarn::gamewindow {
 
-using ERole = TTextualHighlightsAbstractListModel::ERole;
+using ETextualHighlightRole = TTextualHighlightsAbstractListModel::ERole;
 
 TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(
     std::shared_ptr<TCharacterAuctionConfiguration::THighlightSet> selected, bool overview, QObject* parent)
@@ -14,18 +14,19 @@ TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(
 
 bool TTextualHighlightsSortProxyModel::isChosen(const QModelIndex& row) const
 {
-    return m_selected && m_selected->count(row.data(ERole::HighlightIdRole).toInt()) != 0;
+    return m_selected && m_selected->count(row.data(ETextualHighlightRole::HighlightIdRole).toInt()) != 0;
 }
 
 bool TTextualHighlightsSortProxyModel::matches(const QModelIndex& row, const QString& filter) const
 {
-    return row.data(ERole::CategoryRole).toString().contains(filter, Qt::CaseInsensitive)
-        || row.data(ERole::HighlightRole).toString().contains(filter, Qt::CaseInsensitive);
+    return row.data(ETextualHighlightRole::CategoryRole).toString().contains(filter, Qt::CaseInsensitive)
+        || row.data(ETextualHighlightRole::HighlightRole).toString().contains(filter, Qt::CaseInsensitive);
 }
 
 bool TTextualHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(ERole::CategoryRole).toString().toLower() < right.data(ERole::CategoryRole).toString().toLower();
+    return left.data(ETextualHighlightRole::CategoryRole).toString().toLower()
+        < right.data(ETextualHighlightRole::CategoryRole).toString().toLower();
 }
 
 } // namespace quarn::gamewindow
