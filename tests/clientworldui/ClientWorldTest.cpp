@@ -3879,6 +3879,125 @@ TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveThei
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
 }
 
+// The market's offer form names the fee and the total of a new offer, and the world takes what it names: a buy offer
+// of one backpack at 100 gold costs 120 with its fee of 20, a sell offer of two at 140 costs the fee of 20 for a
+// profit of 260. Cancelled, the buy offer gives its 100 gold back, keeps the fee, and the world says so.
+TEST_F(ClientWorldTest, TheMarketTakesTheFeeAndTotalItsOfferFormNamesAndACancelIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
+    ASSERT_NO_FATAL_FAILURE(useOnField(-2, -4));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
+        << worldLogText();
+    QQuickItem* containers = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
+        if (category->property("text").toString() == qtTrId("market_category_containers"))
+            containers = category;
+    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+                if (item->property("typeId").toInt() == 2854 && item->isVisible())
+                    backpack = item;
+            return backpack != nullptr;
+        },
+        5000));
+    ASSERT_GE(backpack->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 2854"); }, 10000)) << worldLogText();
+
+    QQuickItem* gold = findShownItem(dialog, QStringLiteral("marketGold"));
+    QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
+    QQuickItem* amount = findShownItem(dialog, QStringLiteral("marketCreateAmount"));
+    QQuickItem* fee = findShownItem(dialog, QStringLiteral("marketCreateFee"));
+    QQuickItem* total = findShownItem(dialog, QStringLiteral("marketCreateTotal"));
+    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
+    ASSERT_TRUE(gold && price && amount && fee && total && create);
+    const auto shownGold = [&] { return gold->property("value").toLongLong(); };
+    ASSERT_TRUE(waitUntil([&] { return shownGold() > 1000; }, 10000)) << shownGold();
+    // Fills in the form with the piece price typed over what the field holds and the amount set with the arrow keys,
+    // and creates the offer once the form shows the fee and the total.
+    const auto createOffer = [&](const char* kind, const QString& piecePrice, int pieces, const QString& shownFee,
+                                 const QString& shownTotal) {
+        ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QLatin1String(kind))));
+        ASSERT_NO_FATAL_FAILURE(clickItem(price));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeText(piecePrice);
+        ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() >= pieces; }, 5000))
+            << amount->property("to").toInt();
+        ASSERT_NO_FATAL_FAILURE(clickItem(amount));
+        for (int step = 0; step < 10 && amount->property("value").toInt() > 0; ++step)
+            QTest::keyClick(window, Qt::Key_Down);
+        for (int piece = 0; piece < pieces; ++piece)
+            QTest::keyClick(window, Qt::Key_Up);
+        ASSERT_TRUE(waitUntil([&] { return amount->property("value").toInt() == pieces; }, 5000));
+        EXPECT_EQ(fee->property("text").toString(), shownFee);
+        EXPECT_EQ(total->property("text").toString(), shownTotal);
+        ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(clickItem(create));
+        QQuickItem* message = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+            10000))
+            << worldLogText();
+        EXPECT_EQ(message->property("text").toString(), QStringLiteral("Your offer has been created."));
+        ASSERT_NO_FATAL_FAILURE(
+            clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    };
+
+    const qlonglong before = shownGold();
+    const QString feeLabel = qtTrId("market_label_fee") + " ";
+    ASSERT_NO_FATAL_FAILURE(createOffer("marketCreateBuy", QStringLiteral("100"), 1, feeLabel + "20",
+        qtTrId("market_label_total_price") + " 120"));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create buy 2854 x1 at 100"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("market fee 20")) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return shownGold() == before - 120; }, 10000)) << before << " then " << shownGold();
+
+    ASSERT_NO_FATAL_FAILURE(createOffer("marketCreateSell", QStringLiteral("140"), 2, feeLabel + "20",
+        qtTrId("market_label_total_profit") + " 260"));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x2 at 140"); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(worldLog.count("market fee 20"), 2) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return shownGold() == before - 140; }, 10000)) << before << " then " << shownGold();
+
+    // The buy offer cancelled under "My Offers".
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketOwnOffersButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market own offers"); }, 10000)) << worldLogText();
+    QQuickItem* ownBuy = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* list = findShownItem(dialog, QStringLiteral("marketOwnBuyOffers"));
+            for (QQuickItem* row : list ? dialogtest::findItems(list, QStringLiteral("marketOfferRow")) : QList<QQuickItem*>())
+                if (row->isVisible())
+                    ownBuy = row;
+            return ownBuy != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(ownBuy));
+    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnBuyOffersCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
+        << worldLogText();
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Your offer has been cancelled."));
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("market-cancelled.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    EXPECT_TRUE(waitUntil([&] { return shownGold() == before - 40; }, 10000)) << before << " then " << shownGold();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
+}
+
 // The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500
 // coins, and the world puts them into the backpack's five free slots; a torch then finds the backpack full, and the
 // world's refusal shows in a message box.
