@@ -1110,14 +1110,17 @@ TEST_F(ClientWorldTest, AMonsterWalksAcrossTheView)
         << worldLogText();
 }
 
-TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAfterAWrongCodeForItAgain)
+// A wrong e-mail code ends the attempt with the login service's reason in the login error box; from the login mask
+// the player logs in again and the right code lists the account's character.
+TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeIsToldWhy)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
     const auto authentication = client->getAuthenticationProcessController();
     const auto& codeDialog = authentication->getEMailCodeDialog();
-    ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
-        << "no code dialog";
+    const auto codeDialogShown = [&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); };
+    ASSERT_TRUE(waitUntil(codeDialogShown, 20000)) << "no code dialog";
 
     const auto codeField
         = [&] { return codeDialog->getQmlItem()->findChild<QQuickItem*>(QStringLiteral("twoFactorEMailCodeField")); };
@@ -1126,18 +1129,27 @@ TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAfterAWrongCodeForItAgain
         typeText(code);
         QTest::keyClick(window, Qt::Key_Return);
     };
-    const QPointer<QQuickItem> firstDialog = codeDialog->getQmlItem();
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("000000")));
-    // The service asks for the code again: the dialog comes back with an empty field, no error stands in the way,
-    // and the right code typed into it lists the account's character without the login mask again.
-    ASSERT_TRUE(waitUntil(
-        [&] { return !firstDialog && codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
-        << "the code dialog did not come back";
-    EXPECT_EQ(codeField()->property("text").toString(), QString());
     gamewindow::TMessageDialogController* messages = authentication->getMessageDialog();
-    EXPECT_FALSE(messages->getQmlItem() && messages->getQmlItem()->isVisible())
-        << messages->getQmlItem()->property("message").toString().toStdString();
+    const auto shownMessage = [&] {
+        QQuickItem* item = messages->getQmlItem();
+        return item && item->isVisible() ? item->property("message").toString() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownMessage() == "The e-mail login code is not correct."; }, 20000))
+        << shownMessage().toStdString();
+    EXPECT_FALSE(codeDialogShown());
+    QQuickItem* reason = findShownItem(messages->getQmlItem(), QStringLiteral("messageDialogMessage"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->property("text").toString(), "The e-mail login code is not correct.");
+    QTest::qWait(100);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), reason), 100) << "the reason is drawn";
     EXPECT_FALSE(selectionLists(1));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(messages->getQmlItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return !messages->getQmlItem() && isOnStartScreen(); }, 10000));
+
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil(codeDialogShown, 20000)) << "no code dialog at the second login";
+    EXPECT_EQ(codeField()->property("text").toString(), QString());
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("482913")));
     EXPECT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000));
 }

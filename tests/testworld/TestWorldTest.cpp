@@ -729,14 +729,14 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(world.value("pvptype").toInt(), description.worldType) << "the game world's PvP rules";
     EXPECT_EQ(description.worldType, 1) << "optional PvP";
 
-    // The second account asks for its e-mail code, and for it again after a wrong one, saying why.
+    // The second account asks for its e-mail code; a wrong one fails the login, saying why.
     const QJsonObject withoutCode = postLogin(
         server.loginUrl(), { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" } });
     EXPECT_EQ(withoutCode.value("errorCode").toInt(), 8);
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "000000" } });
-    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 3);
     EXPECT_EQ(wrongCode.value("errorMessage").toString(), "The e-mail login code is not correct.");
     const QJsonObject rightCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
