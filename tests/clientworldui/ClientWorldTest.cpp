@@ -5449,6 +5449,74 @@ TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("highscores.png")));
 }
 
+// Tamsin gains enough experience in the world to rise from level 8 to 15: the highscores list her at the level the
+// client shows her at, and her experience ranks her above Corvin, who is level 12.
+TEST_F(ClientWorldTest, TheHighscoresListThePlayerAtTheLevelGainedInTheWorld)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    for (int index = 0; index < events.size(); ++index) {
+        QJsonObject event = events[index].toObject();
+        if (event.value("do").toString() == "experience") {
+            event["value"] = 40000;
+            events[index] = event;
+        }
+    }
+    description["events"] = events;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    const auto player = client->getCurrentGameSession()->getPlayerData();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("experience 40000") && player->getLevel() > 8; }, 20000))
+        << worldLogText();
+    const QString level = QString::number(player->getLevel());
+    EXPECT_EQ(level, "15");
+
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto highscores = client->getHighscoresDialogController();
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = findShownItem(window->contentItem(), "highscorePage")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !highscores->showLoadingComponent() && highscores->totalPages() == 2; }, 10000))
+        << worldLogText();
+    QQuickItem* showMe = findShownItem(page, "highscoresShowMeButton");
+    ASSERT_NE(showMe, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(showMe));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QRegularExpression("^highscores request 1 ")).size() == 1; },
+        10000))
+        << worldLogText();
+    // The shown cells of a character's row, left to right.
+    const auto rowOf = [&](const QString& name) {
+        std::map<QString, QQuickItem*> texts;
+        if (QQuickItem* rows = findShownItem(page, "highscoresTableRows"))
+            collectShownTexts(rows, texts);
+        QStringList cells;
+        const auto found = texts.find(name);
+        if (found == texts.end())
+            return std::make_pair(cells, -1.0);
+        QList<QQuickItem*> row = found->second->parentItem()->childItems();
+        std::sort(row.begin(), row.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+        for (QQuickItem* cell : row)
+            if (cell->isVisible() && cell->property("text").isValid())
+                cells << cell->property("text").toString();
+        return std::make_pair(cells, found->second->mapToScene(QPointF(0, 0)).y());
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] { return !highscores->showLoadingComponent() && !rowOf(QStringLiteral("Tamsin Oakhollow")).first.isEmpty(); },
+        10000));
+    QTest::qWait(100);
+    const auto [tamsin, tamsinAt] = rowOf(QStringLiteral("Tamsin Oakhollow"));
+    ASSERT_GE(tamsin.size(), 6) << tamsin.join(" | ").toStdString();
+    EXPECT_EQ(tamsin.at(4), level) << tamsin.join(" | ").toStdString();
+    const auto [corvin, corvinAt] = rowOf(QStringLiteral("Corvin Ashgrove"));
+    ASSERT_GE(corvin.size(), 6) << "Corvin's row on the same page";
+    EXPECT_EQ(corvin.at(4), "12");
+    EXPECT_LT(tamsinAt, corvinAt) << "Tamsin ranks above Corvin";
+    EXPECT_LT(tamsin.at(0).toInt(), corvin.at(0).toInt());
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("highscores-gained.png"));
+}
+
 TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedThroughTheTicketDialog)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
