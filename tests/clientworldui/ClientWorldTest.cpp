@@ -473,6 +473,30 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // Clicks the middle of `item` `count` times, `interval` milliseconds apart, with the times a player's clicks carry,
+    // so that the window takes two close clicks as a double click. QTest's own clicks are spaced out to avoid that.
+    void clickQuickly(QQuickItem* item, int count, int interval)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPointF global = window->mapToGlobal(centre.toPoint());
+        // Later than any event QTest has sent, and more than a double click's time after it.
+        const int start = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;
+        QElapsedTimer clock;
+        clock.start();
+        for (int click = 0; click < count; ++click) {
+            if (click > 0)
+                QTest::qWait(interval);
+            const int at = start + static_cast<int>(clock.elapsed());
+            qt_handleMouseEvent(window, centre, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                Qt::NoModifier, at);
+            qt_handleMouseEvent(window, centre, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                Qt::NoModifier, at + 30);
+            QCoreApplication::processEvents();
+        }
+        QTest::lastMouseTimestamp = start + static_cast<int>(clock.elapsed()) + QTest::mouseDoubleClickInterval;
+    }
+
     // The lines of the shown context menu by their text, once the menu offers `text` and the window has drawn it. The
     // menu's column places its lines as the window draws: a line found before that can still lie at the top, where a
     // click takes another line. A player clicks only what a drawn frame shows.
@@ -642,6 +666,31 @@ protected:
             text += '\n';
         }
         return text.toStdString();
+    }
+
+    // The promoted knight of level 51 enters the world and opens the own skill wheel with its key, which this
+    // installation binds (no default hotkey opens it).
+    void openOwnSkillWheelAsThistlewood()
+    {
+        bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
+        ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
+        ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+        ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
+        // The key asks the world only once the character's level and promotion are known.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto player = client->getCurrentGameSession()->getPlayerData();
+                return player->getLevel() == 51 && player->isBasicDataFlag6Set();
+            },
+            10000));
+        const auto wheel = client->getSkillWheelDialogController();
+        ASSERT_NE(wheel, nullptr);
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(waitUntil([&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); }, 10000))
+            << worldLogText();
     }
 
     // Types the account into the login mask and sends it with Enter.
@@ -5176,27 +5225,9 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     ASSERT_EQ(points[centreTile], 0) << "the world leaves the centre tile empty";
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(description));
-    // No default hotkey opens the own wheel: this installation binds one.
-    bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
-    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
-    ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
-    QTest::qWait(200);
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
-    ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
-    // The key asks the world only once the character's level and promotion are known.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto player = client->getCurrentGameSession()->getPlayerData();
-            return player->getLevel() == 51 && player->isBasicDataFlag6Set();
-        },
-        10000));
-
+    ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
     const auto wheel = client->getSkillWheelDialogController();
-    ASSERT_NE(wheel, nullptr);
     const auto shown = [&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); };
-    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(waitUntil(shown, 10000)) << worldLogText();
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 1) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points);
     EXPECT_EQ(wheel->getTotalSkillPoints(), totalPoints);
@@ -5265,6 +5296,59 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 2) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points) << "the world kept the wheel";
     EXPECT_FALSE(wheel->isGridDirty());
+}
+
+// Ten clicks on the "+" of the selected tile, 150 milliseconds apart as a player clicks quickly, add ten points:
+// the shown count rises by ten and "ok" sends the tile with ten more points to the world.
+TEST_F(ClientWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    std::array<int32_t, 36> points {};
+    for (size_t tile = 0; tile < points.size(); ++tile)
+        points[tile] = description.value("skillWheel").toObject().value("tiles").toArray().at(int(tile)).toInt(-1);
+    const size_t centreTile = 20;
+    ASSERT_EQ(points[centreTile], 0) << "the world leaves the centre tile empty";
+    ASSERT_GE(::skillwheel::tileTable[centreTile].maxPoints, 10);
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
+    const auto wheel = client->getSkillWheelDialogController();
+    QQuickItem* tile = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tile = dialogtest::findItems(wheel->getQmlItem(), QStringLiteral("skillWheelTile%1").arg(centreTile))
+                       .value(0);
+            return tile && tile->x() > 0 && tile->y() > 0;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tile));
+    QQuickItem* plus = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            plus = findShownItem(wheel->getQmlItem(), QStringLiteral("addOneButton"));
+            return plus && plus->isEnabled();
+        },
+        5000));
+    QQuickItem* spentText = findShownItem(wheel->getQmlItem(), QStringLiteral("skillPointsText"));
+    ASSERT_NE(spentText, nullptr);
+    const int spentBefore = wheel->getSpentSkillPoints();
+    const QString shownBefore = spentText->property("text").toString();
+
+    ASSERT_NO_FATAL_FAILURE(clickQuickly(plus, 10, 150));
+    points[centreTile] = 10;
+    EXPECT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
+        << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
+    EXPECT_EQ(wheel->getSpentSkillPoints(), spentBefore + 10);
+    EXPECT_EQ(spentText->property("text").toString(),
+        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));
+    QStringList sent;
+    for (const int32_t tilePoints : points)
+        sent << QString::number(tilePoints);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("skill wheel applied: ") + sent.join(' ')); },
+        10000))
+        << worldLogText();
 }
 
 // The bound "FriendList" key opens the social dialog on the friend list: the world's three friends are listed by
