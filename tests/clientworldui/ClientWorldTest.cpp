@@ -5675,6 +5675,99 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
 }
 
+// On a tournament world the character tab lists the player's three reward items to claim. Clicks pick the gold coin
+// and the backpack, Claim Rewards asks and Yes claims those two alone, not the sword; the world's words on them show in
+// the dialog's box, one after the other. After the box the dialog still holds the keys: Escape closes it, and the next
+// click on the button bar opens it again.
+TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDialogKeepsTheKeysAfterTheWord)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description.insert("tournament", QJsonObject { { "type", 1 }, { "vouchers", 0 } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto tournamentDialog = client->getTournamentDialogController();
+    const auto information = client->getCurrentGameSession()->getTournamentInformationStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return information->getRegularCharacterData()
+                && tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard;
+        },
+        15000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 2));
+    QQuickItem* panel = nullptr;
+    QList<QQuickItem*> slots;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            panel = findShownItem(window->contentItem(), "tournamentRegularCharacterPanel");
+            slots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
+                          : QList<QQuickItem*>();
+            return slots.size() == 12 && slots.front()->width() > 0;
+        },
+        10000));
+    std::sort(slots.begin(), slots.end(), [](QQuickItem* a, QQuickItem* b) {
+        return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
+            < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
+    });
+    QQuickItem* claim = findShownItem(panel, "tournamentCharacterClaimButton");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->isEnabled()) << "nothing picked yet";
+    // The world's items to claim: a gold coin (1), a backpack (2) and a sword (255). The sword picked and left again,
+    // then the coin and the backpack picked.
+    QTest::qWait(200);
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_TRUE(waitUntil([&] { return !claim->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(1)));
+    ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
+    EXPECT_TRUE(slots.at(0)->property("picked").toBool());
+    EXPECT_TRUE(slots.at(1)->property("picked").toBool());
+    EXPECT_FALSE(slots.at(2)->property("picked").toBool());
+    ASSERT_NO_FATAL_FAILURE(clickItem(claim));
+    QQuickItem* yes = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* choice :
+                dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
+                if (choice->isVisible() && choice->childItems().value(0)
+                    && choice->childItems().value(0)->property("text").toString() == qtTrId("yes"))
+                    yes = choice;
+            return yes != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(yes));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 2 claimed"); }, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")),
+        QStringList({ "tournament reward 1 claimed", "tournament reward 2 claimed" }));
+    QQuickItem* word = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            word = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"));
+            return word && word->property("text").toString() == "Your backpack has been sent to your inbox.";
+        },
+        10000))
+        << (word ? word->property("text").toString().toStdString() : std::string());
+    QTest::qWait(300);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-claimed.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "messageDialog"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") == nullptr; }, 5000))
+        << "Escape closes the dialog after the box";
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000))
+        << "the first click on the button bar opens the dialog again";
+}
+
 // The podium's menu entry "Configure Display" opens the podium's dialog, as using it does.
 TEST_F(ClientWorldTest, ThePodiumsConfigureDisplayEntryOpensItsDialog)
 {
