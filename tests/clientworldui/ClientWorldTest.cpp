@@ -2269,6 +2269,87 @@ TEST_F(ClientWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAf
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebar-layout-restored.png")));
 }
 
+// In a window of 1280 by 720 the battle list, the skills, the VIP list and the spell list, opened from the button bar,
+// do not all fit in the one column. After a logout and a login the column shows them from its first widget, the battle
+// list with its caption bar, and a sign at its lower end names the first widget out of view; a click on the sign
+// brings that widget into view, and the sign goes.
+TEST_F(ClientWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWidgetAndNamesTheOneOutOfView)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    window->resize(1280, 720);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto widgets = client->getSidebarWidgetsManager();
+    gamewindow::TBattleListControllerStorage& lists = widgets->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells" }) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, name)); }, 5000)) << name;
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        QTest::qWait(300);
+    }
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(config::EWidgetType::SPELL_LIST) != nullptr; }, 5000));
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto stored = options->sidebarWidgetsManagerOptions().sidebars;
+            return stored.size() == 1 && stored.front().size() == 4;
+        },
+        5000))
+        << "the layout is stored";
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lists.primaryBattleList() && widgets->openWidget(config::EWidgetType::SPELL_LIST); }, 10000));
+
+    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
+    QQuickItem* sign = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetSign"));
+    QQuickItem* signCaption
+        = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetCaption"));
+    ASSERT_TRUE(view && sign && signCaption);
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto captionBarOf = [](gamewindow::TSidebarWidgetControllerBase* widget) {
+        return widget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    };
+    QQuickItem* battleListBar = captionBarOf(lists.primaryBattleList());
+    ASSERT_NE(battleListBar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000)) << "a sign names what is out of view";
+    EXPECT_EQ(view->property("contentY").toReal(), 0.0);
+    EXPECT_TRUE(sceneRect(view).contains(sceneRect(battleListBar))) << "the battle list's caption bar in view";
+    // The widget the sign names lies out of view, or under the sign.
+    gamewindow::TSidebarWidgetControllerBase* named = nullptr;
+    for (const config::EWidgetType kind :
+        { config::EWidgetType::SKILLS, config::EWidgetType::VIP, config::EWidgetType::SPELL_LIST }) {
+        gamewindow::TSidebarWidgetControllerBase* widget = widgets->openWidget(kind);
+        if (signCaption->property("text").toString().contains(
+                widget->widgetQuickItem()->property("caption").toString()))
+            named = widget;
+    }
+    ASSERT_NE(named, nullptr) << signCaption->property("text").toString().toStdString();
+    EXPECT_GT(sceneRect(captionBarOf(named)).bottom(), sceneRect(sign).top());
+    QImage picture;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return pixelsOffBackground(picture, signCaption) > 20;
+        },
+        3000))
+        << "the sign is drawn: " << sign->isVisible() << " " << signCaption->property("text").toString().toStdString();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("relogin-small-window.png"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(sign));
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(captionBarOf(named))); }, 5000))
+        << "the click shows the named widget; the column scrolled to " << view->property("contentY").toReal();
+    EXPECT_TRUE(waitUntil([&] { return !sign->isVisible(); }, 2000));
+}
+
 // The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
 // vertical resize arrow (hot spot 4, 9), and the default arrow again once the pointer left.
 TEST_F(ClientWorldTest, TheSplitterBetweenMapAndChatShowsTheClientsVerticalResizeArrow)
@@ -4155,8 +4236,10 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
 
 // Greeting Orla Fenwick opens no trade; asked to trade, she opens her goods in the sidebar, in English, with the
 // world's gold, below the battle list, whose caption bar and buttons stay in view. A torch bought with OK reaches the
-// world, whose answer shows as the player's new gold and as a torch Orla buys back, and selling it there reaches the
-// world too.
+// world, whose answer shows as the player's new gold; for a sword bought the world says over the map what was bought
+// and where it went. Orla buys back the torches the player carries, the one carried before and the one bought: the
+// amount field's "+" goes no further than those two, whose price it shows, and OK sells them. The backpack's window
+// then shows the sword and no torch.
 TEST_F(ClientWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleReachTheWorld)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -4223,17 +4306,58 @@ TEST_F(ClientWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRe
         << worldLogText();
     EXPECT_TRUE(goldShown("1,235,372")) << currency->property("text").toString().toStdString();
 
-    // Orla buys torches back: the bought one can be sold, and selling picks all of it.
+    // A sword bought goes into the backpack, and the world tells what was bought and where it went.
+    ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("sword")));
+    ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(ok));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("buy 1 of 3300 (ignore capacity 0, bags 0)"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(goldShown("1,234,972")) << currency->property("text").toString().toStdString();
+    const QString bought = QStringLiteral("Bought 1x sword for 400 gold, put into your backpack.");
+    EXPECT_TRUE(waitUntil(
+        [&] { return client->getCurrentGameSession()->getTextStorage()->getCentreMessageText() == bought; }, 10000))
+        << client->getCurrentGameSession()->getTextStorage()->getCentreMessageText().toStdString();
+
+    // Orla buys torches back: the one carried before and the bought one, and selling picks all of them.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("npcTradeSellButton"))));
     ASSERT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("torch")->opacity() == 1.0; }, 10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("torch")));
     ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    QQuickItem* amount = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmount"));
+    QQuickItem* more = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmountUp"));
+    QQuickItem* price = findShownItem(window->contentItem(), QStringLiteral("npcTradePrice"));
+    ASSERT_TRUE(amount && more && price);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("displayText").toString() == "2"; }, 5000))
+        << amount->property("displayText").toString().toStdString();
+    // "+" stops at what the player carries; the field and the price stay with it.
+    for (int click = 0; click < 3; ++click) {
+        ASSERT_NO_FATAL_FAILURE(clickItem(more));
+        QTest::qWait(300);
+    }
+    EXPECT_EQ(amount->property("displayText").toString(), "2");
+    EXPECT_EQ(price->property("text").toString(), "Price: 16");
     ASSERT_NO_FATAL_FAILURE(clickItem(ok));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("sell 1 of 2921 (ignore equipped 1)"); }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("sell 2 of 2921 (ignore equipped 1)"); }, 10000))
         << worldLogText();
-    EXPECT_TRUE(goldShown("1,235,380")) << currency->property("text").toString().toStdString();
+    EXPECT_TRUE(goldShown("1,234,988")) << currency->property("text").toString().toStdString();
     EXPECT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("torch")->opacity() < 1.0; }, 10000))
         << "nothing left to sell";
+
+    // The backpack's window, opened from its menu, holds the sword and none of the torches.
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+        backpackSlot->mapToScene(QPointF(backpackSlot->width() / 2, backpackSlot->height() / 2)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+    const auto typesInBackpack = [&] {
+        QList<int> types;
+        if (QQuickItem* backpack = shownContainerWindow(window->contentItem(), "Backpack"))
+            for (const auto& [slot, item] : containerSlots(backpack))
+                types << item->property("typeID").toInt();
+        return types;
+    };
+    EXPECT_TRUE(waitUntil([&] { return typesInBackpack().count(3300) == 1; }, 10000)) << "the sword in the backpack";
+    EXPECT_EQ(typesInBackpack().count(2921), 0) << "the torches are sold";
 }
 
 // The lit torch beside the start offered for trade asks for the partner: a click on Wendeline Marsh, a player two

@@ -2239,8 +2239,10 @@ TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlay
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-// The NPC with goods opens its trade when the player asks for it, not with its greeting; buying and selling are logged
-// and answered with the goods and the gold they leave, and a purchase the gold cannot pay is refused.
+// The NPC with goods opens its trade when the player asks for it, not with its greeting, naming what the player carries
+// of her goods; buying puts the goods into the backpack and selling takes them from what the player carries (worn
+// ones only when asked to), each logged and answered with the goods, the gold they leave and a trade message that
+// names it; a purchase the gold or the backpack cannot take is refused with a reason.
 TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -2278,19 +2280,47 @@ TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
     EXPECT_EQ(npc.offers(0).buy_price(), 25u);
     EXPECT_EQ(npc.offers(0).sell_price(), 8u);
     EXPECT_EQ(npc.offers(1).weight(), 3500u);
-    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, *offers));
-
-    const auto goodsAfter = [&](const QByteArray& request) -> std::map<uint32_t, uint32_t> {
-        const size_t before = client.messages.size();
-        client.send(request);
-        const auto goods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, before);
-        if (!goods)
-            return {};
+    // The player carries a torch in the backpack and wears a sword.
+    const auto ownedIn = [&](size_t index) {
         std::map<uint32_t, uint32_t> owned;
-        for (const auto& entry : payloadOf<GameserverMessagePlayerGoods>(client, *goods).goods())
+        for (const auto& entry : payloadOf<GameserverMessagePlayerGoods>(client, index).goods())
             owned[entry.type_id()] = entry.count();
         return owned;
     };
+    const auto openingGoods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, *offers);
+    ASSERT_TRUE(openingGoods);
+    EXPECT_EQ(ownedIn(*openingGoods), (std::map<uint32_t, uint32_t> { { 2921, 1 }, { 3300, 1 } }));
+    // The backpack's window shows where the goods go and whence they come.
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3).u8(0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start));
+
+    const auto goodsAfter = [&](const QByteArray& request) -> std::map<uint32_t, uint32_t> {
+        start = client.messages.size();
+        client.send(request);
+        const auto goods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, start);
+        return goods ? ownedIn(*goods) : std::map<uint32_t, uint32_t> {};
+    };
+    // The text of the first message of that mode since the last request.
+    const auto toldSinceRequest = [&](EChatmessageMode mode) -> std::string {
+        const auto told = [&]() -> std::optional<size_t> {
+            for (size_t index = start; index < client.messages.size(); ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && payloadOf<GameserverMessageMessage>(client, index).mode() == mode)
+                    return index;
+            return std::nullopt;
+        };
+        if (!waitUntil([&] { return told().has_value(); }))
+            return {};
+        return payloadOf<GameserverMessageMessage>(client, *told()).text();
+    };
+    const auto objectsPut = [&](EGameserverMessageType type) {
+        int count = 0;
+        for (size_t index = start; index < client.messages.size(); ++index)
+            count += client.messages[index]->message_type() == type ? 1 : 0;
+        return count;
+    };
+
     // The carried gold (resource 1) of the last balance that arrived.
     const auto carriedGold = [&]() -> int64_t {
         for (auto message = client.messages.rbegin(); message != client.messages.rend(); ++message)
@@ -2303,14 +2333,34 @@ TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
     };
     EXPECT_EQ(carriedGold(), 830);
     EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7A).u16(2921).u8(0).u16(3).u8(1).u8(0)),
-        (std::map<uint32_t, uint32_t> { { 2921, 3 } }));
+        (std::map<uint32_t, uint32_t> { { 2921, 4 }, { 3300, 1 } }));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_TRADE_NPC), "Bought 3x torch for 75 gold, put into your backpack.");
+    EXPECT_EQ(objectsPut(GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER), 3) << "three torches in the backpack";
     ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25; })) << carriedGold();
     EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(2921).u8(0).u16(2).u8(1)),
-        (std::map<uint32_t, uint32_t> { { 2921, 1 } }));
+        (std::map<uint32_t, uint32_t> { { 2921, 2 }, { 3300, 1 } }));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_TRADE_NPC), "Sold 2x torch for 16 gold.");
+    EXPECT_EQ(objectsPut(GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER), 2) << "two torches out of the backpack";
     ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25 + 2 * 8; })) << carriedGold();
+    // The worn sword is sold only when worn goods may be.
+    EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(3300).u8(0).u16(1).u8(1)),
+        (std::map<uint32_t, uint32_t> { { 2921, 2 }, { 3300, 1 } }));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_FAILURE), "You have nothing of this kind to sell.");
+    EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(3300).u8(0).u16(1).u8(0)),
+        (std::map<uint32_t, uint32_t> { { 2921, 2 } }));
+    EXPECT_EQ(objectsPut(GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY), 1) << "the sword off the hand";
+    ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25 + 2 * 8 + 150; })) << carriedGold();
+    // Four objects lie in the backpack's eight slots: five more torches do not fit, and cost nothing.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x7A).u16(2921).u8(0).u16(5).u8(1).u8(0));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_FAILURE), "You cannot put more objects in this container.");
+    EXPECT_TRUE(log.contains("buy 5 of 2921 (ignore capacity 1, bags 0) refused"));
+    EXPECT_EQ(carriedGold(), 830 - 3 * 25 + 2 * 8 + 150);
     // 4,000 swords cost more than the bank and the purse hold together.
+    start = client.messages.size();
     client.send(TPeerMessageBytes(0x7A).u16(3300).u8(0).u16(4000).u8(1).u8(0));
     ASSERT_TRUE(waitUntil([&] { return log.contains("buy 4000 of 3300 (ignore capacity 1, bags 0) refused"); }));
+    EXPECT_FALSE(toldSinceRequest(CHATMESSAGE_MODE_FAILURE).empty()) << "the refusal says why";
     client.send(TPeerMessageBytes(0x7C));
     ASSERT_TRUE(waitUntil([&] { return log.contains("close NPC trade"); }));
     EXPECT_TRUE(log.contains("trade with Orla Fenwick"));

@@ -246,7 +246,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
     , m_characterInfo(m_description.characterInfo, m_description.blessings, [this](const QString& line) { log(line); })
     , m_resourceBalances(m_description.resourceBalances)
-    , m_npcTrade(m_resourceBalances, [this](const QString& line) { log(line); })
+    , m_npcTrade(m_resourceBalances, m_inventory, [this](const QString& line) { log(line); })
     , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
     , m_characterTrade(m_description.characterTrade, [this](const QString& line) { log(line); })
     , m_imbuing(
