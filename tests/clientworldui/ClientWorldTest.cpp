@@ -5339,8 +5339,8 @@ TEST_F(ClientWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
     EXPECT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
         << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
     EXPECT_EQ(wheel->getSpentSkillPoints(), spentBefore + 10);
-    EXPECT_EQ(spentText->property("text").toString(),
-        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)));
+    EXPECT_EQ(spentText->property("text").toString().toStdString(),
+        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)).toStdString());
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));
     QStringList sent;
