@@ -1507,6 +1507,42 @@ TEST_F(ClientWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), chatArea), 200);
 }
 
+// Right after a line was sent, Up in the empty chat line brings it back, and the empty line says so; once the line is
+// empty again by Down, the hint is gone and Up walks the player north.
+TEST_F(ClientWorldTest, TheEmptyChatLineSaysWhenUpBringsBackTheSentLineAndOtherwiseUpWalks)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    bench.clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, false);
+    bench.clientOptions->setIntOption(config::EClientOption::KeyboardDelayMs, 5000);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    const QString hint = qtTrId("chat_input_up_recalls_hint");
+    ASSERT_NE(hint, QStringLiteral("chat_input_up_recalls_hint"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "before anything is sent, Up walks";
+    typeText(QStringLiteral("lamps at dusk"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("talk 1: lamps at dusk"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_EQ(input->property("placeholderText").toString(), hint);
+
+    const int northSteps = worldLog.count("step north");
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return input->property("text").toString() == "lamps at dusk"; }, 5000));
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "the hint goes with the recall";
+    EXPECT_EQ(worldLog.count("step north"), northSteps) << "no step while Up and Down browsed the lines";
+
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.count("step north") == northSteps + 1; }, 10000)) << worldLogText();
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+    QTest::qWait(200);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("chat-up.png")));
+}
+
 } // namespace
 } // namespace quarn::client::tests
 
@@ -1596,6 +1632,24 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
         clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour5")).value(0)));
     auto* current = dialog->getQmlItem()->property("current").value<qmlcomponents::TOutfitPresetQmlType*>();
     ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
+    // The four part buttons name their parts, whole; the one named "Legs" colours the legs.
+    const QStringList parts { "Head", "Torso", "Legs", "Detail" };
+    for (int part = 0; part < parts.size(); ++part) {
+        QQuickItem* button
+            = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart%1").arg(part))
+                  .value(0);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->property("text").toString(), parts.at(part));
+        QQuickItem* caption = button->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->property("truncated").toBool()) << parts.at(part).toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart2")).value(0)));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour7")).value(0)));
+    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), 7);
     EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
 
     // Saved as a new preset of the character.
@@ -2187,6 +2241,48 @@ TEST_F(ClientWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesB
         5000));
     EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
+}
+
+// The small buttons name what they do: the sidebar's "+" and its minus, the battle list's button bar button in
+// both of its states (also right after the click that closed the list, with the pointer still on it) and the greyed
+// leaderboard button, which says why it is greyed.
+TEST_F(ClientWorldTest, TheSidebarAndButtonBarButtonsNameWhatTheyDoAlsoWhenGreyed)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // Each button is hovered afresh: the pointer leaves for the map's corner first, where no tooltip shows.
+    const auto hover = [&](QQuickItem* item) {
+        QTest::mouseMove(window, QPoint(5, 5));
+        waitUntil([&] { return shownToolTipText().isEmpty(); }, 3000);
+        return hoverForToolTip(item);
+    };
+    QQuickItem* rightSide = findShownItem(gameWindow, QStringLiteral("rightSidebarManager"));
+    ASSERT_NE(rightSide, nullptr);
+    QQuickItem* openColumn = rightSide->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"));
+    QQuickItem* closeColumn = rightSide->findChild<QQuickItem*>(QStringLiteral("closeSidebarButton"));
+    ASSERT_TRUE(openColumn && closeColumn);
+    EXPECT_EQ(hover(openColumn),
+        openColumn->isEnabled() ? qtTrId("sidebar_open_column_tooltip")
+                                : qtTrId("sidebar_open_column_no_room_tooltip"));
+    ASSERT_FALSE(closeColumn->isEnabled()) << "one right-hand column";
+    EXPECT_EQ(hover(closeColumn), "No sidebar column to close on this side");
+
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    QQuickItem* battleList = findShownItem(gameWindow, QStringLiteral("buttonBarButton_battleList"));
+    ASSERT_NE(battleList, nullptr);
+    EXPECT_EQ(hover(battleList), "Close Battle List");
+    ASSERT_NO_FATAL_FAILURE(clickItem(battleList));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return shownToolTipText() != "Close Battle List"; }, 3000))
+        << "the shown tooltip follows the closed list";
+    EXPECT_EQ(hover(battleList), "Open Battle List");
+
+    QQuickItem* leaderboard = findShownItem(gameWindow, QStringLiteral("buttonBarButton_leaderboard"));
+    ASSERT_NE(leaderboard, nullptr);
+    ASSERT_FALSE(leaderboard->isEnabled()) << "no tournament world";
+    EXPECT_EQ(hover(leaderboard), "The tournament leaderboard is only available on tournament worlds.");
 }
 
 // The player's layout outlives the session: a second right-hand column and a left-hand one opened by their buttons,
@@ -5210,6 +5306,96 @@ TEST_F(ClientWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSay
     EXPECT_EQ(findShownItem(dialog, QStringLiteral("storeDisabledReasons")), nullptr);
 }
 
+// A search typed into the store's field and sent with Return shows its results with the searched word still in the
+// field; the parent category lists its subcategory's offers; a gift made while the history shows appears there at
+// once, and the buttons beside the balance stay where they are when the gift makes the balance shorter.
+TEST_F(ClientWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWithTheButtonsInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonObject coins = description.value("store").toObject();
+    // Any gift makes 1,000 coins a shorter figure.
+    coins["coins"] = 1000;
+    description["store"] = coins;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
+    const QPointer<QQuickItem> openedDialog = dialog;
+    const auto store = client->getStoreDialogController();
+
+    QQuickItem* search = findShownItem(dialog, QStringLiteral("storeSearchField"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(search));
+    typeText(QStringLiteral("cloak"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("store search cloak"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->selectedCategoryName() == "Search Results" && store->availableOffers().size() == 1; },
+        10000))
+        << store->selectedCategoryName().toStdString();
+    ASSERT_TRUE(openedDialog) << "the store stayed open";
+    EXPECT_EQ(findShownItem(window->contentItem(), QStringLiteral("storeDialog")), openedDialog.data());
+    EXPECT_EQ(search->property("text").toString(), "cloak") << "the searched word stays in the field";
+
+    QQuickItem* wardrobe = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Wardrobe")
+                    wardrobe = entry;
+            return wardrobe != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(wardrobe));
+    EXPECT_TRUE(waitUntil(
+        [&] { return store->selectedCategoryName() == "Wardrobe" && store->availableOffers().size() == 2; }, 10000))
+        << worldLogText();
+
+    QQuickItem* history = findShownItem(dialog, QStringLiteral("storeHistoryButton"));
+    ASSERT_NE(history, nullptr);
+    const QPointF historyPlace = history->mapToScene(QPointF(0, 0));
+    ASSERT_NO_FATAL_FAILURE(clickItem(history));
+    ASSERT_TRUE(waitUntil([&] { return store->selectedCategoryName().isEmpty() && store->transactionPage(); }, 10000));
+    const auto historyShows = [&](const QString& text) {
+        std::map<QString, QQuickItem*> lines;
+        if (QQuickItem* list = findShownItem(dialog, QStringLiteral("storeTransactionList")))
+            collectShownTexts(list, lines);
+        return lines.count(text) == 1;
+    };
+    EXPECT_FALSE(historyShows("Gift to Orla Fenwick"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("storeTransferCoinsButton"))));
+    QQuickItem* gift = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (gift = findShownItem(window->contentItem(), "transferCreditsDialog")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
+    typeText("Orla Fenwick");
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("store transfer"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store history page 0"); }, 10000)) << worldLogText();
+    QQuickItem* received = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (received = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(received));
+    EXPECT_TRUE(waitUntil([&] { return historyShows("Gift to Orla Fenwick"); }, 10000)) << "the gift is on the page";
+
+    QQuickItem* balance = findShownItem(dialog, QStringLiteral("storeCoinBalance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* amount = findShownItem(balance, QStringLiteral("currencyAmount"));
+            return amount && amount->property("text").toString().size() < QStringLiteral("1,000").size();
+        },
+        10000))
+        << "the gift leaves a shorter balance";
+    QTest::qWait(100);
+    EXPECT_EQ(history->mapToScene(QPointF(0, 0)), historyPlace) << "the buttons beside the balance stay in place";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-gift.png")));
+}
+
 // The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click
 // fills the empty centre tile of the bottom-left quarter, drawn in the quarter's colour, and "ok" sends the wheel,
 // which the world keeps: opened again, the wheel shows the filled tile.
@@ -5278,6 +5464,17 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
         10000))
         << gamewindowuitest::pixelsNear(picture, edge, quarterColour, 3) << " pixels filled, " << filledShare
         << " expected";
+    // Resting on the tile names what it holds: its points and what it grants.
+    const QString tileTip = hoverForToolTip(tile);
+    EXPECT_TRUE(tileTip.startsWith(
+        QStringLiteral("%1 / %2 points").arg(points[centreTile]).arg(::skillwheel::tileTable[centreTile].maxPoints)))
+        << tileTip.toStdString();
+    const QObject* tileInformation = wheel->getHoveredTileInformation();
+    ASSERT_NE(tileInformation, nullptr);
+    const QString smallPerk = tileInformation->property("smallPerkSumInfo").toString();
+    EXPECT_FALSE(smallPerk.isEmpty());
+    EXPECT_TRUE(tileTip.contains(smallPerk)) << tileTip.toStdString();
+    QTest::mouseMove(window, QPoint(5, 5));
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skillwheel-world.png")));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));

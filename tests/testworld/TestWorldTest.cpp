@@ -2490,29 +2490,46 @@ TEST_F(TestWorldDefaultSession, OpensTheJournalAndLogsTextsModalAnswersAndReport
         },
         5000));
 
-    // What the client writes and the line the world logs for it.
+    // What the client writes, the line the world logs for it and, for a report, the text of the report mode that
+    // answers it.
     struct TAnswerCase {
         QByteArray message;
         QString logged;
+        QString confirmation;
     };
+    const QString bugReportAnswer = QStringLiteral("Thank you: your bug report has reached the lamplighters' council.");
     const std::vector<TAnswerCase> answers {
         { TPeerMessageBytes(0x89).u32(edit.text_id()).string("Lamps lit at dusk."),
-            QString("text %1 written: Lamps lit at dusk.").arg(edit.text_id()) },
-        { TPeerMessageBytes(0xF9).u32(4071).u8(2).u8(3), "modal dialog 4071 answered: button 2, choice 3" },
+            QString("text %1 written: Lamps lit at dusk.").arg(edit.text_id()), {} },
+        { TPeerMessageBytes(0xF9).u32(4071).u8(2).u8(3), "modal dialog 4071 answered: button 2, choice 3", {} },
         { TPeerMessageBytes(0xE6).u8(0).string("a hole in the wall").u16(999).u16(997).u8(7),
-            "bug report 0 at (999,997,7): a hole in the wall" },
+            "bug report 0 at (999,997,7): a hole in the wall", bugReportAnswer },
         { TPeerMessageBytes(0xE6).u8(1).string("spelt wrong").string("Orla Fenwick").string("lamp oyl"),
-            "bug report 1 in Orla Fenwick's \"lamp oyl\": spelt wrong" },
-        { TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"), "bug report 3: the sky flickers" },
+            "bug report 1 in Orla Fenwick's \"lamp oyl\": spelt wrong", bugReportAnswer },
+        { TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"), "bug report 3: the sky flickers", bugReportAnswer },
         { TPeerMessageBytes(0xF2).u8(1).u8(4).string("Wendeline Marsh").string("rude").string("").u32(77),
-            "rule violation report 1 for reason 4 on Wendeline Marsh (77): rude" },
+            "rule violation report 1 for reason 4 on Wendeline Marsh (77): rude",
+            "Your report on Wendeline Marsh has reached the lamplighters' council." },
         { TPeerMessageBytes(0xF2).u8(2).u8(7).string("Hobb Thistlewood").string("walks all night"),
-            "rule violation report 2 for reason 7 on Hobb Thistlewood: walks all night" },
+            "rule violation report 2 for reason 7 on Hobb Thistlewood: walks all night",
+            "Your report on Hobb Thistlewood has reached the lamplighters' council." },
+    };
+    const auto reportAnswers = [&](const QString& text) {
+        return std::count_if(client.messages.begin(), client.messages.end(), [&](const auto& message) {
+            if (message->message_type() != GAMESERVER_MESSAGE_TYPE_MESSAGE)
+                return false;
+            const auto& payload = message->GetExtension(GameserverMessageMessage::payload);
+            return payload.mode() == CHATMESSAGE_MODE_REPORT && QString::fromStdString(payload.text()) == text;
+        });
     };
     for (const TAnswerCase& answer : answers) {
+        const auto answeredBefore = answer.confirmation.isEmpty() ? 0 : reportAnswers(answer.confirmation);
         client.send(answer.message);
         EXPECT_TRUE(waitUntil([&] { return log.contains(answer.logged); }, 5000)) << answer.logged.toStdString() << "\n"
                                                                                   << log.join('\n').toStdString();
+        if (!answer.confirmation.isEmpty())
+            EXPECT_TRUE(waitUntil([&] { return reportAnswers(answer.confirmation) == answeredBefore + 1; }, 5000))
+                << "the world answers the report: " << answer.confirmation.toStdString();
     }
     EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
@@ -3784,6 +3801,16 @@ TEST_F(TestWorldDefaultSession, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCo
     EXPECT_EQ(cloaks.disabled_reasons(int(cloaks.offers(0).quantity_configurations(0).disabled_reason_indexes(0))),
         "You do not have enough coins.");
     EXPECT_TRUE(cloaks.offers(1).quantity_configurations(0).can_be_bought());
+
+    // The parent category lists the offers of its subcategory.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFB).u8(2).string("Wardrobe").string("").u8(0).u8(1));
+    const auto wardrobeAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREOFFERS, start);
+    ASSERT_TRUE(wardrobeAt);
+    const auto& wardrobe = payloadOf<GameserverMessageStoreOffers>(client, *wardrobeAt);
+    EXPECT_EQ(wardrobe.category_name(), "Wardrobe");
+    ASSERT_EQ(wardrobe.offers_size(), 2);
+    EXPECT_EQ(wardrobe.offers(1).name(), "Fernweave Hood");
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xFC).u32(7001).u8(0));
