@@ -5660,8 +5660,8 @@ TEST_F(ClientWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
     EXPECT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
         << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
     EXPECT_EQ(wheel->getSpentSkillPoints(), spentBefore + 10);
-    EXPECT_EQ(spentText->property("text").toString(),
-        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)));
+    EXPECT_EQ(spentText->property("text").toString().toStdString(),
+        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)).toStdString());
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));
     QStringList sent;
@@ -6021,16 +6021,16 @@ TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDi
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 2));
     QQuickItem* panel = nullptr;
-    QList<QQuickItem*> slots;
+    QList<QQuickItem*> itemSlots;
     ASSERT_TRUE(waitUntil(
         [&] {
             panel = findShownItem(window->contentItem(), "tournamentRegularCharacterPanel");
-            slots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
+            itemSlots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
                           : QList<QQuickItem*>();
-            return slots.size() == 12 && slots.front()->width() > 0;
+            return itemSlots.size() == 12 && itemSlots.front()->width() > 0;
         },
         10000));
-    std::sort(slots.begin(), slots.end(), [](QQuickItem* a, QQuickItem* b) {
+    std::sort(itemSlots.begin(), itemSlots.end(), [](QQuickItem* a, QQuickItem* b) {
         return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
             < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
     });
@@ -6040,16 +6040,16 @@ TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDi
     // The world's items to claim: a gold coin (1), a backpack (2) and a sword (255). The sword picked and left again,
     // then the coin and the backpack picked.
     QTest::qWait(200);
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(2)));
     ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(2)));
     ASSERT_TRUE(waitUntil([&] { return !claim->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(0)));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(1)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(1)));
     ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
-    EXPECT_TRUE(slots.at(0)->property("picked").toBool());
-    EXPECT_TRUE(slots.at(1)->property("picked").toBool());
-    EXPECT_FALSE(slots.at(2)->property("picked").toBool());
+    EXPECT_TRUE(itemSlots.at(0)->property("picked").toBool());
+    EXPECT_TRUE(itemSlots.at(1)->property("picked").toBool());
+    EXPECT_FALSE(itemSlots.at(2)->property("picked").toBool());
     ASSERT_NO_FATAL_FAILURE(clickItem(claim));
     QQuickItem* yes = nullptr;
     ASSERT_TRUE(waitUntil(
