@@ -1005,6 +1005,8 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
 
 TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
 {
+    // The boosted creature's tooltip names it in words.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // The world dates its events from today: the client's clock shows today too, as a player's does.
     bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -1015,30 +1017,48 @@ TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalend
     // The seasonal fog is held apart: only the festival is listed.
     ASSERT_TRUE(waitUntil([&] { return current->property("count").toInt() == 1; }, 20000)) << worldLogText();
 
-    // Today's boosted creature and boss, which the world's client web service names, are shown by name.
+    // Today's boosted creature and boss, which the world's client web service names, walk under their kinds: each
+    // picture is drawn, and its tooltip names the creature; no question mark is left.
     QQuickItem* boostedBox = gameWindow->findChild<QQuickItem*>(QStringLiteral("boostedBox"));
     ASSERT_NE(boostedBox, nullptr);
-    QStringList boostedTexts;
-    const auto boostedName = [&](const QString& name) -> QQuickItem* {
-        std::map<QString, QQuickItem*> shown;
-        collectShownTexts(boostedBox, shown);
-        boostedTexts.clear();
-        QQuickItem* named = nullptr;
-        for (const auto& [text, item] : shown) {
-            boostedTexts << text;
-            if (text.endsWith(": " + name))
-                named = item;
-        }
-        return named;
+    const auto shownNamed = [&](const QString& name) {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* item : dialogtest::findItems(boostedBox, name))
+            if (item->isVisible())
+                shown << item;
+        return shown;
     };
+    const auto pictureArea = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    };
+    QList<QQuickItem*> pictures;
     ASSERT_TRUE(waitUntil(
-        [&] { return boostedName(QStringLiteral("Cinder Toad")) && boostedName(QStringLiteral("Hollow King Aldren")); },
+        [&] {
+            pictures = shownNamed(QStringLiteral("boostedPicture"));
+            if (pictures.size() != 2)
+                return false;
+            const QImage shown = window->grabWindow();
+            return std::all_of(pictures.begin(), pictures.end(),
+                [&](QQuickItem* picture) { return pixelsOffBackground(shown, picture) > 50; });
+        },
         10000))
-        << "shown: " << boostedTexts.join(", ").toStdString() << "\n"
+        << pictures.size() << " pictures\n"
         << worldLogText();
     EXPECT_TRUE(worldLog.contains(QStringLiteral("client web service: boostedcreature")));
-    QTest::qWait(100);
-    EXPECT_GT(pixelsOffBackground(window->grabWindow(), boostedName(QStringLiteral("Cinder Toad"))), 20);
+    EXPECT_TRUE(shownNamed(QStringLiteral("boostedUnknown")).isEmpty());
+    const QRect creatureArea = pictureArea(pictures[0]);
+    EXPECT_GE(creatureArea.width(), 48) << "a picture, not a text's height";
+    // Both walk on the spot: their outfits show the moving sequence, animated.
+    for (QQuickItem* picture : pictures) {
+        EXPECT_TRUE(picture->property("animated").toBool());
+        const QObject* race = picture->property("race").value<QObject*>();
+        ASSERT_NE(race, nullptr);
+        EXPECT_TRUE(race->property("moving").toBool());
+    }
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("boosted.png")));
+    EXPECT_EQ(hoverForToolTip(pictures[0]), QStringLiteral("Today's boosted creature: Cinder Toad"));
+    EXPECT_EQ(hoverForToolTip(pictures[1]), QStringLiteral("Today's boosted boss: Hollow King Aldren"));
+    QTest::mouseMove(window, QPoint(5, 5));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));
     const auto calendar = client->getCalendarDialogController();
