@@ -5571,7 +5571,15 @@ TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTh
         << "the default key of the logout stands beside its action: " << rowTexts().join('\n').toStdString();
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hotkeys.png")));
 
-    // The filter field has the focus: typing narrows the rows to the locate options.
+    // The filter field has the focus: typing narrows the rows, to the frame-rate indicator's with its default key
+    // (which the README names), then, the field emptied again, to the locate options.
+    typeText(QStringLiteral("Frame Rate"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return rowTexts() == QStringList { QStringLiteral("Show/Hide Frame Rate and Lag|Alt+F8|") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    for (int i = 0; i < QStringLiteral("Frame Rate").size(); ++i)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return rowTexts().size() > 5; }, 5000)) << rowTexts().join('\n').toStdString();
     typeText(QStringLiteral("Open Locate"));
     ASSERT_TRUE(waitUntil([&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options||") }; }, 5000))
         << rowTexts().join('\n').toStdString();
