@@ -133,6 +133,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 
@@ -1054,6 +1055,8 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
 
 TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
 {
+    // The boosted creature's tooltip names it in words.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // The world dates its events from today: the client's clock shows today too, as a player's does.
     bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -1064,30 +1067,48 @@ TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalend
     // The seasonal fog is held apart: only the festival is listed.
     ASSERT_TRUE(waitUntil([&] { return current->property("count").toInt() == 1; }, 20000)) << worldLogText();
 
-    // Today's boosted creature and boss, which the world's client web service names, are shown by name.
+    // Today's boosted creature and boss, which the world's client web service names, walk under their kinds: each
+    // picture is drawn, and its tooltip names the creature; no question mark is left.
     QQuickItem* boostedBox = gameWindow->findChild<QQuickItem*>(QStringLiteral("boostedBox"));
     ASSERT_NE(boostedBox, nullptr);
-    QStringList boostedTexts;
-    const auto boostedName = [&](const QString& name) -> QQuickItem* {
-        std::map<QString, QQuickItem*> shown;
-        collectShownTexts(boostedBox, shown);
-        boostedTexts.clear();
-        QQuickItem* named = nullptr;
-        for (const auto& [text, item] : shown) {
-            boostedTexts << text;
-            if (text.endsWith(": " + name))
-                named = item;
-        }
-        return named;
+    const auto shownNamed = [&](const QString& name) {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* item : dialogtest::findItems(boostedBox, name))
+            if (item->isVisible())
+                shown << item;
+        return shown;
     };
+    const auto pictureArea = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    };
+    QList<QQuickItem*> pictures;
     ASSERT_TRUE(waitUntil(
-        [&] { return boostedName(QStringLiteral("Cinder Toad")) && boostedName(QStringLiteral("Hollow King Aldren")); },
+        [&] {
+            pictures = shownNamed(QStringLiteral("boostedPicture"));
+            if (pictures.size() != 2)
+                return false;
+            const QImage shown = window->grabWindow();
+            return std::all_of(pictures.begin(), pictures.end(),
+                [&](QQuickItem* picture) { return pixelsOffBackground(shown, picture) > 50; });
+        },
         10000))
-        << "shown: " << boostedTexts.join(", ").toStdString() << "\n"
+        << pictures.size() << " pictures\n"
         << worldLogText();
     EXPECT_TRUE(worldLog.contains(QStringLiteral("client web service: boostedcreature")));
-    QTest::qWait(100);
-    EXPECT_GT(pixelsOffBackground(window->grabWindow(), boostedName(QStringLiteral("Cinder Toad"))), 20);
+    EXPECT_TRUE(shownNamed(QStringLiteral("boostedUnknown")).isEmpty());
+    const QRect creatureArea = pictureArea(pictures[0]);
+    EXPECT_GE(creatureArea.width(), 48) << "a picture, not a text's height";
+    // Both walk on the spot: their outfits show the moving sequence, animated.
+    for (QQuickItem* picture : pictures) {
+        EXPECT_TRUE(picture->property("animated").toBool());
+        const QObject* race = picture->property("race").value<QObject*>();
+        ASSERT_NE(race, nullptr);
+        EXPECT_TRUE(race->property("moving").toBool());
+    }
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("boosted.png")));
+    EXPECT_EQ(hoverForToolTip(pictures[0]), QStringLiteral("Today's boosted creature: Cinder Toad"));
+    EXPECT_EQ(hoverForToolTip(pictures[1]), QStringLiteral("Today's boosted boss: Hollow King Aldren"));
+    QTest::mouseMove(window, QPoint(5, 5));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));
     const auto calendar = client->getCalendarDialogController();
@@ -2649,6 +2670,39 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
         << worldLogText();
     EXPECT_EQ(death->getQmlItem(), nullptr);
     EXPECT_TRUE(isInGame());
+}
+
+// A spell the character knows, typed into the chat line and sent with Return, is cast in the world: the world logs
+// it and its cooldowns reach the cooldown bar, where the spell's own icon joins the nine groups and the spell and
+// its group (support, the third of the groups) are cooling down.
+TEST_F(ClientWorldTest, ASpellSaidInTheChatCoolsDownOnTheCooldownBar)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    ASSERT_NE(cooldownBar, nullptr);
+    const auto cooling = [&] {
+        QStringList shown;
+        for (QQuickItem* icon : dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")))
+            shown << (icon->property("fraction").toDouble() > 0 ? QStringLiteral("cooling") : QStringLiteral("idle"));
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return cooling() == QVector<QString>(9, QStringLiteral("idle")).toList(); }, 10000))
+        << cooling().join(' ').toStdString();
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("utevo lux"));
+    QTest::keyClick(window, Qt::Key_Return);
+    const QStringList expected { QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("cooling"),
+        QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("idle"),
+        QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("cooling") };
+    // Two seconds of cooldown, which the bar shows while they run.
+    EXPECT_TRUE(waitUntil([&] { return cooling() == expected; }, 5000)) << cooling().join(' ').toStdString() << "\n"
+                                                                        << worldLogText();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cooldown.png")));
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("cast spell 10: utevo lux"))) << worldLogText();
 }
 
 // Alt+S and Ctrl+P open the skills and the VIP list with the world's values; a VIP's login lights its row. Alt+L opens
@@ -5022,6 +5076,75 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
 }
 
+// The party the world's hunt forms has hunted for 41 minutes when its figures first come: the party hunt analyser,
+// opened from the analytics selector with clicks, says so beside the loot it shows. The progress analyser's gauge
+// tells in its tooltip that it is the experience per hour against a target.
+TEST_F(ClientWorldTest, ThePartyHuntAnalyserShowsHowLongThePartyHuntedAndTheProgressGaugeSaysWhatItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    // The party's session began before now on the wall clock: the client's clock shows today, as a player's does.
+    bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the selector: this installation binds one.
+    bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    // Clicks the selector's button of that name and waits for its widget.
+    const auto openFromSelector = [&](const QString& buttonName, config::EWidgetType kind) {
+        QQuickItem* button = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+                button = selector && selector->widgetQuickItem()
+                    ? findShownItem(selector->widgetQuickItem(), buttonName)
+                    : nullptr;
+                return button != nullptr;
+            },
+            10000));
+        if (button)
+            clickItem(button);
+        gamewindow::TSidebarWidgetControllerBase* widget = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (widget = widgets->openWidget(kind)) != nullptr; }, 5000));
+        QTest::mouseMove(window, mapArea.center().toPoint());
+        return widget;
+    };
+    gamewindow::TSidebarWidgetControllerBase* party
+        = openFromSelector(QStringLiteral("partyHuntAnalyserButtonClicked"), config::EWidgetType::PARTY_HUNT_ANALYSER);
+    ASSERT_NE(party, nullptr);
+    const QRegularExpression fortyOddMinutes(QStringLiteral("^00:4[1-9]h$"));
+    QQuickItem* session = nullptr;
+    const auto shownTexts = [&] {
+        std::map<QString, QQuickItem*> texts;
+        collectShownTexts(party->widgetQuickItem(), texts);
+        QStringList shown;
+        session = nullptr;
+        for (const auto& [text, item] : texts) {
+            shown << text;
+            if (fortyOddMinutes.match(text).hasMatch())
+                session = item;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !shownTexts().isEmpty() && session; }, 20000))
+        << shownTexts().join(", ").toStdString() << "\n"
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), session) > 10; }, 5000))
+        << "the session's length is drawn";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("party-hunt.png")));
+
+    gamewindow::TSidebarWidgetControllerBase* progress
+        = openFromSelector(QStringLiteral("progressAnalyserButtonClicked"), config::EWidgetType::XP_ANALYSER);
+    ASSERT_NE(progress, nullptr);
+    QQuickItem* gauge = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (gauge = findShownItem(progress->widgetQuickItem(), QStringLiteral("progressGauge"))); }, 10000));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Current experience per hour: [0-9,]+\nTarget: [0-9,]+ XP/h$"))
+                    .match(hoverForToolTip(gauge))
+                    .hasMatch())
+        << shownToolTipText().toStdString();
+}
+
 // The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn sword is listed
 // with its imbuement, which counts down between the reports; closing the tracker switches the reports off.
 TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRunningOneDown)
@@ -6145,7 +6268,15 @@ TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTh
         << "the default key of the logout stands beside its action: " << rowTexts().join('\n').toStdString();
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hotkeys.png")));
 
-    // The filter field has the focus: typing narrows the rows to the locate options.
+    // The filter field has the focus: typing narrows the rows, to the frame-rate indicator's with its default key
+    // (which the README names), then, the field emptied again, to the locate options.
+    typeText(QStringLiteral("Frame Rate"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return rowTexts() == QStringList { QStringLiteral("Show/Hide Frame Rate and Lag|Alt+F8|") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    for (int i = 0; i < QStringLiteral("Frame Rate").size(); ++i)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return rowTexts().size() > 5; }, 5000)) << rowTexts().join('\n').toStdString();
     typeText(QStringLiteral("Open Locate"));
     ASSERT_TRUE(waitUntil([&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options||") }; }, 5000))
         << rowTexts().join('\n').toStdString();
@@ -6411,6 +6542,49 @@ TEST_F(ClientWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
         shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-greeting-bubble.png"));
         EXPECT_GT(pixelsOffBackground(shown, bubble), 50) << "drawn";
     }
+}
+
+// The loot of each creature the world's hunt kills reaches the chat as a player sees it: a click on the Server Log
+// tab shows the world's loot message, the objects named without their codes, and the line is drawn.
+TEST_F(ClientWorldTest, TheLootOfAKillShowsInTheServerLogTab)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* serverLogTab = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* name : dialogtest::findItems(gameWindow, QStringLiteral("chatTabName")))
+                if (name->isVisible() && name->property("text").toString() == QStringLiteral("Server Log"))
+                    serverLogTab = name;
+            return serverLogTab != nullptr;
+        },
+        10000));
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(serverLogTab));
+    ASSERT_TRUE(
+        waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Server Log"); }, 5000))
+        << chat->getPrimaryView().getChannelName().toStdString();
+    const QString loot = QStringLiteral("Loot of a mossback rat: a stamped letter, 7 gold coins.");
+    // The line of the shown chat whose plain text is the loot message.
+    const auto lootLine = [&]() -> QQuickItem* {
+        for (QQuickItem* line : dialogtest::findItems(gameWindow, QStringLiteral("chatLine"))) {
+            QTextDocument text;
+            text.setHtml(line->property("text").toString());
+            if (line->isVisible() && text.toPlainText().contains(loot))
+                return line;
+        }
+        return nullptr;
+    };
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (line = lootLine()) != nullptr; }, 20000)) << worldLogText();
+    EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), line) > 50; }, 5000))
+        << "the loot line is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("loot-message.png")));
 }
 
 // The player data and the skills widget show the character's own figures, those the world names for his level:

@@ -175,6 +175,7 @@ public:
         readEventSchedule(root.value("eventSchedule").toArray());
         m_world.boostedCreature = static_cast<uint32_t>(integerIn(root, "boostedCreature", 0, 0, 65535));
         readMarketPrices(root.value("marketPrices").toArray());
+        readSpells(root.value("spells").toArray());
         readForge(root.value("forge").toObject());
         readMarket(root.value("market").toObject());
         readStore(root.value("store").toObject());
@@ -904,6 +905,23 @@ private:
             const auto typeId = static_cast<uint16_t>(integerIn(object, "id", 0, 100, 65279));
             m_world.marketPrices.append(
                 { typeId, static_cast<uint64_t>(integerIn(object, "price", 0, 0, 1000000000)) });
+        }
+    }
+
+    void readSpells(const QJsonArray& spells)
+    {
+        for (const QJsonValue value : spells) {
+            const QJsonObject object = value.toObject();
+            TSpellDescription spell;
+            spell.id = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
+            spell.words = requiredText(object, "words");
+            // The spell groups that cool down: attack 1 to the bursts of nature 10.
+            spell.group = static_cast<uint8_t>(integerIn(object, "group", 0, 1, 10));
+            spell.cooldown = static_cast<uint32_t>(integerIn(object, "cooldown", 0, 0, 3600000));
+            spell.groupCooldown = static_cast<uint32_t>(integerIn(object, "groupCooldown", 0, 0, 3600000));
+            if (spell.id == 0 || spell.group == 0)
+                failDescription(QString("the spell \"%1\" needs its \"id\" and \"group\"").arg(spell.words));
+            m_world.spells.append(spell);
         }
     }
 

@@ -267,6 +267,11 @@ QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color)
     return TPeerMessageBytes(0x8D).u32(creatureId).u8(intensity).u8(color);
 }
 
+QByteArray creatureParty(uint32_t creatureId, uint8_t partyFlag)
+{
+    return TPeerMessageBytes(0x91).u32(creatureId).u8(partyFlag);
+}
+
 QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns)
 {
     TPeerMessageBytes message(0x8E);

@@ -116,6 +116,8 @@ QByteArray snapBack(uint8_t direction);
 QByteArray clearTarget(uint32_t creatureId);
 QByteArray ambientLight(uint8_t intensity, uint8_t color);
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
+// The party shield a creature shows: 0 none, 6 the leader sharing experience, and the protocol's other values.
+QByteArray creatureParty(uint32_t creatureId, uint8_t partyFlag);
 // A creature's new outfit (look type, colours head, torso, legs, detail, add-on bits), without a mount.
 QByteArray creatureOutfit(
     uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns);
