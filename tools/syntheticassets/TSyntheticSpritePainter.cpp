@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace quarn::syntheticassets {
 
 namespace {
@@ -190,8 +192,12 @@ QPainterPath details(EShape shape)
     }
 }
 
-void paintGround(QPainter& painter, const QRect& cell, const QColor& colour)
+void paintGround(QPainter& painter, const QRect& cell, const QColor& sprite)
 {
+    // Ground is dark and muted whatever the sprite's colour, so that the bright texts over the map (a green look, a
+    // yellow speech, the names) read on it.
+    const QColor colour = QColor::fromHsv(
+        sprite.hsvHue(), std::min(sprite.hsvSaturation(), 140), std::min(sprite.value(), 84), sprite.alpha());
     painter.fillRect(cell, colour);
     // Tufts of a darker shade, away from the cell's middle and corners.
     painter.setPen(QPen(colour.darker(135), 1));
