@@ -91,12 +91,12 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     ASSERT_NE(claim, nullptr);
     EXPECT_FALSE(claim->isEnabled()) << "no reward item picked yet";
     // A click on the second item picks it: framed in the highlight colour, and the claim button can claim it.
-    QList<QQuickItem*> slots;
+    QList<QQuickItem*> slotItems;
     for (QQuickItem* child : rewardSlots->childItems())
         if (child->objectName() == "tournamentCharacterRewardSlot")
-            slots << child;
-    ASSERT_EQ(slots.size(), 12);
-    QQuickItem* backpack = slots.at(1);
+            slotItems << child;
+    ASSERT_EQ(slotItems.size(), 12);
+    QQuickItem* backpack = slotItems.at(1);
     const QRect backpackArea = sceneRect(backpack);
     const QRgb highlight = QColor(QStringLiteral("#c8a040")).rgb();
     EXPECT_LT(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), backpackArea.width());
