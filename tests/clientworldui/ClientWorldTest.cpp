@@ -22,6 +22,7 @@
 #include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
+#include "appearances/ColorTables.h"
 #include "appearances/EAppearanceKind.h"
 #include "appearances/EFrameGroup.h"
 #include "appearances/TAppearanceType.h"
@@ -419,7 +420,7 @@ protected:
             wallClock.restart();
         });
         clockFollower.start(5);
-        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
+        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath(), 0, picturedAssets);
         bench.installation.writeFile("conf/config.ini",
             QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%2\n")
                 .arg(world->loginUrl().toString(), world->clientWebServiceUrl().toString())
@@ -906,6 +907,8 @@ protected:
         return spriteColours(*client->getAppearancesManager(), kind, id, group);
     }
 
+    // The installation draws its sprites as the pictures a player sees, not in flat colours.
+    bool picturedAssets = false;
     QTranslator english;
     std::unique_ptr<testworld::TTestWorldServer> world;
     QStringList worldLog;
@@ -1645,8 +1648,8 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     EXPECT_TRUE(waitUntil([&] { return window->grabWindow().copy(previewArea) != worn; }, 10000))
         << "the preview changes to the chosen outfit";
 
-    // The head takes the sixth colour of the table. (The synthetic colour layers carry no part's mask, so the
-    // preview's picture does not change with the colour.)
+    // The head takes the sixth colour of the table. (The flat installation's colour layers carry no part's mask, so
+    // the preview's picture does not change with the colour here; the next step picks colours with the pictures.)
     ASSERT_NO_FATAL_FAILURE(
         clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart0")).value(0)));
     ASSERT_NO_FATAL_FAILURE(
@@ -1720,6 +1723,51 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
         = QJsonDocument::fromJson(file.readAll()).object().value("customiseCharacterPresets").toArray();
     ASSERT_EQ(presets.size(), 1);
     EXPECT_EQ(presets[0].toObject().value("outfit").toObject().value("id").toInt(), 35);
+}
+
+// With the pictures a player sees, the outfit dialog's preview shows the colours the player picks: each of the four
+// parts, picked by its button and a click on the colour table, turns its part of the worn figure that colour.
+TEST_F(ClientWorldTest, TheOutfitDialogsPreviewShowsEachChosenColour)
+{
+    picturedAssets = true;
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U")));
+    const auto dialog = client->getSelectOutfitDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+    QQuickItem* preview = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogPreview")).value(0);
+    ASSERT_NE(preview, nullptr);
+    const QRect previewArea = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
+    const auto previewPixelsIn = [&](int colourIndex) {
+        const QImage shown = window->grabWindow();
+        return pixelsIn(shown, previewArea, { appearances::getOutfitColor(colourIndex).rgb() });
+    };
+
+    // Vivid colours that the worn outfit (the world's 10, 20, 30, 40) does not show: orange, green, blue, violet.
+    struct TPick {
+        int part;
+        int colourIndex;
+        // The fewest pixels of the part at the preview's size: the boots and belt are small.
+        int pixels;
+    };
+    for (const TPick pick : { TPick { 0, 79, 40 }, TPick { 1, 84, 100 }, TPick { 2, 89, 40 }, TPick { 3, 92, 15 } }) {
+        SCOPED_TRACE(testing::Message() << "part " << pick.part << " colour " << pick.colourIndex);
+        EXPECT_LT(previewPixelsIn(pick.colourIndex), 3) << "not shown before it is picked";
+        ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(
+            dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart") + QString::number(pick.part))
+                                              .value(0)));
+        ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(
+            dialog->getQmlItem(), QStringLiteral("outfitDialogColour") + QString::number(pick.colourIndex))
+                                              .value(0)));
+        EXPECT_TRUE(waitUntil([&] { return previewPixelsIn(pick.colourIndex) >= pick.pixels; }, 10000))
+            << previewPixelsIn(pick.colourIndex) << " pixels";
+    }
+    window->grabWindow()
+        .copy(previewArea)
+        .save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("outfit-dialog-preview-colours.png")));
 }
 
 // The stack of 37 coins two fields south of the player is dragged one field east: with Ctrl on the drop the amount

@@ -210,6 +210,8 @@ struct TCreatureDescription {
     // 0 another player, 1 monster, 2 NPC.
     uint8_t type = 1;
     uint16_t outfit = 0;
+    // Head, torso, legs and detail, as outfit colour indices.
+    std::array<uint8_t, 4> colours { 10, 20, 30, 40 };
     TTestWorldPosition start;
     // How far it walks from its start, in fields along each axis; 0 keeps it in place.
     int roam = 0;
@@ -562,6 +564,8 @@ struct TPreyMonsterDescription {
     uint16_t lookType = 0;
     // 0 harmless to 5 challenging.
     uint8_t difficulty = 0;
+    // Head, torso, legs and detail, as outfit colour indices.
+    std::array<uint8_t, 4> colours {};
 };
 enum class EPreySlotKind { Locked, Inactive, Active, Grid, Bestiary };
 struct TPreySlotDescription {

@@ -307,6 +307,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
         creature.id = FirstCreatureId + static_cast<uint32_t>(i);
         creature.name = description.name;
         creature.lookType = description.outfit;
+        creature.colours = description.colours;
         creature.speed = 110;
         creature.type = description.type;
         creature.lightIntensity = description.lightIntensity;

@@ -153,7 +153,10 @@ void emptyFields(TPeerMessageBytes& message, int count)
 // The outfit, mount, light, speed and flags that both creature records share after the direction.
 void creatureLooks(TPeerMessageBytes& message, const TPeerPlayerCreature& creature, bool known)
 {
-    message.u16(creature.lookType).u8(10).u8(20).u8(30).u8(40).u8(0);
+    message.u16(creature.lookType);
+    for (const uint8_t colour : creature.colours)
+        message.u8(colour);
+    message.u8(0);
     message.u16(0).u8(creature.lightIntensity).u8(creature.lightColor).u16(creature.speed);
     // No icons, no skull, no party; a new creature also has its guild flag.
     message.u8(0).u8(0).u8(0);

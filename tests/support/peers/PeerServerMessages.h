@@ -59,6 +59,8 @@ struct TPeerPlayerCreature {
     QString name;
     uint8_t health = 100;
     uint16_t lookType = 0;
+    // Head, torso, legs and detail, as outfit colour indices.
+    std::array<uint8_t, 4> colours { 10, 20, 30, 40 };
     uint16_t speed = 0;
     // 0 player, 1 monster, 2 NPC.
     uint8_t type = 0;
