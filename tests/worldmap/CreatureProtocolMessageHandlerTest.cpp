@@ -120,6 +120,45 @@ TEST_F(TCreatureProtocolMessageHandlerTest, EveryPresentFieldIsApplied)
     EXPECT_EQ(creature->getPermanentMarkColour().alpha(), 0);
 }
 
+TEST_F(TCreatureProtocolMessageHandlerTest, FlagsAndDirectionsTheClientDoesNotKnowAreNoneAndThePreviousDirection)
+{
+    auto known = newCreature(30);
+    known.set_creature_type(protocol::CREATURE_TYPE_PLAYER);
+    known.set_direction(protocol::CREATURE_DIRECTION_EAST);
+    known.set_player_killer_flag(protocol::PLAYER_KILLER_FLAG_AGGRESSOR);
+    known.set_party_flag(protocol::PARTY_FLAG_LEADER);
+    known.set_guild_flag(protocol::GUILD_FLAG_WAR_ENEMY);
+    known.set_npc_speech_flag(protocol::NPC_SPEECH_FLAG_TRADER);
+    known.mutable_outfit()->set_outfit_id(21);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(known));
+    const auto creature = world.creatures->getCreature(30);
+    ASSERT_NE(creature, nullptr);
+    ASSERT_EQ(creature->getPlayerKillerMark(), 3);
+
+    auto unknown = update(30);
+    unknown.set_direction(static_cast<protocol::ECreatureDirection>(9));
+    unknown.set_player_killer_flag(static_cast<protocol::EPlayerKillerFlag>(9));
+    unknown.set_party_flag(static_cast<protocol::EPartyFlag>(12));
+    unknown.set_guild_flag(static_cast<protocol::EGuildFlag>(9));
+    unknown.set_npc_speech_flag(static_cast<protocol::ENpcSpeechFlag>(200));
+    unknown.set_health_percent(40);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(unknown));
+    EXPECT_EQ(creature->getHealthPercent(), 40) << "the rest of the record is applied";
+    EXPECT_EQ(creature->getLookDirection(), 1);
+    EXPECT_EQ(creature->getPlayerKillerMark(), 0);
+    EXPECT_EQ(creature->getPartyFlag(), 0);
+    EXPECT_FALSE(creature->isPartyLeader());
+    EXPECT_EQ(creature->getGuildFlag(), 0);
+    EXPECT_EQ(creature->getNpcSpeechCategory(), 0);
+
+    // A new creature facing an unknown way faces the default way.
+    auto fresh = newCreature(31);
+    fresh.set_direction(static_cast<protocol::ECreatureDirection>(4));
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(fresh));
+    ASSERT_NE(world.creatures->getCreature(31), nullptr);
+    EXPECT_EQ(world.creatures->getCreature(31)->getLookDirection(), 0);
+}
+
 TEST_F(TCreatureProtocolMessageHandlerTest, ValuesWithoutAClientCounterpartAreRejected)
 {
     EXPECT_EQ(creatures::convertProtocolVocation(4), 4);

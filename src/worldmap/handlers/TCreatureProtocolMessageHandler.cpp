@@ -1,6 +1,7 @@
 #include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
 
 #include "appearances/ColorTables.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "worldmap/ProtocolCoordinates.h"
 
@@ -30,6 +31,13 @@ uint8_t checkedEnumValue(int value, int highest)
 QColor colourOfIndex(uint32_t index)
 {
     return appearances::colorFromEightBitIndex(static_cast<uint8_t>(index));
+}
+
+// A flag the client only keeps and shows: one it does not know is no flag at all, so that nothing
+// draws, lists or offers anything for it.
+uint8_t declaredFlagOrNone(int value, bool (*isDeclared)(int))
+{
+    return isDeclared(value) ? static_cast<uint8_t>(value) : 0;
 }
 } // namespace
 
@@ -92,26 +100,29 @@ void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, con
         creature.setHealthPercent(static_cast<uint8_t>(record.health_percent()));
     if (record.has_mana_percent())
         creature.setManaPercent(static_cast<uint8_t>(record.mana_percent()));
+    // A direction the client does not know leaves the creature facing as it did.
     if (record.has_direction())
-        creature.setLookDirection(static_cast<uint8_t>(record.direction()));
+        creature.setLookDirection(static_cast<uint8_t>(appearances::lookDirectionOr(
+            record.direction(), static_cast<appearances::ECreatureLookDirection>(creature.getLookDirection()))));
     if (record.has_light_intensity())
         creature.setLight({ static_cast<uint8_t>(record.light_intensity()), colourOfIndex(record.light_color()) });
     if (record.has_speed())
         creature.setSpeed(static_cast<uint16_t>(record.speed()));
     if (record.has_player_killer_flag())
-        creature.setPlayerKillerMark(static_cast<uint8_t>(record.player_killer_flag()));
+        creature.setPlayerKillerMark(
+            declaredFlagOrNone(record.player_killer_flag(), &protocol::EPlayerKillerFlag_IsValid));
     if (record.has_party_flag())
-        creature.setPartyFlag(static_cast<uint8_t>(record.party_flag()));
+        creature.setPartyFlag(declaredFlagOrNone(record.party_flag(), &protocol::EPartyFlag_IsValid));
     if (record.has_inspection_state())
         creature.setInspectionState(static_cast<uint8_t>(record.inspection_state()));
     if (record.has_guild_flag())
-        creature.setGuildFlag(static_cast<uint8_t>(record.guild_flag()));
+        creature.setGuildFlag(declaredFlagOrNone(record.guild_flag(), &protocol::EGuildFlag_IsValid));
     if (record.has_creature_type())
         creature.setCreatureType(static_cast<uint8_t>(record.creature_type()));
     if (record.has_summoner_id())
         creature.setMasterId(record.summoner_id());
     if (record.has_npc_speech_flag())
-        creature.setNpcSpeechCategory(static_cast<uint8_t>(record.npc_speech_flag()));
+        creature.setNpcSpeechCategory(declaredFlagOrNone(record.npc_speech_flag(), &protocol::ENpcSpeechFlag_IsValid));
     if (record.has_unpassable())
         creature.setUnpassable(record.unpassable());
     if (record.has_mark_color()) {

@@ -41,7 +41,8 @@ public:
         std::shared_ptr<::shared::IClockService> clockService);
 
     // Applies every present field in a fixed order; a value without a client counterpart
-    // throws and leaves the fields before it applied.
+    // throws and leaves the fields before it applied. A direction the client does not know
+    // leaves the creature's, and an unknown skull, party, guild or speech flag is none.
     virtual void applyCreatureData(TCreature& creature, const protobuf::protocol::CreatureData& record);
     virtual void applyOutfit(const protobuf::protocol::CreatureData& record, TCreature& creature);
     virtual void applyMount(const protobuf::protocol::CreatureData& record, TCreature& creature);
