@@ -159,6 +159,45 @@ TEST_F(TCreatureProtocolMessageHandlerTest, FlagsAndDirectionsTheClientDoesNotKn
     EXPECT_EQ(world.creatures->getCreature(31)->getLookDirection(), 0);
 }
 
+TEST_F(TCreatureProtocolMessageHandlerTest, ARefusedRecordLeavesTheCreatureStorageAsItWas)
+{
+    auto replaced = newCreature(40);
+    replaced.set_health_percent(90);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(replaced));
+    const auto before = world.creatures->getCreature(40);
+    ASSERT_NE(before, nullptr);
+
+    // A new player of vocation 5 replacing creature 40, a new monster with creature icon 9, and an
+    // update of creature 40 with a player icon 23.
+    auto unknownVocation = newCreature(41, 40);
+    unknownVocation.set_creature_type(protocol::CREATURE_TYPE_PLAYER);
+    unknownVocation.set_name("Wenlo Brisk");
+    unknownVocation.set_party_flag(protocol::PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
+    unknownVocation.mutable_outfit()->set_outfit_id(21);
+    unknownVocation.set_vocation(static_cast<protocol::EVocation>(5));
+    auto unknownIcon = newCreature(42);
+    unknownIcon.set_creature_type(protocol::CREATURE_TYPE_MONSTER);
+    unknownIcon.set_other_icons_included(true);
+    unknownIcon.add_other_icons()->set_creature_icon(static_cast<protocol::ECreatureIcon>(9));
+    auto unknownUpdate = update(40);
+    unknownUpdate.set_health_percent(10);
+    unknownUpdate.set_other_icons_included(true);
+    unknownUpdate.add_other_icons()->set_player_icon(static_cast<protocol::EPlayerIcon>(23));
+    for (const auto& record : { unknownVocation, unknownIcon, unknownUpdate }) {
+        EXPECT_THROW(handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(record)),
+            std::runtime_error)
+            << record.creature_id();
+        EXPECT_THROW(handler.checkCreatureData(record), std::runtime_error) << record.creature_id();
+        EXPECT_EQ(world.creatures->getCreatures().size(), 1u) << record.creature_id();
+        EXPECT_EQ(world.creatures->getCreature(40), before) << "the replaced creature stays";
+        EXPECT_EQ(world.creatures->getCreature(41), nullptr);
+        EXPECT_EQ(world.creatures->getCreature(42), nullptr);
+        EXPECT_EQ(before->getHealthPercent(), 90);
+        EXPECT_TRUE(before->getIcons().empty());
+    }
+    EXPECT_NO_THROW(handler.checkCreatureData(replaced));
+}
+
 TEST_F(TCreatureProtocolMessageHandlerTest, ValuesWithoutAClientCounterpartAreRejected)
 {
     EXPECT_EQ(creatures::convertProtocolVocation(4), 4);

@@ -39,6 +39,25 @@ uint8_t declaredFlagOrNone(int value, bool (*isDeclared)(int))
 {
     return isDeclared(value) ? static_cast<uint8_t>(value) : 0;
 }
+
+// The icons of a record as the client's, or a throw for one without a counterpart.
+std::vector<TCreatureOtherIcon> convertedIcons(const protocol::CreatureData& record, bool creatureIsPlayer)
+{
+    std::vector<TCreatureOtherIcon> icons;
+    for (const auto& icon : record.other_icons())
+        if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
+                icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()), creatureIsPlayer))
+            icons.push_back(*converted);
+    return icons;
+}
+
+// Whether the creature is of the player kind once the record is applied.
+bool isPlayerTypeAfter(const protocol::CreatureData& record, const TCreature* creature)
+{
+    if (record.has_creature_type())
+        return record.creature_type() == TCreature::CreatureTypePlayer;
+    return !creature || creature->isOfPlayerType();
+}
 } // namespace
 
 uint8_t convertProtocolVocation(int vocation)
@@ -67,6 +86,16 @@ TCreatureProtocolMessageHandler::TCreatureProtocolMessageHandler(
 {
 }
 
+void TCreatureProtocolMessageHandler::checkCreatureData(const protocol::CreatureData& record) const
+{
+    const bool isNew = record.creature_id() != record.replaced_creature_id();
+    const std::shared_ptr<TCreature> known = isNew ? nullptr : m_creatureStorage->getCreature(record.creature_id());
+    if (record.has_vocation())
+        convertProtocolVocation(record.vocation());
+    if (record.has_other_icons_included())
+        convertedIcons(record, isPlayerTypeAfter(record, known.get()));
+}
+
 void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const protocol::CreatureData& record)
 {
     const uint32_t id = record.creature_id();
@@ -81,6 +110,8 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
             return;
         }
     } else {
+        // The creature it replaces stays until the new one is sure to be made.
+        checkCreatureData(record);
         m_creatureStorage->removeCreature(removeId);
         creature = m_creatureStorage->createCreature(id);
     }
@@ -94,6 +125,13 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
 
 void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, const protocol::CreatureData& record)
 {
+    // What has to be converted is converted first: a value without a counterpart refuses the
+    // record before anything of it is applied.
+    const std::optional<uint8_t> vocation
+        = record.has_vocation() ? std::optional(convertProtocolVocation(record.vocation())) : std::nullopt;
+    const std::vector<TCreatureOtherIcon> icons = record.has_other_icons_included()
+        ? convertedIcons(record, isPlayerTypeAfter(record, &creature))
+        : std::vector<TCreatureOtherIcon> {};
     if (record.has_name())
         creature.setName(QString::fromStdString(record.name()));
     if (record.has_health_percent())
@@ -133,15 +171,12 @@ void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, con
     }
     if (record.has_in_shared_experience_range())
         creature.setStatusFlag(record.in_shared_experience_range());
-    if (record.has_vocation())
-        creature.setVocation(convertProtocolVocation(record.vocation()));
+    if (vocation)
+        creature.setVocation(*vocation);
     if (record.has_other_icons_included()) {
         creature.clearIcons();
-        for (const auto& icon : record.other_icons())
-            if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
-                    icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()),
-                    creature.isOfPlayerType()))
-                creature.addIcon(*converted);
+        for (const TCreatureOtherIcon& icon : icons)
+            creature.addIcon(icon);
     }
     applyOutfit(record, creature);
     applyMount(record, creature);
