@@ -199,7 +199,7 @@
         <translation>Ignore the characters on the list</translation>
     </message>
     <message id="activate_whitelist_list">
-        <translation>Accept only the characters on the list</translation>
+        <translation>Never ignore the characters on the list</translation>
     </message>
     <message id="active_raid_tooltip">
         <translation>Raid in progress</translation>
@@ -268,7 +268,7 @@
         <translation>Permanently</translation>
     </message>
     <message id="allow_vip_messages">
-        <translation>Accept messages from VIPs</translation>
+        <translation>Never ignore VIPs</translation>
     </message>
     <message id="antialiasingmode_antialiasing">
         <translation>Smooth</translation>
@@ -494,6 +494,9 @@
     </message>
     <message id="blessings_dialog_backpack_loss_pvp_pve">
         <translation>Chance to lose your backpack: %1% (by players), %2% (by creatures)</translation>
+    </message>
+    <message id="blessings_dialog_buy_in_store_tooltip">
+        <translation>Buy %1 in the store</translation>
     </message>
     <message id="blessings_dialog_caption">
         <translation>Blessings</translation>
@@ -1690,6 +1693,9 @@ Store Inbox: %6</translation>
     </message>
     <message id="chat_ignore_list_tooltip">
         <translation>Ignore and allow lists</translation>
+    </message>
+    <message id="chat_input_up_recalls_hint">
+        <translation>Up and Down bring back the lines you sent</translation>
     </message>
     <message id="chat_invalid_channel">
         <translation>This command can only be used in a server channel.</translation>
@@ -4274,6 +4280,24 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="imbuing_time_resource_unavailable_tooltip">
         <translation>You do not own enough of this astral source.</translation>
     </message>
+    <message id="outfit_colour_part_detail">
+        <translation>Detail</translation>
+    </message>
+    <message id="outfit_colour_part_head">
+        <translation>Head</translation>
+    </message>
+    <message id="outfit_colour_part_legs">
+        <translation>Legs</translation>
+    </message>
+    <message id="outfit_colour_part_torso">
+        <translation>Torso</translation>
+    </message>
+    <message id="outfit_first_addon">
+        <translation>Add-on 1</translation>
+    </message>
+    <message id="outfit_second_addon">
+        <translation>Add-on 2</translation>
+    </message>
     <message id="partyhunt_balance_details_tooltip">
         <translation>Loot: %1
 Supplies: %2</translation>
@@ -4927,6 +4951,21 @@ Value: %2 each, %3 in all</translation>
     <message id="rewardwall_warning_instant_reward_access_caption">
         <translation>No Instant Reward Access</translation>
     </message>
+    <message id="sidebar_close_column_last_tooltip">
+        <translation>No sidebar column to close on this side</translation>
+    </message>
+    <message id="sidebar_close_column_tooltip">
+        <translation>Close the sidebar column next to the map</translation>
+    </message>
+    <message id="sidebar_open_column_no_room_tooltip">
+        <translation>No room for another sidebar column: make the window wider</translation>
+    </message>
+    <message id="sidebar_open_column_tooltip">
+        <translation>Open another sidebar column</translation>
+    </message>
+    <message id="skill_wheel_tile_tooltip">
+        <translation>%1 / %2 points&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
     <message id="store_gift_amount">
         <translation>Amount:</translation>
     </message>
@@ -5157,6 +5196,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="tournament_character_claim_button">
         <translation>Claim Rewards</translation>
+    </message>
+    <message id="tournament_character_reward_item_tooltip">
+        <translation>Click to pick this item for claiming; click again to leave it.</translation>
     </message>
     <message id="tournament_character_details_button">
         <translation>Character Information</translation>

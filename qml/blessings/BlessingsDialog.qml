@@ -72,6 +72,10 @@ QuarnDialog {
                             MouseArea {
                                 id: storeArea
                                 anchors.fill: parent
+                                hoverEnabled: true
+                                ToolTip.visible: containsMouse
+                                ToolTip.delay: QuarnStyle.tooltipDelay
+                                ToolTip.text: qsTrId("blessings_dialog_buy_in_store_tooltip").arg(modelData.blessingName)
                                 onClicked: controller.requestOpenStoreWithBlessingOffer(modelData.blessingId)
                             }
                         }

@@ -273,10 +273,11 @@ Item {
             maximumLength: 255
             font.pixelSize: 11
             // Up and Down step through the sent lines while the player writes: the line holds text, or his last key
-            // sent it. Otherwise they walk, as everywhere.
+            // sent it. Otherwise they walk, as everywhere. The empty line says which of the two Up does.
             property bool lineJustSent: false
             readonly property bool takesVerticalArrowKeys: chat.chatController !== null
                 && (text.length > 0 || lineJustSent)
+            placeholderText: activeFocus && takesVerticalArrowKeys ? qsTrId("chat_input_up_recalls_hint") : ""
             onAccepted: {
                 chat.sendInput();
                 lineJustSent = true;

@@ -480,13 +480,13 @@ QuarnDialog {
                     }
                     QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogFirstAddOn"
-                        text: "1"
+                        text: qsTrId("outfit_first_addon")
                         checked: dialog.current.outfitFirstAddOn
                         onToggled: dialog.current.outfitFirstAddOn = checked
                     }
                     QuarnMenuOptionCheckBox {
                         objectName: "outfitDialogSecondAddOn"
-                        text: "2"
+                        text: qsTrId("outfit_second_addon")
                         checked: dialog.current.outfitSecondAddOn
                         onToggled: dialog.current.outfitSecondAddOn = checked
                     }
@@ -495,19 +495,22 @@ QuarnDialog {
                 Row {
                     spacing: QuarnStyle.marginRelated
                     Repeater {
-                        model: 4
+                        // The parts in the order of the colour indexes they set.
+                        model: [QT_TRID_NOOP("outfit_colour_part_head"), QT_TRID_NOOP("outfit_colour_part_torso"),
+                            QT_TRID_NOOP("outfit_colour_part_legs"), QT_TRID_NOOP("outfit_colour_part_detail")]
                         QuarnButton {
                             objectName: "outfitDialogColourPart" + index
-                            // A digit each: four narrow buttons over the colour grid, not four wide ones past it.
-                            width: 40
-                            text: String(index + 1)
-                            highlighted: dialog.colourPart === index
+                            // Four buttons as wide as the colour grid below them together, not past it.
+                            width: (colourGrid.width - 3 * QuarnStyle.marginRelated) / 4
+                            text: qsTrId(modelData)
+                            checked: dialog.colourPart === index
                             onClicked: dialog.colourPart = index
                         }
                     }
                 }
 
                 Grid {
+                    id: colourGrid
                     objectName: "outfitDialogColours"
                     columns: 19
                     spacing: 1

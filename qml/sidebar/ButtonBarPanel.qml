@@ -217,44 +217,56 @@ QuarnSidebarPanel {
     Component {
         id: gridButton
 
-        QuarnIconButton {
-            id: cell
+        // A disabled button hears no hovering: the area around it shows the button's tooltip in both states, so that
+        // a greyed button says why it is greyed.
+        MouseArea {
+            id: cellArea
             readonly property var row: buttonBar.buttons[parent.buttonValue]
             readonly property QtObject controller: buttonBar.panelController && row.target !== undefined
                 ? buttonBar.panelController[row.target] : buttonBar.panelController
             readonly property bool widgetOpen: controller !== null && row.pressed !== undefined && controller[row.pressed]
             readonly property bool lit: controller !== null && row.lit !== undefined && controller[row.lit]
 
-            objectName: "buttonBarButton_" + row.name
             width: buttonBar.cellSize - 2
             height: buttonBar.cellSize - 2
-            enabled: controller !== null && row.click !== "" && (row.enabledBy === undefined || controller[row.enabledBy])
-            checkable: false
-            checked: widgetOpen
-            iconSource: widgetOpen || pressed ? row.down : row.up
-            ToolTip.visible: hovered
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: true
+            ToolTip.visible: containsMouse
             ToolTip.delay: QuarnStyle.tooltipDelay
             ToolTip.text: {
-                if (!enabled && row.disabled !== undefined)
+                if (!cell.enabled && row.disabled !== undefined)
                     return qsTrId(row.disabled);
                 const text = qsTrId(widgetOpen && row.close !== undefined ? row.close : row.open);
                 return row.premium && controller && !controller.hasPremiumStatus
                     ? text + " " + qsTrId("context_premium_feature") : text;
             }
-            onClicked: controller[row.click]()
 
-            Rectangle {
+            QuarnIconButton {
+                id: cell
+                objectName: "buttonBarButton_" + cellArea.row.name
                 anchors.fill: parent
-                color: "transparent"
-                border.color: QuarnStyle.highlightColor
-                border.width: 1
-                visible: cell.lit
-            }
+                enabled: cellArea.controller !== null && cellArea.row.click !== ""
+                    && (cellArea.row.enabledBy === undefined || cellArea.controller[cellArea.row.enabledBy])
+                checkable: false
+                checked: cellArea.widgetOpen
+                iconSource: cellArea.widgetOpen || pressed ? cellArea.row.down : cellArea.row.up
+                // The area around shows the tooltip.
+                ToolTip.text: ""
+                onClicked: cellArea.controller[cellArea.row.click]()
 
-            Lenshelp {
-                anchors.fill: parent
-                caption: qsTrId("buttonbar_lenshelp_caption")
-                content: qsTrId(cell.row.lens)
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                    border.color: QuarnStyle.highlightColor
+                    border.width: 1
+                    visible: cellArea.lit
+                }
+
+                Lenshelp {
+                    anchors.fill: parent
+                    caption: qsTrId("buttonbar_lenshelp_caption")
+                    content: qsTrId(cellArea.row.lens)
+                }
             }
         }
     }

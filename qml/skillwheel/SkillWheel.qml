@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // The board of 36 tiles, row by row from the top left. Each tile fills from the bottom with its points; a tile
@@ -71,6 +72,17 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    // What the tile holds and grants, from the controller's record of the hovered tile.
+                    ToolTip.visible: containsMouse && ToolTip.text !== ""
+                    ToolTip.delay: QuarnStyle.tooltipDelay
+                    ToolTip.text: {
+                        const information = board.controller ? board.controller.hoveredTileInformation : null;
+                        if (!containsMouse || !information || information.maximumSkillPoints === 0)
+                            return "";
+                        return qsTrId("skill_wheel_tile_tooltip").arg(information.currentSkillPoints)
+                            .arg(information.maximumSkillPoints).arg(information.smallPerkSumInfo)
+                            .arg(information.mediumPerkInfo.split("\u009c")[0]);
+                    }
                     onClicked: {
                         if (mouse.button === Qt.RightButton)
                             board.controller.onGridTileRightClicked(tile.tileNumber);

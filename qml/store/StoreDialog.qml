@@ -32,16 +32,36 @@ QuarnDialog {
                 placeholderText: qsTrId("type_to_search_placeholder")
                 maximumLength: 30
                 selectByMouse: true
-                onAccepted: if (text.length > 0) dialog.controller.requestSearch(text)
+                // Return searches and goes no further: the dialog's own Return would close the store, and the results
+                // would open it again without the searched text.
+                function search() {
+                    if (text.length > 0)
+                        dialog.controller.requestSearch(text);
+                }
+                Keys.onReturnPressed: search()
+                Keys.onEnterPressed: search()
             }
-            // The coins held; only the market deals in their transferable part.
-            QuarnCurrencyView {
-                objectName: "storeCoinBalance"
+            // The coins held; only the market deals in their transferable part. The balance has the room of the
+            // largest one, right-aligned, so that the buttons beside it stay where they are when it changes.
+            Item {
                 anchors.verticalCenter: parent.verticalCenter
-                iconKey: "coins"
-                value: typeof storeAndResourceBalanceHelper !== "undefined"
-                    && storeAndResourceBalanceHelper.storeBalance
-                    ? storeAndResourceBalanceHelper.storeBalance.totalBalance : 0
+                width: coinBalance.spacing + 12 + largestBalance.advanceWidth
+                height: coinBalance.height
+
+                TextMetrics {
+                    id: largestBalance
+                    font: coinBalance.amountText.font
+                    text: "2,147,483,647"
+                }
+                QuarnCurrencyView {
+                    id: coinBalance
+                    objectName: "storeCoinBalance"
+                    anchors.right: parent.right
+                    iconKey: "coins"
+                    value: typeof storeAndResourceBalanceHelper !== "undefined"
+                        && storeAndResourceBalanceHelper.storeBalance
+                        ? storeAndResourceBalanceHelper.storeBalance.totalBalance : 0
+                }
             }
             QuarnButton {
                 objectName: "storeGetCoinsButton"

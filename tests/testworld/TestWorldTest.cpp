@@ -729,14 +729,14 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(world.value("pvptype").toInt(), description.worldType) << "the game world's PvP rules";
     EXPECT_EQ(description.worldType, 1) << "optional PvP";
 
-    // The second account asks for its e-mail code, and for it again after a wrong one, saying why.
+    // The second account asks for its e-mail code; a wrong one fails the login, saying why.
     const QJsonObject withoutCode = postLogin(
         server.loginUrl(), { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" } });
     EXPECT_EQ(withoutCode.value("errorCode").toInt(), 8);
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "000000" } });
-    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 3);
     EXPECT_EQ(wrongCode.value("errorMessage").toString(), "The e-mail login code is not correct.");
     const QJsonObject rightCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
@@ -1801,8 +1801,13 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     const auto text = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
     ASSERT_TRUE(text);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *text).mode(), CHATMESSAGE_MODE_MARKET);
-    // The offered backpack leaves the depot.
+    // The offered backpack leaves the depot, and the offer's fee of 20 gold (at least that, of one percent of 240)
+    // leaves the carried gold.
     EXPECT_EQ(depotAfter(start), std::make_pair(2, 2));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start));
+    readGold(start);
+    EXPECT_EQ(gold[0], 1'234'567u);
+    EXPECT_EQ(gold[1], 810u);
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF8).u32(2'000'000'000).u16(1).u16(1));
@@ -1813,34 +1818,38 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start));
     readGold(start);
     EXPECT_EQ(gold[0], 1'234'567u + offers.buy_offers(0).piece_price());
-    EXPECT_EQ(gold[1], 830u);
+    EXPECT_EQ(gold[1], 810u);
     EXPECT_EQ(depotAfter(start), std::make_pair(1, 2));
-    // (The world's scripted texts may come between.)
-    std::optional<size_t> sold;
-    ASSERT_TRUE(waitUntil([&] {
-        for (size_t index = start; index < client.messages.size() && !sold; ++index)
-            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
-                && payloadOf<GameserverMessageMessage>(client, index).mode() == CHATMESSAGE_MODE_MARKET)
-                sold = index;
-        return sold.has_value();
-    }));
-    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *sold).text(), "You sold 1 piece for 150 gold.");
+    // The first market text from message `from` on (the world's scripted texts may come between).
+    const auto marketText = [&](size_t from) {
+        std::optional<size_t> told;
+        waitUntil([&] {
+            for (size_t index = from; index < client.messages.size() && !told; ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && payloadOf<GameserverMessageMessage>(client, index).mode() == CHATMESSAGE_MODE_MARKET)
+                    told = index;
+            return told.has_value();
+        });
+        return told ? payloadOf<GameserverMessageMessage>(client, *told).text() : std::string();
+    };
+    EXPECT_EQ(marketText(start), "You sold 1 piece for 150 gold.");
     // Two backpacks cannot be offered from a depot that holds one.
     client.send(TPeerMessageBytes(0xF6).u8(1).u16(2854).u16(2).u64(240).u8(0));
     ASSERT_TRUE(waitUntil([&] { return log.contains("market create sell 2854 refused: not in the depot"); }))
         << log.join('\n').toStdString();
 
-    // A buy offer holds the gold it offers, from the carried gold first; one the gold cannot pay is refused.
+    // A buy offer holds the gold it offers and pays its fee, from the carried gold first; one the gold cannot pay is
+    // refused.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF6).u8(0).u16(2854).u16(2).u64(500).u8(0));
     const auto bidding = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
     ASSERT_TRUE(bidding && client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start))
         << log.join('\n').toStdString();
     readGold(start);
-    const uint64_t held = 1'234'567u + offers.buy_offers(0).piece_price() + 830u;
-    EXPECT_EQ(gold[0] + gold[1], held - 1000u);
+    const uint64_t held = 1'234'567u + offers.buy_offers(0).piece_price() + 810u;
+    EXPECT_EQ(gold[0] + gold[1], held - 1000u - 20u);
     EXPECT_EQ(gold[1], 0u);
-    // Cancelled, it gives the gold back.
+    // Cancelled, it gives the offered gold back, not the fee, and says so.
     const auto& bids = payloadOf<GameserverMessageMarketBrowse>(client, *bidding);
     const auto own = std::find_if(bids.buy_offers().begin(), bids.buy_offers().end(),
         [](const auto& offer) { return offer.bidder() == "Tamsin Oakhollow"; });
@@ -1849,7 +1858,8 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     client.send(TPeerMessageBytes(0xF7).u32(own->offer_id().termination_timestamp()).u16(own->offer_id().unique_identifier()));
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start)) << log.join('\n').toStdString();
     readGold(start);
-    EXPECT_EQ(gold[0] + gold[1], held);
+    EXPECT_EQ(gold[0] + gold[1], held - 20u);
+    EXPECT_EQ(marketText(start), "Your offer has been cancelled.");
     client.send(TPeerMessageBytes(0xF6).u8(0).u16(2854).u16(1000).u64(1'000'000'000).u8(0));
     ASSERT_TRUE(waitUntil([&] { return log.contains("market create buy 2854 refused: not paid for"); }))
         << log.join('\n').toStdString();
@@ -1888,7 +1898,8 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETLEAVE, start));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     for (const char* line : { "market entered", "market browse 2854", "market create sell 2854 x1 at 240",
-             "market accept 2000000000/1 x1", "market create buy 2854 x2 at 500", "market history", "market left" })
+             "market fee 20", "market accept 2000000000/1 x1", "market create buy 2854 x2 at 500", "market history",
+             "market left" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
@@ -2479,29 +2490,46 @@ TEST_F(TestWorldDefaultSession, OpensTheJournalAndLogsTextsModalAnswersAndReport
         },
         5000));
 
-    // What the client writes and the line the world logs for it.
+    // What the client writes, the line the world logs for it and, for a report, the text of the report mode that
+    // answers it.
     struct TAnswerCase {
         QByteArray message;
         QString logged;
+        QString confirmation;
     };
+    const QString bugReportAnswer = QStringLiteral("Thank you: your bug report has reached the lamplighters' council.");
     const std::vector<TAnswerCase> answers {
         { TPeerMessageBytes(0x89).u32(edit.text_id()).string("Lamps lit at dusk."),
-            QString("text %1 written: Lamps lit at dusk.").arg(edit.text_id()) },
-        { TPeerMessageBytes(0xF9).u32(4071).u8(2).u8(3), "modal dialog 4071 answered: button 2, choice 3" },
+            QString("text %1 written: Lamps lit at dusk.").arg(edit.text_id()), {} },
+        { TPeerMessageBytes(0xF9).u32(4071).u8(2).u8(3), "modal dialog 4071 answered: button 2, choice 3", {} },
         { TPeerMessageBytes(0xE6).u8(0).string("a hole in the wall").u16(999).u16(997).u8(7),
-            "bug report 0 at (999,997,7): a hole in the wall" },
+            "bug report 0 at (999,997,7): a hole in the wall", bugReportAnswer },
         { TPeerMessageBytes(0xE6).u8(1).string("spelt wrong").string("Orla Fenwick").string("lamp oyl"),
-            "bug report 1 in Orla Fenwick's \"lamp oyl\": spelt wrong" },
-        { TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"), "bug report 3: the sky flickers" },
+            "bug report 1 in Orla Fenwick's \"lamp oyl\": spelt wrong", bugReportAnswer },
+        { TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"), "bug report 3: the sky flickers", bugReportAnswer },
         { TPeerMessageBytes(0xF2).u8(1).u8(4).string("Wendeline Marsh").string("rude").string("").u32(77),
-            "rule violation report 1 for reason 4 on Wendeline Marsh (77): rude" },
+            "rule violation report 1 for reason 4 on Wendeline Marsh (77): rude",
+            "Your report on Wendeline Marsh has reached the lamplighters' council." },
         { TPeerMessageBytes(0xF2).u8(2).u8(7).string("Hobb Thistlewood").string("walks all night"),
-            "rule violation report 2 for reason 7 on Hobb Thistlewood: walks all night" },
+            "rule violation report 2 for reason 7 on Hobb Thistlewood: walks all night",
+            "Your report on Hobb Thistlewood has reached the lamplighters' council." },
+    };
+    const auto reportAnswers = [&](const QString& text) {
+        return std::count_if(client.messages.begin(), client.messages.end(), [&](const auto& message) {
+            if (message->message_type() != GAMESERVER_MESSAGE_TYPE_MESSAGE)
+                return false;
+            const auto& payload = message->GetExtension(GameserverMessageMessage::payload);
+            return payload.mode() == CHATMESSAGE_MODE_REPORT && QString::fromStdString(payload.text()) == text;
+        });
     };
     for (const TAnswerCase& answer : answers) {
+        const auto answeredBefore = answer.confirmation.isEmpty() ? 0 : reportAnswers(answer.confirmation);
         client.send(answer.message);
         EXPECT_TRUE(waitUntil([&] { return log.contains(answer.logged); }, 5000)) << answer.logged.toStdString() << "\n"
                                                                                   << log.join('\n').toStdString();
+        if (!answer.confirmation.isEmpty())
+            EXPECT_TRUE(waitUntil([&] { return reportAnswers(answer.confirmation) == answeredBefore + 1; }, 5000))
+                << "the world answers the report: " << answer.confirmation.toStdString();
     }
     EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
@@ -3773,6 +3801,16 @@ TEST_F(TestWorldDefaultSession, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCo
     EXPECT_EQ(cloaks.disabled_reasons(int(cloaks.offers(0).quantity_configurations(0).disabled_reason_indexes(0))),
         "You do not have enough coins.");
     EXPECT_TRUE(cloaks.offers(1).quantity_configurations(0).can_be_bought());
+
+    // The parent category lists the offers of its subcategory.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFB).u8(2).string("Wardrobe").string("").u8(0).u8(1));
+    const auto wardrobeAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREOFFERS, start);
+    ASSERT_TRUE(wardrobeAt);
+    const auto& wardrobe = payloadOf<GameserverMessageStoreOffers>(client, *wardrobeAt);
+    EXPECT_EQ(wardrobe.category_name(), "Wardrobe");
+    ASSERT_EQ(wardrobe.offers_size(), 2);
+    EXPECT_EQ(wardrobe.offers(1).name(), "Fernweave Hood");
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xFC).u32(7001).u8(0));

@@ -135,6 +135,7 @@ constexpr uint8_t GamemasterPrivateToMode = 16;
 constexpr uint8_t LoginMode = 17;
 constexpr uint8_t FailureMode = 21;
 constexpr uint8_t LookMode = 22;
+constexpr uint8_t ReportMode = 38;
 constexpr uint8_t AmbienceStreamTrigger = 0;
 constexpr uint8_t MusicTemplateTrigger = 1;
 // The player's own private channel: players' channels have ids from 10 to 9999.
@@ -661,7 +662,8 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_friends.handle(opcode, reader, m_account, answer)
         && !m_tournament.handle(opcode, reader, m_character, answer)
         && !m_teamFinder.handle(opcode, reader, teamFinderPlayer(), answer)
-        && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
+        && !m_highscores.handle(
+            opcode, reader, m_character ? m_character->name : QString(), m_reachedFigures, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -1414,8 +1416,11 @@ bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldRea
             const QString speaker = reader.string();
             detail = QString(" in %1's \"%2\"").arg(speaker, reader.string());
         }
-        if (reader.ok())
+        if (reader.ok()) {
             log(QString("bug report %1%2: %3").arg(kind).arg(detail, comment));
+            // A report that is not answered leaves the player wondering whether it arrived.
+            send(peers::textMessage(ReportMode, "Thank you: your bug report has reached the lamplighters' council."));
+        }
         return true;
     }
     case ClientRuleViolationReport: {
@@ -1428,11 +1433,14 @@ bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldRea
         QString reported;
         if (kind >= StatementViolationReport && kind != BotViolationReport)
             reported = QString(" (%1)").arg(u32());
-        if (reader.ok())
+        if (reader.ok()) {
             log(QString("rule violation report %1 for reason %2 on %3%4: %5")
                     .arg(kind)
                     .arg(reason)
                     .arg(name, reported, comment));
+            send(peers::textMessage(
+                ReportMode, QString("Your report on %1 has reached the lamplighters' council.").arg(name)));
+        }
         return true;
     }
     default:

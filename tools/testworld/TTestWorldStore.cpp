@@ -197,7 +197,15 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
             return true;
         if (openType == OpenCategoryName) {
             m_log(QString("store offers of %1").arg(text));
-            answer = offers(text, [&text](const QString& category, const QString&) { return category == text; });
+            // A category with subcategories shows their offers: its own page would be empty.
+            const auto inCategory = [this, &text](const QString& category, const QString&) {
+                return category == text
+                    || std::any_of(m_description.categories.begin(), m_description.categories.end(),
+                        [&](const peers::TPeerStoreCategory& known) {
+                            return known.name == category && known.parent == text;
+                        });
+            };
+            answer = offers(text, inCategory);
         } else if (openType == OpenSearch) {
             m_log(QString("store search %1").arg(text));
             answer = offers("Search",
@@ -242,6 +250,16 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
         m_log("store history");
         answer = peers::transactionHistory(0, 1, m_history);
         return true;
+    case ClientHistoryPage: {
+        const uint32_t page = u32();
+        u8();
+        if (!reader.ok())
+            return true;
+        // The world's history fits on its one page.
+        m_log(QString("store history page %1").arg(page));
+        answer = peers::transactionHistory(0, 1, m_history);
+        return true;
+    }
     default:
         return false;
     }

@@ -26,6 +26,7 @@ public:
     static constexpr uint8_t ClientRequestOffers = 0xFB;
     static constexpr uint8_t ClientBuy = 0xFC;
     static constexpr uint8_t ClientOpenHistory = 0xFD;
+    static constexpr uint8_t ClientHistoryPage = 0xFE;
 
     TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log);
 

@@ -908,6 +908,11 @@ void TStoreDialogController::onPurchaseSuccessNotification(QString SuccessMessag
 void TStoreDialogController::onTransferSuccessNotification(QString SuccessMessage)
 {
     showInformation(qtTrId("store_success_caption"), SuccessMessage);
+    // The shown history would leave the gift out: it asks for its page again.
+    const auto handler = m_pGameSession ? m_pGameSession->getStoreProtocolMessageHandler() : nullptr;
+    if (handler && m_pStorage && getQmlItem() && m_pTransactionPage && m_selectedCategoryName.isEmpty())
+        handler->requestTransactionHistoryPage(
+            transactionHistoryEntriesPerPage, m_pStorage->getTransactionHistory().currentPage);
 }
 
 void TStoreDialogController::onTransferErrorNotification(QString ErrorMessage)

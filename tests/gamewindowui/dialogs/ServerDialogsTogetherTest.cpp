@@ -11,6 +11,7 @@
 #include "gamewindow/TDialogStackController.h"
 #include "shared/ImageProviders.h"
 #include "support/EventLoopWait.h"
+#include "support/TIdTranslator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,6 +131,40 @@ TEST_F(ServerDialogsTogether, TheLaterDialogShowsOnTopAndEachEscapeAnswersTheOne
     EXPECT_EQ(answers[0].button_id(), 9u) << "its Escape button";
     EXPECT_EQ(modal.getQmlItem(), nullptr);
     EXPECT_TRUE(gamewindow::TDialogStackController::instance()->isEmpty());
+}
+
+// The small cart under a blessing without charges says what it does when the pointer rests on it.
+TEST_F(ServerDialogsTogether, TheStoreButtonOfAnUnchargedBlessingSaysItBuysThatBlessing)
+{
+    // The ids show which text the tooltip uses and what fills it.
+    const testsupport::TIdTranslator translator;
+    emit session->blessingsHandler->requestBlessingsDialog(blessings());
+    QQuickItem* shown = blessingsDialog.getQmlItem();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown->isVisible(); }));
+    QQuickItem* tile = nullptr;
+    for (QQuickItem* each : shown->findChildren<QQuickItem*>(QStringLiteral("blessingTile2")))
+        tile = each;
+    ASSERT_NE(tile, nullptr) << "the third blessing has no charges";
+    QQuickItem* cart = tile->findChild<QQuickItem*>(QStringLiteral("storeButton"));
+    ASSERT_TRUE(cart && cart->isVisible());
+    QTest::qWait(100);
+    const QPoint centre = cart->mapToScene(QPointF(cart->width() / 2, cart->height() / 2)).toPoint();
+    QTest::mouseMove(&window, centre + QPoint(1, 0));
+    QTest::mouseMove(&window, centre);
+    QString tip;
+    const auto toolTipText = [&] {
+        for (QQuickItem* child : window.contentItem()->childItems())
+            if (child->inherits("QQuickOverlay"))
+                for (QQuickItem* popupItem : child->childItems())
+                    if (popupItem->isVisible() && popupItem->parent() && popupItem->parent()->inherits("QQuickToolTip"))
+                        return popupItem->parent()->property("text").toString();
+        return QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !(tip = toolTipText()).isEmpty(); }, 5000));
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("blessings_dialog_buy_in_store_tooltip "))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("%1"))) << "the blessing's name is filled in: " << tip.toStdString();
+    save("blessing-store-button");
 }
 
 } // namespace
