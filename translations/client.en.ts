@@ -6491,6 +6491,12 @@ Value: %2 each, %3 in all</translation>
     <message id="market_filter_class_none">
         <translation>No class</translation>
     </message>
+    <message id="market_filter_class_caption">
+        <translation>Class: any</translation>
+    </message>
+    <message id="market_filter_tier_caption">
+        <translation>Tier: any</translation>
+    </message>
     <message id="market_filter_tier">
         <translation>Tier %1</translation>
     </message>

@@ -822,6 +822,62 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
+    // Opens the depot locker's window from its menu, the depot search from that window, and closes the locker's
+    // window once the column has room; `widget` is the depot search, `column` the sidebar column that holds it.
+    void openDepotSearchFromTheLocker(QQuickItem*& widget, QQuickItem*& column)
+    {
+        // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
+        // east of it.
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+        QQuickItem* search = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
+            10000))
+            << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(search));
+        ASSERT_TRUE(
+            waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
+            << worldLogText();
+        EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
+        // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
+        // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
+        // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
+        // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
+        // gone.
+        QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+        ASSERT_NE(locker, nullptr);
+        QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
+        ASSERT_NE(lockerClose, nullptr);
+        column = locker;
+        while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
+            column = column->parentItem();
+        ASSERT_NE(column, nullptr);
+        QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+        ASSERT_NE(scrollBar, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                // A click at the top of the column's scroll bar scrolls it to its start.
+                if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
+                    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                        scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
+                QQuickItem* top = topmostItemAtCentreOf(lockerClose);
+                return top == lockerClose || lockerClose->isAncestorOf(top);
+            },
+            10000))
+            << openContainerWindowsText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                widget = findShownItem(window->contentItem(), "depotSearchWidget");
+                return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
+            },
+            10000))
+            << openContainerWindowsText() << worldLogText();
+        // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
+        QTest::mouseMove(window, mapArea.center().toPoint());
+    }
+
     // Tamsin enters the world, opens the social dialog with the key this installation binds to it (no default hotkey
     // opens it) and clicks the tab whose caption has the id `captionId`.
     void openSocialTabAsTamsin(const char* captionId)
@@ -4409,56 +4465,9 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
-    // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof east
-    // of it.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
-    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
-    QQuickItem* search = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
-        10000))
-        << worldLogText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(search));
     QQuickItem* widget = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
-        << worldLogText();
-    EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-    // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
-    // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
-    // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
-    // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
-    // gone.
-    QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
-    ASSERT_NE(locker, nullptr);
-    QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
-    ASSERT_NE(lockerClose, nullptr);
-    QQuickItem* column = locker;
-    while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
-        column = column->parentItem();
-    ASSERT_NE(column, nullptr);
-    QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
-    ASSERT_NE(scrollBar, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            // A click at the top of the column's scroll bar scrolls it to its start.
-            if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                    scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
-            QQuickItem* top = topmostItemAtCentreOf(lockerClose);
-            return top == lockerClose || lockerClose->isAncestorOf(top);
-        },
-        10000))
-        << openContainerWindowsText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            widget = findShownItem(window->contentItem(), "depotSearchWidget");
-            return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
-        },
-        10000))
-        << openContainerWindowsText() << worldLogText();
-    // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
-    QTest::mouseMove(window, mapArea.center().toPoint());
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
 
     // "All" lists every type the depot search offers, the coins among them.
     const auto listedTypes = [&] {
@@ -4503,7 +4512,8 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         5000))
         << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y() << ", the widget at "
         << widgetArea.x() << "," << widgetArea.y() << " " << widgetArea.width() << "x" << widgetArea.height();
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
+    // One click on the found type searches it.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
 
     // Two stacks of 100 coins in the depot, 500 in the stash and 5 in the inbox.
@@ -4610,6 +4620,96 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     for (int slot = 0; slot < 2; ++slot)
         EXPECT_GT(pixelsOffBackground(inBackpack, containerSlots(backpack).at(slot)), 40)
             << "the stack is drawn in the backpack: " << slot;
+}
+
+// "All" lists every object type that can be searched, each with what the depot, the stash and the inbox hold of it;
+// a name finds the torch, and once the name is cleared "All" shows again. One click on a type searches it, and the
+// place shown is one that holds it.
+TEST_F(ClientWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThePlaceThatHoldsTheFoundOne)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    window->resize(1280, 1024);
+    bench.placeholder->setSize(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+
+    // The listed types and the count each shows (the stack's text, empty for a single piece).
+    const auto listed = [&] {
+        std::map<int, QString> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible() && !item->childItems().isEmpty())
+                types[item->property("typeId").toInt()] = item->childItems()
+                                                              .at(0)
+                                                              ->property("alternativeSlotString")
+                                                              .toString()
+                                                              .split(QChar(0x9c))
+                                                              .value(0);
+        return types;
+    };
+    QQuickItem* all = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
+        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
+            all = category;
+    ASSERT_NE(all, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    // The depot holds 100 gold coins, a torch and a backpack, the stash 500 gold coins and 3 torches, the inbox 5
+    // gold coins and a journal.
+    const std::map<int, QString> held { { 3031, "605" }, { 2921, "4" }, { 2854, "" }, { 3508, "" } };
+    const auto holdsAll = [&] {
+        const std::map<int, QString> shown = listed();
+        for (const auto& [type, count] : held)
+            if (shown.count(type) == 0 || shown.at(type) != count)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "shown: " << [&] {
+        QStringList shown;
+        for (const auto& [type, count] : listed())
+            shown << QStringLiteral("%1=%2").arg(type).arg(count);
+        return shown.join(' ').toStdString();
+    }();
+
+    QQuickItem* nameField = findShownItem(widget, QStringLiteral("marketNameFilter"));
+    ASSERT_NE(nameField, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(nameField));
+    typeText(QStringLiteral("torch"));
+    EXPECT_TRUE(waitUntil([&] { return listed() == std::map<int, QString> { { 2921, "4" } }; }, 5000));
+    for (int typed = 0; typed < 5; ++typed)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "the cleared name shows All again";
+
+    // The journal lies in the inbox only: found by its name, one click searches it and the inbox shows.
+    typeText(QStringLiteral("journal"));
+    QQuickItem* journal = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 3508)
+                    journal = item;
+            return journal != nullptr;
+        },
+        5000));
+    ASSERT_GE(journal->childItems().size(), 2);
+    QQuickItem* journalName = journal->childItems().at(1);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QPointF centre
+                = journalName->mapToScene(QPointF(journalName->width() / 2, journalName->height() / 2));
+            return column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(centre);
+        },
+        5000))
+        << "the journal's row is in view";
+    ASSERT_NO_FATAL_FAILURE(clickItem(journalName));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3508"); }, 10000)) << worldLogText();
+    const auto placeName = [&] {
+        QQuickItem* text = findShownItem(widget, QStringLiteral("depotSearchLocationName"));
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return placeName() == "Inbox: 1 piece"; }, 10000)) << placeName().toStdString();
 }
 
 // Greeting Orla Fenwick opens no trade; asked to trade, she opens her goods in the sidebar, in English, with the
