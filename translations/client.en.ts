@@ -5197,6 +5197,9 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_character_claim_button">
         <translation>Claim Rewards</translation>
     </message>
+    <message id="tournament_character_reward_item_tooltip">
+        <translation>Click to pick this item for claiming; click again to leave it.</translation>
+    </message>
     <message id="tournament_character_details_button">
         <translation>Character Information</translation>
     </message>

@@ -146,7 +146,11 @@ QuarnDialog {
                 visible: marketDialog.controller ? marketDialog.controller.showStoreDeeplink : false
                 onClicked: marketDialog.controller.onStoreDeeplinkClicked()
             }
-            QuarnCurrentBalanceView { anchors.verticalCenter: parent.verticalCenter; balanceType: "totalGoldBalance" }
+            QuarnCurrentBalanceView {
+                objectName: "marketGold"
+                anchors.verticalCenter: parent.verticalCenter
+                balanceType: "totalGoldBalance"
+            }
             QuarnCurrentBalanceView {
                 objectName: "marketTransferableCoins"
                 anchors.verticalCenter: parent.verticalCenter

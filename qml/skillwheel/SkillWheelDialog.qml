@@ -120,6 +120,8 @@ QuarnDialog {
                     totalSkillPoints: controller ? controller.totalSkillPoints : 0
                     canBeIncreased: controller ? controller.canBeIncreased : false
                 }
+                // Each click counts one point: a quick second click arrives as a double click, which the button does
+                // not report as a click of its own.
                 RowLayout {
                     visible: skillWheel.selectedTile >= 0
 
@@ -129,6 +131,7 @@ QuarnDialog {
                         implicitWidth: 30
                         enabled: controller ? controller.canBeDecreased : false
                         onClicked: controller.removeOneFromSkill(skillWheel.selectedTile)
+                        onDoubleClicked: controller.removeOneFromSkill(skillWheel.selectedTile)
                     }
                     QuarnButton {
                         objectName: "addOneButton"
@@ -136,6 +139,7 @@ QuarnDialog {
                         implicitWidth: 30
                         enabled: controller ? controller.canBeIncreased : false
                         onClicked: controller.addOneToSkill(skillWheel.selectedTile)
+                        onDoubleClicked: controller.addOneToSkill(skillWheel.selectedTile)
                     }
                 }
                 QuarnHorizontalSeparator { Layout.fillWidth: true }

@@ -21,19 +21,18 @@ Item {
         property string emptyText: ""
         // The reward item grid always shows this many slots.
         readonly property int rewardSlots: 12
+        // The ids of the unclaimed items the player picked in the grid, in the order they were picked: those are
+        // claimed. A new character record (after every claim) starts with none picked.
+        property var pickedItemIds: []
 
-        // The ids of the character's unclaimed items, in the order the server listed them.
-        function unclaimedItemIds() {
-            const ids = [];
-            if (!character)
-                return ids;
-            const rewards = character.itemRewardsModel;
-            for (let row = 0; row < rewards.rowCount(); ++row) {
-                const id = rewards.data(rewards.index(row, 0), 257);
-                if (id !== 0)
-                    ids.push(id);
-            }
-            return ids;
+        function togglePicked(itemId) {
+            const picked = pickedItemIds.slice();
+            const at = picked.indexOf(itemId);
+            if (at >= 0)
+                picked.splice(at, 1);
+            else
+                picked.push(itemId);
+            pickedItemIds = picked;
         }
 
         ColumnLayout {
@@ -119,10 +118,14 @@ Item {
                 objectName: "tournamentCharacterRewardItems"
                 columns: 6
                 spacing: 2
-                // Unclaimed items are shown as they are, claimed ones with their amount, the rest as empty slots.
+                // Unclaimed items are shown as they are, claimed ones with their amount, the rest as empty slots. A
+                // click picks an unclaimed item for claiming, or leaves it again; a picked one is framed.
                 Repeater {
                     model: panel.character ? panel.character.itemRewardsModel : null
                     delegate: QuarnFrame1PixelDown {
+                        id: slot
+                        objectName: "tournamentCharacterRewardSlot"
+                        readonly property bool picked: model.itemid !== 0 && panel.pickedItemIds.indexOf(model.itemid) >= 0
                         width: 36
                         height: 36
                         SingleObjecAppearanceInstanceRenderer {
@@ -139,6 +142,23 @@ Item {
                             visible: model.amount > 1
                             text: model.amount
                         }
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: slot.picked
+                            color: "transparent"
+                            border.color: QuarnStyle.highlightColor
+                            border.width: 2
+                        }
+                        MouseArea {
+                            id: slotArea
+                            anchors.fill: parent
+                            enabled: model.itemid !== 0
+                            hoverEnabled: true
+                            onClicked: panel.togglePicked(model.itemid)
+                        }
+                        ToolTip.visible: slotArea.containsMouse
+                        ToolTip.delay: QuarnStyle.tooltipDelay
+                        ToolTip.text: qsTrId("tournament_character_reward_item_tooltip")
                     }
                 }
             }
@@ -151,8 +171,8 @@ Item {
                 QuarnButton {
                     objectName: "tournamentCharacterClaimButton"
                     text: qsTrId("tournament_character_claim_button")
-                    enabled: panel.controller !== null && panel.unclaimedItemIds().length > 0
-                    onClicked: panel.controller.claimItems(panel.unclaimedItemIds())
+                    enabled: panel.controller !== null && panel.pickedItemIds.length > 0
+                    onClicked: panel.controller.claimItems(panel.pickedItemIds)
                 }
                 Item { Layout.fillWidth: true }
                 QuarnButton {
@@ -187,6 +207,7 @@ Item {
 
         // Once the grid is shown it always has its full number of slots.
         onCharacterChanged: {
+            pickedItemIds = [];
             if (character)
                 character.itemRewardsModel.minimumItemCount = panel.rewardSlots;
         }

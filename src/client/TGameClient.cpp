@@ -502,6 +502,15 @@ void TGameClient::setUpMainWindow()
     showClientOptionsNotices();
 }
 
+template <typename TController> TController* TGameClient::followPrimarySession(TController* controller)
+{
+    controller->setGameSession(m_pCurrentGameSession);
+    m_sessionFollowers.push_back({ controller, [controller](const std::shared_ptr<quarn::game::IGameSession>& session) {
+                                      controller->setGameSession(session);
+                                  } });
+    return controller;
+}
+
 void TGameClient::createGameScreenObjects()
 {
     if (m_gameScreenObjectsCreated || !m_pGameWindowController)
@@ -566,8 +575,9 @@ void TGameClient::createStartScreenObjects()
         &quarn::authentication::TAuthenticationProcessController::authenticatedChanged, windowController,
         &TGameWindowController::onAuthenticatedChanged);
 
-    m_pDisconnectReactionController = std::make_shared<quarn::gamewindow::TGameSessionDisconnectReactionController>(
-        m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, dialogPlaceholder);
+    m_pDisconnectReactionController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TGameSessionDisconnectReactionController>(
+            m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, dialogPlaceholder));
     // The new login starts on the next turn of the event loop, after the countdown's dialog has closed.
     connect(m_pDisconnectReactionController.get(),
         &quarn::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
@@ -598,15 +608,16 @@ void TGameClient::createGameScreenControllers()
     QQuickItem* contentItem = m_pMainWindow->contentItem();
     auto* windowController = m_pGameWindowController.get();
     using quarn::gamewindow::TGameWindowController;
+    followPrimarySession(m_pGameWindowController->getStatusBarController());
 
     m_pLenshelpManager
         = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
-    m_pMapWindowController = std::make_shared<quarn::gamewindow::TMapWindowController>(
-        findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper);
-    m_pChatController
-        = std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
+    m_pMapWindowController = followPrimarySession(std::make_shared<quarn::gamewindow::TMapWindowController>(
+        findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper));
+    m_pChatController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
             dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
-            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager);
+            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager));
     connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
         &quarn::gamewindow::TChatController::onMessageFiltered);
     createActionBarManagers(m_pGameWindowController->getGameWindowItem());
@@ -626,8 +637,8 @@ void TGameClient::createGameScreenControllers()
 
     m_pClientOptionsModeSwitcher
         = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
-    m_pScreenshotManager = std::make_shared<quarn::screenshot::TScreenshotManager>(
-        m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane"));
+    m_pScreenshotManager = followPrimarySession(std::make_shared<quarn::screenshot::TScreenshotManager>(
+        m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane")));
     createSidebarManagers(dialogPlaceholder);
 
     const QUrl clientWebService = m_pQuarnConfig->getClientWebService();
@@ -640,34 +651,36 @@ void TGameClient::createGameScreenControllers()
         &TGameWindowController::onEventScheduleUpdated);
     connect(windowController, &TGameWindowController::startScreenNowDisplayed, m_pEventsUploader.get(),
         &quarn::news::TEventsUploader::requestUpdate);
-    m_pNewsDialogController = std::make_shared<quarn::gamewindow::TNewsDialogController>(
-        clientWebService, m_pNewsStorage, m_pQmlEngine, dialogPlaceholder, m_pQuarnFileSystemHelper, m_pClock);
+    m_pNewsDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TNewsDialogController>(
+        clientWebService, m_pNewsStorage, m_pQmlEngine, dialogPlaceholder, m_pQuarnFileSystemHelper, m_pClock));
     m_pCalendarDialogController = std::make_shared<quarn::gamewindow::TCalendarDialogController>(
         m_pClock, m_pEventsStorage, m_pQmlEngine, dialogPlaceholder);
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pCalendarDialogController.get(),
         &quarn::gamewindow::TCalendarDialogController::handleGameAction);
-    m_pSelectOutfitDialogController = std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
-        getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions);
-    m_pOutfitMemorialDialogController
-        = std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pConfigureBossPodiumDialogController = std::make_shared<quarn::gamewindow::TConfigureBossPodiumDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
-    m_pInspectObjectDialogController = std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
-        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pInspectPlayerDialogController = std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
-        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pCharacterTradeDialogController
-        = std::make_shared<quarn::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pCharacterTradeDialogController->setGameSession(m_pCurrentGameSession);
-    m_pCyclopediaDialogController = std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(
-        m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper);
+    m_pSelectOutfitDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
+            getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions));
+    m_pOutfitMemorialDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pConfigureBossPodiumDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TConfigureBossPodiumDialogController>(
+            m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
+    m_pInspectObjectDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
+            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pInspectPlayerDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
+            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pCharacterTradeDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pCyclopediaDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(m_pQmlEngine,
+            dialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper));
     m_pCyclopediaDialogController->setClientMapStorages(getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage());
-    m_pCyclopediaDialogController->setGameSession(m_pCurrentGameSession);
     m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSelectObjectAmountDialogController
-        = std::make_shared<quarn::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pSelectObjectAmountDialogController->setGameSession(m_pCurrentGameSession);
+    m_pSelectObjectAmountDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pTutorialOverlayController = std::make_shared<quarn::gamewindow::TTutorialOverlayController>(m_pQmlEngine,
         m_pGameWindowController->tutorialOverlayItem(), m_pGameWindowController->getGameWindowItem(), m_pEventFilterManager);
     m_pTutorialHintDialogController
@@ -680,19 +693,19 @@ void TGameClient::createGameScreenControllers()
     deliverInternally(m_pTutorialOverlayController.get());
     deliverInternally(m_pTutorialHintDialogController.get());
 
-    m_pCooldownBarController = std::make_shared<quarn::gamewindow::TCooldownBarController>(
-        m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem());
+    m_pCooldownBarController = followPrimarySession(std::make_shared<quarn::gamewindow::TCooldownBarController>(
+        m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem()));
     m_pFPSLatencyIndicatorController
         = std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter);
     m_pFPSLatencyIndicatorController->setQuickItem(m_pGameWindowController->fpsLatencyIndicatorItem());
     m_pLinkCopyWarningDialogController
         = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pDeathDialogController
-        = std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pOptionsMenuDialogController = std::make_shared<quarn::gamewindow::TOptionsMenuDialogController>(
-        m_pClientOptions, m_pSlidingFPSCounter, m_pQuarnFileSystemHelper, m_pEventFilterManager,
-        getAppearanceInstanceFactory(), getMinimapDiskIO(), getMinimapTileStorage(), m_pSpellInfoStorage.get(),
-        m_pQmlEngine, dialogPlaceholder);
+    m_pDeathDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pOptionsMenuDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TOptionsMenuDialogController>(m_pClientOptions,
+            m_pSlidingFPSCounter, m_pQuarnFileSystemHelper, m_pEventFilterManager, getAppearanceInstanceFactory(),
+            getMinimapDiskIO(), getMinimapTileStorage(), m_pSpellInfoStorage.get(), m_pQmlEngine, dialogPlaceholder));
     using quarn::gamewindow::TOptionsMenuDialogController;
     connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::standAloneClientConfigImportRequest,
         this, &TGameClient::convertStandaloneClientConfig);
@@ -700,9 +713,10 @@ void TGameClient::createGameScreenControllers()
         this, &TGameClient::convertStandaloneClientMinimap);
     connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::flashClientMinimapImportRequest, this,
         &TGameClient::convertFlashClientMinimap);
-    m_pEditTextController = std::make_shared<quarn::gamewindow::TEditTextController>(m_pQmlEngine, dialogPlaceholder);
-    m_pBugReportDialogController
-        = std::make_shared<quarn::gamewindow::TBugReportDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pEditTextController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TEditTextController>(m_pQmlEngine, dialogPlaceholder));
+    m_pBugReportDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TBugReportDialogController>(m_pQmlEngine, dialogPlaceholder));
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pBugReportDialogController.get(),
         &quarn::gamewindow::TBugReportDialogController::handleGameAction);
@@ -711,15 +725,15 @@ void TGameClient::createGameScreenControllers()
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pEditMinimapMarkerDialogController.get(),
         &quarn::gamewindow::TEditMinimapMarkerDialogController::handleGameAction);
-    m_pReportViolationController = std::make_shared<quarn::gamewindow::TReportViolationController>(
-        m_pClock, m_pQmlEngine, dialogPlaceholder);
+    m_pReportViolationController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TReportViolationController>(m_pClock, m_pQmlEngine, dialogPlaceholder));
     connect(getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pReportViolationController.get(),
         &quarn::gamewindow::TReportViolationController::handleGameAction);
-    m_pHirelingNameChangeController
-        = std::make_shared<quarn::gamewindow::THirelingNameChangeController>(m_pQmlEngine, dialogPlaceholder);
-    m_pServerModalDialogController
-        = std::make_shared<quarn::gamewindow::TServerModalDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pHirelingNameChangeController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::THirelingNameChangeController>(m_pQmlEngine, dialogPlaceholder));
+    m_pServerModalDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TServerModalDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pCrashReportDialogController
         = std::make_shared<quarn::gamewindow::TCrashReportDialogController>(m_pQmlEngine, dialogPlaceholder);
     connect(m_pCrashReportDialogController.get(),
@@ -727,91 +741,67 @@ void TGameClient::createGameScreenControllers()
         &TGameClient::onSendCrashReportRequested);
     if (const auto crashReport = prepareCrashReportOfPreviousRun())
         m_pCrashReportDialogController->showDialog(crashReport);
-    m_pCooldownBarController->setGameSession(m_pCurrentGameSession);
-    m_pDeathDialogController->setGameSession(m_pCurrentGameSession);
-    m_pOptionsMenuDialogController->setGameSession(m_pCurrentGameSession);
-    m_pEditTextController->setGameSession(m_pCurrentGameSession);
-    m_pServerModalDialogController->setGameSession(m_pCurrentGameSession);
-    m_pBugReportDialogController->setGameSession(m_pCurrentGameSession);
-    m_pReportViolationController->setGameSession(m_pCurrentGameSession);
-    m_pHirelingNameChangeController->setGameSession(m_pCurrentGameSession);
     m_pConfirmMoveObjectToStashDialogController
         = std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
             m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pStashDialogController = std::make_shared<quarn::gamewindow::TStashDialogController>(
-        m_pMouseInputToGameActionMapper, getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine,
-        dialogPlaceholder);
-    m_pManageLootContainerDialogController = std::make_shared<quarn::gamewindow::TManageLootContainerDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
+    m_pStashDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TStashDialogController>(m_pMouseInputToGameActionMapper,
+            getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pManageLootContainerDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TManageLootContainerDialogController>(
+            m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
     m_pManageLootContainerDialogController->setPremiumStatusProvider(m_pPremiumTimeStorage);
-    m_pContainerStorageController->setGameSession(m_pCurrentGameSession);
-    m_pStashDialogController->setGameSession(m_pCurrentGameSession);
-    m_pManageLootContainerDialogController->setGameSession(m_pCurrentGameSession);
     // Before the dialogs that show prices, which read it from the root context when they are made.
     m_pStoreAndResourceBalanceHelperController
-        = std::make_shared<quarn::gamewindow::TStoreAndResourceBalanceHelperController>();
-    m_pStoreAndResourceBalanceHelperController->setGameSession(m_pCurrentGameSession);
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TStoreAndResourceBalanceHelperController>());
     m_pQmlEngine->rootContext()->setContextProperty(
         quarn::qmlcomponents::storeAndResourceBalanceHelperProperty, m_pStoreAndResourceBalanceHelperController.get());
     m_pStoreImageManager = quarn::store::TDynamicallyLoadedImageManager::create();
     m_pStoreImageManager->setCacheDirectory(m_pQuarnFileSystemHelper->getStoreImagesDirectory());
-    m_pStoreDialogController = std::make_shared<quarn::gamewindow::TStoreDialogController>(
-        m_pStoreImageManager, m_pClientOptions, m_pClock, m_pQmlEngine, dialogPlaceholder);
-    m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
-    m_pExaltationForgeDialogController = std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
-        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pExaltationForgeDialogController->setGameSession(m_pCurrentGameSession);
-    m_pQuestLogController = std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pQuestLogController->setGameSession(m_pCurrentGameSession);
-    m_pRewardWallDialogController
-        = std::make_shared<quarn::gamewindow::TRewardWallDialogController>(m_pClock, m_pQmlEngine, dialogPlaceholder);
+    m_pStoreDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TStoreDialogController>(
+        m_pStoreImageManager, m_pClientOptions, m_pClock, m_pQmlEngine, dialogPlaceholder));
+    m_pExaltationForgeDialogController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
+            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pQuestLogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pRewardWallDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TRewardWallDialogController>(m_pClock, m_pQmlEngine, dialogPlaceholder));
     m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pRewardWallDialogController->setGameSession(m_pCurrentGameSession);
-    m_pMarketController
-        = std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pMarketController->setGameSession(m_pCurrentGameSession);
-    m_pImbuingDialogController = std::make_shared<quarn::gamewindow::TImbuingDialogController>(
-        getAppearanceInstanceFactory(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
+    m_pMarketController = followPrimarySession(
+        std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pImbuingDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TImbuingDialogController>(
+        getAppearanceInstanceFactory(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
     m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pImbuingDialogController->setGameSession(m_pCurrentGameSession);
-    m_pExivaOptionsDialogController
-        = std::make_shared<quarn::gamewindow::TExivaOptionsDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pExivaOptionsDialogController->setGameSession(m_pCurrentGameSession);
-    m_pHighscoresDialogController = std::make_shared<quarn::gamewindow::THighscoresDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClock);
-    m_pHighscoresDialogController->setGameSession(m_pCurrentGameSession);
-    m_pBlessingsDialogController
-        = std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder);
+    m_pExivaOptionsDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TExivaOptionsDialogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pHighscoresDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::THighscoresDialogController>(m_pQmlEngine, dialogPlaceholder, m_pClock));
+    m_pBlessingsDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pBlessingsDialogController->setGameSession(m_pCurrentGameSession);
-    m_pSkillWheelDialogController
-        = std::make_shared<quarn::gamewindow::TSkillWheelDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pSkillWheelDialogController->setGameSession(m_pCurrentGameSession);
+    m_pSkillWheelDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TSkillWheelDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pPreyDialogController = std::make_shared<quarn::gamewindow::TPreyDialogController>(
-        m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pPreyDialogController->setGameSession(m_pCurrentGameSession);
-    m_pSocialDialogController = std::make_shared<quarn::gamewindow::TSocialDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClientOptions, m_pClock);
-    m_pSocialDialogController->setGameSession(m_pCurrentGameSession);
+    m_pPreyDialogController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TPreyDialogController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pSocialDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TSocialDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pClientOptions, m_pClock));
     m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSocialDialogController->setMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
     // The social button stays dark while the dialog is shown.
     m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
     m_pTournamentDialogController
-        = std::make_shared<quarn::gamewindow::TTournamentDialogController>(
-            m_pQmlEngine, dialogPlaceholder, m_pClientOptions);
-    m_pTournamentDialogController->setGameSession(m_pCurrentGameSession);
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TTournamentDialogController>(
+            m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
     m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pTournamentTicketConfigurationDialogController
-        = std::make_shared<quarn::gamewindow::TTournamentTicketConfigurationDialogController>(
-            m_pQmlEngine, dialogPlaceholder);
-    m_pTournamentTicketConfigurationDialogController->setGameSession(m_pCurrentGameSession);
-    m_pDailyRemainingTournamentPlaytimeIndicatorController
-        = std::make_shared<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions);
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TTournamentTicketConfigurationDialogController>(
+            m_pQmlEngine, dialogPlaceholder));
+    m_pDailyRemainingTournamentPlaytimeIndicatorController = followPrimarySession(
+        std::make_shared<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions));
     m_pDailyRemainingTournamentPlaytimeIndicatorController->setWidgetQuickItem(
         m_pGameWindowController->remainingTournamentPlaytimeIndicatorItem());
-    m_pDailyRemainingTournamentPlaytimeIndicatorController->setGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
@@ -821,8 +811,9 @@ void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
     m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
         m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, dialogPlaceholder);
     // The widgets manager saves and restores the container windows with the rest of the layout.
-    m_pContainerStorageController = std::make_shared<quarn::gamewindow::TContainerStorageController>(
-        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem());
+    m_pContainerStorageController
+        = followPrimarySession(std::make_shared<quarn::gamewindow::TContainerStorageController>(m_pSidebarManager,
+            m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem()));
     m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
         m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager, m_pClientOptions,
         m_pQuarnFileSystemHelper, m_pSpellInfoStorage.get(), m_pGameWindowController->getGameWindowItem());
@@ -1265,98 +1256,12 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         connect(session.get(), &quarn::game::IGameSession::sessionEndInformation, this, copyToList);
         connect(session.get(), &quarn::game::IGameSession::disconnected, this, copyToList);
     }
-    if (m_pMapWindowController)
-        m_pMapWindowController->setGameSession(session);
-    // While the old session is still held, the chat saves the channels it had open.
-    if (m_pChatController)
-        m_pChatController->setGameSession(session);
-    if (m_pScreenshotManager)
-        m_pScreenshotManager->setGameSession(session);
-    if (m_pNewsDialogController)
-        m_pNewsDialogController->setGameSession(session);
-    if (m_pSelectOutfitDialogController)
-        m_pSelectOutfitDialogController->setGameSession(session);
-    if (m_pOutfitMemorialDialogController)
-        m_pOutfitMemorialDialogController->setGameSession(session);
-    if (m_pConfigureBossPodiumDialogController)
-        m_pConfigureBossPodiumDialogController->setGameSession(session);
-    if (m_pInspectObjectDialogController)
-        m_pInspectObjectDialogController->setGameSession(session);
-    if (m_pInspectPlayerDialogController)
-        m_pInspectPlayerDialogController->setGameSession(session);
-    if (m_pCharacterTradeDialogController)
-        m_pCharacterTradeDialogController->setGameSession(session);
-    if (m_pCyclopediaDialogController) {
-        m_pCyclopediaDialogController->setGameSession(session);
-        m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    // In the order they were made. Each lets go of the session it had: the chat saves the channels it had open
+    // while it still holds the old one, the skill wheel closes and keeps the loaded wheel until the next arrives.
+    for (const auto& follower : m_sessionFollowers) {
+        if (follower.controller)
+            follower.setGameSession(session);
     }
-    if (m_pSelectObjectAmountDialogController)
-        m_pSelectObjectAmountDialogController->setGameSession(session);
-    if (m_pDisconnectReactionController)
-        m_pDisconnectReactionController->setGameSession(session);
-    if (m_pGameWindowController)
-        m_pGameWindowController->getStatusBarController()->setGameSession(session);
-    if (m_pCooldownBarController)
-        m_pCooldownBarController->setGameSession(session);
-    if (m_pDeathDialogController)
-        m_pDeathDialogController->setGameSession(session);
-    if (m_pOptionsMenuDialogController)
-        m_pOptionsMenuDialogController->setGameSession(session);
-    if (m_pEditTextController)
-        m_pEditTextController->setGameSession(session);
-    if (m_pServerModalDialogController)
-        m_pServerModalDialogController->setGameSession(session);
-    if (m_pBugReportDialogController)
-        m_pBugReportDialogController->setGameSession(session);
-    if (m_pReportViolationController)
-        m_pReportViolationController->setGameSession(session);
-    if (m_pHirelingNameChangeController)
-        m_pHirelingNameChangeController->setGameSession(session);
-    if (m_pContainerStorageController)
-        m_pContainerStorageController->setGameSession(session);
-    if (m_pStashDialogController)
-        m_pStashDialogController->setGameSession(session);
-    if (m_pManageLootContainerDialogController)
-        m_pManageLootContainerDialogController->setGameSession(session);
-    if (m_pStoreAndResourceBalanceHelperController)
-        m_pStoreAndResourceBalanceHelperController->setGameSession(session);
-    if (m_pExaltationForgeDialogController)
-        m_pExaltationForgeDialogController->setGameSession(session);
-    if (m_pRewardWallDialogController)
-        m_pRewardWallDialogController->setGameSession(session);
-    if (m_pQuestLogController)
-        m_pQuestLogController->setGameSession(session);
-    if (m_pMarketController)
-        m_pMarketController->setGameSession(session);
-    if (m_pStoreDialogController)
-        m_pStoreDialogController->setGameSession(session);
-    if (m_pImbuingDialogController)
-        m_pImbuingDialogController->setGameSession(session);
-    if (m_pExivaOptionsDialogController)
-        m_pExivaOptionsDialogController->setGameSession(session);
-    if (m_pHighscoresDialogController)
-        m_pHighscoresDialogController->setGameSession(session);
-    if (m_pBlessingsDialogController)
-        m_pBlessingsDialogController->setGameSession(session);
-    // Closed first (its setGameSession closes it); the loaded wheel stays until the next arrives.
-    if (m_pSkillWheelDialogController) {
-        m_pSkillWheelDialogController->setGameSession(session);
-        m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    }
-    if (m_pPreyDialogController)
-        m_pPreyDialogController->setGameSession(session);
-    if (m_pSocialDialogController) {
-        m_pSocialDialogController->setGameSession(session);
-        m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    }
-    if (m_pTournamentDialogController) {
-        m_pTournamentDialogController->setGameSession(session);
-        m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    }
-    if (m_pTournamentTicketConfigurationDialogController)
-        m_pTournamentTicketConfigurationDialogController->setGameSession(session);
-    if (m_pDailyRemainingTournamentPlaytimeIndicatorController)
-        m_pDailyRemainingTournamentPlaytimeIndicatorController->setGameSession(session);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(session);
 

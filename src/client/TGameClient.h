@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -347,6 +348,13 @@ public:
     // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
     // the new one.
     void setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session);
+    // A controller that follows the primary session: it got the current one when it was made and gets each new one
+    // (or none) from setPrimaryGameSession, in the order the controllers were made.
+    struct TSessionFollower {
+        QPointer<QObject> controller;
+        std::function<void(const std::shared_ptr<quarn::game::IGameSession>&)> setGameSession;
+    };
+    const std::vector<TSessionFollower>& getSessionFollowers() const { return m_sessionFollowers; }
     // Part of setting up the main window: the action-bar areas "bottomActionBars", "leftActionBars" and
     // "rightActionBars" below `gameWindowItem` get their managers, which show their bars at once.
     void createActionBarManagers(QQuickItem* gameWindowItem);
@@ -437,6 +445,15 @@ private:
     // them before (an action of the start screen, a game session).
     void createGameScreenObjects();
     void createGameScreenControllers();
+    // Gives `controller` the current session and makes it follow each new one: adding a controller that takes the
+    // session is this one call around its creation.
+    template <typename TController> TController* followPrimarySession(TController* controller);
+    template <typename TController>
+    std::shared_ptr<TController> followPrimarySession(std::shared_ptr<TController> controller)
+    {
+        followPrimarySession(controller.get());
+        return controller;
+    }
     // The panels and widgets managers of the sidebars, given what they need and following the mode switches.
     void createSidebarManagers(QQuickItem* dialogPlaceholder);
     void registerGameActionRouting();
@@ -518,6 +535,7 @@ private:
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     // Bottom, left, right.
     std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
+    std::vector<TSessionFollower> m_sessionFollowers;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
     std::shared_ptr<quarn::gamewindow::TGameWindowController> m_pGameWindowController;

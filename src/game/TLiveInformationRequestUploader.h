@@ -2,17 +2,12 @@
 // Asks the client web service for the start screen's live figures (players online, streams and
 // viewers), answering from a cache file that holds for ten minutes; a timer of its owner's asks again.
 
-#include "game/WebServiceFigures.h"
-#include "shared/TJsonDocumentUploaderBase.h"
+#include "game/TWebServiceFiguresUploader.h"
 
 #include <QTimer>
 
 #include <cstdint>
 #include <memory>
-
-namespace shared {
-class IClockService;
-}
 
 namespace quarn::shared {
 class TQuarnFileSystemHelper;
@@ -20,7 +15,7 @@ class TQuarnFileSystemHelper;
 
 namespace quarn::game {
 
-class TLiveInformationRequestUploader : public ::shared::TJsonDocumentUploaderBase {
+class TLiveInformationRequestUploader : public TWebServiceFiguresUploader {
     Q_OBJECT
 public:
     TLiveInformationRequestUploader(const QUrl& url, std::shared_ptr<::shared::TJsonDocumentHttpPostSender> sender,
@@ -38,17 +33,7 @@ public:
 signals:
     void newLiveInformationReceived();
 
-public slots:
-    void requestUpdate();
-    void onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
-
 private:
-    // The figures under the keys of the request, in their order.
-    TWebServiceFigures figures();
-
-    std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> m_fileSystemHelper;
-    std::shared_ptr<::shared::IClockService> m_clock;
-    QUrl m_url;
     int32_t m_onlinePlayerCount = 0;
     int32_t m_twitchStreamCount = 0;
     int32_t m_twitchViewerCount = 0;

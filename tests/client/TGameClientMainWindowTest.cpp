@@ -407,6 +407,40 @@ TEST_F(GameClientMainWindow, TheSkillWheelOpensFromTheRouterPublishesThroughItAn
     EXPECT_EQ(wheel->getTotalSkillPoints(), 100) << "and keeps it loaded until the next arrives";
 }
 
+// A controller that is made but left out of the session hand-over keeps a dialog on the session that ended; one
+// that keeps the old one alive after the next login holds that session's whole world.
+TEST_F(GameClientMainWindow, EveryControllerThatFollowsTheSessionKeepsEachNewOneAndLetsTheLastGo)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    TGameClient::TGameSessionQueue queue { std::make_shared<game::TGameserverGameSessionMetaInfo>(),
+        std::make_shared<game::TGameserverGameSessionMetaInfo>() };
+    client.queueGameSessions(queue);
+    client.autoconnectNextGameSessionInQueue();
+    ASSERT_EQ(client.madeSessions.size(), 1u);
+    const std::weak_ptr<game::IGameSession> first = client.madeSessions.front();
+
+    const auto& followers = client.getSessionFollowers();
+    // The map window, the chat, the status bar, the dialogs of the game screen and the disconnect reaction.
+    ASSERT_GE(followers.size(), 40u);
+    for (const auto& follower : followers) {
+        ASSERT_NE(follower.controller, nullptr);
+        const char* name = follower.controller->metaObject()->className();
+        const auto probe = std::make_shared<TRecordingGameSession>(0);
+        follower.setGameSession(probe);
+        EXPECT_GT(probe.use_count(), 1) << name << " keeps the session it is given";
+        follower.setGameSession(nullptr);
+        EXPECT_EQ(probe.use_count(), 1) << name << " lets go of the session it had";
+        follower.setGameSession(client.getCurrentGameSession());
+    }
+
+    client.autoconnectNextGameSessionInQueue();
+    ASSERT_EQ(client.madeSessions.size(), 2u);
+    EXPECT_EQ(client.getCurrentGameSession(), client.madeSessions.back());
+    client.madeSessions.erase(client.madeSessions.begin());
+    EXPECT_TRUE(first.expired()) << "nothing holds the session before the last";
+}
+
 TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)
 {
     // Each is looked up before the first controller that needs it is made.

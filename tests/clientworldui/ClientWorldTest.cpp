@@ -473,6 +473,30 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // Clicks the middle of `item` `count` times, `interval` milliseconds apart, with the times a player's clicks carry,
+    // so that the window takes two close clicks as a double click. QTest's own clicks are spaced out to avoid that.
+    void clickQuickly(QQuickItem* item, int count, int interval)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPointF global = window->mapToGlobal(centre.toPoint());
+        // Later than any event QTest has sent, and more than a double click's time after it.
+        const int start = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;
+        QElapsedTimer clock;
+        clock.start();
+        for (int click = 0; click < count; ++click) {
+            if (click > 0)
+                QTest::qWait(interval);
+            const int at = start + static_cast<int>(clock.elapsed());
+            qt_handleMouseEvent(window, centre, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                Qt::NoModifier, at);
+            qt_handleMouseEvent(window, centre, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                Qt::NoModifier, at + 30);
+            QCoreApplication::processEvents();
+        }
+        QTest::lastMouseTimestamp = start + static_cast<int>(clock.elapsed()) + QTest::mouseDoubleClickInterval;
+    }
+
     // The lines of the shown context menu by their text, once the menu offers `text` and the window has drawn it. The
     // menu's column places its lines as the window draws: a line found before that can still lie at the top, where a
     // click takes another line. A player clicks only what a drawn frame shows.
@@ -642,6 +666,31 @@ protected:
             text += '\n';
         }
         return text.toStdString();
+    }
+
+    // The promoted knight of level 51 enters the world and opens the own skill wheel with its key, which this
+    // installation binds (no default hotkey opens it).
+    void openOwnSkillWheelAsThistlewood()
+    {
+        bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
+        ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
+        ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+        ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
+        // The key asks the world only once the character's level and promotion are known.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto player = client->getCurrentGameSession()->getPlayerData();
+                return player->getLevel() == 51 && player->isBasicDataFlag6Set();
+            },
+            10000));
+        const auto wheel = client->getSkillWheelDialogController();
+        ASSERT_NE(wheel, nullptr);
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(waitUntil([&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); }, 10000))
+            << worldLogText();
     }
 
     // Types the account into the login mask and sends it with Enter.
@@ -1110,14 +1159,17 @@ TEST_F(ClientWorldTest, AMonsterWalksAcrossTheView)
         << worldLogText();
 }
 
-TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAfterAWrongCodeForItAgain)
+// A wrong e-mail code ends the attempt with the login service's reason in the login error box; from the login mask
+// the player logs in again and the right code lists the account's character.
+TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeIsToldWhy)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
     const auto authentication = client->getAuthenticationProcessController();
     const auto& codeDialog = authentication->getEMailCodeDialog();
-    ASSERT_TRUE(waitUntil([&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
-        << "no code dialog";
+    const auto codeDialogShown = [&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); };
+    ASSERT_TRUE(waitUntil(codeDialogShown, 20000)) << "no code dialog";
 
     const auto codeField
         = [&] { return codeDialog->getQmlItem()->findChild<QQuickItem*>(QStringLiteral("twoFactorEMailCodeField")); };
@@ -1126,18 +1178,27 @@ TEST_F(ClientWorldTest, TheCodeAccountAsksForTheCodeAndAfterAWrongCodeForItAgain
         typeText(code);
         QTest::keyClick(window, Qt::Key_Return);
     };
-    const QPointer<QQuickItem> firstDialog = codeDialog->getQmlItem();
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("000000")));
-    // The service asks for the code again: the dialog comes back with an empty field, no error stands in the way,
-    // and the right code typed into it lists the account's character without the login mask again.
-    ASSERT_TRUE(waitUntil(
-        [&] { return !firstDialog && codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); }, 20000))
-        << "the code dialog did not come back";
-    EXPECT_EQ(codeField()->property("text").toString(), QString());
     gamewindow::TMessageDialogController* messages = authentication->getMessageDialog();
-    EXPECT_FALSE(messages->getQmlItem() && messages->getQmlItem()->isVisible())
-        << messages->getQmlItem()->property("message").toString().toStdString();
+    const auto shownMessage = [&] {
+        QQuickItem* item = messages->getQmlItem();
+        return item && item->isVisible() ? item->property("message").toString() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownMessage() == "The e-mail login code is not correct."; }, 20000))
+        << shownMessage().toStdString();
+    EXPECT_FALSE(codeDialogShown());
+    QQuickItem* reason = findShownItem(messages->getQmlItem(), QStringLiteral("messageDialogMessage"));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->property("text").toString(), "The e-mail login code is not correct.");
+    QTest::qWait(100);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), reason), 100) << "the reason is drawn";
     EXPECT_FALSE(selectionLists(1));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(messages->getQmlItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return !messages->getQmlItem() && isOnStartScreen(); }, 10000));
+
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil(codeDialogShown, 20000)) << "no code dialog at the second login";
+    EXPECT_EQ(codeField()->property("text").toString(), QString());
     ASSERT_NO_FATAL_FAILURE(enterCode(QStringLiteral("482913")));
     EXPECT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000));
 }
@@ -3983,6 +4044,125 @@ TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveThei
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
 }
 
+// The market's offer form names the fee and the total of a new offer, and the world takes what it names: a buy offer
+// of one backpack at 100 gold costs 120 with its fee of 20, a sell offer of two at 140 costs the fee of 20 for a
+// profit of 260. Cancelled, the buy offer gives its 100 gold back, keeps the fee, and the world says so.
+TEST_F(ClientWorldTest, TheMarketTakesTheFeeAndTotalItsOfferFormNamesAndACancelIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
+    ASSERT_NO_FATAL_FAILURE(useOnField(-2, -4));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
+        << worldLogText();
+    QQuickItem* containers = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
+        if (category->property("text").toString() == qtTrId("market_category_containers"))
+            containers = category;
+    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+                if (item->property("typeId").toInt() == 2854 && item->isVisible())
+                    backpack = item;
+            return backpack != nullptr;
+        },
+        5000));
+    ASSERT_GE(backpack->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 2854"); }, 10000)) << worldLogText();
+
+    QQuickItem* gold = findShownItem(dialog, QStringLiteral("marketGold"));
+    QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
+    QQuickItem* amount = findShownItem(dialog, QStringLiteral("marketCreateAmount"));
+    QQuickItem* fee = findShownItem(dialog, QStringLiteral("marketCreateFee"));
+    QQuickItem* total = findShownItem(dialog, QStringLiteral("marketCreateTotal"));
+    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
+    ASSERT_TRUE(gold && price && amount && fee && total && create);
+    const auto shownGold = [&] { return gold->property("value").toLongLong(); };
+    ASSERT_TRUE(waitUntil([&] { return shownGold() > 1000; }, 10000)) << shownGold();
+    // Fills in the form with the piece price typed over what the field holds and the amount set with the arrow keys,
+    // and creates the offer once the form shows the fee and the total.
+    const auto createOffer = [&](const char* kind, const QString& piecePrice, int pieces, const QString& shownFee,
+                                 const QString& shownTotal) {
+        ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QLatin1String(kind))));
+        ASSERT_NO_FATAL_FAILURE(clickItem(price));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeText(piecePrice);
+        ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() >= pieces; }, 5000))
+            << amount->property("to").toInt();
+        ASSERT_NO_FATAL_FAILURE(clickItem(amount));
+        for (int step = 0; step < 10 && amount->property("value").toInt() > 0; ++step)
+            QTest::keyClick(window, Qt::Key_Down);
+        for (int piece = 0; piece < pieces; ++piece)
+            QTest::keyClick(window, Qt::Key_Up);
+        ASSERT_TRUE(waitUntil([&] { return amount->property("value").toInt() == pieces; }, 5000));
+        EXPECT_EQ(fee->property("text").toString(), shownFee);
+        EXPECT_EQ(total->property("text").toString(), shownTotal);
+        ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(clickItem(create));
+        QQuickItem* message = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+            10000))
+            << worldLogText();
+        EXPECT_EQ(message->property("text").toString(), QStringLiteral("Your offer has been created."));
+        ASSERT_NO_FATAL_FAILURE(
+            clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    };
+
+    const qlonglong before = shownGold();
+    const QString feeLabel = qtTrId("market_label_fee") + " ";
+    ASSERT_NO_FATAL_FAILURE(createOffer("marketCreateBuy", QStringLiteral("100"), 1, feeLabel + "20",
+        qtTrId("market_label_total_price") + " 120"));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create buy 2854 x1 at 100"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("market fee 20")) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return shownGold() == before - 120; }, 10000)) << before << " then " << shownGold();
+
+    ASSERT_NO_FATAL_FAILURE(createOffer("marketCreateSell", QStringLiteral("140"), 2, feeLabel + "20",
+        qtTrId("market_label_total_profit") + " 260"));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x2 at 140"); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(worldLog.count("market fee 20"), 2) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return shownGold() == before - 140; }, 10000)) << before << " then " << shownGold();
+
+    // The buy offer cancelled under "My Offers".
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketOwnOffersButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market own offers"); }, 10000)) << worldLogText();
+    QQuickItem* ownBuy = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* list = findShownItem(dialog, QStringLiteral("marketOwnBuyOffers"));
+            for (QQuickItem* row : list ? dialogtest::findItems(list, QStringLiteral("marketOfferRow")) : QList<QQuickItem*>())
+                if (row->isVisible())
+                    ownBuy = row;
+            return ownBuy != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(ownBuy));
+    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnBuyOffersCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
+        << worldLogText();
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Your offer has been cancelled."));
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("market-cancelled.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    EXPECT_TRUE(waitUntil([&] { return shownGold() == before - 40; }, 10000)) << before << " then " << shownGold();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
+}
+
 // The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500
 // coins, and the world puts them into the backpack's five free slots; a torch then finds the backpack full, and the
 // world's refusal shows in a message box.
@@ -5240,27 +5420,9 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     ASSERT_EQ(points[centreTile], 0) << "the world leaves the centre tile empty";
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(description));
-    // No default hotkey opens the own wheel: this installation binds one.
-    bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
-    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
-    ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
-    QTest::qWait(200);
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
-    ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
-    // The key asks the world only once the character's level and promotion are known.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto player = client->getCurrentGameSession()->getPlayerData();
-            return player->getLevel() == 51 && player->isBasicDataFlag6Set();
-        },
-        10000));
-
+    ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
     const auto wheel = client->getSkillWheelDialogController();
-    ASSERT_NE(wheel, nullptr);
     const auto shown = [&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); };
-    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(waitUntil(shown, 10000)) << worldLogText();
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 1) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points);
     EXPECT_EQ(wheel->getTotalSkillPoints(), totalPoints);
@@ -5351,6 +5513,59 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 2) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points) << "the world kept the wheel";
     EXPECT_FALSE(wheel->isGridDirty());
+}
+
+// Ten clicks on the "+" of the selected tile, 150 milliseconds apart as a player clicks quickly, add ten points:
+// the shown count rises by ten and "ok" sends the tile with ten more points to the world.
+TEST_F(ClientWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    std::array<int32_t, 36> points {};
+    for (size_t tile = 0; tile < points.size(); ++tile)
+        points[tile] = description.value("skillWheel").toObject().value("tiles").toArray().at(int(tile)).toInt(-1);
+    const size_t centreTile = 20;
+    ASSERT_EQ(points[centreTile], 0) << "the world leaves the centre tile empty";
+    ASSERT_GE(::skillwheel::tileTable[centreTile].maxPoints, 10);
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
+    const auto wheel = client->getSkillWheelDialogController();
+    QQuickItem* tile = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tile = dialogtest::findItems(wheel->getQmlItem(), QStringLiteral("skillWheelTile%1").arg(centreTile))
+                       .value(0);
+            return tile && tile->x() > 0 && tile->y() > 0;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tile));
+    QQuickItem* plus = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            plus = findShownItem(wheel->getQmlItem(), QStringLiteral("addOneButton"));
+            return plus && plus->isEnabled();
+        },
+        5000));
+    QQuickItem* spentText = findShownItem(wheel->getQmlItem(), QStringLiteral("skillPointsText"));
+    ASSERT_NE(spentText, nullptr);
+    const int spentBefore = wheel->getSpentSkillPoints();
+    const QString shownBefore = spentText->property("text").toString();
+
+    ASSERT_NO_FATAL_FAILURE(clickQuickly(plus, 10, 150));
+    points[centreTile] = 10;
+    EXPECT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
+        << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
+    EXPECT_EQ(wheel->getSpentSkillPoints(), spentBefore + 10);
+    EXPECT_EQ(spentText->property("text").toString(),
+        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));
+    QStringList sent;
+    for (const int32_t tilePoints : points)
+        sent << QString::number(tilePoints);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("skill wheel applied: ") + sent.join(' ')); },
+        10000))
+        << worldLogText();
 }
 
 // The bound "FriendList" key opens the social dialog on the friend list: the world's three friends are listed by
@@ -5535,6 +5750,74 @@ TEST_F(ClientWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("highscores.png")));
 }
 
+// Tamsin gains enough experience in the world to rise from level 8 to 15: the highscores list her at the level the
+// client shows her at, and her experience ranks her above Corvin, who is level 12.
+TEST_F(ClientWorldTest, TheHighscoresListThePlayerAtTheLevelGainedInTheWorld)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    for (int index = 0; index < events.size(); ++index) {
+        QJsonObject event = events[index].toObject();
+        if (event.value("do").toString() == "experience") {
+            event["value"] = 40000;
+            events[index] = event;
+        }
+    }
+    description["events"] = events;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    const auto player = client->getCurrentGameSession()->getPlayerData();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("experience 40000") && player->getLevel() > 8; }, 20000))
+        << worldLogText();
+    const QString level = QString::number(player->getLevel());
+    EXPECT_EQ(level, "15");
+
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto highscores = client->getHighscoresDialogController();
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = findShownItem(window->contentItem(), "highscorePage")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !highscores->showLoadingComponent() && highscores->totalPages() == 2; }, 10000))
+        << worldLogText();
+    QQuickItem* showMe = findShownItem(page, "highscoresShowMeButton");
+    ASSERT_NE(showMe, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(showMe));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QRegularExpression("^highscores request 1 ")).size() == 1; },
+        10000))
+        << worldLogText();
+    // The shown cells of a character's row, left to right.
+    const auto rowOf = [&](const QString& name) {
+        std::map<QString, QQuickItem*> texts;
+        if (QQuickItem* rows = findShownItem(page, "highscoresTableRows"))
+            collectShownTexts(rows, texts);
+        QStringList cells;
+        const auto found = texts.find(name);
+        if (found == texts.end())
+            return std::make_pair(cells, -1.0);
+        QList<QQuickItem*> row = found->second->parentItem()->childItems();
+        std::sort(row.begin(), row.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+        for (QQuickItem* cell : row)
+            if (cell->isVisible() && cell->property("text").isValid())
+                cells << cell->property("text").toString();
+        return std::make_pair(cells, found->second->mapToScene(QPointF(0, 0)).y());
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] { return !highscores->showLoadingComponent() && !rowOf(QStringLiteral("Tamsin Oakhollow")).first.isEmpty(); },
+        10000));
+    QTest::qWait(100);
+    const auto [tamsin, tamsinAt] = rowOf(QStringLiteral("Tamsin Oakhollow"));
+    ASSERT_GE(tamsin.size(), 6) << tamsin.join(" | ").toStdString();
+    EXPECT_EQ(tamsin.at(4), level) << tamsin.join(" | ").toStdString();
+    const auto [corvin, corvinAt] = rowOf(QStringLiteral("Corvin Ashgrove"));
+    ASSERT_GE(corvin.size(), 6) << "Corvin's row on the same page";
+    EXPECT_EQ(corvin.at(4), "12");
+    EXPECT_LT(tamsinAt, corvinAt) << "Tamsin ranks above Corvin";
+    EXPECT_LT(tamsin.at(0).toInt(), corvin.at(0).toInt());
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("highscores-gained.png"));
+}
+
 TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedThroughTheTicketDialog)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -5607,6 +5890,99 @@ TEST_F(ClientWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemed
     EXPECT_TRUE(
         waitUntil([&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+}
+
+// On a tournament world the character tab lists the player's three reward items to claim. Clicks pick the gold coin
+// and the backpack, Claim Rewards asks and Yes claims those two alone, not the sword; the world's words on them show in
+// the dialog's box, one after the other. After the box the dialog still holds the keys: Escape closes it, and the next
+// click on the button bar opens it again.
+TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDialogKeepsTheKeysAfterTheWord)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description.insert("tournament", QJsonObject { { "type", 1 }, { "vouchers", 0 } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto tournamentDialog = client->getTournamentDialogController();
+    const auto information = client->getCurrentGameSession()->getTournamentInformationStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return information->getRegularCharacterData()
+                && tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard;
+        },
+        15000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 2));
+    QQuickItem* panel = nullptr;
+    QList<QQuickItem*> slots;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            panel = findShownItem(window->contentItem(), "tournamentRegularCharacterPanel");
+            slots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
+                          : QList<QQuickItem*>();
+            return slots.size() == 12 && slots.front()->width() > 0;
+        },
+        10000));
+    std::sort(slots.begin(), slots.end(), [](QQuickItem* a, QQuickItem* b) {
+        return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
+            < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
+    });
+    QQuickItem* claim = findShownItem(panel, "tournamentCharacterClaimButton");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->isEnabled()) << "nothing picked yet";
+    // The world's items to claim: a gold coin (1), a backpack (2) and a sword (255). The sword picked and left again,
+    // then the coin and the backpack picked.
+    QTest::qWait(200);
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_TRUE(waitUntil([&] { return !claim->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(1)));
+    ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
+    EXPECT_TRUE(slots.at(0)->property("picked").toBool());
+    EXPECT_TRUE(slots.at(1)->property("picked").toBool());
+    EXPECT_FALSE(slots.at(2)->property("picked").toBool());
+    ASSERT_NO_FATAL_FAILURE(clickItem(claim));
+    QQuickItem* yes = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* choice :
+                dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
+                if (choice->isVisible() && choice->childItems().value(0)
+                    && choice->childItems().value(0)->property("text").toString() == qtTrId("yes"))
+                    yes = choice;
+            return yes != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(yes));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 2 claimed"); }, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")),
+        QStringList({ "tournament reward 1 claimed", "tournament reward 2 claimed" }));
+    QQuickItem* word = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            word = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"));
+            return word && word->property("text").toString() == "Your backpack has been sent to your inbox.";
+        },
+        10000))
+        << (word ? word->property("text").toString().toStdString() : std::string());
+    QTest::qWait(300);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-claimed.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "messageDialog"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") == nullptr; }, 5000))
+        << "Escape closes the dialog after the box";
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000))
+        << "the first click on the button bar opens the dialog again";
 }
 
 // The podium's menu entry "Configure Display" opens the podium's dialog, as using it does.

@@ -1,4 +1,6 @@
-// The button bar's buttons are told apart by their pictures: no two of them show the same symbol in the same colour.
+// The button bar's buttons are told apart by their pictures: no two of them show the same symbol, nor two symbols of
+// one look, whatever their colours. At 16 pixels (the bar's buttons in a small window) a colour alone does not tell
+// two skulls apart, nor a bar chart from a line chart.
 #include "iconstrips/PictureTable.h"
 
 #include "QuarnBuildPaths.h"
@@ -8,11 +10,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
+
+// Glyphs that look alike at the button bar's size: axes with bars or a line.
+const std::set<std::string> chartLooks { "bar-chart", "line-chart", "area-chart", "signal" };
+
+// The symbol a picture shows, as far as its look goes: the chart glyphs are one look.
+std::string lookOf(const iconstrips::TSymbol& symbol)
+{
+    return chartLooks.count(symbol.name) ? std::string("a chart") : std::string(symbol.name);
+}
 
 TEST(ButtonBarPictures, EveryButtonShowsASymbolOfItsOwn)
 {
@@ -36,11 +48,9 @@ TEST(ButtonBarPictures, EveryButtonShowsASymbolOfItsOwn)
     ASSERT_GE(buttons.size(), 24u);
     for (size_t a = 0; a < buttons.size(); ++a)
         for (size_t b = a + 1; b < buttons.size(); ++b) {
-            const iconstrips::TSymbol& first = buttons[a].second;
-            const iconstrips::TSymbol& second = buttons[b].second;
-            EXPECT_FALSE(std::strcmp(first.name, second.name) == 0 && first.colour == second.colour)
+            EXPECT_NE(lookOf(buttons[a].second), lookOf(buttons[b].second))
                 << buttons[a].first.toStdString() << " and " << buttons[b].first.toStdString() << " both show "
-                << first.name;
+                << buttons[a].second.name << " and " << buttons[b].second.name;
         }
 }
 

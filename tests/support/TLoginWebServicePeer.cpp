@@ -130,14 +130,16 @@ QJsonObject TLoginWebServicePeer::answerLogin(const QJsonObject& request) const
         return serviceError(wrongCredentialsCode, "E-mail address or password is not correct.");
     if (!account->token.isEmpty() && request.value("token").toString() != account->token)
         return serviceError(tokenRequiredCode, "Two-factor token required for authentication.");
-    // A wrong code asks for the code again, as a missing one does, so that the player can type it once more.
+    // A missing code is asked for; a wrong one fails the login with its reason, which the client shows, as it does
+    // for a wrong password.
     const QString emailCode = request.value("emailcode").toString();
-    if (!account->emailCode.isEmpty() && emailCode != account->emailCode) {
-        QJsonObject reply = serviceError(emailCodeRequiredCode,
-            emailCode.isEmpty() ? "E-mail login code required." : "The e-mail login code is not correct.");
+    if (!account->emailCode.isEmpty() && emailCode.isEmpty()) {
+        QJsonObject reply = serviceError(emailCodeRequiredCode, "E-mail login code required.");
         reply.insert("showresendbutton", account->showResendButton);
         return reply;
     }
+    if (!account->emailCode.isEmpty() && emailCode != account->emailCode)
+        return serviceError(wrongCredentialsCode, "The e-mail login code is not correct.");
     return successReply(*account);
 }
 

@@ -729,14 +729,14 @@ TEST(TestWorldDefault, ServesBothAccountsAndAWorldTheSyntheticAssetsDescribe)
     EXPECT_EQ(world.value("pvptype").toInt(), description.worldType) << "the game world's PvP rules";
     EXPECT_EQ(description.worldType, 1) << "optional PvP";
 
-    // The second account asks for its e-mail code, and for it again after a wrong one, saying why.
+    // The second account asks for its e-mail code; a wrong one fails the login, saying why.
     const QJsonObject withoutCode = postLogin(
         server.loginUrl(), { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" } });
     EXPECT_EQ(withoutCode.value("errorCode").toInt(), 8);
     const QJsonObject wrongCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
             { "emailcode", "000000" } });
-    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 8);
+    EXPECT_EQ(wrongCode.value("errorCode").toInt(), 3);
     EXPECT_EQ(wrongCode.value("errorMessage").toString(), "The e-mail login code is not correct.");
     const QJsonObject rightCode = postLogin(server.loginUrl(),
         { { "type", "login" }, { "email", "twofactor@example.org" }, { "password", "quarn" },
@@ -1801,8 +1801,13 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     const auto text = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
     ASSERT_TRUE(text);
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *text).mode(), CHATMESSAGE_MODE_MARKET);
-    // The offered backpack leaves the depot.
+    // The offered backpack leaves the depot, and the offer's fee of 20 gold (at least that, of one percent of 240)
+    // leaves the carried gold.
     EXPECT_EQ(depotAfter(start), std::make_pair(2, 2));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start));
+    readGold(start);
+    EXPECT_EQ(gold[0], 1'234'567u);
+    EXPECT_EQ(gold[1], 810u);
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF8).u32(2'000'000'000).u16(1).u16(1));
@@ -1813,34 +1818,38 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start));
     readGold(start);
     EXPECT_EQ(gold[0], 1'234'567u + offers.buy_offers(0).piece_price());
-    EXPECT_EQ(gold[1], 830u);
+    EXPECT_EQ(gold[1], 810u);
     EXPECT_EQ(depotAfter(start), std::make_pair(1, 2));
-    // (The world's scripted texts may come between.)
-    std::optional<size_t> sold;
-    ASSERT_TRUE(waitUntil([&] {
-        for (size_t index = start; index < client.messages.size() && !sold; ++index)
-            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
-                && payloadOf<GameserverMessageMessage>(client, index).mode() == CHATMESSAGE_MODE_MARKET)
-                sold = index;
-        return sold.has_value();
-    }));
-    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *sold).text(), "You sold 1 piece for 150 gold.");
+    // The first market text from message `from` on (the world's scripted texts may come between).
+    const auto marketText = [&](size_t from) {
+        std::optional<size_t> told;
+        waitUntil([&] {
+            for (size_t index = from; index < client.messages.size() && !told; ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && payloadOf<GameserverMessageMessage>(client, index).mode() == CHATMESSAGE_MODE_MARKET)
+                    told = index;
+            return told.has_value();
+        });
+        return told ? payloadOf<GameserverMessageMessage>(client, *told).text() : std::string();
+    };
+    EXPECT_EQ(marketText(start), "You sold 1 piece for 150 gold.");
     // Two backpacks cannot be offered from a depot that holds one.
     client.send(TPeerMessageBytes(0xF6).u8(1).u16(2854).u16(2).u64(240).u8(0));
     ASSERT_TRUE(waitUntil([&] { return log.contains("market create sell 2854 refused: not in the depot"); }))
         << log.join('\n').toStdString();
 
-    // A buy offer holds the gold it offers, from the carried gold first; one the gold cannot pay is refused.
+    // A buy offer holds the gold it offers and pays its fee, from the carried gold first; one the gold cannot pay is
+    // refused.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xF6).u8(0).u16(2854).u16(2).u64(500).u8(0));
     const auto bidding = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
     ASSERT_TRUE(bidding && client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start))
         << log.join('\n').toStdString();
     readGold(start);
-    const uint64_t held = 1'234'567u + offers.buy_offers(0).piece_price() + 830u;
-    EXPECT_EQ(gold[0] + gold[1], held - 1000u);
+    const uint64_t held = 1'234'567u + offers.buy_offers(0).piece_price() + 810u;
+    EXPECT_EQ(gold[0] + gold[1], held - 1000u - 20u);
     EXPECT_EQ(gold[1], 0u);
-    // Cancelled, it gives the gold back.
+    // Cancelled, it gives the offered gold back, not the fee, and says so.
     const auto& bids = payloadOf<GameserverMessageMarketBrowse>(client, *bidding);
     const auto own = std::find_if(bids.buy_offers().begin(), bids.buy_offers().end(),
         [](const auto& offer) { return offer.bidder() == "Tamsin Oakhollow"; });
@@ -1849,7 +1858,8 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     client.send(TPeerMessageBytes(0xF7).u32(own->offer_id().termination_timestamp()).u16(own->offer_id().unique_identifier()));
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, start)) << log.join('\n').toStdString();
     readGold(start);
-    EXPECT_EQ(gold[0] + gold[1], held);
+    EXPECT_EQ(gold[0] + gold[1], held - 20u);
+    EXPECT_EQ(marketText(start), "Your offer has been cancelled.");
     client.send(TPeerMessageBytes(0xF6).u8(0).u16(2854).u16(1000).u64(1'000'000'000).u8(0));
     ASSERT_TRUE(waitUntil([&] { return log.contains("market create buy 2854 refused: not paid for"); }))
         << log.join('\n').toStdString();
@@ -1888,7 +1898,8 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
     EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETLEAVE, start));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     for (const char* line : { "market entered", "market browse 2854", "market create sell 2854 x1 at 240",
-             "market accept 2000000000/1 x1", "market create buy 2854 x2 at 500", "market history", "market left" })
+             "market fee 20", "market accept 2000000000/1 x1", "market create buy 2854 x2 at 500", "market history",
+             "market left" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 

@@ -99,6 +99,21 @@ QPainterPath skull()
     return head.subtracted(holes);
 }
 
+// A horned head with slanted eyes: a boss's mark, which its horns tell from the round skull even at 16 pixels.
+QPainterPath hornedHead()
+{
+    QPainterPath head;
+    head.addEllipse(QRectF(0.22, 0.28, 0.56, 0.62));
+    head.addPath(polygon({ { 0.24, 0.50 }, { 0.04, 0.04 }, { 0.44, 0.32 } }));
+    head.addPath(polygon({ { 0.76, 0.50 }, { 0.96, 0.04 }, { 0.56, 0.32 } }));
+    head = head.simplified();
+    QPainterPath holes;
+    holes.addPath(polygon({ { 0.30, 0.50 }, { 0.47, 0.56 }, { 0.33, 0.64 } }));
+    holes.addPath(polygon({ { 0.70, 0.50 }, { 0.53, 0.56 }, { 0.67, 0.64 } }));
+    holes.addRect(QRectF(0.36, 0.74, 0.28, 0.06));
+    return head.subtracted(holes);
+}
+
 // A loop (the outer ellipse less the inner one) with a stone on it: rings and amulets.
 QPainterPath loopWithStone(const QRectF& outer, const QRectF& inner, const QPainterPath& stone)
 {
@@ -427,6 +442,7 @@ const std::map<QString, TDrawing>& drawings()
         { "club", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, club); } },
         { "bow", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, bow); } },
         { "skull", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, skull); } },
+        { "horned", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, hornedHead); } },
         { "ring", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, ring); } },
         { "amulet", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, amulet); } },
         { "helmet", [](QPainter& p, const QRectF& b, const QColor& c, int) { shape(p, b, c, helmet); } },

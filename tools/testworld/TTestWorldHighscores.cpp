@@ -42,8 +42,8 @@ TTestWorldHighscores::TTestWorldHighscores(
 {
 }
 
-bool TTestWorldHighscores::handle(
-    uint8_t opcode, peers::TPeerFieldReader& reader, const QString& characterName, QByteArray& answer)
+bool TTestWorldHighscores::handle(uint8_t opcode, peers::TPeerFieldReader& reader, const QString& characterName,
+    const std::map<QString, peers::TPeerPlayerFigures>& reached, QByteArray& answer)
 {
     answer.clear();
     if (opcode != ClientHighscores)
@@ -73,14 +73,23 @@ bool TTestWorldHighscores::handle(
         answer = highscoresError(HighscoresDatabaseError);
         return true;
     }
-    QList<const THighscoreRowDescription*> rows;
-    for (const THighscoreRowDescription& row : list.rows)
-        if (vocation == -1 || row.vocation == vocation)
-            rows.append(&row);
+    // The list is ranked by experience: a character that gained some takes its place by what it has now.
+    QList<THighscoreRowDescription> rows;
+    for (THighscoreRowDescription row : list.rows) {
+        if (vocation != -1 && row.vocation != vocation)
+            continue;
+        if (const auto figures = reached.find(row.name); figures != reached.end()) {
+            row.level = figures->second.level;
+            row.score = figures->second.experience;
+        }
+        rows.append(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const THighscoreRowDescription& a, const THighscoreRowDescription& b) { return a.score > b.score; });
     const auto totalPages = static_cast<uint32_t>(std::max<int>(1, (rows.size() + int(perPage) - 1) / int(perPage)));
     int ownPosition = -1;
     for (int position = 0; position < rows.size(); ++position)
-        if (rows[position]->name == characterName)
+        if (rows[position].name == characterName)
             ownPosition = position;
     uint32_t page = std::clamp<uint32_t>(askedPage, 1, totalPages);
     if (type == HighscoresOwnCharacterRequest) {
@@ -118,7 +127,7 @@ bool TTestWorldHighscores::handle(
     const int count = std::min(static_cast<int>(perPage), static_cast<int>(rows.size()) - first);
     message.u8(static_cast<uint32_t>(count));
     for (int position = first; position < first + count; ++position) {
-        const THighscoreRowDescription& row = *rows[position];
+        const THighscoreRowDescription& row = rows[position];
         message.u32(static_cast<uint32_t>(position + 1)).string(row.name).string(row.title);
         message.u8(static_cast<uint32_t>(row.vocation + (row.promoted ? HighscoresPromotionOffset : 0)));
         message.string(m_description.worldName).u16(row.level).boolean(position == ownPosition).u64(row.score);
@@ -126,7 +135,7 @@ bool TTestWorldHighscores::handle(
     // The own row of this page is the selected one; -1 (as a byte) selects none.
     const bool ownOnPage = ownPosition >= first && ownPosition < first + count;
     message.u8(ownOnPage ? static_cast<uint32_t>(ownPosition - first) : 0xFF);
-    message.boolean(std::any_of(rows.begin(), rows.end(), [](const auto* row) { return !row->title.isEmpty(); }));
+    message.boolean(std::any_of(rows.begin(), rows.end(), [](const auto& row) { return !row.title.isEmpty(); }));
     message.u8(HighscoresValueTypeLevel);
     message.u32(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() - list.ageSeconds));
     answer = message;

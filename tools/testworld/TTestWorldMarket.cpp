@@ -42,6 +42,13 @@ std::optional<int64_t> priceOf(uint16_t amount, uint64_t piecePrice)
     return static_cast<int64_t>(piecePrice * amount);
 }
 
+// What the market takes for creating an offer: one percent of its value, rounded up, at least 20 and at most
+// 100,000 gold.
+int64_t creationFee(int64_t value)
+{
+    return std::clamp<int64_t>(value / 100 + (value % 100 != 0 ? 1 : 0), 20, 100000);
+}
+
 using TOffers = QList<peers::TPeerMarketOffer>;
 
 // The offer with this id in one of the lists, removed from it; false when none has it.
@@ -212,10 +219,12 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
             answer = peers::textMessage(FailureMode, "You do not have these objects in your depot.");
             return true;
         }
-        // A buy offer holds the gold it offers until it is accepted or cancelled.
+        // Every offer pays the creation fee; a buy offer also holds the gold it offers until it is accepted or
+        // cancelled.
         const std::optional<int64_t> offered = priceOf(offer.amount, offer.piecePrice);
-        if (!sell && (!offered || !m_pay(*offered))) {
-            m_log(QString("market create buy %1 refused: not paid for").arg(offer.typeId));
+        const int64_t fee = offered ? creationFee(*offered) : 0;
+        if (!offered || *offered > std::numeric_limits<int64_t>::max() - fee || !m_pay(sell ? fee : *offered + fee)) {
+            m_log(QString("market create %1 %2 refused: not paid for").arg(sell ? "sell" : "buy").arg(offer.typeId));
             answer = peers::textMessage(FailureMode, "You do not have enough gold for this offer.");
             return true;
         }
@@ -231,8 +240,9 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                   .arg(offer.amount)
                   .arg(offer.piecePrice)
                   .arg(anonymous ? " anonymous" : ""));
+        m_log(QString("market fee %1").arg(fee));
         answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId)
-            + (sell ? QByteArray() : m_goldBalances()) + depot();
+            + m_goldBalances() + depot();
         return true;
     }
     case ClientCancel: {
@@ -248,14 +258,15 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         endInHistory(offer, OfferCancelled, sell);
         m_log(QString("market cancel %1/%2").arg(timestamp).arg(counter));
         answer = ownOffers();
-        // A cancelled buy offer gives back the gold it held, a cancelled sell offer the pieces.
+        // A cancelled buy offer gives back the gold it held, a cancelled sell offer the pieces; the fee stays paid.
         if (sell) {
             depotCount(offer.typeId) += offer.amount;
         } else {
             m_pay(-priceOf(offer.amount, offer.piecePrice).value_or(0));
             answer += m_goldBalances();
         }
-        answer += depot();
+        answer += depot()
+            + peers::textMessage(MarketTextMode, "Your offer has been cancelled.");
         return true;
     }
     case ClientAccept: {

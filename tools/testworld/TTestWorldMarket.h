@@ -2,11 +2,12 @@
 // The test world's player market: using its object opens it with the player's depot, browsing an item answers with
 // the item's details, statistics and offers, and the player's offers are created, cancelled and accepted against
 // the world's lists, each logged; leaving is answered. The player's own offers and history live as long as the world.
-// Gold moves as the offers say: buying from a sell offer and creating a buy offer cost the pieces' price (a cancelled
-// buy offer gives it back), selling to a buy offer brings it; what the gold cannot pay is refused. The depot's objects
-// move likewise: bought ones come into it, sold and offered ones leave it (a cancelled sell offer gives them back),
-// and each change is told with the depot anew. A trade is confirmed with a market message; the history keeps when
-// each of its lines ended.
+// Gold moves as the offers say: creating an offer costs the market's fee (one percent of its value, at least 20 and
+// at most 100,000 gold, kept when the offer is cancelled), buying from a sell offer and creating a buy offer cost the
+// pieces' price (a cancelled buy offer gives it back), selling to a buy offer brings it; what the gold cannot pay is
+// refused. The depot's objects move likewise: bought ones come into it, sold and offered ones leave it (a cancelled
+// sell offer gives them back), and each change is told with the depot anew. A trade, a created and a cancelled offer
+// are confirmed with a market message; the history keeps when each of its lines ended.
 
 #include "TTestWorldDescription.h"
 

@@ -662,7 +662,8 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_friends.handle(opcode, reader, m_account, answer)
         && !m_tournament.handle(opcode, reader, m_character, answer)
         && !m_teamFinder.handle(opcode, reader, teamFinderPlayer(), answer)
-        && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), answer))
+        && !m_highscores.handle(
+            opcode, reader, m_character ? m_character->name : QString(), m_reachedFigures, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);

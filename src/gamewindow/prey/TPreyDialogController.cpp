@@ -76,13 +76,15 @@ void TPreyDialogController::setGameSession(std::shared_ptr<game::IGameSession> s
     m_sessionConnections.disconnectAll();
     m_preyStorage.reset();
     m_huntingTaskStorage.reset();
+    m_playerData.reset();
+    // The pages let go of an ended session too, or they would keep it alive after the next login.
+    m_preyPage->setGameSession(m_session);
+    m_huntingTasksPage->setGameSession(m_session);
     if (!m_session)
         return;
     m_preyStorage = m_session->getPreyStorage();
     m_huntingTaskStorage = m_session->getPreyHuntingTaskStorage();
     m_playerData = m_session->getPlayerData();
-    m_preyPage->setGameSession(m_session);
-    m_huntingTasksPage->setGameSession(m_session);
     if (m_preyStorage)
         m_sessionConnections.addConnection(connect(m_preyStorage.get(), &prey::TPreyStorage::preyWildcardAmountChanged,
             this, &TPreyDialogController::preyWildcardAmountChanged));

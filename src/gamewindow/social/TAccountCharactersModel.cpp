@@ -1,13 +1,8 @@
 #include "gamewindow/social/TAccountCharactersModel.h"
 
-#include "appearances/ColorTables.h"
+#include "gamewindow/social/AccountCharacterOutfitData.h"
 
 namespace quarn::gamewindow {
-
-TAccountCharactersModel::TAccountCharactersModel(QObject* parent)
-    : TSimpleVectorAbstractListModel(parent)
-{
-}
 
 QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
 {
@@ -21,6 +16,9 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
 
 QVariant TAccountCharactersModel::dataForElement(const friends::TAccountCharacterListEntry& element, int role) const
 {
+    static_assert(Addon2Role - OutfitIDRole + 1 == accountCharacterOutfitFieldCount);
+    if (role >= OutfitIDRole && role <= Addon2Role)
+        return accountCharacterOutfitData(element, role - OutfitIDRole);
     switch (role) {
     case CharacterIDRole:
         return element.characterID;
@@ -38,20 +36,6 @@ QVariant TAccountCharactersModel::dataForElement(const friends::TAccountCharacte
         return element.vocation;
     case LevelRole:
         return element.level;
-    case OutfitIDRole:
-        return element.outfitID;
-    case HeadColorRole:
-        return appearances::getOutfitColor(element.headColor);
-    case TorsoColorRole:
-        return appearances::getOutfitColor(element.torsoColor);
-    case LegsColorRole:
-        return appearances::getOutfitColor(element.legsColor);
-    case DetailColorRole:
-        return appearances::getOutfitColor(element.detailColor);
-    case Addon1Role:
-        return element.addon1;
-    case Addon2Role:
-        return element.addon2;
     case IsOnlineRole:
         return element.isOnline;
     default:

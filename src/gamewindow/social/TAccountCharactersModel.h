@@ -29,7 +29,8 @@ public:
         IsOnlineRole,
     };
 
-    explicit TAccountCharactersModel(QObject* parent = nullptr);
+    // The rows' count and its signal come with the vector model.
+    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
     QHash<int, QByteArray> roleNames() const override;
 

@@ -4,13 +4,6 @@
 
 namespace quarn::gamewindow {
 
-TBlacklistModel::TBlacklistModel(QObject* parent)
-    : TSimpleVectorAbstractListModel(parent)
-{
-    connect(this, &QAbstractItemModel::rowsInserted, this, &TBlacklistModel::rowCountChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &TBlacklistModel::rowCountChanged);
-}
-
 QHash<int, QByteArray> TBlacklistModel::roleNames() const
 {
     return { { AccountIDRole, "accountID" }, { MaincharNameRole, "maincharName" },

@@ -8,7 +8,6 @@ namespace quarn::gamewindow {
 
 class TBlacklistModel : public ::shared::TSimpleVectorAbstractListModel<friends::TBlacklist::TBlacklistEntry> {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
 
 public:
     enum ERole {
@@ -17,13 +16,10 @@ public:
         BlacklistDateRole,
     };
 
-    explicit TBlacklistModel(QObject* parent = nullptr);
+    // The rows' count and its signal come with the vector model.
+    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
-    int count() const { return rowCount(); }
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void rowCountChanged();
 
 protected:
     QVariant dataForElement(const friends::TBlacklist::TBlacklistEntry& element, int role) const override;

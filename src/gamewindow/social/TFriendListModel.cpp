@@ -1,15 +1,8 @@
 #include "gamewindow/social/TFriendListModel.h"
 
-#include "appearances/ColorTables.h"
+#include "gamewindow/social/AccountCharacterOutfitData.h"
 
 namespace quarn::gamewindow {
-
-TFriendListModel::TFriendListModel(QObject* parent)
-    : TSimpleVectorAbstractListModel(parent)
-{
-    connect(this, &QAbstractItemModel::rowsInserted, this, &TFriendListModel::rowCountChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &TFriendListModel::rowCountChanged);
-}
 
 QHash<int, QByteArray> TFriendListModel::roleNames() const
 {
@@ -23,6 +16,9 @@ QHash<int, QByteArray> TFriendListModel::roleNames() const
 
 QVariant TFriendListModel::dataForElement(const friends::TFriendList::TFriendEntry& element, int role) const
 {
+    static_assert(OutfitSecondAddOnRole - OutfitIDRole + 1 == accountCharacterOutfitFieldCount);
+    if (role >= OutfitIDRole && role <= OutfitSecondAddOnRole)
+        return accountCharacterOutfitData(element, role - OutfitIDRole);
     switch (role) {
     case AccountIDRole:
         return static_cast<int>(element.accountID);
@@ -40,20 +36,6 @@ QVariant TFriendListModel::dataForElement(const friends::TFriendList::TFriendEnt
         return element.vocation;
     case LevelRole:
         return element.level;
-    case OutfitIDRole:
-        return element.outfitID;
-    case OutfitHeadColorRole:
-        return appearances::getOutfitColor(element.headColor);
-    case OutfitTorsoColorRole:
-        return appearances::getOutfitColor(element.torsoColor);
-    case OutfitLegsColorRole:
-        return appearances::getOutfitColor(element.legsColor);
-    case OutfitDetailColorRole:
-        return appearances::getOutfitColor(element.detailColor);
-    case OutfitFirstAddOnRole:
-        return element.addon1;
-    case OutfitSecondAddOnRole:
-        return element.addon2;
     default:
         return {};
     }

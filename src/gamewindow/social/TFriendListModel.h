@@ -9,7 +9,6 @@ namespace quarn::gamewindow {
 
 class TFriendListModel : public ::shared::TSimpleVectorAbstractListModel<friends::TFriendList::TFriendEntry> {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
 
 public:
     enum ERole {
@@ -30,13 +29,10 @@ public:
         OutfitSecondAddOnRole,
     };
 
-    explicit TFriendListModel(QObject* parent = nullptr);
+    // The rows' count and its signal come with the vector model.
+    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
-    int count() const { return rowCount(); }
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void rowCountChanged();
 
 protected:
     QVariant dataForElement(const friends::TFriendList::TFriendEntry& element, int role) const override;

@@ -4,13 +4,6 @@
 
 namespace quarn::gamewindow {
 
-TInviteListModel::TInviteListModel(QObject* parent)
-    : TSimpleVectorAbstractListModel(parent)
-{
-    connect(this, &QAbstractItemModel::rowsInserted, this, &TInviteListModel::rowCountChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &TInviteListModel::rowCountChanged);
-}
-
 QHash<int, QByteArray> TInviteListModel::roleNames() const
 {
     return { { AccountIDRole, "accountID" }, { MaincharNameRole, "maincharName" }, { TitleRole, "title" },

@@ -8,7 +8,6 @@ namespace quarn::gamewindow {
 
 class TInviteListModel : public ::shared::TSimpleVectorAbstractListModel<friends::TInviteList::TInviteListEntry> {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
 
 public:
     enum ERole {
@@ -20,13 +19,10 @@ public:
         IsTournamentWinnerRole,
     };
 
-    explicit TInviteListModel(QObject* parent = nullptr);
+    // The rows' count and its signal come with the vector model.
+    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
-    int count() const { return rowCount(); }
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void rowCountChanged();
 
 protected:
     QVariant dataForElement(const friends::TInviteList::TInviteListEntry& element, int role) const override;

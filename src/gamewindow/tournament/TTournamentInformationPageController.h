@@ -8,6 +8,7 @@
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>
+#include <optional>
 
 namespace quarn::game {
 class TPremiumTimeStorage;

@@ -6,36 +6,27 @@ using ETextualHighlightRole = TTextualHighlightsAbstractListModel::ERole;
 
 TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(
     std::shared_ptr<TCharacterAuctionConfiguration::THighlightSet> selected, bool overview, QObject* parent)
-    : QSortFilterProxyModel(parent)
+    : TAuctionSelectionSortProxyModel(overview, parent)
     , m_selected(std::move(selected))
-    , m_overview(overview)
 {
-    setSourceModel(&m_model);
-    setDynamicSortFilter(true);
-    sort(0);
+    showSortedAndFiltered(&m_model);
 }
 
-void TTextualHighlightsSortProxyModel::setFilterString(const QString& filter)
+bool TTextualHighlightsSortProxyModel::isChosen(const QModelIndex& row) const
 {
-    if (filter == m_filterString)
-        return;
-    m_filterString = filter;
-    invalidateFilter();
-    emit filterStringChanged();
+    return m_selected && m_selected->count(row.data(ETextualHighlightRole::HighlightIdRole).toInt()) != 0;
 }
 
-bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+bool TTextualHighlightsSortProxyModel::matches(const QModelIndex& row, const QString& filter) const
 {
-    const QModelIndex row = m_model.index(sourceRow, 0, sourceParent);
-    const bool chosen = m_selected && m_selected->count(row.data(ETextualHighlightRole::HighlightIdRole).toInt()) != 0;
-    return chosen == m_overview
-        && (row.data(ETextualHighlightRole::CategoryRole).toString().contains(m_filterString, Qt::CaseInsensitive)
-            || row.data(ETextualHighlightRole::HighlightRole).toString().contains(m_filterString, Qt::CaseInsensitive));
+    return row.data(ETextualHighlightRole::CategoryRole).toString().contains(filter, Qt::CaseInsensitive)
+        || row.data(ETextualHighlightRole::HighlightRole).toString().contains(filter, Qt::CaseInsensitive);
 }
 
 bool TTextualHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(ETextualHighlightRole::CategoryRole).toString().toLower() < right.data(ETextualHighlightRole::CategoryRole).toString().toLower();
+    return left.data(ETextualHighlightRole::CategoryRole).toString().toLower()
+        < right.data(ETextualHighlightRole::CategoryRole).toString().toLower();
 }
 
 } // namespace quarn::gamewindow

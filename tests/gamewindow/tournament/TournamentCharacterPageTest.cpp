@@ -429,13 +429,18 @@ TEST_F(TournamentCharacterPage, TheDialogShowsThePageAndAsksForTheShownCharacter
     ASSERT_EQ(names.size(), 2);
     EXPECT_EQ(names[0]->property("text").toString(), "Orsolya Venn");
 
-    // The regular character's claim button claims its unclaimed items by their full ids, once accepted.
+    // The regular character's claim button claims the unclaimed items picked in its grid, by their full ids and in
+    // the order they were picked, once accepted; with none picked it is disabled.
     const auto claimButtons = dialogtest::findItems(shown, "tournamentCharacterClaimButton");
     ASSERT_EQ(claimButtons.size(), 2);
+    EXPECT_FALSE(claimButtons[0]->isEnabled());
+    const auto panels = dialogtest::findItems(shown, "tournamentRegularCharacterPanel");
+    ASSERT_EQ(panels.size(), 1);
+    ASSERT_TRUE(panels[0]->setProperty("pickedItemIds", QVariantList { 3, 300 }));
     EXPECT_TRUE(claimButtons[0]->isEnabled());
     ASSERT_TRUE(QMetaObject::invokeMethod(claimButtons[0], "clicked"));
     characters.claimBox().onDialogReturnKeyPressed();
-    EXPECT_EQ(claimed, (std::vector<uint32_t> { 300, 3 }));
+    EXPECT_EQ(claimed, (std::vector<uint32_t> { 3, 300 }));
 
     // The page's actions leave through the dialog.
     published.clear();

@@ -1,5 +1,6 @@
 // The tournament dialog's character tab in a real window: the regular tournament character's panel with its name,
-// rank, reward slots and an enabled claim button beside the restricted-store panel that offers to create a character.
+// rank, reward slots and a claim button, enabled once a reward item is picked, beside the restricted-store panel that
+// offers to create a character.
 // The picture is kept as tournament-characters.png in the test's build directory.
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
@@ -88,7 +89,23 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     EXPECT_EQ(rewardSlots->childItems().size(), 13) << "twelve slots and their repeater";
     QQuickItem* claim = find(regularPanel, "tournamentCharacterClaimButton");
     ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->isEnabled()) << "no reward item picked yet";
+    // A click on the second item picks it: framed in the highlight colour, and the claim button can claim it.
+    QList<QQuickItem*> slots;
+    for (QQuickItem* child : rewardSlots->childItems())
+        if (child->objectName() == "tournamentCharacterRewardSlot")
+            slots << child;
+    ASSERT_EQ(slots.size(), 12);
+    QQuickItem* backpack = slots.at(1);
+    const QRect backpackArea = sceneRect(backpack);
+    const QRgb highlight = QColor(QStringLiteral("#c8a040")).rgb();
+    EXPECT_LT(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), backpackArea.width());
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, backpackArea.center());
+    EXPECT_TRUE(backpack->property("picked").toBool());
     EXPECT_TRUE(claim->isEnabled());
+    QTest::qWait(100);
+    EXPECT_GE(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), 4 * backpackArea.width())
+        << "the picked item is framed";
     EXPECT_TRUE(find(restrictedPanel, "tournamentCharacterCreateButton")->isVisible());
     EXPECT_FALSE(find(regularPanel, "tournamentCharacterCreateButton")->isVisible());
 
