@@ -5917,16 +5917,16 @@ TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDi
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 2));
     QQuickItem* panel = nullptr;
-    QList<QQuickItem*> slots;
+    QList<QQuickItem*> rewardSlots;
     ASSERT_TRUE(waitUntil(
         [&] {
             panel = findShownItem(window->contentItem(), "tournamentRegularCharacterPanel");
-            slots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
-                          : QList<QQuickItem*>();
-            return slots.size() == 12 && slots.front()->width() > 0;
+            rewardSlots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
+                                : QList<QQuickItem*>();
+            return rewardSlots.size() == 12 && rewardSlots.front()->width() > 0;
         },
         10000));
-    std::sort(slots.begin(), slots.end(), [](QQuickItem* a, QQuickItem* b) {
+    std::sort(rewardSlots.begin(), rewardSlots.end(), [](QQuickItem* a, QQuickItem* b) {
         return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
             < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
     });
@@ -5936,16 +5936,16 @@ TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDi
     // The world's items to claim: a gold coin (1), a backpack (2) and a sword (255). The sword picked and left again,
     // then the coin and the backpack picked.
     QTest::qWait(200);
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(rewardSlots.at(2)));
     ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(rewardSlots.at(2)));
     ASSERT_TRUE(waitUntil([&] { return !claim->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(0)));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(1)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(rewardSlots.at(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(rewardSlots.at(1)));
     ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
-    EXPECT_TRUE(slots.at(0)->property("picked").toBool());
-    EXPECT_TRUE(slots.at(1)->property("picked").toBool());
-    EXPECT_FALSE(slots.at(2)->property("picked").toBool());
+    EXPECT_TRUE(rewardSlots.at(0)->property("picked").toBool());
+    EXPECT_TRUE(rewardSlots.at(1)->property("picked").toBool());
+    EXPECT_FALSE(rewardSlots.at(2)->property("picked").toBool());
     ASSERT_NO_FATAL_FAILURE(clickItem(claim));
     QQuickItem* yes = nullptr;
     ASSERT_TRUE(waitUntil(
