@@ -1725,12 +1725,20 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
         ASSERT_NE(caption, nullptr);
         EXPECT_FALSE(caption->property("truncated").toBool()) << parts.at(part).toStdString();
     }
+    // The world's legs colour (30) comes back after the try with the next one.
+    const uint8_t worldLegs = current->getOutfitColor()->getLegsColorIndex();
     ASSERT_NO_FATAL_FAILURE(
         clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart2")).value(0)));
     ASSERT_NO_FATAL_FAILURE(
-        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour7")).value(0)));
-    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), 7);
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour%1").arg(worldLegs + 1))
+                      .value(0)));
+    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), worldLegs + 1);
     EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
+    ASSERT_NO_FATAL_FAILURE(clickItem(
+        dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour%1").arg(worldLegs)).value(0)));
+    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), worldLegs);
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart0")).value(0)));
 
     // Saved as a new preset of the character.
     ASSERT_NO_FATAL_FAILURE(
@@ -5768,7 +5776,8 @@ TEST_F(ClientWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWit
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
     typeText("Orla Fenwick");
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("store transfer"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("store transfer")).isEmpty(); }, 10000))
+        << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store history page 0"); }, 10000)) << worldLogText();
     QQuickItem* received = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -5859,8 +5868,19 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
         10000))
         << gamewindowuitest::pixelsNear(picture, edge, quarterColour, 3) << " pixels filled, " << filledShare
         << " expected";
-    // Resting on the tile names what it holds: its points and what it grants.
-    const QString tileTip = hoverForToolTip(tile);
+    // Resting on the tile names what it holds: its points and what it grants. The filled tile is drawn by a new
+    // record's delegate.
+    QQuickItem* filledTile = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* each :
+                dialogtest::findItems(wheel->getQmlItem(), QStringLiteral("skillWheelTile%1").arg(centreTile)))
+                if (each->isVisible() && each->parentItem() && each->x() > 0)
+                    filledTile = each;
+            return filledTile != nullptr;
+        },
+        5000));
+    const QString tileTip = hoverForToolTip(filledTile);
     EXPECT_TRUE(tileTip.startsWith(
         QStringLiteral("%1 / %2 points").arg(points[centreTile]).arg(::skillwheel::tileTable[centreTile].maxPoints)))
         << tileTip.toStdString();
