@@ -91,12 +91,12 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     ASSERT_NE(claim, nullptr);
     EXPECT_FALSE(claim->isEnabled()) << "no reward item picked yet";
     // A click on the second item picks it: framed in the highlight colour, and the claim button can claim it.
-    QList<QQuickItem*> rewardSlots;
+    QList<QQuickItem*> itemSlots;
     for (QQuickItem* child : rewardSlots->childItems())
         if (child->objectName() == "tournamentCharacterRewardSlot")
-            rewardSlots << child;
-    ASSERT_EQ(rewardSlots.size(), 12);
-    QQuickItem* backpack = rewardSlots.at(1);
+            itemSlots << child;
+    ASSERT_EQ(itemSlots.size(), 12);
+    QQuickItem* backpack = itemSlots.at(1);
     const QRect backpackArea = sceneRect(backpack);
     const QRgb highlight = QColor(QStringLiteral("#c8a040")).rgb();
     EXPECT_LT(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), backpackArea.width());
@@ -112,7 +112,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-characters.png"));
     ASSERT_FALSE(picture.isNull());
-    // Both panels, the rewardSlots and the buttons lie inside the dialog, the panels side by side.
+    // Both panels, the slots and the buttons lie inside the dialog, the panels side by side.
     const QRect dialogRect = sceneRect(item);
     for (QQuickItem* inside : { regularPanel, restrictedPanel, rewardSlots, claim })
         EXPECT_TRUE(dialogRect.contains(sceneRect(inside))) << inside->objectName().toStdString();
