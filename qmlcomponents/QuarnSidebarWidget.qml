@@ -32,6 +32,10 @@ Item {
     // The least content height the column gives the widget when it fits its widgets into its height: a few rows,
     // or less when the widget is smaller; the player may make it smaller still by the handle.
     readonly property int leastFittedContentHeight: Math.max(minContentHeight, Math.min(initialContentHeight, 80))
+    // The least content height the column gives the widget just after it opened, while the others make room for it:
+    // enough to show what it was opened for (about four rows), or all of it when it is smaller.
+    readonly property int leastOpenedContentHeight: Math.max(leastFittedContentHeight,
+        Math.min(initialContentHeight, 136))
     readonly property int initialHeight: headerHeight + (maximized ? initialContentHeight + resizeHandleHeight : 0)
     readonly property int minHeight: headerHeight + (maximized ? minContentHeight + resizeHandleHeight : 0)
 

@@ -33,14 +33,18 @@ Item {
             fitWidgets();
     }
     // While the widgets are higher than the view, the tallest maximised widget gives up height, down to the least the
-    // column leaves a widget (a few rows), so that no widget is squeezed while another keeps more than it. What still
-    // does not fit scrolls.
+    // column leaves a widget (a few rows), so that no widget is squeezed while another keeps more than it. The widget
+    // just placed gives up height only after the others, and keeps enough to show what the player opened it for. What
+    // still does not fit scrolls.
     function fitWidgets() {
         let overflow = usedHeight - lowerView.height;
+        const fits = function(widget) {
+            return widget.visible && widget.maximized && widget.leastFittedContentHeight !== undefined;
+        };
         const widgets = [];
         for (let i = 0; i < lowerPane.children.length; ++i) {
             const widget = lowerPane.children[i];
-            if (widget.visible && widget.maximized && widget.leastFittedContentHeight !== undefined)
+            if (fits(widget) && widget !== newestWidget)
                 widgets.push(widget);
         }
         while (overflow > 0) {
@@ -59,13 +63,19 @@ Item {
                 tallest = widget;
             }
             if (!tallest)
-                return;
+                break;
             // Down to the next tallest one's height, so that the others give up their share after it; widgets of one
             // height take turns, a pixel at a time.
             const level = Math.max(tallest.leastFittedContentHeight, nextHeight);
             const shrink = Math.min(overflow, Math.max(1, tallest.maximizedContentHeight - level));
             tallest.maximizedContentHeight -= shrink;
             overflow -= shrink;
+        }
+        if (overflow > 0 && newestWidget && fits(newestWidget)) {
+            const shrink = Math.min(overflow,
+                newestWidget.maximizedContentHeight - newestWidget.leastOpenedContentHeight);
+            if (shrink > 0)
+                newestWidget.maximizedContentHeight -= shrink;
         }
     }
 
@@ -77,9 +87,31 @@ Item {
     // or scrolling would move the next button away from under the pointer: a sign at the column's lower end names the
     // waiting widget and shows it when clicked, and the column shows it by itself once the pointer leaves the widgets.
     // Widgets placed while the column's controller restores the player's layout are fitted, never scrolled to: the
-    // column shows its first widget.
+    // column shows its first widget, and while the restored widgets do not all fit, until the player scrolls, the sign
+    // names the first one whose caption bar lies below the view, so that the player knows it is there.
     property Item newestWidget: null
     property Item waitingWidget: null
+    property bool showsRestoredLayout: false
+    readonly property Item firstWidgetBelowView: {
+        if (!showsRestoredLayout)
+            return null;
+        const widgets = lowerPane.children;
+        for (let i = 0; i < widgets.length; ++i) {
+            const widget = widgets[i];
+            if (widget.visible && widget.headerHeight !== undefined
+                    && widget.y + widget.headerHeight > lowerView.contentY + lowerView.height - waitingSign.height)
+                return widget;
+        }
+        return null;
+    }
+    // The widget the sign names.
+    readonly property Item signedWidget: waitingWidget !== null ? waitingWidget : firstWidgetBelowView
+    // The sign goes as soon as the waiting widget's caption bar shows above it, however it came into view: scrolled
+    // there by the player, or moved up by a widget above it that shrank or closed.
+    readonly property bool waitingWidgetCaptionShown: waitingWidget !== null
+        && waitingWidget.y >= lowerView.contentY
+        && waitingWidget.y + waitingWidget.headerHeight <= lowerView.contentY + lowerView.height - waitingSign.height
+    onWaitingWidgetCaptionShownChanged: if (waitingWidgetCaptionShown) waitingWidget = null
     function showNewestWidget() {
         const widgets = lowerPane.children;
         const newest = widgets.length > 0 ? widgets[widgets.length - 1] : null;
@@ -94,10 +126,18 @@ Item {
     }
     function reveal(widget) {
         waitingWidget = null;
+        showsRestoredLayout = false;
         newestWidget = widget;
         revealTime.restart();
         fitWidgets();
         keepInView(widget, false);
+    }
+    // After the player's layout was restored.
+    function showFirstWidget() {
+        onApplyWindowBounds();
+        newestWidget = null;
+        lowerView.contentY = 0;
+        showsRestoredLayout = true;
     }
     // While the newest widget takes its height.
     function revealNewestWidget() {
@@ -140,6 +180,10 @@ Item {
                 sidebar.onApplyWindowBounds();
             if (sidebar.waitingWidget)
                 sidebar.reveal(sidebar.waitingWidget);
+        }
+        function onRestoringLayoutChanged() {
+            if (!sidebar.controller.restoringLayout)
+                Qt.callLater(sidebar.showFirstWidget);
         }
     }
     Timer {
@@ -218,6 +262,7 @@ Item {
             onWheel: {
                 sidebar.newestWidget = null;
                 sidebar.waitingWidget = null;
+                sidebar.showsRestoredLayout = false;
                 const most = Math.max(0, lowerView.contentHeight - lowerView.height);
                 lowerView.contentY = Math.max(0, Math.min(most, lowerView.contentY - wheel.angleDelta.y / 2));
             }
@@ -241,13 +286,15 @@ Item {
         }
     }
 
-    // The sign of a widget placed out of view while the pointer rests on the column's widgets.
+    // The sign of a widget placed out of view while the pointer rests on the column's widgets, or of the first restored
+    // widget below the view. Its height does not follow its text, which follows what lies below it.
     Rectangle {
+        id: waitingSign
         objectName: "sidebarWaitingWidgetSign"
-        visible: sidebar.waitingWidget !== null
+        visible: sidebar.signedWidget !== null
         x: lowerView.x
         width: lowerView.width
-        height: waitingCaption.implicitHeight + 6
+        height: Math.ceil(captionMetrics.height) + 6
         y: lowerView.y + lowerView.height - height
         color: QuarnStyle.captionBarColor
         border.color: QuarnStyle.highlightColor
@@ -262,11 +309,15 @@ Item {
             elide: Text.ElideRight
             font: QuarnStyle.captionFont
             color: QuarnStyle.highlightColor
-            text: sidebar.waitingWidget ? "\u25bc " + sidebar.waitingWidget.caption + " \u25bc" : ""
+            text: sidebar.signedWidget ? "\u25bc " + sidebar.signedWidget.caption + " \u25bc" : ""
+        }
+        FontMetrics {
+            id: captionMetrics
+            font: QuarnStyle.captionFont
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: sidebar.reveal(sidebar.waitingWidget)
+            onClicked: sidebar.reveal(sidebar.signedWidget)
         }
     }
 

@@ -11,10 +11,13 @@ QuarnSidebarWidget {
 
     readonly property int rowHeight: 36
     readonly property QtObject goods: widgetController ? widgetController.traderInventoryModel : null
+    // The most of the selected good that can be traded now: the amount field and the slider go no further.
+    readonly property int selectedMaximum: goodsList.currentItem ? goodsList.currentItem.maximumTradeAmount : 0
 
     caption: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
-    minContentHeight: 4 * rowHeight
+    // Squeezed, the widget still shows two goods above the amount, its slider and OK.
+    minContentHeight: goodsList.y + 2 * rowHeight + goodsList.anchors.bottomMargin + amountRow.height
     initialContentHeight: 7 * rowHeight
 
     Lenshelp {
@@ -169,6 +172,7 @@ QuarnSidebarWidget {
 
             delegate: Item {
                 objectName: "npcTradeGood"
+                readonly property int maximumTradeAmount: model.maximumTradeAmount
                 width: ListView.view.width
                 height: npcTrade.rowHeight
                 opacity: model.canBeTraded ? 1.0 : 0.5
@@ -245,6 +249,7 @@ QuarnSidebarWidget {
                         }
                     }
                     up.indicator: Rectangle {
+                        objectName: "npcTradeAmountUp"
                         x: amountField.width - width
                         width: 16
                         height: amountField.height
@@ -257,7 +262,7 @@ QuarnSidebarWidget {
                         }
                     }
                     from: 0
-                    to: 10000
+                    to: npcTrade.selectedMaximum
                     value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
                     onValueModified: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(value)
                 }
@@ -276,8 +281,7 @@ QuarnSidebarWidget {
                     width: parent.width - okButton.width - 4
                     height: 18
                     from: 0
-                    to: Math.max(1, goodsList.currentItem ? npcTrade.goods.data(npcTrade.goods.index(goodsList.currentIndex, 0),
-                        261) : 1)
+                    to: Math.max(1, npcTrade.selectedMaximum)
                     stepSize: 1
                     value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
                     onMoved: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(Math.round(value))

@@ -326,6 +326,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"looted","text":"nothing"}])"), "\"loot\" holds 1 to 1 objects" },
         { world(R"(,"events":[{"do":"wasted","type":101}])"), "wasted type 101 is not among" },
         { world(R"(,"events":[{"do":"partyHunt","seconds":5}])"), "a party hunt has 1 to 255 members" },
+        { world(R"(,"spells":[{"id":10,"words":"utevo lux","cooldown":2000}])"), "needs its \"id\" and \"group\"" },
+        { world(R"(,"spells":[{"id":10,"words":"utevo lux","group":11}])"), "\"group\" is 11, outside 1 to 10" },
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
@@ -971,6 +973,12 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
             ASSERT_EQ(kill.objects_size(), loot.size());
             for (int i = 0; i < loot.size(); ++i)
                 EXPECT_EQ(kill.objects(i).type_id(), static_cast<uint32_t>(loot[i].toObject().value("id").toInt()));
+            // The loot message that the chat shows names the same objects, each coded with its type.
+            const auto message = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, *index);
+            ASSERT_TRUE(message);
+            const auto& lootMessage = payloadOf<GameserverMessageMessage>(client, *message);
+            EXPECT_EQ(lootMessage.mode(), CHATMESSAGE_MODE_LOOT);
+            EXPECT_EQ(lootMessage.text(), "Loot of a mossback rat: a {3506|stamped letter}, 7 {3031|gold coins}.");
         } else if (kind == "impact") {
             const auto& impact = payloadOf<GameserverMessageImpactTracking>(client, *index);
             impactKinds.insert(impact.impact_type());
@@ -994,6 +1002,14 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
             ASSERT_EQ(party.member_names_size(), members.size());
             EXPECT_EQ(party.leader_id(), server->playerId()) << "the player leads";
             EXPECT_EQ(party.member_names(0).name(), "Tamsin Oakhollow");
+            // The party had hunted for the event's seconds; the player's shield shows him leading it before that.
+            EXPECT_NEAR(party.session_duration(), event.value("seconds").toInt(), 1);
+            const auto shield = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREPARTY);
+            ASSERT_TRUE(shield);
+            EXPECT_LT(*shield, *index);
+            const auto& leader = payloadOf<GameserverMessageCreatureParty>(client, *shield).creature();
+            EXPECT_EQ(leader.creature_id(), server->playerId());
+            EXPECT_EQ(leader.party_flag(), PARTY_FLAG_LEADER_SHARED_EXPERIENCE_ACTIVE);
             for (int i = 0; i < members.size(); ++i) {
                 const QJsonObject member = members[i].toObject();
                 EXPECT_EQ(party.member_stats(i).character_id(), party.member_names(i).character_id());
@@ -1027,6 +1043,7 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
     ASSERT_TRUE(reset) << log.join('\n').toStdString();
     const auto& zeroed = payloadOf<GameserverMessagePartyHuntAnalyser>(client, *reset);
     ASSERT_GT(zeroed.member_stats_size(), 0);
+    EXPECT_LE(zeroed.session_duration(), 1u) << "a reset starts the party's session anew";
     for (const auto& member : zeroed.member_stats())
         EXPECT_EQ(member.damage() + member.healing(), 0u);
     client.send(QByteArray::fromHex("2b0101"));
@@ -2250,8 +2267,68 @@ TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlay
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-// The NPC with goods opens its trade when the player asks for it, not with its greeting; buying and selling are logged
-// and answered with the goods and the gold they leave, and a purchase the gold cannot pay is refused.
+// Words of a spell the character knows, said aloud, cast it as a real server would: the words come back as the
+// spell's talk and the spell and its group cool down for the times the world gives them. Words of a spell the
+// character has not learnt, and a whisper of known words, are only talk.
+TEST_F(TestWorldDefaultSession, CastsASpellTheCharacterKnowsWhenItsWordsAreSaid)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // What follows a said text up to the next talk or the end: each message as a line.
+    const auto answerTo = [&](uint8_t mode, const QString& text) {
+        const size_t before = client.messages.size();
+        client.send(TPeerMessageBytes(0x96).u8(mode).string(text));
+        // The player's own words, not the NPC's welcome that may come meanwhile.
+        auto talk = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, before);
+        while (talk && payloadOf<GameserverMessageTalk>(client, *talk).speaker_name() != "Tamsin Oakhollow")
+            talk = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, *talk + 1);
+        QStringList lines;
+        if (!talk)
+            return lines;
+        const auto& said = payloadOf<GameserverMessageTalk>(client, *talk);
+        lines << QString("talk %1 %2").arg(said.mode()).arg(QString::fromStdString(said.text()));
+        // The cooldowns come in the talk's packet; a short wait shows that nothing more follows.
+        quarn::testsupport::settleTimers(300);
+        for (size_t index = *talk + 1; index < client.messages.size(); ++index) {
+            const auto type = client.messages[index]->message_type();
+            if (type == GAMESERVER_MESSAGE_TYPE_SPELLDELAY) {
+                const auto& delay = payloadOf<GameserverMessageSpellDelay>(client, index);
+                lines << QString("spell %1 for %2").arg(delay.spell_id()).arg(delay.delay());
+            } else if (type == GAMESERVER_MESSAGE_TYPE_SPELLGROUPDELAY) {
+                const auto& delay = payloadOf<GameserverMessageSpellGroupDelay>(client, index);
+                lines << QString("group %1 for %2").arg(delay.spell_group()).arg(delay.delay());
+            }
+        }
+        return lines;
+    };
+    const struct {
+        uint8_t mode;
+        const char* text;
+        QStringList answer;
+    } cases[] = {
+        { 1, "utevo lux", { "talk 9 utevo lux", "spell 10 for 2000", "group 3 for 2000" } },
+        // The longest words that the character knows: "exura infir ico", not "exura" (which Tamsin has not learnt).
+        { 1, "Exura Infir Ico", { "talk 9 Exura Infir Ico", "spell 175 for 1000", "group 2 for 1000" } },
+        { 1, "exiva Orla Fenwick", { "talk 9 exiva Orla Fenwick", "spell 20 for 2000", "group 3 for 2000" } },
+        { 1, "exura", { "talk 1 exura" } },
+        { 1, "utevo luxe", { "talk 1 utevo luxe" } },
+        { 2, "utevo lux", { "talk 2 utevo lux" } },
+    };
+    for (const auto& exchange : cases) {
+        SCOPED_TRACE(exchange.text);
+        EXPECT_EQ(answerTo(exchange.mode, exchange.text), exchange.answer) << log.join('\n').toStdString();
+    }
+    EXPECT_EQ(log.filter("cast spell"),
+        (QStringList {
+            "cast spell 10: utevo lux", "cast spell 175: Exura Infir Ico", "cast spell 20: exiva Orla Fenwick" }));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The NPC with goods opens its trade when the player asks for it, not with its greeting, naming what the player carries
+// of her goods; buying puts the goods into the backpack and selling takes them from what the player carries (worn
+// ones only when asked to), each logged and answered with the goods, the gold they leave and a trade message that
+// names it; a purchase the gold or the backpack cannot take is refused with a reason.
 TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -2289,19 +2366,47 @@ TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
     EXPECT_EQ(npc.offers(0).buy_price(), 25u);
     EXPECT_EQ(npc.offers(0).sell_price(), 8u);
     EXPECT_EQ(npc.offers(1).weight(), 3500u);
-    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, *offers));
-
-    const auto goodsAfter = [&](const QByteArray& request) -> std::map<uint32_t, uint32_t> {
-        const size_t before = client.messages.size();
-        client.send(request);
-        const auto goods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, before);
-        if (!goods)
-            return {};
+    // The player carries a torch in the backpack and wears a sword.
+    const auto ownedIn = [&](size_t index) {
         std::map<uint32_t, uint32_t> owned;
-        for (const auto& entry : payloadOf<GameserverMessagePlayerGoods>(client, *goods).goods())
+        for (const auto& entry : payloadOf<GameserverMessagePlayerGoods>(client, index).goods())
             owned[entry.type_id()] = entry.count();
         return owned;
     };
+    const auto openingGoods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, *offers);
+    ASSERT_TRUE(openingGoods);
+    EXPECT_EQ(ownedIn(*openingGoods), (std::map<uint32_t, uint32_t> { { 2921, 1 }, { 3300, 1 } }));
+    // The backpack's window shows where the goods go and whence they come.
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3).u8(0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start));
+
+    const auto goodsAfter = [&](const QByteArray& request) -> std::map<uint32_t, uint32_t> {
+        start = client.messages.size();
+        client.send(request);
+        const auto goods = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, start);
+        return goods ? ownedIn(*goods) : std::map<uint32_t, uint32_t> {};
+    };
+    // The text of the first message of that mode since the last request.
+    const auto toldSinceRequest = [&](EChatmessageMode mode) -> std::string {
+        const auto told = [&]() -> std::optional<size_t> {
+            for (size_t index = start; index < client.messages.size(); ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && payloadOf<GameserverMessageMessage>(client, index).mode() == mode)
+                    return index;
+            return std::nullopt;
+        };
+        if (!waitUntil([&] { return told().has_value(); }))
+            return {};
+        return payloadOf<GameserverMessageMessage>(client, *told()).text();
+    };
+    const auto objectsPut = [&](EGameserverMessageType type) {
+        int count = 0;
+        for (size_t index = start; index < client.messages.size(); ++index)
+            count += client.messages[index]->message_type() == type ? 1 : 0;
+        return count;
+    };
+
     // The carried gold (resource 1) of the last balance that arrived.
     const auto carriedGold = [&]() -> int64_t {
         for (auto message = client.messages.rbegin(); message != client.messages.rend(); ++message)
@@ -2314,14 +2419,34 @@ TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
     };
     EXPECT_EQ(carriedGold(), 830);
     EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7A).u16(2921).u8(0).u16(3).u8(1).u8(0)),
-        (std::map<uint32_t, uint32_t> { { 2921, 3 } }));
+        (std::map<uint32_t, uint32_t> { { 2921, 4 }, { 3300, 1 } }));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_TRADE_NPC), "Bought 3x torch for 75 gold, put into your backpack.");
+    EXPECT_EQ(objectsPut(GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER), 3) << "three torches in the backpack";
     ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25; })) << carriedGold();
     EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(2921).u8(0).u16(2).u8(1)),
-        (std::map<uint32_t, uint32_t> { { 2921, 1 } }));
+        (std::map<uint32_t, uint32_t> { { 2921, 2 }, { 3300, 1 } }));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_TRADE_NPC), "Sold 2x torch for 16 gold.");
+    EXPECT_EQ(objectsPut(GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER), 2) << "two torches out of the backpack";
     ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25 + 2 * 8; })) << carriedGold();
+    // The worn sword is sold only when worn goods may be.
+    EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(3300).u8(0).u16(1).u8(1)),
+        (std::map<uint32_t, uint32_t> { { 2921, 2 }, { 3300, 1 } }));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_FAILURE), "You have nothing of this kind to sell.");
+    EXPECT_EQ(goodsAfter(TPeerMessageBytes(0x7B).u16(3300).u8(0).u16(1).u8(0)),
+        (std::map<uint32_t, uint32_t> { { 2921, 2 } }));
+    EXPECT_EQ(objectsPut(GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY), 1) << "the sword off the hand";
+    ASSERT_TRUE(waitUntil([&] { return carriedGold() == 830 - 3 * 25 + 2 * 8 + 150; })) << carriedGold();
+    // Four objects lie in the backpack's eight slots: five more torches do not fit, and cost nothing.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x7A).u16(2921).u8(0).u16(5).u8(1).u8(0));
+    EXPECT_EQ(toldSinceRequest(CHATMESSAGE_MODE_FAILURE), "You cannot put more objects in this container.");
+    EXPECT_TRUE(log.contains("buy 5 of 2921 (ignore capacity 1, bags 0) refused"));
+    EXPECT_EQ(carriedGold(), 830 - 3 * 25 + 2 * 8 + 150);
     // 4,000 swords cost more than the bank and the purse hold together.
+    start = client.messages.size();
     client.send(TPeerMessageBytes(0x7A).u16(3300).u8(0).u16(4000).u8(1).u8(0));
     ASSERT_TRUE(waitUntil([&] { return log.contains("buy 4000 of 3300 (ignore capacity 1, bags 0) refused"); }));
+    EXPECT_FALSE(toldSinceRequest(CHATMESSAGE_MODE_FAILURE).empty()) << "the refusal says why";
     client.send(TPeerMessageBytes(0x7C));
     ASSERT_TRUE(waitUntil([&] { return log.contains("close NPC trade"); }));
     EXPECT_TRUE(log.contains("trade with Orla Fenwick"));

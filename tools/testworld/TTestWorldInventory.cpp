@@ -186,49 +186,67 @@ QString TTestWorldInventory::look(const TTestWorldPosition& at, uint16_t typeId)
     // A ground is named as a mass: "You see grass."
     if (type != m_description.types.end() && type->second.kind == EThingKind::Ground)
         return QString("You see %1.").arg(name);
-    if (isCumulative(typeId) && thing->count > 1) {
-        const bool sibilant = name.endsWith("s") || name.endsWith("x") || name.endsWith("ch") || name.endsWith("sh");
-        return QString("You see %1 %2%3.").arg(thing->count).arg(name, sibilant ? "es" : "s");
-    }
-    return QString("You see %1.").arg(withArticle(name));
+    return QString("You see %1.").arg(countedName(name, isCumulative(typeId) ? thing->count : 1));
 }
 
 QString TTestWorldInventory::withArticle(const QString& name)
 {
+    return countedName(name, 1);
+}
+
+QString TTestWorldInventory::countedName(const QString& name, int count, uint16_t codedTypeId)
+{
+    QString noun = name;
+    if (count > 1) {
+        const bool sibilant = name.endsWith("s") || name.endsWith("x") || name.endsWith("ch") || name.endsWith("sh");
+        noun += sibilant ? "es" : "s";
+    }
+    if (codedTypeId != 0)
+        noun = QString("{%1|%2}").arg(codedTypeId).arg(noun);
+    if (count > 1)
+        return QString("%1 %2").arg(count).arg(noun);
     const bool vowel = !name.isEmpty() && QStringLiteral("aeiou").contains(name.front().toLower());
-    return (vowel ? "an " : "a ") + name;
+    return (vowel ? "an " : "a ") + noun;
+}
+
+std::optional<TThing> TTestWorldInventory::splitOff(TThing& taken, uint8_t amount) const
+{
+    if (!isCumulative(taken.typeId) || amount == 0 || amount >= taken.count)
+        return std::nullopt;
+    TThing remaining = taken;
+    remaining.count = static_cast<uint8_t>(taken.count - amount);
+    taken.count = amount;
+    return remaining;
 }
 
 QByteArray TTestWorldInventory::take(const TPlace& place, uint8_t amount, TThing& taken)
 {
-    const bool split = isCumulative(taken.typeId) && amount > 0 && amount < taken.count;
-    TThing remaining = taken;
-    if (split) {
-        remaining.count = static_cast<uint8_t>(taken.count - amount);
-        taken.count = amount;
+    if (place.kind != TPlace::EKind::Inventory)
+        return takeFromContents(contentsOf(place.containerId), place.index, amount, taken);
+    if (const std::optional<TThing> remaining = splitOff(taken, amount)) {
+        m_equipment[place.slot] = *remaining;
+        return peers::setInventory(static_cast<uint8_t>(place.slot), m_map.thingBytes(*remaining));
     }
-    if (place.kind == TPlace::EKind::Inventory) {
-        if (split) {
-            m_equipment[place.slot] = remaining;
-            return peers::setInventory(static_cast<uint8_t>(place.slot), m_map.thingBytes(remaining));
-        }
-        m_equipment.erase(place.slot);
-        return peers::deleteInventory(static_cast<uint8_t>(place.slot));
-    }
-    const int contents = contentsOf(place.containerId);
+    m_equipment.erase(place.slot);
+    return peers::deleteInventory(static_cast<uint8_t>(place.slot));
+}
+
+QByteArray TTestWorldInventory::takeFromContents(int contents, int index, uint8_t amount, TThing& taken)
+{
+    const std::optional<TThing> remaining = splitOff(taken, amount);
     QList<TThing>& objects = m_containers[contents].objects;
-    if (split)
-        objects[place.index] = remaining;
+    if (remaining)
+        objects[index] = *remaining;
     else
-        objects.removeAt(place.index);
+        objects.removeAt(index);
     // Every window that shows these contents learns of it.
     QByteArray messages;
     for (const auto& [containerId, open] : m_open) {
         if (open.thing.container != contents)
             continue;
-        if (split) {
-            messages += peers::changeInContainer(
-                containerId, static_cast<uint16_t>(place.index), m_map.thingBytes(remaining));
+        if (remaining) {
+            messages
+                += peers::changeInContainer(containerId, static_cast<uint16_t>(index), m_map.thingBytes(*remaining));
             continue;
         }
         // On a paged window the first object of the next page moves up onto the shown one.
@@ -236,9 +254,46 @@ QByteArray TTestWorldInventory::take(const TPlace& place, uint8_t amount, TThing
         const QByteArray appended = m_containers[contents].pages && lastShown < objects.size()
             ? m_map.thingBytes(objects[lastShown])
             : QByteArray();
-        messages += peers::deleteInContainer(containerId, static_cast<uint16_t>(place.index), appended);
+        messages += peers::deleteInContainer(containerId, static_cast<uint16_t>(index), appended);
     }
     return messages;
+}
+
+QByteArray TTestWorldInventory::takeCarried(uint16_t typeId, uint32_t amount, bool withEquipment, uint32_t& taken)
+{
+    taken = 0;
+    QByteArray messages;
+    // What a piece of the thing gives up: its whole stack at most. Containers are never taken, so that nothing they
+    // hold is lost with them.
+    const auto share = [&](const TThing& thing) -> uint8_t {
+        if (thing.typeId != typeId || thing.container >= 0)
+            return 0;
+        return static_cast<uint8_t>(std::min<uint32_t>(isCumulative(typeId) ? thing.count : 1, amount - taken));
+    };
+    for (const int contents : carriedContents()) {
+        // From the end, so that the objects still to be looked at keep their indices.
+        for (int index = m_containers[contents].objects.size() - 1; index >= 0 && taken < amount; --index) {
+            TThing thing = m_containers[contents].objects[index];
+            if (const uint8_t pieces = share(thing); pieces > 0) {
+                messages += takeFromContents(contents, index, pieces, thing);
+                taken += pieces;
+            }
+        }
+    }
+    if (withEquipment) {
+        const std::map<int, TThing> worn = m_equipment;
+        for (const auto& [slot, wornThing] : worn) {
+            TThing thing = wornThing;
+            if (const uint8_t pieces = taken < amount ? share(thing) : 0; pieces > 0) {
+                TPlace place;
+                place.kind = TPlace::EKind::Inventory;
+                place.slot = slot;
+                messages += take(place, pieces, thing);
+                taken += pieces;
+            }
+        }
+    }
+    return taken > 0 ? messages + summary() : messages;
 }
 
 QByteArray TTestWorldInventory::putIntoContainer(int contents, const TThing& thing)
@@ -413,13 +468,23 @@ QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount, bool 
     const auto stowed = m_stash.find(typeId);
     if (stowed == m_stash.end() || amount == 0 || amount > stowed->second)
         return refuseRetrieval(QStringLiteral("Your supply stash does not hold that many."));
-    // A cumulative type comes out in stacks, any other one object at a time.
-    const uint32_t perObject = isCumulative(typeId) ? MaximumStack : 1;
-    if (const QString full = backpackRefusal(static_cast<int>((amount + perObject - 1) / perObject)); !full.isEmpty())
+    if (const QString full = backpackRefusal(objectsOf(typeId, amount)); !full.isEmpty())
         return refuseRetrieval(full);
     m_log(QString("retrieve %1 of %2 from the stash").arg(amount).arg(typeId));
     if ((stowed->second -= amount) == 0)
         m_stash.erase(stowed);
+    return putIntoBackpack(typeId, amount) + (showStash ? stash() : QByteArray());
+}
+
+int TTestWorldInventory::objectsOf(uint16_t typeId, uint32_t amount) const
+{
+    const uint32_t perObject = isCumulative(typeId) ? MaximumStack : 1;
+    return static_cast<int>((amount + perObject - 1) / perObject);
+}
+
+QByteArray TTestWorldInventory::putIntoBackpack(uint16_t typeId, uint32_t amount)
+{
+    const uint32_t perObject = isCumulative(typeId) ? MaximumStack : 1;
     QByteArray messages;
     for (uint32_t left = amount; left > 0;) {
         const uint32_t count = std::min(left, perObject);
@@ -427,7 +492,7 @@ QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount, bool 
             += putIntoContainer(m_equipment.at(BackpackSlot).container, { typeId, static_cast<uint8_t>(count), -1 });
         left -= count;
     }
-    return messages + summary() + (showStash ? stash() : QByteArray());
+    return messages + summary();
 }
 
 QByteArray TTestWorldInventory::refuseRetrieval(const QString& text) const
@@ -485,7 +550,7 @@ QByteArray TTestWorldInventory::drop(const TTestWorldPosition& to, const TThing&
     return put + summary();
 }
 
-QByteArray TTestWorldInventory::summary() const
+std::map<uint16_t, uint32_t> TTestWorldInventory::carriedCounts() const
 {
     std::map<uint16_t, uint32_t> counts;
     std::function<void(const TThing&)> count = [&](const TThing& thing) {
@@ -496,8 +561,13 @@ QByteArray TTestWorldInventory::summary() const
     };
     for (const auto& [slot, thing] : m_equipment)
         count(thing);
+    return counts;
+}
+
+QByteArray TTestWorldInventory::summary() const
+{
     QList<peers::TPeerCarriedObject> objects;
-    for (const auto& [typeId, total] : counts)
+    for (const auto& [typeId, total] : carriedCounts())
         objects.append({ typeId, 0, static_cast<uint16_t>(std::min<uint32_t>(total, 0xFFFF)) });
     return peers::playerInventory(objects);
 }

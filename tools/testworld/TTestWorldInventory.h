@@ -51,6 +51,17 @@ public:
     // Puts `thing` into the worn backpack, which must take it (see backpackRefusal), and names what the player
     // carries now.
     QByteArray putIntoBackpack(const TThing& thing);
+    // The objects that `amount` pieces of a type make: stacks of at most 100 of a cumulative type, single objects of
+    // any other.
+    int objectsOf(uint16_t typeId, uint32_t amount) const;
+    // Puts `amount` pieces of a type into the worn backpack, which must have room for their objects (see
+    // backpackRefusal and objectsOf), and names what the player carries now.
+    QByteArray putIntoBackpack(uint16_t typeId, uint32_t amount);
+    // Takes up to `amount` pieces of a type from the containers the player carries, and from the equipment slots too
+    // with `withEquipment`; sets `taken` to the pieces it took and names what the player carries now.
+    QByteArray takeCarried(uint16_t typeId, uint32_t amount, bool withEquipment, uint32_t& taken);
+    // What the player carries, worn and in the worn containers at any depth: pieces by type.
+    std::map<uint16_t, uint32_t> carriedCounts() const;
     // Why `to` cannot take one object that comes from none of the player's places (the depot search's depot or
     // inbox): `to` is a slot of an open container or an equipment slot whose worn container takes it. Empty when it
     // can.
@@ -64,6 +75,9 @@ public:
     QString look(const TTestWorldPosition& at, uint16_t typeId) const;
     // A name with its indefinite article.
     static QString withArticle(const QString& name);
+    // A number of objects of one name as the world's texts give it: "a torch", "7 gold coins". With a type id the
+    // name is coded with it ("7 {3031|gold coins}"), as loot messages name objects for the client to colour.
+    static QString countedName(const QString& name, int count, uint16_t codedTypeId = 0);
 
 private:
     // A place the client names: a map field, an inventory slot or a slot of an open container.
@@ -95,6 +109,11 @@ private:
     QByteArray containerMessage(uint8_t containerId) const;
     // Takes `amount` of the thing at the place (all of a single object) and says so to the client.
     QByteArray take(const TPlace& place, uint8_t amount, TThing& taken);
+    // The same for the object at `index` of container contents, told to every window that shows them.
+    QByteArray takeFromContents(int contents, int index, uint8_t amount, TThing& taken);
+    // Splits `amount` off a stack into `taken`, when it is less than all of it; what stays behind, or none when the
+    // whole object goes.
+    std::optional<TThing> splitOff(TThing& taken, uint8_t amount) const;
     QByteArray putIntoContainer(int contents, const TThing& thing);
     // Tells the player, in the supply stash's error dialog, that a retrieval failed, and logs it.
     QByteArray refuseRetrieval(const QString& text) const;

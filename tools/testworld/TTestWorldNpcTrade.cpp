@@ -12,11 +12,15 @@ namespace {
 
 constexpr uint8_t BankGold = 0;
 constexpr uint8_t CarriedGold = 1;
+// The message mode of what the trade tells the player.
+constexpr uint8_t TradeNpcMode = 32;
 
 } // namespace
 
-TTestWorldNpcTrade::TTestWorldNpcTrade(std::map<uint8_t, int64_t>& balances, std::function<void(const QString&)> log)
+TTestWorldNpcTrade::TTestWorldNpcTrade(
+    std::map<uint8_t, int64_t>& balances, TTestWorldInventory& inventory, std::function<void(const QString&)> log)
     : m_balances(balances)
+    , m_inventory(inventory)
     , m_log(std::move(log))
 {
 }
@@ -61,10 +65,57 @@ bool TTestWorldNpcTrade::pay(std::map<uint8_t, int64_t>& balances, int64_t price
 
 QByteArray TTestWorldNpcTrade::goods() const
 {
+    const std::map<uint16_t, uint32_t> carried = m_inventory.carriedCounts();
     QList<std::pair<uint16_t, uint16_t>> owned;
-    for (const auto& [typeId, count] : m_goods)
-        owned.append({ typeId, count });
+    for (const TNpcTradeOfferDescription& offer : m_offers) {
+        const auto found = carried.find(offer.typeId);
+        if (found != carried.end())
+            owned.append({ offer.typeId, static_cast<uint16_t>(std::min<uint32_t>(found->second, 0xFFFF)) });
+    }
     return peers::playerGoods(owned);
+}
+
+QByteArray TTestWorldNpcTrade::tell(const QString& text) const
+{
+    m_log("told: " + text);
+    return peers::textMessage(TradeNpcMode, text);
+}
+
+QByteArray TTestWorldNpcTrade::buy(uint16_t typeId, uint16_t amount, const QString& request)
+{
+    const TNpcTradeOfferDescription* offer = offerOf(typeId);
+    if (!offer || offer->buyPrice == 0 || amount == 0) {
+        m_log(request + " refused");
+        return {};
+    }
+    if (const QString full = m_inventory.backpackRefusal(m_inventory.objectsOf(typeId, amount)); !full.isEmpty()) {
+        m_log(request + " refused");
+        return m_inventory.refuse(full);
+    }
+    const int64_t price = int64_t { offer->buyPrice } * amount;
+    if (!pay(m_balances, price)) {
+        m_log(request + " refused");
+        return m_inventory.refuse(QStringLiteral("You do not have enough gold."));
+    }
+    m_log(request);
+    // What was bought shows in the backpack and, with the goods, in the trade; the message names both.
+    const QByteArray put = m_inventory.putIntoBackpack(typeId, amount);
+    return put + goods() + gold()
+        + tell(QString("Bought %1x %2 for %3 gold, put into your backpack.").arg(amount).arg(offer->name).arg(price));
+}
+
+QByteArray TTestWorldNpcTrade::sell(uint16_t typeId, uint16_t amount, bool ignoreEquipped)
+{
+    const TNpcTradeOfferDescription* offer = offerOf(typeId);
+    uint32_t sold = 0;
+    QByteArray taken;
+    if (offer && offer->sellPrice != 0)
+        taken = m_inventory.takeCarried(typeId, amount, !ignoreEquipped, sold);
+    if (sold == 0)
+        return goods() + gold() + m_inventory.refuse(QStringLiteral("You have nothing of this kind to sell."));
+    const int64_t price = int64_t { offer->sellPrice } * sold;
+    m_balances[CarriedGold] += price;
+    return taken + goods() + gold() + tell(QString("Sold %1x %2 for %3 gold.").arg(sold).arg(offer->name).arg(price));
 }
 
 bool TTestWorldNpcTrade::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
@@ -90,15 +141,7 @@ bool TTestWorldNpcTrade::handle(uint8_t opcode, peers::TPeerFieldReader& reader,
                                     .arg(typeId)
                                     .arg(ignoreCapacity)
                                     .arg(bags);
-        const TNpcTradeOfferDescription* offer = offerOf(typeId);
-        if (!offer || offer->buyPrice == 0 || !pay(m_balances, int64_t { offer->buyPrice } * amount)) {
-            m_log(request + " refused");
-            return true;
-        }
-        m_log(request);
-        uint16_t& owned = m_goods[typeId];
-        owned = static_cast<uint16_t>(std::min<uint32_t>(uint32_t { owned } + amount, 65535));
-        answer = goods() + gold();
+        answer = buy(typeId, amount, request);
         return true;
     }
     case ClientSell: {
@@ -109,16 +152,7 @@ bool TTestWorldNpcTrade::handle(uint8_t opcode, peers::TPeerFieldReader& reader,
         if (!reader.ok())
             return true;
         m_log(QString("sell %1 of %2 (ignore equipped %3)").arg(amount).arg(typeId).arg(ignoreEquipped));
-        const auto owned = m_goods.find(typeId);
-        const TNpcTradeOfferDescription* offer = offerOf(typeId);
-        if (owned != m_goods.end() && offer && offer->sellPrice != 0) {
-            const uint16_t sold = std::min(owned->second, amount);
-            owned->second = static_cast<uint16_t>(owned->second - sold);
-            if (owned->second == 0)
-                m_goods.erase(owned);
-            m_balances[CarriedGold] += int64_t { offer->sellPrice } * sold;
-        }
-        answer = goods() + gold();
+        answer = sell(typeId, amount, ignoreEquipped != 0);
         return true;
     }
     case ClientClose:

@@ -1,10 +1,12 @@
 #pragma once
 // The test world's NPC trade: an NPC with goods answers the word "trade" with the player's gold, its offer list and
 // the player's goods, and buying, selling and closing the trade are logged, each purchase or sale answered with the
-// player's new goods and gold. The goods are what the player bought and has not sold again; they live as long as the
-// world. A purchase is paid from the carried gold first, then from the bank; a sale's gold is carried.
+// player's new goods and gold and a trade message that names it. The goods are what the player carries of the types
+// the NPC trades: a purchase goes into the worn backpack, a sale leaves the carried objects. A purchase is paid from
+// the carried gold first, then from the bank; a sale's gold is carried.
 
 #include "TTestWorldDescription.h"
+#include "TTestWorldInventory.h"
 
 #include "support/peers/TPeerFieldReader.h"
 
@@ -26,7 +28,8 @@ public:
     static constexpr uint8_t ClientClose = 0x7C;
 
     // The gold balances (bank, carried) are the world's resource balances, which trading changes.
-    TTestWorldNpcTrade(std::map<uint8_t, int64_t>& balances, std::function<void(const QString&)> log);
+    TTestWorldNpcTrade(
+        std::map<uint8_t, int64_t>& balances, TTestWorldInventory& inventory, std::function<void(const QString&)> log);
 
     // The gold, the offer list and the player's goods of an NPC that trades; nothing for one that does not.
     QByteArray open(const TCreatureDescription& npc);
@@ -41,11 +44,15 @@ private:
     QByteArray gold() const;
     // The open trade's offer of the type, or null.
     const TNpcTradeOfferDescription* offerOf(uint16_t typeId) const;
+    QByteArray buy(uint16_t typeId, uint16_t amount, const QString& request);
+    QByteArray sell(uint16_t typeId, uint16_t amount, bool ignoreEquipped);
+    // Tells the player in a trade message, and logs it.
+    QByteArray tell(const QString& text) const;
 
     std::map<uint8_t, int64_t>& m_balances;
+    TTestWorldInventory& m_inventory;
     std::function<void(const QString&)> m_log;
     QList<TNpcTradeOfferDescription> m_offers;
-    std::map<uint16_t, uint16_t> m_goods;
 };
 
 } // namespace quarn::testworld

@@ -231,6 +231,36 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
     fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 
+// The widgets already in a full column cannot make all the room the spell list needs when the player opens it again:
+// the list keeps about four of the rows it opens with, and the column scrolls to show it whole, instead of squeezing
+// it to a row or two.
+TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith)
+{
+    const auto toggleSpellList = [&] {
+        widgets->handleGameAction(
+            std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SPELL_LIST), 255));
+    };
+    toggleSpellList();
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
+    TSidebarController* column = fillFirstColumn();
+    // The skills widget that fills the column keeps its height.
+    QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+    skills->setProperty("minContentHeight", skills->property("maximizedContentHeight"));
+    toggleSpellList();
+    TSidebarWidgetControllerBase* spellList = widgets->openWidget(EWidgetType::SPELL_LIST);
+    ASSERT_NE(spellList, nullptr);
+    QQuickItem* item = spellList->widgetQuickItem();
+    QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_LT(item->property("initialHeight").toInt(), view->height()) << "the view holds the list whole";
+    EXPECT_TRUE(waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(item)); }, 5000))
+        << "the column shows the list whole; it scrolled to " << view->property("contentY").toReal();
+    QTest::qWait(300);
+    EXPECT_GE(spellList->maximizedContentHeight(), 4 * item->property("rowHeight").toInt());
+    EXPECT_GT(spellList->maximizedContentHeight(), item->property("leastFittedContentHeight").toInt());
+    EXPECT_TRUE(columnSceneRect(view).contains(columnSceneRect(item)));
+}
+
 // A widget opened while the pointer rests on the column's widgets (from a button of one of them, say) leaves the
 // column where it is, so that nothing moves under the pointer; once the pointer leaves them, the column scrolls down
 // to the new widget.
@@ -292,6 +322,45 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetShowsItWhenClicked)
         << view->property("contentY").toReal();
     EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
     EXPECT_FALSE(sign->isVisible());
+}
+
+// The sign of a widget waiting below the column's end goes once the player has brought the widget's caption bar into
+// view by dragging the column's scroll bar, while the pointer stays over the column: it names no widget in view.
+TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetGoesOnceThePlayerScrolledTheWidgetIntoView)
+{
+    TSidebarController* column = fillFirstColumn();
+    QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
+    QQuickItem* bar
+        = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
+    ASSERT_TRUE(view && bar);
+    const QPoint onSkills = columnSceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
+    QTest::mouseMove(&fixture.window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&fixture.window, onSkills);
+    TSidebarWidgetControllerBase* battleList = openBattleList();
+    ASSERT_NE(battleList, nullptr);
+    QQuickItem* sign = waitingSign(column);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sign->isVisible() && bar->isVisible(); }, 5000));
+    QQuickItem* header = battleList->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_FALSE(columnSceneRect(view).contains(columnSceneRect(header)));
+
+    // The bar's handle, drawn down to the bar's lower end.
+    QQuickItem* handle = bar->findChild<QQuickItem*>(QStringLiteral("quarnScrollBarHandle"));
+    ASSERT_NE(handle, nullptr);
+    const QPoint from = columnSceneRect(handle).center();
+    const QPoint to(from.x(), columnSceneRect(bar).bottom());
+    QTest::mouseMove(&fixture.window, from);
+    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(&fixture.window, from + (to - from) * step / 8);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(header)); }, 5000))
+        << "the column scrolled to " << view->property("contentY").toReal();
+    EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
+    EXPECT_TRUE(waitUntil([&] { return !sign->isVisible(); }, 2000)) << signCaption(column).toStdString();
 }
 
 // Eight creatures around, and the column full when the battle list opens at its end, the window's lower edge: the
