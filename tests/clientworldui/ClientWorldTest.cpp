@@ -4251,6 +4251,12 @@ TEST_F(ClientWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveThei
     ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
         << worldLogText();
+    // The world's word on the cancel lies over the market until the player takes note of it.
+    QQuickItem* cancelled = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (cancelled = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(cancelled));
     EXPECT_TRUE(waitUntil([&] { return rowsOf("marketOwnSellOffers").isEmpty(); }, 10000))
         << pricesOf("marketOwnSellOffers").join(' ').toStdString();
     QTest::qWait(100);
